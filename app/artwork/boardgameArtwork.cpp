@@ -18,13 +18,18 @@ void panel(Group& g, double w, double h) {
     plate->setStroke(kGold, 2);
 }
 
-Paint plate(engine::Color top, engine::Color bottom, const std::string& word = {}) {
-    return [top, bottom, word](Group& g, double w, double h) {
+// The word keeps to the left `share` of the plate when a button stands on
+// its right.
+Paint plate(engine::Color top, engine::Color bottom, const std::string& word = {}, double share = 1) {
+    return [top, bottom, word, share](Group& g, double w, double h) {
         auto shape = engine::RoundedRect::create(&g, w / 2, h / 2, w - 2, h - 2, h / 2 - 1);
         shape->setFill(engine::LinearGradient{top, bottom});
         shape->setStroke(kDeepGold, 1.5);
         // A long word gets smaller letters so it stays on its plate.
-        if (!word.empty()) letter(g, word, w / 2, h / 2, std::min(h * 0.55, w * 1.5 / static_cast<double>(word.size())), kWhite);
+        if (word.empty()) return;
+        const double size = std::min(h * 0.55, w * 1.5 / static_cast<double>(word.size()));
+        auto shown = letter(g, word, w * share / 2, h / 2, size, kWhite);
+        if (share < 1) fitWidth(*shown, w * share * 0.85);
     };
 }
 
@@ -65,7 +70,8 @@ void flag(Group& g, double w, double h) {
 bool drawBoardgameContent(const std::filesystem::path& contentFolder) {
     const auto ingame = contentFolder / "events" / "treasurehunt" / "ingame";
     return drawAll(ingame, {{"bg", 136, 300, panel},
-                            {"logo/logo", 100, 60, plate(rgb(250, 200, 60), rgb(200, 120, 20), "Treasure Hunt")},
+                            // The card's info button stands on the logo's upper right corner.
+                            {"logo/logo", 100, 60, plate(rgb(250, 200, 60), rgb(200, 120, 20), "Treasure Hunt", 0.74)},
                             // The card lays its bar 14 below the box's centre.
                             {"bg_count", 104, 56, withGroove(plate(rgb(30, 60, 30), rgb(15, 35, 15)), 52, 42, 96, 14)},
                             {"bar_fill", 96, 14, fill},

@@ -41,12 +41,14 @@ void chipsPile(engine::Group& g, double w, double h) {
     letter(g, "$", w / 2, h * 0.45, h * 0.3, kWhite);
 }
 
+// The chest's body ends just under the page's bar, leaving the space below
+// it for the milestones' labels.
 void chest(engine::Group& g, double w, double h) {
-    auto body = engine::RoundedRect::create(&g, w / 2, h * 0.6, w - 6, h * 0.78, h * 0.08);
+    auto body = engine::RoundedRect::create(&g, w / 2, h * 0.555, w - 6, h * 0.69, h * 0.08);
     body->setFill(engine::LinearGradient{rgb(150, 95, 50), rgb(90, 50, 25)});
     body->setStroke(kGold, std::max(2.0, h * 0.03));
     box(g, w / 2, h * 0.28, w - 6, h * 0.12, engine::LinearGradient{kGold, kDeepGold});
-    box(g, w / 2, h * 0.62, w * 0.08, h * 0.7, engine::LinearGradient{kGold, kDeepGold});
+    box(g, w / 2, h * 0.575, w * 0.08, h * 0.61, engine::LinearGradient{kGold, kDeepGold});
 }
 
 void plusMinus(engine::Group& g, double w, double h, bool plus) {

@@ -37,6 +37,13 @@ void fill(Group& g, double w, double h) {
     box(g, w / 2, h * 0.3, w - h, 2, rgb(255, 250, 210));
 }
 
+// The bar's mask, drawn at twice the card's scale: a rounded window 84 by
+// 10 units, so the fill keeps inside the groove and off the plate's rim.
+void barWindow(Group& g, double w, double h) {
+    box(g, w / 2, h / 2, w, h, Color{0, 0, 0, 1});
+    engine::RoundedRect::create(&g, w / 2, h / 2, 168, 20, 10)->setFill(kWhite);
+}
+
 Paint solid(Color colour) {
     return [colour](Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, colour); };
 }
@@ -62,10 +69,12 @@ bool drawSpinRewardsContent(const std::filesystem::path& contentFolder) {
         {"bg", 136, 300, panel("", kNight)},
         // The card's info button stands on the logo's upper right corner.
         {"logo/logo", 100, 60, panel("Spin Rewards", kPurple, 0.74)},
-        {"bg_count", 104, 60, panel("")},
+        // The task plate carries the groove its bar fills: the card lays the
+        // bar 14 below the plate's centre, inside the mask's window.
+        {"bg_count", 104, 60, withGroove(panel(""), 52, 44, 84, 10)},
         {"info_btn", 36, 36, panel("i")},
         {"bar_fill", 100, 16, fill},
-        {"bar_mask", 200, 32, solid(kWhite)},
+        {"bar_mask", 200, 32, barWindow},
         {"timer_bg", 100, 44, panel("")},
         {"min_bet_bg", 100, 50, panel("")},
         {"event_flag/event_flag", 30, 44, panel("SR")},

@@ -27,6 +27,7 @@ namespace {
 
 constexpr const char* kSource = "bingo";
 constexpr double kTankScale = 0.7;
+constexpr double kBarY = 12;
 
 std::string packFolder() { return "bingo" + bingoManager->getTheme(); }
 
@@ -83,24 +84,27 @@ void BingoGameViewTeaser::onAssetsComplete(BulkImageList& list) {
     content()->setName("gameview.bingo." + slug);
     auto logoAndInfo = addLogoAndInfo(list, content(), -104);
     logoAndInfo.logo->setName("bingo.teaser.logo");
-    logoAndInfo.info->view()->setPosition(52, -116);
+    // Inside the bar's right rim, on the logo's corner.
+    logoAndInfo.info->view()->setPosition(44, -116);
 
     // The task box and the masked bar under it.
     auto plate = kit::_newGrp(content());
     plate->setY(112);
     auto box = placePicture(list, "bg_count", *plate);
+    // The task takes two lines above the bar rather than one line shrunk out of reading.
     kit::Utils::createTextOption(plate.get(), {.text = kit::S_("bingoevent.play_collect"), .size = 9.5,
-                                               .font = UiBlockers::getBoldFont(), .color = "FFFFFF", .y = -8,
-                                               .maxWidth = box->width() - 14});
+                                               .font = UiBlockers::getBoldFont(), .color = "FFFFFF", .y = -10,
+                                               .maxHeight = 20, .maxAreaWidth = box->width() - 8});
     auto bar = kit::_newGrp(plate);
-    bar->setY(8);
+    bar->setY(kBarY);
     if (auto* fill = list.find("bar_fill"); fill && fill->group) {
         fill_ = fill->group;
         bar->insert(fill_);
         fill_->setX(-fill_->width());
     }
     maskFromList(list, "bar_mask", *bar, 0, 0, "bingo teaser");
-    placePicture(list, "icon_bg_count", *plate)->setPosition(-(fill_ ? fill_->width() : 0) / 2, 8);
+    // The ball at the bar's left end, kept inside the plate.
+    placePicture(list, "icon_bg_count", *plate)->setPosition(-(fill_ ? fill_->width() : 0) / 2 + 6, kBarY);
 
     // The tank, its glow, the tank group with its two layers, and the counter under it.
     auto area = kit::_newGrp(content());

@@ -1,5 +1,6 @@
 #include "src/view/events-v2/components/ScrapbookTaskPanel.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -23,6 +24,7 @@ namespace jr = engine::json;
 namespace {
 
 constexpr const char* kCollectTimer = "animcollect";
+constexpr double kTextRimMargin = 8;
 
 }  // namespace
 
@@ -36,9 +38,16 @@ std::shared_ptr<engine::Group> ScrapbookTaskPanel::build(engine::Group& parent, 
                                                          std::shared_ptr<TweenGroup> tweens) {
     tweens_ = std::move(tweens);
     panel_ = kit::_newGrp(&parent);
-    if (auto* bg = list.find("bg_counter"); bg && bg->group) panel_->insert(bg->group);
+    // The task's words fill the plate right of the symbol and keep off its rim.
+    double textLeft = -15, textRight = 45;
+    if (auto* bg = list.find("bg_counter"); bg && bg->group) {
+        panel_->insert(bg->group);
+        textLeft = -12;
+        textRight = std::min(textRight, bg->group->width() / 2 - kTextRimMargin);
+    }
     taskText_ = kit::Utils::createTextOption(panel_.get(), {.text = "", .size = 9, .font = FNT->numberCondensed(),
-                                                            .color = "FFFFFF", .x = 15, .maxAreaWidth = 60});
+                                                            .color = "FFFFFF", .x = (textLeft + textRight) / 2,
+                                                            .maxAreaWidth = textRight - textLeft});
     symbolSlot_ = kit::_newGrp(panel_);
     symbolSlot_->setX(-30);
     auto plate = kit::_newGrp(panel_);

@@ -1,5 +1,6 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/GameViewTeaserClass.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -37,7 +38,7 @@ constexpr double kCookiesY = 74;
 constexpr double kCalendarY = 124;
 constexpr double kBoosterRoom = 14;
 // Room left and right of the booster's words, clear of the card's and plate's rims.
-constexpr double kLabelMargin = 16;
+constexpr double kLabelMargin = 16, kRoundEndMargin = 28, kButtonLabelMargin = 22, kHelpMaxX = 40;
 
 std::string wholeNumber(double value) { return std::to_string(engine::json::wholeNumber(std::floor(value), 0, engine::json::range::kSignedAmount)); }
 
@@ -155,8 +156,10 @@ void GameViewTeaserCalendar::onAssetsComplete(BulkImageList& list) {
     placePicture(list, "info_btn", *helpFace);
     help_ = button(*content, helpFace, opener(look_.source, "helpcalendar"));
     help_->setName("gameview.dbc.help");
-    // On the logo's top right corner, clear of the top bar.
-    help_->setPosition(logoPicture->width() / 2 + helpFace->width() / 2 - 8, kLogoY - logoPicture->height() / 2 + 12);
+    // On the logo's top right corner, clear of the top bar; a wide logo does
+    // not push it past the side bar's rim.
+    help_->setPosition(std::min(logoPicture->width() / 2 + helpFace->width() / 2 - 8, kHelpMaxX),
+                       kLogoY - logoPicture->height() / 2 + 12);
 
     auto task = kit::_newGrp(content);
     task->setY(kTaskY);
@@ -272,11 +275,13 @@ void GameViewTeaserCalendar::buildBoosterBlock(BulkImageList& list, engine::Grou
     const auto plate = placePicture(list, "event_display_booster_bg", *boosterBlock_);
     plate->setScale(0.6, 0.6);
     boosterBlock_->setY(plateY - 34);
-    // The plate's drawn width less a margin, so the words stay off its rim.
+    // The plate's drawn width less a margin, so the words stay off its rim;
+    // its ends are half-round, so the upper line keeps clear of their curve too.
     const double textWidth = plate->contentBounds().width() - kLabelMargin;
+    const double headingWidth = plate->contentBounds().width() - kRoundEndMargin;
     label_ = kit::Utils::createTextOption(boosterBlock_.get(), {.text = "1h Elixir Booster!", .size = 10,
                                                                 .font = FNT->bold(), .color = "00ff00", .y = -6,
-                                                                .maxWidth = textWidth});
+                                                                .maxWidth = headingWidth});
     countdown_ = kit::Utils::createTextOption(boosterBlock_.get(), {.size = 12, .font = FNT->bold(), .color = "00ff00",
                                                                     .y = 7, .maxWidth = textWidth});
     timerBack_ = strip;
@@ -318,7 +323,7 @@ void GameViewTeaserCalendar::buildCalendarButton(BulkImageList& list, engine::Gr
     const std::string label =
         look_.eventTextKey.empty() ? text(runningCalendar(), "menu_event") : kit::S_(look_.eventTextKey);
     kit::Utils::createTextOption(face.get(), {.text = label, .size = look_.eventSize, .font = smallFont(),
-                                              .color = look_.eventColor, .maxWidth = back->width() - 10});
+                                              .color = look_.eventColor, .maxWidth = back->width() - kButtonLabelMargin});
     calendarButton_ = button(parent, face, opener(look_.source, look_.calendarOption));
     calendarButton_->setY(kCalendarY);
     calendarButton_->setName("gameview.dbc.calendar");

@@ -93,7 +93,9 @@ void GameViewTeaserFtue::onAssetsComplete(BulkImageList& list) {
     placePicture(list, "bar_reflection", *progress_)->setY(-16);
     task_ = Utils::createTextOption(progress_.get(), {.size = 10, .font = bold, .maxHeight = barBottom->height() - 20,
                                                       .maxAreaWidth = barBottom->width() + 10});
+    // The stage's game icon stands a little above the bar's middle so its frame keeps clear of the button.
     iconGroup_ = _newGrp(progress_);
+    iconGroup_->setY(-4);
     progress_->setHitTestable(true);
     progress_->addTapListener([](const engine::TapEvent&) {
         const std::string stageGame = ftueManager->getRunningGameSlug();
@@ -182,7 +184,7 @@ void GameViewTeaserFtue::update(const std::string& eventName, bool forced) {
         if (!playingStage && !icon_ && !task.game.empty()) {
             icon_ = FtueGameIcon::create(task.game);
             iconGroup_->insert(icon_->getView());
-            icon_->getView()->setScale(0.75, 0.75);
+            icon_->getView()->setScale(0.7, 0.7);
         }
         if (icon_) icon_->getView()->setVisible(!playingStage);
         task_->group()->setVisible(playingStage || !icon_);

@@ -29,7 +29,9 @@ public:
     struct StarLook {
         double scale, alpha, y;
     };
-    static constexpr StarLook kStars[5] = {{1, 1, 0}, {0.6, 1, -28}, {0.5, 0.95, -46}, {0.35, 0.85, -60}, {0.26, 0.75, -70}};
+    // The levels further up shrink into the distance, but the farthest number stays large enough to read.
+    static constexpr StarLook kStars[5] = {
+        {1, 1, 0}, {0.68, 1, -30}, {0.56, 0.95, -52}, {0.47, 0.85, -70}, {0.4, 0.75, -85}};
 
     // The step of a teaser slug; none for a slug the event does not know.
     static std::optional<int> stepOf(const std::string& teaserSlug);

@@ -269,8 +269,9 @@ void GameViewTeaserRevarev::buildTask(const json& task) {
     task_.complete->setPosition(3, 45);
     task_.complete->setVisible(false);
 
-    task_.percent = Utils::createTextOption(task_.view.get(), {.size = 13, .font = UiManager::getBoldFont(),
-                                                               .color = "ffffff", .x = 1, .y = 47,
+    // Centred on the bar and small enough to stay inside its rim.
+    task_.percent = Utils::createTextOption(task_.view.get(), {.size = 11.5, .font = UiManager::getBoldFont(),
+                                                               .color = "ffffff", .x = 1, .y = 48.5,
                                                                .shadowColor = "000000", .maxWidth = 40});
     setProgress(engine::json::getNumber(task, "progress", 0, kContext));
 }

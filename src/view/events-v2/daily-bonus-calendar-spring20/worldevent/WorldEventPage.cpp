@@ -163,7 +163,6 @@ void WorldEventPage::build() {
     kit::Anim::bounce(chest, 0.5);
 
     // The milestone area: the bar and the milestones, or the collect view.
-    area_ = kit::_newGrp(box_);
     bar_ = kit::_newGrp(box_);
     bar_->setY(kBarY);
     auto barBg = kit::_newImg(bar_, themeImage("worlddonate/bar_bg"));
@@ -180,6 +179,8 @@ void WorldEventPage::build() {
         engine::log::info("dbc: the world-event bar has no mask");
     }
     barFill_ = fill;
+    // Over the bar, so the milestones' marks on it stay in sight.
+    area_ = kit::_newGrp(box_);
 
     // The pay-in area.
     payInArea_ = kit::_newGrp(root);
