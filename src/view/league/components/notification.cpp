@@ -13,6 +13,7 @@
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
 #include "src/manager/uimanager/BannerViewRegistry.h"
+#include "utils/kit/AddressRule.h"
 #include "utils/kit/RemoteSourceImage.h"
 #include "utils/kit/TextKit.h"
 #include "utils/kit/TimeKit.h"
@@ -58,8 +59,6 @@ Content contentOf(const std::string& event) {
 
 // A division outside the league has no name and no shield.
 bool inLeague(int division) { return division >= 1 && division <= 11; }
-
-bool fetchable(const std::string& url) { return url.starts_with("https://") || url.starts_with("http://"); }
 
 }  // namespace
 
@@ -141,8 +140,8 @@ std::shared_ptr<engine::Group> LeagueRankNotification::avatar(Banner& banner, co
     group->setPosition(x, y);
     group->setScale(0.5, 0.5);
     lastImage_.reset();
-    // Only web addresses are fetched; anything else leaves the frame empty.
-    if (fetchable(url)) {
+    // Only what the address rule lets through is fetched; anything else gets the stand-in face.
+    if (kit::address::isUsable(url, kit::address::Use::Picture, "league banner")) {
         lastImage_ = kit::RemoteSourceImage::create({.url = url,
                                                      .onLoaded = [](kit::RemoteSourceImage& image) {
                                                          if (const auto& shown = image.getDisplayGroup()) {
@@ -152,7 +151,6 @@ std::shared_ptr<engine::Group> LeagueRankNotification::avatar(Banner& banner, co
                                                      }});
         group->insert(lastImage_->getDisplayGroup());
     } else {
-        if (!url.empty()) engine::log::warn("league banner: avatar address refused");
         // Without a picture of its own the ring shows the stand-in face, not a hole.
         auto face = resource(banner, kNoAvatar, 0, 0, group.get());
         face->setWidth(kNoAvatarSize);
