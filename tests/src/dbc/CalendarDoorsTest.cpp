@@ -303,7 +303,6 @@ TEST_F(CalendarDoorsTest, RewardPicturesFollowTheTypeAndRefuseUnsafeNames) {
 class CalendarPlusTest : public CalendarDoorsTest {
 protected:
     static constexpr const char* kCollect = "daily-bonus-calendar/openPlusReward";
-    static constexpr const char* kBook = "daily-bonus-calendar/bookNewRaffle";
     void installPlus(bool plus, const json& reward) {
         json rewards = doors31();
         rewards[3]["plusReward"] = {{"active", true}, {"bought", false}, {"reward", reward}};

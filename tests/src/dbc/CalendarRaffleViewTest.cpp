@@ -66,7 +66,6 @@ bool showsPicture(const engine::Group& group, const std::string& part) {
 using namespace dbctest;
 
 constexpr std::int64_t kNow = 50000;
-constexpr const char* kBook = "daily-bonus-calendar/bookNewRaffle";
 constexpr const char* kStream = "https://127.0.0.1/dbc/live.html";
 
 json broadcast(const std::string& slug, std::int64_t prestart, std::int64_t start, std::int64_t end,

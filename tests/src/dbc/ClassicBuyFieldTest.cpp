@@ -36,10 +36,6 @@ using namespace dbctest;
 using Stage = dbc::BuyFieldOverlay::Stage;
 using dbc::RewardLook;
 
-constexpr const char* kOpen = "daily-bonus-calendar/openCalendarDoor";
-constexpr const char* kBook = "daily-bonus-calendar/bookNewRaffle";
-constexpr const char* kGift = "daily-bonus-calendar/bookCompletionRewards";
-
 // Records what the sub-view asks and ends it as the hub would.
 struct SpyHost : dbc::CalendarHost {
     std::shared_ptr<TweenGroup> group = TweenGroup::create();

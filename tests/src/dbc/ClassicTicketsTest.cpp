@@ -51,8 +51,6 @@ namespace {
 using namespace dbctest;
 
 constexpr std::int64_t kNow = 500000;
-constexpr const char* kBook = "daily-bonus-calendar/bookNewRaffle";
-
 struct Host : dbc::CalendarHost {
     std::shared_ptr<TweenGroup> group = TweenGroup::create();
     std::vector<std::pair<std::string, json>> shown;
