@@ -23,15 +23,15 @@
 namespace jr = engine::json;
 
 namespace {
-constexpr const char* kContext = "image popup";
+constexpr const char* kImagePopupContext = "image popup";
 constexpr double kDropHeight = 200;
 
 // A button's place: both coordinates from the push when it names the button.
 GenericLayerOverlay::Button buttonAt(const nlohmann::json& buttons, const char* name,
                                      GenericLayerOverlay::Button fallback) {
-    const auto& b = jr::getObject(buttons, name, kContext);
+    const auto& b = jr::getObject(buttons, name, kImagePopupContext);
     if (b.empty()) return fallback;
-    return {jr::getNumber(b, "x", 0, kContext), jr::getNumber(b, "y", 0, kContext)};
+    return {jr::getNumber(b, "x", 0, kImagePopupContext), jr::getNumber(b, "y", 0, kImagePopupContext)};
 }
 
 nlohmann::json slugParams(const std::string& slug) { return {{"slug", slug}}; }
@@ -43,15 +43,15 @@ std::string GenericLayerOverlay::Layout::picture(const std::string& name) const 
 
 GenericLayerOverlay::Layout GenericLayerOverlay::readLayout(const nlohmann::json& payload) {
     Layout layout;
-    layout.slug = jr::getString(payload, "slug", "", kContext);
-    const auto& action = jr::getObject(payload, "action", kContext);
-    if (jr::getBool(action, "ml", false, kContext)) layout.locale = localizationManager->getLocaleShort();
-    const auto& buttons = jr::getObject(action, "btn", kContext);
+    layout.slug = jr::getString(payload, "slug", "", kImagePopupContext);
+    const auto& action = jr::getObject(payload, "action", kImagePopupContext);
+    if (jr::getBool(action, "ml", false, kImagePopupContext)) layout.locale = localizationManager->getLocaleShort();
+    const auto& buttons = jr::getObject(action, "btn", kImagePopupContext);
     layout.close = buttonAt(buttons, "close", layout.close);
     layout.main = buttonAt(buttons, "main", layout.main);
-    const auto& main = jr::getObject(buttons, "main", kContext);
-    layout.mainType = jr::getString(main, "type", "", kContext);
-    layout.mainParam = jr::getString(main, "param", "", kContext);
+    const auto& main = jr::getObject(buttons, "main", kImagePopupContext);
+    layout.mainType = jr::getString(main, "type", "", kImagePopupContext);
+    layout.mainParam = jr::getString(main, "param", "", kImagePopupContext);
     return layout;
 }
 

@@ -11,8 +11,8 @@
 #include "utils/kit/TextKit.h"
 
 namespace {
-constexpr const char* kContext = "insuranceBanner";
-constexpr double kHeight = 58;
+constexpr const char* kInsuranceBannerContext = "insuranceBanner";
+constexpr double kInsuranceBannerHeight = 58;
 }  // namespace
 
 std::shared_ptr<InsuranceActivationNotification> InsuranceActivationNotification::create() {
@@ -21,20 +21,20 @@ std::shared_ptr<InsuranceActivationNotification> InsuranceActivationNotification
 
 void InsuranceActivationNotification::build(Banner& banner) {
     const auto& data = *banner.record.p_notificationData;
-    const double chips = engine::json::getNumber(data, "chipsAdded", 0, kContext);
-    const double charges = engine::json::getNumber(data, "restCharges", 0, kContext);
-    resource(banner, "insurance/notification/insurance", 0, kHeight / 2);
+    const double chips = engine::json::getNumber(data, "chipsAdded", 0, kInsuranceBannerContext);
+    const double charges = engine::json::getNumber(data, "restCharges", 0, kInsuranceBannerContext);
+    resource(banner, "insurance/notification/insurance", 0, kInsuranceBannerHeight / 2);
     text(banner, {.text = kit::S_("insurance.notification_header"),
                   .size = 14,
                   .font = uiManager->getBoldFont(),
                   .color = std::string("ffffff"),
-                  .y = kHeight / 2 - 11});
+                  .y = kInsuranceBannerHeight / 2 - 11});
     line_ = text(banner, {.text = kit::S_("insurance.notification_text",
                                           {kit::TextParam("chips", kit::Utils::formatNumber(chips)),
                                            kit::TextParam("charges", kit::Utils::formatNumber(charges))}),
                           .size = 12,
                           .color = std::string("ffffff"),
-                          .y = kHeight / 2 + 10});
+                          .y = kInsuranceBannerHeight / 2 + 10});
 }
 
 void InsuranceActivationNotification::show(Banner& banner) { sound(banner, "bigwinner_note", 100); }

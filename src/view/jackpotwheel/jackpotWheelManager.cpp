@@ -20,7 +20,7 @@ namespace {
 using nlohmann::json;
 namespace jr = engine::json;
 
-constexpr const char* kContext = "jackpotWheel";
+constexpr const char* kJackpotWheelContext = "jackpotWheel";
 constexpr const char* kBuyPath = "playJokerJackpot";
 constexpr const char* kCollectPath = "jackpot-wheel/collect";
 
@@ -53,7 +53,7 @@ void JackpotWheelManager::updateJackpotData(const json& record, bool showOverlay
 }
 
 bool JackpotWheelManager::isJackpotDataValid() const {
-    const std::string state = jr::getString(*record_, "jackpotStatus", "", kContext);
+    const std::string state = jr::getString(*record_, "jackpotStatus", "", kJackpotWheelContext);
     return state == JACKPOT_STATE::NEW || state == JACKPOT_STATE::COLLECTABLE;
 }
 

@@ -17,9 +17,9 @@
 
 namespace {
 
-constexpr const char* kFolder = "jackpot-joker/buy/";
+constexpr const char* kBailoutArtFolder = "jackpot-joker/buy/";
 
-std::string image(const char* name) { return std::string(kFolder) + name; }
+std::string image(const char* name) { return std::string(kBailoutArtFolder) + name; }
 
 }  // namespace
 

@@ -25,7 +25,7 @@ engine::Global<RevarevsTreasureManager> revarevsTreasureManager;
 
 namespace {
 
-constexpr const char* kContext = "TreasureChestRecord";
+constexpr const char* kTreasureChestContext = "TreasureChestRecord";
 
 const json& nullJson() {
     static const json none;
@@ -81,7 +81,7 @@ void RevarevsTreasureManager::reset() {
 const json& RevarevsTreasureManager::chest() const { return chest_ ? *chest_ : nullJson(); }
 
 const json& RevarevsTreasureManager::getTasks() const {
-    const auto& tasks = jr::getArray(chest(), "tasks", kContext);
+    const auto& tasks = jr::getArray(chest(), "tasks", kTreasureChestContext);
     return tasks.is_array() ? tasks : emptyList();
 }
 
@@ -114,11 +114,11 @@ bool RevarevsTreasureManager::isCollectable() const {
 }
 
 std::int64_t RevarevsTreasureManager::getLockedUntilCountdown() const {
-    return jr::getInt(chest(), "lockedUntil", 0, kContext, jr::range::kTimeSeconds) - dataManager->getServerTime();
+    return jr::getInt(chest(), "lockedUntil", 0, kTreasureChestContext, jr::range::kTimeSeconds) - dataManager->getServerTime();
 }
 
 std::int64_t RevarevsTreasureManager::getChangeTaskCountDown() const {
-    return jr::getInt(chest(), "canChangeTaskAfter", 0, kContext, jr::range::kTimeSeconds) - dataManager->getServerTime();
+    return jr::getInt(chest(), "canChangeTaskAfter", 0, kTreasureChestContext, jr::range::kTimeSeconds) - dataManager->getServerTime();
 }
 
 bool RevarevsTreasureManager::isUpgraded() const {

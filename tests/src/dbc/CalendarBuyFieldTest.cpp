@@ -40,10 +40,6 @@ namespace {
 using namespace dbctest;
 using Stage = dbc::BuyFieldOverlay::Stage;
 
-constexpr const char* kOpen = "daily-bonus-calendar/openCalendarDoor";
-constexpr const char* kBook = "daily-bonus-calendar/bookNewRaffle";
-constexpr const char* kGift = "daily-bonus-calendar/bookCompletionRewards";
-
 // A host that records what its sub-view asks and, like the calendar
 // overlay, ends the sub-view it shows when another is asked for.
 struct SpyHost : dbc::CalendarHost {

@@ -39,7 +39,7 @@ struct RecordingCalendar : dbc::Spring20Manager {
 };
 
 constexpr const char* kRecordingKey = "dbccardtest";
-constexpr std::int64_t kNow = 1'000'000;
+constexpr std::int64_t kCardNow = 1'000'000;
 
 class CalendarCardTest : public CalendarTest {
 protected:
@@ -53,7 +53,7 @@ protected:
         });
         calendar = dynamic_cast<dbc::CalendarCore*>(dbcManager->select(kRecordingKey));
         ASSERT_TRUE(calendar);
-        dataManager->setServerTime(kNow);
+        dataManager->setServerTime(kCardNow);
         install(12, 10, 10);
     }
     void TearDown() override {

@@ -38,7 +38,7 @@ namespace {
 
 using namespace dbctest;
 
-struct DoorHost : dbc::CalendarHost {
+struct SpringDoorHost : dbc::CalendarHost {
     std::shared_ptr<TweenGroup> group = TweenGroup::create();
     std::vector<std::pair<std::string, json>> calls;
     std::shared_ptr<TweenGroup> tweenGroup() override { return group; }
@@ -92,7 +92,7 @@ protected:
     // Content x that puts door d in the middle of the screen.
     double centreOn(int day) { return layoutManager->getCenterX() - strip().fields()[day]->view()->x() - strip().mainLayerX(); }
 
-    std::shared_ptr<DoorHost> host = std::make_shared<DoorHost>();
+    std::shared_ptr<SpringDoorHost> host = std::make_shared<SpringDoorHost>();
     std::unique_ptr<dbc::Calendar> view;
     engine::AudioRecorder* recorder = nullptr;
 };
@@ -300,10 +300,9 @@ TEST_F(CalendarDoorsTest, RewardPicturesFollowTheTypeAndRefuseUnsafeNames) {
 }
 
 // Plus rewards: door 3 bought with an open Plus reward, door 12 locked.
-class CalendarPlusTest : public CalendarDoorsTest {
+class CalendarPlusRewardTest : public CalendarDoorsTest {
 protected:
     static constexpr const char* kCollect = "daily-bonus-calendar/openPlusReward";
-    static constexpr const char* kBook = "daily-bonus-calendar/bookNewRaffle";
     void installPlus(bool plus, const json& reward) {
         json rewards = doors31();
         rewards[3]["plusReward"] = {{"active", true}, {"bought", false}, {"reward", reward}};
@@ -318,7 +317,7 @@ protected:
     }
 };
 
-TEST_F(CalendarPlusTest, WithoutPlusEveryRewardIsLockedAndSellsPlus) {
+TEST_F(CalendarPlusRewardTest, WithoutPlusEveryRewardIsLockedAndSellsPlus) {
     installPlus(false, {{"type", "chips"}, {"amount", 5}});
     open();
     ASSERT_EQ(strip().plusFields().size(), 2u);
@@ -330,7 +329,7 @@ TEST_F(CalendarPlusTest, WithoutPlusEveryRewardIsLockedAndSellsPlus) {
     EXPECT_FALSE(strip().fields()[0]->plusReward()) << "a door without one has none";
 }
 
-TEST_F(CalendarPlusTest, ALockedDoorExplainsAndABoughtOneCollectsOnceAtATime) {
+TEST_F(CalendarPlusRewardTest, ALockedDoorExplainsAndABoughtOneCollectsOnceAtATime) {
     installPlus(true, {{"type", "chips"}, {"amount", 5}});
     open();
     EXPECT_TRUE(plusOf(12).lock());
@@ -358,7 +357,7 @@ TEST_F(CalendarPlusTest, ALockedDoorExplainsAndABoughtOneCollectsOnceAtATime) {
     }
 }
 
-TEST_F(CalendarPlusTest, ACollectedRewardOrTheBoxContentsShowInCollectGift) {
+TEST_F(CalendarPlusRewardTest, ACollectedRewardOrTheBoxContentsShowInCollectGift) {
     const json box = {{"type", "DBCMysteryBox"}, {"amount", 1}};
     installPlus(true, box);
     open();
@@ -377,7 +376,7 @@ TEST_F(CalendarPlusTest, ACollectedRewardOrTheBoxContentsShowInCollectGift) {
     EXPECT_TRUE(plusOf(3).checkmark()) << "the rebuilt reward shows it was taken";
 }
 
-TEST_F(CalendarPlusTest, ARaffleTicketIsBookedFromThePlusReward) {
+TEST_F(CalendarPlusRewardTest, ARaffleTicketIsBookedFromThePlusReward) {
     const json ticket = {{"type", "Raffle"}, {"amount", 1}};
     installPlus(true, ticket);
     open();

@@ -43,7 +43,7 @@ protected:
     }
 };
 
-struct EntryRow {
+struct LobbyEntryRow {
     const char* name;
     bool todayBought;
     bool prizes;
@@ -55,7 +55,7 @@ struct EntryRow {
     std::string theme;  // of the calendar entry's teaser
 };
 
-class CalendarEntriesTest : public CalendarLobbyTest, public ::testing::WithParamInterface<EntryRow> {};
+class CalendarEntriesTest : public CalendarLobbyTest, public ::testing::WithParamInterface<LobbyEntryRow> {};
 
 TEST_P(CalendarEntriesTest, TheEntriesFollowTheDoorThePrizesAndThePack) {
     const auto& row = GetParam();
@@ -103,15 +103,15 @@ const std::vector<std::string> kWithDonation = {"_dbc-calendar-normal", "_dbc-do
 INSTANTIATE_TEST_SUITE_P(
     Rows, CalendarEntriesTest,
     ::testing::Values(
-        EntryRow{"DoorOpen", false, true, true, false, 5000, kCalendar, "gamelistteaser", "dbc-spring-calendar-newdoor"},
-        EntryRow{"DoorBought", true, true, false, false, 5000, kCalendar, "lobbyteaser", "dbc-spring-calendar"},
-        EntryRow{"NoRealPrizes", true, false, false, false, nullptr, kCalendar, "lobbyteaser",
+        LobbyEntryRow{"DoorOpen", false, true, true, false, 5000, kCalendar, "gamelistteaser", "dbc-spring-calendar-newdoor"},
+        LobbyEntryRow{"DoorBought", true, true, false, false, 5000, kCalendar, "lobbyteaser", "dbc-spring-calendar"},
+        LobbyEntryRow{"NoRealPrizes", true, false, false, false, nullptr, kCalendar, "lobbyteaser",
                  "dbc-spring-calendar-chips"},
-        EntryRow{"DonationWithPack", true, true, true, true, "none", kWithDonation, "lobbyteaser",
+        LobbyEntryRow{"DonationWithPack", true, true, true, true, "none", kWithDonation, "lobbyteaser",
                  "dbc-spring-calendar"},
-        EntryRow{"DonationWithoutPack", true, true, true, false, "none", kCalendar, "lobbyteaser",
+        LobbyEntryRow{"DonationWithoutPack", true, true, true, false, "none", kCalendar, "lobbyteaser",
                  "dbc-spring-calendar"}),
-    [](const ::testing::TestParamInfo<EntryRow>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<LobbyEntryRow>& info) { return std::string(info.param.name); });
 
 TEST_F(CalendarLobbyTest, OpeningLoadsThePackThenOneUserInitThenTheOverlay) {
     packReady();

@@ -65,11 +65,10 @@ bool showsPicture(const engine::Group& group, const std::string& part) {
 
 using namespace dbctest;
 
-constexpr std::int64_t kNow = 50000;
-constexpr const char* kBook = "daily-bonus-calendar/bookNewRaffle";
+constexpr std::int64_t kViewNow = 50000;
 constexpr const char* kStream = "https://127.0.0.1/dbc/live.html";
 
-json broadcast(const std::string& slug, std::int64_t prestart, std::int64_t start, std::int64_t end,
+json viewBroadcast(const std::string& slug, std::int64_t prestart, std::int64_t start, std::int64_t end,
                bool showVideo = true, json drawn = json::array()) {
     return {{"slug", slug}, {"prestart", prestart}, {"start", start}, {"end", end}, {"showVideo", showVideo},
             {"stream_url", kStream}, {"output", {{"drawn", std::move(drawn)}}}};
@@ -106,12 +105,12 @@ protected:
     }
     // past ended long ago, live runs now, future lies ahead.
     void state(bool liveVideo = true, double stars = 10, json broadcasts = json()) {
-        dataManager->setServerTime(kNow);
+        dataManager->setServerTime(kViewNow);
         json s = smallState("spring", stars);
         s["broadcasts"] = broadcasts.is_null()
-                              ? json::array({broadcast("past", 1000, 1100, 1200, true, json::array({"1200"})),
-                                             broadcast("live", 49000, 49500, 52000, liveVideo),
-                                             broadcast("future", 60000, 61000, 62000)})
+                              ? json::array({viewBroadcast("past", 1000, 1100, 1200, true, json::array({"1200"})),
+                                             viewBroadcast("live", 49000, 49500, 52000, liveVideo),
+                                             viewBroadcast("future", 60000, 61000, 62000)})
                               : broadcasts;
         s["raffles"] = json::array({ticket("past", {3, 3, 3, 3}), ticket("past", {1, 2, 0, 0}),
                                     ticket("future", {4, 4, 4, 4}), ticket("live", {4, 4, 0, 1})});
@@ -256,7 +255,7 @@ TEST_F(CalendarRaffleViewTest, AnEndedBroadcastsTicketsShowTheirResultsAndAnInco
         SCOPED_TRACE(c.drawn.dump() + c.tickets.dump());
         state();
         json s = smallState("spring", 10);
-        s["broadcasts"] = json::array({broadcast("past", 1000, 1100, 1200, true, c.drawn)});
+        s["broadcasts"] = json::array({viewBroadcast("past", 1000, 1100, 1200, true, c.drawn)});
         s["raffles"] = c.tickets;
         calendar->setData(answer(s)["daily-bonus-calendar"]);
         open("raffle", {{"broadcast", "past"}});
@@ -274,7 +273,7 @@ TEST_F(CalendarRaffleViewTest, AnEndedBroadcastsTicketsShowTheirResultsAndAnInco
 }
 
 TEST_F(CalendarRaffleViewTest, OneBroadcastIsCentredAndNoneLeavesAnEmptyStrip) {
-    state(true, 10, json::array({broadcast("future", 60000, 61000, 62000)}));
+    state(true, 10, json::array({viewBroadcast("future", 60000, 61000, 62000)}));
     open("raffle");
     auto view = raffle();
     ASSERT_EQ(view->badges().size(), 1u);
@@ -332,7 +331,7 @@ protected:
     // The answer's state: the player's new ticket and the price paid.
     json booked(double stars) {
         json s = smallState("spring", stars);
-        s["broadcasts"] = json::array({broadcast("future", 60000, 61000, 62000)});
+        s["broadcasts"] = json::array({viewBroadcast("future", 60000, 61000, 62000)});
         s["raffles"] = json::array({ticket("future", {4, 4, 4, 4}), ticket("future", {5, 6, 7, 8})});
         return answer(s);
     }
@@ -522,7 +521,7 @@ TEST_F(CalendarRaffleViewTest, TheVideoBoxAnnouncesABroadcastAheadAndShowsAPrize
         SCOPED_TRACE(slug);
         state();
         json s = smallState("spring", 10);
-        s["broadcasts"] = json::array({broadcast("future", 60000, 61000, 62000)});
+        s["broadcasts"] = json::array({viewBroadcast("future", 60000, 61000, 62000)});
         s["raffleConfig"] = {{"future", {{"prize", 5}, {"prizes", json::array({{{"slug", slug}, {"title", "Bike"}}})}}}};
         calendar->setData(answer(s)["daily-bonus-calendar"]);
         open("raffle", {{"broadcast", "future"}});
@@ -536,7 +535,7 @@ TEST_F(CalendarRaffleViewTest, TheVideoBoxAnnouncesABroadcastAheadAndShowsAPrize
 }
 
 TEST_F(CalendarRaffleViewTest, ALinkThatIsNoHttpsPageLeavesTheWebViewEmpty) {
-    json live = broadcast("live", 49000, 49500, 52000);
+    json live = viewBroadcast("live", 49000, 49500, 52000);
     live["stream_url"] = "http://127.0.0.1/live.html";
     state(true, 10, json::array({live}));
     open("videostream", {{"broadcast", "live"}});

@@ -17,6 +17,9 @@ namespace dbctest {
 using nlohmann::json;
 
 inline constexpr const char* kInit = "daily-bonus-calendar/userInit";
+inline constexpr const char* kOpen = "daily-bonus-calendar/openCalendarDoor";
+inline constexpr const char* kBook = "daily-bonus-calendar/bookNewRaffle";
+inline constexpr const char* kGift = "daily-bonus-calendar/bookCompletionRewards";
 inline constexpr const char* kOverlay = "src.view.events-v2.daily-bonus-calendar-spring20.overlay";
 
 inline json answer(json data, bool r = true, const std::string& message = "") {

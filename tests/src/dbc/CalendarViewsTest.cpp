@@ -53,7 +53,7 @@ namespace {
 using namespace dbctest;
 
 // What a sub-view's host offers, with its calls recorded.
-struct TestHost : dbc::CalendarHost {
+struct ViewsHost : dbc::CalendarHost {
     std::shared_ptr<TweenGroup> group = TweenGroup::create();
     std::vector<std::string> calls;
     std::shared_ptr<TweenGroup> tweenGroup() override { return group; }
@@ -236,7 +236,7 @@ TEST_F(CalendarViewsTest, AMeteorUnfoldsFliesAndFadesThenIsAvailable) {
 }
 
 TEST_F(CalendarViewsTest, ASubViewClosesWithOrWithoutTheSoundsAndShowsItsCloseButtonLate) {
-    auto host = std::make_shared<TestHost>();
+    auto host = std::make_shared<ViewsHost>();
     auto view = dbc::CalendarSubView::make<dbc::CalendarSubView>(host, json());
     EXPECT_TRUE(view->params().is_object());
     EXPECT_EQ(host->group->subGroupCount(), 1u);
@@ -443,7 +443,7 @@ TEST_F(CalendarViewsTest, ATicketRowShowsItsSymbolsLeftToRight) {
 }
 
 TEST_F(CalendarViewsTest, TwoStarWalletsBothFollowTheCurrency) {
-    auto host = std::make_shared<TestHost>();
+    auto host = std::make_shared<ViewsHost>();
     auto overlayWallet = std::make_unique<dbc::StarWallet>(host);
     EXPECT_EQ(overlayWallet->tag(), "starwallet");
     EXPECT_EQ(overlayWallet->label()->text(), "10");
@@ -486,7 +486,7 @@ TEST_F(CalendarViewsTest, TheMenuSelectsOneEntryAndCallsBackWithItsName) {
 }
 
 TEST_F(CalendarViewsTest, ThePlusButtonGoesOnceThePlayerHasPlus) {
-    auto host = std::make_shared<TestHost>();
+    auto host = std::make_shared<ViewsHost>();
     const auto withPlus = [](bool bought) {
         json state = smallState();
         state["plus"] = {{"slug", "dbc-plus-spring"}, {"bought", bought}};
@@ -535,7 +535,7 @@ TEST_F(CalendarViewsTest, TheCookieWalletKeepsItsLabelWhileTheShopsWalletIsNotLo
 }
 
 TEST_F(CalendarViewsTest, TheFactoryPanelShowsAFullStorageAndNothingWithoutAFactory) {
-    auto host = std::make_shared<TestHost>();
+    auto host = std::make_shared<ViewsHost>();
     const std::string perHour = calendar->getLocaText("per_hour");
     {
         dbc::ElfFactory empty(host);

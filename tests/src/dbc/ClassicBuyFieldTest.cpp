@@ -36,12 +36,8 @@ using namespace dbctest;
 using Stage = dbc::BuyFieldOverlay::Stage;
 using dbc::RewardLook;
 
-constexpr const char* kOpen = "daily-bonus-calendar/openCalendarDoor";
-constexpr const char* kBook = "daily-bonus-calendar/bookNewRaffle";
-constexpr const char* kGift = "daily-bonus-calendar/bookCompletionRewards";
-
 // Records what the sub-view asks and ends it as the hub would.
-struct SpyHost : dbc::CalendarHost {
+struct ClassicSpyHost : dbc::CalendarHost {
     std::shared_ptr<TweenGroup> group = TweenGroup::create();
     std::vector<std::pair<std::string, json>> calls;
     int closes = 0;
@@ -60,7 +56,7 @@ struct SpyHost : dbc::CalendarHost {
     }
 };
 
-void tap(const std::shared_ptr<dbc::CalendarButton>& button) {
+void tapButton(const std::shared_ptr<dbc::CalendarButton>& button) {
     ASSERT_TRUE(button);
     button->view()->deliverTap(engine::TapEvent{});
 }
@@ -68,7 +64,7 @@ void tap(const std::shared_ptr<dbc::CalendarButton>& button) {
 json rewardOf(const std::string& type, double amount = 1) { return {{"type", type}, {"amount", amount}}; }
 
 // Doors 0 to 2: 0 bought, 1 today (its reward as given), 2 locked.
-json stateWith(const json& reward, double stars, bool ticket = false) {
+json stateWithToday(const json& reward, double stars, bool ticket = false) {
     json today = {{"day", 1}, {"prize", 20}, {"active", true}, {"bought", false}, {"reward", reward},
                   {"title", "Nice"}, {"hasTicketInside", ticket}};
     return {{"calendar", {{"currentDay", 1}, {"rewards", {door(0, true, true), today, door(2, false, false)}}}},
@@ -105,7 +101,7 @@ protected:
     }
     long heartbeats() const { return std::count(events.begin(), events.end(), "heartbeat"); }
 
-    std::shared_ptr<SpyHost> spy = std::make_shared<SpyHost>();
+    std::shared_ptr<ClassicSpyHost> spy = std::make_shared<ClassicSpyHost>();
 };
 
 TEST(ClassicRewardLooks, PicturesWobbleAndShortLabelsByTheme) {
@@ -176,15 +172,15 @@ TEST_F(ClassicBuyFieldTest, EachThemesCollectDoesItsOwnThing) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.theme) + " " + row.reward.dump());
-        start(row.theme, stateWith(row.reward, 50));
-        server().setReply(kOpen, answer(stateWith(row.reward, 30)));
+        start(row.theme, stateWithToday(row.reward, 50));
+        server().setReply(kOpen, answer(stateWithToday(row.reward, 30)));
         spy->calls.clear();
         const auto books = server().requests(kBook).size();
         auto view = buyView();
-        tap(view->yesButton());
+        tapButton(view->yesButton());
         ASSERT_TRUE(reachesReward(*view));
         const long before = heartbeats();
-        tap(view->collectButton());
+        tapButton(view->collectButton());
         if (row.books) {
             ASSERT_TRUE(waitForRequests(kBook, books + 1));
             const json body = bodyOf(kBook, books);
@@ -212,35 +208,35 @@ TEST_F(ClassicBuyFieldTest, EachThemesCollectDoesItsOwnThing) {
 }
 
 TEST_F(ClassicBuyFieldTest, ThePurchasePausesTheItemStartUntilCollectAndSendsTheDay) {
-    start("summer19", stateWith(rewardOf("Chips", 500), 20));
-    server().setReply(kOpen, answer(stateWith(rewardOf("Chips", 500), 0)));
+    start("summer19", stateWithToday(rewardOf("Chips", 500), 20));
+    server().setReply(kOpen, answer(stateWithToday(rewardOf("Chips", 500), 0)));
     auto view = buyView();
     ASSERT_TRUE(view->ring());
-    tap(view->yesButton());
-    tap(view->yesButton());
+    tapButton(view->yesButton());
+    tapButton(view->yesButton());
     EXPECT_FALSE(inventoryManager->isAutoStartOn()) << "paused from confirm";
     ASSERT_TRUE(waitForRequests(kOpen, 1));
     EXPECT_EQ(bodyOf(kOpen)["day"], 1);
     ASSERT_TRUE(reachesReward(*view));
     EXPECT_EQ(server().requests(kOpen).size(), 1u) << "one purchase, a price equal to the balance";
     EXPECT_FALSE(inventoryManager->isAutoStartOn()) << "still paused on the reward";
-    tap(view->collectButton());
+    tapButton(view->collectButton());
     EXPECT_TRUE(inventoryManager->isAutoStartOn());
 }
 
 TEST_F(ClassicBuyFieldTest, OneStarShortExplainsARefusalResumesAndStaysArmed) {
-    start("xmas18", stateWith(rewardOf("Chips", 500), 19));
+    start("xmas18", stateWithToday(rewardOf("Chips", 500), 19));
     auto view = buyView();
-    tap(view->yesButton());
+    tapButton(view->yesButton());
     ASSERT_TRUE(view->layer());
     EXPECT_EQ(view->layer()->titleText()->text(), kit::Utils::toUpper(calendar->getLocaText("not_enought_stars")));
     EXPECT_EQ(server().requests(kOpen).size(), 0u);
     view->destroy();
 
-    start("halloween19", stateWith(rewardOf("chips", 500), 20));
-    server().setReply(kOpen, answer(stateWith(rewardOf("chips", 500), 20), false, "no"));
+    start("halloween19", stateWithToday(rewardOf("chips", 500), 20));
+    server().setReply(kOpen, answer(stateWithToday(rewardOf("chips", 500), 20), false, "no"));
     view = buyView();
-    tap(view->yesButton());
+    tapButton(view->yesButton());
     ASSERT_TRUE(waitForRequests(kOpen, 1));
     ASSERT_TRUE(engine::runtime().runUntil([&] { return !view->busy(); }, 8000));
     EXPECT_TRUE(inventoryManager->isAutoStartOn()) << "resumed at once";
@@ -249,9 +245,9 @@ TEST_F(ClassicBuyFieldTest, OneStarShortExplainsARefusalResumesAndStaysArmed) {
 }
 
 TEST_F(ClassicBuyFieldTest, ATicketDoorOpensWithoutARequestAndDestroyEndsTheDrops) {
-    start("halloween19", stateWith(rewardOf("Raffle"), 50, true));
+    start("halloween19", stateWithToday(rewardOf("Raffle"), 50, true));
     auto view = buyView();
-    tap(view->yesButton());
+    tapButton(view->yesButton());
     ASSERT_TRUE(reachesReward(*view));
     EXPECT_EQ(server().requests(kOpen).size(), 0u);
     EXPECT_TRUE(inventoryManager->isAutoStartOn()) << "a ticket door pauses nothing";
@@ -268,7 +264,7 @@ class ClassicGiftTest : public ClassicBuyFieldTest {
 protected:
     std::shared_ptr<dbc::ClassicCollectGift> giftView(const char* theme, const json& rewards,
                                                       json params = json::object()) {
-        json state = stateWith(rewardOf("Chips"), 50);
+        json state = stateWithToday(rewardOf("Chips"), 50);
         state["calendar"]["completionRewards"] = rewards;
         start(theme, state);
         auto view = std::dynamic_pointer_cast<dbc::ClassicCollectGift>(dbc::makeClassicCollectGift(spy, params));
@@ -290,9 +286,9 @@ TEST_F(ClassicGiftTest, TicketsComeLastAtMostThreeShowTheCheckSeesThemAll) {
     openGift(*view);
     ASSERT_TRUE(engine::runtime().runUntil([&] { return view->collectButton() != nullptr; }, 10000));
     EXPECT_EQ(view->shownCount(), 3u) << "the ticket fourth is not shown";
-    server().setReply(kGift, answer(stateWith(rewardOf("Chips"), 50), false, "no"));
+    server().setReply(kGift, answer(stateWithToday(rewardOf("Chips"), 50), false, "no"));
     const long before = heartbeats();
-    tap(view->collectButton());
+    tapButton(view->collectButton());
     EXPECT_EQ(spy->closes, 1) << "the view closes before the answer";
     ASSERT_TRUE(waitForRequests(kGift, 1));
     EXPECT_EQ(bodyOf(kGift)["numbers"], json::array());
@@ -306,7 +302,7 @@ TEST_F(ClassicGiftTest, WithATicketTheWinterOpensTheSheetElseItBooks) {
     auto view = giftView("xmas18", json::array({rewardOf("Raffle")}));
     openGift(*view);
     ASSERT_TRUE(engine::runtime().runUntil([&] { return view->collectButton() != nullptr; }, 10000));
-    tap(view->collectButton());
+    tapButton(view->collectButton());
     ASSERT_EQ(spy->calls.size(), 1u);
     EXPECT_EQ(spy->calls[0], (std::pair<std::string, json>{"newrafflesheet", {{"gift", true}}}));
     engine::runtime().advance(500);
@@ -316,7 +312,7 @@ TEST_F(ClassicGiftTest, WithATicketTheWinterOpensTheSheetElseItBooks) {
     view = giftView("xmas18", json::array({rewardOf("Chips", 5)}));
     openGift(*view);
     ASSERT_TRUE(engine::runtime().runUntil([&] { return view->collectButton() != nullptr; }, 10000));
-    tap(view->collectButton());
+    tapButton(view->collectButton());
     ASSERT_TRUE(waitForRequests(kGift, 1));
 }
 

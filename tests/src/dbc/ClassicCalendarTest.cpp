@@ -97,9 +97,9 @@ struct Host : dbc::CalendarHost {
 };
 
 // A sub-view that remembers the module it stands for.
-class StandInView : public dbc::CalendarSubView {
+class ClassicStandInView : public dbc::CalendarSubView {
 public:
-    StandInView(std::weak_ptr<dbc::CalendarHost> main, const json& params, std::string module)
+    ClassicStandInView(std::weak_ptr<dbc::CalendarHost> main, const json& params, std::string module)
         : CalendarSubView(std::move(main), params), module(std::move(module)) {}
     void tweenIn() override {}
     std::string module;
@@ -152,7 +152,7 @@ protected:
             standIns.push_back(module);
             dbc::calendarModules().add<dbc::modules::SubViewMake>(
                 path(), module, [module](std::weak_ptr<dbc::CalendarHost> main, const json& p) {
-                    return dbc::CalendarSubView::make<StandInView>(std::move(main), p, module);
+                    return dbc::CalendarSubView::make<ClassicStandInView>(std::move(main), p, module);
                 });
         };
         for (const auto& option : dbc::classicOverlayEdition().options) add(option.module);
@@ -162,7 +162,7 @@ protected:
         overlay = std::make_shared<dbc::CalendarOverlay>(dbc::classicOverlayEdition());
         overlay->init(json{{"initalMenu", option}, {"initalMenuParams", json::object()}});
     }
-    const StandInView* subView() const { return dynamic_cast<const StandInView*>(overlay->subView().get()); }
+    const ClassicStandInView* subView() const { return dynamic_cast<const ClassicStandInView*>(overlay->subView().get()); }
     std::size_t heartbeats() const { return static_cast<std::size_t>(std::count(events.begin(), events.end(), "heartbeat")); }
 
     engine::AudioRecorder* recorder = nullptr;

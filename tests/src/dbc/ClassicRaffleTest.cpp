@@ -43,10 +43,10 @@ using namespace dbctest;
 using dbc::classic::RaffleListBox;
 using dbc::classic::WinnerListBox;
 
-constexpr std::int64_t kNow = 500000;
+constexpr std::int64_t kRaffleNow = 500000;
 constexpr std::int64_t kDay = 86400;
 
-struct Host : dbc::CalendarHost {
+struct RaffleHost : dbc::CalendarHost {
     std::shared_ptr<TweenGroup> group = TweenGroup::create();
     std::vector<std::pair<std::string, json>> shown;
     std::shared_ptr<TweenGroup> tweenGroup() override { return group; }
@@ -54,12 +54,12 @@ struct Host : dbc::CalendarHost {
     void closeOverlay() override {}
 };
 
-json broadcast(const std::string& slug, std::int64_t prestart, std::int64_t end, bool showVideo, json drawn) {
+json raffleBroadcast(const std::string& slug, std::int64_t prestart, std::int64_t end, bool showVideo, json drawn) {
     return {{"slug", slug},          {"prestart", prestart}, {"start", prestart + 300},
             {"end", end},            {"showVideo", showVideo}, {"output", {{"drawn", std::move(drawn)}}}};
 }
 
-json ticket(const std::string& slug, const std::string& status, json config, json matches = json::array()) {
+json raffleTicket(const std::string& slug, const std::string& status, json config, json matches = json::array()) {
     return {{"broadcast", slug}, {"status", status}, {"config", std::move(config)}, {"matches", std::move(matches)}};
 }
 
@@ -74,7 +74,7 @@ protected:
         plugin = engine::platform::FakeNativePlugin::install();
         dbc::registerClassic();
         ASSERT_TRUE(pictures.install(fixturesDir()));
-        dataManager->setServerTime(kNow);
+        dataManager->setServerTime(kRaffleNow);
         // Rows need their height to stack.
         const auto res = dataDir() / "resources";
         for (const char* theme : {"halloween19", "summer19", "xmas18"}) {
@@ -99,11 +99,11 @@ protected:
                json drawn = json::array({17, 30, 41, 5, 9, 12}), bool pastVideo = false) {
         json state = {{"calendar", {{"currentDay", 2}, {"rewards", json::array({door(1, true, true)})}}},
                       {"collectables", {{"amount", 50}}},
-                      {"broadcasts", json::array({broadcast("yesterday", kNow - kDay, kNow - kDay + 3600, pastVideo,
+                      {"broadcasts", json::array({raffleBroadcast("yesterday", kRaffleNow - kDay, kRaffleNow - kDay + 3600, pastVideo,
                                                             drawn),
-                                                  broadcast("today", kNow - 300, kNow + 3600, liveVideo,
+                                                  raffleBroadcast("today", kRaffleNow - 300, kRaffleNow + 3600, liveVideo,
                                                             json::array({17})),
-                                                  broadcast("tomorrow", kNow + kDay, kNow + kDay + 3600, true,
+                                                  raffleBroadcast("tomorrow", kRaffleNow + kDay, kRaffleNow + kDay + 3600, true,
                                                             json::array())})},
                       {"winners", {{"yesterday", std::move(winners)}}},
                       {"raffles", std::move(tickets)},
@@ -131,7 +131,7 @@ protected:
     }
 
     FakePictures pictures;
-    std::shared_ptr<Host> host = std::make_shared<Host>();
+    std::shared_ptr<RaffleHost> host = std::make_shared<RaffleHost>();
     std::shared_ptr<dbc::CalendarSubView> view;
 };
 
@@ -276,8 +276,8 @@ TEST_F(ClassicRaffleTest, TicketRowsKeepTheServersOrderAndTheirThemesLook) {
                             {false, false, true}}}) {
         SCOPED_TRACE(c.theme);
         start(c.theme, true,
-              json::array({ticket("yesterday", "WON", c.config, matches), ticket("yesterday", "pending", c.config),
-                           ticket("yesterday", "expired", c.config, matches)}));
+              json::array({raffleTicket("yesterday", "WON", c.config, matches), raffleTicket("yesterday", "pending", c.config),
+                           raffleTicket("yesterday", "expired", c.config, matches)}));
         auto list = make<RaffleListBox>("yesterday");
         ASSERT_EQ(list->rows().size(), 3u);
         for (std::size_t i = 0; i < 3; ++i) {
@@ -287,7 +287,7 @@ TEST_F(ClassicRaffleTest, TicketRowsKeepTheServersOrderAndTheirThemesLook) {
         }
     }
     // xmas18: a decided ticket marks each number; three of six drawn.
-    start("xmas18", true, json::array({ticket("yesterday", "expired", {3, 17, 22, 30, 41, 48}, matches)}));
+    start("xmas18", true, json::array({raffleTicket("yesterday", "expired", {3, 17, 22, 30, 41, 48}, matches)}));
     auto list = make<RaffleListBox>("yesterday");
     const auto& row = *list->rows()[0];
     EXPECT_EQ(row.pictures(), (std::vector<std::string>{"lottery_main/ico_x", "lottery_main/ico_check",
@@ -295,7 +295,7 @@ TEST_F(ClassicRaffleTest, TicketRowsKeepTheServersOrderAndTheirThemesLook) {
                                                         "lottery_main/ico_check", "lottery_main/ico_x"}));
     EXPECT_EQ(row.numberColour(), "775072");
     // halloween19: one matching symbol gives the whole row the winning look.
-    start("halloween19", true, json::array({ticket("yesterday", "expired", {4, 0, 8, 8}, {8})}));
+    start("halloween19", true, json::array({raffleTicket("yesterday", "expired", {4, 0, 8, 8}, {8})}));
     list = make<RaffleListBox>("yesterday");
     EXPECT_EQ(list->rows()[0]->background(), "ticket_active_win");
     EXPECT_EQ(list->rows()[0]->pictures()[0], "raffle_ticket_symbols/symbol_5_active");

@@ -36,7 +36,7 @@ namespace {
 
 using namespace dbctest;
 
-struct Host : dbc::CalendarHost {
+struct ThemesHost : dbc::CalendarHost {
     std::shared_ptr<TweenGroup> group = TweenGroup::create();
     std::shared_ptr<TweenGroup> tweenGroup() override { return group; }
     void showOverlay(const std::string&, const json&) override {}
@@ -74,7 +74,7 @@ protected:
         throw std::runtime_error("no door of that day");
     }
 
-    std::shared_ptr<Host> host = std::make_shared<Host>();
+    std::shared_ptr<ThemesHost> host = std::make_shared<ThemesHost>();
     std::unique_ptr<dbc::Calendar> doors;
 };
 

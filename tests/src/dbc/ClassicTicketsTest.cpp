@@ -50,10 +50,9 @@ namespace {
 
 using namespace dbctest;
 
-constexpr std::int64_t kNow = 500000;
-constexpr const char* kBook = "daily-bonus-calendar/bookNewRaffle";
+constexpr std::int64_t kTicketsNow = 500000;
 
-struct Host : dbc::CalendarHost {
+struct TicketsHost : dbc::CalendarHost {
     std::shared_ptr<TweenGroup> group = TweenGroup::create();
     std::vector<std::pair<std::string, json>> shown;
     std::string menu;
@@ -67,29 +66,29 @@ struct Host : dbc::CalendarHost {
 json state(double stars) {
     return {{"calendar", {{"currentDay", 2}, {"rewards", json::array({door(1, true, true)})}}},
             {"collectables", {{"amount", stars}}},
-            {"broadcasts", json::array({{{"slug", "tomorrow"}, {"prestart", kNow + 1000}, {"start", kNow + 2000},
-                                         {"end", kNow + 5000}},
-                                        {{"slug", "free"}, {"prestart", kNow + 1000}, {"start", kNow + 2000},
-                                         {"end", kNow + 6000}}})},
+            {"broadcasts", json::array({{{"slug", "tomorrow"}, {"prestart", kTicketsNow + 1000}, {"start", kTicketsNow + 2000},
+                                         {"end", kTicketsNow + 5000}},
+                                        {{"slug", "free"}, {"prestart", kTicketsNow + 1000}, {"start", kTicketsNow + 2000},
+                                         {"end", kTicketsNow + 6000}}})},
             {"raffleConfig", {{"tomorrow", {{"prize", 10}}}}}};
 }
 
 constexpr const char* kLink = "https://127.0.0.1/dbc/live.html";
 constexpr const char* kVideoId = "aB3_x-9Zq";
 
-json ticket(const char* status, const json& config, const json& matches) {
+json ticketWith(const char* status, const json& config, const json& matches) {
     return {{"status", status}, {"config", config}, {"broadcast", "live"}, {"matches", matches}};
 }
 
 // A running draw with three numbers out and three tickets of 2, 0 and 3 matches.
 json liveState(const json& drawn, const json& link = kLink, const std::string& video = kVideoId) {
     json s = state(20);
-    s["broadcasts"].push_back({{"slug", "live"}, {"prestart", kNow - 100}, {"start", kNow + 100},
-                               {"end", kNow + 5000}, {"output", {{"drawn", drawn}}}, {"stream_url", link},
+    s["broadcasts"].push_back({{"slug", "live"}, {"prestart", kTicketsNow - 100}, {"start", kTicketsNow + 100},
+                               {"end", kTicketsNow + 5000}, {"output", {{"drawn", drawn}}}, {"stream_url", link},
                                {"youtube", video}, {"showVideo", true}});
-    s["raffles"] = json::array({ticket("active", {17, 30, 1, 2, 3, 4}, {17, 30}),
-                                ticket("WON", {1, 2, 4, 6, 8, 10}, json::array()),
-                                ticket("active", {17, 30, 41, 1, 2, 3}, {17, 30, 41})});
+    s["raffles"] = json::array({ticketWith("active", {17, 30, 1, 2, 3, 4}, {17, 30}),
+                                ticketWith("WON", {1, 2, 4, 6, 8, 10}, json::array()),
+                                ticketWith("active", {17, 30, 41, 1, 2, 3}, {17, 30, 41})});
     return s;
 }
 
@@ -112,7 +111,7 @@ protected:
         engine::files().setResourceDir(res);
         soundManager->stopAll();
         dbc::registerClassic();
-        dataManager->setServerTime(kNow);
+        dataManager->setServerTime(kTicketsNow);
     }
     void TearDown() override {
         if (view) view->destroy();
@@ -169,7 +168,7 @@ protected:
     }
 
     engine::AudioRecorder* recorder = nullptr;
-    std::shared_ptr<Host> host = std::make_shared<Host>();
+    std::shared_ptr<TicketsHost> host = std::make_shared<TicketsHost>();
     std::shared_ptr<dbc::CalendarSubView> view;
 };
 
@@ -430,7 +429,7 @@ TEST_F(ClassicTicketsTest, LiveTicketsAreListedMostMatchesFirstInEachThemesRows)
               (std::vector<std::string>{"lottery_main/ico_check", "lottery_main/ico_check", "lottery_main/ico_check",
                                         "lottery_main/ico_x", "lottery_main/ico_x", "lottery_main/ico_x"}));
     json summer = liveState({1, 2});
-    summer["raffles"] = json::array({ticket("active", {1, 5, 5, 5, 5}, {1}), ticket("active", {7, 7, 7, 7, 7}, {})});
+    summer["raffles"] = json::array({ticketWith("active", {1, 5, 5, 5, 5}, {1}), ticketWith("active", {7, 7, 7, 7, 7}, {})});
     start("summer19", summer);
     auto page = live();
     ASSERT_EQ(page->activeRows().size(), 2u);

@@ -354,7 +354,6 @@ TEST_F(WinterCalendarTest, ACollectedPlusRewardOpensTheGiftViewAndAFailedOneNoth
 }
 
 TEST_F(WinterCalendarTest, AMatchThreePrizeClosesTheWinterCalendarWithOneHeartbeat) {
-    constexpr const char* kOpen = "daily-bonus-calendar/openCalendarDoor";
     dbc::registerXmas19Overlay(uiManager->overlays());
     calendar->setFirstStart("calendar", false);
     json bought = winterState();

@@ -141,16 +141,16 @@ TEST_F(DailyOverviewTest, TheGridCountsTheChallengesStillNeeded) {
 
 namespace {
 
-using Slot = DailyChallengesSlotOverlay;
+using ChallengesSlot = DailyChallengesSlotOverlay;
 
 TEST(DailyRewardStrips, ThePrizeStandsBeforeTheLastTwoOfEachPrizeReel) {
     const std::vector<std::string> five = {"a", "b", "c", "d", "e"};
-    auto first = Slot::makeStrips("p", {five, five, five}, -1);
+    auto first = ChallengesSlot::makeStrips("p", {five, five, five}, -1);
     for (std::size_t r = 0; r < 3; ++r) {
         EXPECT_EQ(first.strips[r], (std::vector<std::string>{"a", "b", "c", "p", "d", "e"}));
         EXPECT_EQ(first.stops[r], 3u) << "the fourth of six";
     }
-    auto second = Slot::makeStrips("p", {five, five, five}, 1);
+    auto second = ChallengesSlot::makeStrips("p", {five, five, five}, 1);
     EXPECT_EQ(second.strips[0], five);
     EXPECT_EQ(second.strips[0][second.stops[0]], "d") << "its own second-to-last";
     EXPECT_EQ(second.strips[1][second.stops[1]], "p");
@@ -172,11 +172,11 @@ protected:
     }
     // Opens the slot with the random source seeded until the presentation
     // is the one asked for; the reels are built and spinning then.
-    std::shared_ptr<Slot> open(bool firstChance) {
+    std::shared_ptr<ChallengesSlot> open(bool firstChance) {
         for (std::uint64_t seed = 1; seed < 50; ++seed) {
             engine::runtime().random().seed(seed);
             uiManager->showOverlay(DailyChallengesManager::kRewardSlot);
-            auto slot = std::dynamic_pointer_cast<Slot>(uiManager->getCurrentOverlay());
+            auto slot = std::dynamic_pointer_cast<ChallengesSlot>(uiManager->getCurrentOverlay());
             if (!slot || !runUntil([&slot] { return !slot->reels().empty(); })) return nullptr;
             if (slot->firstChance() == firstChance) return slot;
             uiManager->hideOverlay();
@@ -213,11 +213,11 @@ TEST_F(DailyRewardSlotTest, FirstChanceRestsAllReelsOnThePrizeInTurnThenCollects
         return slot->collected();
     }));
     settle(1000);
-    EXPECT_TRUE(shows(find(Slot::kWinDisplay), "500,000 chips"));
+    EXPECT_TRUE(shows(find(ChallengesSlot::kWinDisplay), "500,000 chips"));
     EXPECT_TRUE(screenshot("daily-reward-slot"));
 
     const auto heartbeats = bodies("heartbeat").size();
-    auto collect = find(Slot::kCollect);
+    auto collect = find(ChallengesSlot::kCollect);
     ASSERT_TRUE(collect);
     collect->deliverTap(engine::TapEvent{});
     collect->deliverTap(engine::TapEvent{});
@@ -230,7 +230,7 @@ TEST_F(DailyRewardSlotTest, FirstChanceRestsAllReelsOnThePrizeInTurnThenCollects
 TEST_F(DailyRewardSlotTest, TheStopButtonShortensTheSpin) {
     auto slot = open(true);
     ASSERT_TRUE(slot);
-    tap(Slot::kStop);
+    tap(ChallengesSlot::kStop);
     const auto& reels = slot->reels();
     // One more wrap of a six-symbol strip at 25 units a frame, where four
     // were due.

@@ -24,7 +24,7 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kPicture = "app_production/events/dbc-spring-donate/lobbyteaser_en.png";
+constexpr const char* kDonationTeaserPicture = "app_production/events/dbc-spring-donate/lobbyteaser_en.png";
 
 class DonationTeasersTest : public ShellTest {
 protected:
@@ -46,7 +46,7 @@ protected:
                          std::ios::binary);
         std::stringstream bytes;
         bytes << in.rdbuf();
-        ContentServer::write(kPicture, bytes.str());
+        ContentServer::write(kDonationTeaserPicture, bytes.str());
         ContentServer::write("app_production/events/dbc-xmas18-donate/lobbyteaser_en.png", bytes.str());
     }
     template <class Teaser>
@@ -94,13 +94,13 @@ TEST_F(DonationTeasersTest, CardsTurnTodayYesterdayLastHourWithTheirFades) {
 }
 
 TEST_F(DonationTeasersTest, AFailedBackgroundIsTriedAgainAtTheNextShowing) {
-    server().setContentRule(std::string("/") + kPicture, {{"http", 404}});
+    server().setContentRule(std::string("/") + kDonationTeaserPicture, {{"http", 404}});
     auto teaser = make<dbc::DonationLobbyTeaser>("lobbyteaser", TeaserKind::Lobby);
     ASSERT_TRUE(runUntil([&] { return teaser->failed(); }));
     engine::runtime().advance(10000);
     EXPECT_EQ(teaser->loads(), 1) << "no retry of its own";
     EXPECT_TRUE(teaser->cards().empty());
-    server().clearContentRule(std::string("/") + kPicture);
+    server().clearContentRule(std::string("/") + kDonationTeaserPicture);
     teaser->inView(false);
     EXPECT_EQ(teaser->loads(), 1);
     teaser->inView(true);

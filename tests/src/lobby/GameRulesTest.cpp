@@ -21,13 +21,13 @@ std::vector<std::string> slugsOf(const json& games) {
 }
 
 // The device's memory is read once per run: one case per test.
-struct FilterCase {
+struct RulesFilterCase {
     std::int64_t memory;
     bool premiumOff;
     std::vector<std::string> kept;
 };
 
-class GameFilterTest : public GameLaunchTest, public ::testing::WithParamInterface<FilterCase> {};
+class GameFilterTest : public GameLaunchTest, public ::testing::WithParamInterface<RulesFilterCase> {};
 
 TEST_P(GameFilterTest, TheGamesReplyIsFilteredByMemoryAndPremium) {
     const auto& c = GetParam();
@@ -44,10 +44,10 @@ TEST_P(GameFilterTest, TheGamesReplyIsFilteredByMemoryAndPremium) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, GameFilterTest,
-                         ::testing::Values(FilterCase{1000, false, {"small", "premium", "bare"}},
-                                           FilterCase{1024, false, {"small", "big", "premium", "bare"}},
-                                           FilterCase{-1, false, {"small", "big", "premium", "bare"}},
-                                           FilterCase{-1, true, {"small", "big"}}));
+                         ::testing::Values(RulesFilterCase{1000, false, {"small", "premium", "bare"}},
+                                           RulesFilterCase{1024, false, {"small", "big", "premium", "bare"}},
+                                           RulesFilterCase{-1, false, {"small", "big", "premium", "bare"}},
+                                           RulesFilterCase{-1, true, {"small", "big"}}));
 
 TEST_F(GameRulesTest, LockAndUnlockRules) {
     dataManager->setGames({game("open", {{"unlockLevel", 1}}), game("text12", {{"unlockLevel", "12"}}),

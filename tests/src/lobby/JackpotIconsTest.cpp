@@ -37,7 +37,7 @@ namespace {
 
 using nlohmann::json;
 
-class FavouriteBubble : public BaseOverlay {};
+class StandInFavouriteBubble : public BaseOverlay {};
 
 json jackpot(const char* slug, double amount, double minBet, const char* type = "mega") {
     return {{"slug", slug}, {"amount", amount}, {"minBetAmount", minBet}, {"type", type}};
@@ -45,7 +45,7 @@ json jackpot(const char* slug, double amount, double minBet, const char* type = 
 
 // The jackpots as a list: a braced single json would be copied by one
 // compiler and wrapped in an array by another.
-json game(const std::string& slug, std::vector<json> jackpots, json mobile = json::object(),
+json jackpotGame(const std::string& slug, std::vector<json> jackpots, json mobile = json::object(),
           json extra = json::object()) {
     json g = {{"id", 1}, {"slug", slug}, {"name", slug}, {"mobile", mobile}, {"jackpots", json(std::move(jackpots))}};
     g.update(extra);
@@ -61,7 +61,7 @@ protected:
         gameManager->linkLaunch(&launch);
         engine::runtime().random().seed(7);
         registerLobbyItems(*lobbyItemRegistry);
-        uiManager->overlays().add(GameIconBase::kFavoriteOverlay, [] { return std::make_shared<FavouriteBubble>(); });
+        uiManager->overlays().add(GameIconBase::kFavoriteOverlay, [] { return std::make_shared<StandInFavouriteBubble>(); });
         dataManager->setConfig({{"config", {{"featuresConfig", {{"joker", {{"joker-jackpots", true}}}}}}}});
     }
     static void advance(std::int64_t ms) { engine::runtime().advance(ms); }
@@ -104,7 +104,7 @@ TEST_F(JackpotIconsTest, CountingTickerGrowsTheSharedRecordAlternatesAndStopsOut
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        hold({game("g", {c.jackpot})});
+        hold({jackpotGame("g", {c.jackpot})});
         auto icon = make<GameIconJackpot>(lobbymodules::kGameIconJackpot, "g");
         icon->onIntoView(1);
         ASSERT_TRUE(icon->plate());
@@ -144,7 +144,7 @@ TEST_F(JackpotIconsTest, CountingTickerGrowsTheSharedRecordAlternatesAndStopsOut
 }
 
 TEST_F(JackpotIconsTest, TwoIconsOfOneGameAddUpAndAPushedAmountIsCountedOnFromItsCeiling) {
-    hold({game("g", {jackpot("mini", 1000, 100)})});
+    hold({jackpotGame("g", {jackpot("mini", 1000, 100)})});
     auto main = make<GameIconJackpot>(lobbymodules::kGameIconJackpot, "g");
     auto favourite = make<GameIconJackpot>(lobbymodules::kGameIconJackpot, "g", 360);
     main->onIntoView(1);
@@ -184,7 +184,7 @@ TEST_F(JackpotIconsTest, TwoIconsOfOneGameAddUpAndAPushedAmountIsCountedOnFromIt
 TEST_F(JackpotIconsTest, SteppingTickerRunsANineSecondCycleInAndOutOfView) {
     dataManager->setDefaultBundleId("de.vantrel.universalapp");
     ASSERT_TRUE(dataManager->isTolvaneApp());
-    hold({game("t", {jackpot("mini", 1000, 50)})});
+    hold({jackpotGame("t", {jackpot("mini", 1000, 50)})});
     auto icon = make<GameIconJackpotTolvane>(lobbymodules::kGameIconJackpotTolvane, "t");
     icon->onIntoView(1);
     const auto text = [&] { return icon->amountText()->text(); };
@@ -210,7 +210,7 @@ TEST_F(JackpotIconsTest, SteppingTickerRunsANineSecondCycleInAndOutOfView) {
 }
 
 TEST_F(JackpotIconsTest, TheChaseLightsOnePairAtATimeInTheTolvaneEditionOnly) {
-    hold({game("t", {jackpot("mini", 1000, 50)})});
+    hold({jackpotGame("t", {jackpot("mini", 1000, 50)})});
     for (const char* bundle : {"de.vantrel.universalapp", "de.vantrel.ambrelle"}) {
         SCOPED_TRACE(bundle);
         dataManager->setDefaultBundleId(bundle);
@@ -260,8 +260,8 @@ TEST_F(JackpotIconsTest, TheChaseLightsOnePairAtATimeInTheTolvaneEditionOnly) {
 TEST_F(JackpotIconsTest, VipIconShowsItsOwnThumbnailUntilTheCachedOneAndLocksByRankFirst) {
     loyaltyManager->setLevelDetailsData({{"level", 1}});
     // The app carries a thumbnail of its own for this game only.
-    hold({game("book-of-glimmer", {jackpot("mini", 1000, 50)}, json::object(), {{"unlockGroup", "3"}}),
-          game("fruit-parade", {jackpot("mini", 1000, 50)}, json::object(), {{"unlockGroup", 1}})});
+    hold({jackpotGame("book-of-glimmer", {jackpot("mini", 1000, 50)}, json::object(), {{"unlockGroup", "3"}}),
+          jackpotGame("fruit-parade", {jackpot("mini", 1000, 50)}, json::object(), {{"unlockGroup", 1}})});
     ASSERT_TRUE(engine::files().exists("assets/games/book-of-glimmer/thumbnail@2x.png", engine::BaseDir::Resource));
     auto first = make<GameIconVipJackpot>(lobbymodules::kGameIconVipJackpot, "book-of-glimmer");
     first->onIntoView(1);
@@ -302,7 +302,7 @@ TEST_F(JackpotIconsTest, PrizePotAlternatesItsLightsAndChecksEverySecondWhileHid
     prize["currency"] = "prize";
     prize["prize"] = "golden-crown";
     prize["prizeTitle"] = "Golden Crown";
-    hold({game("crown-prize", {prize})});
+    hold({jackpotGame("crown-prize", {prize})});
     auto icon = make<GameIconPrizepot>(lobbymodules::kGameIconPrizepot, "crown-prize");
     EXPECT_TRUE(shows(icon->group(), "Golden Crown")) << "init draws everything";
     EXPECT_EQ(lit(icon->phaseLights(true)), 3u) << "phase A at once";
@@ -333,7 +333,7 @@ TEST_F(JackpotIconsTest, PrizePotAlternatesItsLightsAndChecksEverySecondWhileHid
 // --- The tower ----------------------------------------------------------------------------------
 
 TEST_F(JackpotIconsTest, TowerSortsTheRecordShowsAMissingRowAsZeroAndAddsNoEntry) {
-    hold({game("tower", {jackpot("minor", 5000, 100), jackpot("grand", 250000, 5000)})});
+    hold({jackpotGame("tower", {jackpot("minor", 5000, 100), jackpot("grand", 250000, 5000)})});
     auto icon = make<GameIconBigJackpot>(lobbymodules::kGameIconBigJackpot, "tower");
     const auto held = dataManager->getGameBySlug("tower")["jackpots"];
     ASSERT_EQ(held.size(), 2u) << "no made-up third jackpot in the shared record";
@@ -357,7 +357,7 @@ TEST_F(JackpotIconsTest, TowerSortsTheRecordShowsAMissingRowAsZeroAndAddsNoEntry
 }
 
 TEST_F(JackpotIconsTest, TowerWaveRunsDownTheRowsAndEveryWaveRainsTwentyMaskedChips) {
-    hold({game("tower", {jackpot("a", 1, 1), jackpot("b", 2, 2), jackpot("c", 3, 3)})});
+    hold({jackpotGame("tower", {jackpot("a", 1, 1), jackpot("b", 2, 2), jackpot("c", 3, 3)})});
     auto icon = make<GameIconBigJackpot>(lobbymodules::kGameIconBigJackpot, "tower");
     ASSERT_EQ(icon->chips().size(), 20u);
     const auto* mask = engine::mask(*icon->coinRain());
@@ -418,7 +418,7 @@ TEST_F(JackpotIconsTest, PublisherSpinsGiveTheFamilyAFreeSpinBadgeButTheTowerOnl
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.module) + " " + c.spins.dump());
-        hold({game("g", {jackpot("a", 10, 1), jackpot("b", 20, 2)}, json::object(), {{"publisher", "acme"}})});
+        hold({jackpotGame("g", {jackpot("a", 10, 1), jackpot("b", 20, 2)}, json::object(), {{"publisher", "acme"}})});
         dataManager->setFreeSpins(json::array({c.spins}));
         auto icon = make<GameIconBase>(c.module, "g");
         icon->onIntoView(1);
@@ -439,7 +439,7 @@ TEST_F(JackpotIconsTest, RemoveSelfOfEveryMemberLeavesThirtySecondsOfClockUntouc
     dataManager->setDefaultBundleId("de.vantrel.universalapp");
     json prize = jackpot("crown", 0, 0);
     prize["prize"] = "golden-crown";
-    hold({game("g", {jackpot("mini", 1000, 100), jackpot("maxi", 9000, 900)}, {{"unlockLevel", 99}})});
+    hold({jackpotGame("g", {jackpot("mini", 1000, 100), jackpot("maxi", 9000, 900)}, {{"unlockLevel", 99}})});
     for (const char* module :
          {lobbymodules::kGameIconJackpot, lobbymodules::kGameIconJackpotTolvane, lobbymodules::kGameIconVipJackpot,
           lobbymodules::kGameIconPrizepot, lobbymodules::kGameIconBigJackpot}) {
@@ -479,10 +479,10 @@ TEST_F(JackpotIconsTest, PictureOfTheJackpotIconsSideBySide) {
     prize["currency"] = "prize";
     prize["prize"] = "golden-crown";
     prize["prizeTitle"] = "Golden Crown";
-    hold({game("fruit-parade", {jackpot("mini", 25000, 200)}),
-          game("lucky-sevens", {jackpot("joker", 1000, 100, "joker")}, json::object(), {{"unlockGroup", "2"}}),
-          game("crown-prize", {prize}),
-          game("glimmer-tower", {jackpot("tower-minor", 5000, 100), jackpot("tower-grand", 250000, 5000),
+    hold({jackpotGame("fruit-parade", {jackpot("mini", 25000, 200)}),
+          jackpotGame("lucky-sevens", {jackpot("joker", 1000, 100, "joker")}, json::object(), {{"unlockGroup", "2"}}),
+          jackpotGame("crown-prize", {prize}),
+          jackpotGame("glimmer-tower", {jackpot("tower-minor", 5000, 100), jackpot("tower-grand", 250000, 5000),
                                  jackpot("tower-major", 40000, 1000)})});
     auto single = make<GameIconJackpot>(lobbymodules::kGameIconJackpot, "fruit-parade", 60, 160);
     auto vip = make<GameIconVipJackpot>(lobbymodules::kGameIconVipJackpot, "lucky-sevens", 180, 160);

@@ -9,10 +9,10 @@
 
 namespace {
 
-std::vector<std::string> gTrace;
+std::vector<std::string> gSocketTrace;
 int gUserCounter = 0;
 
-void observeTrace(const std::string& line) { gTrace.push_back(line); }
+void keepSocketTrace(const std::string& line) { gSocketTrace.push_back(line); }
 
 }  // namespace
 
@@ -34,8 +34,8 @@ void SocketTest::SetUp() {
     appConfig->setServiceUrl("https://" + hostAndPort() + "/");
     engine::log::setMinimumLevel(engine::log::Level::Debug);
     previousSink_ = engine::log::setSink([this](engine::log::Level, std::string_view m) { logLines.emplace_back(m); });
-    gTrace.clear();
-    engine::trace::setObserver(&observeTrace);
+    gSocketTrace.clear();
+    engine::trace::setObserver(&keepSocketTrace);
 }
 
 void SocketTest::TearDown() {
@@ -88,7 +88,7 @@ bool SocketTest::logged(const std::string& part) const {
 
 std::vector<nlohmann::json> SocketTest::traced(const std::string& kind, const std::string& event) const {
     std::vector<nlohmann::json> out;
-    for (const auto& line : gTrace) {
+    for (const auto& line : gSocketTrace) {
         auto j = nlohmann::json::parse(line, nullptr, false);
         if (j.is_object() && j.value("kind", "") == kind && j.value("event", "") == event) out.push_back(j);
     }

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kContext = "booster prize";
+constexpr const char* kBoosterPrizeContext = "booster prize";
 
 std::string lower(std::string text) {
     for (auto& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -27,7 +27,7 @@ std::string plain(double value) {
     return fmt::format("{}", value);
 }
 
-BoxPrize toBoxPrize(const nlohmann::json& prize, bool picked) {
+BoxPrize boosterBoxPrize(const nlohmann::json& prize, bool picked) {
     const auto texts = MysteryPickOverlay::prizeTexts(prize);
     BoxPrize box;
     box.icon = kit::_newImg(texts.icon);
@@ -41,7 +41,7 @@ BoxPrize toBoxPrize(const nlohmann::json& prize, bool picked) {
 }  // namespace
 
 MysteryPickOverlay::PrizeTexts MysteryPickOverlay::prizeTexts(const nlohmann::json& prize) {
-    const std::string type = lower(engine::json::getString(prize, "type", {}, kContext));
+    const std::string type = lower(engine::json::getString(prize, "type", {}, kBoosterPrizeContext));
     const auto& multiplier = engine::json::field(prize, "multiplier");
     std::string m;
     bool computed = false;
@@ -55,7 +55,7 @@ MysteryPickOverlay::PrizeTexts MysteryPickOverlay::prizeTexts(const nlohmann::js
     PrizeTexts texts;
     texts.icon = "boostershop/rewards/" + type + "_" + m;
     texts.name = kit::S_("rewards.reward_" + type) + " " + m + (computed ? "%" : "");
-    const double hours = engine::json::getNumber(prize, "duration", 0, kContext) / 3600;
+    const double hours = engine::json::getNumber(prize, "duration", 0, kBoosterPrizeContext) / 3600;
     texts.duration = hours == 1 ? kit::S_("rewards.reward_short_hour")
                                 : kit::S_("rewards.reward_short_hours", {{"hours", plain(hours)}});
     return texts;
@@ -66,12 +66,12 @@ void MysteryPickOverlay::sendRequest(std::function<void(const nlohmann::json& re
 }
 
 bool MysteryPickOverlay::readPrizes(const nlohmann::json& reply, BoxPrize& picked, std::vector<BoxPrize>& missed) {
-    const auto& prize = engine::json::getObject(reply, "picked", kContext);
+    const auto& prize = engine::json::getObject(reply, "picked", kBoosterPrizeContext);
     if (prize.is_null()) return false;
-    picked = toBoxPrize(prize, true);
-    const auto& others = engine::json::getArray(reply, "missed", kContext);
+    picked = boosterBoxPrize(prize, true);
+    const auto& others = engine::json::getArray(reply, "missed", kBoosterPrizeContext);
     if (others.is_array()) {
-        for (const auto& other : others) missed.push_back(toBoxPrize(other, false));
+        for (const auto& other : others) missed.push_back(boosterBoxPrize(other, false));
     }
     return true;
 }

@@ -9,9 +9,9 @@
 
 namespace {
 
-constexpr const char* kContext = "video gift box";
+constexpr const char* kVideoGiftContext = "video gift box";
 
-BoxPrize toBoxPrize(const nlohmann::json& reward, bool picked) {
+BoxPrize videoGiftBoxPrize(const nlohmann::json& reward, bool picked) {
     auto drawn = uiRewardIcon::newRewardIcon(reward);
     BoxPrize box;
     box.icon = drawn.icon;
@@ -26,7 +26,7 @@ BoxPrize toBoxPrize(const nlohmann::json& reward, bool picked) {
 }  // namespace
 
 void GiftBoxOverlay::sendRequest(std::function<void(const nlohmann::json& reply)> onReply) {
-    const std::string provider = engine::json::getString(params().data(), "adUnit", "rewarded-video", kContext);
+    const std::string provider = engine::json::getString(params().data(), "adUnit", "rewarded-video", kVideoGiftContext);
     connectionManager->doVideoBonusReward(
         [token = loginSession->token(), onReply = std::move(onReply)](const nlohmann::json& reply) {
             if (LoginSession::isLive(token)) onReply(reply);
@@ -35,13 +35,13 @@ void GiftBoxOverlay::sendRequest(std::function<void(const nlohmann::json& reply)
 }
 
 bool GiftBoxOverlay::readPrizes(const nlohmann::json& reply, BoxPrize& picked, std::vector<BoxPrize>& missed) {
-    const auto& video = engine::json::getObject(reply, "video", kContext);
-    const auto& reward = engine::json::getObject(video, "reward", kContext);
+    const auto& video = engine::json::getObject(reply, "video", kVideoGiftContext);
+    const auto& reward = engine::json::getObject(video, "reward", kVideoGiftContext);
     if (!reward.is_object()) return false;
-    picked = toBoxPrize(reward, true);
-    const auto& others = engine::json::getArray(video, "otherRewards", kContext);
+    picked = videoGiftBoxPrize(reward, true);
+    const auto& others = engine::json::getArray(video, "otherRewards", kVideoGiftContext);
     if (others.is_array()) {
-        for (const auto& other : others) missed.push_back(toBoxPrize(other, false));
+        for (const auto& other : others) missed.push_back(videoGiftBoxPrize(other, false));
     }
     return true;
 }

@@ -20,7 +20,7 @@ engine::Global<BigWinnerManager> bigWinnerManager;
 
 namespace {
 
-constexpr const char* kLog = "bigWinnerManager: ";
+constexpr const char* kBigWinnerLog = "bigWinnerManager: ";
 constexpr const char* kFolder = "src.view.events-v2.biggest-winner.themes.big-winner";
 
 double numberOr0(const json& record, const char* key) {
@@ -50,7 +50,7 @@ void BigWinnerManager::setTheme(const json& theme) {
         themeRefused_ = false;
         return;
     }
-    engine::log::warn(std::string(kLog) + "the theme " + theme.dump() + " is none of ours; nothing opens");
+    engine::log::warn(std::string(kBigWinnerLog) + "the theme " + theme.dump() + " is none of ours; nothing opens");
     themeRefused_ = true;
 }
 
@@ -62,7 +62,7 @@ void BigWinnerManager::updateEventData() {
         [session](const json& reply) {
             if (!LoginSession::isLive(session) || !bigWinnerManager.exists()) return;
             const json& data = jr::field(reply, "biggestWinnerData");
-            if (!data.is_object()) return engine::log::warn(std::string(kLog) + "a ladder reply without its data");
+            if (!data.is_object()) return engine::log::warn(std::string(kBigWinnerLog) + "a ladder reply without its data");
             auto& self = *bigWinnerManager;
             const json& steps = jr::field(data, "steps");
             self.steps_ = steps.is_array() ? steps : json::array();
@@ -71,7 +71,7 @@ void BigWinnerManager::updateEventData() {
             ++self.replies_;
             self.notify();
         },
-        [](const json&) { engine::log::warn(std::string(kLog) + "the ladder request failed; the last ladder stays"); });
+        [](const json&) { engine::log::warn(std::string(kBigWinnerLog) + "the ladder request failed; the last ladder stays"); });
 }
 
 const json* BigWinnerManager::getServerData() const { return steps_ ? &steps_->get() : nullptr; }
@@ -103,7 +103,7 @@ void BigWinnerManager::notify() { listeners_.notify(); }
 void BigWinnerManager::onInteractTopTeaser(const std::string&) {
     if (!steps_) return;
     const auto themeNames = names();
-    if (!themeNames) return engine::log::warn(std::string(kLog) + "no banner or overview for a refused theme");
+    if (!themeNames) return engine::log::warn(std::string(kBigWinnerLog) + "no banner or overview for a refused theme");
     // The olymp theme has no banner view: its players get the overview.
     if (uiManager->isGameWebViewOnTop() && getNextWinStep() != -1 && theme_ != "olymp") return showBanner(*themeNames);
     openOverview(false);
@@ -123,7 +123,7 @@ void BigWinnerManager::openWinInfoLayer(const std::string&) { openOverview(false
 void BigWinnerManager::openOverview(bool climbDown) {
     if (!steps_) return;
     const auto themeNames = names();
-    if (!themeNames) return engine::log::warn(std::string(kLog) + "no overview for a refused theme");
+    if (!themeNames) return engine::log::warn(std::string(kBigWinnerLog) + "no overview for a refused theme");
     const auto session = loginSession->token();
     const std::string path = themeNames->folder + ".winOverview";
     uiManager->initFeature(
@@ -131,11 +131,11 @@ void BigWinnerManager::openOverview(bool climbDown) {
         [session, path, climbDown](bool ok, const json&, int code) {
             if (!LoginSession::isLive(session)) return;
             if (!ok)
-                return engine::log::warn(std::string(kLog) + "the pack failed (" + std::to_string(code) +
+                return engine::log::warn(std::string(kBigWinnerLog) + "the pack failed (" + std::to_string(code) +
                                          "); the overview stays closed");
             const json params = climbDown ? json{{"showClimbDownLayer", true}} : json::object();
             const auto result = uiManager->showOverlay(path, OverlayParams(params));
-            if (result == OverlayResult::Failed) engine::log::warn(std::string(kLog) + path + " did not open");
+            if (result == OverlayResult::Failed) engine::log::warn(std::string(kBigWinnerLog) + path + " did not open");
         },
         "");
 }
@@ -158,7 +158,7 @@ void BigWinnerManager::showClimbDownLayer() {
 void BigWinnerManager::showWinLayer(const json& record) {
     if (record.is_null()) return;
     const auto themeNames = names();
-    if (!themeNames) return engine::log::warn(std::string(kLog) + "no win layer for a refused theme");
+    if (!themeNames) return engine::log::warn(std::string(kBigWinnerLog) + "no win layer for a refused theme");
     loadWinLayer(*themeNames, json{{"currentStep", numberOr0(record, "winAmount")},
                                    {"nextStep", numberOr0(record, "nextWinAmount")},
                                    {"bonus", numberOr0(record, "rewardAmount")}});
@@ -172,11 +172,11 @@ void BigWinnerManager::loadWinLayer(const ThemeNames& themeNames, const json& pa
             if (ok) {
                 const std::string path = themeNames.folder + ".winLayer";
                 const auto result = uiManager->showOverlayOrQueue(path, OverlayParams(params));
-                if (result == OverlayResult::Failed) engine::log::warn(std::string(kLog) + path + " did not open");
+                if (result == OverlayResult::Failed) engine::log::warn(std::string(kBigWinnerLog) + path + " did not open");
                 return;
             }
             if (code != AssetFeatureLoadManager::kAlreadyLoading) {
-                return engine::log::warn(std::string(kLog) + "the pack failed (" + std::to_string(code) +
+                return engine::log::warn(std::string(kBigWinnerLog) + "the pack failed (" + std::to_string(code) +
                                          "); the reached step is not shown");
             }
             // Another pack is loading: the reached step waits for it to end
@@ -191,7 +191,7 @@ void BigWinnerManager::loadWinLayer(const ThemeNames& themeNames, const json& pa
 void BigWinnerManager::claimReward(double amount, std::function<void(bool ok)> callback) {
     const auto session = loginSession->token();
     connectionManager->claimBiggestWin(amount, [session, callback = std::move(callback)](bool ok) {
-        if (!ok) engine::log::warn(std::string(kLog) + "the claim failed");
+        if (!ok) engine::log::warn(std::string(kBigWinnerLog) + "the claim failed");
         if (!LoginSession::isLive(session) || !bigWinnerManager.exists()) return;
         bigWinnerManager->updateEventData();
         if (callback) callback(ok);

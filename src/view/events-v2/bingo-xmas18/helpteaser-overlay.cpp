@@ -16,14 +16,14 @@
 namespace jr = engine::json;
 
 namespace {
-constexpr const char* kContext = "bingo winter help";
+constexpr const char* kWinterHelpContext = "bingo winter help";
 constexpr const char* kWinterFolder = "events/xmas18-winteredition-info/";
 }  // namespace
 
 void BingoXmasHelpOverlay::addPictures(BulkImageList& list) {
     card_.reset();
-    const auto& teaserData = jr::getObject(params().data(), "teaserData", kContext);
-    const std::string locale = jr::getBool(teaserData, "multilanguage", false, kContext)
+    const auto& teaserData = jr::getObject(params().data(), "teaserData", kWinterHelpContext);
+    const std::string locale = jr::getBool(teaserData, "multilanguage", false, kWinterHelpContext)
                                    ? "_" + localizationManager->getLocaleShort()
                                    : std::string();
     const std::string picture = dataManager->isRealPrizeVuzidi() ? "winter_info" : "winter_info_noprize";

@@ -24,7 +24,7 @@ engine::Global<BingoManager> bingoManager;
 
 namespace {
 
-constexpr const char* kLog = "bingoManager";
+constexpr const char* kBingoLog = "bingoManager";
 constexpr const char* kUserInit = "bingo/userInit";
 constexpr const char* kStartGame = "bingo/startGame";
 constexpr const char* kDrawBall = "bingo/drawBall";
@@ -43,7 +43,7 @@ void BingoManager::init(const json& outputData) {
     connectionManager->addWebSocketListener(kListenerKey, [](const json& message) {
         if (bingoManager.exists()) bingoManager->handleWebSocketResponse(message);
     });
-    theme_ = jr::getString(outputData, "theme", "", kLog);
+    theme_ = jr::getString(outputData, "theme", "", kBingoLog);
     // The theme names a pack and picture folders.
     if (!theme_.empty() && !kit::isSafeAssetPath(theme_)) {
         engine::log::warn("bingoManager: the theme \"" + theme_ + "\" is no plain name; the default is used");
@@ -100,7 +100,7 @@ void BingoManager::request(const std::string& path, const json& fields, bool reb
             }
             if (then) then();
         },
-        onError, kLog);
+        onError, kBingoLog);
 }
 
 bool BingoManager::store(const json& reply, bool rebuild) {
@@ -341,14 +341,14 @@ double BingoManager::getPayoutPerField() const {
     if (!record_) return 0;
     const json& list = *record_->payoutPerField;
     if (!list.is_array() || list.empty()) return 0;
-    return jr::getNumber(list.front(), "amount", 0, kLog);
+    return jr::getNumber(list.front(), "amount", 0, kBingoLog);
 }
 
 double BingoManager::getBingoPayOut() const {
     if (!record_) return 0;
     double sum = 0;
     for (const json& entry : *record_->payoutBingo) {
-        if (jr::getString(entry, "type", "", kLog) == "chips") sum += jr::getNumber(entry, "amount", 0, kLog);
+        if (jr::getString(entry, "type", "", kBingoLog) == "chips") sum += jr::getNumber(entry, "amount", 0, kBingoLog);
     }
     return sum;
 }
@@ -356,8 +356,8 @@ double BingoManager::getBingoPayOut() const {
 bool BingoManager::hasXmasBox() const {
     if (!record_) return false;
     for (const json& entry : *record_->payoutBingo) {
-        if (jr::getString(entry, "type", "", kLog) != "inventory") continue;
-        const std::string slug = jr::getString(entry, "slug", "", kLog);
+        if (jr::getString(entry, "type", "", kBingoLog) != "inventory") continue;
+        const std::string slug = jr::getString(entry, "slug", "", kBingoLog);
         if (slug == "xmas-box-small" || slug == "xmas-box-medium" || slug == "xmas-box-large") return true;
     }
     return false;

@@ -19,13 +19,13 @@ using namespace kit;
 namespace jr = engine::json;
 
 namespace {
-constexpr const char* kContext = "help teaser";
+constexpr const char* kHelpTeaserContext = "help teaser";
 }
 
 std::string HelpTeaserOverlay::assetPath(const nlohmann::json& teaserData, const std::string& name) {
-    std::string slug = jr::getString(teaserData, "theme", "", kContext);
-    if (slug.empty()) slug = jr::getString(teaserData, "slug", "", kContext);
-    const std::string locale = jr::getBool(teaserData, "multilanguage", false, kContext)
+    std::string slug = jr::getString(teaserData, "theme", "", kHelpTeaserContext);
+    if (slug.empty()) slug = jr::getString(teaserData, "slug", "", kHelpTeaserContext);
+    const std::string locale = jr::getBool(teaserData, "multilanguage", false, kHelpTeaserContext)
                                    ? "_" + localizationManager->getLocaleShort()
                                    : std::string();
     return "events/" + slug + "/infolayer/" + name + locale + ".png";
@@ -46,10 +46,10 @@ void HelpTeaserOverlay::present() {
 
 void HelpTeaserOverlay::loadAssets() {
     addSpinner();
-    const auto& teaserData = jr::getObject(params().data(), "teaserData", kContext);
+    const auto& teaserData = jr::getObject(params().data(), "teaserData", kHelpTeaserContext);
     auto list = BulkImageList::create();
     (*list)["bg"].url = assetPath(teaserData, "bg");
-    if (jr::getBool(teaserData, "custom_button", false, kContext)) (*list)["button"].url = assetPath(teaserData, "button");
+    if (jr::getBool(teaserData, "custom_button", false, kHelpTeaserContext)) (*list)["button"].url = assetPath(teaserData, "button");
     addPictures(*list);
     list_ = list;
     loadShowingPictures(

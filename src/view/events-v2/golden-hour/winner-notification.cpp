@@ -21,7 +21,7 @@ namespace jr = engine::json;
 
 namespace {
 
-constexpr const char* kContext = "golden-hour winner banner";
+constexpr const char* kWinnerBannerContext = "golden-hour winner banner";
 constexpr double kTitleWidth = 300;
 
 }  // namespace
@@ -36,28 +36,28 @@ void GoldenHourWinnerNotification::build(Banner& banner) {
     picture(banner, "bg", goldenHourFolders::eventFolder(theme, "notification") + "bg_notification.png");
     avatar_.reset();
     prize_.reset();
-    const nlohmann::json& winner = jr::getObject(*banner.record.p_notificationData, "data", kContext);
+    const nlohmann::json& winner = jr::getObject(*banner.record.p_notificationData, "data", kWinnerBannerContext);
     if (!winner.is_object()) return;
     const std::string title = kit::Utils::toUpper(kit::S_("golden-hour.main_winner"));
     // White over its black copy 1 point right and down.
     text(banner, {.text = title, .size = 13, .font = UiManager::getBoldFont(), .color = std::string("ffffff"), .y = 8,
                   .shadowColor = std::string("000000"), .maxWidth = kTitleWidth});
     auto name = kit::Utils::createBorderTextOption(
-        {.text = jr::getString(winner, "username", "", kContext), .size = 14, .font = UiManager::getBoldFont(), .y = 24},
+        {.text = jr::getString(winner, "username", "", kWinnerBannerContext), .size = 14, .font = UiManager::getBoldFont(), .y = 24},
         "ffcb40", "000000", 0.3);
     banner.textGroup->insert(name->group());
     banner.texts.push_back(name->text());
 
-    avatar_ = UserAvatarIcon::create(jr::getString(winner, "avatarUrl", "", kContext));
+    avatar_ = UserAvatarIcon::create(jr::getString(winner, "avatarUrl", "", kWinnerBannerContext));
     avatar_->init(150, 15, 70);
     banner.group->insert(avatar_->group());
-    const std::string slug = jr::getString(winner, "prizeSlug", "", kContext);
+    const std::string slug = jr::getString(winner, "prizeSlug", "", kWinnerBannerContext);
     if (kit::isSafeAssetPath(slug)) {
         prize_ = PriceIcon::create(slug, assetManager->getImageSuffix());
         prize_->init(210, 20, 40);
         banner.group->insert(prize_->group());
     } else if (!slug.empty()) {
-        engine::log::warn(std::string(kContext) + ": the prize \"" + slug + "\" names no picture");
+        engine::log::warn(std::string(kWinnerBannerContext) + ": the prize \"" + slug + "\" names no picture");
     }
 }
 

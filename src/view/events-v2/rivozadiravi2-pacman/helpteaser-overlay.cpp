@@ -11,7 +11,7 @@
 
 namespace {
 constexpr double kTitleY = -125, kColumnX = 140, kPictureY = -20, kTextY = 50, kTextWrap = 130;
-constexpr double kCloseX = 210, kCloseY = -125, kContinueY = 130, kTitleSize = 18, kTextSize = 11;
+constexpr double kColumnsCloseX = 210, kColumnsCloseY = -125, kColumnsContinueY = 130, kTitleSize = 18, kTextSize = 11;
 constexpr const char* kColumns[] = {"info1", "info2", "info3"};
 }  // namespace
 
@@ -40,8 +40,8 @@ void PacManHelpOverlay::build(BulkImageList& list) {
         text(std::string("rivozadiravi2_pacman.") + kColumns[i], x, kTextY, kTextSize, UiBlockers::getRegularFont(),
              kTextWrap);
     }
-    auto close = place(list, "btn_close", kCloseX, kCloseY);
-    auto next = place(list, "btn", 0, kContinueY);
+    auto close = place(list, "btn_close", kColumnsCloseX, kColumnsCloseY);
+    auto next = place(list, "btn", 0, kColumnsContinueY);
     if (auto* group = dynamic_cast<engine::Group*>(next.get())) {
         group->insert(kit::Utils::createTextOption(nullptr, {.text = kit::S_("rivozadiravi2_pacman.continue"),
                                                              .size = kTextSize,

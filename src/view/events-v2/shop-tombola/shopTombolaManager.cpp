@@ -28,7 +28,7 @@ engine::Global<ShopTombolaManager> shopTombolaManager;
 
 namespace {
 
-constexpr const char* kLog = "shopTombolaManager";
+constexpr const char* kTombolaLog = "shopTombolaManager";
 constexpr const char* kUserInit = "briefcase/userInit";
 constexpr const char* kClaimPrize = "briefcase/claimPrize";
 constexpr double kBeforeDrawOrder = 999;
@@ -88,7 +88,7 @@ void ShopTombolaManager::refreshData(std::function<void()> onComplete) {
         },
         // The last good tickets stay: dropping them would lose the pushes
         // that come until the next answer.
-        [] { engine::log::info("shopTombolaManager: the tickets stay as they were"); }, kLog);
+        [] { engine::log::info("shopTombolaManager: the tickets stay as they were"); }, kTombolaLog);
 }
 
 void ShopTombolaManager::applyUserInit(const json& reply) {
@@ -100,7 +100,7 @@ void ShopTombolaManager::applyUserInit(const json& reply) {
                 engine::log::warn("shopTombolaManager: a ticket that is no record skipped");
                 continue;
             }
-            next.lots.push_back({asText(jr::field(entry, "lot")).value_or(""), jr::getInt(entry, "created", 0, kLog)});
+            next.lots.push_back({asText(jr::field(entry, "lot")).value_or(""), jr::getInt(entry, "created", 0, kTombolaLog)});
         }
     } else if (!lots.is_null()) {
         engine::log::warn("shopTombolaManager: lots is no list; no tickets");
@@ -109,7 +109,7 @@ void ShopTombolaManager::applyUserInit(const json& reply) {
     if (winner.is_object()) {
         next.winner.userId = asText(jr::field(winner, "userId")).value_or(NO_WINNER);
         next.winner.lot = asText(jr::field(winner, "lot")).value_or("");
-        next.winner.claimed = jr::getBool(winner, "claimed", false, kLog);
+        next.winner.claimed = jr::getBool(winner, "claimed", false, kTombolaLog);
     }
     data_ = std::move(next);
 }
@@ -145,8 +145,8 @@ void ShopTombolaManager::initConfig() {
         if (asNumber(v)) figures_.minPurchase = *asText(v);
         else engine::log::warn("shopTombolaManager: minPurchase is no number; kept");
     }
-    figures_.startEvent = jr::getInt(*event, "start", 0, kLog, jr::range::kTimeSeconds);
-    figures_.endEvent = jr::getInt(*event, "end", 0, kLog, jr::range::kTimeSeconds);
+    figures_.startEvent = jr::getInt(*event, "start", 0, kTombolaLog, jr::range::kTimeSeconds);
+    figures_.endEvent = jr::getInt(*event, "end", 0, kTombolaLog, jr::range::kTimeSeconds);
 }
 
 json ShopTombolaManager::getEventTeaserConfig() {
@@ -188,7 +188,7 @@ void ShopTombolaManager::updateLots(const json& lots) {
         bool held = false;
         for (const Lot& known : data_->lots) held = held || known.lot == number;
         if (held) continue;
-        data_->lots.push_back({number, jr::getInt(entry, "created", 0, kLog)});
+        data_->lots.push_back({number, jr::getInt(entry, "created", 0, kTombolaLog)});
         fresh.push_back(entry);
     }
     if (!fresh.empty()) showOverlayNewLots(fresh);
@@ -254,7 +254,7 @@ void ShopTombolaManager::bookPrize(const std::string& email, const std::string& 
         [shared] {
             if (*shared) (*shared)(false);
         },
-        kLog);
+        kTombolaLog);
 }
 
 std::string ShopTombolaManager::getWinAmountReadable() const { return kit::Utils::formatNumber(figures_.winAmount); }
@@ -337,7 +337,7 @@ void ShopTombolaManager::showMyTicketsOverlay() {
             });
             self.notifyListeners();
         },
-        [] { shopTombolaManager->showBlocker_ = false; }, kLog);
+        [] { shopTombolaManager->showBlocker_ = false; }, kTombolaLog);
 }
 
 void ShopTombolaManager::showInfoOverlay(bool openEventOnClose) {

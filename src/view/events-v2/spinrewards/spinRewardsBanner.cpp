@@ -25,8 +25,8 @@
 
 namespace {
 
-constexpr const char* kContext = "spinrewards banner";
-constexpr double kHeight = 58;
+constexpr const char* kSpinRewardsBannerContext = "spinrewards banner";
+constexpr double kSpinRewardsBannerHeight = 58;
 constexpr double kDisplayX = 150;
 
 const nlohmann::json& dataOf(const notificationDataVO& record) { return record.p_notificationData.get(); }
@@ -42,7 +42,7 @@ std::string chips(const notificationDataVO& record) {
 }  // namespace
 
 std::string SpinRewardsBanner::folder(const notificationDataVO& record) {
-    const std::string theme = engine::json::getString(dataOf(record), "theme", "", kContext);
+    const std::string theme = engine::json::getString(dataOf(record), "theme", "", kSpinRewardsBannerContext);
     if (!kit::isSafeAssetPath(theme)) return {};
     return "events/" + theme + "/notification/";
 }
@@ -60,19 +60,19 @@ void SpinRewardsBanner::build(Banner& banner) {
     picture(banner, "display", base + "notification_display.png");
     picture(banner, "headline", base + "notification_headline_" + localizationManager->getLocaleShort() + ".png");
     const auto bold = uiManager->getBoldFont();
-    title_ = text(banner, {.text = title(banner), .size = 14, .font = bold, .x = -20, .y = kHeight / 2 - 10});
+    title_ = text(banner, {.text = title(banner), .size = 14, .font = bold, .x = -20, .y = kSpinRewardsBannerHeight / 2 - 10});
     subtitle_ = text(banner, {.text = subtitle(banner), .size = subtitleSize(), .font = bold, .x = -20,
-                              .y = kHeight / 2 + 10});
-    label_ = text(banner, {.text = label(), .size = 9, .font = bold, .x = kDisplayX, .y = kHeight / 2 - 14});
-    value_ = text(banner, {.text = "", .size = 16, .font = FNT->led(), .x = kDisplayX, .y = kHeight / 2 + 6});
+                              .y = kSpinRewardsBannerHeight / 2 + 10});
+    label_ = text(banner, {.text = label(), .size = 9, .font = bold, .x = kDisplayX, .y = kSpinRewardsBannerHeight / 2 - 14});
+    value_ = text(banner, {.text = "", .size = 16, .font = FNT->led(), .x = kDisplayX, .y = kSpinRewardsBannerHeight / 2 + 6});
 }
 
 void SpinRewardsBanner::place(Banner& banner) {
-    auto background = putPicture(banner, "background", 0, kHeight / 2);
+    auto background = putPicture(banner, "background", 0, kSpinRewardsBannerHeight / 2);
     const double width = background ? background->width() : 400;
-    auto clock = putPicture(banner, "clock", -width / 2 + 30, kHeight / 2);
-    putPicture(banner, "headline", -width / 2 + 100, kHeight / 2);
-    auto display = putPicture(banner, "display", kDisplayX, kHeight / 2 + 6);
+    auto clock = putPicture(banner, "clock", -width / 2 + 30, kSpinRewardsBannerHeight / 2);
+    putPicture(banner, "headline", -width / 2 + 100, kSpinRewardsBannerHeight / 2);
+    auto display = putPicture(banner, "display", kDisplayX, kSpinRewardsBannerHeight / 2 + 6);
     if (clock) clock->setScale(3, 3);
     // The value is fixed from here on: it does not count down.
     value_->setText(value(banner));

@@ -16,15 +16,15 @@ namespace jr = engine::json;
 using nlohmann::json;
 
 namespace {
-constexpr const char* kContext = "unlock-slot smallteaser";
+constexpr const char* kUnlockTeaserContext = "unlock-slot smallteaser";
 }
 
 double UnlockSlotSmallTeaser::getLevelDifference(const json& event) {
     if (!event.is_object()) return 0;
-    const std::string slug = jr::getString(jr::getObject(event, "outputData", kContext), "unlock-slot-slug", {}, kContext);
+    const std::string slug = jr::getString(jr::getObject(event, "outputData", kUnlockTeaserContext), "unlock-slot-slug", {}, kUnlockTeaserContext);
     const json game = dataManager->getGameBySlug(slug);
     if (slug.empty() || !game.is_object()) return 0;
-    const double unlockLevel = jr::getNumber(jr::getObject(game, "mobile", kContext), "unlockLevel", 0, kContext);
+    const double unlockLevel = jr::getNumber(jr::getObject(game, "mobile", kUnlockTeaserContext), "unlockLevel", 0, kUnlockTeaserContext);
     return std::max(0.0, unlockLevel - dataManager->getLevel());
 }
 
@@ -33,18 +33,18 @@ std::string UnlockSlotSmallTeaser::levelText() const { return line_ ? line_->tex
 std::shared_ptr<engine::Group> UnlockSlotSmallTeaser::init(const json& record, const std::string& eventId,
                                                            LegacyTeaserFrame frame) {
     auto view = LegacySmallTeaser::init(record, eventId, std::move(frame));
-    const json& place = jr::getObject(jr::getObject(record, "config", kContext),
-                                      single() ? "leveltextsingle" : "leveltextdouble", kContext);
-    textId_ = jr::getString(place, "textId", {}, kContext);
+    const json& place = jr::getObject(jr::getObject(record, "config", kUnlockTeaserContext),
+                                      single() ? "leveltextsingle" : "leveltextdouble", kUnlockTeaserContext);
+    textId_ = jr::getString(place, "textId", {}, kUnlockTeaserContext);
     if (textId_.empty()) return view;
-    const std::string colour = jr::getString(place, "color", "#FFFFFF", kContext);
-    const std::string shadow = jr::getString(place, "shadowColor", "#000000", kContext);
+    const std::string colour = jr::getString(place, "color", "#FFFFFF", kUnlockTeaserContext);
+    const std::string shadow = jr::getString(place, "shadowColor", "#000000", kUnlockTeaserContext);
     const auto plain = [](const std::string& hex) { return !hex.empty() && hex.front() == '#' ? hex.substr(1) : hex; };
     line_ = kit::Utils::createBorderTextOption(
-        {.size = jr::getNumber(place, "textSize", 12, kContext), .font = UiManager::getBoldFont(),
-         .x = jr::getNumber(place, "x", 0, kContext), .y = jr::getNumber(place, "y", 0, kContext),
-         .align = jr::getString(place, "align", "center", kContext),
-         .width = jr::getNumber(place, "textWidth", 100, kContext)},
+        {.size = jr::getNumber(place, "textSize", 12, kUnlockTeaserContext), .font = UiManager::getBoldFont(),
+         .x = jr::getNumber(place, "x", 0, kUnlockTeaserContext), .y = jr::getNumber(place, "y", 0, kUnlockTeaserContext),
+         .align = jr::getString(place, "align", "center", kUnlockTeaserContext),
+         .width = jr::getNumber(place, "textWidth", 100, kUnlockTeaserContext)},
         kit::ColorSpec(plain(colour)), plain(shadow), 1, 1);
     line_->group()->setName("legacyteaser.levelline");
     content()->insert(line_->group());

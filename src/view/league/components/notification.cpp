@@ -22,7 +22,7 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kContext = "leagueRankNotification";
+constexpr const char* kRankNotificationContext = "leagueRankNotification";
 // The text stands between the logo on the left and the picture or avatar on
 // the right, this far from each of their centres.
 constexpr double kSideRoom = 24;
@@ -68,7 +68,7 @@ std::shared_ptr<LeagueRankNotification> LeagueRankNotification::create() {
 
 void LeagueRankNotification::build(Banner& banner) {
     const auto& data = *banner.record.p_notificationData;
-    const std::string event = engine::json::getString(data, "event", "default", kContext);
+    const std::string event = engine::json::getString(data, "event", "default", kRankNotificationContext);
     const auto content = contentOf(event);
     title_.reset();
     description_.reset();
@@ -94,7 +94,7 @@ void LeagueRankNotification::build(Banner& banner) {
     }
     std::string description;
     const auto userName = [&data](const char* who) {
-        return engine::json::getString(engine::json::field(data, who), "userName", "", kContext);
+        return engine::json::getString(engine::json::field(data, who), "userName", "", kRankNotificationContext);
     };
     if (content.avatars) {
         description = kit::S_("league.notification_" + event, {{"playername", userName("otherUserData")}});
@@ -121,7 +121,7 @@ void LeagueRankNotification::build(Banner& banner) {
     }
     if (content.avatars) {
         const auto url = [&data](const char* who) {
-            return engine::json::getString(engine::json::field(data, who), "avatarUrl", "", kContext);
+            return engine::json::getString(engine::json::field(data, who), "avatarUrl", "", kRankNotificationContext);
         };
         const char* leavingWho = content.ownArrives ? "otherUserData" : "userData";
         const char* arrivingWho = content.ownArrives ? "userData" : "otherUserData";

@@ -14,35 +14,35 @@
 #include "utils/kit/TextKit.h"
 
 namespace {
-constexpr const char* kContext = "pjp winner banner";
-constexpr double kHeight = 60;
+constexpr const char* kJackpotWinBannerContext = "pjp winner banner";
+constexpr double kJackpotWinBannerHeight = 60;
 constexpr const char* kMain = "E784EF";
 }  // namespace
 
 std::string PJPWinNotification::prizeText(const nlohmann::json& payload) {
     namespace jr = engine::json;
-    const std::string money = jr::getString(payload, "amountMoneyText", "", kContext);
-    if (!money.empty() && PJPManager->isRealMoney()) return PJPManager->formatPrice(money, jr::getString(payload, "symbol", "", kContext));
-    return jr::getString(payload, "amountChipsText", "", kContext);
+    const std::string money = jr::getString(payload, "amountMoneyText", "", kJackpotWinBannerContext);
+    if (!money.empty() && PJPManager->isRealMoney()) return PJPManager->formatPrice(money, jr::getString(payload, "symbol", "", kJackpotWinBannerContext));
+    return jr::getString(payload, "amountChipsText", "", kJackpotWinBannerContext);
 }
 
 void PJPWinNotification::build(Banner& banner) {
     namespace jr = engine::json;
-    const nlohmann::json& payload = jr::getObject(*banner.record.p_notificationData, "payload", kContext);
-    const std::string name = jr::getString(jr::getObject(payload, "avatarData", kContext), "name", "", kContext);
+    const nlohmann::json& payload = jr::getObject(*banner.record.p_notificationData, "payload", kJackpotWinBannerContext);
+    const std::string name = jr::getString(jr::getObject(payload, "avatarData", kJackpotWinBannerContext), "name", "", kJackpotWinBannerContext);
     const auto hits = jsonvalues::toNumber(jr::field(payload, "numbersHit")).value_or(0);
-    resource(banner, "personaljackpotslobby/dropdown_notification/dropdown_notification", 0, kHeight / 2 - 5);
+    resource(banner, "personaljackpotslobby/dropdown_notification/dropdown_notification", 0, kJackpotWinBannerHeight / 2 - 5);
     text(banner, {.text = name, .size = 15, .font = uiManager->getBoldFont(), .color = std::string("ffffff"),
-                  .x = -30, .y = kHeight / 2 - 12, .glowColor = std::string(kMain), .glowStrength = 4,
+                  .x = -30, .y = kJackpotWinBannerHeight / 2 - 12, .glowColor = std::string(kMain), .glowStrength = 4,
                   .maxWidth = 200.0, .align = "right", .anchorX = 1});
     text(banner, {.text = kit::S_("pjp.notification", {{"amount", kit::Utils::formatNumber(hits)}}), .size = 15,
-                  .font = uiManager->getBoldFont(), .color = std::string("ffffff"), .x = -30, .y = kHeight / 2 + 8,
+                  .font = uiManager->getBoldFont(), .color = std::string("ffffff"), .x = -30, .y = kJackpotWinBannerHeight / 2 + 8,
                   .glowColor = std::string(kMain), .glowStrength = 4, .maxWidth = 220.0, .align = "right", .anchorX = 1});
     auto prize = text(banner, {.text = prizeText(payload), .size = 18, .font = uiManager->getBoldFont(),
-                               .color = std::string(kMain), .x = 80, .y = kHeight / 2, .shadowColor = std::string("000000"),
+                               .color = std::string(kMain), .x = 80, .y = kJackpotWinBannerHeight / 2, .shadowColor = std::string("000000"),
                                .shadowSizeX = 0.5, .shadowSizeY = 0.5, .glowColor = std::string(kMain), .glowStrength = 4,
                                .maxWidth = 100.0});
-    auto chip = resource(banner, "common-v2/ico_chip", 80 - prize->getWidth() / 2 - 10, kHeight / 2);
+    auto chip = resource(banner, "common-v2/ico_chip", 80 - prize->getWidth() / 2 - 10, kJackpotWinBannerHeight / 2);
     chip->setScale(0.8, 0.8);
 }
 

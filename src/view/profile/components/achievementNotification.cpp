@@ -14,9 +14,9 @@
 #include "utils/kit/TextKit.h"
 
 namespace {
-constexpr const char* kContext = "achievementNotification";
+constexpr const char* kAchievementBannerContext = "achievementNotification";
 constexpr const char* kDefaultTheme = "achievement_unlocked";
-constexpr double kHeight = 58;
+constexpr double kAchievementBannerHeight = 58;
 
 // The theme names a file on the content server: only a plain name may.
 bool isPlainName(const std::string& name) {
@@ -32,7 +32,7 @@ std::shared_ptr<AchievementNotification> AchievementNotification::create() {
 
 void AchievementNotification::build(Banner& banner) {
     const auto& data = *banner.record.p_notificationData;
-    std::string theme = engine::json::getString(data, "theme", kDefaultTheme, kContext);
+    std::string theme = engine::json::getString(data, "theme", kDefaultTheme, kAchievementBannerContext);
     if (!isPlainName(theme)) theme = kDefaultTheme;
     banner.group->setName("profile.achievementBanner");
     picture(banner, "background", "ingamenotification/achievements/" + theme + ".png");
@@ -40,19 +40,19 @@ void AchievementNotification::build(Banner& banner) {
                   .size = 13,
                   .font = uiManager->getBoldFont(),
                   .color = kit::Utils::gradient("fff6c2", "f4b400"),
-                  .y = kHeight / 2 - 9,
+                  .y = kAchievementBannerHeight / 2 - 9,
                   .glowColor = "000000",
                   .glowStrength = 0.5});
     text(banner, {.text = kit::Utils::toUpper(kit::S_("magicbonus.tab_to_collect")),
                   .size = 11,
                   .font = uiManager->getBoldFont(),
                   .color = std::string("ffffff"),
-                  .y = kHeight / 2 + 9,
+                  .y = kAchievementBannerHeight / 2 + 9,
                   .glowColor = "000000",
                   .glowStrength = 0.5});
 }
 
-void AchievementNotification::place(Banner& banner) { putPicture(banner, "background", 0, kHeight / 2); }
+void AchievementNotification::place(Banner& banner) { putPicture(banner, "background", 0, kAchievementBannerHeight / 2); }
 
 void AchievementNotification::show(Banner& banner) { sound(banner, "bigwinner_note", 100); }
 

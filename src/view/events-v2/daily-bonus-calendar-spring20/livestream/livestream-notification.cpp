@@ -14,10 +14,10 @@
 
 namespace {
 
-constexpr const char* kContext = "dbc live-draw banner";
+constexpr const char* kLiveDrawBannerContext = "dbc live-draw banner";
 
 std::string dataString(const CustomBanner::Banner& banner, const char* key) {
-    return engine::json::getString(banner.record.p_notificationData.get(), key, "", kContext);
+    return engine::json::getString(banner.record.p_notificationData.get(), key, "", kLiveDrawBannerContext);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ namespace easing = engine::easing;
 
 namespace {
 
-constexpr const char* kContext = "infolayer";
+constexpr const char* kInfoLayerContext = "infolayer";
 constexpr double kDropDistance = 200;
 constexpr std::int64_t kInMs = 500, kButtonInMs = 300, kButtonDelayMs = 250, kOutMs = 250, kSoundDelayMs = 250;
 
@@ -50,7 +50,7 @@ void InfoLayerOverlay::toFront() {
 void InfoLayerOverlay::init(const OverlayParams& params) {
     if (view_) return;
     const nlohmann::json& data = params.data();
-    const std::string layerName = jr::getString(data, "layerName", {}, kContext);
+    const std::string layerName = jr::getString(data, "layerName", {}, kInfoLayerContext);
     if (!kit::isSafeAssetPath(layerName)) {
         // Opened without its record (the "overlay" action passes none): a
         // layer with nothing to show would hide the bars behind an empty screen.
@@ -85,18 +85,18 @@ void InfoLayerOverlay::init(const OverlayParams& params) {
     closeButton_->setName("infolayer.close");
     closeButton_->setWidth(25);
     closeButton_->setHeight(25);
-    closeButton_->setPosition(jr::getNumber(data, "closeX", 118, kContext), jr::getNumber(data, "closeY", -70, kContext));
+    closeButton_->setPosition(jr::getNumber(data, "closeX", 118, kInfoLayerContext), jr::getNumber(data, "closeY", -70, kInfoLayerContext));
     closeButton_->setAlpha(0);
     onTap(*closeButton_, closeTap);
 
-    const std::string buttonText = jr::getString(data, "buttonText", {}, kContext);
+    const std::string buttonText = jr::getString(data, "buttonText", {}, kInfoLayerContext);
     if (!buttonText.empty()) {
         auto button = kit::Utils::getGenericButton(buttonText, 120, [weak] {
             if (auto self = std::static_pointer_cast<InfoLayerOverlay>(weak.lock())) self->press();
         }, themeManager->getDefaultBuyButtonHexColor(), 38, 13);
         actionButton_ = button.view;
         actionButton_->setName("infolayer.action");
-        actionButton_->setPosition(jr::getNumber(data, "buttonX", 0, kContext), jr::getNumber(data, "buttonY", 87, kContext));
+        actionButton_->setPosition(jr::getNumber(data, "buttonX", 0, kInfoLayerContext), jr::getNumber(data, "buttonY", 87, kInfoLayerContext));
         actionButton_->setAlpha(0);
         view_->insert(actionButton_);
     }

@@ -107,9 +107,4 @@ void closeCalendarWithHeartbeat(const std::weak_ptr<CalendarHost>& calendar) {
     if (connectionManager.exists()) connectionManager->makeHeartbeat();
 }
 
-std::string calendarText(const std::string& key) {
-    const auto* calendar = runningCalendar();
-    return calendar ? calendar->getLocaText(key) : key;
-}
-
 }  // namespace dbc

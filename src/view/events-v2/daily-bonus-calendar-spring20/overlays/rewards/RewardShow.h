@@ -6,6 +6,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/display/Forward.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/CalendarText.h"
 
 class TweenGroup;
 
@@ -48,8 +49,5 @@ void wobbleCorners(const std::shared_ptr<TweenGroup>& tweenGroup,
 // sure one heartbeat follows: the calendar's own close sends it, otherwise
 // (already closed) it is sent here.
 void closeCalendarWithHeartbeat(const std::weak_ptr<CalendarHost>& calendar);
-
-// The calendar's text of key; the key itself without a running calendar.
-std::string calendarText(const std::string& key);
 
 }  // namespace dbc

@@ -16,6 +16,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarCore.h"
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/CalendarViewModules.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/CalendarText.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/buttons/ButtonClass.h"
 #include "src/view/events-v2/daily-bonus-calendar/components/theme/xmas18/DecoStar.h"
 #include "src/view/ui/effects/ParticleEffects.h"
@@ -50,11 +51,6 @@ std::string amountOf(const json& reward) {
 double numberOf(const json& reward) {
     const auto& amount = reward.is_object() ? reward.value("amount", json()) : json();
     return amount.is_number() ? amount.get<double>() : 0;
-}
-
-std::string calendarText(const std::string& key) {
-    const auto* calendar = runningCalendar();
-    return calendar ? calendar->getLocaText(key) : key;
 }
 
 std::string themeFont() {

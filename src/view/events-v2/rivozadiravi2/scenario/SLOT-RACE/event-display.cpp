@@ -24,13 +24,12 @@
 
 namespace {
 
-constexpr const char* kWebViewScene = "src.view.webview.webView";
-constexpr const char* kHelpSlug = "rivozadiravi2-slotrace";
+constexpr const char* kSlotRaceHelpSlug = "rivozadiravi2-slotrace";
 // Places inside the background (110 wide, 250 high), from its centre: the
 // info button, the logo and the flag bar share the top row, the close
 // button sits on the top right corner and the list button on the bottom
 // right one, clear of the track's loops.
-constexpr double kTopY = -108, kLogoX = -15, kFlagBarX = 31, kInfoX = -45, kCloseY = -108;
+constexpr double kTopY = -108, kLogoX = -15, kFlagBarX = 31, kInfoX = -45, kTopCloseY = -108;
 constexpr double kListButtonY = 110, kListButtonParked = 40, kLightsY = -10, kBounce = 0.5;
 // The track's figure of eight is 230 high with its cars: shrunk and moved
 // down a little it fits between the top row and the bottom edge.
@@ -111,9 +110,9 @@ void SlotRaceEventDisplay::build() {
         if (onClose_) onClose_();
     });
     closeX_ = backgroundX_ + background_->width() / 2;
-    closeButton_->setPosition(closeX_, kCloseY);
+    closeButton_->setPosition(closeX_, kTopCloseY);
     infoButton_ = addButton(view_, "game_ui/src_btn_info",
-                            [] { teaserManager->touchOnTeaserSimple("infoteaser", kHelpSlug); });
+                            [] { teaserManager->touchOnTeaserSimple("infoteaser", kSlotRaceHelpSlug); });
     infoButton_->setPosition(backgroundX_ + kInfoX, kTopY);
     logo_ = kit::_newImg(view_, slotrace::asset(setup_, "game_ui/src_logo"));
     logo_->setPosition(backgroundX_ + kLogoX, kTopY);
@@ -226,7 +225,7 @@ void SlotRaceEventDisplay::slideListButton(bool in) {
 
 // Over the slot's page: centred on it, a little wider and taller.
 void SlotRaceEventDisplay::layShadow() {
-    if (uiManager->getCurrentSceneName() != kWebViewScene) return;
+    if (uiManager->getCurrentSceneName() != kGameWebViewScene) return;
     const auto* scene = dynamic_cast<const GameWebViewSceneHooks*>(uiManager->getCurrentScene());
     if (!scene) return;
     const auto [left, top, w, h] = scene->getWebViewTransform();

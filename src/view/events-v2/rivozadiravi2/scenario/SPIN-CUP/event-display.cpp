@@ -16,9 +16,8 @@
 
 namespace {
 
-constexpr const char* kWebViewScene = "src.view.webview.webView";
 // The close button hangs below the top bar (44 high) at the screen's right edge.
-constexpr double kShadowExtraW = 50, kShadowExtraH = 40, kCloseY = 62;
+constexpr double kShadowExtraW = 50, kShadowExtraH = 40, kCloseFromTopY = 62;
 constexpr std::int64_t kSlideMs = 500, kCloseDelayMs = 300, kCloseOutMs = 250;
 
 std::string image(const std::string& name) { return Rivozadiravi2->getScenarioAssetPath() + "/game_ui/" + name; }
@@ -57,7 +56,7 @@ void SpinCupEventDisplay::build() {
     closeButton_ = close->view();
     closeButton_->setName("spincup.close");
     closeRestX_ = kit::_screenWidth() - offsetX_;
-    closeButton_->setPosition(closeRestX_ + kCloseParkedBy, -kit::_screenCenterY() + kCloseY);
+    closeButton_->setPosition(closeRestX_ + kCloseParkedBy, -kit::_screenCenterY() + kCloseFromTopY);
     view_->insert(closeButton_);
 
     auto& service = *Rivozadiravi2;
@@ -117,7 +116,7 @@ void SpinCupEventDisplay::inView(bool state) {
 
 // Around the slot's page, in the slot scene only.
 void SpinCupEventDisplay::layShadow() {
-    if (destroyed_ || uiManager->getCurrentSceneName() != kWebViewScene) return;
+    if (destroyed_ || uiManager->getCurrentSceneName() != kGameWebViewScene) return;
     const auto* scene = dynamic_cast<const GameWebViewSceneHooks*>(uiManager->getCurrentScene());
     if (!scene) return;
     const auto [x, y, w, h] = scene->getWebViewTransform();
