@@ -3,6 +3,7 @@
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Group.h"
 #include "engine/transition/Transition.h"
+#include "utils/kit/Anim.h"
 #include "utils/kit/LobbySlide.h"
 
 namespace {
@@ -17,3 +18,5 @@ bool shown(const engine::DisplayObject& object) {
 }  // namespace
 
 bool lobbyFramesMoving() { return engine::transition::anyMoving(kit::kLobbySlideTag, shown); }
+
+bool wobbling() { return engine::transition::anyMoving(kit::Anim::kWobbleTag, shown); }

@@ -5,3 +5,6 @@
 // in the carousel or the top bar. They slide on their own clocks, so a
 // picture taken then shows them half over what they leave free at rest.
 bool lobbyFramesMoving();
+// Whether an object shown wobbles now (utils/kit/Anim.h): turned off its
+// rest for a moment, its box lies over its neighbours.
+bool wobbling();

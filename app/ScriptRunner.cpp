@@ -204,18 +204,19 @@ struct ScriptRunner::State {
         }
     }
 
-    // The lobby's bars and carousel slide on their own clocks; a picture or
-    // dump (and its checks) waits until they are at rest, at most
-    // kRestLimitMs of app time with nothing in flight, so that it shows
-    // what a player sees between two slides and not a moment the frame rate
-    // happened to catch.
+    // The lobby's bars and carousel slide, and ornaments wobble, on their
+    // own clocks; a picture or dump (and its checks) waits until they are at
+    // rest, at most kRestLimitMs of app time with nothing in flight, so that
+    // it shows what a player sees between two moves and not a moment the
+    // frame rate happened to catch.
+    static bool moving() { return lobbyFramesMoving() || wobbling(); }
     void whenAtRest(const ScriptStep& s, double now) {
-        if (!lobbyFramesMoving()) return look(s, {});
+        if (!moving()) return look(s, {});
         ongoing = [this, &s, now, rest = StepWait(hooks.wallClockMs)](double t) {
-            const bool moving = lobbyFramesMoving();
-            if (moving && rest.idleMs() < kRestLimitMs && !rest.hung(kRestLimitMs)) return;
-            if (moving)
-                engine::log::warn(fmt::format("script step {}: the lobby's bars still slide after {} ms", s.index,
+            const bool still = moving();
+            if (still && rest.idleMs() < kRestLimitMs && !rest.hung(kRestLimitMs)) return;
+            if (still)
+                engine::log::warn(fmt::format("script step {}: the screen still moves after {} ms", s.index,
                                               kRestLimitMs));
             look(s, {{"restedMs", static_cast<std::int64_t>(t - now)}});
         };

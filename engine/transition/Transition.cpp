@@ -273,8 +273,9 @@ std::size_t activeCount() { return state().live; }
 
 namespace {
 
+// Where an object stands and how it is turned: what changes its box on the screen.
 bool isPosition(const Track& track) {
-    return track.effectParam.empty() && (track.prop == Prop::X || track.prop == Prop::Y);
+    return track.effectParam.empty() && (track.prop == Prop::X || track.prop == Prop::Y || track.prop == Prop::Rotation);
 }
 
 // A move of zero (a slide to where the target already is) changes nothing.

@@ -73,8 +73,8 @@ bool isActive(Handle transition);
 std::size_t activeCount();
 
 // Whether a running transition of `tag` that ends by itself (neither endless
-// nor paused) is moving a target for which `pick` holds: changing its x or
-// y now, or about to in the frame it was started in; a delayed start still
+// nor paused) is moving a target for which `pick` holds: changing its x,
+// y or rotation now, or about to in the frame it was started in; a delayed start still
 // to come does not count. What waits for a screen to come to rest asks this.
 bool anyMoving(const std::string& tag, const std::function<bool(const DisplayObject&)>& pick);
 

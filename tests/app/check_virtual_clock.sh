@@ -75,12 +75,14 @@ case "$case" in
     run real real "$script" "$scenario" >/dev/null
     read -r app wall < <(run virtual virtual "$script" "$scenario")
     echo "same-order: the virtual run took ${app} s of app time in ${wall} s of wall time"
-    # A loaded machine stretches the real run's app time: a scripted push
-    # (the lobby's at 3 s) that reached it after the virtual run had ended
-    # is no order.
+    # A loaded machine stretches either run's app time (the real run's all
+    # of it, the virtual one's while I/O is in flight): a scripted push (the
+    # lobby's at 3 s) that reached one run after the other had ended is no
+    # order.
+    real_end_ms=$(jq -s 'map(.t // 0) | max' real.jsonl)
     virtual_end_ms=$(jq -s 'map(.t // 0) | max' virtual.jsonl)
     order_of real.jsonl "$virtual_end_ms" >real.order
-    order_of virtual.jsonl >virtual.order
+    order_of virtual.jsonl "$real_end_ms" >virtual.order
     diff real.order virtual.order >order.diff || { head -40 order.diff >&2; fail "the order differs from a real-time run"; }
     ;;
   *) fail "unknown case" ;;

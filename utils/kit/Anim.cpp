@@ -89,7 +89,7 @@ void rotaShake(const std::shared_ptr<engine::DisplayObject>& object, double angl
     if (!object) return;
     double own = object->rotation();
     object->setRotation(own - angle);
-    tr::to(object, {.rotation = own, .timeMs = timeMs, .easing = ease::outElastic});
+    tr::to(object, {.rotation = own, .timeMs = timeMs, .easing = ease::outElastic, .tag = kWobbleTag});
 }
 
 void squeeze(const std::shared_ptr<engine::DisplayObject>& object, double amount) {

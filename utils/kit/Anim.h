@@ -28,7 +28,12 @@ void fadeInFlash(const std::shared_ptr<engine::DisplayObject>& object, double al
 // Grows to `scale` times and back.
 void hover(const std::shared_ptr<engine::DisplayObject>& object, double scale = 1.2, std::int64_t timeMs = 400,
            std::int64_t delayMs = 0);
+// Turned by `angle` and back with a wobble; tagged kWobbleTag.
 void rotaShake(const std::shared_ptr<engine::DisplayObject>& object, double angle = 10, std::int64_t timeMs = 400);
+// While an object wobbles its box on the screen is wider than at rest, over
+// its neighbours: a picture of the screen as a player sees it waits for the
+// wobbles of this tag to end.
+inline constexpr const char* kWobbleTag = "kit.wobble";
 void squeeze(const std::shared_ptr<engine::DisplayObject>& object, double amount = 0.8);
 // Gives the object a brightness effect at intensity 0 for later flashes.
 void prepareBrightness(engine::DisplayObject& object);

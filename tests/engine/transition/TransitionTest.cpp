@@ -219,8 +219,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-// What counts as a slide a picture waits for: only a finite move of x or y
-// under the tag, while it runs (or is due in the frame it was made in).
+// What counts as a slide a picture waits for: only a finite move of x, y or
+// rotation under the tag, while it runs (or is due in the frame it was made in).
 TEST_F(TransitionTest, AnyMovingSeesOnlyRunningFiniteMovesOfItsTag) {
     struct Row {
         const char* what;
@@ -236,6 +236,7 @@ TEST_F(TransitionTest, AnyMovingSeesOnlyRunningFiniteMovesOfItsTag) {
         {"a relative slide", {.x = 20, .relative = true, .tag = tag}, 100, true},
         {"a slide to where it stands", {.x = 0, .y = 0, .tag = tag}, 100, false},
         {"a fade", {.alpha = 0, .tag = tag}, 100, false},
+        {"a wobble", {.rotation = 10, .tag = tag}, 100, true},
         {"another tag's slide", {.x = 100, .tag = "other"}, 100, false},
         {"an endless swing", {.x = 100, .iterations = 0, .tag = tag}, 100, false},
         {"a delayed slide before its start", {.x = 100, .delayMs = 1000, .tag = tag}, 100, false},

@@ -66,8 +66,14 @@ protected:
         for (auto& e : extra) list.push_back(e);
         return heartbeatWith(list);
     }
+    // Puts the device clock on a whole second. A countdown is drawn once a
+    // second; one drawn now and read within the next second shows the
+    // server's clock of the reading, wherever the wall time the answers took
+    // left the clock within its second.
+    static void onAWholeSecond() { engine::runtime().setDeviceTime(engine::runtime().deviceTime()); }
     template <class T>
     std::shared_ptr<T> tile(const char* folder, json record, const std::string& eventId) {
+        onAWholeSecond();
         host.host(path(folder), std::move(record), eventId);
         return std::dynamic_pointer_cast<T>(host.teaser);
     }
@@ -246,6 +252,7 @@ TEST_F(LegacyTopteaserTilesTest, TheMultiplierShowsItsValueAndShrinksLongOnes) {
         if (!c.multiplier.is_null()) event["multiplier"] = c.multiplier;
         ASSERT_TRUE(events(json::array({event})));
         LegacyTeaserHost frame;
+        onAWholeSecond();
         frame.host(path("payment-multi"), {{"slug", "payment-multi"}, {"config", {{"countdown", {{"x", 0}, {"y", 12}}}}}},
                    "payment-multi");
         advance(200);
@@ -253,7 +260,6 @@ TEST_F(LegacyTopteaserTilesTest, TheMultiplierShowsItsValueAndShrinksLongOnes) {
         ASSERT_TRUE(teaser);
         EXPECT_EQ(teaser->multiplierText(), c.text);
         if (c.scale > 0) EXPECT_DOUBLE_EQ(teaser->multiplier()->xScale(), c.scale);
-        // The events' load may take a second of the server's clock.
         EXPECT_EQ(teaser->clockText(), legacyteaser::countdownText(end - dataManager->getServerTime()));
     }
 }

@@ -165,7 +165,7 @@ TEST_F(JackpotTiersTest, AnOpenRowClosesPassesItsMinimumAndReloadsOnlyTheRunning
     const auto plays = bodies("play").size();
     tap("jackpot-v2.row.button");  // mega's button comes first
     EXPECT_FALSE(layer()) << "closed before the request";
-    ASSERT_TRUE(runUntil([&] { return bodies("play").size() > plays; }));
+    ASSERT_TRUE(runUntil([&] { return bodies("play").size() > plays && !engine::runtime().ioPending(); }));
     EXPECT_EQ(bodies("play").back()["defaultBet"], 1000);
     settle(100);
     EXPECT_EQ(liveWebViews(), 0u) << "in the lobby nothing is reloaded";

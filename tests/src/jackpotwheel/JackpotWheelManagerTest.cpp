@@ -136,7 +136,7 @@ TEST_F(WheelManagerTest, CollectTakesTheAnswersRecordInWithoutOpeningAndSetsTheW
 
     server().setReply("jackpot-wheel/collect", failing());
     jackpotWheelManager->collectJackpot(6, [&done] { ++done; });
-    ASSERT_TRUE(runUntil([&] { return bodies("jackpot-wheel/collect").size() == 2; }));
+    ASSERT_TRUE(runUntil([&] { return bodies("jackpot-wheel/collect").size() == 2 && !engine::runtime().ioPending(); }));
     settle(100);
     EXPECT_EQ(done, 1) << "an error calls nothing back";
 }
@@ -324,7 +324,9 @@ TEST_F(BetChoiceTest, BuyingJokerSpinsStoresTheStateOnlyWhenBought) {
     server().setReply("playJokerJackpot", failing());
     bool called = false;
     jackpotWheelManager->buyJokerJackpotSpins("slot-joker", [&called](bool) { called = true; });
-    ASSERT_TRUE(runUntil([&] { return bodies("playJokerJackpot").size() == cases.size() + 1; }));
+    // Until the answer has been handled, not only asked for.
+    ASSERT_TRUE(runUntil(
+        [&] { return bodies("playJokerJackpot").size() == cases.size() + 1 && !engine::runtime().ioPending(); }));
     settle(100);
     EXPECT_FALSE(called);
 }
@@ -352,7 +354,8 @@ TEST_F(BetChoiceTest, TheWinnersListOpensOnlyForAGameWithJackpots) {
         server().setReply("jackpot/score", c.answer);
         const auto before = bodies("jackpot/score").size();
         jackpotWheelManager->showInfoLayer("slot-big");
-        ASSERT_TRUE(runUntil([&] { return bodies("jackpot/score").size() > before; }));
+        // Until the answer has been handled, not only asked for.
+        ASSERT_TRUE(runUntil([&] { return bodies("jackpot/score").size() > before && !engine::runtime().ioPending(); }));
         settle(100);
         EXPECT_EQ(bodies("jackpot/score").back()["gameId"], 8);
         ASSERT_EQ(shownCount(JackpotWheelManager::kInfoOverlay), c.entries ? 1u : 0u);

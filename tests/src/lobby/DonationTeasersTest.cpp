@@ -72,7 +72,10 @@ TEST_F(DonationTeasersTest, CardsTurnTodayYesterdayLastHourWithTheirFades) {
     EXPECT_EQ(first.name, "Mia");
     EXPECT_TRUE(first.avatar) << "an address without a scheme is taken as https";
     EXPECT_EQ(first.view->alpha(), 0);
+    // The fade is drawn at frames and began between two (when the picture
+    // arrived): the first frame after its end shows it whole.
     engine::runtime().advance(dbc::DonationLobbyTeaser::kFadeMs);
+    engine::runtime().stepFrame();
     EXPECT_NEAR(first.view->alpha(), 1, 0.01);
     engine::runtime().advance(dbc::DonationLobbyTeaser::kFadeOutAtMs);  // at 5000 ms
     EXPECT_NEAR(first.view->alpha(), 0, 0.01) << "faded out from 4500 ms";
