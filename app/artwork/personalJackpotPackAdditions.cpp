@@ -94,6 +94,16 @@ std::vector<Picture> jackpotLeague() {
         {p + "blur_top", 200, 30, glow(rgb(40, 5, 50))},
         {p + "blur_bottom", 200, 30, glow(rgb(40, 5, 50))},
         {p + "grab", 40, 12, bar(rgb(255, 255, 255, 0.7))},
+        // A row's avatar ring, 20 units: just wider than the round picture
+        // (22 units under a mask 16.8 wide) that lies on it.
+        {p + "avatar_small", 40, 40, [](engine::Group& g, double w, double h) {
+            auto ring = engine::Ellipse::create(&g, w / 2, h / 2, w - 2, h - 2);
+            ring->setFill(kNight);
+            ring->setStroke(kGold, 3);
+        }},
+        {p + "btn_help", 28, 28, icon(rgb(255, 210, 80), rgb(200, 120, 10), "?")},
+        // The panel's title plate above its countdown, 80 by 20 units.
+        {p + "logo", 160, 40, headline("LUCKY 7 LIGA", rgb(255, 210, 80), rgb(200, 120, 10))},
         {p + "infolayer/beam", 400, 400, glow(rgb(255, 200, 255))},
         {p + "infolayer/bg_glow", 600, 400, glow(kPink)},
         {p + "infolayer/separator", 400, 4, bar(kPink)},
