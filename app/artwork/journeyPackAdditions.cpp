@@ -49,8 +49,15 @@ std::vector<Picture> firstGeneration() {
         {p + "info_bar_bg", 1400, 40, bar(rgb(20, 30, 60))},
         {p + "info_bar_fill", 1400, 40, bar(kGreen)},
         {p + "info_bar_star", 48, 48, star()},
-        // The bar only: the map writes its title over it.
-        {p + "r2v_header", 400, 80, panel(kTeal, kNight)},
+        // The bar only: the map writes its title over it, in the edition's
+        // dark title colour, so the bar is lit gold in the middle where the
+        // title stands and dark at the sides under the light counters.
+        {p + "r2v_header", 400, 80, [](engine::Group& g, double w, double h) {
+             panel(kTeal, kNight)(g, w, h);
+             auto plate = engine::Group::create(&g);
+             plate->setPosition(w * 0.392, h * 0.12);
+             gradientPlate(rgb(255, 230, 150), rgb(230, 170, 70), kGold, 0.3)(*plate, w * 0.2, h * 0.76);
+         }},
         {p + "spot", 128, 128, glow(rgb(255, 240, 160))},
         {p + "spot_position", 24, 24, icon(rgb(255, 90, 90), rgb(170, 20, 20), "")},
         {p + "star1", 60, 60, star()},
