@@ -135,7 +135,8 @@ void Leaderboard2::createOwnRow(const PJPLeaderboardRow& me) {
     ownAmount_ = pjpscreen::text(ownRow_.get(), pjpscreen::priced(me.amountText), 11, 7);
     ownAmount_->group()->setX(kOwnTextX);
     ownAmount_->group()->setName("pjpleaderboard.own.amount");
-    ownRank_ = pjpscreen::text(ownRow_.get(), "1.", 11, 14);
+    // Under the 25-high ring, clear of it; the next row's name stands further right.
+    ownRank_ = pjpscreen::text(ownRow_.get(), "1.", 11, 19);
     ownRank_->group()->setX(kOwnAvatarX);
     ownRank_->group()->setName("pjpleaderboard.own.rank");
     std::weak_ptr<Leaderboard2> weak = weak_from_this();
