@@ -106,6 +106,9 @@ std::vector<Picture> jackpotLeague() {
             ring->setStroke(kGold, 3);
         }},
         {p + "btn_help", 28, 28, icon(rgb(255, 210, 80), rgb(200, 120, 10), "?")},
+        // A goal's reward medal, at 0.8 about 22 units: room for the short
+        // amount in two lines, inside the 29-high goal row.
+        {p + "reward", 56, 56, icon(rgb(255, 210, 80), rgb(200, 120, 10), "")},
         // The panel's title plate above its countdown, 80 by 20 units.
         {p + "logo", 160, 40, headline("LUCKY 7 LIGA", rgb(255, 210, 80), rgb(200, 120, 10))},
         {p + "infolayer/beam", 400, 400, glow(rgb(255, 200, 255))},
