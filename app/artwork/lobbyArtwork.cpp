@@ -179,7 +179,8 @@ const std::vector<ContentPicture> kContentPictures = {
     {"games-live/crown-prize/jackpot_tower.png", 220, 410, "Crown Prize"},
     {"prizes/golden-crown/prize_small.png", 105, 105, "Crown"},
     // The leaderboard answer's real prize, shown beside its rank in the older boards.
-    {"prizes/headphones/prize_small.png", 105, 105, "Headphones"},
+    // Shown at half size in a row 38 high.
+    {"prizes/headphones/prize_small.png", 72, 72, "Headphones"},
     {"games-live/opal-palace/thumbnail.png", 128, 128, "Opal Palace"},
     {"games-live/sapphire-vault/thumbnail.png", 128, 128, "Sapphire Vault"},
     {"events/dbc-spring-raffle-today-chips/lobbyteaser_de.png", 109, 200, "Chips-Verlosung"},
