@@ -86,8 +86,9 @@ std::vector<PackAddition> thermometerPackAdditions() {
     // The super teaser's scale and panels and the top teaser's overlay.
     std::vector<Picture> teasers = {
         {"thermometerevent/super_bg", 528, 620, panel(rgb(30, 120, 180), rgb(10, 40, 90))},
-        {"thermometerevent/header_de", 260, 60, headline("TEMPERATUR", rgb(250, 180, 60), rgb(200, 90, 30))},
-        {"thermometerevent/header_en", 260, 60, headline("TEMPERATURE", rgb(250, 180, 60), rgb(200, 90, 30))},
+        // The header keeps inside the card's rim at the card's top right.
+        {"thermometerevent/header_de", 236, 56, headline("TEMPERATUR", rgb(250, 180, 60), rgb(200, 90, 30))},
+        {"thermometerevent/header_en", 236, 56, headline("TEMPERATURE", rgb(250, 180, 60), rgb(200, 90, 30))},
         {"thermometerevent/blue_arrow_big", 48, 32, icon(rgb(80, 170, 255), rgb(20, 70, 160), "<")},
         {"thermometerevent/blue_arrow_small", 32, 24, icon(rgb(120, 190, 255), rgb(40, 90, 170), "<")},
         {"thermometerevent/lose_counter", 36, 36, icon(rgb(240, 60, 60), rgb(140, 20, 20), "")},
