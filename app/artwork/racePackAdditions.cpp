@@ -85,7 +85,8 @@ std::vector<Picture> slotRace() {
          }},
         // The panel beside the slot, as high as the room below the slot's top bar.
         {p + "game_ui/src_mainbg", 220, 500, panel(rgb(30, 40, 80), kNight)},
-        {p + "game_ui/src_logo", 80, 28, headline("SLOT RACE", rgb(230, 60, 50), rgb(140, 20, 20))},
+        // The top row's middle between the info and close buttons, its word readable.
+        {p + "game_ui/src_logo", 120, 32, headline("SLOT RACE", rgb(230, 60, 50), rgb(140, 20, 20))},
         {p + "game_ui/src_btn_eventclose", 24, 24, icon(rgb(230, 60, 60), rgb(140, 20, 20), "X")},
         {p + "game_ui/src_btn_info", 24, 24, icon(rgb(60, 120, 230), kNight, "i")},
         {p + "game_ui/src_btn_leaderboard", 30, 30, [](engine::Group& g, double w, double h) {

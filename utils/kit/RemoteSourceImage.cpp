@@ -36,11 +36,15 @@ void RemoteSourceImage::start() {
         failed(params_.url);
         return;
     }
-    // A full address (an avatar) comes from server data.
-    if (!engine::platform::urlScheme(params_.url).empty() &&
-        !address::isUsable(params_.url, address::Use::Picture, "remote image")) {
-        failed(params_.url);
-        return;
+    // A full address (an avatar) comes from server data; one without a
+    // scheme ("//host/x") is one too, taken as https.
+    if (params_.url.starts_with("//") || !engine::platform::urlScheme(params_.url).empty()) {
+        std::string address = address::pictureAddress(params_.url, "remote image");
+        if (address.empty()) {
+            failed(params_.url);
+            return;
+        }
+        params_.url = std::move(address);
     }
     // The download holds the object until it ends, so a caller may keep only
     // the group; destroy() and a removed group make the arrival a no-op.

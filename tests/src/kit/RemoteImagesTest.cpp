@@ -94,6 +94,36 @@ TEST_F(RemoteImagesTest, RemoteSourceImageShowsItsPlaceholderUntilThePictureArri
     EXPECT_FALSE(late->getImage());
 }
 
+// Avatar addresses come without a scheme ("//host/x"): they were taken for a
+// content path, never fetched, and the ring kept its stand-in face.
+TEST_F(RemoteImagesTest, AnAddressWithoutASchemeIsFetchedOverHttpsAndPlainHttpIsNot) {
+    const struct {
+        const char* url;
+        const char* fetched;  // empty: refused, nothing fetched
+    } cases[] = {
+        {"//pics.example/a.png", "https://pics.example/a.png"},
+        {"https://pics.example/b.png", "https://pics.example/b.png"},
+        {"http://pics.example/c.png", ""},
+        {"///etc/passwd", ""},
+        {"//", ""},
+    };
+    for (const auto& c : cases) {
+        requests.clear();
+        std::string failedAt;
+        auto image = kit::RemoteSourceImage::create({.url = c.url});
+        image->setErrorCallback([&](const std::string& a) { failedAt = a; });
+        engine::runtime().advance(150);
+        if (*c.fetched) {
+            ASSERT_EQ(requests.size(), 1u) << c.url;
+            EXPECT_EQ(requests[0].url, c.fetched);
+            EXPECT_TRUE(image->getImage()) << c.url;
+        } else {
+            EXPECT_TRUE(requests.empty()) << c.url;
+            EXPECT_FALSE(image->getImage()) << c.url;
+        }
+    }
+}
+
 TEST_F(RemoteImagesTest, BulkListLoadsOnceAfterTheLastEntry) {
     auto list = BulkImageList::create();
     (*list)["bg_mask"] = {.url = "events/x/bg_mask.png", .isMask = true};
