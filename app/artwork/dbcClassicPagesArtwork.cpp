@@ -41,8 +41,8 @@ std::vector<std::pair<std::string, std::string>> rewardSigns(bool lowerCase) {
 bool drawDbcClassicPages(const std::filesystem::path& pack, const std::string& theme) {
     const engine::Color violet = rgb(90, 40, 130), night = rgb(40, 15, 70);
     std::vector<Picture> pictures = {
-        {"joker/buy_elixiers", 560, 460, gradientPlate(violet, night, kGold, 0.05)},
-        {"joker/btn", 220, 64, plate(rgb(130, 215, 90), rgb(50, 140, 40))},
+        {"joker/buy_elixiers", 820, 460, gradientPlate(violet, night, kGold, 0.05)},
+        {"joker/btn", 300, 64, plate(rgb(130, 215, 90), rgb(50, 140, 40))},
         {"joker/joker", 44, 44, wordedDisc(rgb(160, 90, 210), rgb(80, 30, 130), "J")},
         {"joker/elexier", 50, 50, wordedDisc(rgb(140, 255, 110), rgb(60, 170, 40), "E")},
         {"elexier-booster", 50, 50, wordedDisc(rgb(255, 170, 60), rgb(200, 90, 20), "E+")},
