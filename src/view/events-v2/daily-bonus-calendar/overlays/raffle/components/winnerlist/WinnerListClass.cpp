@@ -31,6 +31,7 @@ namespace {
 
 constexpr double kAvatarSize = 46;
 constexpr double kBoardScale = 0.55;
+constexpr double kListRim = 8;  // kept clear above the panel's bottom edge
 constexpr double kSlotStep = 18, kValueStep = 14;
 constexpr std::size_t kBoards = 5, kSlots = 6, kCounted = 6;
 constexpr const char* kDrawnGreen = "00b160";
@@ -210,7 +211,8 @@ WinnerListBox::WinnerListBox(std::weak_ptr<CalendarHost> parent, const std::stri
     options.left = left + 20;
     options.top = top + look_.listTop + (moved ? 20 : 0);
     options.width = bg->width() - 40;
-    options.height = look_.listHeight - (moved ? 20 : 0);
+    // The list ends inside the panel's bottom rim, whatever the look asks.
+    options.height = std::min(look_.listHeight - (moved ? 20 : 0), -top - kListRim - *options.top);
     options.horizontalLocked = true;
     options.scrollBar = false;
     list_ = engine::widgets::ScrollView::create(view_.get(), options);
