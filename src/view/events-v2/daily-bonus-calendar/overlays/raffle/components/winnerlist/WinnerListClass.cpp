@@ -211,8 +211,11 @@ WinnerListBox::WinnerListBox(std::weak_ptr<CalendarHost> parent, const std::stri
     options.left = left + 20;
     options.top = top + look_.listTop + (moved ? 20 : 0);
     options.width = bg->width() - 40;
-    // The list ends inside the panel's bottom rim, whatever the look asks.
-    options.height = std::min(look_.listHeight - (moved ? 20 : 0), -top - kListRim - *options.top);
+    options.height = look_.listHeight - (moved ? 20 : 0);
+    // The list ends inside the panel's bottom rim, whatever the look asks (a
+    // panel without room below the list's top keeps the look's height).
+    const double room = -top - kListRim - *options.top;
+    if (room > 0) options.height = std::min(options.height, room);
     options.horizontalLocked = true;
     options.scrollBar = false;
     list_ = engine::widgets::ScrollView::create(view_.get(), options);
