@@ -175,7 +175,17 @@ bool drawDbcXmas18Pack(const std::filesystem::path& pack) {
         {"addon/xmas-box/winter_reward", 240, 240, wordedDisc(rgb(255, 240, 120), rgb(230, 170, 20), "STARS")},
         {"calendar/buy_layer/reward_XpBooster", 220, 220, wordedDisc(rgb(120, 220, 255), rgb(20, 80, 170), "XP")},
     };
-    const auto standing = standingPieces(rgb(120, 40, 60), rgb(70, 20, 40));
+    auto standing = standingPieces(rgb(120, 40, 60), rgb(70, 20, 40));
+    for (auto& piece : standing) {
+        if (piece.name != "btn_cta") continue;
+        // The theme's labels stand a little left of the middle: the right end
+        // carries a star.
+        piece.paint = [](Group& g, double w, double h) {
+            plate(rgb(90, 200, 80), rgb(30, 130, 30))(g, w, h);
+            polygon(g, starPoints(w * 0.86, h / 2, h * 0.3, h * 0.13))
+                ->setFill(engine::LinearGradient{rgb(255, 240, 150), rgb(230, 170, 30)});
+        };
+    }
     pictures.insert(pictures.end(), standing.begin(), standing.end());
     for (const std::string locale : {"de", "en"}) {
         const bool de = locale == "de";
