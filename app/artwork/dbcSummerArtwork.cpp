@@ -150,7 +150,8 @@ bool drawDbcXmas18Pack(const std::filesystem::path& pack) {
         {"calendar/doors/door_open", 190, 250, gradientPlate(rgb(40, 20, 60), rgb(20, 10, 30), rgb(250, 210, 90), 0.1)},
         {"calendar/doors/door_badge_check", 44, 44, wordedDisc(rgb(110, 220, 100), rgb(40, 140, 40), "OK")},
         {"starcount_bg", 130, 48, plate(rgb(40, 20, 80), rgb(20, 10, 40))},
-        {"headline_banner", 420, 90, plate(rgb(250, 220, 140), rgb(220, 170, 80))},
+        // As wide as the hub leaves between its wallet and the booster button.
+        {"headline_banner", 332, 90, plate(rgb(250, 220, 140), rgb(220, 170, 80))},
         {"calendar/buy_layer/reward_chips", 200, 200, wordedDisc(rgb(250, 220, 90), rgb(200, 150, 30), "$")},
         {"calendar/buy_layer/reward_Chips", 220, 220, wordedDisc(rgb(250, 220, 90), rgb(200, 150, 30), "$")},
         {"calendar/buy_layer/reward_Raffle", 220, 220, wordedDisc(rgb(200, 120, 250), rgb(120, 60, 190), "T")},
