@@ -127,6 +127,8 @@ JokerExchangeLook classicJokerLook() {
     look.amountY = 17;
     look.descriptionX = -55;
     look.buttonX = 120;
+    // Below the star wallet, which the hub leaves shown.
+    look.windowDrop = 14;
     return look;
 }
 
