@@ -50,9 +50,11 @@ Colours coloursOf(const std::string& theme) {
 
 // A box's foot: a fade into its dark colour, narrower than the box so it
 // stays inside the rounded corners.
+// The fade over a box's bottom edge: it ends above the box's rim and clear
+// of its rounded corners, so the rim still shows.
 Paint footFade(engine::Color deep) {
     return [deep](engine::Group& g, double w, double h) {
-        engine::RoundedRect::create(&g, w / 2, h / 2, w, h, h * 0.5)
+        engine::RoundedRect::create(&g, w / 2, h * 0.35, w * 0.9, h * 0.7, h * 0.3)
             ->setFill(engine::LinearGradient{engine::Color{deep.r, deep.g, deep.b, 0}, deep});
     };
 }
