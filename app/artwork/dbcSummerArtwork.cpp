@@ -183,7 +183,7 @@ bool drawDbcXmas18Pack(const std::filesystem::path& pack) {
         // carries a star.
         piece.paint = [](Group& g, double w, double h) {
             plate(rgb(90, 200, 80), rgb(30, 130, 30))(g, w, h);
-            polygon(g, starPoints(w * 0.86, h / 2, h * 0.3, h * 0.13))
+            polygon(g, starPoints(w * 0.9, h / 2, h * 0.24, h * 0.1))
                 ->setFill(engine::LinearGradient{rgb(255, 240, 150), rgb(230, 170, 30)});
         };
     }
