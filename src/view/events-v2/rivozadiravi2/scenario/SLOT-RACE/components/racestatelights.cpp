@@ -43,6 +43,9 @@ SlotRaceStateLights::SlotRaceStateLights(const SlotRaceSetup& setup)
                       .size = kDescriptionSize,
                       .font = UiBlockers::getBoldFont(),
                       .y = board_->height() / 2 + kDescriptionGap,
+                      // A dark edge keeps the white words readable where
+                      // they cross the track's white lines below the board.
+                      .shadowColor = std::string("000000"),
                       .maxAreaWidth = boardWidth,
                       .anchorY = 0});
     description_ = description->group();
