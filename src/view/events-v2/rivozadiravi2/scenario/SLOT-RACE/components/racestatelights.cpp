@@ -103,9 +103,11 @@ void SlotRaceStateLights::allLampsOff(bool animated) {
 void SlotRaceStateLights::showStyle(const std::string& style) {
     if (style == style_) return;
     style_ = style;
-    view_->setAlpha(1);
-    // A fly-in under way starts whichever style was asked for last.
+    // A fly-in under way starts whichever style was asked for last; it also
+    // brings the lights from transparent to opaque, so that they do not show
+    // at its start, below their place, while it waits for its delay.
     if (flyingIn_) return;
+    view_->setAlpha(1);
     if (flownIn_) {
         startStyle();
     } else {
