@@ -26,6 +26,10 @@ std::shared_ptr<RemoteSourceImage> RemoteSourceImage::create(Params params) {
 RemoteSourceImage::RemoteSourceImage(Key, Params params)
     : params_(std::move(params)), group_(engine::Group::create()) {
     if (!params_.placeholder.empty()) placeholder_ = assetManager->getImageRectAdd(group_.get(), params_.placeholder);
+    // The placeholder holds the picture's place, so it takes the asked size:
+    // a frame or mask laid out for that size then fits it too.
+    if (placeholder_ && params_.width) placeholder_->setWidth(*params_.width);
+    if (placeholder_ && params_.height) placeholder_->setHeight(*params_.height);
 }
 
 RemoteSourceImage::~RemoteSourceImage() = default;

@@ -81,6 +81,16 @@ TEST_F(RemoteImagesTest, RemoteSourceImageShowsItsPlaceholderUntilThePictureArri
     EXPECT_EQ(failedAt, "avatars/8.png");
     EXPECT_EQ(broken->getDisplayGroup()->child(0)->name(), "common/box");
 
+    // A placeholder given a size keeps it for good after a failed download,
+    // so that a frame drawn for that size still fits around it.
+    failing.insert("avatars/10.png");
+    auto sized = kit::RemoteSourceImage::create({.url = "avatars/10.png", .placeholder = "common/box",
+                                                 .width = 40, .height = 30, .fromContentServer = true});
+    engine::runtime().advance(150);
+    ASSERT_EQ(sized->getDisplayGroup()->numChildren(), 1u);
+    EXPECT_EQ(sized->getDisplayGroup()->child(0)->width(), 40);
+    EXPECT_EQ(sized->getDisplayGroup()->child(0)->height(), 30);
+
     std::string refused;
     auto unsafe = kit::RemoteSourceImage::create({.url = "../x.png", .fromContentServer = true});
     unsafe->setErrorCallback([&](const std::string& a) { refused = a; });
