@@ -72,14 +72,23 @@ void divider(Group& g, double w, double h) {
 std::vector<Picture> pictures() {
     std::vector<Picture> list = {
         // lock badge
-        {"games/lock_bg", 120, 120, plate(rgb(30, 10, 50, 0.75), rgb(10, 0, 20, 0.75), rgb(255, 255, 255, 0.4), 20)},
+        // The badge lies over the middle of a game's thumbnail: a shade that
+        // fades out towards its rim, so that the game's name above the padlock
+        // still reads through it.
+        {"games/lock_bg", 120, 120,
+         [](Group& g, double w, double h) {
+             auto shade = engine::Ellipse::create(&g, w / 2, h / 2, w, h);
+             shade->setFill(engine::RadialGradient{rgb(10, 0, 20, 0.7), rgb(10, 0, 20, 0)});
+         }},
         {"games/lock_icon", 52, 64, padlock(rgb(255, 215, 90), rgb(200, 130, 20), true, true)},
         {"games/lock_back2_icon", 52, 64, padlock(kGold, kGold, true, false)},
         {"games/lock_backlock_icon", 52, 64, padlock(rgb(180, 120, 30), rgb(120, 70, 10), false, true)},
         {"games/lock_back1_icon", 52, 64, padlock(rgb(255, 215, 90), rgb(200, 130, 20), false, true)},
         {"games/lock_overlay", 120, 120,
          [](Group& g, double w, double h) {
-             box(g, w / 2, h * 0.2, w * 0.8, h * 0.12, Color{1, 1, 1, 0.18});
+             // A soft gleam under the padlock, clear of the name above it.
+             auto gleam = engine::Ellipse::create(&g, w / 2, h * 0.72, w * 0.5, h * 0.14);
+             gleam->setFill(engine::RadialGradient{rgb(255, 255, 255, 0.25), rgb(255, 255, 255, 0)});
          }},
         {"games/lock_check", 40, 40, labelled(disc(rgb(90, 220, 90), rgb(20, 140, 40), kWhite), "+", kWhite, 0.6)},
         {"mainbar-v3/generic_notification", 48, 48, disc(rgb(255, 90, 90), rgb(190, 20, 30), kWhite)},
@@ -321,7 +330,10 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
             const bool small =
                 w <= 40 || underInfo || (h <= 60 && picture.path.find("/ingame/") != std::string::npos);
             const double size = small ? std::min(w * 0.45, h * 0.4) : h * 0.12;
-            fitWidth(*letter(g, picture.label, underInfo ? w * 0.37 : w / 2, h / 2, size, kWhite),
+            // A game's thumbnail names its game above the middle, where a
+            // lock badge puts its padlock.
+            const bool thumbnail = picture.path.ends_with("/thumbnail.png");
+            fitWidth(*letter(g, picture.label, underInfo ? w * 0.37 : w / 2, thumbnail ? h * 0.32 : h / 2, size, kWhite),
                      underInfo ? w * 0.66 : w * 0.9);
         });
     }

@@ -85,11 +85,11 @@ void sparkle(Group& g, double w, double h) {
 
 void solid(Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, Color{1, 1, 1, 1}); }
 
-// A lobby teaser plate with its word.
-Paint teaser(Color top, Color bottom, const std::string& word) {
+// A lobby teaser plate with its word, at wordY of its height.
+Paint teaser(Color top, Color bottom, const std::string& word, double wordY = 0.45) {
     return [=](Group& g, double w, double h) {
         bannerPlate(top, bottom)(g, w, h);
-        letter(g, word, w / 2, h * 0.45, 15, kWhite);
+        letter(g, word, w / 2, h * wordY, 15, kWhite);
     };
 }
 
@@ -171,10 +171,11 @@ bool drawOffersContent(const std::filesystem::path& contentFolder) {
                    {{"lobbyteaser", 109, 200, teaser(rgb(40, 120, 220), rgb(200, 40, 120), "OFFER")}}) &&
            drawAll(contentFolder / "events" / "offer-page",
                    {{"lobbyteaser", 109, 200, teaser(rgb(60, 160, 240), rgb(20, 60, 150), "DEALS")}}) &&
-           // The tutorial's starter offer in the games list, one per language.
+           // The tutorial's starter offer in the games list, one per language; its
+           // word stays above the clock the cell prints 21 units over its middle.
            drawAll(contentFolder / "events" / "starterpack-offer",
-                   {{"lobbyteaser_de", 109, 200, teaser(rgb(250, 170, 40), rgb(200, 60, 30), "START")},
-                    {"lobbyteaser_en", 109, 200, teaser(rgb(250, 170, 40), rgb(200, 60, 30), "START")}});
+                   {{"lobbyteaser_de", 109, 200, teaser(rgb(250, 170, 40), rgb(200, 60, 30), "START", 0.2)},
+                    {"lobbyteaser_en", 109, 200, teaser(rgb(250, 170, 40), rgb(200, 60, 30), "START", 0.2)}});
 }
 
 }  // namespace artwork

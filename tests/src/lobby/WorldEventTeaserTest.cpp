@@ -1,6 +1,7 @@
 // The world event's lobby teaser: its pictures in one load, the contributor
 // cards in turn, their avatars through the address rule, the won variant
-// and a failed load tried again at the next showing.
+// and a failed load tried again at the next showing; the round mask fitted
+// to the picture it cuts.
 #include <memory>
 #include <string>
 
@@ -8,9 +9,14 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Runtime.h"
+#include "engine/display/Group.h"
+#include "engine/display/Image.h"
+#include "engine/display/Mask.h"
 #include "src/manager/eventManager.h"
 #include "src/view/events-v2/components/TeaserClasses.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/teasers/TeaserAvatar.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/worldevent/WorldEventLobbyTeaser.h"
+#include "utils/kit/RemoteSourceImage.h"
 #include "tests/src/shell/ShellTest.h"
 
 using nlohmann::json;
@@ -144,4 +150,16 @@ TEST_F(WorldEventTeaserTest, AFailedLoadIsTriedAgainAtTheNextShowing) {
     ASSERT_TRUE(runUntil([&] { return teaser->loaded(); }));
     EXPECT_FALSE(teaser->failed());
     EXPECT_EQ(teaser->cardKind(), "lastHour");
+}
+
+TEST_F(WorldEventTeaserTest, TheRoundMaskIsFittedToThePictureItCuts) {
+    // The mask file is wider than a server's picture: at its own size its
+    // circle would clear the picture's corners and leave a square face.
+    auto face = dbc::makeRoundAvatar(avatar(1), 0.2);
+    ASSERT_TRUE(runUntil([&] { return face->isLoaded(); }));
+    const auto* mask = engine::mask(*face->getDisplayGroup());
+    ASSERT_NE(mask, nullptr);
+    EXPECT_DOUBLE_EQ(mask->naturalWidth * mask->scaleX, face->getImage()->width());
+    EXPECT_DOUBLE_EQ(mask->naturalHeight * mask->scaleY, face->getImage()->height());
+    face->destroy();
 }

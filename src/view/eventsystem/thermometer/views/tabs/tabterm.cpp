@@ -29,6 +29,9 @@ namespace {
 
 constexpr double kLeftX = -115, kRightX = 90;
 constexpr double kIconGap = 2, kTicketGap = 5;
+// The reward icons share the 30-high strip with its title: at this scale the
+// row fits under the title and inside the strip's lower rim.
+constexpr double kRewardScale = 0.42, kRewardStripY = -90, kRewardTitleY = -98, kRewardRowY = -84;
 
 std::shared_ptr<engine::Rect> strip(engine::Group& parent, double y) {
     auto band = engine::Rect::create(&parent, 0, y, 180, 30);
@@ -85,10 +88,10 @@ void ThermometerTermsPage::init(const std::string& pageId, ThermometerOverview& 
 }
 
 void ThermometerTermsPage::addRewards(engine::Group& parent) {
-    strip(parent, -90);
-    thermometerview::pageTitle(parent, "thermometerevent.term_activerewards", 0, -97);
+    strip(parent, kRewardStripY);
+    thermometerview::pageTitle(parent, "thermometerevent.term_activerewards", 0, kRewardTitleY);
     auto row = kit::_newGrp(&parent);
-    row->setY(-78);
+    row->setY(kRewardRowY);
     std::vector<std::shared_ptr<engine::DisplayObject>> icons;
     // The items come as a list or as a record keyed by kind.
     const json given = thermometerEventManager->getActiveItems();
@@ -100,18 +103,18 @@ void ThermometerTermsPage::addRewards(engine::Group& parent) {
         if (!jr::has(item, "type") || !jr::has(item, "value")) continue;
         if (jr::getString(item, "type", {}, "thermometer") == "lottery") continue;
         auto icon = kit::_newImg(row, ThermometerEventManager::iconImage(item, true));
-        icon->setScale(0.5, 0.5);
+        icon->setScale(kRewardScale, kRewardScale);
         icons.push_back(icon);
     }
     double width = 0;
-    for (const auto& icon : icons) width += icon->width() * 0.5 + kIconGap;
+    for (const auto& icon : icons) width += icon->width() * kRewardScale + kIconGap;
     double x = -width / 2;
     for (std::size_t n = 0; n < icons.size(); ++n) {
-        const double w = icons[n]->width() * 0.5;
+        const double w = icons[n]->width() * kRewardScale;
         icons[n]->setX(x + w / 2);
         x += w + kIconGap;
         icons[n]->setScale(0.01, 0.01);
-        tweens_->to(icons[n], {.xScale = 0.5, .yScale = 0.5, .timeMs = 600, .delayMs = static_cast<std::int64_t>(50 * n),
+        tweens_->to(icons[n], {.xScale = kRewardScale, .yScale = kRewardScale, .timeMs = 600, .delayMs = static_cast<std::int64_t>(50 * n),
                                .easing = engine::easing::outBack});
     }
     rewards_ = icons.size();
