@@ -252,9 +252,9 @@ std::optional<ScriptOpener::Built> legacyTeaserLookup(const std::string& path, c
     const std::string place = placeOf(path);
     // The registry keeps single-view kinds; a button kind lives with its view.
     return ScriptOpener::Built{view, [teaser, end] { end(); },
-                               [place, restore](engine::Group& frame) {
+                               [place, restore](engine::Group& host) {
                                    if (place.empty()) return false;
-                                   if (!placeInto(frame, place, *restore)) centreUnderMainBar(frame);
+                                   if (!placeInto(host, place, *restore)) centreUnderMainBar(host);
                                    return true;
                                }};
 }

@@ -36,6 +36,15 @@ if(GLIMMORA_HAVE_GZ)
   add_compile_options($<$<COMPILE_LANGUAGE:C,CXX>:-gz=zlib>)
 endif()
 
+# GCC collects its garbage first at 128 MB of heap, then each time the heap
+# has doubled: most of our sources pass that mark several times over on
+# templates they keep, spending a tenth of their time collecting. From 384 MB
+# on they collect about half as often, for 5 % less compile time and at most
+# 160 MB more memory per compile (a suite's unity source takes about 1 GB).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options($<$<COMPILE_LANGUAGE:C,CXX>:--param=ggc-min-heapsize=393216>)
+endif()
+
 check_linker_flag(CXX "-fuse-ld=lld" GLIMMORA_HAVE_LLD)
 if(GLIMMORA_HAVE_LLD)
   add_link_options(-fuse-ld=lld)
@@ -100,8 +109,15 @@ if(GLIMMORA_USE_PCH AND CCACHE_PROGRAM)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE_PROGRAM})
 endif()
 
+# The JSON value type's members are compiled once, in json_templates: the
+# header that says so comes with the JSON library's, and every target that
+# takes a precompiled header links that library. A suite's source spends a
+# tenth of its time less; a target without the header instantiates them itself.
+# The header is named from the top of the tree, not by its absolute path, so
+# that the precompiled header of another clone of the tree is the same file
+# and the compiler cache hits.
 set(_glimmora_pch_common <string> <string_view> <vector> <map> <memory> <functional> <optional> <algorithm>
-    <cstdint> <nlohmann/json.hpp> <fmt/format.h>)
+    <cstdint> <nlohmann/json.hpp> <engine/json/JsonTemplates.h> <fmt/format.h>)
 set(_glimmora_pch_test ${_glimmora_pch_common} <gtest/gtest.h> <gmock/gmock.h>)
 
 # fmt's shared build defines FMT_SHARED, which a header and its users must
@@ -113,7 +129,7 @@ set(_glimmora_fmt_definitions $<TARGET_PROPERTY:fmt::fmt,INTERFACE_COMPILE_DEFIN
 # one empty source that makes the header.
 function(_glimmora_pch_donor kind out)
   set(name glimmora_pch_${kind})
-  set(links nlohmann_json::nlohmann_json fmt::fmt project_warnings)
+  set(links nlohmann_json::nlohmann_json fmt::fmt json_templates project_warnings)
   set(${out} ${name} PARENT_SCOPE)
   if(TARGET ${name})
     return()
@@ -342,6 +358,7 @@ function(glimmora_tune_targets)
     if(own)
       target_precompile_headers(${target} PRIVATE ${_glimmora_pch_common})
       target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-Winvalid-pch>)
+      target_link_libraries(${target} PRIVATE json_templates)
       continue()
     endif()
     if(sources_${kind} LESS 10 OR kind STREQUAL "server")
@@ -349,6 +366,7 @@ function(glimmora_tune_targets)
     endif()
     _glimmora_pch_donor(${kind} donor)
     target_precompile_headers(${target} REUSE_FROM ${donor})
+    target_link_libraries(${target} PRIVATE json_templates)
     target_compile_definitions(${target} PRIVATE ${_glimmora_fmt_definitions})
     target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-Winvalid-pch>)
   endforeach()

@@ -105,9 +105,9 @@ std::vector<Command> makeList() {
          }},
         {"GetEvents",
          [](const OutputFn& out, engine::Group*) {
-             json list = json::array();
-             for (const auto& event : eventManager->getEvents()) list.push_back(*event);
-             out(list);
+             json events = json::array();
+             for (const auto& event : eventManager->getEvents()) events.push_back(*event);
+             out(events);
          }},
         {"showConfig", [](const OutputFn& out, engine::Group*) { out(dataManager->getConfig()); }},
         {"startErrorTrack",

@@ -314,8 +314,8 @@ void AssetFeatureLoadManager::unCompressFeatureZipFile(const json& record,
     if (auto names = entries ? entries : engine::zip::entryNames(*archive)) {
         entries = packs::entriesInsidePack(name, *names);
         if (!entries) {
-            const json record = *current_;  // the listener's completion takes the current load
-            if (listener) listener({true, {}, "an entry lies outside the pack's folder"}, record);
+            const json load = *current_;  // the listener's completion takes the current load
+            if (listener) listener({true, {}, "an entry lies outside the pack's folder"}, load);
             return;
         }
     }

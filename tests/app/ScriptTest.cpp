@@ -309,8 +309,8 @@ TEST_F(ScriptTest, ALookThatFindsNothingWhileIoIsInFlightLooksAgainUntilItLands)
             });
         }
         EXPECT_EQ(run(row.script, 15000), row.failure) << row.script;
-        if (*row.failure == 0) EXPECT_GE(rt.getTimer(), landedAt) << row.script;
-        if (*row.failure != 0) EXPECT_LE(rt.getTimer(), row.failedBy) << row.script;
+        if (*row.failure == 0) { EXPECT_GE(rt.getTimer(), landedAt) << row.script; }
+        if (*row.failure != 0) { EXPECT_LE(rt.getTimer(), row.failedBy) << row.script; }
         runner_.reset();
     }
 }
@@ -548,7 +548,7 @@ TEST_F(ScriptTest, AStrictRunFailsOnEachLayoutRule) {
         hooks_ = {.strictContent = true};
         const std::string failure = run(fmt::format(R"([{{"action": "dump-tree", "file": "{}"}}])", tree));
         EXPECT_EQ(failure.substr(0, std::string(c.failure).size()), c.failure) << c.what << ": " << failure;
-        if (!*c.failure) EXPECT_EQ(failure, "") << c.what;
+        if (!*c.failure) { EXPECT_EQ(failure, "") << c.what; }
         runner_.reset();
     }
 }
@@ -671,10 +671,10 @@ TEST_F(ScriptTest, AnOpenStepHostsAnOlderTeaserOfItsEventsRecord) {
         opener->addTeaserLookup(&legacyTeaserLookup);
         hooks_ = {.open = [&opener](const ScriptStep& step, std::string& what) { return opener->open(step, what); }};
         EXPECT_EQ(run(c.script), c.failure) << c.script;
-        if (c.failure[0] == '\0') EXPECT_EQ(teaser->ends, 1) << "the second opening ends the first";
+        if (c.failure[0] == '\0') { EXPECT_EQ(teaser->ends, 1) << "the second opening ends the first"; }
         runner_.reset();
         opener.reset();
-        if (c.failure[0] == '\0') EXPECT_EQ(teaser->ends, 2) << "the runner's end ends the second";
+        if (c.failure[0] == '\0') { EXPECT_EQ(teaser->ends, 2) << "the runner's end ends the second"; }
     }
 }
 

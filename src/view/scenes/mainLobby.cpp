@@ -339,8 +339,8 @@ void MainLobbyScene::drawTeaser() {
                                     .timeMs = kSlideMs,
                                     .easing = engine::easing::outQuad,
                                     .tag = kit::kLobbySlideTag,
-                                    .onComplete = [teasers](engine::DisplayObject& content) {
-                                        if (!teasers) content.setVisible(false);
+                                    .onComplete = [teasers](engine::DisplayObject& slid) {
+                                        if (!teasers) slid.setVisible(false);
                                     }});
         }
         if (list_) list_->enableFullMode(!teasers);

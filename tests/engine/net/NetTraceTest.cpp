@@ -78,7 +78,9 @@ TEST(NetTrace, MasksEveryPersonalFieldOfTheForms) {
         const std::string masked = trace::maskJsonBody(body.dump()).dump();
         SCOPED_TRACE(masked);
         EXPECT_EQ(masked.find("\"V"), std::string::npos) << "a personal value is left";
-        if (body.contains("amount")) EXPECT_NE(masked.find("\"amount\":" + body["amount"].dump()), std::string::npos);
+        if (body.contains("amount")) {
+            EXPECT_NE(masked.find("\"amount\":" + body["amount"].dump()), std::string::npos);
+        }
     }
     const json kept = trace::maskJsonBody(R"({"id":7,"amount":5,"status":"ok","cityName":"x"})");
     EXPECT_EQ(kept["id"], 7);

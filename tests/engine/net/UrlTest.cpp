@@ -37,7 +37,9 @@ TEST_P(UrlReadTest, ReadsTheParts) {
     EXPECT_EQ(url->path, c.path);
     EXPECT_EQ(url->target(), c.target);
     EXPECT_EQ(url->origin(), c.origin);
-    if (url->hasAuthority) EXPECT_EQ(url->text(false).find('@'), std::string::npos);  // user info shown only when asked
+    if (url->hasAuthority) {  // user info shown only when asked
+        EXPECT_EQ(url->text(false).find('@'), std::string::npos);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -180,7 +180,7 @@ TEST_F(BankVaultManagerTest, TilesSeenAndRaffleWinReloadTheRecordOnlyOnSuccess) 
             bankVaultManager->callBECollectWin();
         }
         ASSERT_TRUE(waitForAnswersOf(c.path, before + 1));
-        if (c.loads > 1) ASSERT_TRUE(waitForAnswersOf(kData, c.loads));
+        if (c.loads > 1) { ASSERT_TRUE(waitForAnswersOf(kData, c.loads)); }
         EXPECT_EQ(bankVaultManager->isRaffleWin(), c.win);
         EXPECT_EQ(requestsOf(kData), c.loads);
     }

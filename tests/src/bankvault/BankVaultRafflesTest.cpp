@@ -80,7 +80,7 @@ TEST_F(BankVaultRafflesTest, DayTypesInBothVersionsAndThePseudoEvents) {
         EXPECT_EQ(teaser["action"], "vaultOverlayRaffle");
         EXPECT_EQ(teaser["param"], "");
         EXPECT_EQ(teaser.contains("source"), today);
-        if (today) EXPECT_EQ(teaser["source"], "bank-vault");
+        if (today) { EXPECT_EQ(teaser["source"], "bank-vault"); }
     }
 }
 

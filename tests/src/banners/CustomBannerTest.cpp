@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Unlocked, DiamondTimingTest,
                          ::testing::Values(DiamondCase{1, {"alert", "diamant1"}, 5000},
                                            DiamondCase{3, {"alert", "diamant1", "diamant2", "diamant3", "diamant_final"}, 7000},
                                            DiamondCase{5, {"alert", "diamant1", "diamant2", "diamant3", "diamant_final"}, 7000}),
-                         [](const auto& info) { return "unlocked" + std::to_string(info.param.unlocked); });
+                         [](const auto& row) { return "unlocked" + std::to_string(row.param.unlocked); });
 
 TEST_F(CustomBannerTest, ATapClosesThenRunsTheCallbackOnceAndNotBeforeTheShow) {
     const std::string type = "boardgameEvent";

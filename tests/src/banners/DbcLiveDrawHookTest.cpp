@@ -131,4 +131,4 @@ INSTANTIATE_TEST_SUITE_P(
                                  "dbc-xmas19-raffle-now"},
                       EditionRow{"FirstGeneration", dbc::kClassicKey, DbcLivestreamNotification::kClassicModule,
                                  "dbc-halloween19-raffle-now"}),
-    [](const ::testing::TestParamInfo<EditionRow>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<EditionRow>& row) { return std::string(row.param.name); });

@@ -293,7 +293,7 @@ TEST_F(FeatureBannerTest, TheInfoBannerShowsTheRunningTasksGameOrTheThumbnail) {
         auto iconView = icon ? icon->getView() : nullptr;
         view(type)->forceHideNotification();
         EXPECT_FALSE(info->slotIcon()) << "destroyed with the banner";
-        if (iconView) EXPECT_FALSE(iconView->parent());
+        if (iconView) { EXPECT_FALSE(iconView->parent()); }
     }
 }
 

@@ -213,7 +213,7 @@ TEST_P(GenericBannerLayoutTest, WaitsForItsPicturesAndSaysWhatTheRecordSays) {
     EXPECT_EQ(banner->loaded, c.needed);
     ASSERT_FALSE(banner->texts.empty());
     EXPECT_EQ(banner->texts[0], c.firstText);
-    if (!c.thumbnail.empty()) EXPECT_EQ(banner->thumbnail->pictureUrl(), c.thumbnail);
+    if (!c.thumbnail.empty()) { EXPECT_EQ(banner->thumbnail->pictureUrl(), c.thumbnail); }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -241,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {{"progress",
                        {{"challenge", {{"newStar", true}, {"stars", {{"1", 1}, {"2", 1}, {"3", 1}}}}}}}}}},
                    4, "CHALLENGE COMPLETE: ALL STARS", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 struct TapCase {
     const char* name;
@@ -304,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(
                               tapFields("journey", "challenge", "notification",
                                         {{"challenge", {{"achievedStars", 1}}}})},
                       TapCase{"Fortune", tapFields("user", "textparam", "fortune", {})}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(GenericBannerTest, PicturesThatFailOrNeverComeEndTheBannerSoTheQueueGoesOn) {
     ContentServer::remove("app_production/ingamenotification/user/gift_default.png");

@@ -77,7 +77,7 @@ TEST_F(LeagueBannerTest, EachEventShowsItsTextsAndPictures) {
         EXPECT_TRUE(has(banner.resources, "league_internal/notification/logo"));
         EXPECT_EQ(static_cast<bool>(view->title()), c.title);
         EXPECT_EQ(view->description() ? view->description()->text() : "", c.description);
-        if (c.picture) EXPECT_TRUE(has(banner.resources, c.picture));
+        if (c.picture) { EXPECT_TRUE(has(banner.resources, c.picture)); }
         EXPECT_EQ(static_cast<bool>(view->leavingAvatar()), c.avatars);
         // Each avatar is a ring; without a picture address it holds the stand-in face.
         EXPECT_EQ(has(banner.resources, "common/friends_facebook"), c.avatars);

@@ -184,6 +184,6 @@ INSTANTIATE_TEST_SUITE_P(
         DrawRow{"WorldEventCollectable", kEnded, true, true, {{"reward", {{"type", "chips"}}}},
                 {kCal, "_dbc-worldevent-won"}, "dbc-spring20-worlddonate-won", 0},
         DrawRow{"WorldEventSwitchText", kEnded, true, "true", kNone, {kCal}, "", 0}),
-    [](const ::testing::TestParamInfo<DrawRow>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<DrawRow>& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -294,6 +294,6 @@ INSTANTIATE_TEST_SUITE_P(Store, CalendarPlusTest,
                          ::testing::Values(PlusRow{"Booked", std::optional<int>(), true, true},
                                            PlusRow{"Cancelled", std::optional<int>(kPurchaseNotBooked), true, false},
                                            PlusRow{"Never", std::nullopt, false, false}),
-                         [](const ::testing::TestParamInfo<PlusRow>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<PlusRow>& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"_dbc-raffle", "gamelistteaser", "dbc-summer19-raffle", "daily-bonus-calendar-summer19.raffle"}}},
         EntryRow{"Halloween19NoDoorEnded", dbc::kClassicKey, classic("halloween19"), Today::Missing, false,
                  Draw::Ended, false, {{"_dbc-calendar-normal", "lobbyteaser", "dbc-halloween19-calendar", nullptr}}}),
-    [](const ::testing::TestParamInfo<EntryRow>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<EntryRow>& row) { return std::string(row.param.name); });
 
 TEST_F(CalendarEditionsTest, TheWinterOpensItsLastDoorAndReadsOnlyATrueMiniGameSwitch) {
     json state = stateWith(Today::Open, Draw::None);

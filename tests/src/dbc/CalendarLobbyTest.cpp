@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "dbc-spring-calendar"},
         LobbyEntryRow{"DonationWithoutPack", true, true, true, false, "none", kCalendar, "lobbyteaser",
                  "dbc-spring-calendar"}),
-    [](const ::testing::TestParamInfo<LobbyEntryRow>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<LobbyEntryRow>& row) { return std::string(row.param.name); });
 
 TEST_F(CalendarLobbyTest, OpeningLoadsThePackThenOneUserInitThenTheOverlay) {
     packReady();

@@ -164,8 +164,10 @@ TEST_F(CalendarOverlayTest, EachOptionSetsMenuDoorsPanelsButtonsShiftAndDing) {
             ASSERT_TRUE(view());
             EXPECT_EQ(view()->view()->x(), row.full ? 0 : 40);
         }
-        if (row.option == "liveraffle") EXPECT_EQ(view()->params().value("broadcast", ""), "b1");
-        if (row.option == "cookiefactory") EXPECT_LT(overlay->cookieWalletView()->y(), 0) << "wallets on top";
+        if (row.option == "liveraffle") { EXPECT_EQ(view()->params().value("broadcast", ""), "b1"); }
+        if (row.option == "cookiefactory") {
+            EXPECT_LT(overlay->cookieWalletView()->y(), 0) << "wallets on top";
+        }
         overlay->destroy();
         overlay.reset();
     }

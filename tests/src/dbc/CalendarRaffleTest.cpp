@@ -142,7 +142,7 @@ TEST_F(CalendarRaffleTest, ASlotShowsItsBackgroundRowAndMarkByCount) {
         EXPECT_EQ(slot.backgroundName(), c.background) << c.matches;
         EXPECT_EQ(slot.markName(), c.markName) << c.matches;
         ASSERT_EQ(static_cast<bool>(slot.row()), c.matches >= 0) << c.matches;
-        if (slot.row()) EXPECT_EQ(highlighted(*slot.row()), std::min(c.matches, 4)) << c.matches;
+        if (slot.row()) { EXPECT_EQ(highlighted(*slot.row()), std::min(c.matches, 4)) << c.matches; }
         // One background, at most one row and one mark: nothing of the last update stays.
         EXPECT_EQ(slot.view()->numChildren(), 1u + (slot.row() ? 1 : 0) + (slot.mark() ? 1 : 0));
     }

@@ -142,7 +142,9 @@ TEST(ClassicRewardLooks, PicturesWobbleAndShortLabelsByTheme) {
             EXPECT_TRUE(picture.ends_with("calendar/buy_layer/" + row.picture)) << picture;
         }
         EXPECT_EQ(dbc::classicRewardWobbles(row.look, row.reward), row.wobbles);
-        if (row.look != RewardLook::Halloween) EXPECT_EQ(dbc::classicShortLabel(row.look, row.reward, false), row.label);
+        if (row.look != RewardLook::Halloween) {
+            EXPECT_EQ(dbc::classicShortLabel(row.look, row.reward, false), row.label);
+        }
     }
     // The gift's table has no payment bonus; the xmas18 game counts its amount.
     EXPECT_EQ(dbc::classicShortLabel(RewardLook::Summer, rewardOf("PaymentBonus", 7200), true), "");
@@ -192,7 +194,9 @@ TEST_F(ClassicBuyFieldTest, EachThemesCollectDoesItsOwnThing) {
             ASSERT_TRUE(engine::runtime().runUntil([&] { return !spy->calls.empty(); }, 8000));
         }
         engine::runtime().advance(200);
-        if (row.beats > 0) ASSERT_TRUE(engine::runtime().runUntil([&] { return heartbeats() >= before + row.beats; }, 8000));
+        if (row.beats > 0) {
+            ASSERT_TRUE(engine::runtime().runUntil([&] { return heartbeats() >= before + row.beats; }, 8000));
+        }
         EXPECT_EQ(heartbeats() - before, row.beats);
         EXPECT_EQ(server().requests(kBook).size(), books + (row.books ? 1 : 0));
         if (row.option.empty()) {

@@ -536,13 +536,13 @@ TEST_F(ClassicCalendarTest, HubOptionsByFirstStart) {
         open(row.option);
         const std::string label = row.option + (row.firstStart ? " first" : "");
         EXPECT_EQ(overlay->subView() != nullptr, !row.module.empty()) << label;
-        if (subView()) EXPECT_EQ(subView()->module, row.module) << label;
+        if (subView()) { EXPECT_EQ(subView()->module, row.module) << label; }
         EXPECT_EQ(overlay->menu()->getOption(), row.menu) << label;
         EXPECT_EQ(overlay->doorsMode(), row.doors) << label;
         EXPECT_EQ(overlay->buttonsShown(), row.buttons) << label;
         EXPECT_EQ(overlay->starWalletView()->isVisible(), row.wallets) << label;
         EXPECT_EQ(overlay->boosterView()->isVisible(), row.wallets) << label;
-        if (overlay->subView()) EXPECT_EQ(overlay->subView()->view()->x(), row.full ? 0 : 40) << label;
+        if (overlay->subView()) { EXPECT_EQ(overlay->subView()->view()->x(), row.full ? 0 : 40) << label; }
         overlay->destroy();
         overlay.reset();
     }

@@ -213,7 +213,7 @@ TEST_F(ClassicPlusTest, ThePriceAndTheBuyAreaFollowWhatTheStoreKnows) {
         pendingLoad = {};
         EXPECT_EQ(static_cast<bool>(plus->priceButton()), row.price);
         EXPECT_EQ(static_cast<bool>(plus->buyArea()), row.buyArea);
-        if (row.price) EXPECT_EQ(plus->priceLabel()->text(), "4,99 €");
+        if (row.price) { EXPECT_EQ(plus->priceLabel()->text(), "4,99 €"); }
         if (row.buyArea) {
             auto area = plus->buyArea()->findByName("dbc.plus.price");
             ASSERT_TRUE(area);

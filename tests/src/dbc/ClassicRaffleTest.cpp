@@ -283,7 +283,9 @@ TEST_F(ClassicRaffleTest, TicketRowsKeepTheServersOrderAndTheirThemesLook) {
         for (std::size_t i = 0; i < 3; ++i) {
             EXPECT_EQ(list->rows()[i]->background(), c.backgrounds[i]) << i;
             EXPECT_EQ(list->rows()[i]->decided(), c.decided[i]) << i;
-            if (i > 0) EXPECT_GT(list->rows()[i]->view()->y(), list->rows()[i - 1]->view()->y()) << "server order";
+            if (i > 0) {
+                EXPECT_GT(list->rows()[i]->view()->y(), list->rows()[i - 1]->view()->y()) << "server order";
+            }
         }
     }
     // xmas18: a decided ticket marks each number; three of six drawn.

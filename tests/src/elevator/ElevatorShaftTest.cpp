@@ -54,7 +54,7 @@ protected:
             server().setReply(kUserData, {{"@replies", json::array({{{"body", record(5)}, {"delayMs", 2500}}})}});
         }
         elevatorManager->init(json::object(), "penthouse-party");
-        if (level) ASSERT_TRUE(runUntil([&] { return elevatorManager->currentFloorNr() == *level; }));
+        if (level) { ASSERT_TRUE(runUntil([&] { return elevatorManager->currentFloorNr() == *level; })); }
     }
     Shaft& makeTeaser() {
         auto teaser = Shaft::create("penthouse-party", nullptr);

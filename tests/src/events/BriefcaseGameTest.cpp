@@ -304,7 +304,7 @@ TEST_F(BriefcaseGameTest, TheFlyIconFliesOnlyOverTheRunningSlotWithoutOverlayAnd
         dond.updateData(game("running", 4));
         // The simulator plays the phone's default platform, Android.
         EXPECT_EQ(plugin.count("showParticleEffect") - flown, c.flies ? 1 : 0);
-        if (c.flies) EXPECT_EQ(plugin.argsOf("showParticleEffect").back()[1], "briefcase");
+        if (c.flies) { EXPECT_EQ(plugin.argsOf("showParticleEffect").back()[1], "briefcase"); }
         if (c.overlay) uiManager->hideOverlay();
         dond.reset();
     }

@@ -72,7 +72,7 @@ TEST_F(BriefcaseWinListTest, TwelveRowsTopDownAndAStrikeTwoSecondsAfterThePickWi
     EXPECT_NEAR(row.strike()->alpha(), 0.9, 1e-9);
     EXPECT_EQ(markers(), 1u);
     for (std::size_t i = 0; i < 12; ++i) {
-        if (i != 8) EXPECT_FALSE(list.rows()[i]->isStruck()) << i;
+        if (i != 8) { EXPECT_FALSE(list.rows()[i]->isStruck()) << i; }
     }
     // The same list again changes nothing; a value without a row is ignored.
     auto later = entries(kValues, {250000});

@@ -69,7 +69,9 @@ protected:
     void expectLevel(double progress) const {
         ASSERT_TRUE(panel->surface());
         EXPECT_DOUBLE_EQ(panel->surface()->y(), Bugs::liquidY(progress) + 10);
-        if (const auto* mask = engine::mask(*panel->liquid())) EXPECT_DOUBLE_EQ(mask->y, Bugs::liquidY(progress));
+        if (const auto* mask = engine::mask(*panel->liquid())) {
+            EXPECT_DOUBLE_EQ(mask->y, Bugs::liquidY(progress));
+        }
     }
     bool playMode() const {
         const bool play = panel->playTextButton()->isVisible();

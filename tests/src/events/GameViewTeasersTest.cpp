@@ -148,7 +148,7 @@ TEST_F(GameViewTeasersTest, TheBarFollowsDragsOfThePanelArea) {
         SCOPED_TRACE(c.dx);
         touch(bar->container(), engine::TouchPhase::Began);
         touch(bar->container(), engine::TouchPhase::Moved, c.dx);
-        if (!c.minimised) EXPECT_EQ(bar->listGroup()->x(), c.followed);
+        if (!c.minimised) { EXPECT_EQ(bar->listGroup()->x(), c.followed); }
         touch(bar->container(), engine::TouchPhase::Ended, c.dx);
         advance(600);
         EXPECT_EQ(bar->isFull(), !c.minimised);

@@ -106,7 +106,7 @@ TEST_F(LegacyTopteaserTilesTest, TheScrapbookTileCountsPartsThenShowsTheTicket) 
         ASSERT_TRUE(loadScrapbook(c.collection));
         notifyParts();
         EXPECT_EQ(teaser->counterText(), c.counter);
-        if (!c.counter.empty()) EXPECT_EQ(teaser->counterColour(), c.colour);
+        if (!c.counter.empty()) { EXPECT_EQ(teaser->counterColour(), c.colour); }
         EXPECT_EQ(teaser->ticketText(), c.ticket);
         EXPECT_EQ(teaser->ticket() != nullptr, !c.ticket.empty());
     }
@@ -259,7 +259,7 @@ TEST_F(LegacyTopteaserTilesTest, TheMultiplierShowsItsValueAndShrinksLongOnes) {
         auto teaser = std::dynamic_pointer_cast<PaymentMultiTopTeaser>(frame.teaser);
         ASSERT_TRUE(teaser);
         EXPECT_EQ(teaser->multiplierText(), c.text);
-        if (c.scale > 0) EXPECT_DOUBLE_EQ(teaser->multiplier()->xScale(), c.scale);
+        if (c.scale > 0) { EXPECT_DOUBLE_EQ(teaser->multiplier()->xScale(), c.scale); }
         EXPECT_EQ(teaser->clockText(), legacyteaser::countdownText(end - dataManager->getServerTime()));
     }
 }

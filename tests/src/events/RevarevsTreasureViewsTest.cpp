@@ -118,7 +118,7 @@ TEST_F(RevarevsTreasureViewsTest, TheHintFollowsTheDoneTasksAndTheBoxesSlideIn) 
             ASSERT_TRUE(boxes[1]->percent()) << "40 % of the game's spins";
             EXPECT_EQ(boxes[1]->percent()->text(), "40%");
         }
-        if (c.done == 1) EXPECT_TRUE(screenshot("treasure-screen"));
+        if (c.done == 1) { EXPECT_TRUE(screenshot("treasure-screen")); }
         uiManager->hideOverlay();
     }
 }

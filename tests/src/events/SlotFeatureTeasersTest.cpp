@@ -449,7 +449,7 @@ TEST_F(SlotFeatureTeasersTest, TheCollectBarShowsTheProgressFromTheBottomAndSlid
         SCOPED_TRACE(s.percent);
         winAndGainManager->onSockUpdate({{"progress", s.percent}});
         advance(250);
-        if (s.percent == 60) EXPECT_NEAR(p->window()->y(), h * s.at250, 0.01);
+        if (s.percent == 60) { EXPECT_NEAR(p->window()->y(), h * s.at250, 0.01); }
         advance(250);
         EXPECT_NEAR(p->window()->y(), h * s.at500, 0.01);
         EXPECT_NEAR(p->fill()->y(), -h * s.at500, 0.01);

@@ -85,7 +85,7 @@ TEST_P(LocaleFallback, MissingLocalisedPicturesFallBackToEnglish) {
     // picture missing in the end is one, under the name asked for.
     const auto& faults = engine::content::faults();
     ASSERT_EQ(faults.size(), *c.reported ? 1u : 0u) << c.name;
-    if (*c.reported) EXPECT_EQ(faults[0].name, fmt::format("assets/res/{}.png", c.name));
+    if (*c.reported) { EXPECT_EQ(faults[0].name, fmt::format("assets/res/{}.png", c.name)); }
 }
 
 INSTANTIATE_TEST_SUITE_P(

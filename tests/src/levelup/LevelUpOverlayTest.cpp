@@ -312,7 +312,7 @@ TEST_F(LevelUpOverlayTest, TheBanderoleShowsTheRanksChipBonusOnlyWhenItIsANumber
         EXPECT_EQ(levelup::loyaltyBonusText(), c.text);
         open(record(12));
         EXPECT_EQ(shown()->stage().banderole != nullptr, !c.text.empty());
-        if (!c.text.empty()) EXPECT_TRUE(shows(shown()->stage().banderole, c.text));
+        if (!c.text.empty()) { EXPECT_TRUE(shows(shown()->stage().banderole, c.text)); }
         uiManager->hideOverlay();
         engine::runtime().advance(3100);
     }

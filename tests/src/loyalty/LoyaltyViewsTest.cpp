@@ -130,7 +130,7 @@ TEST_F(LoyaltyViewsTest, TheProgressBlockShowsTheTargetAtTheTopAndTheMonthlyGoal
         block.init();
         const auto view = block.getView();
         EXPECT_EQ(view->findByName("loyalty.progress.monthly") != nullptr, r.bubble);
-        if (r.bubble) EXPECT_TRUE(hasText(view, "120/500"));
+        if (r.bubble) { EXPECT_TRUE(hasText(view, "120/500")); }
         const std::string target = std::string(r.targetRank).empty()
                                        ? S_("loyalty.loyalty_target", {{"amount", "1600000"}, {"target", "1500000"}})
                                        : S_("loyalty.loyalty_next_state",
@@ -260,7 +260,7 @@ TEST_F(LoyaltyViewsTest, StatusIconsAreUnlockedByTheirRanksValueAndLockedOnesGre
                           Row{5, 0, false, "0%"}, Row{5, 8, true, "100%"}}) {
         auto icon = LoyaltyStatusIcon::createStatusIcon(r.benefit, r.rank);
         EXPECT_EQ(icon->isUnlocked(), r.unlocked) << r.benefit << "/" << r.rank;
-        if (*r.value) EXPECT_TRUE(hasText(icon->view(), r.value)) << r.benefit << "/" << r.rank;
+        if (*r.value) { EXPECT_TRUE(hasText(icon->view(), r.value)) << r.benefit << "/" << r.rank; }
         EXPECT_EQ(icon->view()->findByName("loyalty.statusIcon.check") != nullptr, !*r.value);
     }
 

@@ -64,9 +64,10 @@ TEST_F(MagicBonusButtonsTest, EachVariantWaitsWithTheClockAndTurnsDueWithinOneTi
         EXPECT_TRUE(b.waitingLook());
         EXPECT_FALSE(b.dueLook());
         EXPECT_EQ(b.clock()->text(), "00:00:05");
-        if (v3)
+        if (v3) {
             EXPECT_GE(b.clock()->group()->contentBounds().yMin, b.waitingLook()->contentBounds().yMax - 0.5)
                 << "the clock stands under the wheel";
+        }
         EXPECT_FALSE(b.label()->group()->isVisible());
         engine::runtime().advance(4000);
         EXPECT_EQ(b.clock()->text(), "00:00:01");

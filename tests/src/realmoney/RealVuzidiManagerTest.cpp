@@ -143,7 +143,9 @@ TEST_P(LobbySwitch, SetsTheStateAndTellsTheAppAsTheCaseSays) {
     EXPECT_EQ(realVuzidiManager->isRealVuzidiVisible(), c.stateAfter);
     EXPECT_EQ(signals, c.signals);
     EXPECT_EQ(FakeLobby::draws, c.draws);
-    if (!c.posts.empty()) ASSERT_TRUE(waitForRequests("real-money/switchLobby", postsBefore + c.posts.size()));
+    if (!c.posts.empty()) {
+        ASSERT_TRUE(waitForRequests("real-money/switchLobby", postsBefore + c.posts.size()));
+    }
     engine::runtime().advance(100);
     std::vector<std::string> posts;
     for (std::size_t i = postsBefore; i < server().requests("/real-money/switchLobby").size(); ++i)
@@ -168,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
         SwitchCase{"StateHeld", kZentrix, kLobbyScene, true, true, true, true, {}, {}, {}, true},
         SwitchCase{"OtherEdition", "de.vantrel.glimmora", kLobbyScene, false, true, true, false, {}, {}, {},
                    false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(RealVuzidiManagerTest, EnteringOpensTheInfoLayerUnlessSwitchedOffAndLoadsMissingPersonalData) {
     reply("shop/initRealData", {{"userData", {{"forename", "A"}}}});
@@ -264,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UrlCase{"BareText", sequence({{{"body", "https://pay.example/b"}}}), "https://pay.example/b"},
                       UrlCase{"None", {{"status", 200}}, ""},
                       UrlCase{"Failure", sequence({{{"body", {{"errors", {{{"code", 7}}}}}}, {"status", 400}}}), ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(RealVuzidiManagerTest, TheOfferRoadAsksForTheCartBeforeTheItemAndOpensThePage) {
     std::vector<std::string> pages;
@@ -338,7 +340,7 @@ INSTANTIATE_TEST_SUITE_P(
                      false, 1005},
         ExchangeCase{"NoCode", sequence({{{"body", {{"errors", json::array()}}}, {"status", 400}}}), false, 1004},
         ExchangeCase{"Http500", sequence({{{"http", 500}, {"body", {{"status", 500}}}}}), false, 1004}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(RealVuzidiManagerTest, TheExchangeConfigurationSetsWalletsAgeAndFactors) {
     EXPECT_EQ(realVuzidiManager->getMinAge(), 18);

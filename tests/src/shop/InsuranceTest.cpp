@@ -83,7 +83,7 @@ TEST_F(InsuranceTest, AnInsuranceCountsOnlyUntilItsEnd) {
         EXPECT_EQ(insuranceManager->isActive(), c.active) << c.item;
         EXPECT_EQ(insuranceManager->getCharges(), c.charges) << c.item;
         EXPECT_EQ(insuranceManager->getTimeLeft() > 90, c.active) << c.item;
-        if (!c.active) EXPECT_EQ(insuranceManager->getTimeLeft(), 0) << c.item;
+        if (!c.active) { EXPECT_EQ(insuranceManager->getTimeLeft(), 0) << c.item; }
     }
 }
 

@@ -157,7 +157,7 @@ TEST_F(PaymentBarTest, TheFillsFollowTheGoals) {
         EXPECT_DOUBLE_EQ(bar.progressFill()->x(), c.fill(b));
         EXPECT_EQ(bar.nextGoalFill()->isVisible(), c.next.has_value());
         EXPECT_EQ(bar.isBlinking(), c.next.has_value());
-        if (c.next) EXPECT_DOUBLE_EQ(bar.nextGoalFill()->x(), (*c.next)(b));
+        if (c.next) { EXPECT_DOUBLE_EQ(bar.nextGoalFill()->x(), (*c.next)(b)); }
         bar.showTooltip();
         EXPECT_EQ(bar.tooltip() != nullptr, c.tooltip);
         auto right = bar.createRightPanel();

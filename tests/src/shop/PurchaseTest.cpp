@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(Codes, RefusedBooking,
                                            RefusalCase{"c436", 436, true, true},
                                            RefusalCase{"another", 500, false, true},
                                            RefusalCase{"nobody", -1, false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // Store ends without a booking: the buyer hears -1 once, nothing is closed.
 struct StoreEndCase {
@@ -238,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    {"payment_transaction_cancelled", "payment_transaction_canceled"}},
                       StoreEndCase{"failed", "failed", true, {"payment_transaction_failed"}},
                       StoreEndCase{"noTransaction", nullptr, false, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(PurchaseTest, RefusedOpenCallNeverReachesTheStore) {
     reply("purchase/itunes/open", steps({{{"body", {{"status", 400}, {"errors", {{{"code", 3}}}}}}}}));

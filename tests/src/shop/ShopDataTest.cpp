@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Devices, ConfigurationProducts,
                          ::testing::Values(ConfigCase{"ios", "apple", {"appstore_1_glimmora", "explicit", "inv-1"}},
                                            ConfigCase{"android", "google", {"playstore_1", "playstore_3", "inv-1"}},
                                            ConfigCase{"android", "huawei", {"inv-1"}}),
-                         [](const auto& info) { return std::string(info.param.store); });
+                         [](const auto& row) { return std::string(row.param.store); });
 
 TEST_F(ShopDataTest, AFailedRefreshLoadsFromTheKeptData) {
     bool called = false;

@@ -152,7 +152,7 @@ TEST_P(ReceiptCheck, BooksAGoodReceiptOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, ReceiptCheck, ::testing::Values(kGoogle, kAmazon, kHuawei),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(StoreBackEndTest, GoogleOpenCallCarriesThePriceInCentsAndTheCloseCallTheSignature) {
     start(kGoogle);
@@ -299,7 +299,7 @@ INSTANTIATE_TEST_SUITE_P(States, StoreEndWithoutFinish,
                                            EndCase{"googleFailed", kGoogle, "failed"},
                                            EndCase{"amazonCancelled", kAmazon, "cancelled"},
                                            EndCase{"huaweiCancelled", kHuawei, "cancelled"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // --- Huawei through the native plug-in -----------------------------------------------------------
 

@@ -159,7 +159,7 @@ TEST_F(ServiceReplies, PickTheReplyByAFieldOfThePostedBody) {
     SCOPED_TRACE(c.body);
     const auto result = post(server().plainUrl("/pick"), c.body);
     EXPECT_EQ(result.status, c.http);
-    if (c.answer) EXPECT_EQ(result.body, c.answer);
+    if (c.answer) { EXPECT_EQ(result.body, c.answer); }
   }
   server().setReply("pick", json{{"@byField", "gameId"}});
   EXPECT_EQ(post(server().plainUrl("/pick"), R"({"gameId":1})").body, R"({"status":200})") << "no default";

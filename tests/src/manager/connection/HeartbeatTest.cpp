@@ -397,7 +397,7 @@ TEST_P(HeartbeatServiceUrlTest, OnlyAnEncryptedOrLoopbackBaseIsTaken) {
     EXPECT_EQ(appConfig->serviceUrl, *c.taken ? std::string(c.taken) : before);
     EXPECT_EQ(logged("the service base stays"), !*c.taken);
     // The trusted hosts follow the base, so the new host's pages are heard.
-    if (*c.taken) EXPECT_TRUE(appConfig->isAllowedHost(AppConfig::hostOf(c.taken)));
+    if (*c.taken) { EXPECT_TRUE(appConfig->isAllowedHost(AppConfig::hostOf(c.taken))); }
     EXPECT_EQ(dataManager->getConfigRevision(), 2);  // the rest of the record applies either way
 }
 
