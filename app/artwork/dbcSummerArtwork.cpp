@@ -13,7 +13,7 @@ namespace artwork {
 
 namespace {
 
-const engine::Color kSea = rgb(40, 150, 210), kDeepSea = rgb(10, 70, 140), kSky = rgb(150, 210, 250),
+const engine::Color kSea = rgb(40, 150, 210), kDeepSea = rgb(10, 70, 140), kSky = rgb(30, 100, 190),
                     kCard = rgb(250, 250, 245), kBlue = rgb(30, 110, 200);
 
 Paint plate(engine::Color top, engine::Color bottom, const std::string& word = {}) {
@@ -67,7 +67,8 @@ bool drawDbcSummerPack(const std::filesystem::path& pack) {
     std::vector<Picture> pictures = {
         {"background/main_bg", 4000, 720,
          [](Group& g, double w, double h) {
-             box(g, w / 2, h * 0.25, w, h * 0.5, engine::LinearGradient{kSky, rgb(210, 235, 250)});
+             // A deep sky at the top, where the pages' pale headlines stand, paling to the horizon.
+             box(g, w / 2, h * 0.25, w, h * 0.5, engine::LinearGradient{kSky, rgb(190, 225, 250)});
              box(g, w / 2, h * 0.75, w, h * 0.5, engine::LinearGradient{kSea, kDeepSea});
          }},
         {"background/main_bg_clouds", 1510, 160,
