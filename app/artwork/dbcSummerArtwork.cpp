@@ -1,5 +1,6 @@
 #include "app/artwork/dbcSummerArtwork.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -50,6 +51,37 @@ std::vector<Picture> standingPieces(engine::Color top, engine::Color bottom) {
             {"faq/faq_bg", 620, 600, plate(top, bottom)},
             {"faq/faq_header", 560, 44, plate(rgb(60, 40, 120), rgb(30, 20, 70))},
             {"faq/faq_bg_bottom", 600, 40, gradientPlate(rgb(0, 0, 0), bottom, bottom)}};
+}
+
+// A menu button's plate with its option's mark above the label the menu
+// writes on its lower part: the calendar's grid, a ticket, a prize, a "?".
+Paint withMenuIcon(Paint base, int option) {
+    return [base, option](Group& g, double w, double h) {
+        base(g, w, h);
+        const double x = w / 2, y = h * 0.38, s = h * 0.36;
+        switch (option) {
+        case 1:
+            {
+                auto sheet = engine::RoundedRect::create(&g, x, y, s * 1.2, s, s * 0.12);
+                sheet->setFill(kWhite);
+                sheet->setStroke(kBlue, std::max(1.0, s * 0.06));
+            }
+            box(g, x, y - s * 0.36, s * 1.2, s * 0.28, rgb(220, 60, 60));
+            for (int i = -1; i <= 1; ++i) box(g, x + i * s * 0.36, y + s * 0.15, s * 0.22, s * 0.22, kBlue);
+            break;
+        case 2:
+            engine::RoundedRect::create(&g, x, y, s * 1.5, s * 0.8, s * 0.1)
+                ->setFill(engine::LinearGradient{rgb(250, 200, 80), rgb(220, 140, 30)});
+            box(g, x + s * 0.35, y, s * 0.05, s * 0.7, rgb(150, 80, 20));
+            break;
+        case 3:
+            box(g, x, y + s * 0.12, s * 1.1, s * 0.75, rgb(140, 70, 200));
+            box(g, x, y - s * 0.32, s * 1.25, s * 0.22, rgb(170, 100, 230));
+            box(g, x, y, s * 0.18, s, kGold);
+            break;
+        default: letter(g, "?", x, y, s * 1.1, kBlue); break;
+        }
+    };
 }
 
 Paint hills(engine::Color top, engine::Color bottom, double share) {
@@ -119,8 +151,10 @@ bool drawDbcSummerPack(const std::filesystem::path& pack) {
                             plate(kSea, kDeepSea, locale == "de" ? "Sommer-Kalender" : "Summer Calendar")});
     }
     for (int n = 1; n <= 4; ++n) {
-        pictures.push_back({"navigation/navi" + std::to_string(n) + "_norm", 160, 100, plate(rgb(250, 250, 250), rgb(210, 220, 230))});
-        pictures.push_back({"navigation/navi" + std::to_string(n) + "_active", 160, 100, plate(rgb(255, 240, 120), rgb(240, 190, 40))});
+        pictures.push_back({"navigation/navi" + std::to_string(n) + "_norm", 160, 100,
+                            withMenuIcon(plate(rgb(250, 250, 250), rgb(210, 220, 230)), n)});
+        pictures.push_back({"navigation/navi" + std::to_string(n) + "_active", 160, 100,
+                            withMenuIcon(plate(rgb(255, 240, 120), rgb(240, 190, 40)), n)});
     }
     bool ok = drawAll(pack, pictures);
     ok &= drawAll(pack, {{"calendar/door_frame_mask2", 182, 222, maskBox(8, 0.08)}});
