@@ -248,9 +248,11 @@ bool drawBriefcasePack(const std::filesystem::path& folder) {
                          at("sound_off", 34, 34, speaker(false))});
     ok &= drawAll(main / "chooselayer", {at("background", 400, 300, stage),
                                          at("lamp", 50, 70, lamp),
-                                         at("background_title", 280, 50, plate(rgb(240, 170, 60), rgb(170, 80, 20))),
-                                         at("background_platform", 150, 60, glowOf(rgb(255, 220, 120, 0.6))),
-                                         at("suitcase_platform", 120, 44, platform),
+                                         // Tall enough for the slanted round and the line under it.
+                                         at("background_title", 280, 66, plate(rgb(240, 170, 60), rgb(170, 80, 20))),
+                                         // The platform stands right of the shelf's last row, clear of its cases.
+                                         at("background_platform", 104, 56, glowOf(rgb(255, 220, 120, 0.6))),
+                                         at("suitcase_platform", 92, 40, platform),
                                          at("suitcase", 62, 44, briefcase(false)),
                                          at("suitcase_mark", 72, 54, glowOf(rgb(255, 240, 150, 0.9))),
                                          at("suitcase_choose_close", 170, 120, briefcase(false)),

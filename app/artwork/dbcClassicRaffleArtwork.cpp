@@ -25,7 +25,7 @@ Paint stepPrize(engine::Color top, engine::Color bottom, bool chips) {
         if (chips) {
             for (const auto& [x, count] : {std::pair{0.3, 3}, std::pair{0.5, 5}, std::pair{0.7, 4}}) {
                 for (int i = 0; i < count; ++i) {
-                    auto chip = engine::Ellipse::create(&g, w * x, h * (0.68 - 0.05 * i), w * 0.18, h * 0.07);
+                    auto chip = engine::Ellipse::create(&g, w * x, h * (0.72 - 0.045 * i), w * 0.18, h * 0.06);
                     chip->setFill(engine::LinearGradient{rgb(230, 60, 60), rgb(150, 20, 30)});
                     chip->setStroke(kWhite, std::max(1.0, h * 0.012));
                 }
@@ -35,6 +35,23 @@ Paint stepPrize(engine::Color top, engine::Color bottom, bool chips) {
         box(g, w / 2, h * 0.6, w * 0.36, h * 0.24, engine::LinearGradient{rgb(120, 60, 200), rgb(70, 30, 130)});
         box(g, w / 2, h * 0.46, w * 0.42, h * 0.07, engine::LinearGradient{rgb(140, 80, 220), rgb(90, 40, 150)});
         box(g, w / 2, h * 0.56, w * 0.06, h * 0.32, kGold);
+    };
+}
+
+// The left picture of the halloween introduction: its texts stand on the
+// lower two thirds; above them a star turns into a ticket, as the first
+// step says.
+Paint starForTicket(engine::Color top, engine::Color bottom) {
+    return [=](engine::Group& g, double w, double h) {
+        gradientPlate(top, bottom, kWhite, 0.15)(g, w, h);
+        polygon(g, starPoints(w * 0.3, h * 0.17, h * 0.09, h * 0.04))->setFill(kGold);
+        strokes(g, {{w * 0.42, h * 0.17}, {w * 0.56, h * 0.17}}, kWhite, std::max(2.0, h * 0.015));
+        polygon(g, {{w * 0.56, h * 0.13}, {w * 0.62, h * 0.17}, {w * 0.56, h * 0.21}})->setFill(kWhite);
+        engine::RoundedRect::create(&g, w * 0.75, h * 0.17, w * 0.2, h * 0.12, h * 0.02)
+            ->setFill(engine::LinearGradient{rgb(240, 190, 80), rgb(200, 120, 40)});
+        for (int i = 0; i < 4; ++i) {
+            engine::Circle::create(&g, w * (0.685 + 0.043 * i), h * 0.17, h * 0.017)->setFill(rgb(90, 50, 130));
+        }
     };
 }
 
@@ -94,9 +111,10 @@ bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::
         {"step1_bg", 150, 190, plate(c.box, c.deepBox)},
         {"step2_bg", 150, 190, plate(c.box, c.deepBox)},
         {"step3_bg", 150, 190, plate(c.box, c.deepBox)},
-        {"fg_raffle", 300, 180, plate(rgb(90, 50, 130), rgb(50, 25, 80))},
-        {"fg_raffle_prize", 200, 180, stepPrize(rgb(240, 120, 30), rgb(170, 60, 10), false)},
-        {"fg_raffle_chips", 200, 180, stepPrize(rgb(240, 200, 60), rgb(170, 120, 10), true)},
+        // The foreground pictures rise from the bottom edge to just below the headline.
+        {"fg_raffle", 300, 260, starForTicket(rgb(90, 50, 130), rgb(50, 25, 80))},
+        {"fg_raffle_prize", 200, 260, stepPrize(rgb(240, 120, 30), rgb(170, 60, 10), false)},
+        {"fg_raffle_chips", 200, 260, stepPrize(rgb(240, 200, 60), rgb(170, 120, 10), true)},
     };
     for (const std::string locale : {"de", "en"}) {
         intro.push_back({"headline-" + locale, 300, 55,

@@ -108,6 +108,22 @@ Paint plate(engine::Color top, engine::Color bottom, const std::string& word = {
     return wordedOn(gradientPlate(top, bottom, kWhite), word, kWhite, 0.4);
 }
 
+// The introduction's strip of three steps: a slot machine and a door above
+// the first two texts; the third step's own mark stands on the upper edge.
+void stepsStrip(Group& g, double w, double h) {
+    plate(rgb(90, 50, 130), rgb(50, 25, 80))(g, w, h);
+    const double y = h * 0.22, size = h * 0.24;
+    engine::RoundedRect::create(&g, w / 6, y, size * 1.6, size, size * 0.15)
+        ->setFill(engine::LinearGradient{rgb(240, 120, 30), rgb(170, 60, 10)});
+    for (int i = -1; i <= 1; ++i) {
+        box(g, w / 6 + i * size * 0.45, y, size * 0.38, size * 0.7, rgb(250, 245, 230));
+        letter(g, "7", w / 6 + i * size * 0.45, y, size * 0.55, rgb(200, 30, 40));
+    }
+    engine::RoundedRect::create(&g, w / 2, y, size * 0.75, size, size * 0.12)
+        ->setFill(engine::LinearGradient{rgb(150, 90, 40), rgb(90, 50, 20)});
+    engine::Circle::create(&g, w / 2 + size * 0.22, y, size * 0.06)->setFill(kGold);
+}
+
 }  // namespace
 
 bool drawDbcHalloweenPack(const std::filesystem::path& pack) {
@@ -149,8 +165,8 @@ bool drawDbcHalloweenPack(const std::filesystem::path& pack) {
         {"btn_cancel", 190, 54, plate(rgb(60, 80, 140), rgb(20, 30, 70))},
         {"infolayer/infolayer_bg", 620, 420, plate(rgb(60, 30, 90), rgb(30, 15, 50))},
         {"how_to_layer/infolayer_bg", 1180, 680, plate(rgb(50, 25, 80), rgb(25, 12, 40))},
-        {"how_to_layer/calendar/steps_bg", 1000, 260, plate(rgb(90, 50, 130), rgb(50, 25, 80))},
-        {"how_to_layer/calendar/step_3", 110, 110, wordedDisc(rgb(240, 120, 30), rgb(170, 60, 10), "")},
+        {"how_to_layer/calendar/steps_bg", 1000, 320, stepsStrip},
+        {"how_to_layer/calendar/step_3", 110, 110, wordedDisc(rgb(240, 120, 30), rgb(170, 60, 10), "?")},
         {"lotterie/lottery_main/navi_new_default", 110, 130, plate(rgb(90, 60, 130), rgb(50, 30, 80))},
         {"lotterie/lottery_main/navi_new_active", 110, 130, plate(rgb(70, 200, 70), rgb(30, 130, 30))},
         {"lotterie/lottery_main/navi_old_default", 110, 130, plate(rgb(120, 120, 130), rgb(70, 70, 80))},

@@ -1,5 +1,6 @@
 #include "app/artwork/dbcSummerArtwork.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -13,7 +14,7 @@ namespace artwork {
 
 namespace {
 
-const engine::Color kSea = rgb(40, 150, 210), kDeepSea = rgb(10, 70, 140), kSky = rgb(150, 210, 250),
+const engine::Color kSea = rgb(40, 150, 210), kDeepSea = rgb(10, 70, 140), kSky = rgb(30, 100, 190),
                     kCard = rgb(250, 250, 245), kBlue = rgb(30, 110, 200);
 
 Paint plate(engine::Color top, engine::Color bottom, const std::string& word = {}) {
@@ -52,6 +53,37 @@ std::vector<Picture> standingPieces(engine::Color top, engine::Color bottom) {
             {"faq/faq_bg_bottom", 600, 40, gradientPlate(rgb(0, 0, 0), bottom, bottom)}};
 }
 
+// A menu button's plate with its option's mark above the label the menu
+// writes on its lower part: the calendar's grid, a ticket, a prize, a "?".
+Paint withMenuIcon(Paint base, int option) {
+    return [base, option](Group& g, double w, double h) {
+        base(g, w, h);
+        const double x = w / 2, y = h * 0.38, s = h * 0.36;
+        switch (option) {
+        case 1:
+            {
+                auto sheet = engine::RoundedRect::create(&g, x, y, s * 1.2, s, s * 0.12);
+                sheet->setFill(kWhite);
+                sheet->setStroke(kBlue, std::max(1.0, s * 0.06));
+            }
+            box(g, x, y - s * 0.36, s * 1.2, s * 0.28, rgb(220, 60, 60));
+            for (int i = -1; i <= 1; ++i) box(g, x + i * s * 0.36, y + s * 0.15, s * 0.22, s * 0.22, kBlue);
+            break;
+        case 2:
+            engine::RoundedRect::create(&g, x, y, s * 1.5, s * 0.8, s * 0.1)
+                ->setFill(engine::LinearGradient{rgb(250, 200, 80), rgb(220, 140, 30)});
+            box(g, x + s * 0.35, y, s * 0.05, s * 0.7, rgb(150, 80, 20));
+            break;
+        case 3:
+            box(g, x, y + s * 0.12, s * 1.1, s * 0.75, rgb(140, 70, 200));
+            box(g, x, y - s * 0.32, s * 1.25, s * 0.22, rgb(170, 100, 230));
+            box(g, x, y, s * 0.18, s, kGold);
+            break;
+        default: letter(g, "?", x, y, s * 1.1, kBlue); break;
+        }
+    };
+}
+
 Paint hills(engine::Color top, engine::Color bottom, double share) {
     return [top, bottom, share](Group& g, double w, double h) {
         std::vector<engine::Point> points = {{0, h}};
@@ -67,7 +99,8 @@ bool drawDbcSummerPack(const std::filesystem::path& pack) {
     std::vector<Picture> pictures = {
         {"background/main_bg", 4000, 720,
          [](Group& g, double w, double h) {
-             box(g, w / 2, h * 0.25, w, h * 0.5, engine::LinearGradient{kSky, rgb(210, 235, 250)});
+             // A deep sky at the top, where the pages' pale headlines stand, paling to the horizon.
+             box(g, w / 2, h * 0.25, w, h * 0.5, engine::LinearGradient{kSky, rgb(190, 225, 250)});
              box(g, w / 2, h * 0.75, w, h * 0.5, engine::LinearGradient{kSea, kDeepSea});
          }},
         {"background/main_bg_clouds", 1510, 160,
@@ -118,8 +151,10 @@ bool drawDbcSummerPack(const std::filesystem::path& pack) {
                             plate(kSea, kDeepSea, locale == "de" ? "Sommer-Kalender" : "Summer Calendar")});
     }
     for (int n = 1; n <= 4; ++n) {
-        pictures.push_back({"navigation/navi" + std::to_string(n) + "_norm", 160, 100, plate(rgb(250, 250, 250), rgb(210, 220, 230))});
-        pictures.push_back({"navigation/navi" + std::to_string(n) + "_active", 160, 100, plate(rgb(255, 240, 120), rgb(240, 190, 40))});
+        pictures.push_back({"navigation/navi" + std::to_string(n) + "_norm", 160, 100,
+                            withMenuIcon(plate(rgb(250, 250, 250), rgb(210, 220, 230)), n)});
+        pictures.push_back({"navigation/navi" + std::to_string(n) + "_active", 160, 100,
+                            withMenuIcon(plate(rgb(255, 240, 120), rgb(240, 190, 40)), n)});
     }
     bool ok = drawAll(pack, pictures);
     ok &= drawAll(pack, {{"calendar/door_frame_mask2", 182, 222, maskBox(8, 0.08)}});
@@ -140,7 +175,16 @@ bool drawDbcXmas18Pack(const std::filesystem::path& pack) {
         {"background/background1", 2250, 200, hills(snow, rgb(200, 210, 235), 0.5)},
         {"calendar/calendar_gift", 150, 150, wordedDisc(rgb(250, 120, 160), rgb(200, 50, 100), "GIFT")},
         {"calendar/doors/door_locked", 190, 250, gradientPlate(rgb(120, 60, 150), rgb(70, 30, 100), kWhite, 0.1)},
-        {"calendar/doors/door_badge_lock", 44, 50, plate(rgb(200, 200, 210), rgb(120, 120, 130), "L")},
+        // A small padlock: the door's month label ends just left of where it hangs.
+        {"calendar/doors/door_badge_lock", 32, 40,
+         [](Group& g, double w, double h) {
+             strokes(g, {{w * 0.28, h * 0.5}, {w * 0.28, h * 0.28}, {w * 0.5, h * 0.1}, {w * 0.72, h * 0.28},
+                         {w * 0.72, h * 0.5}},
+                     rgb(220, 220, 230), w * 0.12);
+             engine::RoundedRect::create(&g, w / 2, h * 0.7, w * 0.9, h * 0.5, w * 0.12)
+                 ->setFill(engine::LinearGradient{rgb(200, 200, 210), rgb(120, 120, 130)});
+             engine::Circle::create(&g, w / 2, h * 0.68, w * 0.09)->setFill(rgb(60, 60, 70));
+         }},
         {"calendar/doors/door_active", 190, 250, gradientPlate(door, deepDoor, rgb(250, 210, 90), 0.1)},
         {"calendar/doors/door_gloss", 190, 250, [](Group& g, double w, double h) {
              polygon(g, {{w * 0.2, 0}, {w * 0.45, 0}, {w * 0.25, h}, {0, h}})->setFill(rgb(255, 255, 255, 0.35));

@@ -238,9 +238,11 @@ bool drawDondWinterPack(const std::filesystem::path& folder) {
                                        at("sound_on", 34, 34, soundOn),
                                        at("sound_off", 34, 34, soundOff)});
     ok &= drawAll(pack / "mainlayer" / "chooselayer", {at("background", 400, 300, frame),
-                                                       at("background_title", 280, 50, plate(rgb(40, 80, 150), kNight)),
-                                                       at("background_platform", 150, 60, plate(kFrost, kIce)),
-                                                       at("suitcase_platform", 120, 44, inset(plate(kFrost, kIce), 0.6)),
+                                                       // Tall enough for the slanted round and the line under it.
+                                                       at("background_title", 280, 66, plate(rgb(40, 80, 150), kNight)),
+                                                       // The platform stands right of the shelf's last row, clear of its cases.
+                                                       at("background_platform", 104, 56, plate(kFrost, kIce)),
+                                                       at("suitcase_platform", 92, 40, inset(plate(kFrost, kIce), 0.6)),
                                                        at("lamp", 50, 70, lamp),
                                                        at("suitcase", 62, 44, suitcase),
                                                        at("suitcase_mark", 72, 54, mark),

@@ -21,8 +21,9 @@ namespace {
 
 constexpr const char* kContext = "TeaserRecord";
 constexpr const char* kTickTimer = "raffletime";
-// The block over the lower part of the picture, a line each.
-constexpr double kFirstLineY = 58, kLineStep = 14, kBlockWidth = 104;
+// The block over the lower part of the picture, a line each, kept clear of
+// the picture's rounded frame.
+constexpr double kFirstLineY = 58, kLineStep = 14, kBlockWidth = 90;
 
 std::string dayAndMonth(std::int64_t start) {
     const auto local = engine::toLocalTime(start);

@@ -25,6 +25,10 @@ namespace {
 constexpr double kButtonRest = 0.95;
 constexpr double kButtonY = 95;
 constexpr double kButtonX[2] = {-86, 86};
+// The win list hangs just right of the play area: the pair stands a little
+// left of its middle so the decline button stays clear of the list even at
+// its pulse's full size.
+constexpr double kPairShiftX = -12;
 // The icon stands at the button's left end; the two lines fit beside it.
 constexpr double kIconX = -52, kLinesX = 20, kLinesWidth = 100;
 constexpr const char* kButtonStyle[2] = {"yes", "no"};
@@ -128,7 +132,7 @@ void DealLayer::build() {
             line.x = kLinesX, line.y = y;
             button->insert(kit::Utils::createDropShadowText(line, "000000", theme_.buttonShadowAlpha, 1)->group());
         }
-        button->setPosition(kButtonX[i], kButtonY - 30);
+        button->setPosition(kPairShiftX + kButtonX[i], kButtonY - 30);
         button->setScale(0.01, 0.01);
         button->setAlpha(0);
         const bool accept = i == 0;
