@@ -14,7 +14,7 @@
 #include "utils/kit/RemoteSourceImage.h"
 
 namespace {
-constexpr const char* kContext = "boardgame.token";
+constexpr const char* kTokenContext = "boardgame.token";
 constexpr double kAvatarSize = 45;
 constexpr double kMaskScale = 0.35;
 }  // namespace
@@ -33,7 +33,7 @@ std::string BoardToken::avatarAddress(const std::string& avatar) {
     if (avatar.empty()) return {};
     std::string address = avatar;
     if (address.find("://") == std::string::npos) address = "https:" + address;
-    return kit::address::isUsable(address, kit::address::Use::Picture, kContext) ? address : std::string();
+    return kit::address::isUsable(address, kit::address::Use::Picture, kTokenContext) ? address : std::string();
 }
 
 void BoardToken::reloadAvatar(const std::string& url) {
