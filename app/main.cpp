@@ -27,6 +27,7 @@
 #include "engine/net/NetSettings.h"
 #include "engine/net/TlsTrust.h"
 #include "engine/platform/alerts/Alerts.h"
+#include "engine/platform/overlay/NativeOverlay.h"
 #include "engine/platform/store/SandboxStore.h"
 #include "engine/platform/url/UrlOpener.h"
 #include "engine/render/Picture.h"
@@ -47,6 +48,17 @@
 #endif
 
 namespace {
+
+// The stage as drawn, with the native text fields over it as a window shows
+// them. The fields go on a copy: the renderer keeps its frame for the next
+// picture when nothing changed.
+bool writeScreenshot(engine::Renderer& renderer, const std::string& file) {
+    renderer.renderIfChanged(*engine::stage().root());
+    auto picture = renderer.frame()->copy();
+    if (!picture) return false;
+    engine::platform::drawTextFields(*picture, renderer.viewport());
+    return engine::writePicture(*picture, file);
+}
 
 // Pictures of a run taken every `everyMs` of app time into a folder.
 struct ScreenshotSeries {
@@ -192,10 +204,7 @@ int main(int argc, char** argv) {
         opener = std::make_unique<ScriptOpener>();
         opener->addTeaserLookup(&legacyTeaserLookup);
         ScriptHooks hooks{options->serverUrl,
-                          [&renderer](const std::string& file) {
-                              renderer.renderIfChanged(*engine::stage().root());
-                              return engine::writePicture(*renderer.frame(), file);
-                          },
+                          [&renderer](const std::string& file) { return writeScreenshot(renderer, file); },
                           [&opener](const ScriptStep& step, std::string& what) { return opener->open(step, what); },
                           options->strictContent, allowances ? std::move(*allowances) : std::vector<LayoutAllowance>{},
                           options->lenient};
@@ -228,10 +237,7 @@ int main(int argc, char** argv) {
         code = 1;
     }
 
-    if (!options->screenshotFile.empty()) {
-        renderer.renderIfChanged(*engine::stage().root());
-        if (!engine::writePicture(*renderer.frame(), options->screenshotFile) && code == 0) code = 1;
-    }
+    if (!options->screenshotFile.empty() && !writeScreenshot(renderer, options->screenshotFile) && code == 0) code = 1;
     if (!options->dumpTreeFile.empty() &&
         !writeText(options->dumpTreeFile, displayTreeJson(*engine::stage().root()).dump(2) + "\n") && code == 0)
         code = 1;

@@ -122,7 +122,9 @@ Paint wordedDisc(engine::Color top, engine::Color bottom, std::string text) {
         auto disc = engine::Ellipse::create(&g, w / 2, h / 2, w - ring - 2, h - ring - 2);
         disc->setFill(engine::LinearGradient{top, bottom});
         disc->setStroke(kGold, ring);
-        if (!text.empty()) letter(g, text, w / 2, h / 2, std::min(h * 0.42, w * 1.4 / text.size()), kWhite);
+        if (text.empty()) return;
+        // A long word stays inside the ring.
+        fitWidth(*letter(g, text, w / 2, h / 2, std::min(h * 0.42, w * 1.4 / text.size()), kWhite), w * 0.78);
     };
 }
 

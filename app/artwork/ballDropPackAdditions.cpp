@@ -8,6 +8,8 @@
 
 #include "app/artwork/packAdditions.h"
 #include "app/artwork/packAdditionsKit.h"
+#include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
 
 namespace artwork {
 namespace {
@@ -18,6 +20,25 @@ using tones::Voice;
 const engine::Color kSand = rgb(214, 170, 90), kUmber = rgb(90, 55, 20), kNile = rgb(40, 90, 170);
 const engine::Color kNight = rgb(20, 30, 70), kBlood = rgb(170, 30, 30), kDusk = rgb(70, 10, 15);
 const engine::Color kTurquoise = rgb(70, 200, 200), kEmber = rgb(255, 90, 60);
+
+// The board of pins the bugs fall through: staggered rows of small studs on
+// a see-through plate.
+Paint pinArray(engine::Color top, engine::Color bottom, engine::Color stud) {
+    return [=](engine::Group& g, double w, double h) {
+        panel(top, bottom)(g, w, h);
+        constexpr int kRows = 7, kPerRow = 10;
+        const double step = w * 0.84 / (kPerRow - 1), radius = h * 0.014;
+        for (int row = 0; row < kRows; ++row) {
+            const bool shifted = row % 2 == 1;
+            const double y = h * (0.14 + 0.12 * row);
+            for (int i = 0; i < kPerRow - (shifted ? 1 : 0); ++i) {
+                auto pin = engine::Circle::create(&g, w * 0.08 + step * (i + (shifted ? 0.5 : 0)), y, radius);
+                pin->setFill(stud);
+                pin->setStroke(rgb(0, 0, 0, 0.5), 1.5);
+            }
+        }
+    };
+}
 
 std::vector<Picture> pictures() {
     const std::string p = "vivudadar/";
@@ -42,8 +63,8 @@ std::vector<Picture> pictures() {
         {p + "game_normal/start_normal", 440, 40, bar(kSand)},
         {p + "game_risk/start_risk", 440, 40, bar(kEmber)},
         {p + "game_normal/slotmarker", 20, 20, glow(kTurquoise)},
-        {p + "game_normal/pin_array", 480, 300, panel(rgb(30, 50, 110, 0.4), rgb(10, 20, 50, 0.4))},
-        {p + "game_risk/pin_array_risk", 480, 300, panel(rgb(110, 30, 30, 0.4), rgb(50, 10, 10, 0.4))},
+        {p + "game_normal/pin_array", 480, 300, pinArray(rgb(30, 50, 110, 0.4), rgb(10, 20, 50, 0.4), kSand)},
+        {p + "game_risk/pin_array_risk", 480, 300, pinArray(rgb(110, 30, 30, 0.4), rgb(50, 10, 10, 0.4), kSand)},
         {p + "game_normal/bug_normal_big", 40, 40, icon(kTurquoise, kNile, "")},
         {p + "game_risk/bug_risk_big", 40, 40, icon(kEmber, kBlood, "")},
         {p + "game_normal/Bug_anim1", 40, 40, icon(kTurquoise, kNile, "")},

@@ -26,7 +26,8 @@ bool drawBankVaultContent(const std::filesystem::path& contentFolder) {
                                      kWhite)}});
         }
     }
-    // The panel beside the slot and its flag.
+    // The panel beside the slot and its flag. The logo and the button keep
+    // clear of the side bar's rim and the screen's edge (the card is 110 wide).
     const auto beer = [](engine::Group& g, double w, double h) {
         box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(255, 214, 80), rgb(214, 140, 20)});
     };
@@ -42,7 +43,7 @@ bool drawBankVaultContent(const std::filesystem::path& contentFolder) {
     };
     ok &= drawAll(events / "bank-vault" / "ingame",
                   {{"bg", 136, 300, gradientPlate(rgb(60, 110, 170), rgb(20, 40, 80), kGold, 0.06)},
-                   {"logo", 110, 50, wordedOn(gradientPlate(amber, brown, kGold), "Tresor", kWhite)},
+                   {"logo", 96, 46, wordedOn(gradientPlate(amber, brown, kGold), "Tresor", kWhite)},
                    {"info_btn", 28, 28, wordedDisc(rgb(40, 120, 220), rgb(10, 50, 120), "i")},
                    {"bar_bg", 70, 70, glass},
                    {"bar_fill", 64, 64, beer},
@@ -54,7 +55,7 @@ bool drawBankVaultContent(const std::filesystem::path& contentFolder) {
                         box(g, w / 2, h * 0.75, w, h / 2, kWhite);
                     }},
                    {"bar_play_btn", 40, 40, wordedDisc(rgb(120, 210, 70), rgb(40, 120, 20), ">")},
-                   {"cta_btn", 110, 34, gradientPlate(rgb(120, 210, 70), rgb(40, 120, 20), kWhite)},
+                   {"cta_btn", 96, 32, gradientPlate(rgb(120, 210, 70), rgb(40, 120, 20), kWhite)},
                    {"item_icon", 30, 30, wordedDisc(kGold, kDeepGold, "")}});
     ok &= drawAll(events / "bank-vault" / "ingame" / "event_flag",
                   {{"event_flag", 30, 44, wordedOn(gradientPlate(amber, brown, kGold), "BV", kWhite, 0.3)}});

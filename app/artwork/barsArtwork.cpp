@@ -111,8 +111,12 @@ void glow(Group& g, double w, double h, Color c) {
     e->setFill(engine::RadialGradient{c, Color{c.r, c.g, c.b, 0}});
 }
 
+// A soft band of light that sweeps over a picture: clear at both sides,
+// brightest in its middle, so no hard edge shows where it passes.
 void gloss(Group& g, double w, double h) {
-    box(g, w / 2, h / 2, w * 0.5, h, engine::LinearGradient{Color{1, 1, 1, 0.7}, Color{1, 1, 1, 0.1}});
+    const Color clear{1, 1, 1, 0}, bright{1, 1, 1, 0.6};
+    box(g, w * 0.375, h / 2, w * 0.25, h, engine::LinearGradient{clear, bright, engine::GradientDirection::Right});
+    box(g, w * 0.625, h / 2, w * 0.25, h, engine::LinearGradient{bright, clear, engine::GradientDirection::Right});
 }
 
 Color metalOf(int division) {

@@ -154,7 +154,7 @@ bool drawBigWinnerPack(const std::filesystem::path& folder, const std::string& i
     if (images == "bigwinnerinferno") ok &= writeTones(pack, {{"intro", 220, 440, 0.6}});
     if (images == "bigwinnerolymp") {
         ok &=
-            drawAll(pack, {{"achtung-box", 260, 90, gradientPlate(rgb(250, 220, 90), rgb(230, 150, 30), kWhite, 0.2)}});
+            drawAll(pack, {{"achtung-box", 172, 140, gradientPlate(rgb(250, 220, 90), rgb(230, 150, 30), kWhite, 0.2)}});
         ok &= drawAll(
             pack / "abstieg",
             {{"rays", 500, 500, dotOf(rgb(255, 230, 150, 0.25))},

@@ -101,10 +101,11 @@ bool drawBonusBazarContent(const std::filesystem::path& contentFolder) {
         ok &= drawAll(event, {{"lobbyteaser_" + locale, 109, 200,
                                wordedOn(stall, locale == "en" ? "Bazar" : "Basar", kWhite, 0.16)}});
     }
+    // The logo and the button keep clear of the side bar's rim (the card is 110 wide).
     ok &= drawAll(event / "ingame", {{"bg", 136, 300, stall},
-                                     {"logo/logo_en", 110, 44, wordedOn(gradientPlate(kRose, kPlum, kGold), "Bazar", kWhite)},
-                                     {"logo/logo_de", 110, 44, wordedOn(gradientPlate(kRose, kPlum, kGold), "Basar", kWhite)},
-                                     {"logo/logo", 110, 44, wordedOn(gradientPlate(kRose, kPlum, kGold), "Bazar", kWhite)},
+                                     {"logo/logo_en", 94, 44, wordedOn(gradientPlate(kRose, kPlum, kGold), "Bazar", kWhite)},
+                                     {"logo/logo_de", 94, 44, wordedOn(gradientPlate(kRose, kPlum, kGold), "Basar", kWhite)},
+                                     {"logo/logo", 94, 44, wordedOn(gradientPlate(kRose, kPlum, kGold), "Bazar", kWhite)},
                                      {"bg_info_btn", 26, 26, wordedDisc(kRose, kPlum, "i")},
                                      {"bar_bg", 40, 100, barBack},
                                      {"bar_fill", 30, 90, fill},
@@ -114,7 +115,7 @@ bool drawBonusBazarContent(const std::filesystem::path& contentFolder) {
                                      {"bar_mask", 60, 180, solid},
                                      {"quest_bg_icon", 26, 26, wordedDisc(kGold, kDeepGold, "")},
                                      {"bg_item_icon", 44, 40, heart},
-                                     {"event_btn", 110, 34, gradientPlate(kGreen, kDeepGreen, kWhite, 0.4)},
+                                     {"event_btn", 96, 34, gradientPlate(kGreen, kDeepGreen, kWhite, 0.4)},
                                      {"event_flag/event_flag", 30, 44, stall}});
     return ok;
 }

@@ -6,6 +6,17 @@
 
 namespace artwork {
 
+namespace {
+
+Paint wordedOnTop(Paint base, std::string text, engine::Color colour) {
+    return [=](engine::Group& g, double w, double h) {
+        base(g, w, h);
+        fitWidth(*letter(g, text, w / 2, h * 0.17, h * 0.14, colour), w * 0.75);
+    };
+}
+
+}  // namespace
+
 bool drawDbcBannerContent(const std::filesystem::path& contentFolder) {
     const auto events = contentFolder / "events";
     const engine::Color lilac = rgb(161, 97, 243);
@@ -58,9 +69,13 @@ bool drawDbcEditionTeasers(const std::filesystem::path& events) {
                                                                    {"-raffle", en ? "Raffle" : "Los"},
                                                                    {"-donate", en ? "Donate" : "Spenden"}};
             for (const auto& [suffix, word] : teasers) {
+                const auto plate = gradientPlate(e.top, e.bottom, kGold);
+                // The new-door cell writes today's date across its middle, so
+                // its word keeps to the top.
+                const bool dated = suffix == "-calendar-newdoor";
                 ok &= drawAll(events / (base + suffix),
                               {{"lobbyteaser_" + locale, 109, 200,
-                                wordedOn(gradientPlate(e.top, e.bottom, kGold), word, kWhite, 0.3)}});
+                                dated ? wordedOnTop(plate, word, kWhite) : wordedOn(plate, word, kWhite, 0.3)}});
             }
         }
     }

@@ -16,6 +16,17 @@ Paint plate(engine::Color top, engine::Color bottom, const std::string& word = {
     return wordedOn(gradientPlate(top, bottom, kDeepGold, 0.5), word, kWhite, share);
 }
 
+// The card's logo: the help button sits on its right end (27 units of its
+// 100), so the word stands in the part left of it.
+Paint logo(engine::Color top, engine::Color bottom, const std::string& word) {
+    constexpr double kHelpRoom = 27, kMargin = 6;
+    return [=](Group& g, double w, double h) {
+        gradientPlate(top, bottom, kDeepGold, 0.5)(g, w, h);
+        const double room = w - kHelpRoom - kMargin;
+        fitWidth(*letter(g, word, kMargin + room / 2, h / 2, h * 0.36, kWhite), room);
+    };
+}
+
 // A star for the boosted currency, a coin for the plain one.
 void star(Group& g, double w, double h) {
     polygon(g, starPoints(w / 2, h / 2, h / 2, h / 5))->setFill(engine::LinearGradient{kGold, kDeepGold});
@@ -39,8 +50,7 @@ bool drawCardFolder(const std::filesystem::path& folder, engine::Color top, engi
                     const std::string& name) {
     return drawAll(folder,
                    {{"bg", 136, 320, gradientPlate(top, bottom, kGold, 0.04)},
-                    // The word clear of the help button on the logo's corner.
-                    {"logo/logo", 100, 44, plate(rgb(250, 170, 210), rgb(200, 70, 140), name, 0.36)},
+                    {"logo/logo", 100, 44, logo(rgb(250, 170, 210), rgb(200, 70, 140), name)},
                     {"quest_bg", 106, 40, plate(rgb(30, 80, 35), rgb(15, 50, 20))},
                     {"info_btn", 26, 26, plate(rgb(60, 120, 200), rgb(20, 60, 140), "i")},
                     {"star_amount_bg", 110, 34, plate(rgb(30, 60, 30), rgb(10, 30, 10))},

@@ -1,5 +1,6 @@
 #include "app/artwork/dbcClassicPagesArtwork.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <utility>
@@ -14,6 +15,30 @@ namespace {
 
 Paint plate(engine::Color top, engine::Color bottom, const std::string& word = {}) {
     return wordedOn(gradientPlate(top, bottom, kWhite), word, kWhite, 0.4);
+}
+
+// A travel case: a rounded body in the gradient with corner caps; the front
+// also carries the handle, two straps and a luggage label.
+Paint suitcase(engine::Color top, engine::Color bottom, bool front) {
+    return [=](engine::Group& g, double w, double h) {
+        const engine::Color edge = rgb(70, 40, 15);
+        if (front) {
+            auto handle = engine::RoundedRect::create(&g, w / 2, h * 0.12, w * 0.3, h * 0.18, h * 0.07);
+            handle->setFill(rgb(0, 0, 0, 0));
+            handle->setStroke(edge, std::max(2.0, h * 0.05));
+        }
+        auto body = engine::RoundedRect::create(&g, w / 2, h * 0.6, w * 0.96, h * 0.76, h * 0.12);
+        body->setFill(engine::LinearGradient{top, bottom});
+        body->setStroke(edge, std::max(1.5, h * 0.03));
+        for (const double x : {0.1, 0.9}) {
+            for (const double y : {0.3, 0.9}) box(g, w * x, h * y, w * 0.08, h * 0.08, kGold);
+        }
+        if (!front) return;
+        for (const double x : {0.3, 0.7}) box(g, w * x, h * 0.6, w * 0.07, h * 0.74, rgb(110, 60, 25));
+        auto label = engine::RoundedRect::create(&g, w / 2, h * 0.6, w * 0.22, h * 0.2, h * 0.03);
+        label->setFill(rgb(250, 240, 210));
+        label->setStroke(edge, std::max(1.0, h * 0.015));
+    };
 }
 
 // A reward's picture by the type as its theme spells the file.
@@ -41,8 +66,8 @@ std::vector<std::pair<std::string, std::string>> rewardSigns(bool lowerCase) {
 bool drawDbcClassicPages(const std::filesystem::path& pack, const std::string& theme) {
     const engine::Color violet = rgb(90, 40, 130), night = rgb(40, 15, 70);
     std::vector<Picture> pictures = {
-        {"joker/buy_elixiers", 560, 460, gradientPlate(violet, night, kGold, 0.05)},
-        {"joker/btn", 220, 64, plate(rgb(130, 215, 90), rgb(50, 140, 40))},
+        {"joker/buy_elixiers", 820, 460, gradientPlate(violet, night, kGold, 0.05)},
+        {"joker/btn", 300, 64, plate(rgb(130, 215, 90), rgb(50, 140, 40))},
         {"joker/joker", 44, 44, wordedDisc(rgb(160, 90, 210), rgb(80, 30, 130), "J")},
         {"joker/elexier", 50, 50, wordedDisc(rgb(140, 255, 110), rgb(60, 170, 40), "E")},
         {"elexier-booster", 50, 50, wordedDisc(rgb(255, 170, 60), rgb(200, 90, 20), "E+")},
@@ -69,9 +94,11 @@ bool drawDbcClassicPages(const std::filesystem::path& pack, const std::string& t
         for (const auto& [type, sign] : rewardSigns(false)) pictures.push_back(reward(type, sign, blue, deepBlue));
     }
     if (theme == "summer19") {
-        pictures.push_back({"calendar/buy_layer/suitcase_back", 240, 180, plate(rgb(150, 90, 40), rgb(90, 50, 20))});
+        pictures.push_back({"calendar/buy_layer/suitcase_back", 240, 180,
+                                suitcase(rgb(150, 90, 40), rgb(90, 50, 20), false)});
         pictures.push_back({"calendar/buy_layer/suitcase_middle", 200, 140, wordedDisc(gold, deepGold, "")});
-        pictures.push_back({"calendar/buy_layer/suitcase_front", 240, 180, plate(rgb(200, 120, 50), rgb(130, 70, 30))});
+        pictures.push_back({"calendar/buy_layer/suitcase_front", 240, 180,
+                                suitcase(rgb(200, 120, 50), rgb(130, 70, 30), true)});
         tones = {{"announcement", 660, 990, 0.5}, {"Plane_landing", 200, 400, 1.0}};
     }
     if (theme == "xmas18") {

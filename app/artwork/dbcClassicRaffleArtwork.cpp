@@ -1,5 +1,7 @@
 #include "app/artwork/dbcClassicRaffleArtwork.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "app/artwork/ArtworkKit.h"
@@ -15,6 +17,27 @@ Paint plate(engine::Color top, engine::Color bottom, const std::string& word = {
     return wordedOn(gradientPlate(top, bottom, kWhite, 0.15), word, kWhite, 0.4);
 }
 
+// A plate that shows what the step wins between its text at the top and the
+// page's button at the bottom: stacks of chips or a wrapped prize.
+Paint stepPrize(engine::Color top, engine::Color bottom, bool chips) {
+    return [=](engine::Group& g, double w, double h) {
+        gradientPlate(top, bottom, kWhite, 0.15)(g, w, h);
+        if (chips) {
+            for (const auto& [x, count] : {std::pair{0.3, 3}, std::pair{0.5, 5}, std::pair{0.7, 4}}) {
+                for (int i = 0; i < count; ++i) {
+                    auto chip = engine::Ellipse::create(&g, w * x, h * (0.68 - 0.05 * i), w * 0.18, h * 0.07);
+                    chip->setFill(engine::LinearGradient{rgb(230, 60, 60), rgb(150, 20, 30)});
+                    chip->setStroke(kWhite, std::max(1.0, h * 0.012));
+                }
+            }
+            return;
+        }
+        box(g, w / 2, h * 0.6, w * 0.36, h * 0.24, engine::LinearGradient{rgb(120, 60, 200), rgb(70, 30, 130)});
+        box(g, w / 2, h * 0.46, w * 0.42, h * 0.07, engine::LinearGradient{rgb(140, 80, 220), rgb(90, 40, 150)});
+        box(g, w / 2, h * 0.56, w * 0.06, h * 0.32, kGold);
+    };
+}
+
 struct Colours {
     engine::Color box, deepBox, ticket, deepTicket;
 };
@@ -27,9 +50,11 @@ Colours coloursOf(const std::string& theme) {
 
 // A box's foot: a fade into its dark colour, narrower than the box so it
 // stays inside the rounded corners.
+// The fade over a box's bottom edge: it ends above the box's rim and clear
+// of its rounded corners, so the rim still shows.
 Paint footFade(engine::Color deep) {
     return [deep](engine::Group& g, double w, double h) {
-        engine::RoundedRect::create(&g, w / 2, h / 2, w, h, h * 0.5)
+        engine::RoundedRect::create(&g, w / 2, h * 0.35, w * 0.9, h * 0.7, h * 0.3)
             ->setFill(engine::LinearGradient{engine::Color{deep.r, deep.g, deep.b, 0}, deep});
     };
 }
@@ -70,8 +95,8 @@ bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::
         {"step2_bg", 150, 190, plate(c.box, c.deepBox)},
         {"step3_bg", 150, 190, plate(c.box, c.deepBox)},
         {"fg_raffle", 300, 180, plate(rgb(90, 50, 130), rgb(50, 25, 80))},
-        {"fg_raffle_prize", 200, 180, plate(rgb(240, 120, 30), rgb(170, 60, 10), "Prize")},
-        {"fg_raffle_chips", 200, 180, plate(rgb(240, 200, 60), rgb(170, 120, 10), "Chips")},
+        {"fg_raffle_prize", 200, 180, stepPrize(rgb(240, 120, 30), rgb(170, 60, 10), false)},
+        {"fg_raffle_chips", 200, 180, stepPrize(rgb(240, 200, 60), rgb(170, 120, 10), true)},
     };
     for (const std::string locale : {"de", "en"}) {
         intro.push_back({"headline-" + locale, 300, 55,

@@ -150,7 +150,8 @@ bool drawDbcXmas18Pack(const std::filesystem::path& pack) {
         {"calendar/doors/door_open", 190, 250, gradientPlate(rgb(40, 20, 60), rgb(20, 10, 30), rgb(250, 210, 90), 0.1)},
         {"calendar/doors/door_badge_check", 44, 44, wordedDisc(rgb(110, 220, 100), rgb(40, 140, 40), "OK")},
         {"starcount_bg", 130, 48, plate(rgb(40, 20, 80), rgb(20, 10, 40))},
-        {"headline_banner", 420, 90, plate(rgb(250, 220, 140), rgb(220, 170, 80))},
+        // As wide as the hub leaves between its wallet and the booster button.
+        {"headline_banner", 332, 90, plate(rgb(250, 220, 140), rgb(220, 170, 80))},
         {"calendar/buy_layer/reward_chips", 200, 200, wordedDisc(rgb(250, 220, 90), rgb(200, 150, 30), "$")},
         {"calendar/buy_layer/reward_Chips", 220, 220, wordedDisc(rgb(250, 220, 90), rgb(200, 150, 30), "$")},
         {"calendar/buy_layer/reward_Raffle", 220, 220, wordedDisc(rgb(200, 120, 250), rgb(120, 60, 190), "T")},
@@ -175,7 +176,17 @@ bool drawDbcXmas18Pack(const std::filesystem::path& pack) {
         {"addon/xmas-box/winter_reward", 240, 240, wordedDisc(rgb(255, 240, 120), rgb(230, 170, 20), "STARS")},
         {"calendar/buy_layer/reward_XpBooster", 220, 220, wordedDisc(rgb(120, 220, 255), rgb(20, 80, 170), "XP")},
     };
-    const auto standing = standingPieces(rgb(120, 40, 60), rgb(70, 20, 40));
+    auto standing = standingPieces(rgb(120, 40, 60), rgb(70, 20, 40));
+    for (auto& piece : standing) {
+        if (piece.name != "btn_cta") continue;
+        // The theme's labels stand a little left of the middle: the right end
+        // carries a star.
+        piece.paint = [](Group& g, double w, double h) {
+            plate(rgb(90, 200, 80), rgb(30, 130, 30))(g, w, h);
+            polygon(g, starPoints(w * 0.9, h / 2, h * 0.24, h * 0.1))
+                ->setFill(engine::LinearGradient{rgb(255, 240, 150), rgb(230, 170, 30)});
+        };
+    }
     pictures.insert(pictures.end(), standing.begin(), standing.end());
     for (const std::string locale : {"de", "en"}) {
         const bool de = locale == "de";

@@ -27,12 +27,13 @@ void horse(engine::Group& g, double x, double y, double w, double h, engine::Col
         ->setFill(coat);
 }
 
-// The derby page's information: a race horse at the left, the words beside it.
+// The derby page's information: a race horse at the left, the words between
+// its head (at 0.35 of the width) and the bonus badge laid over the last fifth.
 Paint derbyInfo(std::string text) {
     return [text](engine::Group& g, double w, double h) {
         gradientPlate(kNight, kNight, kGold, 0.2)(g, w, h);
         horse(g, w * 0.05, h * 0.25, w * 0.3, h * 0.5, rgb(150, 90, 50));
-        fitWidth(*letter(g, text, w * 0.52, h / 2, h * 0.13, kWhite), w * 0.42);
+        fitWidth(*letter(g, text, w * 0.59, h / 2, h * 0.13, kWhite), w * 0.36);
     };
 }
 

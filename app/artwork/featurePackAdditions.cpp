@@ -109,6 +109,13 @@ std::vector<PackAddition> featurePackAdditions() {
                           {w * 0.35, h * 0.9}, {w * 0.35, h * 0.55}, {w * 0.1, h * 0.55}})
                   ->setFill(rgb(48, 209, 109));
           }},
+          // Above a lower division's badge: a gold arrow pointing up, the way to the division above.
+          {"leaguev2/direction_indicator", 40, 28, [](engine::Group& g, double w, double h) {
+              auto arrow = polygon(g, {{w / 2, h * 0.06}, {w * 0.94, h * 0.6}, {w * 0.68, h * 0.6}, {w * 0.68, h * 0.94},
+                                       {w * 0.32, h * 0.94}, {w * 0.32, h * 0.6}, {w * 0.06, h * 0.6}});
+              arrow->setFill(engine::LinearGradient{rgb(255, 226, 110), rgb(210, 140, 20)});
+              arrow->setStroke(rgb(120, 70, 10), 2);
+          }},
           // The current division's block, stretched downwards: shaded across
           // its width with a gold rim at both sides, so any height reads as a panel.
           {"leaguev2/current_league_bg_middle", 940, 40, [](engine::Group& g, double w, double h) {

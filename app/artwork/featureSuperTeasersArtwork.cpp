@@ -42,9 +42,11 @@ bool drawFeatureSuperTeasersContent(const std::filesystem::path& contentFolder) 
                                   {"header" + l, 180, 60,
                                    wordedOn(bannerPlate(rgb(240, 120, 20), rgb(140, 50, 10)), "HALLOWEEN", kWhite, 0.4)}});
     }
+    // The field's symbol: in the top teaser it stands 6 points above the
+    // centre at 0.8, above the parts counter of a tile 41.5 high.
     for (int field = 0; field <= 6; ++field) {
         const std::string digit = std::to_string(field);
-        ok &= drawAll(halloween, {{"symbol_" + digit, 36, 36, wordedDisc(rgb(250, 150, 40), rgb(150, 60, 10), digit)}});
+        ok &= drawAll(halloween, {{"symbol_" + digit, 26, 26, wordedDisc(rgb(250, 150, 40), rgb(150, 60, 10), digit)}});
     }
     return ok;
 }

@@ -75,6 +75,16 @@ Paint round(engine::Color colour) {
     return [colour](engine::Group& g, double w, double h) { disc(g, w, h, colour); };
 }
 
+// The task view's back button is a picture with no label of its own, so it
+// shows a left-pointing arrow rather than a word in one language.
+void backButton(engine::Group& g, double w, double h) {
+    gradientPlate(rgb(120, 120, 130), rgb(60, 60, 70), kGold, 0.3)(g, w, h);
+    const double cy = h / 2, tip = w * 0.3, shaft = w * 0.7, head = h * 0.28;
+    polygon(g, {{tip, cy}, {tip + head * 1.2, cy - head}, {tip + head * 1.2, cy - head * 0.4}, {shaft, cy - head * 0.4},
+                {shaft, cy + head * 0.4}, {tip + head * 1.2, cy + head * 0.4}, {tip + head * 1.2, cy + head}})
+        ->setFill(kWhite);
+}
+
 // The pictures of the panel beside the slot, its map, side views and end layer.
 bool drawPanel(const std::filesystem::path& pack) {
     const auto darkPlate = plate(rgb(30, 60, 100), kDeepSea);
@@ -112,7 +122,7 @@ bool drawPanel(const std::filesystem::path& pack) {
          }},
         {"mainlayer_compass", 300, 300, round(rgb(90, 150, 200))},
         {"video", 120, 120, word(rgb(200, 80, 160), rgb(120, 30, 90), "TV")},
-        {"btn_back", 120, 48, word(rgb(120, 120, 130), rgb(60, 60, 70), "BACK")},
+        {"btn_back", 120, 48, backButton},
         {"btn_to_slot", 160, 48, gradientPlate(rgb(80, 200, 90), rgb(30, 120, 40), kWhite)},
         {"task_bg_running", 300, 88, plate(rgb(60, 110, 170), rgb(30, 60, 110))},
         {"joker_btn_active", 48, 48, word(rgb(250, 170, 40), rgb(200, 90, 10), "J")},

@@ -23,6 +23,18 @@ std::vector<Picture> firstGeneration() {
     return {
         {p + "bar_fill", 160, 14, bar(kGreen)},
         {p + "barbg", 160, 14, bar(rgb(20, 30, 50))},
+        // The splash picture, its lower edge under the title band: a desert
+        // road at dusk running up to a lit sign.
+        {p + "bg_splash", 420, 140, [](engine::Group& g, double w, double h) {
+             box(g, w / 2, h * 0.25, w, h * 0.5, engine::LinearGradient{rgb(70, 30, 110), rgb(250, 150, 70)});
+             box(g, w / 2, h * 0.75, w, h * 0.5, engine::LinearGradient{rgb(215, 160, 90), rgb(150, 95, 50)});
+             polygon(g, {{w * 0.3, h}, {w * 0.7, h}, {w * 0.52, h * 0.5}, {w * 0.48, h * 0.5}})
+                 ->setFill(rgb(60, 60, 70));
+             strokes(g, {{w / 2, h}, {w / 2, h * 0.5}}, kGold, 2);
+             auto sign = engine::Group::create(&g);
+             sign->setPosition(w * 0.38, h * 0.06);
+             headline("VEGAS", rgb(255, 90, 140), rgb(120, 10, 60))(*sign, w * 0.24, h * 0.3);
+         }},
         {p + "bg_ui", 840, 340, panel(kTeal, kNight)},
         {p + "bg_lockinfo", 240, 36, panel(rgb(80, 80, 100), kNight)},
         {p + "bottom_divider_half", 240, 4, bar(kGold)},
@@ -37,8 +49,15 @@ std::vector<Picture> firstGeneration() {
         {p + "info_bar_bg", 1400, 40, bar(rgb(20, 30, 60))},
         {p + "info_bar_fill", 1400, 40, bar(kGreen)},
         {p + "info_bar_star", 48, 48, star()},
-        // The bar only: the map writes its title over it.
-        {p + "r2v_header", 400, 80, panel(kTeal, kNight)},
+        // The bar only: the map writes its title over it, in the edition's
+        // dark title colour, so the bar is lit gold in the middle where the
+        // title stands and dark at the sides under the light counters.
+        {p + "r2v_header", 400, 80, [](engine::Group& g, double w, double h) {
+             panel(kTeal, kNight)(g, w, h);
+             auto plate = engine::Group::create(&g);
+             plate->setPosition(w * 0.392, h * 0.12);
+             gradientPlate(rgb(255, 230, 150), rgb(230, 170, 70), kGold, 0.3)(*plate, w * 0.2, h * 0.76);
+         }},
         {p + "spot", 128, 128, glow(rgb(255, 240, 160))},
         {p + "spot_position", 24, 24, icon(rgb(255, 90, 90), rgb(170, 20, 20), "")},
         {p + "star1", 60, 60, star()},

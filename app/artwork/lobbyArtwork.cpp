@@ -179,7 +179,8 @@ const std::vector<ContentPicture> kContentPictures = {
     {"games-live/crown-prize/jackpot_tower.png", 220, 410, "Crown Prize"},
     {"prizes/golden-crown/prize_small.png", 105, 105, "Crown"},
     // The leaderboard answer's real prize, shown beside its rank in the older boards.
-    {"prizes/headphones/prize_small.png", 105, 105, "Headphones"},
+    // Shown at half size in a row 38 high.
+    {"prizes/headphones/prize_small.png", 72, 72, "Headphones"},
     {"games-live/opal-palace/thumbnail.png", 128, 128, "Opal Palace"},
     {"games-live/sapphire-vault/thumbnail.png", 128, 128, "Sapphire Vault"},
     {"events/dbc-spring-raffle-today-chips/lobbyteaser_de.png", 109, 200, "Chips-Verlosung"},
@@ -270,10 +271,6 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/spin-goal/mainbar/bg.png", 300, 76, "Spin Goal"},
     {"events/spin-goal/mainbar/btn_info.png", 40, 40, "i"},
     {"events/spin-goal/mainbar/logo.png", 90, 70, "10"},
-    // other players' pictures in the road to vegas ranking
-    {"avatar/1.png", 80, 80, "A"},
-    {"avatar/2.png", 80, 80, "B"},
-    {"avatar/3.png", 80, 80, "C"},
 };
 
 }  // namespace
@@ -342,6 +339,27 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
     // bar 100 below its centre, which is 81 across and 250 down in the picture.
     ok &= drawAll(folder / "events" / "level-vezevid-x10" / "ingame",
                   {{"bg", 136, 300, withGroove(plate(rgb(40, 120, 220), rgb(120, 30, 160), kWhite, 16), 81, 250, 100, 16)}});
+    // The collect card's upright bar: a dark groove, a gold fill the mask
+    // lets through only inside the groove, its bright top and a glow under it.
+    const Color gold = rgb(255, 210, 80), deepGold = rgb(200, 120, 20);
+    ok &= drawAll(folder / "events" / "collect-event" / "ingame",
+                  {{"bar_bg", 40, 120, gradientPlate(rgb(30, 20, 60), rgb(10, 5, 30), kWhite, 0.5)},
+                   {"bar_fill", 30, 110, [gold, deepGold](Group& g, double w, double h) {
+                        box(g, w / 2, h / 2, w, h, engine::LinearGradient{gold, deepGold, engine::GradientDirection::Right});
+                    }},
+                   {"bar_fill_end", 30, 10, [](Group& g, double w, double h) {
+                        engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 2, h / 2)->setFillColor(1, 0.97, 0.8);
+                    }},
+                   {"bar_reflection", 30, 110, [](Group& g, double w, double h) {
+                        box(g, w * 0.3, h / 2, w * 0.18, h - 8, Color{1, 1, 1, 0.35});
+                    }},
+                   {"bar_mask", 80, 240, maskBox(10, 0.12)},
+                   {"bg_board_glow", 60, 140, sparkleGlow(gold)}});
+    // Other players' pictures on the content server (the road to vegas
+    // ranking, the world event's best player): faces, not plates.
+    for (int n = 1; n <= 3; ++n) {
+        ok &= draw(folder / "avatar" / (std::to_string(n) + ".png"), 80, 80, [n](Group& g) { avatar(g, 80, 80, n); });
+    }
     // The players' pictures the scenarios name lie beside app_production,
     // at the server's "/avatars/" path.
     for (int n = 1; n <= 14; ++n) {

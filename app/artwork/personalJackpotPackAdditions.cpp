@@ -24,10 +24,14 @@ std::vector<Picture> personalJackpots() {
         {p + "main/bg_rays", 800, 800, glow(rgb(255, 200, 255))},
         {p + "main/lights", 600, 60, bar(rgb(255, 240, 160, 0.6))},
         {p + "main/mainpanel_front", 600, 360, gradientPlate(rgb(0, 0, 0, 0), rgb(60, 0, 70, 0.4), kPink, 0.06)},
-        {p + "main/maxpayout_back", 300, 80, panel(kPlum, kNight)},
-        {p + "main/maxpayout_front", 300, 80, gradientPlate(rgb(0, 0, 0, 0), rgb(0, 0, 0, 0), kGold, 0.3)},
+        // The max pointer frames one prize field of the bar, whose fields stand 72 units apart.
+        {p + "main/maxpayout_back", 152, 80, panel(kPlum, kNight)},
+        {p + "main/maxpayout_front", 152, 80, gradientPlate(rgb(0, 0, 0, 0), rgb(0, 0, 0, 0), kGold, 0.3)},
         // Added onto the prize under it: dim enough that its amount stays readable.
-        {p + "main/maxpayout_glow", 320, 100, glow(rgb(140, 100, 40))},
+        {p + "main/maxpayout_glow", 176, 100, glow(rgb(140, 100, 40))},
+        // The lit background of the prize the hits have reached, as wide as its field.
+        {p + "main/current_payout", 140, 52, gradientPlate(rgb(250, 150, 250), kPlum, kPink, 0.3)},
+        {p + "main/current_payout_final", 140, 52, gradientPlate(rgb(255, 225, 120), rgb(200, 120, 10), kGold, 0.3)},
         {p + "main/winbar_start", 60, 60, icon(kPink, kPlum, "7")},
         // The event's badge on the new-number panel.
         {p + "777_badge", 200, 64, headline("777", rgb(255, 225, 90), rgb(220, 140, 10))},
@@ -94,6 +98,19 @@ std::vector<Picture> jackpotLeague() {
         {p + "blur_top", 200, 30, glow(rgb(40, 5, 50))},
         {p + "blur_bottom", 200, 30, glow(rgb(40, 5, 50))},
         {p + "grab", 40, 12, bar(rgb(255, 255, 255, 0.7))},
+        // A row's avatar ring, 20 units: just wider than the round picture
+        // (22 units under a mask 16.8 wide) that lies on it.
+        {p + "avatar_small", 40, 40, [](engine::Group& g, double w, double h) {
+            auto ring = engine::Ellipse::create(&g, w / 2, h / 2, w - 2, h - 2);
+            ring->setFill(kNight);
+            ring->setStroke(kGold, 3);
+        }},
+        {p + "btn_help", 28, 28, icon(rgb(255, 210, 80), rgb(200, 120, 10), "?")},
+        // A goal's reward medal, at 0.8 about 22 units: room for the short
+        // amount in two lines, inside the 29-high goal row.
+        {p + "reward", 56, 56, icon(rgb(255, 210, 80), rgb(200, 120, 10), "")},
+        // The panel's title plate above its countdown, 80 by 20 units.
+        {p + "logo", 160, 40, headline("LUCKY 7 LIGA", rgb(255, 210, 80), rgb(200, 120, 10))},
         {p + "infolayer/beam", 400, 400, glow(rgb(255, 200, 255))},
         {p + "infolayer/bg_glow", 600, 400, glow(kPink)},
         {p + "infolayer/separator", 400, 4, bar(kPink)},

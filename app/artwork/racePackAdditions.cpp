@@ -60,6 +60,12 @@ void figureEight(engine::Group& g, double w, double h) {
     }
 }
 
+// An avatar mask: white shows, black hides, so the picture is cut round.
+void roundMask(engine::Group& g, double w, double h) {
+    box(g, w / 2, h / 2, w, h, engine::Color{0, 0, 0, 1});
+    engine::Circle::create(&g, w / 2, h / 2, w / 2 - 1)->setFill(kWhite);
+}
+
 std::vector<Picture> slotRace() {
     const std::string p = "slotrace2019/";
     std::vector<Picture> list = {
@@ -85,7 +91,8 @@ std::vector<Picture> slotRace() {
          }},
         // The panel beside the slot, as high as the room below the slot's top bar.
         {p + "game_ui/src_mainbg", 220, 500, panel(rgb(30, 40, 80), kNight)},
-        {p + "game_ui/src_logo", 80, 28, headline("SLOT RACE", rgb(230, 60, 50), rgb(140, 20, 20))},
+        // The top row's middle between the info and close buttons, its word readable.
+        {p + "game_ui/src_logo", 120, 32, headline("SLOT RACE", rgb(230, 60, 50), rgb(140, 20, 20))},
         {p + "game_ui/src_btn_eventclose", 24, 24, icon(rgb(230, 60, 60), rgb(140, 20, 20), "X")},
         {p + "game_ui/src_btn_info", 24, 24, icon(rgb(60, 120, 230), kNight, "i")},
         {p + "game_ui/src_btn_leaderboard", 30, 30, [](engine::Group& g, double w, double h) {
@@ -116,10 +123,7 @@ std::vector<Picture> slotRace() {
          }},
         {p + "track/src_player_bg", 36, 36, icon(rgb(90, 100, 160), kNight, "")},
         {p + "track/src_player_bg_active", 36, 36, icon(rgb(255, 210, 80), rgb(200, 120, 10), "")},
-        {p + "track/src_player_mask", 32, 32, [](engine::Group& g, double w, double h) {
-             box(g, w / 2, h / 2, w, h, engine::Color{0, 0, 0, 1});
-             engine::Circle::create(&g, w / 2, h / 2, w / 2 - 1)->setFill(kWhite);
-         }},
+        {p + "track/src_player_mask", 32, 32, roundMask},
     };
     // The car's place badges (the first three) and its lap, shown at half size.
     for (int n = 1; n <= 3; ++n) list.push_back({p + "track/src_" + std::to_string(n), 24, 24, placeBadge(n)});
@@ -137,6 +141,8 @@ std::vector<Picture> slotRace() {
 std::vector<Picture> derby() {
     const std::string p = "derby2019/";
     std::vector<Picture> list = {
+        // The horses', the list's and the podium's avatars are cut round by it.
+        {p + "track/src_player_mask", 32, 32, roundMask},
         {p + "game_ui/vyk_game_shadow", 200, 200, frameShadow(24)},
         {p + "game_ui/vyk_reward_trophy", 24, 24, icon(rgb(255, 230, 130), kDeepGold, "T")},
         {p + "track/vyk_avatarframe_blue_me", 64, 64, icon(rgb(120, 200, 255), rgb(20, 80, 200), "")},

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "app/artwork/ArtworkKit.h"
 
@@ -36,11 +37,20 @@ void dimmer(Group& g, double w, double h) {
     shade->setFillColor(0, 0, 0, 0.45);
 }
 
-// Gold corner pieces over the prize card: top left, bottom left.
+// Gold corner pieces over the prize card's frame (top left, bottom left):
+// they follow the frame's rounded corner (radius 0.1 of the height, on the
+// rim 4 in from the edge), so they thicken the rim instead of doubling it.
 Paint corner(bool top) {
-    return [top](Group& g, double w, double h) {
-        const double y = top ? 6 : h - 6, dy = top ? 40 : -40;
-        strokes(g, {{6, y + dy}, {6, y}, {46, y}}, kGold, 8);
+    return [top](Group& g, double, double h) {
+        const double inset = 4, r = h * 0.1, reach = 30, sign = top ? 1 : -1, edgeY = top ? inset : h - inset;
+        const double cx = inset + r, cy = edgeY + sign * r;
+        std::vector<engine::Point> line{{inset, cy + sign * reach}};
+        for (int i = 0; i <= 8; ++i) {
+            const double a = std::numbers::pi / 2 * i / 8;
+            line.push_back({cx - r * std::cos(a), cy - sign * r * std::sin(a)});
+        }
+        line.push_back({cx + reach, edgeY});
+        strokes(g, line, rgb(255, 225, 120), 12);
     };
 }
 

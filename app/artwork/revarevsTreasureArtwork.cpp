@@ -1,5 +1,5 @@
 // Plain stand-ins for the treasure chest screen's pictures: purple plates,
-// a brown chest with a gold rim, gold buttons, and the opening's sheet of
+// a brown chest with a gold rim, heaps of chips beside it, gold buttons, and the opening's sheet of
 // seven chest frames.
 #include "app/artwork/revarevsTreasureArtwork.h"
 
@@ -20,6 +20,20 @@ void chest(engine::Group& g, double w, double h) {
     gradientPlate(kBrown, kDarkBrown, kGold, 0.15)(g, w, h);
     box(g, w / 2, h * 0.35, w - 8, 4, kGold);
     box(g, w / 2, h * 0.5, w * 0.12, h * 0.18, kGold);
+}
+
+// A heap of chip stacks on the floor beside the chest, higher in the middle.
+void chipHeap(engine::Group& g, double w, double h) {
+    const double r = w * 0.1;  // a chip's half width
+    const int heights[] = {3, 5, 7, 6, 4};
+    for (int i = 0; i < 5; ++i) {
+        const double x = w * (0.14 + 0.18 * i), base = h - r * 0.6 - (i % 2) * 3;
+        for (int k = 0; k < heights[i]; ++k) {
+            auto chip = engine::Ellipse::create(&g, x, base - k * r * 0.45, r * 2, r * 0.8);
+            chip->setFill(engine::LinearGradient{rgb(255, 225, 110), kDeepGold});
+            chip->setStroke(rgb(150, 90, 10), 1);
+        }
+    }
 }
 
 // Seven frames of 221 x 166.5, four a row: the lid rises frame by frame.
@@ -64,7 +78,7 @@ std::vector<Picture> pictures() {
     const auto dark = gradientPlate(rgb(40, 15, 70), rgb(20, 5, 40), rgb(160, 90, 220), 0.3);
     std::vector<Picture> list = {
         {"bg/ft_challenge_bg", 570, 320, gradientPlate(rgb(90, 30, 140), rgb(20, 5, 45), rgb(90, 30, 140), 0)},
-        {"bg/ft_challenge_bg_chips_l", 120, 70, gradientPlate(kGold, kDeepGold, kDeepGold, 0.5)},
+        {"bg/ft_challenge_bg_chips_l", 120, 70, chipHeap},
         {"ft_challenge_coin_lights_left2", 120, 70, glow},
         {"ft_challenge_coin_lights_right2", 120, 70, glow},
         {"ft_challenge_coin_spark_1", 8, 8, light},

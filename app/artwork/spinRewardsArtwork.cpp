@@ -44,8 +44,21 @@ void barWindow(Group& g, double w, double h) {
     engine::RoundedRect::create(&g, w / 2, h / 2, 168, 20, 10)->setFill(kWhite);
 }
 
-Paint solid(Color colour) {
-    return [colour](Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, colour); };
+// A clock face with its hands at ten past ten.
+void clockFace(Group& g, double w, double h) {
+    const double r = std::min(w, h) / 2 - 2;
+    auto face = engine::Circle::create(&g, w / 2, h / 2, r);
+    face->setFill(engine::LinearGradient{rgb(255, 250, 235), rgb(220, 210, 190)});
+    face->setStroke(kGold, 2);
+    strokes(g, {{w / 2 - r * 0.45, h / 2 - r * 0.3}, {w / 2, h / 2}, {w / 2 + r * 0.5, h / 2 - r * 0.55}}, kNight, 2);
+    engine::Circle::create(&g, w / 2, h / 2, 2)->setFill(kNight);
+}
+
+// The banner's digit display: a dark window with a gold rim.
+void digitDisplay(Group& g, double w, double h) {
+    auto r = engine::RoundedRect::create(&g, w / 2, h / 2, w - 2, h - 2, h / 4);
+    r->setFill(engine::LinearGradient{rgb(10, 5, 25), kNight});
+    r->setStroke(kGold, 1.5);
 }
 
 // The min-bet notice's picture: the overlay centres it and writes its three
@@ -81,8 +94,8 @@ bool drawSpinRewardsContent(const std::filesystem::path& contentFolder) {
     });
     ok &= drawAll(base / "notification", {
         {"notification_background", 460, 58, panel("", kNight)},
-        {"notification_clock", 40, 40, panel("")},
-        {"notification_display", 110, 30, solid(kNight)},
+        {"notification_clock", 40, 40, clockFace},
+        {"notification_display", 110, 30, digitDisplay},
         {"notification_headline_en", 90, 40, panel("Spin Rewards")},
         {"notification_headline_de", 90, 40, panel("Spin Rewards")},
     });

@@ -6,11 +6,35 @@
 #include <utility>
 #include <vector>
 
+#include <cmath>
+
+#include "app/artwork/ArtworkKit.h"
 #include "app/artwork/packAdditions.h"
 #include "app/artwork/packAdditionsKit.h"
 #include "engine/display/Shapes.h"
 
 namespace artwork {
+namespace {
+
+// A palm: a bent trunk and five fronds fanning out from its crown, leaning
+// towards `lean` (-1 left, 1 right) so the pair frames the plank.
+Paint palm(double lean) {
+    return [lean](engine::Group& g, double w, double h) {
+        const double crownX = w * (0.5 + 0.12 * lean), crownY = h * 0.38;
+        auto trunk = artwork::polygon(g, {{w * 0.44, h * 0.98}, {w * 0.56, h * 0.98}, {crownX + 4, crownY}, {crownX - 4, crownY}});
+        trunk->setFill(engine::LinearGradient{engine::Color{0.55, 0.38, 0.2, 1}, engine::Color{0.35, 0.22, 0.1, 1}});
+        for (const double degrees : {-170.0, -130.0, -90.0, -50.0, -10.0}) {
+            const double a = (degrees + 15 * lean) * 3.14159265358979 / 180, r = w * 0.42;
+            const double tipX = crownX + std::cos(a) * r, tipY = crownY + std::sin(a) * r * 0.8 + r * 0.25;
+            const double midX = (crownX + tipX) / 2, midY = (crownY + tipY) / 2;
+            const double nx = -std::sin(a) * w * 0.07, ny = std::cos(a) * w * 0.07;
+            auto frond = artwork::polygon(g, {{crownX, crownY}, {midX + nx, midY + ny}, {tipX, tipY}, {midX - nx, midY - ny}});
+            frond->setFill(engine::LinearGradient{engine::Color{0.35, 0.75, 0.3, 1}, engine::Color{0.1, 0.4, 0.12, 1}});
+        }
+    };
+}
+
+}  // namespace
 
 std::vector<PackAddition> thermometerPackAdditions() {
     using namespace additions;
@@ -62,8 +86,9 @@ std::vector<PackAddition> thermometerPackAdditions() {
     // The super teaser's scale and panels and the top teaser's overlay.
     std::vector<Picture> teasers = {
         {"thermometerevent/super_bg", 528, 620, panel(rgb(30, 120, 180), rgb(10, 40, 90))},
-        {"thermometerevent/header_de", 260, 60, headline("TEMPERATUR", rgb(250, 180, 60), rgb(200, 90, 30))},
-        {"thermometerevent/header_en", 260, 60, headline("TEMPERATURE", rgb(250, 180, 60), rgb(200, 90, 30))},
+        // The header keeps inside the card's rim at the card's top right.
+        {"thermometerevent/header_de", 236, 56, headline("TEMPERATUR", rgb(250, 180, 60), rgb(200, 90, 30))},
+        {"thermometerevent/header_en", 236, 56, headline("TEMPERATURE", rgb(250, 180, 60), rgb(200, 90, 30))},
         {"thermometerevent/blue_arrow_big", 48, 32, icon(rgb(80, 170, 255), rgb(20, 70, 160), "<")},
         {"thermometerevent/blue_arrow_small", 32, 24, icon(rgb(120, 190, 255), rgb(40, 90, 170), "<")},
         {"thermometerevent/lose_counter", 36, 36, icon(rgb(240, 60, 60), rgb(140, 20, 20), "")},
@@ -82,8 +107,8 @@ std::vector<PackAddition> thermometerPackAdditions() {
     // The win layer.
     const std::vector<Picture> win = {
         {"thermometerevent/win_layer/win_bg", 1140, 640, glow(rgb(255, 210, 90))},
-        {"thermometerevent/win_layer/win_palm_top_left", 120, 120, icon(rgb(60, 170, 60), rgb(20, 80, 20), "")},
-        {"thermometerevent/win_layer/win_palm_top_right", 120, 120, icon(rgb(60, 170, 60), rgb(20, 80, 20), "")},
+        {"thermometerevent/win_layer/win_palm_top_left", 120, 120, palm(-1)},
+        {"thermometerevent/win_layer/win_palm_top_right", 120, 120, palm(1)},
         {"thermometerevent/win_layer/win_plank_top", 500, 112, panel(rgb(170, 120, 60), rgb(110, 70, 30))},
         {"thermometerevent/win_layer/beam1", 12, 60, bar(rgb(255, 240, 170))},
         {"thermometerevent/win_layer/spark1", 12, 12, glow(rgb(255, 255, 220))},
@@ -91,8 +116,8 @@ std::vector<PackAddition> thermometerPackAdditions() {
         // The winning ticket.
         {"thermometerevent/win_layer/win_lose_full", 140, 88, headline("LOS", rgb(250, 240, 210), rgb(210, 190, 140))},
         {"thermometerevent/win_layer/win_plank_bottom", 520, 140, panel(rgb(170, 120, 60), rgb(110, 70, 30))},
-        {"thermometerevent/win_layer/win_palm_bottom_left", 120, 120, icon(rgb(60, 170, 60), rgb(20, 80, 20), "")},
-        {"thermometerevent/win_layer/win_palm_bottom_right", 120, 120, icon(rgb(60, 170, 60), rgb(20, 80, 20), "")},
+        {"thermometerevent/win_layer/win_palm_bottom_left", 120, 120, palm(-1)},
+        {"thermometerevent/win_layer/win_palm_bottom_right", 120, 120, palm(1)},
     };
     icons.insert(icons.end(), teasers.begin(), teasers.end());
     icons.insert(icons.end(), win.begin(), win.end());

@@ -39,6 +39,10 @@ void paintRect(cairo_t* cr, const Picture& picture, PixelRect src, const Bounds&
         // Straight onto the pixel grid: the box's corners rounded to whole
         // pixels, the picture copied one to one when it has that size.
         Point a = m.apply(Point{box.xMin, box.yMin}), b = m.apply(Point{box.xMax, box.yMax});
+        // Less than half a pixel across (a picture flattened to 0.0001 of its
+        // height while it waits to grow) covers no whole pixel: rounding its
+        // edges apart would draw it as a one-pixel line.
+        if (std::abs(b.x - a.x) < 0.5 || std::abs(b.y - a.y) < 0.5) return;
         double left = std::round(std::min(a.x, b.x)), top = std::round(std::min(a.y, b.y));
         double right = std::round(std::max(a.x, b.x)), bottom = std::round(std::max(a.y, b.y));
         if (right <= left || bottom <= top) return;

@@ -63,6 +63,12 @@ bool isUsable(std::string_view url, Use use, std::string_view context) {
     return refuse(url, context);
 }
 
+std::string pictureAddress(std::string_view url, std::string_view context) {
+    if (url.empty()) return {};
+    const std::string address = url.starts_with("//") ? "https:" + std::string(url) : std::string(url);
+    return isUsable(address, Use::Picture, context) ? address : std::string();
+}
+
 bool isUsableForAppSwitch(std::string_view url, std::string_view appUrl, std::string_view context) {
     const std::string appScheme = engine::platform::urlScheme(appUrl);
     if (!url.empty() && !hasBlankOrControl(url) && !appScheme.empty() && engine::platform::urlScheme(url) == appScheme)

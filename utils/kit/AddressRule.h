@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 // The one address rule: what an address that comes from server data (a page,
@@ -17,6 +18,12 @@ enum class Use {
 // https with a host and no blanks or control characters; for a Link also
 // "mailto:" with one address that passes the e-mail check.
 bool isUsable(std::string_view url, Use use, std::string_view context);
+
+// A picture's address as server data gives it, ready to fetch: one without
+// a scheme ("//host/x", as avatar addresses come) is taken as https, never
+// plain http, and the result must pass isUsable as a Picture. Empty when it
+// does not (logged under `context`) or when no address was given (silent).
+std::string pictureAddress(std::string_view url, std::string_view context);
 
 // The app switch's own link may also use the scheme of the configured
 // new-app address (`appUrl`, "app_switch::app_url").

@@ -26,6 +26,10 @@ std::shared_ptr<RemoteSourceImage> RemoteSourceImage::create(Params params) {
 RemoteSourceImage::RemoteSourceImage(Key, Params params)
     : params_(std::move(params)), group_(engine::Group::create()) {
     if (!params_.placeholder.empty()) placeholder_ = assetManager->getImageRectAdd(group_.get(), params_.placeholder);
+    // The placeholder holds the picture's place, so it takes the asked size:
+    // a frame or mask laid out for that size then fits it too.
+    if (placeholder_ && params_.width) placeholder_->setWidth(*params_.width);
+    if (placeholder_ && params_.height) placeholder_->setHeight(*params_.height);
 }
 
 RemoteSourceImage::~RemoteSourceImage() = default;
@@ -36,11 +40,15 @@ void RemoteSourceImage::start() {
         failed(params_.url);
         return;
     }
-    // A full address (an avatar) comes from server data.
-    if (!engine::platform::urlScheme(params_.url).empty() &&
-        !address::isUsable(params_.url, address::Use::Picture, "remote image")) {
-        failed(params_.url);
-        return;
+    // A full address (an avatar) comes from server data; one without a
+    // scheme ("//host/x") is one too, taken as https.
+    if (params_.url.starts_with("//") || !engine::platform::urlScheme(params_.url).empty()) {
+        std::string address = address::pictureAddress(params_.url, "remote image");
+        if (address.empty()) {
+            failed(params_.url);
+            return;
+        }
+        params_.url = std::move(address);
     }
     // The download holds the object until it ends, so a caller may keep only
     // the group; destroy() and a removed group make the arrival a no-op.

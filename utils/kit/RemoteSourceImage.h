@@ -30,7 +30,8 @@ public:
         // A path relative to the content-delivery base (fromContentServer),
         // else a full address (avatars).
         std::string url = {};
-        // An asset path shown until the picture is there; empty: none.
+        // An asset path shown until the picture is there (at the size below
+        // when one is given); empty: none.
         std::string placeholder = {};
         // The picture's size; its pixel size when not given.
         std::optional<double> width = {}, height = {};

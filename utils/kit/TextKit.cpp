@@ -270,8 +270,8 @@ std::shared_ptr<engine::Group> buildLetterText(const std::string& text, const st
     return group;
 }
 
-void scaleText(TextObject& text, double maxWidth) { text.setMaxSize(maxWidth, std::nullopt); }
-void scaleTextHeight(TextObject& text, double maxHeight) { text.setMaxSize(std::nullopt, maxHeight); }
+void scaleText(TextObject& text, double maxWidth) { text.setMaxSize(maxWidth, text.maxHeight()); }
+void scaleTextHeight(TextObject& text, double maxHeight) { text.setMaxSize(text.maxWidth(), maxHeight); }
 
 std::string toUpper(const std::string& text) { return engine::unicode::toUpper(text, _locale()); }
 

@@ -52,6 +52,8 @@ public:
     // shrink below half its size to fit the width keeps half its size and is
     // cut with an ellipsis instead; field()->text() is what is shown.
     void setMaxSize(std::optional<double> maxWidth, std::optional<double> maxHeight);
+    std::optional<double> maxWidth() const { return maxWidth_; }
+    std::optional<double> maxHeight() const { return maxHeight_; }
     void addLayer(std::shared_ptr<engine::Text> layer);
 
 private:
@@ -85,7 +87,8 @@ std::shared_ptr<engine::Group> buildLetterText(const std::string& text, const st
                                                const std::string& hexColor,
                                                const std::function<void(engine::Text& letter)>& onCreateLetter = {},
                                                double spacing = 0);
-// Shrinks the text until it fits (never grows it).
+// Shrinks the text until it fits (never grows it); each keeps the limit the
+// other one set, so a text fitted to both stays inside its box.
 void scaleText(TextObject& text, double maxWidth);
 void scaleTextHeight(TextObject& text, double maxHeight);
 

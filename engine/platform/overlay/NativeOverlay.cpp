@@ -310,4 +310,23 @@ void NativeOverlay::draw(Picture& frame) const {
     cairo_destroy(cr);
 }
 
+void drawTextFields(Picture& frame, const Viewport& viewport) {
+    const auto& fields = textInput().fields();
+    if (fields.empty()) return;
+    cairo_t* cr = cairo_create(frame.surface());
+    Matrix m = viewport.contentToPixels();
+    cairo_matrix_t cm;
+    cairo_matrix_init(&cm, m.xx, m.yx, m.xy, m.yy, m.x0, m.y0);
+    cairo_set_matrix(cr, &cm);
+    const double deviceScale = viewport.scaleX > 0 ? viewport.scaleX : 1;
+    auto focused = textInput().focused();
+    for (const auto& field : fields) {
+        if (!field->isVisible()) continue;
+        cairo_save(cr);
+        overlay::drawField(cr, *field, field == focused, deviceScale);
+        cairo_restore(cr);
+    }
+    cairo_destroy(cr);
+}
+
 }  // namespace engine::platform

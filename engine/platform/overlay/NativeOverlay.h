@@ -66,4 +66,9 @@ private:
     std::shared_ptr<State> state_;
 };
 
+// The native text fields as the window's layer shows them, drawn over a
+// frame made without a window, so that a headless run's picture shows what
+// a player reads in them (typed text or the placeholder).
+void drawTextFields(Picture& frame, const Viewport& viewport);
+
 }  // namespace engine::platform

@@ -30,7 +30,9 @@ namespace {
 constexpr double kIconStep = 120, kIconScale = 0.9;
 // The headline's text stays inside its plate; headline and buy button keep
 // this gap to the screen's edges.
-constexpr double kTitleInset = 40, kOfferEdgeGap = 6, kPriceY = 68;
+// The goods row stands high enough in the panel that its labels end above
+// the price, which ends above the buy button.
+constexpr double kTitleInset = 40, kOfferEdgeGap = 6, kPriceY = 70, kGoodsY = 5;
 
 int rankShown(const json& record) {
     for (const char* key : {"newLevel", "currentLevel"}) {
@@ -167,7 +169,7 @@ void LoyaltyOfferOverlay::buildPanel() {
     double scale = 1;
     if (rowW > background->width() - 50) scale = rowScale(goods.is_array() ? goods.size() : 0);
     row_->setScale(scale, scale);
-    row_->setPosition(-(x - kIconStep) * scale / 2, 10);
+    row_->setPosition(-(x - kIconStep) * scale / 2, kGoodsY);
     for (std::size_t n = 1; n <= goods_.size(); ++n)
         goods_[n - 1]->showAnimation(100 + 200 * static_cast<std::int64_t>(n));
 }

@@ -28,9 +28,10 @@ namespace ease = engine::easing;
 namespace {
 
 // Within the amount group, which stands 108 below the centre at the end: the
-// counter over the middle of its box, the 48-high collect control under the
-// counter, ending just above the screen's bottom edge.
-constexpr double kCounterY = -10, kCollectY = 27;
+// counter in the top of its 40-high box, the 48-high collect control over the
+// box's lower half, under the counter and 4 above the screen's bottom edge
+// (the box ends 32 above it, too little for the control below the box).
+constexpr double kCounterY = -13, kCollectY = 24;
 
 struct StackPlace {
     double x, y;

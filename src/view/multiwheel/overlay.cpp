@@ -224,8 +224,13 @@ void MultiWheelOverlay::buildButton() {
     price_->group()->setName("multiwheel.price");
     TextOption spin{.text = S_("fortunewheel.newFortune_spin_label"), .size = 26, .font = UiManager::getBoldFont(),
                     .shadowColor = "000000"};
-    spin.maxWidth = 30;
     spinLabel_ = Utils::createTextOption(button_.get(), spin);
+    // The largest of the sizes 26, 24, 22, ... at which the label is at most 30 wide: a whole
+    // word on the hub rather than one cut short.
+    for (double size = spin.size; size > 2 && spinLabel_->getWidth() > 30;) {
+        size -= 2;
+        spinLabel_->setFontSize(size);
+    }
     auto tap = TouchGroupButton::create(button_, [this] { pressSpin(); });
     tap->view()->setName(kButton);
     wheelBlock_->insert(tap->view());

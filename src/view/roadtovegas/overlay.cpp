@@ -47,7 +47,7 @@ namespace {
 constexpr int kStages = 30;
 constexpr int kCountUpSteps = 30;
 constexpr double kHeaderHeight = 27;
-constexpr double kJackpotWidth = 58;
+constexpr double kJackpotWidth = 58, kTitleGap = 6;
 // The map scrolled this far (or less) shows the info area.
 constexpr double kInfoInView = -220;
 constexpr std::array<const char*, 4> kSparkles{"sparklesr2v", "sparklesr2v2", "sparklesr2v3", "sparklesr2v4"};
@@ -247,8 +247,11 @@ void RoadToVegasMap::addTitle(engine::Group& header) {
     auto title = roadToVegasText(header, kit::S_("journey.overlay_mainTitle"), true, 16, 0, 0,
                                  colour.is_string() ? colour.get<std::string>() : "ffffff");
     title->group()->setName("roadtovegas.map.title");
+    // Centred, or moved left just enough to keep a gap to the widest jackpot amount.
+    const double room = kit::_screenWidth() / 6 - 12 - kJackpotWidth / 2 - kTitleGap;
+    title->group()->setX(std::min(0.0, room - title->getWidth() / 2));
     auto icon = kit::_newImg(&header, roadToVegasImage("ico_r2v"));
-    icon->setX(-title->getWidth() / 2 - 20);
+    icon->setX(title->group()->x() - title->getWidth() / 2 - 20);
 }
 
 void RoadToVegasMap::buildHeader() {

@@ -251,4 +251,17 @@ TEST_F(NativeOverlayTest, DrawsFieldsPanelsAndTheAlertOverTheFrame) {
     EXPECT_GT(frame->pixel(static_cast<int>(panel.x), static_cast<int>(alertLayout().panel.y + 2)).r, 0.9);
 }
 
+TEST_F(NativeOverlayTest, APictureWithoutTheWindowGetsItsTextFieldsDrawn) {
+    auto frame = Picture::create(400, 200);
+    auto f = field();
+    auto view = WebView::create(250, 100, 100, 80);
+    drawTextFields(*frame, {400, 200, 1, 1, 0, 0});
+    EXPECT_EQ(frame->pixel(25, 25), (Color{1, 1, 1, 1}));  // the field's background
+    EXPECT_EQ(frame->pixel(300, 170).a, 0);                // web views stay the window's
+    f->setVisible(false);
+    frame->clear();
+    drawTextFields(*frame, {400, 200, 1, 1, 0, 0});
+    EXPECT_EQ(frame->pixel(25, 25).a, 0);
+}
+
 }  // namespace

@@ -70,6 +70,14 @@ TEST_F(RenderTest, PicturesMirrorTurnAndTint) {
     EXPECT_COLOR(frame, 65, 15, 0, 0, 1, 1);
     EXPECT_COLOR(frame, 15, 65, 0.5, 0, 0, 1);
     EXPECT_COLOR(frame, 35, 85, 0.5, 0.5, 0.5, 1);
+
+    // Flattened to nothing across a pixel edge (waiting to grow in), a
+    // picture draws no one-pixel line there.
+    auto flat = Image::create(&scene(), "pics/quad.png", BaseDir::Temporary);
+    flat->setPosition(75, 75.5);
+    flat->setYScale(0.0001);
+    frame = draw();
+    EXPECT_COLOR(frame, 70, 75, 0, 0, 0, 0);
 }
 
 TEST_F(RenderTest, SheetFramesAndSpritesShowTheirPartOfThePicture) {

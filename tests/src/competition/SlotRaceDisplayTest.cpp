@@ -200,7 +200,13 @@ TEST_F(SlotRaceDisplayTest, OnCreationTheLightsFlyInAndRunTheYellowLight) {
     open();
     EXPECT_FALSE(lights().isFlownIn());
     EXPECT_EQ(lights().style(), SlotRaceStateLights::kConnect);
-    advance(SlotRaceStateLights::kFlyInDelayMs + SlotRaceStateLights::kFlyInMs - 1);
+    // Another style while the fly-in waits for its delay leaves the lights
+    // transparent at its start, below their place, until the fly brings them.
+    lights().showStyle(SlotRaceStateLights::kWait);
+    advance(SlotRaceStateLights::kFlyInDelayMs / 2);
+    EXPECT_DOUBLE_EQ(lights().getView()->alpha(), 0);
+    lights().showStyle(SlotRaceStateLights::kConnect);
+    advance(SlotRaceStateLights::kFlyInDelayMs / 2 + SlotRaceStateLights::kFlyInMs - 1);
     EXPECT_FALSE(lights().isLampOn(Lamp::Yellow, 1));
     for (int i = 0; i < 3 * kFrameMs && !lights().isFlownIn(); ++i) advance(1);
     EXPECT_TRUE(lights().isFlownIn());

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
@@ -164,8 +165,12 @@ TEST_F(GoldenHourViewsTest, CardsShowWinnerPrizeTicketsAndAClockThatStopsAtZero)
 
     const auto clock = card(5)->findByName("goldenhour.clock");
     ASSERT_TRUE(clock);
-    EXPECT_EQ(textOf(*clock), kit::Utils::timeToClock(goldenHourManager->getTimeLeft(), true));
-    EXPECT_NE(goldenHourManager->getTimeLeft(), 0);
+    // The clock ticks once a second from when the card was built, so it may
+    // still show the second before the one the manager counts now.
+    const auto left = goldenHourManager->getTimeLeft();
+    EXPECT_THAT(textOf(*clock), ::testing::AnyOf(kit::Utils::timeToClock(left, true),
+                                                 kit::Utils::timeToClock(left + 1, true)));
+    EXPECT_NE(left, 0);
     advance(5000);
     EXPECT_EQ(textOf(*clock), "00:00") << "past the draw and no reload configured";
     EXPECT_EQ(overlay()->carousel()->cards().size(), 6u);

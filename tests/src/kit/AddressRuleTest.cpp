@@ -37,6 +37,25 @@ TEST_F(AddressRuleTest, OnlyHttpsAndForLinksAValidMailtoAreUsable) {
     }
 }
 
+TEST_F(AddressRuleTest, APictureAddressWithoutASchemeIsTakenAsHttpsAndNeverAsPlainHttp) {
+    const struct {
+        const char* url;
+        const char* address;  // empty: refused
+    } rows[] = {
+        {"//pics.example/a.png", "https://pics.example/a.png"},
+        {"//pics.example:8443/a.png", "https://pics.example:8443/a.png"},
+        {"https://pics.example/a.png", "https://pics.example/a.png"},
+        {"http://pics.example/a.png", ""},
+        {"pics.example/a.png", ""},
+        {"///a.png", ""},
+        {"//", ""},
+        {"//pics.example/a b.png", ""},
+        {"javascript:alert(1)", ""},
+        {"", ""},
+    };
+    for (const auto& r : rows) EXPECT_EQ(kit::address::pictureAddress(r.url, "test"), r.address) << r.url;
+}
+
 TEST_F(AddressRuleTest, TheAppSwitchMayAlsoUseTheSchemeOfTheNewAppAddress) {
     const std::string appUrl = "newapp://start";
     EXPECT_TRUE(kit::address::isUsableForAppSwitch("newapp://start?dl=t", appUrl, "test"));

@@ -81,6 +81,16 @@ TEST_F(RemoteImagesTest, RemoteSourceImageShowsItsPlaceholderUntilThePictureArri
     EXPECT_EQ(failedAt, "avatars/8.png");
     EXPECT_EQ(broken->getDisplayGroup()->child(0)->name(), "common/box");
 
+    // A placeholder given a size keeps it for good after a failed download,
+    // so that a frame drawn for that size still fits around it.
+    failing.insert("avatars/10.png");
+    auto sized = kit::RemoteSourceImage::create({.url = "avatars/10.png", .placeholder = "common/box",
+                                                 .width = 40, .height = 30, .fromContentServer = true});
+    engine::runtime().advance(150);
+    ASSERT_EQ(sized->getDisplayGroup()->numChildren(), 1u);
+    EXPECT_EQ(sized->getDisplayGroup()->child(0)->width(), 40);
+    EXPECT_EQ(sized->getDisplayGroup()->child(0)->height(), 30);
+
     std::string refused;
     auto unsafe = kit::RemoteSourceImage::create({.url = "../x.png", .fromContentServer = true});
     unsafe->setErrorCallback([&](const std::string& a) { refused = a; });
@@ -92,6 +102,36 @@ TEST_F(RemoteImagesTest, RemoteSourceImageShowsItsPlaceholderUntilThePictureArri
     engine::runtime().advance(150);
     EXPECT_EQ(loaded, 1);
     EXPECT_FALSE(late->getImage());
+}
+
+// Avatar addresses come without a scheme ("//host/x"): they were taken for a
+// content path, never fetched, and the ring kept its stand-in face.
+TEST_F(RemoteImagesTest, AnAddressWithoutASchemeIsFetchedOverHttpsAndPlainHttpIsNot) {
+    const struct {
+        const char* url;
+        const char* fetched;  // empty: refused, nothing fetched
+    } cases[] = {
+        {"//pics.example/a.png", "https://pics.example/a.png"},
+        {"https://pics.example/b.png", "https://pics.example/b.png"},
+        {"http://pics.example/c.png", ""},
+        {"///etc/passwd", ""},
+        {"//", ""},
+    };
+    for (const auto& c : cases) {
+        requests.clear();
+        std::string failedAt;
+        auto image = kit::RemoteSourceImage::create({.url = c.url});
+        image->setErrorCallback([&](const std::string& a) { failedAt = a; });
+        engine::runtime().advance(150);
+        if (*c.fetched) {
+            ASSERT_EQ(requests.size(), 1u) << c.url;
+            EXPECT_EQ(requests[0].url, c.fetched);
+            EXPECT_TRUE(image->getImage()) << c.url;
+        } else {
+            EXPECT_TRUE(requests.empty()) << c.url;
+            EXPECT_FALSE(image->getImage()) << c.url;
+        }
+    }
 }
 
 TEST_F(RemoteImagesTest, BulkListLoadsOnceAfterTheLastEntry) {

@@ -240,6 +240,10 @@ TEST_F(UtilsKitTest, TextBuildersKeepTheirLayersInOneGroup) {
     EXPECT_NEAR(text->getWidth(), wide / 2, 0.01);
     Utils::scaleText(*text, wide * 4);
     EXPECT_NEAR(text->getWidth(), wide, 0.01);  // never grows
+    // Fitting the height afterwards keeps the width's limit.
+    Utils::scaleText(*text, wide / 2);
+    Utils::scaleTextHeight(*text, text->getHeight() * 10);
+    EXPECT_NEAR(text->getWidth(), wide / 2, 0.01);
 
     int letters = 0;
     auto word = Utils::buildLetterText("Wäh", "Lato-Regular", 20, "ffffff", [&](engine::Text&) { ++letters; });

@@ -30,10 +30,7 @@ std::shared_ptr<BoardToken> BoardToken::create(const std::string& theme) {
 }
 
 std::string BoardToken::avatarAddress(const std::string& avatar) {
-    if (avatar.empty()) return {};
-    std::string address = avatar;
-    if (address.find("://") == std::string::npos) address = "https:" + address;
-    return kit::address::isUsable(address, kit::address::Use::Picture, kTokenContext) ? address : std::string();
+    return kit::address::pictureAddress(avatar, kTokenContext);
 }
 
 void BoardToken::reloadAvatar(const std::string& url) {

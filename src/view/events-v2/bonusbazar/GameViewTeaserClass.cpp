@@ -17,7 +17,9 @@ namespace {
 // Top to bottom below the bar over the slot: logo, count, texts, bar, button.
 // From below the top bar to above the screen's bottom edge, the bar clear of
 // the button.
-constexpr double kLogoY = -95, kCountY = -54, kItemNameY = -30, kPlayCollectY = -17, kBarY = 56, kButtonY = 128;
+// The task text wraps to two lines of a readable size within its width.
+constexpr double kLogoY = -95, kCountY = -54, kItemNameY = -30, kPlayCollectY = -15, kBarY = 59, kButtonY = 128;
+constexpr double kInfoX = 39, kPlayCollectSize = 8, kPlayCollectHeight = 20;
 }  // namespace
 
 GameViewTeaserBonusBazar::GameViewTeaserBonusBazar(std::string teaserSlug, GameViewFrameClass* frame)
@@ -45,7 +47,7 @@ void GameViewTeaserBonusBazar::onAssetsComplete(BulkImageList& list) {
     if (!content()) return;
     content()->setName("gameview.bonusbazar." + slug);
     auto head = addLogoAndInfo(list, content(), kLogoY);
-    head.info->view()->setPosition(42, kLogoY - 12);
+    head.info->view()->setPosition(kInfoX, kLogoY - 12);
 
     countGroup_ = kit::_newGrp(content());
     countGroup_->setY(kCountY);
@@ -53,9 +55,10 @@ void GameViewTeaserBonusBazar::onAssetsComplete(BulkImageList& list) {
     showCount();
     kit::Utils::createTextOption(content().get(), {.text = text("item_name"), .size = 10, .font = FNT->bold(),
                                                    .color = "FFFFFF", .y = kItemNameY, .maxWidth = 110});
-    kit::Utils::createTextOption(content().get(), {.text = text("play_collect"), .size = 9, .font = FNT->bold(),
-                                                   .color = "FFFFFF", .y = kPlayCollectY,
-                                                   .maxWidth = kPlayCollectWidth});
+    kit::Utils::createTextOption(content().get(), {.text = text("play_collect"), .size = kPlayCollectSize,
+                                                   .font = FNT->bold(), .color = "FFFFFF", .y = kPlayCollectY,
+                                                   .maxHeight = kPlayCollectHeight,
+                                                   .maxAreaWidth = kPlayCollectWidth});
     buildBar(list, *content());
     buildEventButton(list);
 

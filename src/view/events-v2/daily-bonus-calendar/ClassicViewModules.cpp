@@ -120,11 +120,15 @@ JokerExchangeLook classicJokerLook() {
     look.titleTop = 22;
     look.rowTop = 62;
     look.rowHeight = 46;
-    look.iconX = -115;
-    look.amountX = -115;
+    // Icon, description and button side by side across the window, the
+    // button wide enough for its label at the look's size.
+    look.iconX = -165;
+    look.amountX = -165;
     look.amountY = 17;
-    look.descriptionX = -40;
-    look.buttonX = 75;
+    look.descriptionX = -55;
+    look.buttonX = 120;
+    // Below the star wallet, which the hub leaves shown.
+    look.windowDrop = 14;
     return look;
 }
 

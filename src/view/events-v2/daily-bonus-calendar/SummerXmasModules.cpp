@@ -133,7 +133,7 @@ void registerXmas18Modules(const std::string& path) {
                                             title.text = calendar ? calendar->getLocaText("calendar") : "";
                                             title.font = calendar ? calendar->getThemeFont() : title.font;
                                             title.size = 22;
-                                            title.maxWidth = 170;
+                                            title.maxWidth = 146;  // inside the banner
                                             title.y = -8;
                                             title.color = "4a2d01";
                                             title.shadowColor = "ffffff";

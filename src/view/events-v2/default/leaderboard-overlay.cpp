@@ -38,6 +38,7 @@ namespace {
 constexpr const char* kContext = "leaderboard";
 constexpr double kFirstRowY = 20, kOwnRowGap = 6, kBottomMargin = 6;
 constexpr double kRefreshPauseMs = 10000;
+constexpr double kTimerCaptionSize = 9, kTimerClockSize = 12, kTimerLineGap = 6;
 constexpr std::size_t kDefaultLimit = 100;
 
 using ranking::idText;
@@ -261,8 +262,9 @@ void LeaderboardOverlay::buildRoundBar(double y) {
     auto timer = kit::_newImg(content(), "leaderboard/btn_timer");
     timer->setX(-half / 2);
     timer->setY(y);
-    label(content().get(), S_("eventsystem.rapidround_countdown"), 11, -half / 2, y - 8);
-    roundClock_ = label(content().get(), "00:00:00", 13, -half / 2, y + 6, "center", true);
+    // Caption and clock one over the other inside the plate (28 high).
+    label(content().get(), S_("eventsystem.rapidround_countdown"), kTimerCaptionSize, -half / 2, y - kTimerLineGap);
+    roundClock_ = label(content().get(), "00:00:00", kTimerClockSize, -half / 2, y + kTimerLineGap, "center", true);
     const double end = engine::json::getNumber(*baseEvent_, "countdown", 0, kContext);
     if (end > 0) {
         std::weak_ptr<Overlay> weak = weak_from_this();

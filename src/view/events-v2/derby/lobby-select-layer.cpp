@@ -32,7 +32,9 @@ namespace channelrace::horse {
 
 namespace {
 
-constexpr double kLogoY = -138, kTitleY = -92, kInfoY = -74, kBetRowY = -48, kStepX = 100, kRangeY = -22;
+// The logo's plate (60 high) ends at the screen's top edge on the lowest
+// screen (320), clear of the stake plate under it.
+constexpr double kLogoY = -130, kTitleY = -92, kInfoY = -74, kBetRowY = -48, kStepX = 100, kRangeY = -22;
 constexpr double kWinLabelY = 12, kFree1Y = 6, kFree2Y = 20, kAmountY = 40, kFlagX = 120, kFlagY = 62;
 constexpr double kButtonY = 100, kButtonX = 80, kChipGap = 4;
 

@@ -28,6 +28,8 @@ namespace {
 constexpr const char* kSpinRewardsBannerContext = "spinrewards banner";
 constexpr double kSpinRewardsBannerHeight = 58;
 constexpr double kDisplayX = 150;
+// The margin the texts keep from the headline and the display together.
+constexpr double kTextGap = 8;
 
 const nlohmann::json& dataOf(const notificationDataVO& record) { return record.p_notificationData.get(); }
 
@@ -71,8 +73,19 @@ void SpinRewardsBanner::place(Banner& banner) {
     auto background = putPicture(banner, "background", 0, kSpinRewardsBannerHeight / 2);
     const double width = background ? background->width() : 400;
     auto clock = putPicture(banner, "clock", -width / 2 + 30, kSpinRewardsBannerHeight / 2);
-    putPicture(banner, "headline", -width / 2 + 100, kSpinRewardsBannerHeight / 2);
+    auto headline = putPicture(banner, "headline", -width / 2 + 100, kSpinRewardsBannerHeight / 2);
     auto display = putPicture(banner, "display", kDisplayX, kSpinRewardsBannerHeight / 2 + 6);
+    // Title and subtitle share the room between the headline and the display,
+    // so a long line is not printed over the headline picture.
+    const double left = headline ? headline->x() + headline->width() / 2 : -width / 2 + 145;
+    const double right = display ? display->x() - display->width() / 2 : kDisplayX - 60;
+    if (right - left > kTextGap) {
+        for (const auto* line : {&title_, &subtitle_}) {
+            if (!*line) continue;
+            (*line)->group()->setX((left + right) / 2);
+            (*line)->setMaxSize(right - left - kTextGap, std::nullopt);
+        }
+    }
     if (clock) clock->setScale(3, 3);
     // The value is fixed from here on: it does not count down.
     value_->setText(value(banner));

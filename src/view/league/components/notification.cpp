@@ -141,8 +141,8 @@ std::shared_ptr<engine::Group> LeagueRankNotification::avatar(Banner& banner, co
     group->setScale(0.5, 0.5);
     lastImage_.reset();
     // Only what the address rule lets through is fetched; anything else gets the stand-in face.
-    if (kit::address::isUsable(url, kit::address::Use::Picture, "league banner")) {
-        lastImage_ = kit::RemoteSourceImage::create({.url = url,
+    if (const std::string address = kit::address::pictureAddress(url, "league banner"); !address.empty()) {
+        lastImage_ = kit::RemoteSourceImage::create({.url = address,
                                                      .onLoaded = [](kit::RemoteSourceImage& image) {
                                                          if (const auto& shown = image.getDisplayGroup()) {
                                                              engine::setMask(*shown, "assets/masks/player_img_mask.png");

@@ -22,7 +22,8 @@ using namespace kit;
 namespace {
 
 constexpr const char* kMask = "assets/masks/loyalty/deal_bg_mask.png";
-constexpr double kTextInset = 6;
+// Clear of the card's rim on both sides.
+constexpr double kTextInset = 12;
 
 // Every line fits inside the card, `fit` wide.
 TextOption dealText(const std::string& text, double size, const std::string& hex, double y, double fit) {

@@ -38,8 +38,7 @@ constexpr const char* kMask = "assets/masks/player_img_mask.png";
 }  // namespace
 
 std::string ProfileAvatar::pictureAddress(const std::string& url) {
-    std::string address = url.starts_with("//") ? "https:" + url : url;
-    return kit::address::isUsable(address, kit::address::Use::Picture, kAvatarContext) ? address : std::string();
+    return kit::address::pictureAddress(url, kAvatarContext);
 }
 
 std::string ProfileAvatar::encodeFormValue(const std::string& text) {

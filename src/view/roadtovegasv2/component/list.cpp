@@ -105,11 +105,8 @@ std::string RoadToVegasList::cellText(const json& cell) {
 }
 
 std::optional<std::string> RoadToVegasList::avatarAddress(const std::string& pic) {
-    if (pic.empty()) return std::nullopt;
-    const std::string address = pic.find("://") == std::string::npos ? "https:" + pic : pic;
-    if (!kit::address::isUsable(address, kit::address::Use::Picture, "road to vegas ranking avatar")) {
-        return std::nullopt;
-    }
+    std::string address = kit::address::pictureAddress(pic, "road to vegas ranking avatar");
+    if (address.empty()) return std::nullopt;
     return address;
 }
 

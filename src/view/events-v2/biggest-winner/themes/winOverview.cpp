@@ -28,6 +28,7 @@ using nlohmann::json;
 namespace {
 
 constexpr double kOverviewHeadlineY = -122, kButtonY = 128, kHeadingY = -52, kDrop = 80;
+constexpr double kInfoBoxX = 170, kInfoBoxY = 55;
 
 bool overviewBright(const std::shared_ptr<engine::DisplayObject>& object, double intensity) {
     return object && engine::setFillEffect(*object, "brightness") &&
@@ -108,8 +109,9 @@ void BigWinnerWinOverview::buildOverview() {
         soundManager->playSFX(theme_ == Theme::Inferno ? "bigwinnerinferno/intro" : "lightning-thunder");
     }
     if (theme_ == Theme::Olymp) {
+        // Lower right, a narrow note between the bonus column and the frame's rim.
         auto box = kit::_newGrp(middle_);
-        box->setPosition(175, 95);
+        box->setPosition(kInfoBoxX, kInfoBoxY);
         auto picture = kit::_newImg(box, images_ + "achtung-box");
         kit::Utils::createTextOption(box.get(), {.text = kit::S_("bigwinner.info_text"),
                                                  .size = 7,

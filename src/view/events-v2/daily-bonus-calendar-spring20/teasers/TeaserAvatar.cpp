@@ -11,10 +11,7 @@
 namespace dbc {
 
 std::string teaserAvatarAddress(const nlohmann::json& person, const char* context) {
-    std::string url = engine::json::getString(person, "avatarUrl", "", context);
-    if (url.rfind("//", 0) == 0) url = "https:" + url;
-    if (url.empty() || !kit::address::isUsable(url, kit::address::Use::Picture, context)) return {};
-    return url;
+    return kit::address::pictureAddress(engine::json::getString(person, "avatarUrl", "", context), context);
 }
 
 std::shared_ptr<kit::RemoteSourceImage> makeRoundAvatar(const std::string& address, double scale) {

@@ -5,6 +5,7 @@
 
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Group.h"
+#include "engine/display/Mask.h"
 #include "src/manager/PJPLeaderBoardManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/tweenManager.h"
@@ -35,11 +36,12 @@ bool isCurrentGoal(const PJPLeaderboardRow& row) {
 }
 
 // The player's picture; the placeholder stays for an address the address rule refuses.
-void addAvatar(engine::Group& row, const std::string& url, double size, double x) {
+engine::Group& addAvatar(engine::Group& row, const std::string& url, double size, double x) {
     auto avatar = kit::RemoteSourceImage::create({.url = url, .placeholder = "common/friends_facebook", .width = size, .height = size});
     avatar->getDisplayGroup()->setX(x);
     avatar->getDisplayGroup()->setName("pjpleaderboard.avatar");
     row.insert(avatar->getDisplayGroup());
+    return *avatar->getDisplayGroup();
 }
 
 std::shared_ptr<engine::Group> userRow(const PJPLeaderboardRow& row) {
@@ -47,7 +49,9 @@ std::shared_ptr<engine::Group> userRow(const PJPLeaderboardRow& row) {
     group->setName("pjpleaderboard.user." + row.id);
     kit::_newImg(group, "pjpleague/line")->setPosition(kRowLineX, kRowHeight / 2);
     kit::_newImg(group, "pjpleague/avatar_small")->setX(kRowAvatarX);
-    addAvatar(*group, row.avatarUrl, 22, kRowAvatarX);
+    // Round inside its ring: the player mask at 0.12 leaves a circle 16.8 wide.
+    auto& picture = addAvatar(*group, row.avatarUrl, 22, kRowAvatarX);
+    if (engine::setMask(picture, "assets/masks/player_img_mask.png")) engine::setMaskScale(picture, 0.12, 0.12);
     pjpscreen::text(group.get(), kit::Utils::placeFormat(row.rank), 10, 0)->group()->setX(kRowRankX);
     pjpscreen::text(group.get(), row.name, 10, -6);
     pjpscreen::text(group.get(), pjpscreen::priced(row.amountText), 10, 7);
@@ -120,13 +124,19 @@ void Leaderboard2::createOwnRow(const PJPLeaderboardRow& me) {
     frame->setX(kOwnAvatarX);
     auto window = engine::Container::create(ownRow_.get(), frame->width(), frame->height());
     window->setX(kOwnAvatarX);
-    addAvatar(*window, me.avatarUrl, 46, 0);
+    auto& picture = addAvatar(*window, me.avatarUrl, 46, 0);
+    // The pack brings no cut mask of its own: the round player mask, as wide as the frame.
+    if (engine::setMask(picture, "assets/masks/player_img_mask.png")) {
+        const double scale = frame->width() / std::max(1.0, engine::mask(picture)->naturalWidth);
+        engine::setMaskScale(picture, scale, scale);
+    }
     frame->toFront();
     pjpscreen::text(ownRow_.get(), me.name, 11, -7)->group()->setX(kOwnTextX);
     ownAmount_ = pjpscreen::text(ownRow_.get(), pjpscreen::priced(me.amountText), 11, 7);
     ownAmount_->group()->setX(kOwnTextX);
     ownAmount_->group()->setName("pjpleaderboard.own.amount");
-    ownRank_ = pjpscreen::text(ownRow_.get(), "1.", 11, 14);
+    // Under the 25-high ring, clear of it; the next row's name stands further right.
+    ownRank_ = pjpscreen::text(ownRow_.get(), "1.", 11, 19);
     ownRank_->group()->setX(kOwnAvatarX);
     ownRank_->group()->setName("pjpleaderboard.own.rank");
     std::weak_ptr<Leaderboard2> weak = weak_from_this();

@@ -22,6 +22,10 @@ namespace {
 
 constexpr const char* kWin = "thermometerevent/win_layer/";
 constexpr double kTopY = -80, kBottomY = 70;
+// The subtitle, turned, keeps its lower end on the top plank (56 high).
+constexpr double kSubtitleY = 14;
+// The title, turned, keeps its raised right end on the plank.
+constexpr double kTitleWidth = 166;
 
 std::string win(const char* name) { return std::string(kWin) + name; }
 
@@ -82,13 +86,13 @@ void ThermometerLotteryWin::buildTop() {
     auto title = kit::Utils::createTextOption(
         top.get(), {.text = kit::S_("thermometerevent.congrats"), .size = 36,
                     .font = UiManager::getThirstyScriptRegularFont(), .color = "FFFFFF", .y = -10,
-                    .shadowColor = std::string("000000"), .shadowAlpha = 0.8, .maxWidth = 180, .rotation = -8});
+                    .shadowColor = std::string("000000"), .shadowAlpha = 0.8, .maxWidth = kTitleWidth, .rotation = -8});
     // It lands at the size that fits the plank, not at its font's size.
     const double fitted = title->group()->xScale();
     title->group()->setScale(2 * fitted, 2 * fitted);
     tweenGroup()->to(title->group(), {.xScale = fitted, .yScale = fitted, .timeMs = 400, .easing = easing::inBack});
     kit::Utils::createTextOption(top.get(), {.text = kit::S_("thermometerevent.yourticketwon"), .size = 12,
-                                             .font = UiManager::getBoldFont(), .color = "FFFF00", .y = 19,
+                                             .font = UiManager::getBoldFont(), .color = "FFFF00", .y = kSubtitleY,
                                              .shadowColor = std::string("000000"), .shadowAlpha = 0.8,
                                              .maxWidth = 230, .rotation = -7});
     tweenGroup()->to(top, {.y = kTopY, .timeMs = 500, .easing = easing::outBack});

@@ -148,7 +148,8 @@ void PJPCollectionOverlay::build() {
     kit::_newImg(numbers, "personaljackpots/win_layer/frame");
     auto logo = kit::_newImg(numbers, "personaljackpots/logo_with_icon");
     logo->setScale(0.5, 0.5);
-    logo->setY(-75);
+    // On the frame's upper edge, its top on the screen's top edge.
+    logo->setY(-70);
     const auto orders = pjpcollection::matchOrders(draw.drawNumbers, record.numbersCollected);
     pjpscreen::text(numbers.get(), S_("pjp.numbers_spun"), 11, -45);
     addRow(numbers.get(), tween, draw.drawNumbers, orders.drawn, record.numbersTotal, true, -20);

@@ -138,8 +138,13 @@ DoorContent::DoorContent(Setup setup, Look look)
     if (!isFinalDoor() && (kind_ != Kind::Open || setup.showNumber)) {
         number_ = makeDayNumber(n);
         number_->setScale(0.7, 0.7);
-        number_->setX(-80);
-        number_->setY(-110);
+        // On the house's left edge below the price badge across its top; a
+        // door without a house picture has its number at the spring door's corner.
+        if (house_ && house_->width() > 0) {
+            number_->setPosition(-house_->width() / 2 - 4, -house_->height() / 2 + 45);
+        } else {
+            number_->setPosition(-80, -110);
+        }
         content_->insert(number_);
     }
     if (kind_ == Kind::Open && !setup.touchDisabled) {

@@ -36,6 +36,7 @@ namespace {
 constexpr double kLeftX = -158, kRightX = 136, kHeaderX = -53;
 constexpr double kPageScale = 0.85, kPageY = 25;
 constexpr std::int64_t kBarMs = 400;
+constexpr double kTopRowStep = 68, kTopRowY = -110, kTopRowScale = 0.8;
 
 std::shared_ptr<kit::TextObject> label(engine::Group& parent, const std::string& value, double size, double x,
                                        double y, bool bold = false) {
@@ -149,12 +150,14 @@ void CookieFactoryOverlay::buildProduction() {
         label(*badge, "Elfen", 10, 0, -10, true);
         level_ = label(*badge, std::to_string(calendar ? calendar->getElfLevel() : 1), 16, 0, 8, true);
     }
-    label(*panel, calendarText("your_elf_is_baking"), 13, 0, 60);
-    perHour_ = label(*panel, wholeText(calendar ? calendar->getAmountPerHour() : 0), 13, -30, 82, true);
-    kit::_newImg(panel, themeImage("cookiefactory/cookie_small"))->setPosition(0, 82);
-    label(*panel, calendarText("per_hour"), 12, 40, 82);
+    // The elf's lines stand close enough under it that the countdown keeps
+    // inside the panel's bottom rim.
+    label(*panel, calendarText("your_elf_is_baking"), 13, 0, 52);
+    perHour_ = label(*panel, wholeText(calendar ? calendar->getAmountPerHour() : 0), 13, -30, 74, true);
+    kit::_newImg(panel, themeImage("cookiefactory/cookie_small"))->setPosition(0, 74);
+    label(*panel, calendarText("per_hour"), 12, 40, 74);
     auto bar = kit::_newGrp(panel);
-    bar->setY(110);
+    bar->setY(100);
     kit::_newImg(bar, themeImage("cookiefactory/bar_bg"));
     auto clip = engine::Container::create(bar.get(), 2 * kBarTravel, 16);
     if (look_.tiledBar) {
@@ -166,7 +169,7 @@ void CookieFactoryOverlay::buildProduction() {
     }
     strip_->setX(-look_.barTravel);
     kit::_newImg(bar, themeImage("cookiefactory/cookie_big"))->setX(kBarTravel + 10);
-    time_ = label(*panel, calendar ? calendar->getTimeToNextSecondaryAsString() : "00:00", 13, 0, 135, true);
+    time_ = label(*panel, calendar ? calendar->getTimeToNextSecondaryAsString() : "00:00", 13, 0, 122, true);
     setProgress(calendar ? calendar->getSecondaryProgress() / 100.0 : 0);
 }
 
@@ -184,10 +187,13 @@ void CookieFactoryOverlay::buildFactory() {
     kit::_newImg(panel, themeImage("cookiefactory/cookie_small"))->setPosition(-30, 95);
     fill_ = label(*panel, "", 15, 10, 95, true);
     updateFactoryAnim();
-    button(*panel, "cookiefactory/btn_shop", calendarText("label_shop"), -90, -110, [this] { tapShop(); });
-    upgradeButton_ = button(*panel, "cookiefactory/btn_upgrade", calendarText("upgrade_low"), 0, -110,
+    // The top row's buttons drawn smaller, so the row keeps within the panel.
+    auto shop = button(*panel, "cookiefactory/btn_shop", calendarText("label_shop"), -kTopRowStep, kTopRowY,
+                       [this] { tapShop(); });
+    upgradeButton_ = button(*panel, "cookiefactory/btn_upgrade", calendarText("upgrade_low"), 0, kTopRowY,
                             [this] { tapUpgrade(); }, &upgradeLabel_);
-    button(*panel, "cookiefactory/btn_plus", "", 90, -110, [this] { tapPlus(); });
+    auto plus = button(*panel, "cookiefactory/btn_plus", "", kTopRowStep, kTopRowY, [this] { tapPlus(); });
+    for (const auto& top : {shop, upgradeButton_, plus}) top->setScale(kTopRowScale, kTopRowScale);
     button(*panel, look_.collectPicture, calendarText("collect_cookies"), 0, 135, [this] { tapCollect(); });
 }
 

@@ -47,8 +47,11 @@ JokerToElixirOverlay::JokerToElixirOverlay(std::weak_ptr<CalendarHost> main, con
     auto bg = kit::_newImg(view(), themeImage(look_.window));
     const double h = bg ? bg->height() : 420;
     const double w = bg ? bg->width() : 430;
+    // The window's top and bottom edges, lowered by the look's drop.
+    const double top = -h / 2 + look_.windowDrop, bottom = h / 2 + look_.windowDrop;
+    if (bg) bg->setY(look_.windowDrop);
     kit::TextOption title{.text = calendarText("j2e_title"), .size = look_.titleSize, .font = FontManager().bold()};
-    title.y = -h / 2 + look_.titleTop;
+    title.y = top + look_.titleTop;
     if (look_.titleGlow.empty()) {
         if (calendar) title.font = calendar->getThemeFont();
         view()->insert(
@@ -60,10 +63,10 @@ JokerToElixirOverlay::JokerToElixirOverlay(std::weak_ptr<CalendarHost> main, con
         title_ = kit::Utils::createTextOption(view().get(), title);
     }
 
-    double y = -h / 2 + look_.rowTop;
+    double y = top + look_.rowTop;
     // The four rows (the booster's place kept without an offer) stay in the
     // window: closer together when the window is too short for the theme's step.
-    const double step = std::min(look_.rowHeight, (h / 2 - kBottomRoom - y) / 3);
+    const double step = std::min(look_.rowHeight, (bottom - kBottomRoom - y) / 3);
     const auto offer = calendar ? calendar->getBoosterInfo() : std::nullopt;
     // Without an offer the row has nothing to sell and stays out.
     if (offer) {
@@ -97,7 +100,7 @@ JokerToElixirOverlay::JokerToElixirOverlay(std::weak_ptr<CalendarHost> main, con
     }
     auto closeImage = kit::_newImg(view(), themeImage("btn_close"));
     closeImage->setName("dbc.joker.close");
-    closeImage->setPosition(w / 2 - 10, -h / 2 + 10);
+    closeImage->setPosition(w / 2 - 10, top + 10);
     closeImage->setHitTestable(true);
     // Built in the constructor, before a weak handle exists: the image goes with the view.
     closeImage->addTapListener([this](const engine::TapEvent&) {

@@ -46,6 +46,9 @@ struct JokerExchangeLook {
     // The close image on the window's top-right corner (stopping the sounds)
     // instead of the screen corner's.
     bool closeOnWindow = false;
+    // How far below the middle the window stands (clear of what the hub
+    // leaves shown above it).
+    double windowDrop = 0;
 };
 
 // Jokers for calendar currency in three packages, or for a timed booster

@@ -29,7 +29,8 @@ namespace {
 constexpr const char* kListenerTag = "smallRaffleList";
 constexpr int kExtraSlotsOneColumn = 5;
 constexpr double kDayY = 22;         // the day's middle below the badge's top edge
-constexpr double kLabelMargin = 6;  // kept free across a label
+// Kept free across a label, so a long month stays off the badge's rim.
+constexpr double kLabelMargin = 14;
 
 std::string symbolImage(int id, bool active) {
     return themeImage("lotterie/raffle_ticket_symbols/symbol_" + std::to_string(id) + (active ? "_active" : ""));

@@ -29,6 +29,7 @@ namespace {
 
 constexpr const char* kListenerTag = "videoClass";
 constexpr const char* kFullScreenButton = "lotterie/lottery_video_raffle/btn_fullscreen";
+constexpr double kPrizeInset = 28;
 
 std::string fontOf() {
     const auto* calendar = runningCalendar();
@@ -188,7 +189,9 @@ VideoClass::VideoClass(std::weak_ptr<CalendarHost> parent, const std::string& br
                              : "starts_at";
         kit::Utils::createTextOption(view_.get(), text)->group()->setY(videoY + VideoFrame::kHeight / 2 + 28);
     }
-    addPrize(*view_, slug_, left + 40, -top - 50, 0.9);
+    // Close enough to the box's left edge that the picture clears the drawn
+    // numbers' strip.
+    addPrize(*view_, slug_, left + kPrizeInset, -top - 50, 0.9);
 }
 
 VideoClass::~VideoClass() { destroy(); }

@@ -71,9 +71,7 @@ std::string winnerAvatarAddress(const nlohmann::json& winner) {
     const auto* data = winner.is_object() && winner.contains("avatarData") ? &winner["avatarData"] : nullptr;
     const auto* url = data && data->is_object() && data->contains("avatarUrl") ? &(*data)["avatarUrl"] : nullptr;
     if (!url || !url->is_string() || url->get<std::string>().empty()) return {};
-    std::string address = url->get<std::string>();
-    if (address.find("://") == std::string::npos) address = "https:" + address;
-    return kit::address::isUsable(address, kit::address::Use::Picture, "dbc winner avatar") ? address : std::string();
+    return kit::address::pictureAddress(url->get<std::string>(), "dbc winner avatar");
 }
 
 WinnerRow::WinnerRow(const nlohmann::json& winner) : view_(kit::_newGrp()) {

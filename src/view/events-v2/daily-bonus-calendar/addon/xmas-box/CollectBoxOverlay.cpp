@@ -1,5 +1,6 @@
 #include "src/view/events-v2/daily-bonus-calendar/addon/xmas-box/CollectBoxOverlay.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -38,6 +39,7 @@ constexpr const char* kShakeTimer = "giftshake";
 constexpr const char* kRayTimer = "ray";
 constexpr const char* kWobbleTimer = "transform";
 constexpr std::int64_t kRayTurnMs = 5000;
+constexpr double kLabelY = -70, kLabelGap = 16;  // the reward label above its picture
 
 std::string boxRewardType(const json& reward) {
     return reward.is_object() && reward.value("type", json()).is_string() ? reward["type"].get<std::string>() : "";
@@ -225,7 +227,8 @@ void CollectBoxOverlay::showReward(std::size_t index) {
     label.shadowColor = "ef6d17";
     label.glowColor = "ef6d17";
     label.maxWidth = 200;
-    label.y = -70;
+    // Above the picture, whatever its height.
+    label.y = std::min(kLabelY, picture ? -picture->height() / 2 - kLabelGap : kLabelY);
     auto text = kit::Utils::createTextOption(shown.get(), label);
     kit::Anim::bounce(picture, 1.4);
     kit::Anim::flash(picture, 0.8);

@@ -35,7 +35,7 @@ constexpr double kPop = 1.5;
 constexpr double kButtonsApart = 80;
 constexpr double kGravity = 9.8;
 // The door and the reward stand above the middle, clear of the texts and buttons below.
-constexpr double kDoorY = -35, kDoorScale = 0.7, kRewardY = -30;
+constexpr double kDoorY = -35, kDoorScale = 0.7, kRewardY = -30, kRingScale = 0.7;
 
 const CalendarCore* calendarOf() { return runningCalendar(); }
 
@@ -123,12 +123,20 @@ std::shared_ptr<engine::Group> ClassicBuyField::header(engine::Group& parent, co
     return group;
 }
 
+// Raised to make room for the question; a theme without one keeps the
+// door in the middle, clear of its banner header.
+double ClassicBuyField::doorY() const { return member_.question ? kDoorY : 0; }
+
 void ClassicBuyField::showBuyUI() {
     play(member_.openSound);
     buyStage_ = kit::_newGrp(view());
     if (member_.ring > 0) {
         ring_ = std::make_shared<ParticleEffects>(tweenGroup());
         buyStage_->insert(ring_->view());
+        // Around the door where it stands, drawn small enough to stay
+        // between the header and the question.
+        ring_->view()->setPosition(0, doorY());
+        ring_->view()->setScale(kRingScale, kRingScale);
         ring_->spawnRing(member_.ring, 0, -8, {themeImage("spark1"), themeImage("spark2")}, "bloom", 0.8);
         ring_->startAnimations();
     }
@@ -145,7 +153,7 @@ void ClassicBuyField::showBuyUI() {
     }
     if (door_) {
         buyStage_->insert(door_->view());
-        door_->view()->setY(kDoorY);
+        door_->view()->setY(doorY());
         door_->view()->setScale(kDoorScale, kDoorScale);
         door_->activate();
         door_->view()->setName("buyfield.door");

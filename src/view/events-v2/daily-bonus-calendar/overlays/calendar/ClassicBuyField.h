@@ -66,6 +66,7 @@ protected:
     void startStarBursts() override;
 
 private:
+    double doorY() const;
     void throwDrops(double x, double y);
     std::shared_ptr<engine::Group> header(engine::Group& parent, const std::string& key);
 

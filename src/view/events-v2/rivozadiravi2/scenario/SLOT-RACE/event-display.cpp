@@ -26,16 +26,20 @@ namespace {
 
 constexpr const char* kSlotRaceHelpSlug = "rivozadiravi2-slotrace";
 // Places inside the background (110 wide, 250 high), from its centre: the
-// info button, the logo and the flag bar share the top row, the close
-// button sits on the top right corner and the list button on the bottom
-// right one, clear of the track's loops.
-constexpr double kTopY = -108, kLogoX = -15, kFlagBarX = 31, kInfoX = -45, kTopCloseY = -108;
+// info button, the logo and the close button share the top row, each inside
+// the rim (one row of 110 leaves the logo no room to be read); the flag bar
+// is centred in the row below it and the list button sits on the bottom
+// right corner, clear of the track's loops.
+constexpr double kTopY = -111, kLogoX = 0, kInfoX = -45, kTopCloseY = kTopY, kCloseInset = 10;
+// The flag bar's ladder icon reaches 28 units left of its origin, its
+// reward icon 25 right of it: one unit right puts the whole on the centre.
+constexpr double kFlagBarX = 1, kFlagBarY = -92;
 constexpr double kListButtonY = 110, kListButtonParked = 40, kLightsY = -10, kBounce = 0.5;
 // The track's figure of eight is 230 high with its cars: shrunk and moved
 // down a little it fits between the top row and the bottom edge.
 constexpr double kTrackScale = 0.8, kTrackY = 14;
-// The race list's top, below the top row; the list is centred on the panel.
-constexpr double kListTop = -80;
+// The race list's top, below the flag bar's row; the list is centred on the panel.
+constexpr double kListTop = -66;
 
 }  // namespace
 
@@ -103,13 +107,13 @@ void SlotRaceEventDisplay::build() {
     listButton_->setVisible(false);
     tweens_->timer(kListButtonFlashMs, [this] { kit::Anim::flash(listButton_); }, 0);
     flagBar_ = std::make_unique<SlotRaceFlagBonusBar>(setup_);
-    flagBar_->getView()->setPosition(kFlagBarX, kTopY);
+    flagBar_->getView()->setPosition(kFlagBarX, kFlagBarY);
     trackGroup_->insert(flagBar_->getView());
 
     closeButton_ = addButton(view_, "game_ui/src_btn_eventclose", [this] {
         if (onClose_) onClose_();
     });
-    closeX_ = backgroundX_ + background_->width() / 2;
+    closeX_ = backgroundX_ + background_->width() / 2 - kCloseInset;
     closeButton_->setPosition(closeX_, kTopCloseY);
     infoButton_ = addButton(view_, "game_ui/src_btn_info",
                             [] { teaserManager->touchOnTeaserSimple("infoteaser", kSlotRaceHelpSlug); });

@@ -144,7 +144,10 @@ void BuyTicketOverlay::showBuyUI() {
         case Look::Headline::Banner: {
             // On the banner, in the theme's headline colours.
             headline = kit::_newGrp();
-            kit::_newImg(headline, themeImage("headline_banner_layer"));
+            auto banner = kit::_newImg(headline, themeImage("headline_banner_layer"));
+            // The banner stands above the panel and the date badge: the
+            // headline has the banner's width.
+            if (banner && banner->width() > 0) text.maxWidth = banner->width() - 30;
             const auto colour = calendar->getThemeValue("headlineColor");
             if (colour.is_string()) text.color = colour.get<std::string>();
             const auto shadow = calendar->getThemeValue("headlineShadowColor");

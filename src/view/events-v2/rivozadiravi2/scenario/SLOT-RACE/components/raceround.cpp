@@ -23,7 +23,7 @@ SlotRaceRound::SlotRaceRound(const SlotRaceSetup& setup)
                                                .size = kTitleSize,
                                                .font = UiBlockers::getBoldFont(),
                                                .y = kTitleY});
-    kit::_newImg(view_, slotrace::asset(setup_, "game_ui/src_lap_bg"));
+    frame_ = kit::_newImg(view_, slotrace::asset(setup_, "game_ui/src_lap_bg"));
     numberSlot_ = kit::_newGrp(view_);
     putNumber(1);
     shown_ = 1;
@@ -34,6 +34,12 @@ SlotRaceRound::~SlotRaceRound() { tweens_->cancelAll(); }
 void SlotRaceRound::putNumber(int lap) {
     if (number_) number_->removeSelf();
     number_ = kit::_newImg(numberSlot_, slotrace::asset(setup_, "game_ui/src_lap_" + std::to_string(lap)));
+    // A number taller than its frame would stand over the frame and the title:
+    // it shrinks to the frame's height (a number that fits keeps its size).
+    if (number_ && frame_ && number_->height() > frame_->height() && number_->height() > 0) {
+        const double scale = frame_->height() / number_->height();
+        number_->setScale(scale, scale);
+    }
 }
 
 void SlotRaceRound::show(int lap) {

@@ -33,7 +33,7 @@ public:
 private:
     SlotRaceSetup setup_;
     std::shared_ptr<engine::Group> view_, numberSlot_;
-    std::shared_ptr<engine::DisplayObject> number_;
+    std::shared_ptr<engine::DisplayObject> frame_, number_;
     std::shared_ptr<TweenGroup> tweens_;
     int shown_ = 0;
 

@@ -43,6 +43,9 @@ SlotRaceStateLights::SlotRaceStateLights(const SlotRaceSetup& setup)
                       .size = kDescriptionSize,
                       .font = UiBlockers::getBoldFont(),
                       .y = board_->height() / 2 + kDescriptionGap,
+                      // A dark edge keeps the white words readable where
+                      // they cross the track's white lines below the board.
+                      .shadowColor = std::string("000000"),
                       .maxAreaWidth = boardWidth,
                       .anchorY = 0});
     description_ = description->group();
@@ -100,9 +103,11 @@ void SlotRaceStateLights::allLampsOff(bool animated) {
 void SlotRaceStateLights::showStyle(const std::string& style) {
     if (style == style_) return;
     style_ = style;
-    view_->setAlpha(1);
-    // A fly-in under way starts whichever style was asked for last.
+    // A fly-in under way starts whichever style was asked for last; it also
+    // brings the lights from transparent to opaque, so that they do not show
+    // at its start, below their place, while it waits for its delay.
     if (flyingIn_) return;
+    view_->setAlpha(1);
     if (flownIn_) {
         startStyle();
     } else {

@@ -31,11 +31,8 @@ void playSound(const SlotRaceSetup& setup, std::string_view name) {
 
 std::string avatarAddress(const std::string& url, std::string_view context) {
     if (url.empty()) return {};
-    const std::string address = url.find("://") == std::string::npos ? "https:" + url : url;
-    if (!kit::address::isUsable(address, kit::address::Use::Picture, context)) {
-        engine::log::info(std::string(context) + " keeps the placeholder for the avatar \"" + url + "\"");
-        return {};
-    }
+    std::string address = kit::address::pictureAddress(url, context);
+    if (address.empty()) engine::log::info(std::string(context) + " keeps the placeholder for the avatar \"" + url + "\"");
     return address;
 }
 

@@ -31,6 +31,7 @@ namespace {
 
 constexpr double kAvatarSize = 46;
 constexpr double kBoardScale = 0.55;
+constexpr double kListRim = 8;  // kept clear above the panel's bottom edge
 constexpr double kSlotStep = 18, kValueStep = 14;
 constexpr std::size_t kBoards = 5, kSlots = 6, kCounted = 6;
 constexpr const char* kDrawnGreen = "00b160";
@@ -211,6 +212,10 @@ WinnerListBox::WinnerListBox(std::weak_ptr<CalendarHost> parent, const std::stri
     options.top = top + look_.listTop + (moved ? 20 : 0);
     options.width = bg->width() - 40;
     options.height = look_.listHeight - (moved ? 20 : 0);
+    // The list ends inside the panel's bottom rim, whatever the look asks (a
+    // panel without room below the list's top keeps the look's height).
+    const double room = -top - kListRim - *options.top;
+    if (room > 0) options.height = std::min(options.height, room);
     options.horizontalLocked = true;
     options.scrollBar = false;
     list_ = engine::widgets::ScrollView::create(view_.get(), options);

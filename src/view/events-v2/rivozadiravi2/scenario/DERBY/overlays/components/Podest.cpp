@@ -44,7 +44,8 @@ DerbyPodest::DerbyPodest(const std::string& name, double place, const std::strin
                                               .height = kAvatarSize});
     avatarGroup_->insert(avatar_->getDisplayGroup());
     if (auto mask = assetManager->getAssetMask("derby2019/track/src_player_mask")) {
-        mask->applyTo(*avatar_->getDisplayGroup(), 2);
+        // Twice the scale the track gives it, where the same mask cuts 30-unit avatars.
+        mask->applyTo(*avatar_->getDisplayGroup(), 2 / mask->scale);
     }
 
     stand_->setY(kRise);
