@@ -206,16 +206,23 @@ endif()
 
 # Unity sources. Most of a source's compile time goes into the templates of
 # the JSON library, fmt, gtest and gmock that it instantiates and optimizes
-# again; compiled as one, a few neighbouring sources do that once, at about
-# half the CPU time. The build writes, per target, sources that include
-# GLIMMORA_UNITY_BATCH sources of one folder each, by paths relative to the
-# unity source (CMake's own unity build includes them by absolute path, which
-# would make every clone of the tree miss the compiler cache). A source
-# compiles alone when it has flags of its own, is generated, or carries
-# SKIP_UNITY_BUILD_INCLUSION (names that clash with a neighbour's); a target
-# opts out with the property GLIMMORA_NO_UNITY.
+# again; compiled as one, neighbouring sources do that once. The build
+# writes, per target, sources that include up to GLIMMORA_UNITY_BATCH of the
+# target's sources (GLIMMORA_UNITY_SUITE_BATCH for a test suite), by paths
+# relative to the unity source (CMake's own unity build includes them by
+# absolute path, which would make every clone of the tree miss the compiler
+# cache). A source compiles alone when it has flags of its own, is generated,
+# or carries SKIP_UNITY_BUILD_INCLUSION; a target opts out with the property
+# GLIMMORA_NO_UNITY.
+#
+# A suite's code is compiled without optimization, so most of its batch's
+# time is the gtest, gmock and JSON instantiations every batch emits again:
+# larger batches save more there than in the optimized libraries, whose
+# batches stay smaller so that no single one lengthens the build's end or a
+# one-file rebuild by much.
 option(GLIMMORA_UNITY "Compile neighbouring sources of a target as one" ON)
-set(GLIMMORA_UNITY_BATCH 8 CACHE STRING "Sources per unity source")
+set(GLIMMORA_UNITY_BATCH 12 CACHE STRING "Most library and program sources per unity source")
+set(GLIMMORA_UNITY_SUITE_BATCH 16 CACHE STRING "Most test suite sources per unity source")
 # Sources whose file-local names clash with a neighbour's (a helper, a
 # constant, an overload that would change which one a call picks): they
 # compile alone. One path a line, from the top of the tree.
@@ -223,33 +230,19 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_L
 file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/unity-alone.txt _glimmora_unity_alone REGEX "^[^#]")
 list(TRANSFORM _glimmora_unity_alone PREPEND ${PROJECT_SOURCE_DIR}/)
 
-# Writes unity sources of GLIMMORA_UNITY_BATCH of `paths` each, named
-# STEM_0.cpp, STEM_1.cpp, ... in `unity_dir`, and appends them to `out`.
-function(_glimmora_unity_batches unity_dir stem paths out)
-  set(written ${${out}})
-  set(index 0)
+# Writes one unity source including `paths`, `unity_dir`/NAME.cpp, and
+# appends it to `out`.
+function(_glimmora_unity_write unity_dir name paths out)
   set(content "")
-  set(in_batch 0)
   foreach(path IN LISTS paths)
     file(RELATIVE_PATH include ${unity_dir} ${path})
     string(APPEND content "#include \"${include}\"\n")
-    math(EXPR in_batch "${in_batch} + 1")
-    if(in_batch EQUAL GLIMMORA_UNITY_BATCH)
-      file(CONFIGURE OUTPUT ${unity_dir}/${stem}_${index}.cpp CONTENT "${content}")
-      list(APPEND written ${unity_dir}/${stem}_${index}.cpp)
-      math(EXPR index "${index} + 1")
-      set(content "")
-      set(in_batch 0)
-    endif()
   endforeach()
-  if(in_batch GREATER 0)
-    file(CONFIGURE OUTPUT ${unity_dir}/${stem}_${index}.cpp CONTENT "${content}")
-    list(APPEND written ${unity_dir}/${stem}_${index}.cpp)
-  endif()
-  set(${out} ${written} PARENT_SCOPE)
+  file(CONFIGURE OUTPUT ${unity_dir}/${name}.cpp CONTENT "${content}")
+  set(${out} ${${out}} ${unity_dir}/${name}.cpp PARENT_SCOPE)
 endfunction()
 
-function(_glimmora_unity target)
+function(_glimmora_unity target batch)
   get_target_property(sources ${target} SOURCES)
   get_target_property(source_dir ${target} SOURCE_DIR)
   set(unity_dir ${CMAKE_BINARY_DIR}/unity/${target})
@@ -278,36 +271,55 @@ function(_glimmora_unity target)
     string(MAKE_C_IDENTIFIER "${folder}" group)
     if(NOT DEFINED members_${group})
       list(APPEND groups ${group})
-      set(folder_${group} ${folder})
     endif()
     list(APPEND members_${group} ${path})
   endforeach()
+  # Folder by folder in the order the target lists them (a suite's tests
+  # run in that order), each folder's sources sorted. Small folders share a
+  # batch with their neighbours while it holds `batch` sources; a folder
+  # larger than that spans batches of about one size (17 sources at 16 make
+  # 9 and 8, not 16 and a lone one). A source added to a folder changes its
+  # batch and seldom the next.
   set(unity_sources "")
-  # The only source of its folder joins the target's other such sources:
-  # a target spread over many small folders would otherwise get no batches.
-  set(singles "")
+  set(current "")
+  set(index 0)
   foreach(group IN LISTS groups)
-    list(LENGTH members_${group} count)
-    if(count LESS 2)
-      list(APPEND singles ${members_${group}})
+    list(SORT members_${group})
+    list(LENGTH members_${group} size)
+    list(LENGTH current in_current)
+    math(EXPR together "${in_current} + ${size}")
+    if(together LESS_EQUAL batch)
+      list(APPEND current ${members_${group}})
       continue()
     endif()
-    list(SORT members_${group})
-    file(RELATIVE_PATH folder_name ${PROJECT_SOURCE_DIR} ${folder_${group}})
-    string(MAKE_C_IDENTIFIER "${folder_name}" stem)
-    _glimmora_unity_batches(${unity_dir} ${stem} "${members_${group}}" unity_sources)
+    if(in_current GREATER 0)
+      _glimmora_unity_write(${unity_dir} ${target}_${index} "${current}" unity_sources)
+      math(EXPR index "${index} + 1")
+      set(current "")
+    endif()
+    if(size LESS_EQUAL batch)
+      set(current ${members_${group}})
+      continue()
+    endif()
+    math(EXPR parts "(${size} + ${batch} - 1) / ${batch}")
+    set(taken 0)
+    foreach(part RANGE 1 ${parts})
+      math(EXPR part_end "${part} * ${size} / ${parts}")
+      math(EXPR length "${part_end} - ${taken}")
+      list(SUBLIST members_${group} ${taken} ${length} slice)
+      _glimmora_unity_write(${unity_dir} ${target}_${index} "${slice}" unity_sources)
+      math(EXPR index "${index} + 1")
+      set(taken ${part_end})
+    endforeach()
   endforeach()
-  list(LENGTH singles count)
-  if(count LESS 2)
-    list(APPEND kept ${singles})
-  else()
-    # Sorted by path, so neighbouring folders share a batch.
-    list(SORT singles)
-    _glimmora_unity_batches(${unity_dir} single_folders "${singles}" unity_sources)
+  list(LENGTH current in_current)
+  if(in_current EQUAL 1 AND index EQUAL 0)
+    # A target of one source compiles it as it is.
+    list(APPEND kept ${current})
+  elseif(in_current GREATER 0)
+    _glimmora_unity_write(${unity_dir} ${target}_${index} "${current}" unity_sources)
   endif()
-  if(unity_sources)
-    set_property(TARGET ${target} PROPERTY SOURCES ${kept} ${unity_sources})
-  endif()
+  set_property(TARGET ${target} PROPERTY SOURCES ${kept} ${unity_sources})
 endfunction()
 
 # Runs once after every target is defined (the end of the top CMakeLists).
@@ -342,7 +354,11 @@ function(glimmora_tune_targets)
     # The test server's sources are few and each slow (Beast): as one they
     # would only lengthen the build's critical path.
     if(GLIMMORA_UNITY AND NOT no_unity AND NOT kind STREQUAL "server")
-      _glimmora_unity(${target})
+      if(kind STREQUAL "suite")
+        _glimmora_unity(${target} ${GLIMMORA_UNITY_SUITE_BATCH})
+      else()
+        _glimmora_unity(${target} ${GLIMMORA_UNITY_BATCH})
+      endif()
     endif()
   endforeach()
   if(NOT GLIMMORA_USE_PCH)

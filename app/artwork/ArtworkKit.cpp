@@ -94,6 +94,10 @@ Paint wordedOn(Paint base, std::string text, engine::Color colour, double share)
     };
 }
 
+Paint teaserInfoButton() {
+    return wordedOn(gradientPlate(rgb(250, 200, 60), rgb(200, 120, 20), kWhite, 0.4), "i", rgb(60, 20, 0), 0.5);
+}
+
 std::vector<engine::Point> starPoints(double cx, double cy, double outer, double inner) {
     std::vector<engine::Point> points;
     for (int i = 0; i < 10; ++i) {

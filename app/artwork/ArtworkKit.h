@@ -65,6 +65,9 @@ void fitWidth(engine::Text& text, double most);
 // its size a share of the height.
 Paint wordedOn(Paint base, std::string text, engine::Color colour, double share = 0.45);
 
+// The round golden "i" a teaser opens its help with.
+Paint teaserInfoButton();
+
 // A word mark whose right part is left clear: the word fills the left
 // `share` of the width (a logo's badge covers the rest).
 Paint wordOnLeft(std::string text, engine::Color colour, double share);

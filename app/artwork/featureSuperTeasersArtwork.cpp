@@ -12,10 +12,6 @@ Paint cardPlate(engine::Color top, engine::Color bottom, const char* word) {
     return wordedOn(gradientPlate(top, bottom, kGold, 0.06), word, kWhite, 0.05);
 }
 
-Paint infoButton() {
-    return wordedOn(gradientPlate(rgb(250, 200, 60), rgb(200, 120, 20), kWhite, 0.4), "i", rgb(60, 20, 0), 0.5);
-}
-
 }  // namespace
 
 bool drawFeatureSuperTeasersContent(const std::filesystem::path& contentFolder) {
@@ -28,10 +24,10 @@ bool drawFeatureSuperTeasersContent(const std::filesystem::path& contentFolder) 
                         cardPlate(rgb(40, 20, 90), rgb(120, 20, 60), "BIGGEST WIN")}});
     }
     ok &= drawAll(events / "vivudadar", {{"super_bg", 425, 720, cardPlate(rgb(200, 150, 60), rgb(90, 50, 20), "BALL DROP")},
-                                         {"super_infobutton", 118, 122, infoButton()},
+                                         {"super_infobutton", 118, 122, teaserInfoButton()},
                                          {"super_bug", 66, 70, wordedDisc(rgb(90, 200, 90), rgb(20, 90, 40), "B")}});
     ok &= drawAll(events / "risky-bar", {{"super_bg", 212, 320, cardPlate(rgb(30, 110, 160), rgb(10, 40, 70), "RISKY BAR")},
-                                         {"super_infobutton", 60, 60, infoButton()}});
+                                         {"super_infobutton", 60, 60, teaserInfoButton()}});
     for (int field = 0; field <= 3; ++field) {
         const std::string digit = std::to_string(field);
         ok &= drawAll(events / "risky-bar", {{"symbol_" + digit, 36, 36,
@@ -42,7 +38,7 @@ bool drawFeatureSuperTeasersContent(const std::filesystem::path& contentFolder) 
     for (const char* locale : {"_de", "_en"}) {
         const std::string l = locale;
         ok &= drawAll(halloween, {{"super_bg" + l, 212, 320, cardPlate(rgb(60, 20, 90), rgb(20, 10, 30), "")},
-                                  {"super_infobutton" + l, 60, 60, infoButton()},
+                                  {"super_infobutton" + l, 60, 60, teaserInfoButton()},
                                   {"header" + l, 180, 60,
                                    wordedOn(bannerPlate(rgb(240, 120, 20), rgb(140, 50, 10)), "HALLOWEEN", kWhite, 0.4)}});
     }

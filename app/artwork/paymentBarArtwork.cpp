@@ -26,7 +26,7 @@ Paint fill(Color top, Color bottom) {
 }
 
 // White where the fill shows: the bar's inside, within a black frame.
-void barMask(Group& g, double w, double h) {
+void paymentBarMask(Group& g, double w, double h) {
     box(g, w / 2, h / 2, w, h, Color{0, 0, 0, 1});
     auto inside = engine::RoundedRect::create(&g, w / 2, h / 2, w - 8, h - 8, (h - 8) / 2);
     inside->setFill(kWhite);
@@ -52,7 +52,7 @@ std::vector<Picture> pictures() {
         {"shop/paymentbar/paymentbar_backgroundform", 300, 28, rounded(rgb(30, 10, 55), rgb(60, 25, 95), kGold, 2)},
         {"shop/paymentbar/fillbar", 300, 20, fill(kGold, kDeepGold)},
         {"shop/paymentbar/fillbar_pink", 300, 20, fill(rgb(255, 120, 200), rgb(200, 40, 140))},
-        {"shop/paymentbar/paymentbar_mask", 304, 32, barMask},
+        {"shop/paymentbar/paymentbar_mask", 304, 32, paymentBarMask},
         {"shop/paymentbar/checkmark_btn", 36, 36, checkmark},
         {"shop/paymentbar/btn_voucher", 140, 60, rounded(rgb(255, 190, 70), rgb(210, 110, 20), kWhite, 2)},
         {"purchased_layer/background", 1140, 640, stage},

@@ -53,7 +53,7 @@ void ray(Group& g, double w, double h) {
 }
 
 // A four-pointed white glint.
-void sparkle(Group& g, double w, double h) {
+void glint(Group& g, double w, double h) {
     const double cx = w / 2, cy = h / 2;
     polygon(g, {{cx, 0}, {cx + w * 0.1, cy - h * 0.1}, {w, cy}, {cx + w * 0.1, cy + h * 0.1}, {cx, h},
                 {cx - w * 0.1, cy + h * 0.1}, {0, cy}, {cx - w * 0.1, cy - h * 0.1}})
@@ -88,7 +88,7 @@ bool drawPiggyBankArtwork(const std::filesystem::path& res) {
         {"bottombar-v2/piggybank/pig_full", 100, 84, pig(5, true)},
         {"piggybank/light_ray_01", 240, 600, ray},
         {"piggybank/light_ray_02", 160, 640, ray},
-        {"common-v2/misc/sparkle", 32, 32, sparkle},
+        {"common-v2/misc/sparkle", 32, 32, glint},
         {"common-v2/chip_shadow_fg", 100, 20, shadow},
         {"common-v2/barbg", 100, 16, pill(rgb(30, 10, 50), rgb(70, 40, 100))},
         {"common-v2/bar_fill", 100, 16, pill(kGold, kDeepGold)},

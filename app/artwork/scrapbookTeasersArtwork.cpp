@@ -41,10 +41,6 @@ Paint upperPart(Paint base, double share) {
     return [=](engine::Group& g, double w, double h) { base(g, w, h * share); };
 }
 
-Paint infoButton() {
-    return wordedOn(gradientPlate(rgb(250, 200, 60), rgb(200, 120, 20), kWhite, 0.4), "i", rgb(60, 20, 0), 0.5);
-}
-
 // The Easter intro's scene in soft flat colours without rims, so it stays
 // behind the headline instead of competing with it.
 const engine::Color kFur = rgb(235, 228, 220), kFurShade = rgb(200, 188, 176), kEarPink = rgb(245, 175, 195);
@@ -182,7 +178,7 @@ bool drawScrapbookTeasersContent(const std::filesystem::path& contentFolder) {
             const bool own = std::string(c.slug) == "easter2017-sb-noprizes";
             ok &= drawAll(events / c.slug, {{"super_bg" + locale, own ? 213 : 426, own ? 360 : 720,
                                              wordedOn(card(c.top, c.bottom), c.word, kWhite, 0.04)},
-                                            {"super_infobutton" + locale, 88, 88, infoButton()}});
+                                            {"super_infobutton" + locale, 88, 88, teaserInfoButton()}});
         }
     }
     const auto easter = events / "easter2017-sb-noprizes";

@@ -24,7 +24,7 @@ namespace jr = engine::json;
 
 namespace {
 
-constexpr const char* kContext = "achievements";
+constexpr const char* kAchievementContext = "achievements";
 
 // A collection of records: an array, or an object whose keys do not count.
 std::vector<json> recordsOf(const json& collection) {

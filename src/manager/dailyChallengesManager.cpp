@@ -26,7 +26,7 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kContext = "dailyChallenges";
+constexpr const char* kChallengesContext = "dailyChallenges";
 constexpr std::int64_t kWarningAheadSeconds = 7200;
 constexpr std::int64_t kRewardSlotDelayMs = 600;
 
@@ -59,7 +59,7 @@ int wholeNumber(const json& value, int fallback) {
 bool DailyChallengesManager::storeReply(const json& reply) {
     const json& body = engine::json::field(reply, "challenges");
     if (!body.is_object()) return false;
-    const json& compilation = engine::json::getObject(body, "compilation", kContext);
+    const json& compilation = engine::json::getObject(body, "compilation", kChallengesContext);
     const json& list = engine::json::field(body, "challenges");
     state_.challenges = list.is_array() ? list : json();
     state_.compilationId = engine::json::field(compilation, "id");

@@ -17,7 +17,7 @@ namespace jr = engine::json;
 engine::Global<FtueManager> ftueManager;
 
 namespace {
-constexpr const char* kContext = "treasurepath";
+constexpr const char* kFtueContext = "treasurepath";
 constexpr std::int64_t kTickMs = 1000;
 constexpr std::int64_t kReloadDelayMs = 250;
 
@@ -27,7 +27,7 @@ const json& nullJson() {
 }
 
 bool isRunOrCompleted(const json& stage) {
-    const auto status = jr::getString(stage, "status", "", kContext);
+    const auto status = jr::getString(stage, "status", "", kFtueContext);
     return status == FtueManager::STATUS_RUN || status == FtueManager::STATUS_COMPLETED;
 }
 }  // namespace
@@ -48,18 +48,18 @@ void FtueManager::updateData(const json& reply) {
         if (!reply.is_null()) engine::log::warn("ftueManager: a reply that is no object is ignored");
         return;
     }
-    if (const auto& data = jr::getObject(reply, "data", kContext); data.is_object()) applyData(data);
-    if (const auto& prices = jr::getObject(reply, "prices", kContext); prices.is_object()) {
-        prices_ = {.unlock = jr::getInt(prices, "unlock", 0, kContext, jr::range::kAmount),
-                   .unlockPlus = jr::getInt(prices, "unlockPlus", 0, kContext, jr::range::kAmount),
-                   .reset = jr::getInt(prices, "reset", 0, kContext, jr::range::kAmount)};
+    if (const auto& data = jr::getObject(reply, "data", kFtueContext); data.is_object()) applyData(data);
+    if (const auto& prices = jr::getObject(reply, "prices", kFtueContext); prices.is_object()) {
+        prices_ = {.unlock = jr::getInt(prices, "unlock", 0, kFtueContext, jr::range::kAmount),
+                   .unlockPlus = jr::getInt(prices, "unlockPlus", 0, kFtueContext, jr::range::kAmount),
+                   .reset = jr::getInt(prices, "reset", 0, kFtueContext, jr::range::kAmount)};
     }
     updateListenerCallBack(CALLBACK_UPDATE_DATA);
 }
 
 void FtueManager::applyData(const json& data) {
-    eventState = jr::getString(data, "status", STATUS_LOCKED, kContext);
-    const auto& steps = jr::getArray(data, "steps", kContext);
+    eventState = jr::getString(data, "status", STATUS_LOCKED, kFtueContext);
+    const auto& steps = jr::getArray(data, "steps", kFtueContext);
     *steps_ = json::array();
     // Stages are kept as sent; only objects can be read as stages.
     if (steps.is_array()) {
@@ -69,17 +69,17 @@ void FtueManager::applyData(const json& data) {
         }
     }
     meta_.reset();
-    if (const auto& meta = jr::getObject(data, "meta", kContext); meta.is_object()) {
-        meta_ = Meta{.rewardChipsFree = jr::getInt(meta, "rewardChipsFree", 0, kContext, jr::range::kAmount),
-                     .rewardChipsPlus = jr::getInt(meta, "rewardChipsPlus", 0, kContext, jr::range::kAmount)};
+    if (const auto& meta = jr::getObject(data, "meta", kFtueContext); meta.is_object()) {
+        meta_ = Meta{.rewardChipsFree = jr::getInt(meta, "rewardChipsFree", 0, kFtueContext, jr::range::kAmount),
+                     .rewardChipsPlus = jr::getInt(meta, "rewardChipsPlus", 0, kFtueContext, jr::range::kAmount)};
     }
     // Without expireIn a running countdown goes on.
-    if (jr::has(data, "expireIn")) restartCountdown(jr::getInt(data, "expireIn", 0, kContext, jr::range::kSeconds));
+    if (jr::has(data, "expireIn")) restartCountdown(jr::getInt(data, "expireIn", 0, kFtueContext, jr::range::kSeconds));
 }
 
 void FtueManager::updateTaskProgress(const json& payload) {
     record("updateTaskProgress", json::array({payload}));
-    const std::int64_t position = jr::has(payload, "stepId") ? jr::getInt(payload, "stepId", 0, kContext)
+    const std::int64_t position = jr::has(payload, "stepId") ? jr::getInt(payload, "stepId", 0, kFtueContext)
                                                              : getRunningStageId();
     if (position < 1 || position > static_cast<std::int64_t>(steps_->size())) {
         engine::log::info("ftueManager: progress for stage " + std::to_string(position) + ", which the path lacks");
@@ -93,8 +93,8 @@ void FtueManager::updateTaskProgress(const json& payload) {
     if (tasks.empty()) tasks.push_back(json::object());
     auto& task = tasks[0];
     if (!task.is_object()) task = json::object();
-    task["current"] = jr::getNumber(payload, "current", jr::getNumber(task, "current", 0, kContext), kContext);
-    task["progress"] = jr::getNumber(payload, "progress", jr::getNumber(task, "progress", 0, kContext), kContext);
+    task["current"] = jr::getNumber(payload, "current", jr::getNumber(task, "current", 0, kFtueContext), kFtueContext);
+    task["progress"] = jr::getNumber(payload, "progress", jr::getNumber(task, "progress", 0, kFtueContext), kFtueContext);
     updateListenerCallBack(CALLBACK_UPDATE_TASK_PROGRESS);
 }
 
@@ -155,17 +155,17 @@ json FtueManager::getRunningStage() const {
     return found ? *found : createStageVo();
 }
 
-std::int64_t FtueManager::getRunningStageId() const { return jr::getInt(getRunningStage(), "id", 0, kContext); }
+std::int64_t FtueManager::getRunningStageId() const { return jr::getInt(getRunningStage(), "id", 0, kFtueContext); }
 
 const json& FtueManager::getStageById(std::int64_t id) const {
     for (const auto& stage : *steps_) {
-        if (jr::getInt(stage, "id", 0, kContext) == id) return stage;
+        if (jr::getInt(stage, "id", 0, kFtueContext) == id) return stage;
     }
     return nullJson();
 }
 
 std::string FtueManager::getStageStatusById(std::int64_t id) const {
-    return jr::getString(getStageById(id), "status", STATUS_HOLD, kContext);
+    return jr::getString(getStageById(id), "status", STATUS_HOLD, kFtueContext);
 }
 
 const json& FtueManager::getChestById(std::int64_t id) const {
@@ -176,35 +176,35 @@ const json& FtueManager::getChestById(std::int64_t id) const {
 json FtueManager::getRewardsById(std::int64_t id) const {
     const auto& chest = getChestById(id);
     if (!chest.is_object()) return json::array();
-    return jr::getArray(chest, "rewards", kContext);
+    return jr::getArray(chest, "rewards", kFtueContext);
 }
 
 std::int64_t FtueManager::getAvailableChestId() const {
     for (const auto& stage : *steps_) {
-        if (jr::getString(stage, "status", "", kContext) == STATUS_COMPLETED) return jr::getInt(stage, "id", 0, kContext);
+        if (jr::getString(stage, "status", "", kFtueContext) == STATUS_COMPLETED) return jr::getInt(stage, "id", 0, kFtueContext);
     }
     return -1;
 }
 
 std::string FtueManager::getGameSlugByStageId(std::int64_t id) const {
-    const auto& tasks = jr::getArray(getStageById(id), "tasks", kContext);
+    const auto& tasks = jr::getArray(getStageById(id), "tasks", kFtueContext);
     if (!tasks.is_array() || tasks.empty()) return "";
-    return jr::getString(tasks.back(), "game", "", kContext);
+    return jr::getString(tasks.back(), "game", "", kFtueContext);
 }
 
 FtueManager::Task FtueManager::getCurrentTask(std::int64_t taskId) const {
     Task view;
     const json stage = getRunningStage();
-    const auto& tasks = jr::getArray(stage, "tasks", kContext);
+    const auto& tasks = jr::getArray(stage, "tasks", kFtueContext);
     if (!tasks.is_array()) return view;
     for (const auto& task : tasks) {
-        if (jr::getInt(task, "id", 0, kContext) != taskId) continue;
-        view = {.title = jr::getString(task, "title", "", kContext),
-                .game = jr::getString(task, "game", "", kContext),
-                .id = jr::getInt(task, "id", 0, kContext),
-                .current = jr::getNumber(task, "current", 0, kContext),
-                .goal = jr::getNumber(task, "goal", 0, kContext),
-                .progress = jr::getNumber(task, "progress", 0, kContext)};
+        if (jr::getInt(task, "id", 0, kFtueContext) != taskId) continue;
+        view = {.title = jr::getString(task, "title", "", kFtueContext),
+                .game = jr::getString(task, "game", "", kFtueContext),
+                .id = jr::getInt(task, "id", 0, kFtueContext),
+                .current = jr::getNumber(task, "current", 0, kFtueContext),
+                .goal = jr::getNumber(task, "goal", 0, kFtueContext),
+                .progress = jr::getNumber(task, "progress", 0, kFtueContext)};
         break;
     }
     return view;
@@ -212,8 +212,8 @@ FtueManager::Task FtueManager::getCurrentTask(std::int64_t taskId) const {
 
 std::int64_t FtueManager::getMapProgress() const {
     const json stage = getRunningStage();
-    const auto id = jr::getInt(stage, "id", 0, kContext);
-    const auto status = jr::getString(stage, "status", "", kContext);
+    const auto id = jr::getInt(stage, "id", 0, kFtueContext);
+    const auto status = jr::getString(stage, "status", "", kFtueContext);
     if (status == STATUS_RUN) return 2 * id - 1;
     if (status == STATUS_COMPLETED) return 2 * id;
     return 1;
@@ -221,7 +221,7 @@ std::int64_t FtueManager::getMapProgress() const {
 
 json FtueManager::getCurrentChest() const {
     const json stage = getRunningStage();
-    const auto& chest = jr::getObject(stage, "chest", kContext);
+    const auto& chest = jr::getObject(stage, "chest", kFtueContext);
     return chest.is_object() ? chest : json::object();
 }
 

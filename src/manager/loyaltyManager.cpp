@@ -29,15 +29,15 @@ engine::Global<LoyaltyManager> loyaltyManager;
 
 namespace {
 
-constexpr const char* kContext = "loyalty";
-constexpr const char* kFeatureFlag = "leagueloyalty";
+constexpr const char* kLoyaltyContext = "loyalty";
+constexpr const char* kLoyaltyFeature = "leagueloyalty";
 constexpr const char* kNewGiftFlag = "new_vip_gift_overlay";
 
 // Whatever the server sends: the personal-jackpot share of the rows at
 // positions 1 to 9 (none, then quartz to diamond).
 constexpr double kSpecialJackpots[] = {0, 0.05, 0.15, 0.25, 0.35, 0.45, 0.6, 0.75, 1};
 
-bool featureOn() { return dataManager->isFeatureEnabled(kFeatureFlag); }
+bool loyaltyOn() { return dataManager->isFeatureEnabled(kLoyaltyFeature); }
 
 std::string lowered(std::string text) {
     for (auto& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -48,7 +48,7 @@ double amountOfLast(const json& goods, const char* type) {
     if (!goods.is_array()) return 0;
     double amount = 0;
     for (const auto& entry : goods) {
-        if (jr::getString(entry, "type", "", kContext) == type) {
+        if (jr::getString(entry, "type", "", kLoyaltyContext) == type) {
             amount = jsonvalues::toNumber(jr::field(entry, "amount")).value_or(0);
         }
     }
@@ -57,8 +57,8 @@ double amountOfLast(const json& goods, const char* type) {
 
 // The offer's slug: its own, else its special offer's.
 std::string offerSlug(const json& data) {
-    std::string slug = jr::getString(data, "slug", "", kContext);
-    if (slug.empty()) slug = jr::getString(jr::getObject(data, "specialOffer", kContext), "slug", "", kContext);
+    std::string slug = jr::getString(data, "slug", "", kLoyaltyContext);
+    if (slug.empty()) slug = jr::getString(jr::getObject(data, "specialOffer", kLoyaltyContext), "slug", "", kLoyaltyContext);
     return slug;
 }
 
@@ -114,7 +114,7 @@ json LoyaltyManager::getBenefitDataByRankName(const std::string& rankName) const
     if (!state_->rankDetails) return nullptr;
     const std::string key = lowered(rankName);
     for (const auto& row : *state_->rankDetails) {
-        if (row.is_object() && lowered(jr::getString(row, "name", "", kContext)) == key) return row;
+        if (row.is_object() && lowered(jr::getString(row, "name", "", kLoyaltyContext)) == key) return row;
     }
     return nullptr;
 }
@@ -145,7 +145,7 @@ LoyaltyMonthlyPoints LoyaltyManager::getMontlyPoints() const {
     const auto& status = state_->status;
     return {jsonvalues::toNumber(jr::field(status, "monthlyPoints")).value_or(0),
             jsonvalues::toNumber(jr::field(status, "monthlyGoalPoints")).value_or(0),
-            jr::getBool(status, "monthlyGoalReached", false, kContext)};
+            jr::getBool(status, "monthlyGoalReached", false, kLoyaltyContext)};
 }
 
 std::string LoyaltyManager::getProgressViewState() const {
@@ -189,7 +189,7 @@ void LoyaltyManager::setLoyaltyLevelUpPoints(const json& points) {
 void LoyaltyManager::openLoyaltyLayerByServer(const json& data, const json& type) {
     engine::log::debug("loyaltyManager.openLoyaltyLayerByServer");
     const std::string name = type.is_string() ? type.get<std::string>() : type.dump();
-    if (!featureOn()) {
+    if (!loyaltyOn()) {
         engine::log::debug("loyalty layer " + name + " dropped: loyalty is off");
         return;
     }
@@ -249,7 +249,7 @@ void LoyaltyManager::openReadyLayers() {
 
 void LoyaltyManager::setGifting(const json& surprise) {
     engine::log::debug("loyaltyManager.setGifting");
-    const auto& details = jr::getObject(surprise, "details", kContext);
+    const auto& details = jr::getObject(surprise, "details", kLoyaltyContext);
     if (!jr::has(details, "items")) return;
     const json& slug = jr::field(details, "slug");
     if (slug == state_->lastSurpriseSlug) return;
@@ -260,7 +260,7 @@ void LoyaltyManager::setGifting(const json& surprise) {
 void LoyaltyManager::refreshLoyaltyOffer(const json& offer) {
     engine::log::debug("loyaltyManager.refreshLoyaltyOffer");
     state_->monthlyOffer = nullptr;
-    const std::string slug = jr::getString(offer, "slug", "", kContext);
+    const std::string slug = jr::getString(offer, "slug", "", kLoyaltyContext);
     if (slug.empty()) return;
     json record = offer;
     const std::string storeId = storeIdOf(slug);
@@ -298,7 +298,7 @@ void LoyaltyManager::requestAllDetails(std::function<void()> onDone, std::functi
     engine::log::debug("loyaltyManager.requestAllDetails");
     connectionManager->loyaltyAllDetails(
         [onDone, onError](const json& reply) {
-            const auto& list = jr::getArray(reply, "loyaltyData", kContext);
+            const auto& list = jr::getArray(reply, "loyaltyData", kLoyaltyContext);
             if (!list.is_array()) {
                 // Reported as a failure so that no caller waits for ever.
                 engine::log::warn("loyalty/allDetails answered without loyaltyData");
@@ -352,7 +352,7 @@ void LoyaltyManager::showOverlay(std::function<void()> hideCallback) {
 
 void LoyaltyManager::showOverlayByName(const std::string& name, const json& params, bool isQueued,
                                        std::function<void()> hideCallback) {
-    if (!featureOn()) {
+    if (!loyaltyOn()) {
         engine::log::debug("loyalty is off: " + name + " does not open");
         return;
     }

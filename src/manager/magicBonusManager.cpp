@@ -25,7 +25,7 @@ namespace {
 using nlohmann::json;
 namespace jr = engine::json;
 
-constexpr const char* kContext = "magicwheelBonus";
+constexpr const char* kMagicBonusContext = "magicwheelBonus";
 
 }  // namespace
 
@@ -37,7 +37,7 @@ void MagicBonusManager::setBonus(const json& bonusData) {
     }
     json record = bonusData;
     // A wait of more than ten years, or below none, is no wait to count down.
-    const auto nextBook = static_cast<double>(jr::getInt(record, "nextBook", 0, kContext, jr::range::kSeconds));
+    const auto nextBook = static_cast<double>(jr::getInt(record, "nextBook", 0, kMagicBonusContext, jr::range::kSeconds));
     record["nextBookIn"] = static_cast<double>(dataManager->getServerTime()) + nextBook;
     *bonus_ = std::move(record);
     notify(*bonus_);
@@ -53,7 +53,7 @@ void MagicBonusManager::clear() {
 
 bool MagicBonusManager::checkNextBookable() {
     if (!hasBonus()) return false;
-    const double dueAt = jr::getNumber(*bonus_, "nextBookIn", 0, kContext);
+    const double dueAt = jr::getNumber(*bonus_, "nextBookIn", 0, kMagicBonusContext);
     if (dueAt > static_cast<double>(dataManager->getServerTime())) return false;
     (*bonus_)["bookable"] = true;
     notify(*bonus_);
@@ -62,15 +62,15 @@ bool MagicBonusManager::checkNextBookable() {
 
 bool MagicBonusManager::isV3FeatureEnabled() const { return dataManager->isFeatureEnabled("magicbonuswheelv3"); }
 
-bool MagicBonusManager::isBookable() const { return jr::getBool(*bonus_, "bookable", false, kContext); }
+bool MagicBonusManager::isBookable() const { return jr::getBool(*bonus_, "bookable", false, kMagicBonusContext); }
 
 double MagicBonusManager::getFullAmount() const {
     return jsonvalues::toNumber(jr::field(*bonus_, "amount")).value_or(0);
 }
 
-const json& MagicBonusManager::getWinAmountDetails() const { return jr::getObject(*bonus_, "detail", kContext); }
+const json& MagicBonusManager::getWinAmountDetails() const { return jr::getObject(*bonus_, "detail", kMagicBonusContext); }
 
-const json& MagicBonusManager::getFields() const { return jr::getObject(*bonus_, "allFields", kContext); }
+const json& MagicBonusManager::getFields() const { return jr::getObject(*bonus_, "allFields", kMagicBonusContext); }
 
 MagicBonusManager::WinnerField MagicBonusManager::getWinnerFieldData() const {
     const json& winner = jr::field(*bonus_, "winnerField");

@@ -22,7 +22,7 @@ namespace jr = engine::json;
 
 namespace {
 
-constexpr const char* kContext = "match3";
+constexpr const char* kMatch3Context = "match3";
 constexpr int kFieldCount = 9;
 
 }  // namespace
@@ -70,7 +70,7 @@ void Match3Manager::loadStatus(std::function<void()> callback) {
             auto& self = *match3Manager;
             if (!self.endRequest(request, session)) return;
             self.reset();
-            const json& card = jr::getObject(reply, "matchThreeCard", kContext);
+            const json& card = jr::getObject(reply, "matchThreeCard", kMatch3Context);
             if (card.is_object()) {
                 self.storeCard(card);
                 self.showOverlay();
@@ -169,7 +169,7 @@ void Match3Manager::revealField(int index, std::function<void()> onFailed) {
         [request, session, failed](const json& reply) {
             auto& self = *match3Manager;
             if (!self.endRequest(request, session)) return;
-            const json& card = jr::getObject(reply, "matchThreeCard", kContext);
+            const json& card = jr::getObject(reply, "matchThreeCard", kMatch3Context);
             if (!card.is_object()) {
                 engine::log::warn("match-three pick answered without a card; the field is covered again");
                 return (*failed)();
@@ -260,7 +260,7 @@ void Match3Manager::setFields(const json& list) {
     for (const json& entry : list) {
         Field field;
         field.chips = jsonvalues::toNumber(jr::field(entry, "chips")).value_or(0);
-        field.item = jr::getString(entry, "item", "", kContext);
+        field.item = jr::getString(entry, "item", "", kMatch3Context);
         fields_.push_back(std::move(field));
     }
     if (fields_.size() != kFieldCount) {

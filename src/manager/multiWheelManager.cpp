@@ -24,7 +24,7 @@ namespace {
 using nlohmann::json;
 namespace jr = engine::json;
 
-constexpr const char* kContext = "multiWheel";
+constexpr const char* kMultiWheelContext = "multiWheel";
 
 // An answer or a step that comes after the player logged out belongs to nobody.
 template <class Fn>
@@ -39,7 +39,7 @@ servicewire::ReplyFn errorLogger(const char* path) {
 }
 
 // The text of a field of the record that may come as text or number.
-std::string textOf(const json& value) {
+std::string wheelText(const json& value) {
     if (value.is_string()) return value.get<std::string>();
     if (value.is_number_integer()) return std::to_string(value.get<std::int64_t>());
     if (value.is_number()) return fmt::format("{}", value.get<double>());
@@ -64,7 +64,7 @@ std::vector<double> MultiWheelManager::mapMultipliers(const json& multipliers) {
     std::vector<bool> taken(multipliers.size(), false);
     for (const std::string& type : getMultiWheelValues()) {
         for (std::size_t i = 0; i < multipliers.size(); ++i) {
-            if (taken[i] || jr::getString(multipliers[i], "type", "", kContext) != type) continue;
+            if (taken[i] || jr::getString(multipliers[i], "type", "", kMultiWheelContext) != type) continue;
             taken[i] = true;
             // A value that is no number gives its field nothing: the later
             // fields' values then stand one place earlier.
@@ -120,16 +120,16 @@ bool MultiWheelManager::hasMultiWheelData() const { return record_->is_object();
 
 std::string MultiWheelManager::getStatus() const {
     if (!hasMultiWheelData()) return STATUS::CLAIMED;
-    return jr::getString(*record_, "status", "", kContext);
+    return jr::getString(*record_, "status", "", kMultiWheelContext);
 }
 
 double MultiWheelManager::getChipAmount() const { return jsonvalues::toNumber(jr::field(*record_, "amount")).value_or(0); }
 double MultiWheelManager::getLoyaltyPoints() const {
     return jsonvalues::toNumber(jr::field(*record_, "loyaltyPoints")).value_or(0);
 }
-std::string MultiWheelManager::getShoppingCardId() const { return textOf(jr::field(*record_, "shoppingCartId")); }
+std::string MultiWheelManager::getShoppingCardId() const { return wheelText(jr::field(*record_, "shoppingCartId")); }
 std::string MultiWheelManager::getPricePoint() const {
-    const std::string point = textOf(jr::field(*record_, "pricePoint"));
+    const std::string point = wheelText(jr::field(*record_, "pricePoint"));
     return point == "0" ? std::string() : point;
 }
 double MultiWheelManager::getSpinWinMulti() const {
@@ -210,8 +210,8 @@ void MultiWheelManager::openOutOfSlot(std::int64_t delayMs) {
 // --- Services ---------------------------------------------------------------------------
 
 void MultiWheelManager::applyReply(const json& reply) {
-    const json& user = jr::getObject(reply, "user", kContext);
-    const json& wallet = jr::getObject(user, "wallet", kContext);
+    const json& user = jr::getObject(reply, "user", kMultiWheelContext);
+    const json& wallet = jr::getObject(user, "wallet", kMultiWheelContext);
     if (jr::has(wallet, "chips")) {
         dataManager->setSessionField("previousWallet", dataManager->getWallet());
         dataManager->setWallet(jr::field(wallet, "chips"));

@@ -36,9 +36,9 @@ bool isKnownLayout(const std::string& name) {
     return false;
 }
 
-std::string textOf(const json& value) { return value.is_string() ? value.get<std::string>() : std::string(); }
+std::string offerString(const json& value) { return value.is_string() ? value.get<std::string>() : std::string(); }
 
-double numberOr0(const json& value) { return value.is_number() ? value.get<double>() : 0; }
+double offerNumber(const json& value) { return value.is_number() ? value.get<double>() : 0; }
 
 const json& none() {
     static const json null;
@@ -91,12 +91,12 @@ void OfferParserManager::getAndShowOffer(const std::string& slug, const std::str
 void OfferParserManager::checkLayoutParam() {
     if (!data_) return;
     auto& d = *data_;
-    std::string layout = textOf(field(d, "layout"));
+    std::string layout = offerString(field(d, "layout"));
     if (!isKnownLayout(layout)) {
         if (!layout.empty()) engine::log::warn("native offer: unknown layout \"" + layout + "\", the default is used");
         layout = LAYER_DEFAULT;
     }
-    std::string theme = textOf(field(d, "theme"));
+    std::string theme = offerString(field(d, "theme"));
     if (theme.empty()) theme = layout == LAYER_DEFAULT ? "default_" + dataManager->getBundleName() : layout;
     if (!kit::isSafeAssetPath(theme) || theme.find('/') != std::string::npos) {
         engine::log::warn("native offer: the theme \"" + theme + "\" is not a plain folder name");
@@ -111,7 +111,7 @@ std::vector<std::string> OfferParserManager::getShopIds() {
     if (!hasData()) return ids;
     for (auto& offer : (*data_)["offers"]) {
         if (!offer.is_object()) continue;
-        const std::string price = textOf(field(offer, "eurPrice"));
+        const std::string price = offerString(field(offer, "eurPrice"));
         if (price.empty()) continue;
         const auto mapped = productids::getMappedProductId(price, "offer");
         if (!mapped) continue;
@@ -127,7 +127,7 @@ void OfferParserManager::getPriceDataFromStore(std::function<void()> callback) {
     storeLinks->loadProductsThen(ids, [this, token, callback = std::move(callback)] {
         if (!LoginSession::isLive(token) || !hasData()) return;
         for (auto& offer : (*data_)["offers"]) {
-            const std::string id = textOf(field(offer, "fullPriceId"));
+            const std::string id = offerString(field(offer, "fullPriceId"));
             if (!id.empty()) offer["fullPrice"] = storeLinks->productPrice(id);
         }
         if (callback) callback();
@@ -229,7 +229,7 @@ const json& OfferParserManager::getOfferSecondRewardById(int n, int i) const {
 
 OfferParserManager::Multipliers OfferParserManager::getMultipliers() const {
     const auto& m = field(getOfferData(), "multipliers");
-    return {numberOr0(field(m, "user")), numberOr0(field(m, "event")), numberOr0(field(m, "loyalty"))};
+    return {offerNumber(field(m, "user")), offerNumber(field(m, "event")), offerNumber(field(m, "loyalty"))};
 }
 
 double OfferParserManager::getSumMultipliers() const {
@@ -239,7 +239,7 @@ double OfferParserManager::getSumMultipliers() const {
 
 std::string OfferParserManager::getThemeId() const {
     if (!data_) return {};
-    const std::string theme = textOf(field(*data_, "theme"));
+    const std::string theme = offerString(field(*data_, "theme"));
     return field(*data_, "theme").is_string() ? theme : LAYER_DEFAULT;
 }
 

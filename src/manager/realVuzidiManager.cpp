@@ -20,7 +20,7 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kContext = "realVuzidiManager";
+constexpr const char* kRealVuzidiContext = "realVuzidiManager";
 constexpr double kLobbySwitchOrder = 999999999;
 // Outlasts any run of the app: automatic offers wait until the lobby is left by teaser.
 constexpr double kLobbyBlockSeconds = 9000000;
@@ -97,11 +97,11 @@ void RealVuzidiManager::getShopData(std::function<void()> callback) {
         [done] {
             if (*done) (*done)();
         },
-        kContext);
+        kRealVuzidiContext);
 }
 
 void RealVuzidiManager::onShopData(const json& reply) {
-    const json& coins = engine::json::getArray(reply, "coins", kContext);
+    const json& coins = engine::json::getArray(reply, "coins", kRealVuzidiContext);
     if (coins.is_array()) {
         json kept = json::array();
         for (const auto& entry : coins) {
@@ -117,10 +117,10 @@ void RealVuzidiManager::onShopData(const json& reply) {
         });
         shopCoins_ = std::move(kept);
     }
-    const json& userData = engine::json::getObject(reply, "userData", kContext);
+    const json& userData = engine::json::getObject(reply, "userData", kRealVuzidiContext);
     if (userData.is_object()) {
         json record = userData;
-        const std::string email = engine::json::getString(userData, "email", "", kContext);
+        const std::string email = engine::json::getString(userData, "email", "", kRealVuzidiContext);
         const std::string domain = dataManager->getQuickPlayEmailDomain();
         if (!domain.empty() && email.find(domain) != std::string::npos) record["email"] = "";
         personalData_ = std::move(record);
@@ -134,7 +134,7 @@ namespace {
 // bare text and bare texts count.
 std::optional<std::string> urlOf(const json& reply, bool bareText) {
     if (bareText && reply.is_string()) return reply.get<std::string>();
-    const std::string url = engine::json::getString(reply, "url", "", kContext);
+    const std::string url = engine::json::getString(reply, "url", "", kRealVuzidiContext);
     if (url.empty()) return std::nullopt;
     return url;
 }
@@ -149,7 +149,7 @@ void askForUrl(const char* path, json fields, bool bareText, std::function<void(
         [done] {
             if (*done) (*done)(std::nullopt);
         },
-        kContext, bareText);
+        kRealVuzidiContext, bareText);
 }
 
 }  // namespace

@@ -26,9 +26,9 @@ namespace {
 using nlohmann::json;
 namespace jr = engine::json;
 
-constexpr const char* kContext = "riskyBar";
+constexpr const char* kRiskyBarContext = "riskyBar";
 
-double numberOr0(const json& value) { return jsonvalues::toNumber(value).value_or(0); }
+double barNumberOr0(const json& value) { return jsonvalues::toNumber(value).value_or(0); }
 
 // The fields a push may change; the countdown is the manager's own.
 constexpr const char* kPushedFields[] = {"progress",   "roundType",      "collectedItems", "totalCollectableItems",
@@ -44,10 +44,10 @@ RiskyBarManager::~RiskyBarManager() {
     if (bar_) bar_->destroy();
 }
 
-double RiskyBarManager::number(const char* key) const { return record_ ? numberOr0(jr::field(*record_, key)) : 0; }
+double RiskyBarManager::number(const char* key) const { return record_ ? barNumberOr0(jr::field(*record_, key)) : 0; }
 
 std::string RiskyBarManager::getRoundType() const {
-    return record_ ? jr::getString(*record_, "roundType", "", kContext) : "";
+    return record_ ? jr::getString(*record_, "roundType", "", kRiskyBarContext) : "";
 }
 
 double RiskyBarManager::getCollectedItems() const {
@@ -64,7 +64,7 @@ std::shared_ptr<json> RiskyBarManager::getEventData() const { return eventManage
 bool RiskyBarManager::isEventEnabled() const {
     if (!record_) return false;
     const auto event = eventManager->getEventBySlug(kEventSlug);
-    return event && jr::getString(*event, "slug", "", kContext) == kEventSlug;
+    return event && jr::getString(*event, "slug", "", kRiskyBarContext) == kEventSlug;
 }
 
 std::string RiskyBarManager::themeName() const {
@@ -80,7 +80,7 @@ std::string RiskyBarManager::themeName() const {
 
 bool RiskyBarManager::isFeatureReady() const {
     if (!isEventRunning()) return false;
-    return jr::getBool(assetFeatureLoadManager->checkFeatureInfoState(themeName()), "ready", false, kContext);
+    return jr::getBool(assetFeatureLoadManager->checkFeatureInfoState(themeName()), "ready", false, kRiskyBarContext);
 }
 
 void RiskyBarManager::loadAssetsFromServer(std::function<void()> callback) {
@@ -155,9 +155,9 @@ bool RiskyBarManager::takeReplyRecord(const json& reply, bool showReward) {
     if (!jr::has(reply, "riskyBar")) return false;
     const json& record = jr::field(reply, "riskyBar");
     if (showReward) {
-        uiManager->showOverlay(kRewardOverlay, json{{"rewardChips", numberOr0(jr::field(record, "bookedChips"))},
-                                                    {"riskLoyalty", numberOr0(jr::field(record, "bookedLps"))},
-                                                    {"riskLevel", numberOr0(jr::field(record, "levelDone"))}});
+        uiManager->showOverlay(kRewardOverlay, json{{"rewardChips", barNumberOr0(jr::field(record, "bookedChips"))},
+                                                    {"riskLoyalty", barNumberOr0(jr::field(record, "bookedLps"))},
+                                                    {"riskLevel", barNumberOr0(jr::field(record, "levelDone"))}});
     }
     updateData(record);
     resetListeners_.notifyProtected("riskyBarManager");

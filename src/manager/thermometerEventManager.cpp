@@ -21,7 +21,7 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kContext = "thermometerEventManager";
+constexpr const char* kThermometerContext = "thermometerEventManager";
 
 // The degree records that are objects, in the list or object form.
 template <class Fn>
@@ -45,21 +45,21 @@ ThermometerEventManager::ThermometerEventManager() = default;
 
 // --- Lookups ------------------------------------------------------------------------------
 
-const json& ThermometerEventManager::current() const { return engine::json::getObject(record_, "current", kContext); }
+const json& ThermometerEventManager::current() const { return engine::json::getObject(record_, "current", kThermometerContext); }
 
 json ThermometerEventManager::getMinBet() const { return engine::json::field(current(), "minBet"); }
 json ThermometerEventManager::getCurrentTemperature() const { return engine::json::field(current(), "temperature"); }
 json ThermometerEventManager::getCity() const { return engine::json::field(current(), "city"); }
 json ThermometerEventManager::getTemperatures() const { return engine::json::field(record_, "temperatures"); }
 json ThermometerEventManager::hasChangedPosition() const {
-    return engine::json::field(engine::json::getObject(record_, "user", kContext), "hasZipChanged");
+    return engine::json::field(engine::json::getObject(record_, "user", kThermometerContext), "hasZipChanged");
 }
 json ThermometerEventManager::getNextLotteryDate() const { return engine::json::field(record_, "nextLotteryDate"); }
 
 json ThermometerEventManager::getLotteries() const {
     json found;
     eachDegree(getTemperatures(), [&](const json& degree) {
-        const json& all = engine::json::getArray(degree, "lotteryAll", kContext);
+        const json& all = engine::json::getArray(degree, "lotteryAll", kThermometerContext);
         if (all.is_array()) found = all;
         return all.is_array();
     });
@@ -93,7 +93,7 @@ double ThermometerEventManager::getLotCount(const json& degree) const {
     double count = 0;
     bool found = false;
     eachDegree(getTemperatures(), [&](const json& record) {
-        const json& all = engine::json::getArray(record, "lotteryAll", kContext);
+        const json& all = engine::json::getArray(record, "lotteryAll", kThermometerContext);
         if (!all.is_array()) return false;
         for (const auto& entry : all) {
             if (engine::json::field(entry, "temperature") != degree) continue;
@@ -109,7 +109,7 @@ double ThermometerEventManager::getLotCount(const json& degree) const {
 std::string ThermometerEventManager::iconKey(const json& reward) {
     const json& value = engine::json::field(reward, "value");
     const std::string valueText = value.is_string() ? value.get<std::string>() : value.is_null() ? "" : value.dump();
-    const std::string type = engine::json::getString(reward, "type", "", kContext);
+    const std::string type = engine::json::getString(reward, "type", "", kThermometerContext);
     return type == "lottery" ? valueText : type + "_" + valueText;
 }
 
@@ -144,7 +144,7 @@ void ThermometerEventManager::loadEventData(Done onComplete, Done onErrorLoadFea
     connectionManager->loadThermomenterEvent(
         forSession([onComplete = std::move(onComplete), onErrorLoadFeature = std::move(onErrorLoadFeature),
                     showNotification](const json& reply) {
-            const json& record = engine::json::getObject(reply, "thermometer", kContext);
+            const json& record = engine::json::getObject(reply, "thermometer", kThermometerContext);
             if (!record.is_object()) {
                 if (onErrorLoadFeature) onErrorLoadFeature();
                 return;
@@ -227,7 +227,7 @@ void ThermometerEventManager::loadWinner(const json& date, std::function<void(co
                                          std::function<void()> onFailed) {
     connectionManager->loadThermometerWinner(date, forSession([onComplete = std::move(onComplete),
                                                                onFailed = std::move(onFailed)](const json& reply) {
-        const json& thermometer = engine::json::getObject(reply, "thermometer", kContext);
+        const json& thermometer = engine::json::getObject(reply, "thermometer", kThermometerContext);
         if (!thermometer.is_object()) {
             if (onFailed) onFailed();
             return;

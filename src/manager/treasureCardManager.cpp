@@ -18,9 +18,9 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kContext = "treasureCardManager";
+constexpr const char* kTreasureCardContext = "treasureCardManager";
 
-const json& cardsOf(const json& compilation) { return engine::json::getArray(compilation, "cards", kContext); }
+const json& cardsOf(const json& compilation) { return engine::json::getArray(compilation, "cards", kTreasureCardContext); }
 
 // Ids pass whole; counts and rarities are held to their range (`what` names the field).
 std::int64_t whole(const json& value, engine::json::Range range = engine::json::range::kAny, std::string_view what = {}) {
@@ -45,7 +45,7 @@ json sortedBy(const json& list, const char* key) {
 }
 
 // The reply's card data, or null.
-const json& treasureCardsOf(const json& reply) { return engine::json::getObject(reply, "treasureCards", kContext); }
+const json& treasureCardsOf(const json& reply) { return engine::json::getObject(reply, "treasureCards", kTreasureCardContext); }
 
 }  // namespace
 
@@ -187,8 +187,8 @@ namespace {
 
 // One entry per dealt copy of each card of the compilation.
 void appendDealt(const json& compilation, bool withTitle, std::vector<TreasureCardManager::DealtCard>& out) {
-    const std::string slug = engine::json::getString(compilation, "slug", "", kContext);
-    const std::string title = withTitle ? engine::json::getString(compilation, "title", "", kContext) : "";
+    const std::string slug = engine::json::getString(compilation, "slug", "", kTreasureCardContext);
+    const std::string title = withTitle ? engine::json::getString(compilation, "title", "", kTreasureCardContext) : "";
     const auto id = whole(engine::json::field(compilation, "compilationId"));
     for (const auto& card : sortedBy(cardsOf(compilation), "card")) {
         // Bounded: a hostile count must not make millions of entries.
@@ -239,7 +239,7 @@ json TreasureCardManager::getHistoryDataByCompilationId(const json& compilationI
 }
 
 json TreasureCardManager::getHistoryWinnerCompilationId(const json& compilationId) const {
-    const json& winners = engine::json::getArray(getHistoryDataByCompilationId(compilationId), "winners", kContext);
+    const json& winners = engine::json::getArray(getHistoryDataByCompilationId(compilationId), "winners", kTreasureCardContext);
     return winners.is_array() ? winners : json::array();
 }
 
@@ -320,7 +320,7 @@ void TreasureCardManager::callGetHistory(Done onServiceResponse) {
     history_ = json::array();
     auto [ok, err] = answers(
         [](const json& r) {
-            const json& historic = engine::json::getArray(treasureCardsOf(r), "historicCompilations", kContext);
+            const json& historic = engine::json::getArray(treasureCardsOf(r), "historicCompilations", kTreasureCardContext);
             if (historic.is_array()) treasureCardManager->history_ = historic;
         },
         std::move(onServiceResponse));

@@ -21,7 +21,7 @@ namespace jr = engine::json;
 
 namespace {
 
-constexpr const char* kContext = "WelcomeWheelRecord";
+constexpr const char* kWelcomeWheelContext = "WelcomeWheelRecord";
 constexpr int kWheels = 7;
 
 // Amounts compare in whole hundredths: values as sent (2.5, 24.999) find
@@ -52,7 +52,7 @@ std::vector<WelcomeWheelManager::Tile> multiplierWheel() {
     return tiles;
 }
 
-double numberOr0(const json& value) { return jsonvalues::toNumber(value).value_or(0); }
+double wheelNumberOr0(const json& value) { return jsonvalues::toNumber(value).value_or(0); }
 
 }  // namespace
 
@@ -95,7 +95,7 @@ void WelcomeWheelManager::reset() {
 
 bool WelcomeWheelManager::hasData() const { return record_->is_object(); }
 
-bool WelcomeWheelManager::isBookable() const { return jr::getBool(*record_, "bookable", false, kContext); }
+bool WelcomeWheelManager::isBookable() const { return jr::getBool(*record_, "bookable", false, kWelcomeWheelContext); }
 
 bool WelcomeWheelManager::isWelcomeWheelReady() const {
     return hasData() && dataManager->isFeatureEnabled("welcomewheel") && isBookable();
@@ -109,7 +109,7 @@ void WelcomeWheelManager::bookSpin() {
     connectionManager->bookWelcomeWheel(
         [session = loginSession->token()](const json& reply) {
             if (!LoginSession::isLive(session)) return;
-            const json& wallet = jr::getObject(jr::getObject(reply, "user", kContext), "wallet", kContext);
+            const json& wallet = jr::getObject(jr::getObject(reply, "user", kWelcomeWheelContext), "wallet", kWelcomeWheelContext);
             if (jr::has(wallet, "real")) dataManager->setRealWallet(jr::field(wallet, "real"));
             if (jr::has(wallet, "chips")) {
                 dataManager->setWallet(jr::field(wallet, "chips"));
@@ -119,20 +119,20 @@ void WelcomeWheelManager::bookSpin() {
         [](const json&) { engine::log::warn("welcome wheel spin not booked"); });
 }
 
-double WelcomeWheelManager::getCurrentDay() const { return numberOr0(jr::field(*record_, "day")); }
-double WelcomeWheelManager::getTotalAmount() const { return numberOr0(jr::field(*record_, "totalAmount")); }
-std::string WelcomeWheelManager::getStartSubText() const { return jr::getString(*record_, "startSubText", "", kContext); }
-std::string WelcomeWheelManager::getChipsText() const { return jr::getString(*record_, "chipsText", "", kContext); }
+double WelcomeWheelManager::getCurrentDay() const { return wheelNumberOr0(jr::field(*record_, "day")); }
+double WelcomeWheelManager::getTotalAmount() const { return wheelNumberOr0(jr::field(*record_, "totalAmount")); }
+std::string WelcomeWheelManager::getStartSubText() const { return jr::getString(*record_, "startSubText", "", kWelcomeWheelContext); }
+std::string WelcomeWheelManager::getChipsText() const { return jr::getString(*record_, "chipsText", "", kWelcomeWheelContext); }
 double WelcomeWheelManager::getSignupReward() const { return numberAt("signupReward", "chips"); }
 
 const json& WelcomeWheelManager::getWheelResult() const {
     static const json empty = json::array();
-    const json& list = jr::getArray(*record_, "resultSymbols", kContext);
+    const json& list = jr::getArray(*record_, "resultSymbols", kWelcomeWheelContext);
     return list.is_array() ? list : empty;
 }
 
 double WelcomeWheelManager::numberAt(const char* group, const char* key) const {
-    return numberOr0(jr::field(jr::field(*record_, group), key));
+    return wheelNumberOr0(jr::field(jr::field(*record_, group), key));
 }
 
 double WelcomeWheelManager::getFacebookAmount() const { return numberAt("facebook", "amount"); }

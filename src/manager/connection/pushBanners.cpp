@@ -8,14 +8,14 @@
 namespace {
 
 constexpr double kBannerDurationMs = 4000;
-constexpr const char* kContext = "PushMessage";
+constexpr const char* kPushBannerContext = "PushMessage";
 
-std::string text(const nlohmann::json& record, const char* key) {
-    return engine::json::getString(record, key, "", kContext);
+std::string bannerText(const nlohmann::json& record, const char* key) {
+    return engine::json::getString(record, key, "", kPushBannerContext);
 }
 
 // User ids arrive as numbers or as text; either way the same player.
-std::string idText(const nlohmann::json& id) {
+std::string bannerUserId(const nlohmann::json& id) {
     if (id.is_string()) return id.get<std::string>();
     if (id.is_null()) return {};
     return socketQueryValue(id);
@@ -23,7 +23,7 @@ std::string idText(const nlohmann::json& id) {
 
 notificationDataVO::Fields baseFields(const nlohmann::json& message) {
     notificationDataVO::Fields fields;
-    fields.target = text(message, "target");
+    fields.target = bannerText(message, "target");
     fields.duration = kBannerDurationMs;
     fields.param = nlohmann::json::object();
     return fields;
@@ -36,7 +36,7 @@ nlohmann::json nameParam(const char* key, const nlohmann::json& holder) {
 }  // namespace
 
 void CasinoSocket::setupNotification(const nlohmann::json& message) {
-    if (text(message, "target") == "broadcast") {
+    if (bannerText(message, "target") == "broadcast") {
         makeBroadcastRecord(message);
     } else {
         makeUserRecord(message);
@@ -44,35 +44,35 @@ void CasinoSocket::setupNotification(const nlohmann::json& message) {
 }
 
 void CasinoSocket::makeBroadcastRecord(const nlohmann::json& message) {
-    const auto& payload = engine::json::getObject(message, "payload", kContext);
+    const auto& payload = engine::json::getObject(message, "payload", kPushBannerContext);
     std::string appName = neighbours_.appName ? neighbours_.appName() : dataManager->getAppName();
-    bool forThisEdition = appName == "Glimmora" || text(payload, "rewardType") == "chips" ||
-                          text(payload, "slug").find("chips") != std::string::npos;
+    bool forThisEdition = appName == "Glimmora" || bannerText(payload, "rewardType") == "chips" ||
+                          bannerText(payload, "slug").find("chips") != std::string::npos;
     const auto& sender = engine::json::field(payload, "userId");
-    bool aboutSomeoneElse = idText(sender) != idText(dataManager->userField("userId"));
-    std::string type = text(payload, "type");
+    bool aboutSomeoneElse = bannerUserId(sender) != bannerUserId(dataManager->userField("userId"));
+    std::string type = bannerText(payload, "type");
     if (!forThisEdition || !aboutSomeoneElse || type.empty()) return;
 
     auto fields = baseFields(message);
     fields.target = "broadcast";
-    fields.type = text(message, "type");
+    fields.type = bannerText(message, "type");
     fields.text = "notification." + type;
     fields.slug = type;
     fields.param = payload;
-    fields.offerSlug = text(payload, "offerSlug");
-    fields.offerUrl = text(payload, "offerUrl");
+    fields.offerSlug = bannerText(payload, "offerSlug");
+    fields.offerUrl = bannerText(payload, "offerUrl");
     fields.progress = engine::json::field(payload, "progress");
     dataManager->saveNotification(fields);
     if (neighbours_.showNotificationsDelayed) neighbours_.showNotificationsDelayed();
 }
 
 void CasinoSocket::makeUserRecord(const nlohmann::json& message) {
-    const auto& payload = engine::json::getObject(message, "payload", kContext);
-    std::string type = text(message, "type");
+    const auto& payload = engine::json::getObject(message, "payload", kPushBannerContext);
+    std::string type = bannerText(message, "type");
     auto fields = baseFields(message);
     bool make = true;
     if (type == "friendRequest") {
-        fields.type = text(payload, "type");
+        fields.type = bannerText(payload, "type");
         fields.text = "notification.n_friendrequest";
         fields.slug = "notification";
         fields.textParams = nameParam("friendName", payload);
@@ -85,24 +85,24 @@ void CasinoSocket::makeUserRecord(const nlohmann::json& message) {
         fields.type = "textparam";
         fields.text = type == "userLike" ? "notification.n_newlike" : "notification.n_newgift";
         fields.slug = type == "userLike" ? "notification" : "gift";
-        fields.textParams = nameParam("name", engine::json::getObject(payload, "sender", kContext));
+        fields.textParams = nameParam("name", engine::json::getObject(payload, "sender", kPushBannerContext));
     } else if (type == "messaging") {
-        const auto& item = engine::json::getObject(payload, "item", kContext);
+        const auto& item = engine::json::getObject(payload, "item", kPushBannerContext);
         fields.type = "textparam";
         fields.text = "notification.n_privatemessage";
         fields.slug = "notification";
-        fields.textParams = nameParam("name", engine::json::getObject(item, "user", kContext));
+        fields.textParams = nameParam("name", engine::json::getObject(item, "user", kPushBannerContext));
     } else if (type == "notification") {
-        fields.type = text(payload, "type");
-        fields.text = "notification." + text(payload, "textSlug");
-        fields.slug = text(payload, "slug");
+        fields.type = bannerText(payload, "type");
+        fields.text = "notification." + bannerText(payload, "textSlug");
+        fields.slug = bannerText(payload, "slug");
         fields.param = engine::json::field(payload, "param");
-        fields.offerSlug = text(payload, "offerSlug");
-        fields.offerUrl = text(payload, "offerUrl");
+        fields.offerSlug = bannerText(payload, "offerSlug");
+        fields.offerUrl = bannerText(payload, "offerUrl");
         fields.progress = engine::json::field(payload, "progress");
     } else if (type == "challenge" || type == "journey") {
-        const auto& progress = engine::json::getObject(payload, "progress", kContext);
-        const auto& challenge = engine::json::getObject(progress, "challenge", kContext);
+        const auto& progress = engine::json::getObject(payload, "progress", kPushBannerContext);
+        const auto& challenge = engine::json::getObject(progress, "challenge", kPushBannerContext);
         make = engine::json::field(challenge, "newStar") == true;
         if (make && !dataManager->isJourneyEnabled()) {
             make = false;

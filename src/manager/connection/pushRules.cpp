@@ -25,7 +25,7 @@ constexpr std::int64_t kCoinReloadAfterOfferMs = 2000;
 constexpr const char* kGuardLabel = "connectionManager webSocketsEventHandler";
 
 // A layer id arrives as text or as a number.
-std::string idText(const json& id) {
+std::string layerId(const json& id) {
     if (id.is_string()) return id.get<std::string>();
     if (id.is_number()) return id.dump();
     return {};
@@ -51,7 +51,7 @@ void applyOfferLayer(const json& message) {
         const std::string url = text(p, "url");
         // A pushed address is outside input, and an offer page takes the player's purchases.
         if (!kit::address::isUsable(url, kit::address::Use::Page, "[OFFER] pushed layer")) return;
-        const std::string id = idText(field(p, "id"));
+        const std::string id = layerId(field(p, "id"));
         const std::string source = text(p, "source");
         const auto& delay = field(field(p, "additionalParams"), "addMobileDelay");
         if (delay.is_boolean() && delay.get<bool>()) {

@@ -33,13 +33,13 @@
 
 namespace {
 
-constexpr const char* kContext = "heartbeat reply";
+constexpr const char* kReplyContext = "heartbeat reply";
 
 using engine::json::field;
 using engine::json::getObject;
 using engine::json::has;
 
-void step(int n) {
+void replyStep(int n) {
     if (engine::trace::enabled()) engine::trace::emit("heartbeat", {{"step", n}});
 }
 
@@ -82,7 +82,7 @@ nlohmann::json takeField(nlohmann::json& reply, const char* key) {
 }
 
 void applyEvents(nlohmann::json& reply) {
-    step(32);
+    replyStep(32);
     const bool tutorial = tutorialLinks->isActive();
     const auto& starterPack = tutorialLinks->getStarterPackTeaser();
     if (has(reply, "appswitch")) return;
@@ -94,7 +94,7 @@ void applyEvents(nlohmann::json& reply) {
         if (!events.is_array()) events = nlohmann::json::array();
         events.push_back(starterPack);
     }
-    step(33);
+    replyStep(33);
     eventManager->refreshFromServer(std::move(events));
 }
 
@@ -102,61 +102,61 @@ void applyEvents(nlohmann::json& reply) {
 
 void Heartbeat::applyReply(nlohmann::json& reply, bool isLogin) {
     auto& data = *dataManager;
-    step(1);
+    replyStep(1);
     data.setSpinPoints(field(reply, "spinpoints"));
-    step(2);
+    replyStep(2);
     data.setPaymentMultiplier(field(reply, "paymentMulti"));
-    step(3);
+    replyStep(3);
     data.setTimeOffer(field(reply, "timeOffer"));
     if (has(reply, "eventSpins")) {
-        step(4);
+        replyStep(4);
         data.setEventSpins(field(reply, "eventSpins"));
     }
     if (has(reply, "maxEventSpins")) {
-        step(5);
+        replyStep(5);
         data.setMaxEventSpins(field(reply, "maxEventSpins"));
     }
 
-    const auto& user = getObject(reply, "user", kContext);
+    const auto& user = getObject(reply, "user", kReplyContext);
     if (has(user, "splitTests")) {
         const auto& splitTests = field(user, "splitTests");
-        step(6);
+        replyStep(6);
         splitTestManager->setTests(splitTests);
         if (has(splitTests, "shopFrontend")) {
-            step(7);
+            replyStep(7);
             shopManager->setTestGroup(field(splitTests, "shopFrontend"));
         }
     }
     if (has(reply, "jackpotv2") && jackpotWheelManager->isFeatureEnabled()) {
-        step(8);
+        replyStep(8);
         jackpotWheelManager->updateJackpotData(field(reply, "jackpotv2"), !isLogin);
     }
     if (has(reply, "winAndGain")) {
-        step(9);
+        replyStep(9);
         winAndGainManager->setData(field(reply, "winAndGain"));
     }
     if (has(reply, "matchThree") && match3Manager->isFeatureEnabled()) {
         const auto& matchThree = field(reply, "matchThree");
-        step(10);
+        replyStep(10);
         match3Manager->setAvailable(jsonvalues::isTruthy(field(matchThree, "active")) ||
                                     jsonvalues::isTruthy(field(matchThree, "inventory")));
     }
     if (PJPManager->isEnabled()) {
-        step(11);
+        replyStep(11);
         PJPManager->newLuckyNumberAdded(field(reply, "personalJackpotDailyNumber"));
     }
-    step(12);
+    replyStep(12);
     leagueManager->setData(field(reply, "league2"));
-    step(13);
+    replyStep(13);
     loyaltyManager->setLevelDetailsData(field(reply, "loyalty"));
-    step(14);
+    replyStep(14);
     riskyBarManager->updateData(field(reply, "riskyBar"));
     if (has(reply, "loyaltyLevelUp")) {
-        step(15);
+        replyStep(15);
         loyaltyManager->setLoyaltyLevelUpPoints(field(reply, "loyaltyLevelUp"));
     }
     if (has(reply, "loyaltyLayers")) {
-        step(16);
+        replyStep(16);
         const auto& layers = field(reply, "loyaltyLayers");
         if (layers.is_array()) {
             for (const auto& layer : layers) {
@@ -167,21 +167,21 @@ void Heartbeat::applyReply(nlohmann::json& reply, bool isLogin) {
         }
     }
     if (has(reply, "loyaltySurprise")) {
-        step(17);
+        replyStep(17);
         loyaltyManager->setGifting(field(reply, "loyaltySurprise"));
     }
-    step(18);
+    replyStep(18);
     loyaltyManager->refreshLoyaltyOffer(field(reply, "loyaltyOffer"));
     if (has(reply, "userStats")) {
-        step(19);
+        replyStep(19);
         data.setUserStats(field(reply, "userStats"));
     }
     if (has(reply, "dailyShopBonus")) {
-        step(20);
+        replyStep(20);
         shopManager->setDailyShopBonus(field(reply, "dailyShopBonus"));
     }
     if (has(reply, "advertisements")) {
-        step(21);
+        replyStep(21);
         const bool before = adManager->isMagicBonusTimerReductionAvailable();
         data.setSessionField("advertisements", field(reply, "advertisements"));
         if (adManager->isMagicBonusTimerReductionAvailable() != before) {
@@ -190,17 +190,17 @@ void Heartbeat::applyReply(nlohmann::json& reply, bool isLogin) {
     }
     if (has(reply, "socketConfigs")) {
         const auto& socketConfigs = field(reply, "socketConfigs");
-        step(22);
+        replyStep(22);
         data.setSessionField("socketConfigs", socketConfigs);
         if (has(socketConfigs, "casinosocket")) checkVuzidiSocket(field(socketConfigs, "casinosocket"));
     }
     if (has(reply, "additionalConfig")) {
-        step(23);
+        replyStep(23);
         data.setAdditionalConfig(field(reply, "additionalConfig"));
     }
     if (has(reply, "config")) {
         const auto& config = field(reply, "config");
-        step(24);
+        replyStep(24);
         if (has(config, "serviceUrl")) takeServiceUrl(field(config, "serviceUrl"));
         data.setConfig(reply);
         data.setLastConfigVersion(field(config, "revision"));
@@ -210,45 +210,45 @@ void Heartbeat::applyReply(nlohmann::json& reply, bool isLogin) {
     if (has(appswitch, "chips") && has(appswitch, "joker")) {
         auto paymentsSum = jsonvalues::toNumber(field(user, "paymentsSum"));
         if ((paymentsSum && *paymentsSum > 0) || data.isFeatureEnabled("appswitchforce")) {
-            step(25);
+            replyStep(25);
             appSwitchManager->showLayer(field(appswitch, "chips"), field(appswitch, "joker"));
         }
     }
-    step(26);
+    replyStep(26);
     data.setServerTime(field(reply, "time"));
-    step(27);
+    replyStep(27);
     data.setDeals(field(reply, "deals"));
-    step(28);
+    replyStep(28);
     data.setMagicWheelBonus(field(reply, "magicwheelBonus"));
-    step(29);
+    replyStep(29);
     data.setVideoStatus(field(reply, "video"));
-    step(30);
+    replyStep(30);
     data.updateUserData(field(reply, "user"));
     if (has(reply, "feedback")) {
-        step(31);
+        replyStep(31);
         data.setSessionField("feedback", field(reply, "feedback"));
     }
     applyEvents(reply);
     if (has(reply, "spin-1500")) {
         const auto& spins = field(reply, "spin-1500");
-        step(34);
+        replyStep(34);
         spinManager->setSpin1500AmountIfEmpty(field(spins, "count"));
         spinManager->setSpin1500TimeLeft(field(spins, "timeleft"));
         spinManager->setMaxSpinAmount(field(spins, "max"));
     }
     if (spinRewardEventManager.exists()) {
-        step(35);
+        replyStep(35);
         spinRewardEventManager->set(field(reply, "spinrewards"));
     }
-    const auto& additionalOutput = getObject(reply, "additionalOutput", kContext);
+    const auto& additionalOutput = getObject(reply, "additionalOutput", kReplyContext);
     if (has(additionalOutput, "itemCooldown")) {
-        step(36);
+        replyStep(36);
         ownerAdapters->setItemCooldown(field(additionalOutput, "itemCooldown"));
     }
     if (shopManager->checkHavePaymentBarRewards()) {
-        step(37);
+        replyStep(37);
         shopManager->showPaymentBarReward();
     }
-    step(38);
+    replyStep(38);
     self()._dispatchChangeEvent();
 }

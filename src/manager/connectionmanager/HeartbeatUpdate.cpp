@@ -17,7 +17,7 @@
 #include "src/view/updatereminder/updateReminder.h"
 
 namespace {
-constexpr const char* kContext = "heartbeat update";
+constexpr const char* kUpdateContext = "heartbeat update";
 }
 
 std::int64_t Heartbeat::versionValue(const std::string& text, char separator) {
@@ -39,10 +39,10 @@ std::int64_t Heartbeat::versionValue(const std::string& text, char separator) {
 bool Heartbeat::updateReminderDue(const nlohmann::json& reply) const {
     const std::int64_t appValue = versionValue(dataManager->getVersion(), '.');
     std::int64_t serverValue = appValue;
-    const auto& update = engine::json::getObject(reply, "update", kContext);
+    const auto& update = engine::json::getObject(reply, "update", kUpdateContext);
     const auto& current = engine::json::field(update, "currentVersion");
     if (current.is_string()) serverValue = versionValue(current.get<std::string>(), '_');
-    const bool force = engine::json::getBool(update, "force", false, kContext);
+    const bool force = engine::json::getBool(update, "force", false, kUpdateContext);
     const std::int64_t now = engine::runtime().deviceTime();
     const bool due = force || now - updateReminderShownTime_ >= kUpdateReminderGapSeconds;
     return appValue < serverValue && due;
@@ -53,10 +53,10 @@ void Heartbeat::_handleUpdate(const nlohmann::json& reply, std::function<void()>
         if (onContinue) onContinue();
         return;
     }
-    const auto& update = engine::json::getObject(reply, "update", kContext);
-    const bool force = engine::json::getBool(update, "force", false, kContext);
+    const auto& update = engine::json::getObject(reply, "update", kUpdateContext);
+    const bool force = engine::json::getBool(update, "force", false, kUpdateContext);
     const auto& reward = engine::json::field(
-        engine::json::getObject(engine::json::getObject(update, "versionUpgrade", kContext), "reward", kContext),
+        engine::json::getObject(engine::json::getObject(update, "versionUpgrade", kUpdateContext), "reward", kUpdateContext),
         "chips");
     auto& registry = uiManager->overlays();
     if (!registry.contains(kUpdateReminder)) registerUpdateReminderOverlay(registry);

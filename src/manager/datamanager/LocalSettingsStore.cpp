@@ -73,7 +73,7 @@ std::string todayText() {
     return fmt::format("{}-{}-{}", local.year, local.month, local.day);
 }
 
-std::string lowerCased(std::string text) {
+std::string asciiLowered(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
@@ -270,7 +270,7 @@ std::string LocalSettingsStore::getLocale() {
 
 void LocalSettingsStore::setLocale(const std::optional<std::string>& locale) {
     if (!locale) return;
-    std::string lowered = lowerCased(*locale);
+    std::string lowered = asciiLowered(*locale);
     setLocalConfigValue("locale", lowered);
     connectionManager->setLocale(LocalizationManager::localeShortToLong(lowered));
 }
@@ -287,7 +287,7 @@ std::vector<std::string> LocalSettingsStore::getSupportedLocales() const {
 
 std::string LocalSettingsStore::getCountryCode() const {
     if (local_->countryCode) return *local_->countryCode;
-    return lowerCased(engine::runtime().device().region);
+    return asciiLowered(engine::runtime().device().region);
 }
 
 void LocalSettingsStore::setCountryCode(const std::string& code) { local_->countryCode = code; }

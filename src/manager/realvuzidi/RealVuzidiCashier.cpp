@@ -21,14 +21,14 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kContext = "realVuzidiManager";
+constexpr const char* kCashierContext = "realVuzidiManager";
 // A purchase result is a short record; anything longer is not one.
 constexpr std::size_t kMaxPurchaseResultBytes = 64 * 1024;
 
 // The code of the first error of a failure reply, else ERROR_WHILE_BOOKING
 // (an HTTP 500 or a reply without one).
 int failureCode(const json& reply) {
-    const json& errors = engine::json::getArray(reply, "errors", kContext);
+    const json& errors = engine::json::getArray(reply, "errors", kCashierContext);
     if (errors.is_array() && !errors.empty()) {
         const auto code = jsonvalues::toNumber(engine::json::field(errors.front(), "code"));
         if (code) {
@@ -49,7 +49,7 @@ void complete(const std::shared_ptr<RealVuzidiManager::Completion>& fn, bool ok,
 
 // The wallets a reply's `user.wallet` carries, then the change notification.
 void applyWallets(const json& reply) {
-    const json& wallet = engine::json::getObject(engine::json::getObject(reply, "user", kContext), "wallet", kContext);
+    const json& wallet = engine::json::getObject(engine::json::getObject(reply, "user", kCashierContext), "wallet", kCashierContext);
     if (!wallet.is_object()) return;
     if (engine::json::has(wallet, "chips")) dataManager->setWallet(wallet["chips"]);
     if (engine::json::has(wallet, "real")) dataManager->setRealWallet(wallet["real"]);
@@ -87,17 +87,17 @@ void RealVuzidiManager::callExchangeConfigData(Completion onComplete) {
         [done](const json& reply) {
             applyWallets(reply);
             auto& self = *realVuzidiManager;
-            const json& config = engine::json::getObject(reply, "config", kContext);
+            const json& config = engine::json::getObject(reply, "config", kCashierContext);
             const auto age = jsonvalues::toNumber(engine::json::field(config, "age"));
             if (age) {
                 self.minAge_ = static_cast<int>(
                     engine::json::wholeNumber(*age, self.minAge_, engine::json::range::kLevel, "realVuzidi:age"));
             }
-            const json& cashout = engine::json::getObject(config, "cashout", kContext);
+            const json& cashout = engine::json::getObject(config, "cashout", kCashierContext);
             if (cashout.is_object()) self.exchangeConfig_ = cashout;
             complete(done, cashout.is_object());
         },
-        [done](const json& reply) { complete(done, false, failureCode(reply)); }, kContext);
+        [done](const json& reply) { complete(done, false, failureCode(reply)); }, kCashierContext);
 }
 
 double RealVuzidiManager::getCurrencyFactor() const {
@@ -136,13 +136,13 @@ void RealVuzidiManager::sendPersonalData(const json& record, Completion onComple
     apiSessionCallReading(
         API.SET_EXCHANGE_DATA, fields,
         [done](const json& reply) {
-            const json& user = engine::json::getObject(reply, "user", kContext);
+            const json& user = engine::json::getObject(reply, "user", kCashierContext);
             if (!user.is_object()) return complete(done, false);
             realVuzidiManager->personalData_ = user;
             realVuzidiManager->sendSignal(SIGNALS.UPDATE_PERSONAL_DATA, user);
             complete(done, true);
         },
-        [done](const json& reply) { complete(done, false, failureCode(reply)); }, kContext);
+        [done](const json& reply) { complete(done, false, failureCode(reply)); }, kCashierContext);
 }
 
 json RealVuzidiManager::createPayOutDataVo(const json& payOutChipValue, const json& payOutMoneyValue,
@@ -179,7 +179,7 @@ void RealVuzidiManager::sendPayoutTransaction(const json& request, Completion on
             realVuzidiManager->callTransActionWithdrawsHistory();
             complete(done, false, RealVuzidiManager::PAYOUT_ERRORS.OUTCOME_UNKNOWN);
         },
-        kContext);
+        kCashierContext);
 }
 
 // --- Transactions ------------------------------------------------------------------
@@ -194,7 +194,7 @@ void RealVuzidiManager::loadTransactions(const char* path, bool bareListAllowed,
     apiSessionCall(
         path, json::object(),
         [done, bareListAllowed, list](const json& reply) {
-            const json& transactions = engine::json::getArray(reply, "transactions", kContext);
+            const json& transactions = engine::json::getArray(reply, "transactions", kCashierContext);
             const json* stored = transactions.is_array() ? &transactions
                                  : (bareListAllowed && reply.is_array()) ? &reply
                                                                           : nullptr;
@@ -209,7 +209,7 @@ void RealVuzidiManager::loadTransactions(const char* path, bool bareListAllowed,
         },
         // Both take bare replies, so a bare list the withdrawals do not take is
         // ignored rather than counted as a failure.
-        kContext, true);
+        kCashierContext, true);
 }
 
 void RealVuzidiManager::callTransActionWithdrawsHistory(ListCallback callback) {

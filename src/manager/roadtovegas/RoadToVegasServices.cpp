@@ -35,14 +35,14 @@ ReplyFn inSession(ReplyFn fn) {
 
 const json& journeyData(const json& reply) { return jr::field(reply, "journeyData"); }
 
-void run(const RoadToVegasManager::Callback& callback) {
+void runCallback(const RoadToVegasManager::Callback& callback) {
     if (callback) callback();
 }
 
 ReplyFn failed(const char* service, RoadToVegasManager::Callback callback = {}) {
     return inSession([service, callback = std::move(callback)](const json&) {
         engine::log::info(std::string("roadToVegasManager: \"journey2/") + service + "\" failed; the state stays");
-        run(callback);
+        runCallback(callback);
     });
 }
 
@@ -58,7 +58,7 @@ void RoadToVegasManager::loadJourney(std::function<void()> onLoaded) {
                                                auto& self = *roadToVegasManager;
                                                self.replace(data);
                                                self.notifyListeners();
-                                               run(onLoaded);
+                                               runCallback(onLoaded);
                                            }),
                                            failed("index"));
 }
@@ -70,7 +70,7 @@ void RoadToVegasManager::startJourney(Callback callback) {
                                                 roadToVegasManager->replace(data);
                                                 roadToVegasManager->notifyListeners();
                                             }
-                                            run(callback);
+                                            runCallback(callback);
                                         }),
                                         failed("startJourney", callback));
 }
@@ -83,7 +83,7 @@ void RoadToVegasManager::mergeService(const char* name, const std::function<void
                  roadToVegasManager->merge(data);
                  roadToVegasManager->notifyListeners();
              }
-             run(callback);
+             runCallback(callback);
          }),
          failed(name, callback));
 }
@@ -135,7 +135,7 @@ void RoadToVegasManager::collectRanking(const json& goal, const json& cluster, C
                                                          self.merge(data);
                                                          self.notifyListeners();
                                                      }
-                                                     run(callback);
+                                                     runCallback(callback);
                                                  }),
                                                  failed("collectRanking", callback));
 }
@@ -192,8 +192,8 @@ std::string RoadToVegasManager::getRestartPrice() const {
 void RoadToVegasManager::loadRestartRtvShopItem(Callback callback) {
     if (!isFeatureEnabled()) return;
     const std::string id = getRestartRtvShopId();
-    if (id.empty()) return run(callback);
-    storeLinks->loadProductsThen({id}, [callback = std::move(callback)] { run(callback); });
+    if (id.empty()) return runCallback(callback);
+    storeLinks->loadProductsThen({id}, [callback = std::move(callback)] { runCallback(callback); });
 }
 
 void RoadToVegasManager::purchaseRtvRestart(Callback callback) {
@@ -213,7 +213,7 @@ void RoadToVegasManager::purchaseRtvRestartByChips(Callback callback) {
                                                      roadToVegasManager->merge(data);
                                                      roadToVegasManager->restartByReset({}, true);
                                                  }
-                                                 run(callback);
+                                                 runCallback(callback);
                                              }),
                                              failed("buyChipsRestart", callback));
 }
@@ -225,7 +225,7 @@ void RoadToVegasManager::restartByReset(Callback callback, bool paid, int attemp
             roadToVegasManager->replace(data);
             roadToVegasManager->loadJourney();
         }
-        run(callback);
+        runCallback(callback);
     };
     auto onFailure = [callback, paid, attempt](const json&) {
         if (paid && attempt < kPaidResetAttempts) {

@@ -34,7 +34,7 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kContext = "bet-size selection";
+constexpr const char* kBetSizeContext = "bet-size selection";
 constexpr double kPanelX = 105, kPanelY = 10;
 constexpr double kTitleY = -128, kBottomY = 128, kCheckX = -205, kCloseX = 218;
 constexpr double kCloseSize = 25, kContinueX = 135;
@@ -83,10 +83,10 @@ void BetSizeSelectionOverlay::init(const OverlayParams& params) {
 }
 
 void BetSizeSelectionOverlay::build(const json& data) {
-    challengeBet_ = jr::getNumber(data, "maxBetMania", 0, kContext);
-    const double spins = jr::getNumber(data, "maxBetManiaSpins", 0, kContext);
-    const double gameMaxBet = jr::getNumber(data, "gameMaxBet", 0, kContext);
-    const auto& list = jr::getArray(data, "jackpots", kContext);
+    challengeBet_ = jr::getNumber(data, "maxBetMania", 0, kBetSizeContext);
+    const double spins = jr::getNumber(data, "maxBetManiaSpins", 0, kBetSizeContext);
+    const double gameMaxBet = jr::getNumber(data, "gameMaxBet", 0, kBetSizeContext);
+    const auto& list = jr::getArray(data, "jackpots", kBetSizeContext);
     const bool withJackpot =
         list.is_array() && !list.empty() && gameMaxBet >= BetSizeJackpotDisplay::smallestMinBet(list);
 
@@ -110,7 +110,7 @@ void BetSizeSelectionOverlay::build(const json& data) {
 
     buildChallenge(spins);
     if (withJackpot) buildJackpot(list);
-    buildControls(jr::getBool(data, "showContinueButton", false, kContext));
+    buildControls(jr::getBool(data, "showContinueButton", false, kBetSizeContext));
 }
 
 std::shared_ptr<engine::Group> BetSizeSelectionOverlay::makePanel(const char* background, const char* name) {

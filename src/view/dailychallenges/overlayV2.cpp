@@ -29,14 +29,14 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kArt = "dailychallenge/overview2/";
+constexpr const char* kOverviewArt = "dailychallenge/overview2/";
 constexpr const char* kBarMask = "assets/masks/dailychallenge/mask_bar.png";
 constexpr double kBoxWidth = 100, kBoxHeight = 96, kOverlap = 2;
-constexpr double kThumbSize = 60, kBarWidth = 80;
+constexpr double kOverviewThumbSize = 60, kBarWidth = 80;
 // Inside the box, from its centre: the icon above the title, the bar at the bottom.
 constexpr double kIconY = -16, kBarY = 34;
 
-std::string art(const std::string& name) { return std::string(kArt) + name; }
+std::string overviewArt(const std::string& name) { return std::string(kOverviewArt) + name; }
 
 }  // namespace
 
@@ -50,10 +50,10 @@ json DailyChallengesOverlayV2::loginEntry() {
 std::string DailyChallengesOverlayV2::typeIcon(const json& challenge) {
     const json& type = engine::json::field(challenge, "type");
     if (type.is_string()) {
-        const std::string path = art("icon_" + type.get<std::string>());
+        const std::string path = overviewArt("icon_" + type.get<std::string>());
         if (kit::isSafeAssetPath(path) && assetManager->imageExits(path)) return path;
     }
-    return art("icon_default");
+    return overviewArt("icon_default");
 }
 
 void DailyChallengesOverlayV2::init(const OverlayParams& params) {
@@ -63,11 +63,11 @@ void DailyChallengesOverlayV2::init(const OverlayParams& params) {
     json& challenges = *held;
     present();
     const auto [w, h] = layoutManager->getActualSize();
-    kit::_newImg(content(), art("bg_dailyquest"))->setAlpha(0.6);
+    kit::_newImg(content(), overviewArt("bg_dailyquest"))->setAlpha(0.6);
 
     auto timer = kit::_newGrp(content());
     timer->setPosition(-w / 2 + 60, -h / 2 + 24);
-    kit::_newImg(timer, art("bg_timer"));
+    kit::_newImg(timer, overviewArt("bg_timer"));
     kit::Utils::createTextOption(timer.get(), {.text = kit::S_("dailychallenges.timeleftforchallenge"), .size = 8,
                                                .y = -7, .maxWidth = 100});
     countdown_ = kit::Utils::createTextOption(timer.get(), {.text = "", .size = 12, .font = "Lato-Bold", .y = 6});
@@ -119,13 +119,13 @@ void DailyChallengesOverlayV2::buildBox(const json& challenge, int place, double
     const std::string game = dailyoverview::gameOf(challenge);
 
     auto box = kit::_newGrp();
-    kit::_newImg(box, art("bg_quest"));
+    kit::_newImg(box, overviewArt("bg_quest"));
     const json& titleField = engine::json::field(challenge, "title");
     kit::Utils::createTextOption(box.get(), {.text = titleField.is_string() ? titleField.get<std::string>() : "?",
                                              .size = 9, .y = 16, .maxWidth = kBoxWidth - 12});
 
     std::shared_ptr<engine::DisplayObject> icon;
-    if (!game.empty()) icon = dailyoverview::thumbnail(game, kThumbSize, done);
+    if (!game.empty()) icon = dailyoverview::thumbnail(game, kOverviewThumbSize, done);
     if (!icon) {
         auto image = kit::_newImg(typeIcon(challenge));
         if (done) engine::setFillEffect(*image, "grayscale");
@@ -135,26 +135,26 @@ void DailyChallengesOverlayV2::buildBox(const json& challenge, int place, double
     icon->setY(kIconY);
     box->insert(icon);
     if (done) {
-        auto check = kit::_newImg(box, art("checkmark"));
+        auto check = kit::_newImg(box, overviewArt("checkmark"));
         check->setName(kCheckmark);
-        check->setPosition(kThumbSize / 2 - 4, kIconY - kThumbSize / 2 + 4);
+        check->setPosition(kOverviewThumbSize / 2 - 4, kIconY - kOverviewThumbSize / 2 + 4);
         kit::Anim::flash(check, 0.5, 300, revealMs);
         kit::Anim::bounce(check, 1, revealMs);
     }
 
     auto bar = kit::_newGrp(box);
     bar->setY(kBarY);
-    kit::_newImg(bar, art("bg_bar"));
+    kit::_newImg(bar, overviewArt("bg_bar"));
     auto fillHolder = kit::_newGrp(bar);
     if (engine::setMask(*fillHolder, kBarMask)) {
         engine::setMaskScale(*fillHolder, assetManager->getMaskSize(), assetManager->getMaskSize());
     }
-    auto fill = kit::_newImg(fillHolder, art("bar_fill"));
+    auto fill = kit::_newImg(fillHolder, overviewArt("bar_fill"));
     fill->setX(-kBarWidth);
     tweens.to(fill, {.x = -kBarWidth + kBarWidth * progress, .timeMs = 500, .delayMs = revealMs});
     kit::Anim::flash(fill, 0.5, 300, revealMs);
     if (!done) {
-        auto marker = kit::_newImg(bar, art("bar_indicator"));
+        auto marker = kit::_newImg(bar, overviewArt("bar_indicator"));
         marker->setX(-kBarWidth / 2);
         tweens.to(marker, {.x = -kBarWidth / 2 + kBarWidth * progress, .timeMs = 500, .delayMs = revealMs});
     }

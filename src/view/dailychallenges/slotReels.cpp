@@ -31,7 +31,7 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kArt = "dailychallenge/slot/";
+constexpr const char* kReelArt = "dailychallenge/slot/";
 constexpr const char* kSpin = "slot_spin";
 constexpr const char* kSpin2 = "slot_spin2";
 constexpr const char* kLoop = "slot_loop";
@@ -41,7 +41,7 @@ constexpr double kButtonY = 118;
 constexpr double kOffScreenY = 400;
 constexpr double kWinWidth = 340;
 
-std::string art(const char* name) { return std::string(kArt) + name; }
+std::string reelArt(const char* name) { return std::string(kReelArt) + name; }
 
 std::vector<std::string> textList(const json& list) {
     std::vector<std::string> out;
@@ -122,9 +122,9 @@ void DailyChallengesSlotOverlay::build() {
     tweens.cancel(getDarkener());
 
     machine_ = kit::_newGrp(content());
-    kit::_newImg(machine_, art("background"));
-    kit::_newImg(machine_, art("sparkle_left"))->setX(-170);
-    kit::_newImg(machine_, art("sparkle_right"))->setX(170);
+    kit::_newImg(machine_, reelArt("background"));
+    kit::_newImg(machine_, reelArt("sparkle_left"))->setX(-170);
+    kit::_newImg(machine_, reelArt("sparkle_right"))->setX(170);
     markerLine_ = kit::_newGrp(machine_);
 
     auto& random = engine::runtime().random();
@@ -150,7 +150,7 @@ void DailyChallengesSlotOverlay::build() {
 
     auto titleGroup = kit::_newGrp(content());
     titleGroup->setY(-118);
-    kit::_newImg(titleGroup, art("diamond"))->setY(-22);
+    kit::_newImg(titleGroup, reelArt("diamond"))->setY(-22);
     auto title = kit::Utils::createGlowTextOption({.text = kit::S_("dailychallenges.yourbonus"), .size = 20,
                                                    .font = "Lato-Bold"},
                                                   "ffffff", "ffd200");
@@ -214,8 +214,8 @@ void DailyChallengesSlotOverlay::startPresentation() {
     for (int r = 0; r < 3; ++r) {
         auto marker = kit::_newGrp(markerLine_);
         marker->setX((r - 1) * kReelStep);
-        kit::_newImg(marker, art("marker"));
-        kit::_newImg(marker, art("marker_reflect"));
+        kit::_newImg(marker, reelArt("marker"));
+        kit::_newImg(marker, reelArt("marker_reflect"));
         markers_.push_back(marker);
     }
     if (firstChance_) {
@@ -227,7 +227,7 @@ void DailyChallengesSlotOverlay::startPresentation() {
 
 void DailyChallengesSlotOverlay::presentFirstChance() {
     auto& tweens = *tweenGroup();
-    for (int c = 0; c < 2; ++c) kit::_newImg(markerLine_, art("marker_connect"))->setX((c - 0.5) * kReelStep);
+    for (int c = 0; c < 2; ++c) kit::_newImg(markerLine_, reelArt("marker_connect"))->setX((c - 0.5) * kReelStep);
     auto flashIndex = std::make_shared<int>(0);
     tweens.timer(200, [this, flashIndex] { kit::Anim::flash(markers_[(*flashIndex)++ % 3], 0.4, 300); }, -1);
     tweens.timer(600, [this] {
@@ -310,7 +310,7 @@ void DailyChallengesSlotOverlay::showWin() {
     for (auto& marker : markers_) marker->setVisible(false);
     auto win = kit::_newGrp(content());
     win->setName(kWinDisplay);
-    auto plate = kit::_newImg(win, art("win_display"));
+    auto plate = kit::_newImg(win, reelArt("win_display"));
     win->setXScale(0.01);
     tweens.to(win, {.xScale = 1, .timeMs = 500});
     kit::Anim::flash(plate, 1, 1000);

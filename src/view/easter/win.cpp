@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr const char* kCoinKind = "Shells2";
+constexpr const char* kShellCoinKind = "Shells2";
 constexpr std::int64_t kCountMs = 5000;
 
 std::int64_t randomDelay() { return engine::runtime().random().integer(0, 300); }
@@ -163,7 +163,7 @@ void EasterWinOverlay::drift() {
 
 void EasterWinOverlay::startCoinRain() {
     auto& particles = particleManager->getParticleClass();
-    auto coins = easterCoinKind(kCoinKind);
+    auto coins = easterCoinKind(kShellCoinKind);
     coins.fadeOutDelayMs = 2000;
     coins.scaleVariation = -0.3;
     coins.lifetimeMs = 2550;
@@ -174,7 +174,7 @@ void EasterWinOverlay::startCoinRain() {
         // Just above the darkener, below the rabbit.
         emitter->setPosition(layoutManager->getCenterX(), layoutManager->getCenterY());
     }
-    particles.attach(kEmitter, kCoinKind, 10, kCountMs);
+    particles.attach(kEmitter, kShellCoinKind, 10, kCountMs);
     particles.start(kEmitter);
     particleManager->registerParticleUpdate(kParticleUpdate);
     raining_ = true;

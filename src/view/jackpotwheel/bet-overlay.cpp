@@ -22,7 +22,7 @@ namespace jr = engine::json;
 namespace {
 
 constexpr std::int64_t kLayerInDelayMs = 25, kChipsInDelayMs = 300, kFadeMs = 250, kCloseInMs = 300;
-constexpr double kDisplayGap = 30, kCloseMargin = 30;
+constexpr double kDisplayGap = 30, kBetCloseMargin = 30;
 
 }  // namespace
 
@@ -67,7 +67,7 @@ void BetOverlay::build(std::shared_ptr<ChooseBetLayer> layer, const BetLayerReco
 
     close_ = kit::_newImg(closeImage);
     close_->setName(closeImage);
-    close_->setPosition(kit::_screenCenterX() - kCloseMargin, -kit::_screenCenterY() + kCloseMargin);
+    close_->setPosition(kit::_screenCenterX() - kBetCloseMargin, -kit::_screenCenterY() + kBetCloseMargin);
     close_->setAlpha(0);
     // The picture has no action of its own: like the background, it rolls out.
     close_->addTapListener([this](const engine::TapEvent&) {

@@ -30,7 +30,7 @@ using nlohmann::json;
 namespace {
 
 constexpr const char* kSpinLoop = "slot_loop";
-constexpr double kDarkness = 0.75, kTextRadius = 100, kGlossRadius = 85, kRiseBy = 300, kTitleY = -170;
+constexpr double kWheelDarkness = 0.75, kTextRadius = 100, kGlossRadius = 85, kRiseBy = 300, kTitleY = -170;
 constexpr int kTargetGlows = 16;
 constexpr std::int64_t kTargetGlowGapMs = 400, kGlowMs = 200, kGlowStepMs = 100, kTitleIntroDelayMs = 200;
 
@@ -83,7 +83,7 @@ void JackpotWheelOverlay::init(const OverlayParams& params) {
 }
 
 void JackpotWheelOverlay::build() {
-    setDarkenerAlpha(kDarkness);
+    setDarkenerAlpha(kWheelDarkness);
     present();
 
     auto background = kit::_newGrp();

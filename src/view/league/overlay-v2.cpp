@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr const char* kContext = "league overlay";
+constexpr const char* kLeagueOverlayContext = "league overlay";
 
 std::string design(const char* id, const char* fallback) {
     const auto& value = themeManager->getDesignValueById(id);
@@ -97,7 +97,7 @@ void LeagueOverlayV2::build(const nlohmann::json& league) {
     const double top = -kit::_screenCenterY();
     std::weak_ptr<Overlay> weak = weak_from_this();
     statusBar_ = std::make_unique<leaguev2::StatusBar>(
-        tweenGroup(), engine::json::getObject(league, "seasonCurrent", kContext), [weak] {
+        tweenGroup(), engine::json::getObject(league, "seasonCurrent", kLeagueOverlayContext), [weak] {
             if (auto overlay = std::static_pointer_cast<LeagueOverlayV2>(weak.lock())) overlay->scrollToPlayer();
         });
     statusBar_->view()->setY(top + kStatusBarY);
@@ -112,10 +112,10 @@ void LeagueOverlayV2::build(const nlohmann::json& league) {
     blocks_.clear();
     playerPosition_.reset();
     double y = 0;
-    const nlohmann::json& divisions = engine::json::getArray(league, "divisions", kContext);
+    const nlohmann::json& divisions = engine::json::getArray(league, "divisions", kLeagueOverlayContext);
     if (divisions.is_array()) {
         for (const auto& division : divisions) {
-            const bool current = engine::json::getString(division, "userStatus", {}, kContext) == "current";
+            const bool current = engine::json::getString(division, "userStatus", {}, kLeagueOverlayContext) == "current";
             auto block = current ? leaguev2::currentDivision(division) : leaguev2::otherDivision(division);
             block.view->setPosition(kListWidth / 2, y + block.height / 2);
             if (current && block.playerOffset) playerPosition_ = y + *block.playerOffset;

@@ -56,7 +56,7 @@ std::unique_ptr<LeagueTabView> makeTab(const std::string& slug) {
     return std::make_unique<LeagueMyLeagueView>();
 }
 
-std::string design(const char* id, const char* fallback) {
+std::string leagueDesign(const char* id, const char* fallback) {
     const auto& value = themeManager->getDesignValueById(id);
     return value.is_string() ? value.get<std::string>() : fallback;
 }
@@ -85,8 +85,8 @@ void LegacyLeagueOverlay::init(const OverlayParams& params) {
     header->setY(top + header->height() / 2);
     kit::Utils::createTextOption(
         view_.get(), {.text = kit::Utils::toUpper(kit::S_("profile.profile_league")), .size = 18,
-                      .font = UiManager::getBoldFont(), .color = design("profile_header_text_color", "ffffff"),
-                      .y = header->y(), .shadowColor = design("profile_header_text_shadowcolor", "000000")});
+                      .font = UiManager::getBoldFont(), .color = leagueDesign("profile_header_text_color", "ffffff"),
+                      .y = header->y(), .shadowColor = leagueDesign("profile_header_text_shadowcolor", "000000")});
     auto close = kit::Interface::createCloseButton(view_.get(), [] { uiManager->hideOverlay(); });
     close.view->setName("league.legacy.close");
     close.view->setPosition(kit::_screenCenterX() - 25, top + 25);

@@ -27,13 +27,13 @@ namespace ease = engine::easing;
 
 namespace {
 
-constexpr const char* kFolder = "leaguev2/resultlayer_liga/";
+constexpr const char* kResultFolder = "leaguev2/resultlayer_liga/";
 // The table and status box stand high enough in the panel that the coin
 // stack's amount box, rising under the lifted panel, leaves them readable.
 // The title sits inside the panel's top edge: the coin stack lifts the panel
 // 35 units, and a title on the edge itself would leave the screen's top.
 constexpr double kTitleY = -100, kTransferY = -60, kInfoY = -18, kTableY = 10, kRowGap = 20, kStatusY = 74;
-constexpr double kButtonY = 150, kBadgeX = 80;
+constexpr double kResultButtonY = 150, kBadgeX = 80;
 
 struct OutcomeLook {
     const char* title;
@@ -57,7 +57,7 @@ OutcomeLook lookOf(LeagueResultOverlay::Outcome outcome) {
     return {"league.result_title_hold", "league.result_text_hold", "a29f00", "fefbec", "fef4c7", ""};
 }
 
-std::string divisionName(double division) {
+std::string resultDivisionName(double division) {
     return kit::S_("league.division_" + std::to_string(static_cast<int>(division)));
 }
 
@@ -71,7 +71,7 @@ std::shared_ptr<engine::Group> badge(engine::Group& parent, double division, dou
     const std::string align = labelsLeft ? "right" : "left";
     const double anchor = labelsLeft ? 1 : 0;
     for (const auto& [slug, y] : {std::pair<std::string, double>{kit::S_("league.league"), -8},
-                                  std::pair<std::string, double>{divisionName(division), 8}}) {
+                                  std::pair<std::string, double>{resultDivisionName(division), 8}}) {
         kit::Utils::createTextOption(group.get(), {.text = slug, .size = 10, .font = uiManager->getBoldFont(),
                                                    .color = "4b3812", .x = labelX, .y = y,
                                                    .shadowColor = std::string("fff3d0"), .align = align,
@@ -138,7 +138,7 @@ void LeagueResultOverlay::build(double lastDivision, double currentDivision, dou
 
     panel_ = kit::_newGrp(view_);
     panel_->setName("league.result.panel");
-    background_ = kit::_newImg(panel_, std::string(kFolder) + "infolayer_bg");
+    background_ = kit::_newImg(panel_, std::string(kResultFolder) + "infolayer_bg");
 
     const std::string title = kit::Utils::toUpper(kit::S_(look.title));
     title_ = kit::_newGrp(panel_);
@@ -160,7 +160,7 @@ void LeagueResultOverlay::build(double lastDivision, double currentDivision, dou
         badge(*transfer_, lastDivision, -kBadgeX, true);
         const double alphas[] = {0.4, 0.6, 1};
         for (int i = 0; i < 3; ++i) {
-            auto arrow = kit::_newImg(transfer_, std::string(kFolder) + look.arrow);
+            auto arrow = kit::_newImg(transfer_, std::string(kResultFolder) + look.arrow);
             arrow->setName("league.result.arrow");
             arrow->setX(-20 + 20 * i);
             arrow->setAlpha(alphas[i]);
@@ -181,7 +181,7 @@ void LeagueResultOverlay::build(double lastDivision, double currentDivision, dou
     const struct {
         std::string label, value, labelColour, valueColour;
     } rows[] = {
-        {kit::S_("league.league"), divisionName(lastDivision), "ffffff", LeagueManager::getDivisionHexColor(static_cast<int>(lastDivision))},
+        {kit::S_("league.league"), resultDivisionName(lastDivision), "ffffff", LeagueManager::getDivisionHexColor(static_cast<int>(lastDivision))},
         {kit::S_("league.rank"), kit::Utils::formatNumber(rank), "ffffff", "ffffff"},
         {kit::S_("league.league_points"), kit::Utils::formatNumber(score), "a68e4e", "a68e4e"},
     };
@@ -224,7 +224,7 @@ void LeagueResultOverlay::build(double lastDivision, double currentDivision, dou
                                                  [this] { collect(); }, {}, 45, 12);
         button_ = made.view;
         button_->setName("league.result.collect");
-        button_->setY(kButtonY);
+        button_->setY(kResultButtonY);
         panel_->insert(button_);
     }
 }
@@ -254,8 +254,8 @@ void LeagueResultOverlay::enter(bool withButton) {
     tweens.to(status_, {.alpha = 1, .timeMs = 200, .delayMs = 1600});
     tweens.to(status_, {.xScale = 1, .yScale = 1, .timeMs = 500, .delayMs = 1600, .easing = ease::outBack});
     if (withButton && button_) {
-        button_->setY(kButtonY + 300);
-        tweens.to(button_, {.y = kButtonY, .timeMs = 500, .delayMs = kButtonAtMs, .easing = ease::outBack});
+        button_->setY(kResultButtonY + 300);
+        tweens.to(button_, {.y = kResultButtonY, .timeMs = 500, .delayMs = kButtonAtMs, .easing = ease::outBack});
     }
 }
 

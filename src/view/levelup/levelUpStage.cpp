@@ -29,7 +29,7 @@ namespace levelup {
 namespace {
 
 constexpr double kStackX = 120, kStackY = 20, kStackDrop = 28, kAmountY = 100, kNumberY = 8;
-constexpr double kCounterSize = 34, kBoxMargin = 50, kBanderoleY = -38, kTitleY = 45;
+constexpr double kCounterSize = 34, kBoxMargin = 50, kBanderoleY = -38, kStageTitleY = 45;
 
 kit::TextOption counterStyle(const LookStyle& style) {
     return {.text = "", .size = kCounterSize, .font = FNT->numberCondensed(), .color = "ffffff",
@@ -64,7 +64,7 @@ Stage buildStage(engine::Group& parent, const nlohmann::json& record, Look look,
         stage.star = kit::_newImg(stage.starGroup, "levelup/lvlup_star");
         stage.title = kit::_newImg(stage.starGroup, frenchTitle ? "levelup/lvlup_txt_fr" : "levelup/lvlup_txt");
         stage.title->setName("levelup.title");
-        stage.title->setY(kTitleY);
+        stage.title->setY(kStageTitleY);
         if (engine::setFillEffect(*stage.title, "brightness")) engine::setEffectParam(*stage.title, "intensity", 2);
         kit::Anim::bounce(stage.title, 2);
     } else {

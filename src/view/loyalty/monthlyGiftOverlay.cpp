@@ -22,7 +22,7 @@ namespace ease = engine::easing;
 using nlohmann::json;
 
 namespace {
-constexpr double kHeadlineY = -150, kControlY = 160;
+constexpr double kGiftHeadlineY = -150, kGiftControlY = 160;
 constexpr double kLineXs[] = {-100, 0, 110, -200, 200};
 
 bool isChips(const json& item) { return item.is_object() && item.value("type", json()) == "chips"; }
@@ -63,7 +63,7 @@ void LoyaltyMonthlyGiftOverlay::buildTop(engine::Group& content) {
     kit::_newImg(&content, "loyalty/monthlyGift/bg");
     const std::string rank = rankName();
     auto headline = kit::_newGrp(&content);
-    headline->setY(kHeadlineY);
+    headline->setY(kGiftHeadlineY);
     kit::Utils::createTextOption(headline.get(), {.text = loyaltyscreen::upper("loyalty.statename_" + rank),
                                                   .size = 18, .font = "Lato-Black", .y = -30, .maxWidth = 300});
     kit::_newImg(headline, "loyalty/ico_top_" + rank)->setX(-120);
@@ -101,7 +101,7 @@ void LoyaltyMonthlyGiftOverlay::buildControls(engine::Group& content) {
                                                     guarded(&LoyaltyGiftOverlayBase::collect))
                    .view;
     collect_->setName("loyalty.gift.collect");
-    collect_->setY(kControlY);
+    collect_->setY(kGiftControlY);
     collect_->setVisible(false);
 }
 

@@ -29,8 +29,8 @@ namespace ease = engine::easing;
 namespace {
 // Top to bottom within the 320 units of the screen's height: the headline, the gem with its plate,
 // the panel whose row of icons ends above the buttons, the buttons on the bottom edge.
-constexpr double kHeadlineY = -135, kGemY = -72, kPlateY = 26, kPanelY = 40, kIconsY = 18, kButtonsY = 150,
-                 kIconStep = 70, kEdgeGap = 6;
+constexpr double kStatusHeadlineY = -135, kGemY = -72, kPlateY = 26, kPanelY = 40, kIconsY = 18, kButtonsY = 150,
+                 kStatusIconStep = 70, kStatusEdgeGap = 6;
 constexpr double kShineHigh = 0.3;
 constexpr std::int64_t kShineMs = 1000, kShinePauseMs = 100;
 
@@ -40,7 +40,7 @@ std::shared_ptr<engine::Group> button(engine::Group& parent, const std::string& 
                                                            .font = "Lato-Black", .x = x, .y = kButtonsY},
                                                  "loyalty/offer_btn", std::move(onTap));
     const double bottom = layoutManager->getBottom() - layoutManager->getCenterY();
-    made.view->setY(std::min(kButtonsY, bottom - made.view->height() / 2 - kEdgeGap));
+    made.view->setY(std::min(kButtonsY, bottom - made.view->height() / 2 - kStatusEdgeGap));
     return made.view;
 }
 }  // namespace
@@ -71,7 +71,7 @@ void LoyaltyStatusUpOverlay::build() {
     const std::string key = LoyaltyManager::getLoyaltyRankName(rank_);
 
     headline_ = kit::_newGrp(view_);
-    headline_->setY(kHeadlineY);
+    headline_->setY(kStatusHeadlineY);
     auto title = kit::_newImg(headline_, "loyalty/offer_title");
     // The text stays inside its plate.
     kit::Utils::createTextOption(headline_.get(), {.text = loyaltyscreen::upper("loyalty.stateup_title"), .size = 24,
@@ -105,7 +105,7 @@ void LoyaltyStatusUpOverlay::build() {
     for (int id = 1; id <= count; ++id) {
         auto icon = LoyaltyStatusIcon::createStatusIcon(id, rank_);
         panel_->insert(icon->view());
-        icon->view()->setPosition((id - (count + 1) / 2.0) * kIconStep, kIconsY);
+        icon->view()->setPosition((id - (count + 1) / 2.0) * kStatusIconStep, kIconsY);
         icons_.push_back(std::move(icon));
     }
 

@@ -14,7 +14,7 @@ namespace jr = engine::json;
 
 namespace {
 
-constexpr const char* kContext = "PJPData";
+constexpr const char* kPjpDataContext = "PJPData";
 
 double numberOf(const json& payload, const char* key, double fallback = 0) {
     const json& value = jr::field(payload, key);
@@ -112,8 +112,8 @@ PJPRecord newInitData(const json& payload, std::int64_t serverTime) {
     r.nextDailyNumber = numberOf(payload, "nextDailyNumber");
     r.nextDailyNumberTime = serverTime + seconds(r.nextDailyNumber);
     r.numbersTotal = static_cast<int>(std::clamp<std::int64_t>(seconds(numberOf(payload, "numbersTotal", 6)), 0, 100));
-    r.numbersCollected = numberList(jr::getArray(payload, "numbersCollected", kContext), "numbersCollected");
-    const json& event = jr::getObject(payload, "eventData", kContext);
+    r.numbersCollected = numberList(jr::getArray(payload, "numbersCollected", kPjpDataContext), "numbersCollected");
+    const json& event = jr::getObject(payload, "eventData", kPjpDataContext);
     r.eventTime = serverTime + seconds(numberOf(event, "endsIn"));
     r.eventMultiplier = numberOf(event, "multiplier");
     r.payoutMinAmountText = textOf(payload, "payoutMinAmountText", "0");
@@ -141,8 +141,8 @@ PJPDraw newDrawData(const json& payload, std::int64_t serverTime) {
     d.drawNext = numberOf(payload, "drawNext");
     d.drawNextTime = serverTime + seconds(d.drawNext);
     d.drawSpins = static_cast<int>(std::clamp<std::int64_t>(seconds(numberOf(payload, "drawSpins")), 0, 1000));
-    d.drawNumbers = numberList(jr::getArray(payload, "drawNumbers", kContext), "drawNumbers");
-    const json& prizes = jr::getArray(payload, "drawPrizes", kContext);
+    d.drawNumbers = numberList(jr::getArray(payload, "drawNumbers", kPjpDataContext), "drawNumbers");
+    const json& prizes = jr::getArray(payload, "drawPrizes", kPjpDataContext);
     if (prizes.is_array()) {
         for (const json& entry : prizes) d.drawPrizes.push_back(newPrize(entry));
     }

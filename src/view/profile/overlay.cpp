@@ -25,7 +25,7 @@
 #include "utils/kit/TextKit.h"
 
 namespace {
-constexpr double kButtonStep = 70;
+constexpr double kTabButtonStep = 70;
 }
 
 ProfileOverlay::ProfileOverlay() = default;
@@ -95,7 +95,7 @@ void ProfileOverlay::buildSideMenu() {
     // No off picture: it shows over the profile button only while its tab is open.
     addButton("achievements", "", "profile/profile_menu_achievement_on", top, "");
     if (FeatureConfigManager::isValue(FeatureConfigManager::PERSONAL_JACKPOTS, "show-profile-history")) {
-        addButton("pjp", "profile/profile_menu_pjp_off", "profile/profile_menu_pjp_on", top + kButtonStep,
+        addButton("pjp", "profile/profile_menu_pjp_off", "profile/profile_menu_pjp_on", top + kTabButtonStep,
                   "profile.label_pjp");
     }
 }

@@ -35,7 +35,7 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kContext = "src.view.realprizewon.overlay";
+constexpr const char* kRealPrizeContext = "src.view.realprizewon.overlay";
 constexpr double kCardX = 110, kCardW = 190, kCardH = 180;
 constexpr double kPictureW = 146, kPictureH = 105;
 
@@ -62,7 +62,7 @@ void RealPrizeWonOverlay::init(const OverlayParams& params) {
     const json& prizepot = engine::json::field(data, "prizepot");
     record_ = prizepot.is_object() ? prizepot : json::object();
     if (!prizepot.is_object()) engine::log::warn("prize overlay: opened without a prize record");
-    containsChips_ = engine::json::getBool(data, "containsChips", false, kContext);
+    containsChips_ = engine::json::getBool(data, "containsChips", false, kRealPrizeContext);
     const auto* callback = params.get<std::function<void()>>("closeCallback");
     closeCallback_ = callback ? *callback : std::function<void()>();
     shown_ = true;
@@ -191,7 +191,7 @@ void RealPrizeWonOverlay::buildChipsCard() {
                                  {.text = containsChips_ ? std::string() : kit::S_("prizepot.i_want_chips_instead"),
                                   .size = 13, .font = UiManager::getBoldFont(), .color = "ffffff", .y = -60,
                                   .maxWidth = 140});
-    const double altChips = engine::json::getNumber(record_, "altChips", 0, kContext);
+    const double altChips = engine::json::getNumber(record_, "altChips", 0, kRealPrizeContext);
     auto amount = kit::Utils::createTextOption(
         chipsCard_.get(), {.text = kit::Utils::formatNumber(altChips), .size = 30, .font = UiManager::getBoldFont(),
                            .color = kit::Utils::gradient("fff6b0", "f0a000"), .y = amountY, .glowColor = "000000",
@@ -225,7 +225,7 @@ void RealPrizeWonOverlay::buildPrizeCard() {
     for (const char* frame : {"realprizewon/left_top", "realprizewon/left_bottom", "realprizewon/frame"}) {
         kit::_newImg(prizeCard_, frame);
     }
-    const kit::TextOption title{.text = engine::json::getString(record_, "title", "", kContext, engine::json::kTextLimit), .size = 17,
+    const kit::TextOption title{.text = engine::json::getString(record_, "title", "", kRealPrizeContext, engine::json::kTextLimit), .size = 17,
                                 .font = UiManager::getBoldFont(), .color = "ffffff", .y = 52, .maxWidth = 150};
     prizeCard_->insert(kit::Utils::createDropShadowText(title, "000000", 0.6, 1.5)->group());
     kit::Utils::createTextOption(prizeCard_.get(), {.text = kit::S_("prizepot.tap_here"), .size = 12,

@@ -30,9 +30,9 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kContext = "prize form";
+constexpr const char* kPrizeFormContext = "prize form";
 constexpr double kRowGap = 28, kBlockWidth = 225, kFieldInset = 10;
-constexpr double kPictureW = 146, kPictureH = 105;
+constexpr double kFormPictureW = 146, kFormPictureH = 105;
 constexpr double kHeadingY = 20, kPictureBelowHeading = 65;
 
 // One form at a time.
@@ -147,10 +147,10 @@ void PrizeDeliveryForm::build() {
     prizeTexts_ = kit::_newGrp(view_);
     prizeTexts_->setVisible(false);
     title_ = kit::Utils::createTextOption(
-        prizeTexts_.get(), {.text = engine::json::getString(record_, "title", "", kContext), .size = 12,
+        prizeTexts_.get(), {.text = engine::json::getString(record_, "title", "", kPrizeFormContext), .size = 12,
                             .font = UiManager::getBoldFont(), .color = "ffffff", .y = -36, .maxWidth = 140});
     description_ = kit::Utils::createTextOption(
-        prizeTexts_.get(), {.text = engine::json::getString(record_, "description", "", kContext), .size = 7,
+        prizeTexts_.get(), {.text = engine::json::getString(record_, "description", "", kPrizeFormContext), .size = 7,
                             .font = UiManager::getRegularFont(), .color = "dddddd", .y = 8, .maxHeight = 58,
                             .maxAreaWidth = 140});
 
@@ -176,7 +176,7 @@ void PrizeDeliveryForm::build() {
 
     // Last: a cached picture arrives at once and lays out the finished form.
     if (auto path = realprize::picturePath(record_)) {
-        picture_ = kit::RemoteSourceImage::create({.url = *path, .width = kPictureW, .height = kPictureH,
+        picture_ = kit::RemoteSourceImage::create({.url = *path, .width = kFormPictureW, .height = kFormPictureH,
                                                    .onLoaded =
                                                        [weak](kit::RemoteSourceImage&) {
                                                            if (auto self = weak.lock()) self->pictureArrived();
@@ -274,9 +274,9 @@ void PrizeDeliveryForm::_arrange() {
         // the note along the foot.
         const double rightCentre = width / 4;
         fieldBlock_->setPosition(-width / 4 + (notch ? 15 : 0), top + 55);
-        const double pictureX = width / 2 - kPictureW / 2 - 10;
+        const double pictureX = width / 2 - kFormPictureW / 2 - 10;
         if (picture_) picture_->getDisplayGroup()->setPosition(pictureX, pictureY);
-        prizeTexts_->setPosition(pictureX - kPictureW / 2 - 80, pictureY);
+        prizeTexts_->setPosition(pictureX - kFormPictureW / 2 - 80, pictureY);
         dateRow_->setPosition(rightCentre, pictureY + 95);
         send_.view->setPosition(rightCentre, pictureY + 135);
         info_->group()->setPosition(left + (notch ? 40 : 10), -top - 4);

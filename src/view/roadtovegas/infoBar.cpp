@@ -23,7 +23,7 @@ using nlohmann::json;
 namespace jr = engine::json;
 
 namespace {
-constexpr const char* kMask = "assets/masks/roadtovegas/info_bar_fill_mask";
+constexpr const char* kInfoBarMask = "assets/masks/roadtovegas/info_bar_fill_mask";
 constexpr const char* kZeroClock = "00:00:00";
 constexpr double kDefaultHeight = 60;
 }  // namespace
@@ -58,7 +58,7 @@ std::shared_ptr<RoadToVegasInfoBar> RoadToVegasInfoBar::build(engine::Group& par
     fill->setName("roadtovegas.map.infobar.fill");
     const double progress = std::clamp(journeyManager->getCurrentStarProgress(), 0.0, 1.0);
     fill->setX(-fill->width() * (1 - progress));
-    if (auto mask = assetManager->getAssetMask(kMask)) mask->applyTo(*fillGroup, assetManager->getMaskSize() / mask->scale);
+    if (auto mask = assetManager->getAssetMask(kInfoBarMask)) mask->applyTo(*fillGroup, assetManager->getMaskSize() / mask->scale);
     auto star = kit::_newImg(bar->view_, roadToVegasImage("info_bar_star"));
     star->setX(-kit::_screenWidth() / 2 + 40);
     roadToVegasText(view, std::to_string(journeyManager->getCurrentChallangeTotalStars()), true, 14, star->x(), 0,

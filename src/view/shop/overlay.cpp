@@ -53,7 +53,7 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kContext = "shop card list";
+constexpr const char* kShopOverlayContext = "shop card list";
 // The tombola teaser sits in the top bar right of the back button, shrunk to
 // the bar's height: below the bar it would lie over the first card's title.
 // The picture arrives later, so its place counts with the teaser art's size.
@@ -355,8 +355,8 @@ std::vector<std::shared_ptr<ShopCard>> ShopOverlay::createShopCards() {
     for (const auto& entry : list.is_array() ? list : json::array()) {
         ++position;
         if (!entry.is_object()) continue;
-        if (engine::json::getBool(entry, "internal", false, kContext)) break;
-        const std::string type = engine::json::getString(entry, "cardType", "", kContext);
+        if (engine::json::getBool(entry, "internal", false, kShopOverlayContext)) break;
+        const std::string type = engine::json::getString(entry, "cardType", "", kShopOverlayContext);
         std::shared_ptr<ShopCard> card;
         if (type == "chips") {
             if (!chipsSeparator) out.push_back(std::make_shared<SectionSeparator>("chips"));

@@ -35,7 +35,7 @@ namespace ease = engine::easing;
 
 namespace {
 
-constexpr const char* kContext = RealShopOverlay::kName;
+constexpr const char* kRealShopContext = RealShopOverlay::kName;
 constexpr double kStripTop = 50, kStepBelowCentre = 15, kNotchShift = 28, kWalletFromRight = 90;
 // The history fills the screen from under the top bar down to a small margin
 // above the bottom edge, so its list ends on the screen and scrolls to its
@@ -55,7 +55,7 @@ void onTap(engine::DisplayObject& object, std::function<void()> fn) {
 
 bool hasPersonalData() {
     const json& data = realVuzidiManager->getPersonalData();
-    return data.is_object() && !engine::json::getString(data, "email", "", kContext).empty();
+    return data.is_object() && !engine::json::getString(data, "email", "", kRealShopContext).empty();
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ std::vector<RealShopOverlay::CardEntry> RealShopOverlay::cardsOf(const json& pac
         const json& extras = engine::json::field(package, "extras");
         if (!extras.is_array()) continue;
         for (const auto& extra : extras) {
-            if (engine::json::getString(extra, "type", "", kContext) != "coins") continue;
+            if (engine::json::getString(extra, "type", "", kRealShopContext) != "coins") continue;
             const json& amount = engine::json::field(extra, "amount");
             if (amount.is_null() || amount == 0 || amount == "0") continue;
             coins = &extra;
@@ -177,7 +177,7 @@ void RealShopOverlay::redrawBottomBarEdit() {
     const bool known = hasPersonalData();
     const std::string info =
         known ? kit::S_("realshop.info_your_email",
-                        {{"email", engine::json::getString(realVuzidiManager->getPersonalData(), "email", "", kContext,
+                        {{"email", engine::json::getString(realVuzidiManager->getPersonalData(), "email", "", kRealShopContext,
                                                             engine::json::kTextLimit)}})
               : kit::S_("realshop.info_not_set_data");
     auto text = kit::Utils::createTextOption(personalGroup_.get(), {.text = info, .size = 11,

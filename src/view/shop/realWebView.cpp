@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr const char* kContext = "payment page";
+constexpr const char* kRealWebViewContext = "payment page";
 constexpr double kOffScreen = 200;
 
 // The phone branch uses the plug-in's web view on iOS; every other device
@@ -43,7 +43,7 @@ std::shared_ptr<RealWebView> RealWebView::create(const std::shared_ptr<engine::G
                                                  const std::string& url, std::shared_ptr<TweenGroup> tweenGroup,
                                                  Callback callBack, double x, double y) {
     if (!parentView || !tweenGroup) return nullptr;
-    if (!kit::address::isUsable(url, kit::address::Use::Page, kContext)) return nullptr;
+    if (!kit::address::isUsable(url, kit::address::Use::Page, kRealWebViewContext)) return nullptr;
     if (!appConfig->isShopPageHost(AppConfig::hostOf(url))) {
         // The query may carry a payment token: the log names the page only.
         engine::log::warn("payment page: " + url.substr(0, url.find_first_of("?#")) +
@@ -114,7 +114,7 @@ void RealWebView::onMessage(const nlohmann::json& fields) {
     // Only this layer's own page may report a payment.
     const bool ours = webView_ ? fields.contains("webViewId") && fields["webViewId"] == webView_->id()
                                : nativeId_ && (!fields.contains("webViewId") || fields["webViewId"] == *nativeId_);
-    const std::string origin = engine::json::getString(fields, "origin", "", kContext);
+    const std::string origin = engine::json::getString(fields, "origin", "", kRealWebViewContext);
     if (!ours || !kit::address::acceptsPageMessage(origin, url_)) {
         ++droppedMessages;
         engine::log::warn("payment page: a message from " + (origin.empty() ? std::string("an unknown page") : origin) +

@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* kFolder = "shop/video/";
 
-std::string image(const std::string& name) { return kFolder + name; }
+std::string adImage(const std::string& name) { return kFolder + name; }
 
 }  // namespace
 
@@ -34,20 +34,20 @@ void VideoAdCollectOverlay::present() {
     auto* group = content().get();
 
     auto background = kit::_newGrp(group);
-    auto rays = kit::_newImg(background, image("rays"));
+    auto rays = kit::_newImg(background, adImage("rays"));
     rays->setY(-40);
     addSparkles(group);
 
-    auto left = kit::_newImg(group, image("chipsstack_r"));
+    auto left = kit::_newImg(group, adImage("chipsstack_r"));
     left->setXScale(-1);
     left->setX(-90);
-    auto right = kit::_newImg(group, image("chipsstack_r"));
+    auto right = kit::_newImg(group, adImage("chipsstack_r"));
     right->setX(90);
-    kit::_newImg(group, image("lvlup_star"));
+    kit::_newImg(group, adImage("lvlup_star"));
 
-    auto box = kit::_newImg(group, image("amountbox"));
+    auto box = kit::_newImg(group, adImage("amountbox"));
     box->setY(80);
-    auto spark = kit::_newImg(group, image("spark"));
+    auto spark = kit::_newImg(group, adImage("spark"));
     spark->setY(box->y() - box->height() / 2);
     kit::TextOption style{.text = "0",
                           .size = 40,
@@ -65,13 +65,13 @@ void VideoAdCollectOverlay::present() {
     collect_ = kit::Interface::createPositiveButton(group, kit::S_("shop.video_overlay_collect"), [this] { close(); });
     collect_.view->setName("videoCollect.collect");
     collect_.view->setY(layoutManager->getHeight() / 2 - collect_.view->height() / 2);
-    auto buttonSpark = kit::_newImg(collect_.view, image("spark"));
+    auto buttonSpark = kit::_newImg(collect_.view, adImage("spark"));
     buttonSpark->setScale(0.5, 0.5);
 }
 
 void VideoAdCollectOverlay::addSparkles(engine::Group* parent) {
     for (int k = 0; k < kSparkles; ++k) {
-        auto sparkle = kit::_newImg(parent, image(std::string("particle_") + (k % 2 == 0 ? "magenta" : "yellow")));
+        auto sparkle = kit::_newImg(parent, adImage(std::string("particle_") + (k % 2 == 0 ? "magenta" : "yellow")));
         sparkle->setAlpha(0);
         sparkles_.push_back(sparkle);
         tweenGroup()->timer(kit::_random(0, 1000), [this, sparkle] { loopSparkle(sparkle); });

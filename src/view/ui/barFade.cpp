@@ -4,7 +4,7 @@
 #include "src/manager/tweenManager.h"
 
 namespace {
-constexpr std::int64_t kFadeMs = 200;
+constexpr std::int64_t kBarFadeMs = 200;
 }  // namespace
 
 void showBarView(TweenGroup& tween, const std::shared_ptr<engine::Group>& view) {
@@ -19,7 +19,7 @@ void hideBarView(TweenGroup& tween, const std::shared_ptr<engine::Group>& view, 
         view->setVisible(false);
         return;
     }
-    tween.to(view, {.alpha = 0, .timeMs = kFadeMs, .onComplete = [](engine::DisplayObject& v) {
+    tween.to(view, {.alpha = 0, .timeMs = kBarFadeMs, .onComplete = [](engine::DisplayObject& v) {
                         v.setVisible(false);
                         v.setAlpha(1);
                     }});

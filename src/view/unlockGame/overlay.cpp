@@ -21,7 +21,7 @@ namespace jr = engine::json;
 
 namespace {
 
-constexpr const char* kButtonColour = "3fa535";
+constexpr const char* kUnlockButtonColour = "3fa535";
 
 std::string levelText(const nlohmann::json& value) {
     const auto level = jsonvalues::toNumber(value);
@@ -76,7 +76,7 @@ void UnlockGameOverlay::init(const OverlayParams& params) {
                 uiManager->hideOverlay();
             }
         });
-    }, kButtonColour, 40, 14);
+    }, kUnlockButtonColour, 40, 14);
     button.view->setName(kUnlockButton);
     button.view->setY(40);
     addToContent(button.view);

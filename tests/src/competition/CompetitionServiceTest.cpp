@@ -21,7 +21,7 @@
 using nlohmann::json;
 using namespace std::chrono_literals;
 namespace cf = competitionframes;
-using Seen = std::vector<std::string>;
+using EventNames = std::vector<std::string>;
 
 namespace {
 
@@ -72,7 +72,7 @@ protected:
             [&] { return server().requests("/rivozadiravi2/initial").size() >= count; }, 5000);
     }
 
-    Seen seen;
+    EventNames seen;
 };
 
 // --- Frames -------------------------------------------------------------------
@@ -99,7 +99,7 @@ TEST_F(CompetitionTest, FramesThatHoldNoClientMessageAreDropped) {
         frame(c.bytes);  // the service takes it without harm
     }
     // Only the status frame told anything; the claim changed nothing.
-    EXPECT_EQ(seen, (Seen{"STATUS_PAID"}));
+    EXPECT_EQ(seen, (EventNames{"STATUS_PAID"}));
 }
 
 TEST_F(CompetitionTest, TheBufferStartsAfterTheLeadingByte) {
@@ -120,7 +120,7 @@ TEST_F(CompetitionTest, TheBufferStartsAfterTheLeadingByte) {
 struct StatusCase {
     const char* scenario;
     std::vector<std::string> frames;
-    Seen events;
+    EventNames events;
 };
 
 TEST_F(CompetitionTest, StatusFramesGiveTheirEventsByScenario) {
@@ -230,13 +230,13 @@ TEST_F(CompetitionTest, NewPlayersWaitForTheirAvatarsThenUpdateInPlace) {
                                                {{"_id", "b"}, {"name", "Bo"}, {"league", {{"division", 0}}}}})}}}});
     const double begin = nowMs() - 1000;
     frame(cf::game(begin, 2, {{"t1", {{"a", "1", "10"}, {"b", "2", "5"}}}}, {}, 2));
-    EXPECT_EQ(seen, (Seen{"TEAM_ADDED t1"}));
+    EXPECT_EQ(seen, (EventNames{"TEAM_ADDED t1"}));
     ASSERT_TRUE(engine::runtime().runUntil([&] { return seen.size() >= 4; }, 5000));
     const auto asked = server().requests("/rivozadiravi2/getAvatarData");
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(json::parse(asked[0].body).value("userIds", ""), " a b");
     // The unknown id is skipped; the others come in the answer's order.
-    EXPECT_EQ(seen, (Seen{"TEAM_ADDED t1", "NEW_USER a@1", "NEW_USER b@2", "GAME_UPDATE"}));
+    EXPECT_EQ(seen, (EventNames{"TEAM_ADDED t1", "NEW_USER a@1", "NEW_USER b@2", "GAME_UPDATE"}));
     EXPECT_EQ(Rivozadiravi2->getUser("a")->avatarData->division, 3);
     EXPECT_EQ(Rivozadiravi2->getUser("b")->avatarData->division, 10);
     ASSERT_TRUE(Rivozadiravi2->getCurrentGameUser());
@@ -250,7 +250,7 @@ TEST_F(CompetitionTest, NewPlayersWaitForTheirAvatarsThenUpdateInPlace) {
     const auto a = Rivozadiravi2->getUser("a");
     seen.clear();
     frame(cf::game(begin, kFinished, {{"t1", {{"a", "1", "20", "7"}, {"b", "1", "60"}}}}, {}, 0));
-    EXPECT_EQ(seen, (Seen{"UPDATE_USER a@1", "UPDATE_USER b@1", "GAME_UPDATE", "GAME_FINISHED"}));
+    EXPECT_EQ(seen, (EventNames{"UPDATE_USER a@1", "UPDATE_USER b@1", "GAME_UPDATE", "GAME_FINISHED"}));
     EXPECT_EQ(a->place, 2);
     EXPECT_EQ(a->coins, 0);  // the first frame's
     EXPECT_EQ(a->ocoins, 7);
@@ -264,7 +264,7 @@ TEST_F(CompetitionTest, AFailedAvatarLookupStillBringsThePlayersOn) {
     server().setReply("rivozadiravi2/getAvatarData", {{"@replies", json::array({{{"http", 500}}})}});
     frame(cf::game(nowMs(), 2, {{"t1", {{"a", "1", "10"}}}}));
     ASSERT_TRUE(engine::runtime().runUntil([&] { return seen.size() >= 3; }, 15000));
-    EXPECT_EQ(seen, (Seen{"TEAM_ADDED t1", "NEW_USER a@1", "GAME_UPDATE"}));
+    EXPECT_EQ(seen, (EventNames{"TEAM_ADDED t1", "NEW_USER a@1", "GAME_UPDATE"}));
     EXPECT_EQ(Rivozadiravi2->getUser("a")->avatarData->division, 10);
 }
 
@@ -275,12 +275,12 @@ TEST_F(CompetitionTest, APlayerTheAvatarAnswerLeavesOutStillComesOnAndLaterFrame
     const double begin = nowMs() - 1000;
     frame(cf::game(begin, 2, {{"t1", {{"a", "1", "10"}, {"b", "2", "5"}}}}));
     ASSERT_TRUE(engine::runtime().runUntil([&] { return seen.size() >= 4; }, 5000));
-    EXPECT_EQ(seen, (Seen{"TEAM_ADDED t1", "NEW_USER a@1", "NEW_USER b@2", "GAME_UPDATE"}));
+    EXPECT_EQ(seen, (EventNames{"TEAM_ADDED t1", "NEW_USER a@1", "NEW_USER b@2", "GAME_UPDATE"}));
     ASSERT_TRUE(Rivozadiravi2->getUser("b")->avatarData);
     EXPECT_EQ(Rivozadiravi2->getUser("b")->avatarData->name, "");
     seen.clear();
     frame(cf::game(begin, 2, {{"t1", {{"a", "1", "20"}, {"b", "2", "30"}}}}));
-    EXPECT_EQ(seen, (Seen{"UPDATE_USER a@1", "UPDATE_USER b@1", "GAME_UPDATE"}));
+    EXPECT_EQ(seen, (EventNames{"UPDATE_USER a@1", "UPDATE_USER b@1", "GAME_UPDATE"}));
 }
 
 TEST_F(CompetitionTest, WithoutAGameTheClockReadsZeroAndStarted) {
@@ -299,7 +299,7 @@ TEST_F(CompetitionTest, ASlotRaceReturnsToQualifyingByItselfWithinTheLogin) {
         start("SLOT-RACE");
         const int beats = connectionManager->heartbeatRequests;
         frame(cf::game(nowMs() - 60000, kFinished, {}));
-        EXPECT_EQ(seen, (Seen{"GAME_UPDATE", "GAME_FINISHED"}));
+        EXPECT_EQ(seen, (EventNames{"GAME_UPDATE", "GAME_FINISHED"}));
         EXPECT_TRUE(connectionManager->isHeartbeatPaused());
         engine::runtime().advance(1000);
         if (logout) loginSession->end("logout");
@@ -434,7 +434,7 @@ TEST_F(CompetitionSocketTest, SendsInfoOnEveryConnectionAndTheCommandsAsTyped) {
     seen.clear();
     ASSERT_EQ(server().sendBinary(target(), cf::status(kPaid)), 1u);
     ASSERT_TRUE(pumpUntil([&] { return !seen.empty(); }));
-    EXPECT_EQ(seen, (Seen{"STATUS_PAID"}));
+    EXPECT_EQ(seen, (EventNames{"STATUS_PAID"}));
     ASSERT_EQ(server().closeSocket(target(), testserver::CloseKind::Drop), 1u);
     ASSERT_TRUE(engine::runtime().runUntil(
         [&] { return countSent(R"(42["command",{"type":"info"}])") >= 2; }, 30000));
@@ -450,7 +450,7 @@ TEST_F(CompetitionSocketTest, ConnectTwiceResetsTwiceAndKeepsOneSocket) {
     seen.clear();
     Rivozadiravi2->connect();
     Rivozadiravi2->connect();
-    EXPECT_EQ(seen, (Seen{"GAME_RESET", "GAME_RESET"}));
+    EXPECT_EQ(seen, (EventNames{"GAME_RESET", "GAME_RESET"}));
     ASSERT_TRUE(pumpUntil([&] { return countSent(R"(42["command",{"type":"info"}])") >= 2; }));
     ASSERT_TRUE(pumpUntil([&] { return openSockets().size() == 1; }));
 }

@@ -24,7 +24,7 @@ using namespace engine::platform;
 
 namespace {
 
-constexpr std::int64_t kStartWallet = 250000;  // the default scenario's login
+constexpr std::int64_t kLoginWallet = 250000;  // the default scenario's login
 constexpr std::int64_t kBought = 500000;       // the default shop's 499 package
 
 struct StoreCase {
@@ -34,9 +34,9 @@ struct StoreCase {
     const char* product;
 };
 
-const StoreCase kGoogle{"google", StoreKind::Google, "playstore", "offer_499_playstore"};
-const StoreCase kAmazon{"amazon", StoreKind::Amazon, "amazon", "de.vantrel.glimmora.offer_499_amazon_appstore"};
-const StoreCase kHuawei{"huawei", StoreKind::Huawei, "huawei", "offer_499_huawei"};
+const StoreCase kGoogleStore{"google", StoreKind::Google, "playstore", "offer_499_playstore"};
+const StoreCase kAmazonStore{"amazon", StoreKind::Amazon, "amazon", "de.vantrel.glimmora.offer_499_amazon_appstore"};
+const StoreCase kHuaweiStore{"huawei", StoreKind::Huawei, "huawei", "offer_499_huawei"};
 
 // Purchases through the Google, Amazon and Huawei back ends on an Android
 // device, the stores scripted (Huawei's behind the native plug-in), the
@@ -46,7 +46,7 @@ protected:
     void SetUp() override {
         ServiceTest::SetUp();
         engine::runtime().device().platform = "android";
-        dataManager->setWallet(kStartWallet);
+        dataManager->setWallet(kLoginWallet);
         store = ScriptedStore::install();
         addPlainOverlay(StoreHelper::kBookedRewardsLayer);
     }
@@ -108,7 +108,7 @@ protected:
     }
 
     std::shared_ptr<ScriptedStore> store;
-    StoreCase storeCase = kGoogle;
+    StoreCase storeCase = kGoogleStore;
     std::vector<std::string> results;
 };
 
@@ -126,7 +126,7 @@ TEST_P(ReceiptCheck, BooksAGoodReceiptOnce) {
     buy();
     ASSERT_TRUE(runUntilAnswered());
     EXPECT_EQ(results, std::vector<std::string>{"booked"});
-    EXPECT_EQ(dataManager->getWallet(), kStartWallet + kBought);
+    EXPECT_EQ(dataManager->getWallet(), kLoginWallet + kBought);
     EXPECT_EQ(settled().size(), 1u);
     if (storeCase.kind == StoreKind::Huawei) {
         EXPECT_EQ(settled()[0].productId, bought.purchaseData);
@@ -145,17 +145,17 @@ TEST_P(ReceiptCheck, BooksAGoodReceiptOnce) {
         ASSERT_TRUE(runUntilAnswered());
         EXPECT_EQ(results, std::vector<std::string>{"-1"});
     }
-    EXPECT_EQ(dataManager->getWallet(), kStartWallet + kBought);
+    EXPECT_EQ(dataManager->getWallet(), kLoginWallet + kBought);
     EXPECT_EQ(settled().size(), 3u);
     ASSERT_EQ(server().requests(close()).size(), 3u);
     EXPECT_EQ(server().requests(open()).size(), 3u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stores, ReceiptCheck, ::testing::Values(kGoogle, kAmazon, kHuawei),
+INSTANTIATE_TEST_SUITE_P(Stores, ReceiptCheck, ::testing::Values(kGoogleStore, kAmazonStore, kHuaweiStore),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(StoreBackEndTest, GoogleOpenCallCarriesThePriceInCentsAndTheCloseCallTheSignature) {
-    start(kGoogle);
+    start(kGoogleStore);
     scriptProduct(4.99);  // 4990000 millionths
     const auto bought = sandbox("purchased");
     store->script("purchase", StoreAnswer::transaction(bought));
@@ -169,11 +169,11 @@ TEST_F(StoreBackEndTest, GoogleOpenCallCarriesThePriceInCentsAndTheCloseCallTheS
     ASSERT_EQ(calls("finishTransaction").size(), 1u);
     ASSERT_EQ(calls("consumePurchase").size(), 1u);
     EXPECT_LT(calls("finishTransaction")[0].sequence, calls("consumePurchase")[0].sequence);
-    EXPECT_EQ(calls("consumePurchase")[0].productId, kGoogle.product);
+    EXPECT_EQ(calls("consumePurchase")[0].productId, kGoogleStore.product);
 }
 
 TEST_F(StoreBackEndTest, AmazonCloseCallCarriesReceiptSignatureAndUser) {
-    start(kAmazon);
+    start(kAmazonStore);
     scriptProduct(4.99);
     const auto bought = sandbox("purchased");
     store->script("purchase", StoreAnswer::transaction(bought));
@@ -191,7 +191,7 @@ TEST_F(StoreBackEndTest, AmazonCloseCallCarriesReceiptSignatureAndUser) {
 // The booking's layer: the booked-rewards overlay with what the server booked.
 TEST_F(StoreBackEndTest, AGooglePurchaseShowsTheBookedRewards) {
     registerBookedRewardsOverlays(uiManager->overlays());
-    start(kGoogle);
+    start(kGoogleStore);
     scriptProduct();
     store->script("purchase", StoreAnswer::transaction(sandbox("purchased")));
     buy();
@@ -210,11 +210,11 @@ TEST_F(StoreBackEndTest, AGooglePurchaseShowsTheBookedRewards) {
 // end is booked once, consumed, and no restore books it again.
 TEST_F(StoreBackEndTest, TheSandboxStoreBuysThroughGoogle) {
     setStoreBackend(nullptr);
-    start(kGoogle);
+    start(kGoogleStore);
     buy();
     ASSERT_TRUE(runUntilAnswered());
     EXPECT_EQ(results, std::vector<std::string>{"booked"});
-    EXPECT_EQ(dataManager->getWallet(), kStartWallet + kBought);
+    EXPECT_EQ(dataManager->getWallet(), kLoginWallet + kBought);
     EXPECT_EQ(bodyOf(close())["signature"], "sandbox");
     engine::runtime().advance(RestoringPurchaseFlow::kRestoreMs + 100);
     engine::runtime().runUntil([] { return false; }, 300);
@@ -229,7 +229,7 @@ TEST_F(StoreBackEndTest, GoogleRestoreBooksARefusedTransactionAgain) {
     store->script("init", StoreAnswer::transaction(ready));
     reply("purchase/playstore/close",
           steps({{{"body", {{"status", 400}, {"errors", {{{"code", 500}, {"message", "later"}}}}}}}}));
-    start(kGoogle);
+    start(kGoogleStore);
     engine::runtime().advance(10);
     scriptProduct();
     const auto bought = sandbox("purchased");
@@ -241,7 +241,7 @@ TEST_F(StoreBackEndTest, GoogleRestoreBooksARefusedTransactionAgain) {
     ASSERT_TRUE(runUntilAnswered());
     EXPECT_EQ(results, std::vector<std::string>{"-1"});
     EXPECT_TRUE(calls("finishTransaction").empty());
-    EXPECT_EQ(dataManager->getWallet(), kStartWallet);
+    EXPECT_EQ(dataManager->getWallet(), kLoginWallet);
 
     // From now on the server's receipt check answers.
     server().clearReply("purchase/playstore/close");
@@ -250,7 +250,7 @@ TEST_F(StoreBackEndTest, GoogleRestoreBooksARefusedTransactionAgain) {
     EXPECT_EQ(calls("restore").size(), 1u);
     ASSERT_TRUE(waitForRequests(close(), 2));
     ASSERT_TRUE(engine::runtime().runUntil([&] { return calls("finishTransaction").size() == 1; }, 10000));
-    EXPECT_EQ(dataManager->getWallet(), kStartWallet + kBought);
+    EXPECT_EQ(dataManager->getWallet(), kLoginWallet + kBought);
     EXPECT_EQ(bodyOf(close(), 1)["receipt"], bought.receipt);
     EXPECT_EQ(results, std::vector<std::string>{"-1"});
 
@@ -295,10 +295,10 @@ TEST_P(StoreEndWithoutFinish, CallsBackOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(States, StoreEndWithoutFinish,
-                         ::testing::Values(EndCase{"googleCancelled", kGoogle, "cancelled"},
-                                           EndCase{"googleFailed", kGoogle, "failed"},
-                                           EndCase{"amazonCancelled", kAmazon, "cancelled"},
-                                           EndCase{"huaweiCancelled", kHuawei, "cancelled"}),
+                         ::testing::Values(EndCase{"googleCancelled", kGoogleStore, "cancelled"},
+                                           EndCase{"googleFailed", kGoogleStore, "failed"},
+                                           EndCase{"amazonCancelled", kAmazonStore, "cancelled"},
+                                           EndCase{"huaweiCancelled", kHuaweiStore, "cancelled"}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 // --- Huawei through the native plug-in -----------------------------------------------------------
@@ -311,7 +311,7 @@ TEST_F(StoreBackEndTest, HuaweiProductListsAndPrices) {
         const char* d;
         const char* raw;
     };
-    start(kHuawei);
+    start(kHuaweiStore);
     for (const auto& c : {PriceCase{"4990000", "499"}, PriceCase{"4990", ""}, PriceCase{"", ""},
                           PriceCase{"49x0000", ""}, PriceCase{"99999999999999999999999", ""}}) {
         const auto text = nlohmann::json::array({{{"a", "p"}, {"c", "4,99 €"}, {"d", c.d}, {"g", "EUR"}}}).dump();
@@ -326,7 +326,7 @@ TEST_F(StoreBackEndTest, HuaweiProductListsAndPrices) {
 }
 
 TEST_F(StoreBackEndTest, HuaweiLoadsOneAtATimeAndCallsEveryoneBackInOrder) {
-    start(kHuawei);
+    start(kHuaweiStore);
     store->script("loadProducts", StoreAnswer::never());
     std::vector<std::string> order;
     storeManager->loadAdditionalProducts({"x_huawei", "y_huawei"}, [&] { order.push_back("first"); });
@@ -362,11 +362,11 @@ TEST_F(StoreBackEndTest, HuaweiLoadsOneAtATimeAndCallsEveryoneBackInOrder) {
 }
 
 TEST_F(StoreBackEndTest, HuaweiPurchaseWithoutPriceBooksAndConsumes) {
-    start(kHuawei);
+    start(kHuaweiStore);
     engine::runtime().events().dispatchEvent(
         "onHuaweiProductsLoaded",
         {{"productList",
-          nlohmann::json::array({{{"a", kHuawei.product}, {"c", "0,49 €"}, {"d", "4900"}, {"g", "EUR"}}}).dump()}});
+          nlohmann::json::array({{{"a", kHuaweiStore.product}, {"c", "0,49 €"}, {"d", "4900"}, {"g", "EUR"}}}).dump()}});
     const auto bought = sandbox("purchased");
     store->script("purchase", StoreAnswer::transaction(bought));
     buy();
@@ -375,8 +375,8 @@ TEST_F(StoreBackEndTest, HuaweiPurchaseWithoutPriceBooksAndConsumes) {
     EXPECT_FALSE(bodyOf(open()).contains("price"));
     EXPECT_EQ(bodyOf(open())["currency"], "EUR");
     ASSERT_EQ(calls("purchase").size(), 1u);
-    EXPECT_EQ(calls("purchase")[0].productId, kHuawei.product);
-    EXPECT_EQ(bodyOf(close())["productId"], kHuawei.product);
+    EXPECT_EQ(calls("purchase")[0].productId, kHuaweiStore.product);
+    EXPECT_EQ(bodyOf(close())["productId"], kHuaweiStore.product);
     EXPECT_EQ(bodyOf(close())["purchaseToken"], bought.purchaseToken);
     EXPECT_FALSE(bodyOf(close()).contains("purchaseData"));
     ASSERT_EQ(calls("consumePurchase").size(), 1u);

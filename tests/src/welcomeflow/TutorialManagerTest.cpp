@@ -32,7 +32,7 @@ using nlohmann::json;
 
 namespace {
 
-constexpr std::int64_t kNow = 1'700'000'000;
+constexpr std::int64_t kTutorialNow = 1'700'000'000;
 constexpr const char* kLobby = "src.view.scenes.mainLobby";
 constexpr const char* kSlot = "src.view.webview.webView";
 constexpr const char* kIntro = "src.view.welcome-flow.intro";
@@ -51,8 +51,8 @@ protected:
     void SetUp() override {
         ServiceTest::SetUp();
         phone = engine::platform::FakeNativePlugin::install();
-        engine::runtime().setDeviceTime(kNow);
-        dataManager->setServerTime(json(kNow));
+        engine::runtime().setDeviceTime(kTutorialNow);
+        dataManager->setServerTime(json(kTutorialNow));
         linkTutorial();
         for (const char* name : {kLobby, kSlot}) {
             engine::scenes().registry().add(name, [] { return std::make_unique<engine::Scene>(); });
@@ -321,10 +321,10 @@ TEST_F(TutorialManagerTest, TheSkipDuringATaskStartsTheStarterOfferUntilItsEnd) 
     answerSkip("btn1");
     EXPECT_EQ(tutorialManager->getCurrentStep(), TutorialManager::STEP_SKIPPED);
     EXPECT_FALSE(tutorialManager->isActive());
-    EXPECT_EQ(tutorialManager->getStartPackOfferCountDown(), kNow + 86400);
+    EXPECT_EQ(tutorialManager->getStartPackOfferCountDown(), kTutorialNow + 86400);
     const auto teaser = tutorialLinks->getStarterPackTeaser();
     EXPECT_EQ(teaser["slug"], "___starterpack");
-    EXPECT_EQ(teaser["end"], kNow + 86400);
+    EXPECT_EQ(teaser["end"], kTutorialNow + 86400);
     EXPECT_EQ(teaser["mobileTeasers"]["gamelistteaser"]["action"], "starterpackoffer");
     EXPECT_FALSE(teaser["mobileTeasers"]["gamelistteaser"].contains("theme"));
     tutorialManager->onUserEvent(TutorialManager::EVENT_LEVELUP_COMPLETE);
@@ -332,7 +332,7 @@ TEST_F(TutorialManagerTest, TheSkipDuringATaskStartsTheStarterOfferUntilItsEnd) 
     EXPECT_TRUE(std::any_of(events.begin(), events.end(), [](const std::string& e) { return e.rfind("heartbeat", 0) == 0; }))
         << "a heartbeat now";
 
-    dataManager->setServerTime(json(kNow + 86401));
+    dataManager->setServerTime(json(kTutorialNow + 86401));
     EXPECT_FALSE(tutorialManager->isStarterOfferAvailable());
     EXPECT_TRUE(tutorialManager->getStarterPackTeaser().is_null());
 }
@@ -369,7 +369,7 @@ TEST_F(TutorialManagerTest, TheLastStepsWithAndWithoutTheStarterOffer) {
 TEST_F(TutorialManagerTest, ABookedStarterPackEndsTheOfferAndARefusedOneKeepsIt) {
     newPlayer();
     tutorialManager->init();
-    dataManager->setLocalConfigValue(TutorialManager::kOfferEndKey, kNow + 3600);
+    dataManager->setLocalConfigValue(TutorialManager::kOfferEndKey, kTutorialNow + 3600);
     ASSERT_TRUE(tutorialManager->isStarterOfferAvailable());
     std::optional<int> answer;
     storeLinks->purchaseItem = [&answer](const std::string&, const std::string&, PurchaseCallback done) {

@@ -162,6 +162,12 @@ bool isFileExtension(const std::string& key) {
     return std::any_of(std::begin(kExtensions), std::end(kExtensions), [&](const char* e) { return key == e; });
 }
 
+// A constant that holds a log context: kContext, or k...Context where
+// neighbouring sources compile as one and each needs a name of its own.
+bool isLogContextName(const std::string& name) {
+    return name.size() > 1 && name[0] == 'k' && name.ends_with("Context");
+}
+
 // Whether the "(" at `open` groups an expression rather than calling
 // something; std::string("...") counts as grouping.
 bool isGrouping(const std::vector<Token>& tokens, std::size_t open) {
@@ -289,9 +295,10 @@ std::vector<Request> scanSource(const std::string& code, const std::string& rela
         // A slug built from this literal is the business of the rules' "built" lines.
         if ((i > 0 && tokens[i - 1].text == "+") || (i + 1 < tokens.size() && tokens[i + 1].text == "+")) continue;
         if (i + 2 < tokens.size() && tokens[i + 1].text == ")" && tokens[i + 2].text == "+") continue;
-        // Display objects and log contexts are named "group.part.part" or kept in kContext.
+        // Display objects and log contexts are named "group.part.part" or kept in a
+        // constant named kContext or k...Context (each source its own).
         if (std::count(literal.begin(), literal.end(), '.') != 1) continue;
-        if (i >= 2 && tokens[i - 1].text == "=" && tokens[i - 2].text == "kContext") continue;
+        if (i >= 2 && tokens[i - 1].text == "=" && isLogContextName(tokens[i - 2].text)) continue;
         out.push_back({Request::Kind::candidate, literal, relativePath + ":" + std::to_string(tokens[i].line)});
     }
     return out;

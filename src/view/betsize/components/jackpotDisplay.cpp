@@ -12,7 +12,7 @@
 #include "utils/kit/TextKit.h"
 
 namespace {
-constexpr const char* kContext = "GameRecord jackpots";
+constexpr const char* kJackpotDisplayContext = "GameRecord jackpots";
 constexpr double kLineHeight = 18;
 constexpr std::size_t kMostLines = 4;  // what fits on the panel
 }  // namespace
@@ -33,10 +33,10 @@ BetSizeJackpotDisplay::BetSizeJackpotDisplay(const nlohmann::json& jackpots, boo
     if (!jackpots.is_array()) return;
     for (const auto& jackpot : jackpots) {
         if (!jackpot.is_object() || lines_.size() == kMostLines) continue;
-        std::string line = kit::Utils::toUpper(engine::json::getString(jackpot, "type", "jackpot", kContext));
-        if (withAmounts) line += " " + kit::Utils::formatNumber(engine::json::getNumber(jackpot, "amount", 0, kContext));
+        std::string line = kit::Utils::toUpper(engine::json::getString(jackpot, "type", "jackpot", kJackpotDisplayContext));
+        if (withAmounts) line += " " + kit::Utils::formatNumber(engine::json::getNumber(jackpot, "amount", 0, kJackpotDisplayContext));
         if (withMinBets && engine::json::field(jackpot, "minBetAmount").is_number())
-            line += " / " + kit::Utils::formatNumber(engine::json::getNumber(jackpot, "minBetAmount", 0, kContext));
+            line += " / " + kit::Utils::formatNumber(engine::json::getNumber(jackpot, "minBetAmount", 0, kJackpotDisplayContext));
         kit::TextOption option;
         option.text = line;
         option.font = FNT->bold();

@@ -11,7 +11,7 @@
 using nlohmann::json;
 
 namespace {
-constexpr const char* kContext = "boardgame.decoration";
+constexpr const char* kDecorationContext = "boardgame.decoration";
 
 std::optional<double> numberOf(const json& record, const char* key) {
     const json& value = engine::json::field(record, key);
@@ -30,25 +30,25 @@ std::shared_ptr<BoardDecoration> BoardDecoration::create(const std::string& them
     return deco;
 }
 
-std::string BoardDecoration::getId() const { return engine::json::getString(record_, "id", "", kContext); }
+std::string BoardDecoration::getId() const { return engine::json::getString(record_, "id", "", kDecorationContext); }
 
 void BoardDecoration::build() {
     steps_ = tweens_->createSubTweenGroup();
-    view_->setPosition(engine::json::getNumber(record_, "posX", 0, kContext),
-                       engine::json::getNumber(record_, "posY", 0, kContext));
+    view_->setPosition(engine::json::getNumber(record_, "posX", 0, kDecorationContext),
+                       engine::json::getNumber(record_, "posY", 0, kDecorationContext));
     images_ = kit::_newGrp(view_);
-    const std::string asset = "deco_" + engine::json::getString(record_, "assetId", "", kContext);
+    const std::string asset = "deco_" + engine::json::getString(record_, "assetId", "", kDecorationContext);
     base_ = themeImage(images_, asset);
-    for (const auto& suffix : engine::json::getArray(record_, "assetAnimation", kContext)) {
+    for (const auto& suffix : engine::json::getArray(record_, "assetAnimation", kDecorationContext)) {
         if (!suffix.is_string() || suffix.get<std::string>().empty()) continue;
         auto frame = themeImage(images_, asset + "_" + suffix.get<std::string>());
         frame->setVisible(false);
         frames_.push_back(frame);
     }
     applyRest();
-    const double chance = engine::json::getNumber(record_, "autoAnimationProbability", 0, kContext);
+    const double chance = engine::json::getNumber(record_, "autoAnimationProbability", 0, kDecorationContext);
     if (chance >= 1) planCheck(3000, 5000);
-    if (engine::json::getBool(record_, "touchable", false, kContext)) {
+    if (engine::json::getBool(record_, "touchable", false, kDecorationContext)) {
         std::weak_ptr<BoardPiece> weak = weak_from_this();
         view_->addTouchListener([weak](const engine::TouchEvent& event) {
             auto self = std::static_pointer_cast<BoardDecoration>(weak.lock());
@@ -59,7 +59,7 @@ void BoardDecoration::build() {
 }
 
 void BoardDecoration::applyRest() {
-    const json& props = engine::json::getObject(record_, "assetProperties", kContext);
+    const json& props = engine::json::getObject(record_, "assetProperties", kDecorationContext);
     const auto anchorX = numberOf(props, "anchorX"), anchorY = numberOf(props, "anchorY");
     std::vector<std::shared_ptr<engine::DisplayObject>> anchored = frames_;
     anchored.push_back(base_);
@@ -83,24 +83,24 @@ void BoardDecoration::animate(std::function<void()> onComplete) {
     applyRest();
     animating_ = true;
     stepsDone_ = 0;
-    const json& tweens = engine::json::getArray(record_, "tweens", kContext);
+    const json& tweens = engine::json::getArray(record_, "tweens", kDecorationContext);
     stepsStarted_ = tweens.size();
     for (const auto& step : tweens) {
         engine::transition::Params params{
             .x = numberOf(step, "x"), .y = numberOf(step, "y"), .alpha = numberOf(step, "alpha"),
             .xScale = numberOf(step, "xScale"), .yScale = numberOf(step, "yScale"),
             .rotation = numberOf(step, "rotation"),
-            .timeMs = engine::json::getInt(step, "time", 500, kContext, engine::json::range::kMilliseconds),
-            .delayMs = engine::json::getInt(step, "delay", 0, kContext, engine::json::range::kMilliseconds)};
-        const std::string ease = engine::json::getString(step, "transition", "", kContext);
+            .timeMs = engine::json::getInt(step, "time", 500, kDecorationContext, engine::json::range::kMilliseconds),
+            .delayMs = engine::json::getInt(step, "delay", 0, kDecorationContext, engine::json::range::kMilliseconds)};
+        const std::string ease = engine::json::getString(step, "transition", "", kDecorationContext);
         if (!ease.empty()) params.easing = engine::easing::byName(ease);
         params.onComplete = [this](engine::DisplayObject&) { stepFinished(); };
         steps_->to(images_, std::move(params));
     }
-    for (const auto& entry : engine::json::getArray(record_, "sounds", kContext)) {
-        const std::string name = engine::json::getString(entry, "sound", "", kContext);
+    for (const auto& entry : engine::json::getArray(record_, "sounds", kDecorationContext)) {
+        const std::string name = engine::json::getString(entry, "sound", "", kDecorationContext);
         if (name.empty()) continue;
-        const auto delay = engine::json::getInt(entry, "delay", 0, kContext, engine::json::range::kMilliseconds);
+        const auto delay = engine::json::getInt(entry, "delay", 0, kDecorationContext, engine::json::range::kMilliseconds);
         if (delay > 0) soundManager->playDelayedSound(name, delay);
         else sound(name);
     }
@@ -108,7 +108,7 @@ void BoardDecoration::animate(std::function<void()> onComplete) {
         showFrame(1);
         steps_->timer(kFrameMs, [this] { showFrame(frame_ % frames_.size() + 1); }, 0);
     }
-    for (const auto& id : engine::json::getArray(record_, "playDecos", kContext)) {
+    for (const auto& id : engine::json::getArray(record_, "playDecos", kDecorationContext)) {
         if (id.is_string() && playDeco_) playDeco_(id.get<std::string>());
     }
 }
@@ -136,7 +136,7 @@ void BoardDecoration::finish() {
 void BoardDecoration::planCheck(std::int64_t minMs, std::int64_t maxMs) {
     later(kit::_random(minMs, maxMs), [this] {
         planCheck(3000, 8000);
-        if (kit::_random(1, 100) <= engine::json::getNumber(record_, "autoAnimationProbability", 0, kContext))
+        if (kit::_random(1, 100) <= engine::json::getNumber(record_, "autoAnimationProbability", 0, kDecorationContext))
             animate();
     });
 }

@@ -20,7 +20,7 @@ using nlohmann::json;
 namespace easing = engine::easing;
 
 namespace {
-constexpr const char* kContext = "boardgame.dices";
+constexpr const char* kDicesContext = "boardgame.dices";
 constexpr int kBeams = 30, kSparks = 5, kPicksPerTick = 10;
 
 const json& sideOf(const json& die) { return engine::json::field(die, "side"); }
@@ -44,7 +44,7 @@ std::shared_ptr<BoardDices> BoardDices::create(const std::string& theme) {
 
 std::string BoardDices::faceImage(int k, const json& die) {
     const json& side = sideOf(die);
-    const std::string type = engine::json::getString(side, "type", "", kContext);
+    const std::string type = engine::json::getString(side, "type", "", kDicesContext);
     const std::string prefix = "dices/dice" + std::to_string(k) + "-";
     if (type == "number") return prefix + boardtext::plainNumber(engine::json::field(side, "amount"));
     if (boardtext::lower(type) == "personaljackpotbooster")
@@ -53,7 +53,7 @@ std::string BoardDices::faceImage(int k, const json& die) {
 }
 
 bool BoardDices::showsNumber(const json& die) {
-    return engine::json::getString(sideOf(die), "type", "", kContext) == "number";
+    return engine::json::getString(sideOf(die), "type", "", kDicesContext) == "number";
 }
 
 void BoardDices::rollDices(const json& dice) {

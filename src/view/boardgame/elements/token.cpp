@@ -14,7 +14,7 @@
 #include "utils/kit/RemoteSourceImage.h"
 
 namespace {
-constexpr const char* kContext = "boardgame.token";
+constexpr const char* kTokenContext = "boardgame.token";
 constexpr double kAvatarSize = 45;
 constexpr double kMaskScale = 0.35;
 }  // namespace
@@ -30,7 +30,7 @@ std::shared_ptr<BoardToken> BoardToken::create(const std::string& theme) {
 }
 
 std::string BoardToken::avatarAddress(const std::string& avatar) {
-    return kit::address::pictureAddress(avatar, kContext);
+    return kit::address::pictureAddress(avatar, kTokenContext);
 }
 
 void BoardToken::reloadAvatar(const std::string& url) {

@@ -17,7 +17,7 @@
 using nlohmann::json;
 
 namespace {
-constexpr const char* kContext = "boardgame.rewardIcon";
+constexpr const char* kRewardIconContext = "boardgame.rewardIcon";
 
 bool isXmasBox(const std::string& slug) {
     return slug == "xmas-box-small" || slug == "xmas-box-medium" || slug == "xmas-box-large";
@@ -69,7 +69,7 @@ std::optional<BoardText> knownType(const std::string& type, double amount, const
 }  // namespace boardtext
 
 bool BoardRewardIcon::isValidReward(const json& reward) {
-    return reward.is_object() && engine::json::getString(reward, "type", "", kContext) != "chips";
+    return reward.is_object() && engine::json::getString(reward, "type", "", kRewardIconContext) != "chips";
 }
 
 long long BoardRewardIcon::hoursOf(double seconds) {
@@ -77,15 +77,15 @@ long long BoardRewardIcon::hoursOf(double seconds) {
 }
 
 std::string BoardRewardIcon::imageFor(const json& reward) {
-    if (isXmasBox(engine::json::getString(reward, "slug", "", kContext))) return "rewards/reward_xmasbox";
-    return "rewards/reward_" + boardtext::lower(engine::json::getString(reward, "type", "", kContext));
+    if (isXmasBox(engine::json::getString(reward, "slug", "", kRewardIconContext))) return "rewards/reward_xmasbox";
+    return "rewards/reward_" + boardtext::lower(engine::json::getString(reward, "type", "", kRewardIconContext));
 }
 
 BoardText BoardRewardIcon::labelFor(const json& reward) {
-    const std::string type = engine::json::getString(reward, "type", "", kContext);
-    const double amount = engine::json::getNumber(reward, "amount", 0, kContext);
+    const std::string type = engine::json::getString(reward, "type", "", kRewardIconContext);
+    const double amount = engine::json::getNumber(reward, "amount", 0, kRewardIconContext);
     if (auto known = boardtext::knownType(type, amount, "short")) return *known;
-    if (isXmasBox(engine::json::getString(reward, "slug", "", kContext))) return {"rewards.reward_xmasbox", {}};
+    if (isXmasBox(engine::json::getString(reward, "slug", "", kRewardIconContext))) return {"rewards.reward_xmasbox", {}};
     return {"rewards.reward_short_" + type, {{"amount", boardtext::wholeAmount(amount)}}};
 }
 

@@ -10,25 +10,25 @@
 using nlohmann::json;
 
 namespace {
-constexpr const char* kContext = "boardgame.helpButton";
+constexpr const char* kHelpButtonContext = "boardgame.helpButton";
 }
 
 std::shared_ptr<BoardHelpButton> BoardHelpButton::create(const std::string& theme, const json& record) {
     std::shared_ptr<BoardHelpButton> button(new BoardHelpButton(theme));
     auto& view = button->view_;
-    view->setPosition(engine::json::getNumber(record, "x", 0, kContext), engine::json::getNumber(record, "y", 0, kContext));
+    view->setPosition(engine::json::getNumber(record, "x", 0, kHelpButtonContext), engine::json::getNumber(record, "y", 0, kHelpButtonContext));
     button->neutral_ = button->themeImage(view, "button_faqneutral");
     button->neutral_->setAlpha(0);
     button->active_ = button->themeImage(view, "button_faqactiv");
-    const json& text = engine::json::getObject(record, "fieldTextOptions", kContext);
-    const std::string slug = engine::json::getString(text, "text", "", kContext);
+    const json& text = engine::json::getObject(record, "fieldTextOptions", kHelpButtonContext);
+    const std::string slug = engine::json::getString(text, "text", "", kHelpButtonContext);
     kit::TextOption option{.text = slug.empty() ? std::string() : kit::S_(slug),
-                           .size = engine::json::getNumber(text, "fontSize", 14, kContext),
-                           .color = kit::ColorSpec(engine::json::getString(record, "fieldTextColor", "ffffff", kContext)),
-                           .x = engine::json::getNumber(text, "x", 0, kContext),
-                           .y = engine::json::getNumber(text, "y", 0, kContext),
-                           .align = engine::json::getString(text, "align", "center", kContext)};
-    const std::string font = engine::json::getString(text, "font", "", kContext);
+                           .size = engine::json::getNumber(text, "fontSize", 14, kHelpButtonContext),
+                           .color = kit::ColorSpec(engine::json::getString(record, "fieldTextColor", "ffffff", kHelpButtonContext)),
+                           .x = engine::json::getNumber(text, "x", 0, kHelpButtonContext),
+                           .y = engine::json::getNumber(text, "y", 0, kHelpButtonContext),
+                           .align = engine::json::getString(text, "align", "center", kHelpButtonContext)};
+    const std::string font = engine::json::getString(text, "font", "", kHelpButtonContext);
     if (!font.empty()) option.font = font;
     if (const json& width = engine::json::field(text, "width"); width.is_number()) option.maxWidth = width.get<double>();
     kit::Utils::createTextOption(view.get(), option);

@@ -22,14 +22,14 @@ using nlohmann::json;
 namespace easing = engine::easing;
 
 namespace {
-constexpr const char* kContext = "boardgame.winDicePrizeLayer";
+constexpr const char* kDicePrizeContext = "boardgame.winDicePrizeLayer";
 constexpr double kHeaderY = -110, kPrizeY = 70;
 
 }  // namespace
 
 BoardText WinDicePrizeLayer::prizeText(const json& side) {
-    const std::string type = engine::json::getString(side, "type", "", kContext);
-    const double amount = engine::json::getNumber(side, "amount", 0, kContext);
+    const std::string type = engine::json::getString(side, "type", "", kDicePrizeContext);
+    const double amount = engine::json::getNumber(side, "amount", 0, kDicePrizeContext);
     if (type == "chips") return {"rewards.reward_full_chips", {{"amount", kit::Utils::formatNumber(amount)}}};
     if (auto known = boardtext::knownType(type, amount, "full")) return *known;
     if (boardtext::lower(type) == "personaljackpotbooster") {

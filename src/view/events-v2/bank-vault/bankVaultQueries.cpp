@@ -16,12 +16,12 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kLog = "bankVaultManager";
+constexpr const char* kVaultQueriesLog = "bankVaultManager";
 constexpr std::int64_t kFarAway = 9999999999;
 
 std::int64_t now() { return dataManager->getServerTime(); }
 
-std::int64_t timeOf(const json& raffle, const char* key) { return jr::getInt(raffle, key, 0, kLog, jr::range::kTimeSeconds); }
+std::int64_t timeOf(const json& raffle, const char* key) { return jr::getInt(raffle, key, 0, kVaultQueriesLog, jr::range::kTimeSeconds); }
 
 std::string subTypeOf(const json& reward) {
     const json& sub = jr::field(reward, "rewardSubType");
@@ -30,7 +30,7 @@ std::string subTypeOf(const json& reward) {
     return {};
 }
 
-std::string typeOf(const json& reward) { return jr::getString(reward, "rewardType", "", kLog); }
+std::string typeOf(const json& reward) { return jr::getString(reward, "rewardType", "", kVaultQueriesLog); }
 
 }  // namespace
 
@@ -79,7 +79,7 @@ std::string BankVaultManager::getRewardName(const json& reward) const {
 
 BankVaultManager::RewardTexts BankVaultManager::getRewardTexts(const json& reward) const {
     const std::string type = typeOf(reward);
-    const double amount = jr::getNumber(reward, "amount", 0, kLog);
+    const double amount = jr::getNumber(reward, "amount", 0, kVaultQueriesLog);
     kit::TextParams params;
     if (type == "Chips" || (type == "PersonalJackpot" && subTypeOf(reward) == "chips")) {
         params.emplace_back("chips", amount);
@@ -102,15 +102,15 @@ std::string BankVaultManager::getRewardImagePath(const json& reward) const {
 
 bool BankVaultManager::isRewardCollectable(const json* reward) const {
     if (!reward) return false;
-    return jr::getNumber(*reward, "collectableAmount", 0, kLog) >= jr::getNumber(*reward, "collectableItems", 0, kLog);
+    return jr::getNumber(*reward, "collectableAmount", 0, kVaultQueriesLog) >= jr::getNumber(*reward, "collectableItems", 0, kVaultQueriesLog);
 }
 
 bool BankVaultManager::isTileRewardLocked(int position, bool beforeCollect) const {
     const json* reward = getTileReward(position);
     if (!reward) return true;
-    double amount = jr::getNumber(*reward, "collectableAmount", 0, kLog);
-    if (beforeCollect) amount -= jr::getNumber(*reward, "collectableAmountNew", 0, kLog);
-    return amount < jr::getNumber(*reward, "collectableItems", 0, kLog);
+    double amount = jr::getNumber(*reward, "collectableAmount", 0, kVaultQueriesLog);
+    if (beforeCollect) amount -= jr::getNumber(*reward, "collectableAmountNew", 0, kVaultQueriesLog);
+    return amount < jr::getNumber(*reward, "collectableItems", 0, kVaultQueriesLog);
 }
 
 bool BankVaultManager::isTlleRewardsComplete() const {
@@ -202,7 +202,7 @@ std::string BankVaultManager::getTodayRaffleTimeString() const {
     const json* raffle = actualRaffle();
     if (!raffle) return {};
     // A clock difference beyond ten years either way is a broken reply.
-    const std::int64_t diff = jr::getInt(*eventData_, "servertimediff", 0, kLog,
+    const std::int64_t diff = jr::getInt(*eventData_, "servertimediff", 0, kVaultQueriesLog,
                                          jr::Range{-jr::range::kSeconds.max, jr::range::kSeconds.max});
     return engine::formatTime("%H:%M", timeOf(*raffle, "start") + diff);
 }
@@ -210,23 +210,23 @@ std::string BankVaultManager::getTodayRaffleTimeString() const {
 std::optional<std::string> BankVaultManager::getArchiveVideoURL(const json& raffleId) const {
     const json* raffle = getRaffleDataById(raffleId);
     if (!raffle) return std::nullopt;
-    return jr::getString(*raffle, "youtubeUrl", "", kLog);
+    return jr::getString(*raffle, "youtubeUrl", "", kVaultQueriesLog);
 }
 
 std::optional<std::string> BankVaultManager::getLiveRafffleURL() const {
     const json* raffle = actualRaffle();
     if (!raffle) return std::nullopt;
-    return jr::getString(*raffle, "twitchUrl", "", kLog);
+    return jr::getString(*raffle, "twitchUrl", "", kVaultQueriesLog);
 }
 
 // --- Event ------------------------------------------------------------------------------------
 
-bool BankVaultManager::isPrizeVersion() const { return jr::getBool(*eventData_, "prizeVersion", false, kLog); }
+bool BankVaultManager::isPrizeVersion() const { return jr::getBool(*eventData_, "prizeVersion", false, kVaultQueriesLog); }
 
 std::string BankVaultManager::getEventEndDateString() const {
     std::int64_t days = 0, hours = 0;
     // An end past any date a countdown can show reads as no end.
-    const std::int64_t endsin = jr::getInt(*eventData_, "endsin", 0, kLog, jr::range::kTimeSeconds);
+    const std::int64_t endsin = jr::getInt(*eventData_, "endsin", 0, kVaultQueriesLog, jr::range::kTimeSeconds);
     if (endsin > now()) {
         // Whole hours first, so 1 day 23 h 40 min reads 2 days 0 hours.
         const auto totalHours = (endsin - now() + 1800) / 3600;

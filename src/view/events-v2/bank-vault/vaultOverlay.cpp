@@ -15,6 +15,7 @@
 #include "src/manager/uiManager.h"
 #include "src/manager/uimanager/OverlayRegistry.h"
 #include "src/view/events-v2/bank-vault/bankVaultManager.h"
+#include "src/view/events-v2/bank-vault/vaultTheme.h"
 #include "src/view/events-v2/bank-vault/components/bigLogo.h"
 #include "src/view/events-v2/bank-vault/components/helpView.h"
 #include "src/view/events-v2/bank-vault/components/mainMenu.h"
@@ -33,7 +34,7 @@ namespace {
 constexpr const char* kLog = "bankVaultOverlay";
 constexpr const char* kIntroSound = "oktober_intro_small";
 
-std::string theme(const std::string& name) { return BankVaultManager::getThemePath() + name; }
+using bankvault::theme;
 
 }  // namespace
 

@@ -13,7 +13,7 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kLog = "BingoRecord";
+constexpr const char* kBingoRecordLog = "BingoRecord";
 // A card is 5 by 5; a longer list than that is not a card.
 constexpr std::size_t kMostFields = 25;
 // Every draw is a field of the card.
@@ -21,7 +21,7 @@ constexpr std::size_t kMostDraws = 25;
 
 // Ball counts: never more than a list of rows can show, so never wrapped.
 int whole(const json& j, std::string_view key, jr::Range range = jr::range::kCount) {
-    return static_cast<int>(jr::getInt(j, key, 0, kLog, range));
+    return static_cast<int>(jr::getInt(j, key, 0, kBingoRecordLog, range));
 }
 
 // A sequence key or value written as a number or as decimal text.
@@ -43,26 +43,26 @@ std::optional<int> numberOf(const json& v) {
 BingoRecord BingoRecord::fromJson(const json& j) {
     BingoRecord r;
     if (!j.is_object()) return r;
-    r.status = jr::getString(j, "status", "", kLog);
+    r.status = jr::getString(j, "status", "", kBingoRecordLog);
     r.amount = whole(j, "amount");
     r.max = whole(j, "max");
     r.required = whole(j, "required");
-    r.progress = jr::getNumber(j, "progress", 0, kLog);
+    r.progress = jr::getNumber(j, "progress", 0, kBingoRecordLog);
     r.numbersPerColumn = whole(j, "numbersPerColumn", {0, static_cast<std::int64_t>(kMostFields)});
-    r.ballTimeout = jr::getInt(j, "ballTimeout", 0, kLog, jr::range::kMilliseconds);
-    r.hasBingo = jr::getBool(j, "hasBingo", false, kLog);
-    r.payoutPerField = jr::getArray(j, "payoutPerField", kLog);
-    r.payoutBingo = jr::getArray(j, "payoutBingo", kLog);
-    for (const json& ball : jr::getArray(j, "balls", kLog)) {
+    r.ballTimeout = jr::getInt(j, "ballTimeout", 0, kBingoRecordLog, jr::range::kMilliseconds);
+    r.hasBingo = jr::getBool(j, "hasBingo", false, kBingoRecordLog);
+    r.payoutPerField = jr::getArray(j, "payoutPerField", kBingoRecordLog);
+    r.payoutBingo = jr::getArray(j, "payoutBingo", kBingoRecordLog);
+    for (const json& ball : jr::getArray(j, "balls", kBingoRecordLog)) {
         if (r.balls.size() == kMostFields) {
             engine::log::warn("BingoRecord: more than 25 fields; the rest ignored");
             break;
         }
         if (!ball.is_object()) continue;
         r.balls.push_back({whole(ball, "row"), whole(ball, "column"), whole(ball, "ballNumber"),
-                           jr::getBool(ball, "drawn", false, kLog), jr::getBool(ball, "clicked", false, kLog)});
+                           jr::getBool(ball, "drawn", false, kBingoRecordLog), jr::getBool(ball, "clicked", false, kBingoRecordLog)});
     }
-    const json& sequence = jr::getObject(j, "sequence", kLog);
+    const json& sequence = jr::getObject(j, "sequence", kBingoRecordLog);
     if (sequence.is_object()) {
         for (const auto& [key, value] : sequence.items()) {
             const auto index = numberOf(key);

@@ -24,7 +24,7 @@ namespace jr = engine::json;
 
 namespace {
 
-constexpr const char* kContext = "bonusBazarManager";
+constexpr const char* kBonusBazarContext = "bonusBazarManager";
 // The longest wait before the socket opens that an event record may ask for.
 constexpr double kMaxSocketDelayMs = 24 * 3600 * 1000.0;
 
@@ -44,18 +44,18 @@ void BonusBazarManager::init(const json& event) {
     record("init", {event});
     if (inited_) return;
     inited_ = true;
-    const json& out = jr::getObject(event, "outputData", kContext);
-    theme_ = jr::getString(out, "theme", "", kContext);
-    servertheme_ = jr::getString(out, "servertheme", "", kContext);
+    const json& out = jr::getObject(event, "outputData", kBonusBazarContext);
+    theme_ = jr::getString(out, "theme", "", kBonusBazarContext);
+    servertheme_ = jr::getString(out, "servertheme", "", kBonusBazarContext);
     sendInit();
 
     // Without a usable address or delay the bazar runs on the init answer.
     const json& delay = jr::field(out, "socketDelay");
     const std::string address =
-        eventSocketAddress(jr::getString(out, "socketHost", "", kContext), dataManager->userField("userId"), kContext);
+        eventSocketAddress(jr::getString(out, "socketHost", "", kBonusBazarContext), dataManager->userField("userId"), kBonusBazarContext);
     if (address.empty()) return;
     if (!delay.is_number()) {
-        return engine::log::warn(std::string(kContext) + ": no socket opens: the event names no socketDelay");
+        return engine::log::warn(std::string(kBonusBazarContext) + ": no socket opens: the event names no socketDelay");
     }
     const auto ms = static_cast<std::int64_t>(std::clamp(delay.get<double>(), 0.0, kMaxSocketDelayMs));
     const std::weak_ptr<int> alive = alive_;
@@ -80,7 +80,7 @@ void BonusBazarManager::sendInit() {
         [alive](const json& reply) {
             if (!alive.expired()) bonusBazarManager->onSockUpdate(reply);
         },
-        {}, kContext);
+        {}, kBonusBazarContext);
 }
 
 void BonusBazarManager::connect(const std::string& address) {
@@ -105,7 +105,7 @@ void BonusBazarManager::closeSocket() {
 void BonusBazarManager::sendInfo() {
     if (!socketIO_) return;
     if (!socketIO_->sendMessage({{"type", "info"}})) {
-        engine::log::debug(std::string(kContext) + ": the command info was dropped: not connected");
+        engine::log::debug(std::string(kBonusBazarContext) + ": the command info was dropped: not connected");
     }
 }
 
@@ -114,15 +114,15 @@ void BonusBazarManager::sendInfo() {
 void BonusBazarManager::onSockUpdate(const json& record) {
     const json& user = jr::field(record, "u");
     if (!user.is_object() || !isPlayersRecord(user)) return;
-    const json& scopes = jr::getArray(user, "scopes", kContext);
+    const json& scopes = jr::getArray(user, "scopes", kBonusBazarContext);
     if (scopes.is_array()) {
         for (const json& scope : scopes) {
-            if (!scope.is_object() || jr::getString(scope, "theme", "", kContext) != servertheme_) continue;
-            progress_ = std::clamp(jr::getNumber(scope, "progress", 0, kContext), 0.0, 100.0);
-            collectedItems_ = jr::wholeNumber(jr::getNumber(scope, "collected", 0, kContext), 0, jr::range::kAmount,
+            if (!scope.is_object() || jr::getString(scope, "theme", "", kBonusBazarContext) != servertheme_) continue;
+            progress_ = std::clamp(jr::getNumber(scope, "progress", 0, kBonusBazarContext), 0.0, 100.0);
+            collectedItems_ = jr::wholeNumber(jr::getNumber(scope, "collected", 0, kBonusBazarContext), 0, jr::range::kAmount,
                                               "bonus bazar:collected");
             // The list as it came; what is no list is no offer.
-            rewards_ = jr::getArray(scope, "rewards", kContext);
+            rewards_ = jr::getArray(scope, "rewards", kBonusBazarContext);
             if (!rewards_->is_array()) *rewards_ = nullptr;
             dataReceived_ = true;
         }
@@ -153,7 +153,7 @@ void BonusBazarManager::showBazarOverlay() {
     record("showBazarOverlay");
     if (!dataReceived_) return;
     if (!kit::isSafeAssetPath(theme_)) {
-        return engine::log::warn(std::string(kContext) + ": the theme \"" + theme_ + "\" names no pack; the bazar stays shut");
+        return engine::log::warn(std::string(kBonusBazarContext) + ": the theme \"" + theme_ + "\" names no pack; the bazar stays shut");
     }
     const auto session = loginSession->token();
     uiManager->initFeature(
@@ -161,12 +161,12 @@ void BonusBazarManager::showBazarOverlay() {
         [session](bool ok, const json&, int code) {
             if (!LoginSession::isLive(session)) return;
             if (!ok) {
-                return engine::log::warn(std::string(kContext) + ": the pack failed (" + std::to_string(code) +
+                return engine::log::warn(std::string(kBonusBazarContext) + ": the pack failed (" + std::to_string(code) +
                                          "); the bazar stays shut");
             }
             const auto result = uiManager->showOverlayOrQueue(kOverlay);
             if (result == OverlayResult::Failed || result == OverlayResult::Refused) {
-                engine::log::warn(std::string(kContext) + ": " + kOverlay + " did not open");
+                engine::log::warn(std::string(kBonusBazarContext) + ": " + kOverlay + " did not open");
             }
         },
         "");
@@ -184,5 +184,5 @@ void BonusBazarManager::claimReward(const json& rewardId, ClaimCallback onComple
             bonusBazarManager->sendInfo();
             if (onComplete) onComplete(reply);
         },
-        {}, kContext);
+        {}, kBonusBazarContext);
 }

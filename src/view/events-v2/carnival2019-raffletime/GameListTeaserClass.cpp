@@ -19,7 +19,7 @@ namespace jr = engine::json;
 
 namespace {
 
-constexpr const char* kContext = "TeaserRecord";
+constexpr const char* kGameListContext = "TeaserRecord";
 constexpr const char* kTickTimer = "raffletime";
 // The block over the lower part of the picture, a line each, kept clear of
 // the picture's rounded frame.
@@ -42,7 +42,7 @@ GameListTeaserCarnivalRaffleTime::GameListTeaserCarnivalRaffleTime(std::string s
 
 // The event's settings: its `outputData`, read anew each time.
 nlohmann::json GameListTeaserCarnivalRaffleTime::settings() const {
-    const auto event = eventManager->getEventBySlug(jr::getString(params(), "eventSlug", "", kContext));
+    const auto event = eventManager->getEventBySlug(jr::getString(params(), "eventSlug", "", kGameListContext));
     return event ? jr::field(*event, "outputData") : nlohmann::json::object();
 }
 
@@ -117,6 +117,6 @@ void GameListTeaserCarnivalRaffleTime::onTouch() {
     refreshRecord();
     const auto raffle = carnival::nextRaffle(settings(), dataManager->getServerTime());
     const bool started = raffle && raffle->started;
-    teaserManager->touchOnTeaserSimple(jr::getString(params(), started ? "action2" : "action", "", kContext),
-                                       jr::getString(params(), started ? "param2" : "param", "", kContext));
+    teaserManager->touchOnTeaserSimple(jr::getString(params(), started ? "action2" : "action", "", kGameListContext),
+                                       jr::getString(params(), started ? "param2" : "param", "", kGameListContext));
 }

@@ -26,7 +26,7 @@ namespace {
 
 constexpr const char* kBoosterCategory = "daily-bonus-calendar-booster";
 
-double now() { return static_cast<double>(dataManager->getServerTime()); }
+double serverNow() { return static_cast<double>(dataManager->getServerTime()); }
 
 // The callback of an operation whose answer is applied whatever it says.
 std::function<void(const CallResult&)> afterAnswer(CalendarCore::OkDone done, bool alsoWithoutAnswer = false,
@@ -145,7 +145,7 @@ double CalendarCore::getUpgradeSecondaryStackCost() const {
 
 std::int64_t CalendarCore::getSecondaryAmountRaw() const {
     if (!factoryRuns()) return 0;
-    return jr::wholeNumber(std::floor((now() - baseOf(*secondary_)) * rateOf(*secondary_)));
+    return jr::wholeNumber(std::floor((serverNow() - baseOf(*secondary_)) * rateOf(*secondary_)));
 }
 
 std::int64_t CalendarCore::getSecondaryAmount() const {
@@ -166,7 +166,7 @@ std::string CalendarCore::getTimeToNextSecondaryAsString() const {
     const auto next = getNextSecondaryAt();
     // A rate so small that the next cookie is more than ten years off is
     // refused like any duration beyond them (and shows no wait).
-    const auto wait = next ? jr::wholeNumber(std::max(0.0, *next - now()), 0, jr::range::kSeconds, "dbc:next cookie") : 0;
+    const auto wait = next ? jr::wholeNumber(std::max(0.0, *next - serverNow()), 0, jr::range::kSeconds, "dbc:next cookie") : 0;
     const long long minutes = wait / 60;
     const long long seconds = wait % 60;
     char text[32];
@@ -177,7 +177,7 @@ std::string CalendarCore::getTimeToNextSecondaryAsString() const {
 int CalendarCore::getSecondaryProgress() const {
     if (!factoryRuns()) return 0;
     if (!canReceiveSecondary()) return 100;
-    const double produced = (now() - baseOf(*secondary_)) * rateOf(*secondary_);
+    const double produced = (serverNow() - baseOf(*secondary_)) * rateOf(*secondary_);
     return static_cast<int>(jr::wholeNumber((produced - static_cast<double>(getSecondaryAmountRaw())) * 100, 0, jr::range::kProgress));
 }
 

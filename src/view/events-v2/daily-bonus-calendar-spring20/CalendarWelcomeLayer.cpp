@@ -25,7 +25,7 @@ namespace jr = engine::json;
 namespace dbc {
 
 namespace {
-constexpr const char* kContext = "calendar welcome";
+constexpr const char* kWelcomeContext = "calendar welcome";
 }  // namespace
 
 CalendarWelcomeLayer::CalendarWelcomeLayer(Look look) : look_(std::move(look)) {}
@@ -41,8 +41,8 @@ void CalendarWelcomeLayer::init(const OverlayParams& params) {
 void CalendarWelcomeLayer::present() {
     BaseOverlay::present();
     addSpinner();
-    const auto& teaserData = jr::getObject(params().data(), "teaserData", kContext);
-    const auto folder = helpRecordFolder(teaserData, kContext);
+    const auto& teaserData = jr::getObject(params().data(), "teaserData", kWelcomeContext);
+    const auto folder = helpRecordFolder(teaserData, kWelcomeContext);
     if (!folder) {
         close();
         return;
@@ -57,7 +57,7 @@ void CalendarWelcomeLayer::present() {
     list_ = list;
     loadShowingPictures(
         *this, list, [](BaseOverlay& o) { return static_cast<CalendarWelcomeLayer&>(o).list_.get(); },
-        [](BaseOverlay& o, BulkImageList& loaded) { static_cast<CalendarWelcomeLayer&>(o).build(loaded); }, kContext);
+        [](BaseOverlay& o, BulkImageList& loaded) { static_cast<CalendarWelcomeLayer&>(o).build(loaded); }, kWelcomeContext);
 }
 
 void CalendarWelcomeLayer::build(BulkImageList& list) {

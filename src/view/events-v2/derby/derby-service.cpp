@@ -25,7 +25,7 @@ namespace channelrace::horse {
 
 namespace {
 
-constexpr const char* kContext = "derby";
+constexpr const char* kDerbyServiceContext = "derby";
 
 const ChannelCompetition::Setup kSetup{.logName = "derby",
                                       .traceName = "horse-race",
@@ -50,7 +50,7 @@ DerbyService::~DerbyService() { clearTopFrame(); }
 void DerbyService::init(const json& config) {
     if (isActive() || initRequested_) return;
     const json& outputData = jr::field(config, "outputData");
-    const std::string theme = jr::getString(outputData, "theme", "", kContext);
+    const std::string theme = jr::getString(outputData, "theme", "", kDerbyServiceContext);
     // The theme names the pack and every picture in it.
     themeRefused_ = !theme.empty() && !kit::isSafeAssetPath(std::string(kPack) + theme);
     if (themeRefused_) engine::log::warn("derby: the theme \"" + theme + "\" names no usable pack");
@@ -63,7 +63,7 @@ void DerbyService::init(const json& config) {
     currentChannel_.reset();
     currentGameState_.reset();
     topFrameTarget_.reset();
-    enabledXmasBoxReward_ = jr::getBool(outputData, "displayXmasBox", false, kContext);
+    enabledXmasBoxReward_ = jr::getBool(outputData, "displayXmasBox", false, kDerbyServiceContext);
     readChannelSettings(config);
     requestInitialData([this](const json& data) { globalConfig_ = newGlobalData(data); });
     const auto live = liveGuard();
@@ -157,7 +157,7 @@ void DerbyService::onSync(const json& p) {
         showTopFrame();
     }
     const json& gameChannel = jr::field(p, "gameChannel");
-    const std::string lobby = jr::getString(p, "lobby", "", kContext);
+    const std::string lobby = jr::getString(p, "lobby", "", kDerbyServiceContext);
     if (!gameChannel.is_string()) return;
     const std::string channel = gameChannel.get<std::string>();
     if (!channel.empty()) {
@@ -376,7 +376,7 @@ void DerbyService::onAchievementProgress(const json& progress) {
     const json& list = jr::field(progress, "progress");
     if (!list.is_array()) return;
     for (const auto& entry : list) {
-        const auto it = achievements_->achievements.find(jr::getString(entry, "achievement", "", kContext));
+        const auto it = achievements_->achievements.find(jr::getString(entry, "achievement", "", kDerbyServiceContext));
         if (it == achievements_->achievements.end()) continue;
         it->second.currentProgress = jsonvalues::toNumber(jr::field(entry, "progress")).value_or(0);
         it->second.currentStage = stageOf(entry);
@@ -386,8 +386,8 @@ void DerbyService::onAchievementProgress(const json& progress) {
 void DerbyService::showAchievementWon(const json& payload) {
     if (!achievements_ || !payload.is_array()) return;
     for (const auto& entry : payload) {
-        if (jr::getString(entry, "scenario", "", kContext) != SENARIO_SLUG) continue;
-        const auto it = achievements_->achievements.find(jr::getString(entry, "achievement", "", kContext));
+        if (jr::getString(entry, "scenario", "", kDerbyServiceContext) != SENARIO_SLUG) continue;
+        const auto it = achievements_->achievements.find(jr::getString(entry, "achievement", "", kDerbyServiceContext));
         if (it == achievements_->achievements.end()) continue;
         it->second.currentStage = stageOf(entry);
         uiManager->showOverlayOrQueue(kAchievementWon, OverlayParams().with("achievement", it->second));
@@ -397,8 +397,8 @@ void DerbyService::showAchievementWon(const json& payload) {
 void DerbyService::showMetaAchievementWon(const json& payload) {
     if (!achievements_ || !payload.is_array()) return;
     for (const auto& entry : payload) {
-        const std::string slug = jr::getString(entry, "achievement", "", kContext);
-        if (slug != kMetaSlug || jr::getString(entry, "scenario", "", kContext) != SENARIO_SLUG) continue;
+        const std::string slug = jr::getString(entry, "achievement", "", kDerbyServiceContext);
+        if (slug != kMetaSlug || jr::getString(entry, "scenario", "", kDerbyServiceContext) != SENARIO_SLUG) continue;
         const auto it = achievements_->meta.find(slug);
         if (it == achievements_->meta.end()) continue;
         it->second.currentStage = stageOf(entry);

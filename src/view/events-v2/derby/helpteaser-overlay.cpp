@@ -10,8 +10,8 @@
 #include "utils/kit/Anim.h"
 
 namespace {
-constexpr double kCloseX = 200, kCloseY = -120, kButtonY = 140, kLogoY = -130, kInfoY = -10, kBonusX = 165;
-constexpr double kBonusBounce = 0.3, kLogoBounce = 2;
+constexpr double kHelpCloseX = 200, kHelpCloseY = -120, kButtonY = 140, kHelpLogoY = -130, kInfoY = -10, kBonusX = 165;
+constexpr double kBonusBounce = 0.3, kHelpLogoBounce = 2;
 }  // namespace
 
 // Four of the six carry their texts, so they come in the player's language.
@@ -31,8 +31,8 @@ void DerbyEventHelpOverlay::build(BulkImageList& list) {
     // The bonus badge lies on the information's right end.
     if (auto info = place(list, "info", 0, kInfoY)) kit::Anim::bounce(info);
     if (auto bonus = place(list, "bonus", kBonusX, 0)) kit::Anim::bounce(bonus, kBonusBounce);
-    if (auto logo = place(list, "logo", 0, kLogoY)) kit::Anim::bounce(logo, kLogoBounce);
-    popButtons(place(list, "btn_close", kCloseX, kCloseY), kCloseButtonDelayMs, place(list, "btn", 0, kButtonY),
+    if (auto logo = place(list, "logo", 0, kHelpLogoY)) kit::Anim::bounce(logo, kHelpLogoBounce);
+    popButtons(place(list, "btn_close", kHelpCloseX, kHelpCloseY), kCloseButtonDelayMs, place(list, "btn", 0, kButtonY),
                kContinueDelayMs);
 }
 

@@ -15,7 +15,7 @@
 namespace channelrace::horse {
 
 namespace {
-constexpr double kLogoY = -110, kTitleY = -30, kButtonX = 75, kButtonY = 40;
+constexpr double kResumeLogoY = -110, kResumeTitleY = -30, kResumeButtonX = 75, kResumeButtonY = 40;
 constexpr std::int64_t kLightsMs = 300;
 }  // namespace
 
@@ -30,12 +30,12 @@ void ResumeGameLayer::init(const OverlayParams& params) {
     lights2->setAlpha(0);
     swapLights(*tweenGroup(), kLightsMs, lights1, lights2);
     logo_ = std::make_shared<RaceLogo>(*tweenGroup(), false);
-    logo_->view()->setY(kLogoY);
+    logo_->view()->setY(kResumeLogoY);
     content.insert(logo_->view());
     logo_->animate();
     const std::string title = kit::Utils::toUpper(kit::S_("derbyevent.you_already_in_race"));
     auto titleText = kit::Utils::createDropShadowText({.text = title, .size = 12, .font = UiBlockers::getBoldFont(),
-                                                       .color = std::string("ffffff"), .y = kTitleY, .maxWidth = 260},
+                                                       .color = std::string("ffffff"), .y = kResumeTitleY, .maxWidth = 260},
                                                       "000000", 0.8, 1);
     titleText->group()->setName("horse-race.resume.title");
     content.insert(titleText->group());
@@ -44,8 +44,8 @@ void ResumeGameLayer::init(const OverlayParams& params) {
         const char* slug;
         bool keep;
         double x, strength;
-    } buttons[] = {{"playOn/btn_orange", "derbyevent.keep_playing", true, -kButtonX, 0.6},
-                   {"playOn/btn_green", "derbyevent.play_without_derby", false, kButtonX, 0.8}};
+    } buttons[] = {{"playOn/btn_orange", "derbyevent.keep_playing", true, -kResumeButtonX, 0.6},
+                   {"playOn/btn_green", "derbyevent.play_without_derby", false, kResumeButtonX, 0.8}};
     for (const auto& b : buttons) {
         auto face = kit::_newGrp();
         auto image = kit::_newImg(face, packPicture(b.picture));
@@ -56,7 +56,7 @@ void ResumeGameLayer::init(const OverlayParams& params) {
         const bool keep = b.keep;
         auto touch = kit::TouchGroupButton::create(face, [this, keep] { choose(keep); });
         touch->view()->setName(std::string("horse-race.resume.") + (keep ? "keep" : "without"));
-        touch->view()->setPosition(b.x, kButtonY);
+        touch->view()->setPosition(b.x, kResumeButtonY);
         content.insert(touch->view());
         kit::Anim::bounce(touch->view(), b.strength);
     }

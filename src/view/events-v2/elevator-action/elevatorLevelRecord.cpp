@@ -8,16 +8,16 @@ namespace jr = engine::json;
 
 namespace {
 
-constexpr const char* kContext = "ElevatorLevelRecord";
+constexpr const char* kLevelRecordContext = "ElevatorLevelRecord";
 
 bool carries(const nlohmann::json& j, const char* key) { return jr::has(j, key) && !jr::field(j, key).is_null(); }
 
 void copyInt(const nlohmann::json& j, const char* key, std::int64_t& target) {
-    if (carries(j, key)) target = jr::getInt(j, key, target, kContext);
+    if (carries(j, key)) target = jr::getInt(j, key, target, kLevelRecordContext);
 }
 
 void copyText(const nlohmann::json& j, const char* key, std::string& target) {
-    if (carries(j, key)) target = jr::getString(j, key, target, kContext);
+    if (carries(j, key)) target = jr::getString(j, key, target, kLevelRecordContext);
 }
 
 }  // namespace
@@ -30,13 +30,13 @@ void ElevatorLevelRecord::merge(const nlohmann::json& partial) {
     copyInt(partial, "spinCurrent", spinCurrent);
     copyInt(partial, "winCurrent", winCurrent);
     copyInt(partial, "winTarget", winTarget);
-    if (carries(partial, "progress")) progress = jr::getNumber(partial, "progress", progress, kContext);
+    if (carries(partial, "progress")) progress = jr::getNumber(partial, "progress", progress, kLevelRecordContext);
     copyInt(partial, "rewardChips", rewardChips);
     copyInt(partial, "nextRewardChips", nextRewardChips);
     copyInt(partial, "bookRewardChips", bookRewardChips);
     if (carries(partial, "userWalletChips")) {
         userWalletChips =
-            jr::getInt(partial, "userWalletChips", userWalletChips.value_or(0), kContext, jr::range::kAmount);
+            jr::getInt(partial, "userWalletChips", userWalletChips.value_or(0), kLevelRecordContext, jr::range::kAmount);
     }
     copyText(partial, "group", group);
 }

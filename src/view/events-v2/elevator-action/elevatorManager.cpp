@@ -18,7 +18,7 @@ engine::Global<ElevatorManager> elevatorManager;
 
 namespace {
 
-constexpr const char* kLog = "elevatorManager";
+constexpr const char* kElevatorLog = "elevatorManager";
 constexpr const char* kUserData = "penthouse-party/userData";
 constexpr const char* kUserAfterData = "penthouse-party/userAfterData";
 constexpr const char* kPlayOn = "penthouse-party/playOn";
@@ -33,7 +33,7 @@ constexpr std::int64_t kTeaserLifetimeSeconds = 999999999;
 void ElevatorManager::init(const json& /*outputData*/, const json& eventType) {
     const std::string type = eventType.is_string() ? eventType.get<std::string>() : EVENT_TYPE::NORMAL;
     if (initialised_ && type == eventType_) return;
-    if (initialised_) engine::log::info(std::string(kLog) + ": the event type is now " + type + ", started again");
+    if (initialised_) engine::log::info(std::string(kElevatorLog) + ": the event type is now " + type + ", started again");
     initialised_ = true;
     eventType_ = type;
     record_ = std::make_shared<ElevatorLevelRecord>();
@@ -55,8 +55,8 @@ void ElevatorManager::reset() {
 
 void ElevatorManager::updateData(const json& partial) {
     if (partial.is_null()) return;
-    if (!partial.is_object()) return engine::log::warn(std::string(kLog) + ": an update that is no object ignored");
-    if (!record_) return engine::log::info(std::string(kLog) + ": an update before the start ignored");
+    if (!partial.is_object()) return engine::log::warn(std::string(kElevatorLog) + ": an update that is no object ignored");
+    if (!record_) return engine::log::info(std::string(kElevatorLog) + ": an update before the start ignored");
     record_->merge(partial);
     if (record_->status == LEVEL_STATUS::FAILED) interactAnimation_ = true;
     notify();
@@ -134,11 +134,11 @@ void ElevatorManager::call(const std::string& path, std::function<void()> onDone
         [path, asked, onDone = std::move(onDone), failed](const json& reply) {
             const auto record = asked.lock();
             if (!record || record != elevatorManager->record_) {
-                return engine::log::info(std::string(kLog) + ": " + path + " answered for an earlier start, dropped");
+                return engine::log::info(std::string(kElevatorLog) + ": " + path + " answered for an earlier start, dropped");
             }
             const json& data = jr::field(reply, "data");
             if (!data.is_object()) {
-                engine::log::info(std::string(kLog) + ": " + path + " answered without data");
+                engine::log::info(std::string(kElevatorLog) + ": " + path + " answered without data");
                 if (*failed) (*failed)();
                 return;
             }
@@ -149,7 +149,7 @@ void ElevatorManager::call(const std::string& path, std::function<void()> onDone
             if (asked.lock() != elevatorManager->record_) return;
             if (*failed) (*failed)();
         },
-        kLog);
+        kElevatorLog);
 }
 
 void ElevatorManager::serverCallGetUserData() { call(isAfterEvent() ? kUserAfterData : kUserData, {}, {}); }

@@ -23,7 +23,7 @@ namespace channelrace::gold {
 
 namespace {
 
-constexpr const char* kContext = "gold rush";
+constexpr const char* kGoldRushServiceContext = "gold rush";
 
 constexpr OverlayOptions kPastBlock{.ignoreBlock = true};
 

@@ -26,7 +26,7 @@ namespace channelrace::gold {
 namespace {
 
 constexpr const char* kLayers = "goldrushevent/game/layers/";
-constexpr double kHeaderY = -72, kFirstRowY = -46, kTotalsY = 58, kTotalsX = 70, kCloseInset = 10;
+constexpr double kHeaderY = -72, kTeamFirstRowY = -46, kTotalsY = 58, kTotalsX = 70, kTeamCloseInset = 10;
 
 std::string whole(double value) { return std::to_string(engine::json::wholeNumber(std::floor(value), 0, engine::json::range::kSignedAmount)); }
 
@@ -59,7 +59,7 @@ void TeamStatusLayer::init(const OverlayParams& params) {
     if (mirrored_) bg->setXScale(-1);
     auto close = kit::TouchGroupButton::create(kit::_newImg("goldrushevent/misc/btn_close"), [this] { this->close(); });
     close->view()->setName("gold-rush.team.close");
-    close->view()->setPosition(bg->width() / 2 - kCloseInset, -bg->height() / 2 + kCloseInset);
+    close->view()->setPosition(bg->width() / 2 - kTeamCloseInset, -bg->height() / 2 + kTeamCloseInset);
     panel_->insert(close->view());
     auto header = kit::_newGrp(panel_.get());
     header->setY(kHeaderY);
@@ -85,7 +85,7 @@ void TeamStatusLayer::init(const OverlayParams& params) {
 void TeamStatusLayer::buildRow(engine::Group& panel, const std::string& userId, const UserStat& member, int k) {
     auto row = kit::_newGrp(&panel);
     row->setName("gold-rush.team.row." + userId);
-    row->setY(kFirstRowY + k * kRowGap);
+    row->setY(kTeamFirstRowY + k * kRowGap);
     kit::_newImg(row, std::string(kLayers) + "teamlayer_row");
     const AvatarData avatar = member.avatarData.value_or(AvatarData{});
     auto picture = kit::_newGrp(row.get());

@@ -19,7 +19,7 @@ using namespace kit;
 
 namespace {
 
-constexpr double kLogoScale = 0.95, kBadgeScale = 0.8;
+constexpr double kLogoScale = 0.95, kHourBadgeScale = 0.8;
 
 std::shared_ptr<engine::Group> button(const std::shared_ptr<engine::Group>& parent, const std::string& picture,
                                       const std::string& name, double x, double y, std::function<void()> onTap) {
@@ -69,7 +69,7 @@ void GoldenHourOverlay::present() {
         auto badge = _newImg(root, folder + group + "/prize_badge_" + _locale());
         badge->setName("goldenhour.badge");
         badge->setPosition(badgeX, badgeY);
-        badge->setScale(kBadgeScale, kBadgeScale);
+        badge->setScale(kHourBadgeScale, kHourBadgeScale);
     } else if (!group.empty()) {
         engine::log::warn("golden-hour overlay: the prize group \"" + group + "\" names no picture folder");
     }

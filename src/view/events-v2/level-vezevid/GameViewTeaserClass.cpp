@@ -38,7 +38,7 @@ constexpr double kSceneWidth = 130, kSceneHeight = 110;
 constexpr double kLogoY = -94, kInfoX = 40, kInfoY = -104;
 constexpr double kStarsX = -28, kStarsY = 14, kGoalX = 25, kGoalY = -34;
 constexpr double kSceneX = -10, kSceneY = -14;
-constexpr double kPanelY = 66, kBarY = 100;
+constexpr double kPanelY = 66, kTeaserBarY = 100;
 const char* const kSideKinds[2][2] = {{"cactus", "cattle_skull"}, {"cactus2", "vulture"}};
 
 int playerLevel() { return static_cast<int>(engine::json::wholeNumber(std::floor(dataManager->getLevel()), 0, engine::json::range::kLevel)); }
@@ -145,7 +145,7 @@ void GameViewTeaserLevelVezevid::buildBar(BulkImageList& list) {
     if (!fill || !fill->group) return;
     fill_ = fill->group;
     bar_ = kit::_newGrp(content());
-    bar_->setY(kBarY);
+    bar_->setY(kTeaserBarY);
     bar_->insert(fill_);
     fill_->setX(fillX(fill_->width(), 0));
     auto* mask = list.find("bar_mask");

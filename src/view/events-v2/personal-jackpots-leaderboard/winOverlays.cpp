@@ -26,7 +26,7 @@ namespace jr = engine::json;
 
 namespace {
 
-constexpr const char* kContext = "pjp leaderboard win";
+constexpr const char* kLeaderboardWinContext = "pjp leaderboard win";
 
 }  // namespace
 
@@ -46,7 +46,7 @@ void PJPRoundWinOverlay::init(const OverlayParams& params) {
     place->setY(-114);
     pjpscreen::text(group, S_("pjpleaderboard.congrats"), 22, -50);
     pjpscreen::text(group, S_("pjpleaderboard.your_reward"), 13, -20);
-    const json& items = jr::getArray(reward, "items", kContext);
+    const json& items = jr::getArray(reward, "items", kLeaderboardWinContext);
     double y = 10;
     std::vector<json> others;
     if (items.is_array()) {
@@ -92,9 +92,9 @@ void PJPRoundWinOverlay::init(const OverlayParams& params) {
 }
 
 std::string PJPGoalWinOverlay::goalAmount(const json& goal) {
-    const json& threshold = jr::getObject(goal, "goal", kContext);
-    const std::string amountText = jr::getString(threshold, "amountText", "", kContext);
-    if (jr::getString(threshold, "currency", "", kContext) != "chips" && PJPManager->isRealMoney()) {
+    const json& threshold = jr::getObject(goal, "goal", kLeaderboardWinContext);
+    const std::string amountText = jr::getString(threshold, "amountText", "", kLeaderboardWinContext);
+    if (jr::getString(threshold, "currency", "", kLeaderboardWinContext) != "chips" && PJPManager->isRealMoney()) {
         return PJPManager->formatPrice(amountText, PJPManager->data->symbol);
     }
     return amountText + " " + S_("rewards.reward_chips");
@@ -115,8 +115,8 @@ void PJPGoalWinOverlay::init(const OverlayParams& params) {
     const std::string amount = goalAmount(goal);
     pjpscreen::text(group, S_("pjpleaderboard.desc", {{"amount", amount}}), 13, -60)->group()->setName("pjpleaderboard.win.desc");
     pjpscreen::text(group, S_("pjpleaderboard.desc2"), 12, -35);
-    const json& rewards = jr::getArray(goal, "rewards", kContext);
-    const std::string won = rewards.is_array() && !rewards.empty() ? jr::getString(rewards[0], "amountText", "", kContext) : "";
+    const json& rewards = jr::getArray(goal, "rewards", kLeaderboardWinContext);
+    const std::string won = rewards.is_array() && !rewards.empty() ? jr::getString(rewards[0], "amountText", "", kLeaderboardWinContext) : "";
     auto chips = pjpscreen::text(group, S_("rewards.reward_full_chips", {{"amount", won}}), 24, 5);
     kit::Anim::bounce(chips->group(), 2);
     auto bar = kit::_newImg(group, "pjpleague/winlayer/win_bar");

@@ -34,7 +34,7 @@ namespace jr = engine::json;
 
 namespace {
 
-constexpr const char* kContext = "competition";
+constexpr const char* kCompetitionContext = "competition";
 constexpr const char* kWebViewScene = "src.view.webview.webView";
 constexpr const char* kOverlayBase = "src.view.events-v2.rivozadiravi2.scenario.";
 constexpr double kDefaultReloadDelay = 300;
@@ -108,7 +108,7 @@ void Rivozadiravi2Service::init(const json& event) {
         [alive = std::weak_ptr(alive_), out](const json& reply) {
             if (!alive.expired()) Rivozadiravi2->applyInitialData(reply, out);
         },
-        {}, kContext);
+        {}, kCompetitionContext);
 }
 
 void Rivozadiravi2Service::applyInitialData(const json& reply, const json& out) {
@@ -151,7 +151,7 @@ bool Rivozadiravi2Service::isVisible() const {
 // The base address must be a secure socket on one of the build's hosts: the
 // event record comes from the server, and the socket carries the player's id.
 std::string Rivozadiravi2Service::socketAddress() const {
-    return eventSocketAddress(socketURL_, dataManager->userField("userId"), kContext);
+    return eventSocketAddress(socketURL_, dataManager->userField("userId"), kCompetitionContext);
 }
 
 void Rivozadiravi2Service::connect() {
@@ -381,7 +381,7 @@ void Rivozadiravi2Service::lookUpAvatars(const std::string& ids) {
         [alive] {
             if (!alive.expired()) Rivozadiravi2->giveEmptyAvatars();
         },
-        kContext);
+        kCompetitionContext);
 }
 
 void Rivozadiravi2Service::onAvatars(const json& reply, const std::string& askedIds) {
@@ -400,11 +400,11 @@ void Rivozadiravi2Service::onAvatars(const json& reply, const std::string& asked
         }
         const double division =
             jsonvalues::toNumber(jr::field(jr::field(entry, "league"), "division")).value_or(0);
-        user->avatarData = AvatarData{jr::getString(entry, "name", "", kContext),
+        user->avatarData = AvatarData{jr::getString(entry, "name", "", kCompetitionContext),
                                       division == 0 ? kEmptyDivision
                                                     : static_cast<int>(std::clamp<std::int64_t>(
                                                           jr::wholeNumber(division), -kMaxDivision, kMaxDivision)),
-                                      jr::getString(entry, "avatarUrl", "", kContext)};
+                                      jr::getString(entry, "avatarUrl", "", kCompetitionContext)};
         events_.emit(EventType.USER_ADDED, user);
     }
     // A player the answer leaves out would hold back every later game update.
@@ -462,10 +462,10 @@ double Rivozadiravi2Service::configNumber(const char* key) {
     return jsonvalues::toNumber(jr::field(config(), key)).value_or(0);
 }
 
-std::string Rivozadiravi2Service::getScenarioAssetPath() { return jr::getString(config(), "ASSET_PACK", "", kContext); }
+std::string Rivozadiravi2Service::getScenarioAssetPath() { return jr::getString(config(), "ASSET_PACK", "", kCompetitionContext); }
 
 double Rivozadiravi2Service::getScenarioCurrency() {
-    const std::string item = jr::getString(config(), "CURRENCY_NAME", "", kContext);
+    const std::string item = jr::getString(config(), "CURRENCY_NAME", "", kCompetitionContext);
     if (item.empty()) return 0;
     return jsonvalues::toNumber(inventoryManager->getAvailableItem(item)).value_or(0);
 }
@@ -532,7 +532,7 @@ void Rivozadiravi2Service::showScenarioOverlay(const std::string& name, const js
     if (!configFlag("ASSET_PACK_LOADER")) return open();
     const std::string pack = getScenarioAssetPath();
     uiManager->initFeature(
-        pack, kit::S_("rivozadiravi2_" + jr::getString(config(), "LOKAKEY", "", kContext) + ".title"),
+        pack, kit::S_("rivozadiravi2_" + jr::getString(config(), "LOKAKEY", "", kCompetitionContext) + ".title"),
         [open = std::move(open), pack, session = loginSession->token()](bool ok, const json&, int code) {
             if (!ok) return engine::log::warn("competition: the pack " + pack + " is not there (" + std::to_string(code) + ")");
             if (LoginSession::isLive(session)) open();

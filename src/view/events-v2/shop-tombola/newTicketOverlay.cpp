@@ -40,9 +40,9 @@ std::string lotsPicture(std::string_view name) {
     return path;
 }
 
-double randomBetween(double low, double high) { return low + (high - low) * engine::runtime().random().fraction(); }
+double ticketRandomBetween(double low, double high) { return low + (high - low) * engine::runtime().random().fraction(); }
 
-std::shared_ptr<engine::DisplayObject> image(engine::Group& parent, const std::string& name) {
+std::shared_ptr<engine::DisplayObject> ticketImage(engine::Group& parent, const std::string& name) {
     return kit::_newImg(&parent, shopTombolaManager->getAssetTheme() + name);
 }
 
@@ -87,7 +87,7 @@ void ShopTombolaNewTicketOverlay::present() {
     auto shade = engine::Rect::create(&group, 0, 0, w, h);
     shade->setFillColor(0, 0, 0, 0.5);
     kit::Utils::stopPropagation(*shade);
-    image(group, "getticket/backglow");
+    ticketImage(group, "getticket/backglow");
     sparkleStream_ = shoptombola::createNewSparkels(group, tweenGroup());
     sparkleStream_->view()->setX(-80);
     auto close = kit::Interface::createCloseButton(&group, [this] { this->close(); });
@@ -140,7 +140,7 @@ void ShopTombolaNewTicketOverlay::createTicket(const json& dataVo, std::int64_t 
     auto& t = *tweenGroup();
     auto ticket = kit::_newGrp(nullptr);
     ticketGrp_->insert(0, ticket);
-    auto picture = image(*ticket, "getticket/ticket_big");
+    auto picture = ticketImage(*ticket, "getticket/ticket_big");
     shoptombola::addGloss(*ticket, "getticket/ticket_big", "getticket/ticket_mask_big");
     kit::TextOption o;
     o.text = kit::Utils::toUpper(dataVo.is_object() && dataVo.value("lot", json()).is_string()
@@ -160,13 +160,13 @@ void ShopTombolaNewTicketOverlay::createTicket(const json& dataVo, std::int64_t 
     const bool last = ticketNr_ >= maxDrawTickets_;
 
     ticket->setScale(0.01, 0.01);
-    t.to(ticket, {.xScale = 0.9, .yScale = 0.9, .rotation = randomBetween(-15, 15), .timeMs = 600,
+    t.to(ticket, {.xScale = 0.9, .yScale = 0.9, .rotation = ticketRandomBetween(-15, 15), .timeMs = 600,
                   .delayMs = delayMs, .easing = ease::outBack});
     t.to(ticket, {.xScale = 1, .yScale = 1, .timeMs = 600, .delayMs = flyOutDelayMs - 300, .easing = ease::outBack});
     t.timer(flyOutDelayMs - 300, [] { shopTombolaManager->playSound("wimp"); });
     if (last) return;
     const double height = kit::_screenHeight() + picture->height();
-    t.to(ticket, {.y = -height, .rotation = randomBetween(-30, 30), .timeMs = kThrowMs,
+    t.to(ticket, {.y = -height, .rotation = ticketRandomBetween(-30, 30), .timeMs = kThrowMs,
                   .delayMs = delayMs + flyOutDelayMs, .easing = ease::inBack,
                   .onComplete = [this](engine::DisplayObject& thrown) {
                       thrown.removeSelf();
@@ -222,8 +222,8 @@ void ShopTombolaNewLotsOverlay::lightRays(engine::Group& parent) {
         auto ray = kit::_newImg(&parent, "common-v2/fx/light_small2");
         engine::setBlendMode(*ray, engine::BlendMode::Add);
         ray->setAnchor(0, 0.5);
-        ray->setRotation((i / 2) * 36.0 + randomBetween(-0.3, 0.3));
-        ray->setXScale(randomBetween(2, 4));
+        ray->setRotation((i / 2) * 36.0 + ticketRandomBetween(-0.3, 0.3));
+        ray->setXScale(ticketRandomBetween(2, 4));
         ray->setYScale(3);
         fadeRay(ray, false, static_cast<std::int64_t>(random.integer(500, 5000)));
     }
@@ -257,7 +257,7 @@ void ShopTombolaNewLotsOverlay::bendingTicket(engine::Group& parent) {
 void ShopTombolaNewLotsOverlay::bendCorners(bool out) {
     if (isDestroyed() || !snapshot_) return;
     auto& random = engine::runtime().random();
-    const double strength = out ? randomBetween(0.7, 1.3) : 0;
+    const double strength = out ? ticketRandomBetween(0.7, 1.3) : 0;
     const auto stepMs = static_cast<std::int64_t>(random.integer(800, 1000));
     // The corners bend back and forth: the top pair in, the bottom pair out.
     const double bend = 8 * strength;

@@ -29,7 +29,7 @@ engine::Global<ShopTombolaManager> shopTombolaManager;
 namespace {
 
 constexpr const char* kTombolaLog = "shopTombolaManager";
-constexpr const char* kUserInit = "briefcase/userInit";
+constexpr const char* kBriefcaseUserInit = "briefcase/userInit";
 constexpr const char* kClaimPrize = "briefcase/claimPrize";
 constexpr double kBeforeDrawOrder = 999;
 constexpr double kAfterDrawOrder = 888;
@@ -77,7 +77,7 @@ void ShopTombolaManager::init() {
 
 void ShopTombolaManager::refreshData(std::function<void()> onComplete) {
     apiSessionCall(
-        kUserInit, json::object(),
+        kBriefcaseUserInit, json::object(),
         [onComplete = std::move(onComplete)](const json& reply) {
             auto& self = *shopTombolaManager;
             self.applyUserInit(reply);
@@ -324,7 +324,7 @@ void ShopTombolaManager::showMyTicketsOverlay() {
     if (showBlocker_) return engine::log::debug("shopTombolaManager: my tickets asked for while loading");
     showBlocker_ = true;
     apiSessionCall(
-        kUserInit, json::object(),
+        kBriefcaseUserInit, json::object(),
         [](const json& reply) {
             auto& self = *shopTombolaManager;
             self.applyUserInit(reply);

@@ -21,7 +21,7 @@ namespace channelrace::slot {
 
 namespace {
 
-constexpr const char* kContext = "slot race marker";
+constexpr const char* kRacePlayerContext = "slot race marker";
 constexpr const char* kResourceMask = "assets/masks/player_img_mask.png";
 constexpr double kCornerDrop = 30, kTrailOffset = 10, kTrailAlpha = 0.6, kBadgeX = 14, kBadgeY = 12;
 constexpr std::int64_t kMoveMs = 500, kLongCornerMs = 1000, kTrailMs = 300;
@@ -88,7 +88,7 @@ void Player::setAvatarData(const std::string& newName, const std::string& url, i
 
 void Player::drawAvatar(const std::string& url, int division) {
     avatarUrl = url;
-    slotrace::addAvatar(*player_, packSetup(), url, kAvatarSize, "", kContext,
+    slotrace::addAvatar(*player_, packSetup(), url, kAvatarSize, "", kRacePlayerContext,
                         {.scale = 0.75, .resourceMask = kResourceMask, .maskScale = 0.25});
     frameName_ = "league/frame_ranking_" + std::to_string(division == 0 ? 10 : division);
     kit::_newImg(player_, frameName_)->setScale(0.8, 0.8);

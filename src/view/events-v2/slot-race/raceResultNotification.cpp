@@ -25,9 +25,9 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kContext = "slot race result";
+constexpr const char* kRaceResultContext = "slot race result";
 constexpr const char* kMask = "assets/masks/player_img_mask.png";
-constexpr double kHeadlineAvatarX = -75, kHeadlineX = 25, kHeadlineWidth = 150, kStepY = 6;
+constexpr double kHeadlineAvatarX = -75, kHeadlineX = 25, kHeadlineWidth = 150, kResultStepY = 6;
 constexpr double kBonusLeftX = -55, kBonusRightX = 55, kCaptionY = -12, kLineY = 3, kSecondLineY = 17;
 constexpr double kRowAvatarX = -104, kRowPlaceX = -92, kRowNameX = -52, kRowChipX = 40, kRowAmountX = 84;
 constexpr double kRowFlagX = 92, kRowFlagsX = 99, kListingY = 8;
@@ -103,7 +103,7 @@ void RaceResultNotification::build(Banner& banner) {
 std::shared_ptr<engine::Group> RaceResultNotification::stepGroup(Banner& banner) {
     if (current_) current_->removeSelf();
     current_ = kit::_newGrp(banner.textGroup.get());
-    current_->setY(kStepY);
+    current_->setY(kResultStepY);
     return current_;
 }
 
@@ -112,7 +112,7 @@ void RaceResultNotification::showHeadline(Banner& banner) {
     auto group = stepGroup(banner);
     auto avatar = kit::_newGrp(group.get());
     avatar->setX(kHeadlineAvatarX);
-    ownAvatar_ = slotrace::addAvatar(*avatar, setup_, dataManager->getAvatar(), 40, "", kContext,
+    ownAvatar_ = slotrace::addAvatar(*avatar, setup_, dataManager->getAvatar(), 40, "", kRaceResultContext,
                                      {.scale = 0.8, .resourceMask = kMask, .maskScale = 0.25});
     resource(banner, "league/frame_ranking_" + std::to_string(ownDivision()), 0, 0, avatar.get())->setScale(0.8, 0.8);
     avatar->setScale(0.1, 0.1);
@@ -133,7 +133,7 @@ void RaceResultNotification::showBonus(Banner& banner) {
     left->insert(text(banner, {.text = kit::S_("slotrace_event.result"), .size = 8, .font = italic, .y = kCaptionY})->group());
     auto avatar = kit::_newGrp(left.get());
     avatar->setPosition(-28, kLineY + 4);
-    avatars_.push_back(slotrace::addAvatar(*avatar, setup_, dataManager->getAvatar(), 33, "", kContext,
+    avatars_.push_back(slotrace::addAvatar(*avatar, setup_, dataManager->getAvatar(), 33, "", kRaceResultContext,
                                            {.scale = 0.75, .resourceMask = kMask, .maskScale = 0.25}));
     resource(banner, "league/frame_ranking_" + std::to_string(ownDivision()), 0, 0, avatar.get())->setScale(0.8, 0.8);
     avatar->setScale(0.7, 0.7);
@@ -194,7 +194,7 @@ void RaceResultNotification::addRow(Banner& banner, const json& entry, int index
     if (row.highlighted) packPicture(banner, "top_notification/top_select", 0, 0, &g);
     auto avatar = kit::_newGrp(&g);
     avatar->setX(kRowAvatarX);
-    avatars_.push_back(slotrace::addAvatar(*avatar, setup_, textOf(jr::field(entry, "avatarUrl")), 33, "", kContext,
+    avatars_.push_back(slotrace::addAvatar(*avatar, setup_, textOf(jr::field(entry, "avatarUrl")), 33, "", kRaceResultContext,
                                            {.scale = 0.75, .resourceMask = kMask, .maskScale = 0.25}));
     packPicture(banner, "track/player_frame", 0, 0, avatar.get());
     avatar->setScale(0.4, 0.4);

@@ -12,7 +12,7 @@
 #include "utils/kit/TextKit.h"
 
 namespace {
-constexpr double kCaptionY = -21, kCaptionWidth = 60, kArrowsY = -21, kTextInset = 20;
+constexpr double kBannerCaptionY = -21, kCaptionWidth = 60, kArrowsY = -21, kTextInset = 20;
 }
 
 void SlotRaceBanner::buildFrame(Banner& banner, const char* captionSlug) {
@@ -23,7 +23,7 @@ void SlotRaceBanner::buildFrame(Banner& banner, const char* captionSlug) {
     arrows->setAlpha(0.7);
     slotrace::pulseBrightness(banner.tweens, arrows, {.peak = 0.5, .riseMs = kArrowRiseMs, .holdMs = 0,
                                                       .fallMs = kArrowFallMs});
-    text(banner, {.text = kit::S_(captionSlug), .size = 6, .font = UiBlockers::getItalicFont(), .y = kCaptionY,
+    text(banner, {.text = kit::S_(captionSlug), .size = 6, .font = UiBlockers::getItalicFont(), .y = kBannerCaptionY,
                   .maxWidth = kCaptionWidth});
 }
 

@@ -34,7 +34,7 @@ namespace channelrace::slot {
 
 namespace {
 
-constexpr const char* kContext = "slot race";
+constexpr const char* kSlotRaceContext = "slot race";
 
 std::optional<std::int64_t> msField(const json& record, const char* key) {
     const auto value = jsonvalues::toNumber(jr::field(record, key));
@@ -86,9 +86,9 @@ std::map<std::string, AvatarData> avatarEntries(const json& reply) {
         const std::string id = idText(jr::field(entry, "_id"));
         if (id.empty()) continue;
         const double division = jsonvalues::toNumber(jr::field(jr::field(entry, "league"), "division")).value_or(0);
-        out[id] = AvatarData{.name = jr::getString(entry, "name", "", kContext),
+        out[id] = AvatarData{.name = jr::getString(entry, "name", "", kSlotRaceContext),
                              .division = division >= 1 && division <= 11 ? static_cast<int>(division) : 10,
-                             .avatarUrl = jr::getString(entry, "avatarUrl", "", kContext)};
+                             .avatarUrl = jr::getString(entry, "avatarUrl", "", kSlotRaceContext)};
     }
     return out;
 }
@@ -103,8 +103,8 @@ SlotRace::~SlotRace() {
 void SlotRace::init(const json& config) {
     if (active_ || initRequested_) return;
     const json& settings = jr::field(config, "settings");
-    socketHost_ = jr::getString(settings, appConfig->isReleaseBuild ? "socket" : "socket_dev", "", kContext);
-    const std::string theme = jr::getString(jr::field(config, "outputData"), "theme", "", kContext);
+    socketHost_ = jr::getString(settings, appConfig->isReleaseBuild ? "socket" : "socket_dev", "", kSlotRaceContext);
+    const std::string theme = jr::getString(jr::field(config, "outputData"), "theme", "", kSlotRaceContext);
     // The theme names the pack and every picture in it.
     if (!theme.empty() && !kit::isSafeAssetPath(std::string(kPack) + theme)) {
         engine::log::warn("slot race: the theme \"" + theme + "\" names no usable pack");
@@ -114,7 +114,7 @@ void SlotRace::init(const json& config) {
         themeRefused_ = false;
         theme_ = theme;
     }
-    defaultChannel_ = jr::getString(config, "sub_type", "", kContext);
+    defaultChannel_ = jr::getString(config, "sub_type", "", kSlotRaceContext);
     initRequested_ = true;
     std::weak_ptr<int> alive = alive_;
     const auto token = loginSession->token();
@@ -195,7 +195,7 @@ void SlotRace::startRaceLobby(const std::string& gameSlug, std::function<void()>
             if (!lobbies.is_object()) return (*go)();
             if (jr::field(lobbies, "status") == json(false)) {
                 if (jr::field(lobbies, "redirect") != json(true)) return (*go)();
-                const std::string channel = jr::getString(lobbies, "channel", "", kContext);
+                const std::string channel = jr::getString(lobbies, "channel", "", kSlotRaceContext);
                 showResumeGame([this, alive, go, gameSlug, channel](bool resume) {
                     if (alive.expired()) return;
                     if (!resume) return quitGame(gameSlug, *go);
@@ -268,9 +268,9 @@ void SlotRace::setLobby(const std::string& gameSlug, const std::string& lobby, s
             if (alive.expired() || !LoginSession::isLive(token)) return;
             const json& set = jr::field(reply, "setLobby");
             if (set.is_object()) {
-                const std::string channel = jr::getString(set, "channel", "", kContext);
+                const std::string channel = jr::getString(set, "channel", "", kSlotRaceContext);
                 if (!channel.empty()) currentChannel_ = channel;
-                inLobby_ = jr::getBool(set, "isLobby", false, kContext);
+                inLobby_ = jr::getBool(set, "isLobby", false, kSlotRaceContext);
                 startSocketService();
             }
             (*go)();
@@ -316,8 +316,8 @@ void SlotRace::onConnect() {
 
 void SlotRace::onJoin(const json& p) {
     joinTime_ = msField(p, "ts");
-    const std::string channel = jr::getString(p, "channel", "", kContext);
-    if (jr::getString(p, "type", "", kContext) == "game") {
+    const std::string channel = jr::getString(p, "channel", "", kSlotRaceContext);
+    if (jr::getString(p, "type", "", kSlotRaceContext) == "game") {
         clearRacers();
         inLobby_ = false;
     } else {
@@ -330,7 +330,7 @@ void SlotRace::onJoin(const json& p) {
 }
 
 void SlotRace::onLeave(const json& p) {
-    const std::string channel = jr::getString(p, "channel", "", kContext);
+    const std::string channel = jr::getString(p, "channel", "", kSlotRaceContext);
     socketService_->removeSubscription(channel);
     if (currentChannel_ == channel) currentChannel_.reset();
 }
@@ -384,8 +384,8 @@ void SlotRace::onFinish(const json& p) {
 }
 
 void SlotRace::onSync(const json& p) {
-    const std::string gameChannel = jr::getString(p, "gameChannel", "", kContext);
-    const std::string lobby = jr::getString(p, "lobby", "", kContext);
+    const std::string gameChannel = jr::getString(p, "gameChannel", "", kSlotRaceContext);
+    const std::string lobby = jr::getString(p, "lobby", "", kSlotRaceContext);
     const json& stats = jr::field(p, "stats");
     if (!gameChannel.empty() && !stats.is_null() && currentChannel_ != gameChannel) {
         clearRacers();

@@ -21,7 +21,7 @@ engine::Global<ZiveridManager> ziveridManager;
 
 namespace {
 
-constexpr const char* kContext = "world-cup buddy";
+constexpr const char* kZiveridContext = "world-cup buddy";
 constexpr const char* kIntroKey = "do_not_show_infoteaser_";
 
 }  // namespace
@@ -54,15 +54,15 @@ void ZiveridManager::onProgress(const nlohmann::json& data) {
         return;
     }
     if (!data.contains("percent") || !data.contains("chips")) return;
-    status = jr::getString(data, "status", status, kContext);
+    status = jr::getString(data, "status", status, kZiveridContext);
     // A life runs from 0 to 100 percent: outside it there is no mood to show.
     const double percent = jsonvalues::toNumber(data["percent"]).value_or(progress);
     if (!std::isnan(percent)) progress = std::clamp(percent, 0.0, 100.0);
     chips = static_cast<double>(jr::wholeNumber(jsonvalues::toNumber(data["chips"]).value_or(chips),
                                                 jr::wholeNumber(chips), jr::range::kAmount, "world-cup buddy:chips"));
     updated = data.value("updated", nlohmann::json(nullptr));
-    mPrize = jr::getString(data, "mPrize", "", kContext);
-    immortal = jr::getBool(data, "immortal", false, kContext);
+    mPrize = jr::getString(data, "mPrize", "", kZiveridContext);
+    immortal = jr::getBool(data, "immortal", false, kZiveridContext);
     payoutDate = jsonvalues::toNumber(jr::field(data, "payoutDate")).value_or(0);
     traceState();
     onUpdate();

@@ -9,12 +9,12 @@
 
 namespace {
 
-constexpr double kWidth = 182.5, kHeight = 360;
+constexpr double kTeaserWidth = 182.5, kTeaserHeight = 360;
 
 }  // namespace
 
 BiggestWinSuperTeaser::BiggestWinSuperTeaser()
-    : SuperTeaserBase({.fixedWidth = kWidth, .fixedHeight = kHeight, .alwaysTranslated = true, .infoButton = false}) {}
+    : SuperTeaserBase({.fixedWidth = kTeaserWidth, .fixedHeight = kTeaserHeight, .alwaysTranslated = true, .infoButton = false}) {}
 
 std::string BiggestWinSuperTeaser::amountText() const { return amount_ ? amount_->text() : std::string(); }
 
@@ -24,8 +24,8 @@ void BiggestWinSuperTeaser::addWinAmounts() {
                                                           .size = 30,
                                                           .font = UiManager::getLEDFont(),
                                                           .color = kit::Utils::gradient("#D8D8D8", "#E8B923"),
-                                                          .y = kHeight / 6,
-                                                          .maxWidth = kWidth - 20});
+                                                          .y = kTeaserHeight / 6,
+                                                          .maxWidth = kTeaserWidth - 20});
     amount_->group()->setName("bigwin.superteaser.amount");
     updateWinAmount();
 }

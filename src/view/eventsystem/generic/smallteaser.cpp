@@ -18,7 +18,7 @@ namespace jr = engine::json;
 using nlohmann::json;
 
 namespace {
-constexpr const char* kContext = "smallteaser";
+constexpr const char* kSmallTeaserContext = "smallteaser";
 }
 
 LegacySmallTeaser::~LegacySmallTeaser() {
@@ -62,13 +62,13 @@ void LegacySmallTeaser::backgroundLoaded() {
     if (!view_ || view_->isRemoved()) return;
     // The left edge at the view's origin.
     content_->setPosition(content_->width() / 2, 0);
-    const json& place = jr::getObject(jr::getObject(*params_, "config", kContext), "countdown", kContext);
+    const json& place = jr::getObject(jr::getObject(*params_, "config", kSmallTeaserContext), "countdown", kSmallTeaserContext);
     if (!single_ || !place.is_object() || !event_->is_object()) return;
-    clock_ = legacyteaser::textPair(*content_, jr::getNumber(place, "x", 0, kContext),
-                                    jr::getNumber(place, "y", 0, kContext), 10,
-                                    jr::getString(place, "color", "#FFFFFF", kContext), false);
+    clock_ = legacyteaser::textPair(*content_, jr::getNumber(place, "x", 0, kSmallTeaserContext),
+                                    jr::getNumber(place, "y", 0, kSmallTeaserContext), 10,
+                                    jr::getString(place, "color", "#FFFFFF", kSmallTeaserContext), false);
     clock_->group()->setName("legacyteaser.countdown");
-    legacyteaser::runCountdown(tweens_, view_, clock_, jr::getNumber(*event_, "end", 0, kContext));
+    legacyteaser::runCountdown(tweens_, view_, clock_, jr::getNumber(*event_, "end", 0, kSmallTeaserContext));
 }
 
 // The module lives to the end of the run; its view is its holder's by then.

@@ -17,7 +17,7 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kContext = "superteaser-sp";
+constexpr const char* kSpinPointTeaserContext = "superteaser-sp";
 constexpr double kAreaX = -20, kAreaY = 64, kAreaWidth = 180, kAreaHeight = 66;
 
 }  // namespace
@@ -34,7 +34,7 @@ SpinPointSuperTeaser::~SpinPointSuperTeaser() {
 }
 
 std::string SpinPointSuperTeaser::listenerKey() const {
-    return member_.listenerKey.empty() ? jr::getString(record(), "slug", {}, kContext) + "-superteaser"
+    return member_.listenerKey.empty() ? jr::getString(record(), "slug", {}, kSpinPointTeaserContext) + "-superteaser"
                                        : member_.listenerKey;
 }
 
@@ -58,13 +58,13 @@ void SpinPointSuperTeaser::updateParts(double, double) {
     }
     const json& cfg = config();
     if (!counter_ && cfg.is_object()) {
-        const json& place = jr::getObject(cfg, "counter", kContext);
+        const json& place = jr::getObject(cfg, "counter", kSpinPointTeaserContext);
         const bool fixed = member_.counterX && member_.counterY;
         // The events' copies colour the counter as their countdown.
-        const json& colourFrom = fixed ? jr::getObject(cfg, "countdown", kContext) : place;
-        counter_ = legacyteaser::textPair(*view(), fixed ? *member_.counterX : jr::getNumber(place, "x", 0, kContext),
-                                          fixed ? *member_.counterY : jr::getNumber(place, "y", 0, kContext), member_.counterSize,
-                                          jr::getString(colourFrom, "color", "#FFFFFF", kContext), true);
+        const json& colourFrom = fixed ? jr::getObject(cfg, "countdown", kSpinPointTeaserContext) : place;
+        counter_ = legacyteaser::textPair(*view(), fixed ? *member_.counterX : jr::getNumber(place, "x", 0, kSpinPointTeaserContext),
+                                          fixed ? *member_.counterY : jr::getNumber(place, "y", 0, kSpinPointTeaserContext), member_.counterSize,
+                                          jr::getString(colourFrom, "color", "#FFFFFF", kSpinPointTeaserContext), true);
         counter_->group()->setName("legacyteaser.counter");
         auto area = engine::Rect::create(view().get(), kAreaX, kAreaY, kAreaWidth, kAreaHeight);
         area->setName("legacyteaser.counterarea");
@@ -88,7 +88,7 @@ void SpinPointSuperTeaser::infoAction() {
         case Tap::LeaderboardWithBoard: return legacyteaser::openLeaderboard(record(), true);
         case Tap::InfoAction: {
             // Without an info button the area does nothing.
-            if (!jr::getObject(config(), "infobutton", kContext).is_object()) return;
+            if (!jr::getObject(config(), "infobutton", kSpinPointTeaserContext).is_object()) return;
             return SuperTeaserBase::infoAction();
         }
     }

@@ -22,7 +22,7 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kContext = "superteaser";
+constexpr const char* kSuperTeaserContext = "superteaser";
 constexpr double kPulseScale = 1.1;
 
 }  // namespace
@@ -33,7 +33,7 @@ SuperTeaserBase::~SuperTeaserBase() {
     if (view_) view_->removeSelf();
 }
 
-const json& SuperTeaserBase::config() const { return jr::getObject(*record_, "config", kContext); }
+const json& SuperTeaserBase::config() const { return jr::getObject(*record_, "config", kSuperTeaserContext); }
 
 std::string SuperTeaserBase::countdownText() const { return countdown_ ? countdown_->text() : std::string(); }
 
@@ -72,7 +72,7 @@ std::shared_ptr<engine::Group> SuperTeaserBase::init(const json& record, const s
     buttonLayer_ = kit::_newGrp(view_);
 
     json backgroundRecord = *record_;
-    const std::string asset = jr::getString(*record_, "asset", {}, kContext);
+    const std::string asset = jr::getString(*record_, "asset", {}, kSuperTeaserContext);
     if (options_.backgroundFromAsset && !asset.empty()) backgroundRecord["slug"] = asset;
     const bool fixed = options_.fixedWidth && options_.fixedHeight;
     if (!options_.packBackground.empty()) {
@@ -108,7 +108,7 @@ std::shared_ptr<engine::Group> SuperTeaserBase::init(const json& record, const s
                      });
     }
 
-    const json& info = jr::getObject(config(), "infobutton", kContext);
+    const json& info = jr::getObject(config(), "infobutton", kSuperTeaserContext);
     if (options_.infoButton && info.is_object()) {
         std::optional<double> width, height;
         if (options_.infoButtonSize) {
@@ -116,8 +116,8 @@ std::shared_ptr<engine::Group> SuperTeaserBase::init(const json& record, const s
             height = options_.infoButtonSize->second;
         }
         if (options_.infoButtonSizeFromConfig && jr::has(info, "width") && jr::has(info, "height")) {
-            width = jr::getNumber(info, "width", 0, kContext);
-            height = jr::getNumber(info, "height", 0, kContext);
+            width = jr::getNumber(info, "width", 0, kSuperTeaserContext);
+            height = jr::getNumber(info, "height", 0, kSuperTeaserContext);
         }
         json buttonRecord = *record_;
         if (options_.infoButtonUntranslated) buttonRecord["multilanguage"] = false;
@@ -128,11 +128,11 @@ std::shared_ptr<engine::Group> SuperTeaserBase::init(const json& record, const s
                                            if (auto self = weak.lock()) self->runInfoTap();
                                        })->view();
                          infoButton_->setName("legacyteaser.info");
-                         infoButton_->setPosition(jr::getNumber(info, "x", 0, kContext),
-                                                  jr::getNumber(info, "y", 0, kContext));
+                         infoButton_->setPosition(jr::getNumber(info, "x", 0, kSuperTeaserContext),
+                                                  jr::getNumber(info, "y", 0, kSuperTeaserContext));
                          if (options_.infoButtonScale != 1) picture->setScale(options_.infoButtonScale, options_.infoButtonScale);
                          buttonLayer_->insert(infoButton_);
-                         infoButtonPulseAnim_ = jr::getString(info, "animated", {}, kContext) == "pulse";
+                         infoButtonPulseAnim_ = jr::getString(info, "animated", {}, kSuperTeaserContext) == "pulse";
                          infoButtonArrived();
                      });
     }
@@ -211,7 +211,7 @@ void SuperTeaserBase::runInfoTap() {
 }
 
 void SuperTeaserBase::infoAction() {
-    const json& info = jr::getObject(config(), "infobutton", kContext);
+    const json& info = jr::getObject(config(), "infobutton", kSuperTeaserContext);
     legacyteaser::runAction(jr::field(info, "action"), jr::field(info, "param"));
 }
 
@@ -238,16 +238,16 @@ void SuperTeaserBase::hide() {
 
 void SuperTeaserBase::addCountDown() {
     if (!view_ || !options_.countdown || countdown_) return;
-    const json& place = jr::getObject(config(), "countdown", kContext);
+    const json& place = jr::getObject(config(), "countdown", kSuperTeaserContext);
     if (!place.is_object()) return;
     if (event_->is_object()) {
-        countdown_ = legacyteaser::textPair(*view_, jr::getNumber(place, "x", 0, kContext),
-                                            jr::getNumber(place, "y", 0, kContext), 12,
-                                            jr::getString(place, "color", "#FFFFFF", kContext), options_.shadowRight);
+        countdown_ = legacyteaser::textPair(*view_, jr::getNumber(place, "x", 0, kSuperTeaserContext),
+                                            jr::getNumber(place, "y", 0, kSuperTeaserContext), 12,
+                                            jr::getString(place, "color", "#FFFFFF", kSuperTeaserContext), options_.shadowRight);
         countdown_->group()->setName("legacyteaser.countdown");
         std::weak_ptr<SuperTeaserBase> weak = weak_from_this();
         const std::uint64_t showing = showing_;
-        legacyteaser::runCountdown(tweens_, view_, countdown_, jr::getNumber(*event_, "end", 0, kContext), [weak, showing] {
+        legacyteaser::runCountdown(tweens_, view_, countdown_, jr::getNumber(*event_, "end", 0, kSuperTeaserContext), [weak, showing] {
             if (auto self = weak.lock(); self && self->showing_ == showing) self->countdownExpired_ = true;
         });
     }
@@ -255,11 +255,11 @@ void SuperTeaserBase::addCountDown() {
 }
 
 void SuperTeaserBase::addRoundCountdown() {
-    const json& place = jr::getObject(config(), "round_countdown", kContext);
+    const json& place = jr::getObject(config(), "round_countdown", kSuperTeaserContext);
     if (!view_ || roundCountdown_ || !place.is_object()) return;
-    roundCountdown_ = legacyteaser::textPair(*view_, jr::getNumber(place, "x", 0, kContext),
-                                             jr::getNumber(place, "y", 0, kContext), 12,
-                                             jr::getString(place, "color", "#FFFFFF", kContext), false);
+    roundCountdown_ = legacyteaser::textPair(*view_, jr::getNumber(place, "x", 0, kSuperTeaserContext),
+                                             jr::getNumber(place, "y", 0, kSuperTeaserContext), 12,
+                                             jr::getString(place, "color", "#FFFFFF", kSuperTeaserContext), false);
     roundCountdown_->group()->setName("legacyteaser.roundcountdown");
     // A round that runs ends at the event's `countdown`; without one the texts stay empty.
     const json& end = jr::field(*event_, "countdown");

@@ -34,7 +34,7 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kContext = "topteaser";
+constexpr const char* kTopTeaserContext = "topteaser";
 constexpr double kCounterWidth = 58;
 constexpr double kAdX = 18, kAdY = -17;
 
@@ -74,7 +74,7 @@ void LegacyTopTeaser::showNotification() {
 std::string LegacyTopTeaser::listenerKey() const {
     switch (member_.listener) {
         case Listener::None: return {};
-        case Listener::SlugTopbar: return jr::getString(*params_, "slug", {}, kContext) + "-topbar";
+        case Listener::SlugTopbar: return jr::getString(*params_, "slug", {}, kTopTeaserContext) + "-topbar";
         case Listener::Fixed: return member_.listenerKey;
     }
     return {};
@@ -173,10 +173,10 @@ void LegacyTopTeaser::updateParts() {
     if (member_.minBetNotice) updateMinBet();
     if (!member_.counterText) return;
     if (!counter_) {
-        const json& place = jr::getObject(jr::getObject(*params_, "config", kContext), "counter", kContext);
-        counter_ = legacyteaser::textPair(*content_, jr::getNumber(place, "x", 0, kContext),
-                                          jr::getNumber(place, "y", 9, kContext), 11,
-                                          jr::getString(place, "color", "#FFFFFF", kContext), true);
+        const json& place = jr::getObject(jr::getObject(*params_, "config", kTopTeaserContext), "counter", kTopTeaserContext);
+        counter_ = legacyteaser::textPair(*content_, jr::getNumber(place, "x", 0, kTopTeaserContext),
+                                          jr::getNumber(place, "y", 9, kTopTeaserContext), 11,
+                                          jr::getString(place, "color", "#FFFFFF", kTopTeaserContext), true);
         counter_->group()->setName("legacyteaser.counter");
     }
     const std::string text = member_.counterText();
@@ -187,7 +187,7 @@ void LegacyTopTeaser::updateParts() {
 }
 
 void LegacyTopTeaser::addCountDown() {
-    if (jr::getBool(*params_, "show_ad_notice", false, kContext)) {
+    if (jr::getBool(*params_, "show_ad_notice", false, kTopTeaserContext)) {
         auto label = kit::_newGrp(content_);
         label->setName("legacyteaser.adnotice");
         label->setPosition(kAdX, kAdY);
@@ -197,16 +197,16 @@ void LegacyTopTeaser::addCountDown() {
         back->setFillColor(0, 0, 0, 0.5);
         label->insert(text->group());
     }
-    const json& place = jr::getObject(jr::getObject(*params_, "config", kContext), "countdown", kContext);
+    const json& place = jr::getObject(jr::getObject(*params_, "config", kTopTeaserContext), "countdown", kTopTeaserContext);
     if (!place.is_object() || !event_->is_object()) return;
     const json& round = jr::field(*event_, "countdown");
     const bool isRound = round.is_number();
-    const double target = isRound ? round.get<double>() : jr::getNumber(*event_, "end", 0, kContext);
-    clock_ = legacyteaser::textPair(*content_, jr::getNumber(place, "x", 0, kContext),
-                                    jr::getNumber(place, "y", 0, kContext), 9,
-                                    jr::getString(place, "color", "#FFFFFF", kContext), false);
+    const double target = isRound ? round.get<double>() : jr::getNumber(*event_, "end", 0, kTopTeaserContext);
+    clock_ = legacyteaser::textPair(*content_, jr::getNumber(place, "x", 0, kTopTeaserContext),
+                                    jr::getNumber(place, "y", 0, kTopTeaserContext), 9,
+                                    jr::getString(place, "color", "#FFFFFF", kTopTeaserContext), false);
     clock_->group()->setName("legacyteaser.countdown");
-    const bool rapid = jr::getBool(jr::getObject(*event_, "outputData", kContext), "rapid_rounds", false, kContext);
+    const bool rapid = jr::getBool(jr::getObject(*event_, "outputData", kTopTeaserContext), "rapid_rounds", false, kTopTeaserContext);
     std::weak_ptr<LegacyTopTeaser> weak = weak_from_this();
     std::function<void()> expired;
     if (isRound && rapid) {

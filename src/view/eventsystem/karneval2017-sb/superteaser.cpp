@@ -24,7 +24,7 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kContext = "scrapbook superteaser";
+constexpr const char* kScrapbookTeaserContext = "scrapbook superteaser";
 constexpr double kCounterSize = 26, kCheckX = 62;
 
 // A lottery number or stage key as text: whole numbers without a fraction.
@@ -150,7 +150,7 @@ void ScrapbookSuperTeaser::drawTicket() {
 
 std::string ScrapbookSuperTeaser::ticketPicture() const {
     if (!member_.ticketOfHighestStage) return member_.ticket;
-    const std::string slug = jr::getString(scrapbookEventManager->getHighestCompletedStage(), "slug", {}, kContext);
+    const std::string slug = jr::getString(scrapbookEventManager->getHighestCompletedStage(), "slug", {}, kScrapbookTeaserContext);
     const std::string name = member_.ticket + slug;
     if (slug.empty() || !kit::isSafeAssetPath(name)) {
         engine::log::warn("scrapbook superteaser: no ticket picture for the stage \"" + slug + "\"");

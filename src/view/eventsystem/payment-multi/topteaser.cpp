@@ -14,7 +14,7 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kContext = "payment-multi topteaser";
+constexpr const char* kPaymentTeaserContext = "payment-multi topteaser";
 constexpr double kMultiplierY = -4, kShift = 3, kLongScale = 0.8, kLongShiftX = -2;
 
 std::size_t utf8Length(const std::string& text) {
@@ -65,13 +65,13 @@ void PaymentMultiTopTeaser::backgroundArrived() {
             multiplier_->setScale(kLongScale, kLongScale);
         }
     }
-    const json& place = jr::getObject(jr::getObject(params(), "config", kContext), "countdown", kContext);
+    const json& place = jr::getObject(jr::getObject(params(), "config", kPaymentTeaserContext), "countdown", kPaymentTeaserContext);
     if (!place.is_object()) return;
-    clock_ = legacyteaser::textPair(*content(), jr::getNumber(place, "x", 0, kContext),
-                                    jr::getNumber(place, "y", 0, kContext), 9,
-                                    jr::getString(place, "color", "#FFFFFF", kContext), false);
+    clock_ = legacyteaser::textPair(*content(), jr::getNumber(place, "x", 0, kPaymentTeaserContext),
+                                    jr::getNumber(place, "y", 0, kPaymentTeaserContext), 9,
+                                    jr::getString(place, "color", "#FFFFFF", kPaymentTeaserContext), false);
     clock_->group()->setName("legacyteaser.countdown");
     // Without an event the clock stays empty.
     if (event().is_object())
-        legacyteaser::runCountdown(tweens(), view(), clock_, jr::getNumber(event(), "end", 0, kContext));
+        legacyteaser::runCountdown(tweens(), view(), clock_, jr::getNumber(event(), "end", 0, kPaymentTeaserContext));
 }

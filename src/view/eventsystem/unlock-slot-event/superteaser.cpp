@@ -25,7 +25,7 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kContext = "unlock-slot superteaser";
+constexpr const char* kUnlockSuperTeaserContext = "unlock-slot superteaser";
 // The card is shown shrunk into a lobby column about 120 wide: its texts
 // take two lines where one line would need a size too small to read there.
 // The subtitles start below the info button's corner and end above the chain.
@@ -62,7 +62,7 @@ std::shared_ptr<kit::TextObject> outlined(engine::Group& parent, const std::stri
 UnlockSlotSuperTeaser::UnlockSlotSuperTeaser() : SuperTeaserBase(unlockSlotOptions()) {}
 
 std::string UnlockSlotSuperTeaser::gameSlug() const {
-    return jr::getString(jr::getObject(event(), "outputData", kContext), "unlock-slot-slug", {}, kContext);
+    return jr::getString(jr::getObject(event(), "outputData", kUnlockSuperTeaserContext), "unlock-slot-slug", {}, kUnlockSuperTeaserContext);
 }
 
 void UnlockSlotSuperTeaser::requestExtras() {

@@ -14,7 +14,7 @@
 
 namespace {
 constexpr const char* kMask = "assets/masks/topbarbar.png";
-constexpr double kMaskScale = 0.25, kProgressY = 11, kAmountX = 22, kAmountY = -9;
+constexpr double kMaskScale = 0.25, kProgressY = 11, kTeaserAmountX = 22, kTeaserAmountY = -9;
 }  // namespace
 
 BallDropTopTeaser::BallDropTopTeaser() : LegacyTopTeaser({.width = 75, .height = 41.5, .reportsFailure = false}) {}
@@ -67,7 +67,7 @@ void BallDropTopTeaser::addAmount() {
                                .borderHex = std::string("2f37b6"),
                                .scale = 0.3});
     amount_->view()->setName("legacyteaser.balls");
-    amount_->view()->setPosition(kAmountX, kAmountY);
+    amount_->view()->setPosition(kTeaserAmountX, kTeaserAmountY);
     content()->insert(amount_->view());
 }
 

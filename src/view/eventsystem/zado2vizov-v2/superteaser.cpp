@@ -62,7 +62,7 @@ constexpr std::int64_t kTickMs = 1000;
 constexpr std::int64_t kShrinkMs = 1500;
 constexpr double kRowStep = 22;
 
-std::shared_ptr<kit::TextObject> label(engine::Group& parent, const std::string& text, bool bold, double size,
+std::shared_ptr<kit::TextObject> teaserLabel(engine::Group& parent, const std::string& text, bool bold, double size,
                                        double x, double y, std::optional<double> width = {},
                                        const std::string& align = "center") {
     kit::TextOption o;
@@ -191,7 +191,7 @@ void RoadToVegasSuperTeaser::addLogo(double y, double scale) { picture("logo", 0
 void RoadToVegasSuperTeaser::addStarDisplay(double y) {
     picture("barbg_top", 0, y);
     picture("display_star", 0, y);
-    stars_ = label(*view(),
+    stars_ = teaserLabel(*view(),
                    std::to_string(roadToVegasManager->getOverallStars()) + "/" +
                        std::to_string(roadToVegasManager->getOverallMaxStars()),
                    true, 14, 10, y);
@@ -199,7 +199,7 @@ void RoadToVegasSuperTeaser::addStarDisplay(double y) {
 
 void RoadToVegasSuperTeaser::addInfoBox(const char* slug, double y) {
     picture("text_bg", 0, y);
-    label(*view(), upper(slug), true, 10, 0, y, 180);
+    teaserLabel(*view(), upper(slug), true, 10, 0, y, 180);
 }
 
 std::shared_ptr<engine::DisplayObject> RoadToVegasSuperTeaser::addButton(const char* key, double x, double y,
@@ -264,7 +264,7 @@ void RoadToVegasSuperTeaser::buildRun() {
     addStarDisplay(-50);
     picture("display_timer", -20, 5);
     picture("ico_timer", -60, 5);
-    runTime_ = label(*view(), "-", true, 10, -15, 5, 60);
+    runTime_ = teaserLabel(*view(), "-", true, 10, -15, 5, 60);
     rankingButton_ = addButton("button_leaderboard", 65, 5, 0, true);
     addInfoBox("journeyv2.superteaser_tap_map", 55);
     mapButton_ = addButton("button_map", 0, 125, 250, false);
@@ -281,7 +281,7 @@ void RoadToVegasSuperTeaser::buildActiveTask() {
     title.scale = 0.2;
     view()->insert(createTextField(title)->view());
     picture("ribbon", 0, -130);
-    label(*view(), upper("journeyv2.superteaser_no_title") + " " + std::to_string(stage), true, 14, 0, -130);
+    teaserLabel(*view(), upper("journeyv2.superteaser_no_title") + " " + std::to_string(stage), true, 14, 0, -130);
     slotIcon_ = RoadToVegasSlotIcon::init(stage);
     slotIcon_->getView()->setScale(0.8, 0.8);
     slotIcon_->getView()->setPosition(-60, -80);
@@ -292,10 +292,10 @@ void RoadToVegasSuperTeaser::buildActiveTask() {
                                  ? (*task)["text"].get<std::string>()
                                  : "";
     const bool slot = slotIcon_->hasIcon();
-    task_ = slot ? label(*view(), text, false, 9, -45, -80, 165 - 40, "left") : label(*view(), text, false, 9, 0, -80, 165 - 20);
+    task_ = slot ? teaserLabel(*view(), text, false, 9, -45, -80, 165 - 40, "left") : teaserLabel(*view(), text, false, 9, 0, -80, 165 - 20);
     picture("barbg_middle", 0, 10);
-    label(*view(), kit::S_("journeyv2.superteaser_list_goal"), false, 9, -30, -30);
-    label(*view(), kit::S_("journeyv2.superteaser_list_reward"), false, 9, 60, -30);
+    teaserLabel(*view(), kit::S_("journeyv2.superteaser_list_goal"), false, 9, -30, -30);
+    teaserLabel(*view(), kit::S_("journeyv2.superteaser_list_reward"), false, 9, 60, -30);
     const RoadToVegasTaskRow::Style style{.tableWidth = 200, .rowHeight = 20, .leftPadding = 13,
                                           .rightTablePadding = 29, .rowTextPaddingLeft = -40, .fontSize = 10,
                                           .subFontSize = 6};
@@ -311,8 +311,8 @@ void RoadToVegasSuperTeaser::buildActiveTask() {
 void RoadToVegasSuperTeaser::buildLocked() {
     content_ = Content::Locked;
     picture("barbg_top", 0, -140);
-    label(*view(), upper("journeyv2.superteaser_unlocktitle"), true, 11, 0, -148);
-    label(*view(),
+    teaserLabel(*view(), upper("journeyv2.superteaser_unlocktitle"), true, 11, 0, -148);
+    teaserLabel(*view(),
           upper("journeyv2.superteaser_unlocktext",
                 {{"level", static_cast<long long>(roadToVegasManager->getMinLevel())}}),
           true, 9, 0, -132);
@@ -328,7 +328,7 @@ void RoadToVegasSuperTeaser::buildLocked() {
 
 std::shared_ptr<engine::Group> RoadToVegasSuperTeaser::createBulletText(const std::string& text) {
     auto line = kit::_newGrp();
-    label(*line, text, true, 9, 0, 0, 140, "left");
+    teaserLabel(*line, text, true, 9, 0, 0, 140, "left");
     auto bullet = kit::RemoteSourceImage::create(
         {.url = std::string(kFolder) + "superteaseritems/star_bullet.png", .fromContentServer = true});
     bullet->getDisplayGroup()->setX(-15);

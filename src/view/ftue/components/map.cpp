@@ -27,7 +27,7 @@ using namespace kit;
 using nlohmann::json;
 
 namespace {
-constexpr const char* kContext = "ftue.map";
+constexpr const char* kFtueMapContext = "ftue.map";
 const std::vector<FtuePath::Segment> kPaths = {{85, 100},   {250, 85},  {460, 90},  {640, 102}, {890, 110},
                                                {1000, 117}, {1200, 100}, {1400, 75}, {1660, 70}, {1790, 105}};
 const char* const kLoops[] = {"desert", "cave", "jungle"};
@@ -196,8 +196,8 @@ void FtueMap::firstCameraMove() {
         return;
     }
     const json stage = ftueManager->getRunningStage();
-    if (engine::json::getString(stage, "status", "", kContext) == FtueManager::STATUS_COMPLETED) {
-        moveToStage(engine::json::getInt(stage, "id", 0, kContext), 5, [] { ftueManager->showStageCompleteOverlay(); });
+    if (engine::json::getString(stage, "status", "", kFtueMapContext) == FtueManager::STATUS_COMPLETED) {
+        moveToStage(engine::json::getInt(stage, "id", 0, kFtueMapContext), 5, [] { ftueManager->showStageCompleteOverlay(); });
     } else {
         nextStageMove();
     }

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr const char* kContext = "dailyChallengeNotification";
+constexpr const char* kChallengeBannerContext = "dailyChallengeNotification";
 constexpr double kPlateHeight = 58;
 constexpr double kSlotSpacing = 44;
 constexpr double kSlotsX = -180;
@@ -92,14 +92,14 @@ std::shared_ptr<DailyChallengeSuccessNotification> DailyChallengeSuccessNotifica
 
 int DailyChallengeSuccessNotification::diamonds(const notificationDataVO& record) {
     const auto unlocked =
-        engine::json::getInt(*record.p_notificationData, "unlocked", 0, kContext, engine::json::range::kCount);
+        engine::json::getInt(*record.p_notificationData, "unlocked", 0, kChallengeBannerContext, engine::json::range::kCount);
     return static_cast<int>(std::clamp<std::int64_t>(unlocked, 0, 3));
 }
 
 void DailyChallengeSuccessNotification::build(Banner& banner) {
     DailyChallengeBanner::build(banner);
     const auto bold = uiManager->getBoldFont();
-    subtitle_ = text(banner, {.text = engine::json::getString(*banner.record.p_notificationData, "descText", "", kContext),
+    subtitle_ = text(banner, {.text = engine::json::getString(*banner.record.p_notificationData, "descText", "", kChallengeBannerContext),
                               .size = 12,
                               .font = bold,
                               .y = kPlateHeight / 2 + 8,
@@ -173,7 +173,7 @@ void DailyChallengeWaitNextNotification::show(Banner& banner) {
     }
     flash(banner, 500);
     const auto end =
-        engine::json::getInt(*banner.record.p_notificationData, "endTime", 0, kContext, engine::json::range::kTimeSeconds);
+        engine::json::getInt(*banner.record.p_notificationData, "endTime", 0, kChallengeBannerContext, engine::json::range::kTimeSeconds);
     auto countdown = countdown_;
     auto tick = [end, countdown] {
         const auto left = end - dataManager->getServerTime();

@@ -10,11 +10,11 @@
 #include "utils/kit/TextKit.h"
 
 namespace {
-constexpr const char* kContext = "goldRushInfoEventNotification";
-constexpr double kHeight = 58;
+constexpr const char* kGoldRushBannerContext = "goldRushInfoEventNotification";
+constexpr double kGoldRushBannerHeight = 58;
 
 std::string sideOf(const CustomBanner::Banner& banner) {
-    return engine::json::getString(*banner.record.p_notificationData, "side", "fox", kContext);
+    return engine::json::getString(*banner.record.p_notificationData, "side", "fox", kGoldRushBannerContext);
 }
 bool isSmall(const CustomBanner::Banner& banner) {
     return engine::json::has(*banner.record.p_notificationData, "small");
@@ -32,16 +32,16 @@ const char* GoldRushInfoEventNotification::colorOf(const std::string& side) {
 void GoldRushInfoEventNotification::build(Banner& banner) {
     picture(banner, "background", kPicture);
     const auto& data = *banner.record.p_notificationData;
-    message_ = text(banner, {.text = kit::Utils::toUpper(engine::json::getString(data, "message", "", kContext)),
+    message_ = text(banner, {.text = kit::Utils::toUpper(engine::json::getString(data, "message", "", kGoldRushBannerContext)),
                              .size = 13,
                              .font = uiManager->getBoldFont(),
                              .color = std::string(colorOf(sideOf(banner))),
-                             .y = kHeight / 2 + (isSmall(banner) ? 5 : 0),
+                             .y = kGoldRushBannerHeight / 2 + (isSmall(banner) ? 5 : 0),
                              .maxAreaWidth = 240});
 }
 
 void GoldRushInfoEventNotification::place(Banner& banner) {
-    auto plate = putPicture(banner, "background", 0, kHeight / 2);
+    auto plate = putPicture(banner, "background", 0, kGoldRushBannerHeight / 2);
     if (plate && sideOf(banner) == "billy") plate->setXScale(-1);
 }
 
@@ -51,7 +51,7 @@ void GoldRushInfoEventNotification::show(Banner& banner) {
 }
 
 std::int64_t GoldRushInfoEventNotification::stayMs(const Banner& banner) const {
-    return engine::json::getInt(*banner.record.p_notificationData, "showTime", kStayMs, kContext);
+    return engine::json::getInt(*banner.record.p_notificationData, "showTime", kStayMs, kGoldRushBannerContext);
 }
 
 double GoldRushInfoEventNotification::restY(const Banner& banner) const {

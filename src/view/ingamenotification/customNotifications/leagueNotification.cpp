@@ -14,8 +14,8 @@
 #include "utils/kit/TextKit.h"
 
 namespace {
-constexpr const char* kContext = "leagueNotification";
-constexpr double kHeight = 58;
+constexpr const char* kLeagueBannerContext = "leagueNotification";
+constexpr double kLeagueBannerHeight = 58;
 const char* const kGoldGradient[] = {"fff3c4", "e8c15a"};
 }  // namespace
 
@@ -25,25 +25,25 @@ std::shared_ptr<LeagueNewRankNotification> LeagueNewRankNotification::create() {
 
 void LeagueNewRankNotification::build(Banner& banner) {
     const auto& data = *banner.record.p_notificationData;
-    const int division = static_cast<int>(engine::json::getInt(data, "division", 1, kContext, engine::json::range::kLevel));
-    const auto oldRank = engine::json::getInt(data, "oldRank", 0, kContext, engine::json::range::kCount);
-    const auto rank = engine::json::getInt(data, "rank", oldRank, kContext, engine::json::range::kCount);
-    resource(banner, "league/notification_newrank_bg", 0, kHeight / 2);
-    resource(banner, "league/notification2_bar_" + LeagueManager::getDivisionColor(division), 40, kHeight / 2);
-    resource(banner, "league_internal/pp_liga_" + std::to_string(division), -200, kHeight / 2);
+    const int division = static_cast<int>(engine::json::getInt(data, "division", 1, kLeagueBannerContext, engine::json::range::kLevel));
+    const auto oldRank = engine::json::getInt(data, "oldRank", 0, kLeagueBannerContext, engine::json::range::kCount);
+    const auto rank = engine::json::getInt(data, "rank", oldRank, kLeagueBannerContext, engine::json::range::kCount);
+    resource(banner, "league/notification_newrank_bg", 0, kLeagueBannerHeight / 2);
+    resource(banner, "league/notification2_bar_" + LeagueManager::getDivisionColor(division), 40, kLeagueBannerHeight / 2);
+    resource(banner, "league_internal/pp_liga_" + std::to_string(division), -200, kLeagueBannerHeight / 2);
     const auto bold = uiManager->getBoldFont();
     label_ = text(banner, {.text = kit::Utils::toUpper(kit::S_("league.new_rank")),
                            .size = 14,
                            .font = bold,
                            .color = LeagueManager::getDivisionHexColor(division),
                            .x = -90,
-                           .y = kHeight / 2});
+                           .y = kLeagueBannerHeight / 2});
     rank_ = text(banner, {.text = "#" + std::to_string(oldRank),
                           .size = 20,
                           .font = bold,
                           .color = std::string("000000"),
                           .x = 60,
-                          .y = kHeight / 2,
+                          .y = kLeagueBannerHeight / 2,
                           .shadowColor = "ffffff",
                           .shadowAlpha = 0.5});
     if (rank != oldRank) {
@@ -58,12 +58,12 @@ std::shared_ptr<LeagueStarCompleteNotification> LeagueStarCompleteNotification::
 
 void LeagueStarCompleteNotification::build(Banner& banner) {
     const auto& data = *banner.record.p_notificationData;
-    const bool chips = engine::json::getString(data, "rewardType", "", kContext) == "chips";
-    const double win = engine::json::getNumber(data, "winAmount", 0, kContext);
-    resource(banner, "league/notification_liga_bg", 0, kHeight / 2);
+    const bool chips = engine::json::getString(data, "rewardType", "", kLeagueBannerContext) == "chips";
+    const double win = engine::json::getNumber(data, "winAmount", 0, kLeagueBannerContext);
+    resource(banner, "league/notification_liga_bg", 0, kLeagueBannerHeight / 2);
     stars_.clear();
     for (int i = 0; i < 3; ++i) {
-        auto star = resource(banner, "league/bigstarbg_star_center", -210 + 36 * i, kHeight / 2);
+        auto star = resource(banner, "league/bigstarbg_star_center", -210 + 36 * i, kLeagueBannerHeight / 2);
         star->setScale(kStarScale, kStarScale);
         stars_.push_back(star);
     }
@@ -73,10 +73,10 @@ void LeagueStarCompleteNotification::build(Banner& banner) {
                   .font = bold,
                   .color = std::string("000000"),
                   .x = -20,
-                  .y = kHeight / 2 - 12,
+                  .y = kLeagueBannerHeight / 2 - 12,
                   .shadowColor = "ffffff",
                   .shadowAlpha = 0.5});
-    constexpr double kDisplayX = -20, kDisplayY = kHeight / 2 + 10;
+    constexpr double kDisplayX = -20, kDisplayY = kLeagueBannerHeight / 2 + 10;
     resource(banner, "league/notification_liga_display", kDisplayX, kDisplayY);
     if (!chips) resource(banner, "league/notification_liga_ico", kDisplayX - 50, kDisplayY);
     amount_ = text(banner, {.text = kit::Utils::formatNumber(0),
@@ -91,7 +91,7 @@ void LeagueStarCompleteNotification::build(Banner& banner) {
 
 void LeagueStarCompleteNotification::show(Banner& banner) {
     const auto star =
-        engine::json::getInt(*banner.record.p_notificationData, "star", 0, kContext, engine::json::range::kCount);
+        engine::json::getInt(*banner.record.p_notificationData, "star", 0, kLeagueBannerContext, engine::json::range::kCount);
     for (int i = 1; i <= 3; ++i) {
         auto& picture = stars_[i - 1];
         picture->setVisible(i <= star);

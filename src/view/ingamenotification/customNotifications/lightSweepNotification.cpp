@@ -9,7 +9,7 @@
 #include "utils/kit/TextKit.h"
 
 namespace {
-constexpr double kHeight = 58;
+constexpr double kLightSweepHeight = 58;
 constexpr double kEffectX = -200;
 constexpr double kSweepFrom = -148, kSweepTo = 150;
 }  // namespace
@@ -41,13 +41,13 @@ void LightSweepNotification::build(Banner& banner) {
     picture(banner, "second", style_.secondEffect);
     const auto bold = uiManager->getBoldFont();
     title_ = text(banner, {.text = kit::Utils::toUpper(kit::S_(style_.title)), .size = 15, .font = bold,
-                           .y = kHeight / 2 - 10});
+                           .y = kLightSweepHeight / 2 - 10});
     subtitle_ = text(banner, {.text = kit::S_(style_.subtitle), .size = 12, .font = bold,
-                              .color = style_.subtitleColor, .y = kHeight / 2 + 10, .maxAreaWidth = 300});
+                              .color = style_.subtitleColor, .y = kLightSweepHeight / 2 + 10, .maxAreaWidth = 300});
 }
 
 void LightSweepNotification::place(Banner& banner) {
-    auto put = [&](const char* key, double x) { putPicture(banner, key, x, kHeight / 2); };
+    auto put = [&](const char* key, double x) { putPicture(banner, key, x, kLightSweepHeight / 2); };
     put("background", 0);
     put("first", kEffectX);
     put("second", style_.sweep ? kSweepFrom : -kEffectX);

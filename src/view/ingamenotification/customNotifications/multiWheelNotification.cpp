@@ -16,7 +16,7 @@
 #include "utils/kit/TextKit.h"
 
 namespace {
-constexpr double kHeight = 58;
+constexpr double kMultiWheelBannerHeight = 58;
 constexpr double kWidth = 570;
 constexpr const char* kFolder = "ingamenotification/multiwheel/";
 constexpr const char* kMask = "assets/masks/mainbar-v3/notify_mask.png";
@@ -42,14 +42,14 @@ void MultiWheelNotification::build(Banner& banner) {
     const bool hasWheel = multiWheelManager->hasMultiWheelData();
     maxWin_ = hasWheel ? multiWheelManager->getMaxWinChance() : 0;
     text(banner, {.text = kit::Utils::toUpper(kit::S_("multiwheel.main_title")), .size = 14, .font = bold,
-                  .color = std::string("ffffff"), .x = -40, .y = kHeight / 2 - 12});
+                  .color = std::string("ffffff"), .x = -40, .y = kMultiWheelBannerHeight / 2 - 12});
     amount_.reset();
     if (hasWheel) {
         amount_ = text(banner, {.text = kit::Utils::formatNumber(0), .size = 16, .font = bold,
-                                .color = kit::Utils::gradient("fff3c4", "e8c15a"), .x = 60, .y = kHeight / 2 - 12});
+                                .color = kit::Utils::gradient("fff3c4", "e8c15a"), .x = 60, .y = kMultiWheelBannerHeight / 2 - 12});
     }
     text(banner, {.text = kit::S_("multiwheel.note_sub_title"), .size = 11, .font = bold,
-                  .color = std::string("e8c15a"), .y = kHeight / 2 + 10});
+                  .color = std::string("e8c15a"), .y = kMultiWheelBannerHeight / 2 + 10});
 
     buttons_ = engine::Group::create(banner.group.get());
     std::weak_ptr<MultiWheelNotification> self =
@@ -61,17 +61,17 @@ void MultiWheelNotification::build(Banner& banner) {
         12);
     buttons_->insert(buyButton.view);
     buttons_->insert(cancelButton.view);
-    buyButton.view->setPosition(kWidth / 2 - 70, kHeight / 2);
-    cancelButton.view->setPosition(kWidth / 2 - 38, kHeight / 2);
+    buyButton.view->setPosition(kWidth / 2 - 70, kMultiWheelBannerHeight / 2);
+    cancelButton.view->setPosition(kWidth / 2 - 38, kMultiWheelBannerHeight / 2);
     buyButton.view->setName("buy");
     buyFace_ = buyButton.view;
     cancelButton.view->setName("cancel");
 }
 
 void MultiWheelNotification::place(Banner& banner) {
-    putPicture(banner, "background", 0, kHeight / 2);
+    putPicture(banner, "background", 0, kMultiWheelBannerHeight / 2);
     putPicture(banner, "wheel", 0, 0, wheel_.get());
-    wheel_->setPosition(-kWidth / 2 + 40, kHeight + 20);
+    wheel_->setPosition(-kWidth / 2 + 40, kMultiWheelBannerHeight + 20);
 }
 
 void MultiWheelNotification::show(Banner& banner) {

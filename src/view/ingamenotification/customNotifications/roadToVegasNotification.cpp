@@ -15,14 +15,14 @@
 #include "utils/kit/TextKit.h"
 
 namespace {
-constexpr const char* kContext = "roadToVegasNotification";
-constexpr double kHeight = 58;
+constexpr const char* kRoadToVegasBannerContext = "roadToVegasNotification";
+constexpr double kRoadToVegasBannerHeight = 58;
 constexpr double kIconX = -150;
 
 std::string star(const char* kind, int i) { return std::string(kind) + std::to_string(i); }
 
 std::string taskText(const nlohmann::json* task) {
-    return task ? engine::json::getString(*task, "text", "", kContext) : std::string();
+    return task ? engine::json::getString(*task, "text", "", kRoadToVegasBannerContext) : std::string();
 }
 }  // namespace
 
@@ -53,22 +53,22 @@ void RoadtovegasV2StarNotification::build(Banner& banner) {
                            .size = 15,
                            .font = bold,
                            .color = kit::Utils::gradient("ffffff", "dcdcdc"),
-                           .y = kHeight / 2 - 10,
+                           .y = kRoadToVegasBannerHeight / 2 - 10,
                            .shadowAlpha = 0,
                            .maxAreaWidth = 250});
     subtitle_ = text(banner, {.text = taskText(taskId ? roadToVegasManager->getTaskById(*taskId) : nullptr),
                               .size = 12,
                               .font = bold,
-                              .y = kHeight / 2 + 10,
+                              .y = kRoadToVegasBannerHeight / 2 + 10,
                               .glowColor = "000000",
                               .maxAreaWidth = 250});
 }
 
 void RoadtovegasV2StarNotification::place(Banner& banner) {
-    putPicture(banner, "notification_background", 0, kHeight / 2);
-    if (auto thumbnail = putPicture(banner, "thumbnail", -220, kHeight / 2)) thumbnail->setScale(0.9, 0.9);
-    putPicture(banner, "checkmark", -185, kHeight / 2 + 10);
-    putRow(banner, {star("blank", 1), star("blank", 2), star("blank", 3)}, 160, kHeight / 2);
+    putPicture(banner, "notification_background", 0, kRoadToVegasBannerHeight / 2);
+    if (auto thumbnail = putPicture(banner, "thumbnail", -220, kRoadToVegasBannerHeight / 2)) thumbnail->setScale(0.9, 0.9);
+    putPicture(banner, "checkmark", -185, kRoadToVegasBannerHeight / 2 + 10);
+    putRow(banner, {star("blank", 1), star("blank", 2), star("blank", 3)}, 160, kRoadToVegasBannerHeight / 2);
     for (int i = 1; i <= 3; ++i) {
         auto& blank = banner.pictures->find(star("blank", i))->group;
         if (blank) putPicture(banner, star("filled", i), blank->x(), blank->y());
@@ -117,20 +117,20 @@ void RoadtovegasV2InfoNotification::build(Banner& banner) {
                            .size = 13,
                            .font = bold,
                            .color = std::string("ffd700"),
-                           .y = kHeight / 2 - 9,
+                           .y = kRoadToVegasBannerHeight / 2 - 9,
                            .maxAreaWidth = 270});
     subtitle_ = text(banner, {.text = kit::Utils::toUpper(kit::S_("journeyv2.tab_hereformap")),
                               .size = 11,
                               .font = bold,
                               .color = std::string("ffffff"),
-                              .y = kHeight / 2 + 11,
+                              .y = kRoadToVegasBannerHeight / 2 + 11,
                               .glowColor = "000000"});
 }
 
 void RoadtovegasV2InfoNotification::place(Banner& banner) {
-    putPicture(banner, "notification_background", 0, kHeight / 2);
-    auto thumbnail = putPicture(banner, "thumbnail", kIconX, kHeight / 2);
-    auto checkmark = putPicture(banner, "checkmark", kIconX + 25, kHeight / 2 + 15);
+    putPicture(banner, "notification_background", 0, kRoadToVegasBannerHeight / 2);
+    auto thumbnail = putPicture(banner, "thumbnail", kIconX, kRoadToVegasBannerHeight / 2);
+    auto checkmark = putPicture(banner, "checkmark", kIconX + 25, kRoadToVegasBannerHeight / 2 + 15);
     if (thumbnail) thumbnail->setVisible(false);
     if (checkmark) checkmark->setVisible(false);
     const auto* task = roadToVegasManager->getActiveTask();
@@ -138,7 +138,7 @@ void RoadtovegasV2InfoNotification::place(Banner& banner) {
     const auto stage = roadToVegasManager->getActiveStageId().value_or(0);
     slotIcon_ = RoadToVegasSlotIcon::init(stage);
     banner.background->insert(slotIcon_->getView());
-    slotIcon_->getView()->setPosition(kIconX, kHeight / 2);
+    slotIcon_->getView()->setPosition(kIconX, kRoadToVegasBannerHeight / 2);
     slotIcon_->getView()->setScale(0.5, 0.5);
     if (!slotIcon_->hasIcon() && thumbnail) {
         thumbnail->setVisible(true);

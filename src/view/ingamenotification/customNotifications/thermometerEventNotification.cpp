@@ -12,14 +12,14 @@
 #include "utils/kit/TextKit.h"
 
 namespace {
-constexpr const char* kContext = "thermometerEventNotification";
-constexpr double kHeight = 58;
+constexpr const char* kThermometerBannerContext = "thermometerEventNotification";
+constexpr double kThermometerBannerHeight = 58;
 
 // A value of the record as text: text as it stands, a number in decimal.
 std::string valueText(const nlohmann::json& data, const char* key) {
     const auto& value = engine::json::field(data, key);
     // A text beyond any city, bet or temperature is no value to show.
-    if (value.is_string()) return engine::json::getString(data, key, "", kContext, engine::json::kTextLimit);
+    if (value.is_string()) return engine::json::getString(data, key, "", kThermometerBannerContext, engine::json::kTextLimit);
     if (value.is_number()) return kit::TextParam(key, value.get<double>()).value;
     return {};
 }
@@ -38,14 +38,14 @@ void ThermometerEventNotification::build(Banner& banner) {
     const auto& data = *banner.record.p_notificationData;
     prize_.reset();
     if (engine::json::has(data, "type")) {
-        const auto name = iconName(engine::json::getString(data, "type", "", kContext, engine::json::kTextLimit), valueText(data, "activeItem"));
-        prize_ = resource(banner, "thermometerevent/icons/ico_" + name + "_on", -40, kHeight / 2,
+        const auto name = iconName(engine::json::getString(data, "type", "", kThermometerBannerContext, engine::json::kTextLimit), valueText(data, "activeItem"));
+        prize_ = resource(banner, "thermometerevent/icons/ico_" + name + "_on", -40, kThermometerBannerHeight / 2,
                           banner.textGroup.get());
         prize_->setScale(1.1, 1.1);
     }
     city_ = engine::Group::create(banner.textGroup.get());
-    city_->setPosition(-180, kHeight / 2);
-    const auto cityText = text(banner, {.text = kit::Utils::toUpper(engine::json::getString(data, "city", "", kContext, engine::json::kTextLimit)),
+    city_->setPosition(-180, kThermometerBannerHeight / 2);
+    const auto cityText = text(banner, {.text = kit::Utils::toUpper(engine::json::getString(data, "city", "", kThermometerBannerContext, engine::json::kTextLimit)),
                                         .size = 10,
                                         .font = uiManager->getBoldFont(),
                                         .y = -12,
@@ -62,15 +62,15 @@ void ThermometerEventNotification::build(Banner& banner) {
     if (!engine::json::has(data, "bet")) return;
     const auto bold = uiManager->getBoldFont();
     title_ = text(banner, {.text = kit::S_("eventsystem.event_bet"), .size = 12, .font = bold, .x = 130,
-                           .y = kHeight / 2 - 10});
+                           .y = kThermometerBannerHeight / 2 - 10});
     subtitle_ = text(banner, {.text = valueText(data, "bet") + " " + kit::S_("thermometerevent.chips"),
                               .size = 14,
                               .font = bold,
                               .x = 130,
-                              .y = kHeight / 2 + 10});
+                              .y = kThermometerBannerHeight / 2 + 10});
 }
 
-void ThermometerEventNotification::place(Banner& banner) { putPicture(banner, "background", 0, kHeight / 2); }
+void ThermometerEventNotification::place(Banner& banner) { putPicture(banner, "background", 0, kThermometerBannerHeight / 2); }
 
 void ThermometerEventNotification::show(Banner& banner) {
     sound(banner, "bigwinner_note", 100);

@@ -17,7 +17,7 @@
 #include "utils/kit/TextKit.h"
 
 namespace {
-constexpr double kHeight = 58;
+constexpr double kNewCardBannerHeight = 58;
 constexpr double kFanX = 175;
 constexpr double kRise = 80;
 constexpr double kBob = 5;
@@ -61,18 +61,18 @@ void TresureCardNewCardNotification::build(Banner& banner) {
                            .size = 14,
                            .font = uiManager->getRegularFont(),
                            .color = std::string("ffffff"),
-                           .y = kHeight / 2 - 10,
+                           .y = kNewCardBannerHeight / 2 - 10,
                            .glowColor = "e0409a"});
     subtitle_ = text(banner, {.text = kit::S_("treasurecards.notification_line2"),
                               .size = 12,
                               .font = uiManager->getBoldFont(),
-                              .y = kHeight / 2 + 10,
+                              .y = kNewCardBannerHeight / 2 + 10,
                               .glowColor = "000000",
                               .maxAreaWidth = 250});
 }
 
 void TresureCardNewCardNotification::place(Banner& banner) {
-    putPicture(banner, "background", 0, kHeight / 2);
+    putPicture(banner, "background", 0, kNewCardBannerHeight / 2);
     if (engine::setMask(*banner.group, kMask)) {
         engine::setMaskY(*banner.group, 14);
         engine::setMaskScale(*banner.group, assetManager->getMaskSize(), assetManager->getMaskSize());

@@ -12,7 +12,7 @@
 #include "utils/kit/TextKit.h"
 
 namespace {
-constexpr double kHeight = 58;
+constexpr double kBallDropBannerHeight = 58;
 constexpr double kBallsX = 120;
 constexpr int kBallsOfAGame = 3;
 std::string ball(int i) { return "ball" + std::to_string(i); }
@@ -37,18 +37,18 @@ void VivudaDarNotification::build(Banner& banner) {
                            .size = 15,
                            .font = bold,
                            .color = kit::Utils::gradient("ffffff", "dcdcdc"),
-                           .y = kHeight / 2 - 10,
+                           .y = kBallDropBannerHeight / 2 - 10,
                            .shadowAlpha = 0});
     subtitle_ = text(banner, {.text = kit::Utils::toUpper(subtitleFor(theBallManager->getBalls())),
                               .size = 12,
                               .font = bold,
-                              .y = kHeight / 2 + 10,
+                              .y = kBallDropBannerHeight / 2 + 10,
                               .glowColor = "000000"});
 }
 
 void VivudaDarNotification::place(Banner& banner) {
-    putPicture(banner, "background", 0, kHeight / 2);
-    putRow(banner, {ball(1), ball(2), ball(3)}, kBallsX, kHeight / 2);
+    putPicture(banner, "background", 0, kBallDropBannerHeight / 2);
+    putRow(banner, {ball(1), ball(2), ball(3)}, kBallsX, kBallDropBannerHeight / 2);
 }
 
 void VivudaDarNotification::show(Banner& banner) {

@@ -22,7 +22,7 @@ namespace {
 
 using journeymaps::image;
 
-std::string name(const char* part) { return std::string(MapCardLocked::kName) + "." + part; }
+std::string lockedName(const char* part) { return std::string(MapCardLocked::kName) + "." + part; }
 
 // Closes the selection and opens it again from a fresh journey, so a wait
 // that has run out or was bought is not shown again.
@@ -64,11 +64,11 @@ struct LockedCard : std::enable_shared_from_this<LockedCard> {
         time.reset();
         if (confirmation) confirmation->removeSelf();
         confirmation = kit::_newGrp(view);
-        confirmation->setName(name("confirmation"));
+        confirmation->setName(lockedName("confirmation"));
         kit::_newImg(confirmation, image("reward_joker"))->setY(-halfH / 2);
         const std::string text =
             kit::S_("jackpotjourney.mapselection_unlock_next_map", {{"amount", engine::json::wholeNumber(std::round(entry.jokerCost), 0, engine::json::range::kAmount, "journey map:cost")}});
-        journeyText(confirmation.get(), text, 11, 0, 0, 140)->group()->setName(name("confirmation.text"));
+        journeyText(confirmation.get(), text, 11, 0, 0, 140)->group()->setName(lockedName("confirmation.text"));
         kit::TextOption o;
         o.text = kit::S_("jackpotjourney.mapselection_buy_now");
         o.font = UiManager::getBoldFont();
@@ -78,7 +78,7 @@ struct LockedCard : std::enable_shared_from_this<LockedCard> {
                                                            if (auto card = self.lock()) card->buy();
                                                        });
         button.view->setY(halfH - 25);
-        button.view->setName(name("buy"));
+        button.view->setName(lockedName("buy"));
     }
 
     // One unlock until its answer; the manager answers a lack of jokers with the bail-out.
@@ -115,7 +115,7 @@ std::shared_ptr<engine::Group> MapCardLocked::create(const JourneyMapEntry& entr
     state->halfH = background->height() / 2;
     if (entry.jokerCost > 0) {
         kit::Interface::createTouchButton(view.get(), background, [state] { state->confirm(); })
-            .view->setName(name("background"));
+            .view->setName(lockedName("background"));
     } else {
         view->insert(background);
     }
@@ -125,12 +125,12 @@ std::shared_ptr<engine::Group> MapCardLocked::create(const JourneyMapEntry& entr
     kit::_newImg(state->content, image("jj_lock"))->setY(-state->halfH / 2);
     journeyText(state->content.get(), kit::S_("jackpotjourney.mapselection_next_in"), 12, 0, -10, 140);
     state->time = journeyText(state->content.get(), "", 14, 0, 12, 140);
-    state->time->group()->setName(name("time"));
+    state->time->group()->setName(lockedName("time"));
     if (entry.jokerCost > 0) {
         auto button = kit::Interface::createTouchButton(state->content.get(), kit::_newImg(image("joker_btn")), onTap);
         kit::_newImg(button.view, image("jj_ico_unlockmap"));
         button.view->setY(state->halfH - 25);
-        button.view->setName(name("joker"));
+        button.view->setName(lockedName("joker"));
     }
     state->tweens->timerId(
         kTickTimer, 1000, [state] { state->tick(); }, -1, true);

@@ -30,7 +30,7 @@ namespace {
 
 std::string part(const char* name) { return std::string(JourneyEndLayer::kName) + "." + name; }
 
-std::string count(double value) { return std::to_string(static_cast<long long>(value)); }
+std::string countText(double value) { return std::to_string(static_cast<long long>(value)); }
 
 }  // namespace
 
@@ -99,7 +99,7 @@ void JourneyEndLayer::buildAllStars(engine::Group& window) {
     stars_ = kit::_newGrp(&window);
     stars_->setY(-60);
     kit::_newImg(stars_, image("end_layer/bg_overlay"));
-    journeyText(stars_.get(), count(starsCollected_) + "/" + count(starsTotal_), 18, -10, 0)->group()->setName(
+    journeyText(stars_.get(), countText(starsCollected_) + "/" + countText(starsTotal_), 18, -10, 0)->group()->setName(
         part("stars"));
     kit::_newImg(stars_, image("end_layer/star_icon"))->setX(30);
     allStarsTexts_ = kit::_newGrp(&window);
@@ -124,7 +124,7 @@ void JourneyEndLayer::buildChoice(engine::Group& window) {
     stars_ = kit::_newGrp(&window);
     stars_->setY(-70);
     journeyText(stars_.get(),
-                kit::S_("jackpotjourney.endlayer_you_have") + " " + count(starsCollected_) + "/" + count(starsTotal_),
+                kit::S_("jackpotjourney.endlayer_you_have") + " " + countText(starsCollected_) + "/" + countText(starsTotal_),
                 14, 0, 0)
         ->group()
         ->setName(part("stars"));

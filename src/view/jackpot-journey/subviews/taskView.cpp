@@ -25,7 +25,7 @@ namespace jr = engine::json;
 
 namespace {
 
-constexpr double kRowX = 35, kFirstSlot = -35, kSlotStep = 50;
+constexpr double kTaskRowX = 35, kFirstSlot = -35, kSlotStep = 50;
 
 void hideTasks() { jackpotJourneyManager->updateListenerCallBack("hideTasks", nullptr); }
 
@@ -121,7 +121,7 @@ void JourneyTaskView::buildRows(const std::vector<journey::TaskVO>& tasks) {
         if (tasks[index].id.empty()) continue;
         auto row = JourneyTaskRow::create(container().get(), tweens_, nodeSlug_, tasks[index], video);
         const double slot = kFirstSlot + kSlotStep * static_cast<double>(rows_.size());
-        row->getView()->setPosition(kRowX, start);
+        row->getView()->setPosition(kTaskRowX, start);
         tweens_->to(row->getView(), {.y = slot,
                                      .timeMs = 600,
                                      .delayMs = 150 + 30 * static_cast<std::int64_t>(index + 1),

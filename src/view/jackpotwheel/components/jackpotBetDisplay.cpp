@@ -24,7 +24,7 @@ using nlohmann::json;
 namespace {
 
 constexpr double kRowY = 0, kDescY = 34, kCounterGap = 6;
-constexpr std::int64_t kInMs = 280, kOutMs = 400;
+constexpr std::int64_t kDisplayInMs = 280, kDisplayOutMs = 400;
 
 double minBetOf(const json& entry) { return jsonvalues::toNumber(jr::field(entry, "minBetAmount")).value_or(0); }
 
@@ -95,12 +95,12 @@ std::string JackpotBetDisplay::descText() const { return desc_ ? desc_->text() :
 void JackpotBetDisplay::initAnim(std::int64_t delayMs) {
     const double y = view_->y();
     view_->setY(y + layoutManager->getCenterY());
-    tween_->to(view_, {.y = y, .timeMs = kInMs, .delayMs = delayMs, .easing = engine::easing::outSine});
+    tween_->to(view_, {.y = y, .timeMs = kDisplayInMs, .delayMs = delayMs, .easing = engine::easing::outSine});
 }
 
 void JackpotBetDisplay::outAnim(std::int64_t delayMs) {
     if (viewStyle_ == ViewStyle::NoJackpot) return;
-    tween_->to(view_, {.y = -1.5 * layoutManager->getCenterY(), .alpha = 0, .timeMs = kOutMs, .delayMs = delayMs,
+    tween_->to(view_, {.y = -1.5 * layoutManager->getCenterY(), .alpha = 0, .timeMs = kDisplayOutMs, .delayMs = delayMs,
                        .easing = engine::easing::outSine});
 }
 

@@ -20,9 +20,9 @@ namespace {
 
 constexpr double kFrameSize = 46;  // the 40-unit picture and its ring
 
-constexpr const char* kContext = "league ranking row";
+constexpr const char* kRankRowContext = "league ranking row";
 
-void text(engine::Group& parent, const std::string& value, double size, double x, double y,
+void rowText(engine::Group& parent, const std::string& value, double size, double x, double y,
           const std::string& align = "center", std::optional<double> maxWidth = {}) {
     kit::Utils::createTextOption(&parent, {.text = value, .size = size, .font = UiManager::getBoldFont(), .x = x,
                                            .y = y, .maxWidth = maxWidth, .align = align,
@@ -31,7 +31,7 @@ void text(engine::Group& parent, const std::string& value, double size, double x
 
 // Only http(s) addresses are fetched; anything else keeps the placeholder.
 std::string avatarUrl(const nlohmann::json& user) {
-    const std::string url = engine::json::getString(user, "avatarUrl", {}, kContext);
+    const std::string url = engine::json::getString(user, "avatarUrl", {}, kRankRowContext);
     return url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0 ? url : std::string();
 }
 
@@ -42,7 +42,7 @@ std::shared_ptr<engine::Group> rankRow(const nlohmann::json& user, const Columns
     row->setName(own ? "league.rankrow.own" : "league.rankrow");
     kit::_newImg(row, "leaguev2/rank_bg")->setName("league.rankrow.bg");
     if (own) kit::_newImg(row, "leaguev2/rank_bg");
-    text(*row, kit::Utils::formatNumber(engine::json::getNumber(user, "rank", 0, kContext)), 12, columns.rank, 0);
+    rowText(*row, kit::Utils::formatNumber(engine::json::getNumber(user, "rank", 0, kRankRowContext)), 12, columns.rank, 0);
 
     auto avatar = kit::RemoteSourceImage::create(
         {.url = avatarUrl(user), .placeholder = "common/friends_facebook", .width = 40, .height = 40});
@@ -56,12 +56,12 @@ std::shared_ptr<engine::Group> rankRow(const nlohmann::json& user, const Columns
     if (frame->width() > 0) frame->setScale(kFrameSize / frame->width(), kFrameSize / frame->width());
     framed->setScale(0.7, 0.7);
     framed->setX(columns.player);
-    text(*row, engine::json::getString(user, "name", {}, kContext, engine::json::kTextLimit), 11, columns.player + 20, -7, "left", 140);
+    rowText(*row, engine::json::getString(user, "name", {}, kRankRowContext, engine::json::kTextLimit), 11, columns.player + 20, -7, "left", 140);
     kit::_newImg(row, "leaguev2/level_icon")->setPosition(columns.player + 27, 9);
-    text(*row, kit::Utils::formatNumber(engine::json::getNumber(user, "level", 0, kContext)), 9, columns.player + 38, 9,
+    rowText(*row, kit::Utils::formatNumber(engine::json::getNumber(user, "level", 0, kRankRowContext)), 9, columns.player + 38, 9,
          "left");
-    text(*row, kit::Utils::formatNumber2(engine::json::getNumber(user, "reward", 0, kContext)), 11, columns.bonus, 0);
-    text(*row, kit::Utils::formatNumber2(engine::json::getNumber(user, "score", 0, kContext)), 11, columns.points - 8, 0);
+    rowText(*row, kit::Utils::formatNumber2(engine::json::getNumber(user, "reward", 0, kRankRowContext)), 11, columns.bonus, 0);
+    rowText(*row, kit::Utils::formatNumber2(engine::json::getNumber(user, "score", 0, kRankRowContext)), 11, columns.points - 8, 0);
     kit::_newImg(row, "leaguev2/league_points_icon")->setX(columns.points + 14);
     return row;
 }

@@ -22,8 +22,8 @@ namespace {
 
 constexpr double kColumnStep = 40, kFirstX = -180, kColumnY = 10;
 
-std::string upper(const std::string& slug) { return kit::Utils::toUpper(kit::S_(slug)); }
-std::string divisionName(int division) { return upper("league.division_" + std::to_string(division)); }
+std::string overviewUpper(const std::string& slug) { return kit::Utils::toUpper(kit::S_(slug)); }
+std::string divisionName(int division) { return overviewUpper("league.division_" + std::to_string(division)); }
 
 }  // namespace
 
@@ -49,7 +49,7 @@ void LeagueOverviewView::build() {
 
     auto teaser = kit::_newGrp(view_);
     teaser->setY(-110);
-    leaguetab::text(*teaser, upper("league.max_league_bonus"), 11, "ffffff", -40, 0);
+    leaguetab::text(*teaser, overviewUpper("league.max_league_bonus"), 11, "ffffff", -40, 0);
     const auto* top = config->getDivision(1);
     leaguetab::text(*teaser, kit::Utils::formatNumber2(top ? top->bonusMax : 0), 14,
                     kit::Utils::gradient("FFFFFF", "FFFf00"), 60, 0);
@@ -114,7 +114,7 @@ void LeagueOverviewView::select(int division) {
     info_->setY(100);
     const DivisionConfigVO* config = leagueManager->getDivisionConfigVO();
     const auto* entry = config ? config->getDivision(division) : nullptr;
-    leaguetab::text(*info_, divisionName(division) + " " + upper("league.league"), 12,
+    leaguetab::text(*info_, divisionName(division) + " " + overviewUpper("league.league"), 12,
                     LeagueManager::getDivisionHexColor(division), 0, -30);
     if (!entry) return;
     players_ = entry->userLimit < 0 ? kit::S_("league.unlimited") : kit::Utils::formatNumber(entry->userLimit);
@@ -123,9 +123,9 @@ void LeagueOverviewView::select(int division) {
         std::string label;
         const char* colour;
         std::string value;
-    } rows[] = {{"league/ico_user", upper("league.player"), "ffffff", players_},
-                {"league/ico_up", upper("league.promoted") + ":", "30d16d", kit::Utils::formatNumber(entry->promotes)},
-                {"league/ico_down", upper("league.relegated") + ":", "e7257d",
+    } rows[] = {{"league/ico_user", overviewUpper("league.player"), "ffffff", players_},
+                {"league/ico_up", overviewUpper("league.promoted") + ":", "30d16d", kit::Utils::formatNumber(entry->promotes)},
+                {"league/ico_down", overviewUpper("league.relegated") + ":", "e7257d",
                  kit::Utils::formatNumber(entry->relegates)}};
     double y = -10;
     for (const auto& row : rows) {

@@ -27,7 +27,7 @@ namespace {
 constexpr double kListWidth = 330, kListX = 50, kListTop = -70;
 constexpr double kColumns[] = {-140, -100, -40, 60, 120};  // rank, bonus, player, level, points
 
-std::string upper(const std::string& slug) { return kit::Utils::toUpper(kit::S_(slug)); }
+std::string rankingUpper(const std::string& slug) { return kit::Utils::toUpper(kit::S_(slug)); }
 
 }  // namespace
 
@@ -36,12 +36,12 @@ void LeagueRankingView::init() {
     auto& group = *view_;
     const auto status = leagueManager->getLegacyUserStatus();
     const int division = status ? static_cast<int>(status->division) : 1;
-    leaguetab::text(group, upper("league.league") + " |", 13, "ffffff", 0, -120, "right");
-    leaguetab::text(group, upper("league.division_" + std::to_string(division)), 13,
+    leaguetab::text(group, rankingUpper("league.league") + " |", 13, "ffffff", 0, -120, "right");
+    leaguetab::text(group, rankingUpper("league.division_" + std::to_string(division)), 13,
                     LeagueManager::getDivisionHexColor(division), 6, -120, "left");
     auto myRank = kit::_newGrp();
     kit::_newImg(myRank, "league/btn_myrank");
-    leaguetab::text(*myRank, upper("league.my_ranking"), 10, "ffffff", 0, 0);
+    leaguetab::text(*myRank, rankingUpper("league.my_ranking"), 10, "ffffff", 0, 0);
     auto button = kit::TouchGroupButton::create(myRank, [self = this, live = liveness()] {
         if (isLive(live)) self->loadContent(true);
     });
@@ -53,7 +53,7 @@ void LeagueRankingView::init() {
     banner->setPosition(-190, 0);
     kit::_newImg(banner, "league/banner_bg");
     kit::_newImg(banner, "league/badge" + std::to_string(division))->setY(-50);
-    leaguetab::text(*banner, upper("league.top"), 10, "ffffff", 0, -10);
+    leaguetab::text(*banner, rankingUpper("league.top"), 10, "ffffff", 0, -10);
     leaguetab::text(*banner, "100", 18, "ffffff", 0, 8);
     const struct {
         const char* icon;

@@ -10,7 +10,7 @@ using namespace kit;
 
 namespace {
 
-constexpr const char* kMask = "assets/masks/leaguemask.png";
+constexpr const char* kParticleMask = "assets/masks/leaguemask.png";
 constexpr double kFieldY = -85;
 constexpr double kMaskDown = 50;
 
@@ -21,7 +21,7 @@ std::shared_ptr<LoyaltyParticleEffect> LoyaltyParticleEffect::init(const std::op
     effect->view_->setName("loyalty.particles");
     auto field = _newGrp(effect->view_);
     field->setY(kFieldY);
-    if (engine::setMask(*field, kMask)) {
+    if (engine::setMask(*field, kParticleMask)) {
         const double scale = assetManager->getMaskSize();
         engine::setMaskScale(*field, scale, scale / 2);
         engine::setMaskY(*field, kMaskDown);

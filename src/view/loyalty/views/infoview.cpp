@@ -13,7 +13,7 @@
 #include "utils/kit/Globals.h"
 
 namespace {
-constexpr double kGap = 12, kCardStep = 110, kStripHeight = 190, kIconBox = 90;
+constexpr double kInfoGap = 12, kCardStep = 110, kStripHeight = 190, kIconBox = 90;
 
 std::string cardText(int n) { return kit::S_("loyalty.infoview_card" + std::to_string(n)); }
 std::string benefitSlug(int n, const char* part) {
@@ -26,9 +26,9 @@ LoyaltyInfoView::~LoyaltyInfoView() { release(); }
 double LoyaltyInfoView::build(engine::Group& content) {
     tweens_ = TWEEN->createTweenGroup();
     current_ = 0;
-    double y = kGap;
-    y += buildCarousel(content, y) + kGap;
-    y += buildBenefits(content, y) + kGap;
+    double y = kInfoGap;
+    y += buildCarousel(content, y) + kInfoGap;
+    y += buildBenefits(content, y) + kInfoGap;
     y += loyaltyRankTable(content, y, width(), list_);
     switchTo(1, true);
     return y;
@@ -82,8 +82,8 @@ double LoyaltyInfoView::buildBenefits(engine::Group& content, double y) {
     const double start = y, w = width();
     y += loyaltyscreen::titleBar(content, kit::S_("loyalty.infoview_title_benefits"), w, y, true);
     auto sub = loyaltyscreen::text(content, kit::S_("loyalty.infoview_benefits_info"), 13, 0, w - 20);
-    sub->group()->setY(y + kGap + sub->getHeight() / 2);
-    y += sub->getHeight() + 2 * kGap;
+    sub->group()->setY(y + kInfoGap + sub->getHeight() / 2);
+    y += sub->getHeight() + 2 * kInfoGap;
     for (int n = 1; n <= 3; ++n) {
         y += loyaltyscreen::titleBar(content, kit::S_(benefitSlug(n, "title")), w, y, true);
         auto box = kit::_newGrp(&content);
@@ -100,7 +100,7 @@ double LoyaltyInfoView::buildBenefits(engine::Group& content, double y) {
         // At least as tall as the icon.
         const double height = std::max(rowsHeight + 6, std::max(icon->height(), kIconBox));
         icon->setPosition(-w / 2 + kIconBox / 2, height / 2);
-        y += height + kGap;
+        y += height + kInfoGap;
     }
     return y - start;
 }

@@ -16,7 +16,7 @@
 #include "utils/kit/Globals.h"
 
 namespace {
-constexpr double kGap = 12, kPanelHeight = 230, kBoxHeight = 70, kIconStep = 90, kIconRow = 110;
+constexpr double kStateGap = 12, kPanelHeight = 230, kBoxHeight = 70, kStateIconStep = 90, kIconRow = 110;
 
 void fill(engine::Rect& rect, const engine::Color& color, double alpha) {
     rect.setFillColor(color.r, color.g, color.b);
@@ -42,16 +42,16 @@ double loyaltyRankTable(engine::Group& content, double y, double width, std::sha
     field->setAlpha(0.4);
     content.insert(list->getView());
     const double h = list->getView()->height();
-    field->setHeight(h + kGap);
-    field->setY(y + (h + kGap) / 2);
-    list->getView()->setPosition(-list->getView()->width() / 2, y + kGap / 2);
-    return y + h + kGap - start;
+    field->setHeight(h + kStateGap);
+    field->setY(y + (h + kStateGap) / 2);
+    list->getView()->setPosition(-list->getView()->width() / 2, y + kStateGap / 2);
+    return y + h + kStateGap - start;
 }
 
 double LoyaltyStateView::build(engine::Group& content) {
-    double y = kGap;
-    y += buildRank(content, y) + kGap;
-    y += buildBenefits(content, y) + kGap;
+    double y = kStateGap;
+    y += buildRank(content, y) + kStateGap;
+    y += buildBenefits(content, y) + kStateGap;
     y += loyaltyRankTable(content, y, width(), list_);
     return y;
 }
@@ -68,19 +68,19 @@ double LoyaltyStateView::buildRank(engine::Group& content, double y) {
     card_ = LoyaltyCard::init(rank);
     content.insert(card_->view());
     const double cardW = card_->cardAsset() ? card_->cardAsset()->width() : 140;
-    card_->view()->setPosition(-w / 2 + kGap + cardW / 2, y + kPanelHeight / 2);
+    card_->view()->setPosition(-w / 2 + kStateGap + cardW / 2, y + kPanelHeight / 2);
 
     // The progress panel right of the card, the info box under it.
     auto right = kit::_newGrp(&content);
-    const double rightW = w - cardW - 3 * kGap;
-    right->setPosition(-w / 2 + cardW + 2 * kGap + rightW / 2, y + kGap);
+    const double rightW = w - cardW - 3 * kStateGap;
+    right->setPosition(-w / 2 + cardW + 2 * kStateGap + rightW / 2, y + kStateGap);
     double ry = loyaltyscreen::titleBar(*right, kit::S_("loyalty.active_progress"), rightW, 0);
     progress_ = std::make_shared<LoyaltyProgress>();
     progress_->init();
     right->insert(progress_->getView());
     // The progress lays itself out from its left edge: centred in the panel.
     progress_->getView()->setPosition(-progress_->barWidth() / 2, ry + progress_->getView()->height() / 2);
-    ry += progress_->getView()->height() + kGap;
+    ry += progress_->getView()->height() + kStateGap;
     buildInfoBox(*right, ry, rightW);
     return titleHeight + kPanelHeight;
 }
@@ -132,7 +132,7 @@ double LoyaltyStateView::buildBenefits(engine::Group& content, double y) {
     for (int id = 1; id <= count; ++id) {
         auto icon = LoyaltyStatusIcon::createStatusIcon(id, rank);
         content.insert(icon->view());
-        icon->view()->setPosition((id - (count + 1) / 2.0) * kIconStep, y + kIconRow / 2);
+        icon->view()->setPosition((id - (count + 1) / 2.0) * kStateIconStep, y + kIconRow / 2);
         icons_.push_back(std::move(icon));
     }
     return titleHeight + kIconRow;

@@ -31,7 +31,7 @@ constexpr double kDropHeight = 200;
 constexpr std::int64_t kDropMs = 750, kElementStepMs = 100;
 constexpr std::int64_t kRayTurnMs = 40000;
 
-std::string textOf(const json& record, const char* key) { return jr::getString(record, key, "", "native offer"); }
+std::string offerText(const json& record, const char* key) { return jr::getString(record, key, "", "native offer"); }
 }  // namespace
 
 std::shared_ptr<DefaultLayout> DefaultLayout::create(const json& data) {
@@ -50,8 +50,8 @@ std::vector<DefaultLayout::Slot> DefaultLayout::arrangement(int count) {
 }
 
 std::string DefaultLayout::smallButtonText(const json& record) {
-    const std::string price = textOf(record, "fullPrice");
-    return price.empty() || price == kNotLoadedPrice ? textOf(record, "now") : price;
+    const std::string price = offerText(record, "fullPrice");
+    return price.empty() || price == kNotLoadedPrice ? offerText(record, "now") : price;
 }
 
 void DefaultLayout::start() {
@@ -199,8 +199,8 @@ void DefaultLayout::createOfferBox(int n, const json& record, const Slot& slot) 
         group->setY(76);
         parts.push_back(group);
     }
-    const std::string label = slot.big ? textOf(record, "now") : smallButtonText(record);
-    const std::string storeId = textOf(record, "fullPriceId"), cartId = textOf(record, "shoppingCartId");
+    const std::string label = slot.big ? offerText(record, "now") : smallButtonText(record);
+    const std::string storeId = offerText(record, "fullPriceId"), cartId = offerText(record, "shoppingCartId");
     std::weak_ptr<RemoteAssetBaseClass> weak = weak_from_this();
     auto buy = [weak, storeId, cartId] {
         if (auto self = std::static_pointer_cast<DefaultLayout>(weak.lock())) self->purchaseOffer(storeId, cartId);

@@ -28,7 +28,7 @@ namespace jr = engine::json;
 using nlohmann::json;
 
 namespace {
-constexpr const char* kContext = "native offer";
+constexpr const char* kXmasOfferContext = "native offer";
 constexpr double kBoxY = -25;
 constexpr double kSmall = 0.01;
 constexpr std::int64_t kGrowMs = 750;
@@ -207,13 +207,13 @@ void OfferXmas2018Layer::createOfferBox(const Slot& slot) {
     auto texts = kit::_newGrp(chips);
     texts->setY(look.textOffset + lower);
     auto amount = kit::Utils::createGlowTextOption(
-        {.text = kit::Utils::formatNumber(jr::getNumber(record, "chips", 0, kContext)), .size = 26 * s,
+        {.text = kit::Utils::formatNumber(jr::getNumber(record, "chips", 0, kXmasOfferContext)), .size = 26 * s,
          .font = "Lato-Black", .y = -28},
         "ffffff", "2a0a40");
     texts->insert(amount->group());
     kit::Utils::createTextOption(texts.get(), {.text = kit::Utils::toUpper(kit::S_("rewards.reward_chips")),
                                                .size = 15 * s, .font = "Lato-Bold", .y = -6});
-    const std::string points = kit::Utils::formatNumber(jr::getNumber(record, "loyaltyPoints", 0, kContext));
+    const std::string points = kit::Utils::formatNumber(jr::getNumber(record, "loyaltyPoints", 0, kXmasOfferContext));
     auto line = kit::Utils::createTextOption(
         texts.get(), {.text = kit::Utils::toUpper("+" + points + " " + kit::S_("rewards.reward_loyaltypoints")),
                       .size = 10 * s, .font = "Lato-Bold", .y = 12});
@@ -242,7 +242,7 @@ void OfferXmas2018Layer::createOfferBox(const Slot& slot) {
         y += 18 * s;
     }
     auto price = kit::Utils::createBorderTextOption(
-        {.text = jr::getString(record, "now", "", kContext), .size = big ? 26 : 24 * s, .font = "Lato-Black",
+        {.text = jr::getString(record, "now", "", kXmasOfferContext), .size = big ? 26 : 24 * s, .font = "Lato-Black",
          .y = y + 6},
         "ffffff", "7a0b1e", 1, 1.5);
     box->insert(price->group());
@@ -263,8 +263,8 @@ void OfferXmas2018Layer::createOfferBox(const Slot& slot) {
          .maxWidth = maxWidth},
         "ffffff", "1d5c12", 1, 1.2);
     button->insert(label->group());
-    const std::string storeId = jr::getString(record, "fullPriceId", "", kContext);
-    const std::string cartId = jr::getString(record, "shoppingCartId", "", kContext);
+    const std::string storeId = jr::getString(record, "fullPriceId", "", kXmasOfferContext);
+    const std::string cartId = jr::getString(record, "shoppingCartId", "", kXmasOfferContext);
     std::weak_ptr<RemoteAssetBaseClass> weak = weak_from_this();
     button->setHitTestable(true);
     button->addTapListener([weak, storeId, cartId](const engine::TapEvent&) {

@@ -8,7 +8,7 @@
 using kit::S_;
 
 namespace {
-constexpr double kWidth = 420, kHeight = 280;
+constexpr double kPanelWidth = 420, kPanelHeight = 280;
 }  // namespace
 
 void PJPAllNumbersOverlay::init(const OverlayParams& params) {
@@ -16,7 +16,7 @@ void PJPAllNumbersOverlay::init(const OverlayParams& params) {
     present();
     auto* group = content().get();
     kit::_newImg(group, "personaljackpots/welcome_back/bg");
-    pjpscreen::header(group, kWidth)->setY(-kHeight / 2);
+    pjpscreen::header(group, kPanelWidth)->setY(-kPanelHeight / 2);
     pjpscreen::text(group, S_("pjp.full_desc1"), 18, -50, true, 360.0);
     pjpscreen::text(group, S_("pjp.full_desc2"), 13, 10, true, 360.0);
     kit::Anim::bounce(content(), 2);

@@ -9,7 +9,7 @@
 using kit::S_;
 
 namespace {
-constexpr double kWidth = 420, kHeight = 260;
+constexpr double kExchangeWidth = 420, kExchangeHeight = 260;
 // The question shows fixed amounts: the screen has no service behind it.
 constexpr int kJackpotAmount = 1000, kConvertedAmount = 511111;
 }  // namespace
@@ -20,7 +20,7 @@ void PJPExchangeOverlay::init(const OverlayParams& params) {
     soundManager->playSFX("alert_warn");
     auto* group = content().get();
     kit::_newImg(group, "personaljackpots/convert/frame");
-    pjpscreen::header(group, kWidth)->setY(-kHeight / 2);
+    pjpscreen::header(group, kExchangeWidth)->setY(-kExchangeHeight / 2);
     pjpscreen::text(group, S_("pjp.exchange", {{"jackpotAmount", kJackpotAmount}, {"convertedAmount", kConvertedAmount}}),
                     16, -40, true, 360.0);
     pjpscreen::text(group, S_("pjp.exchange_question"), 12, 10, true, 360.0);

@@ -19,7 +19,7 @@
 using kit::S_;
 
 namespace {
-constexpr double kWidth = 420, kHeight = 300;
+constexpr double kNewNumberWidth = 420, kNewNumberHeight = 300;
 constexpr std::int64_t kRaysTurnMs = 10000;
 }  // namespace
 
@@ -42,11 +42,11 @@ void PJPNewNumberOverlay::init(const OverlayParams& params) {
     if (eventRuns) {
         // On the panel's top edge, but fully on a screen barely taller than the panel.
         auto badge = kit::_newImg(group, "personaljackpots/777_badge");
-        badge->setY(std::max(-kHeight / 2, -kit::_screenCenterY() + badge->height() / 2 + 2));
+        badge->setY(std::max(-kNewNumberHeight / 2, -kit::_screenCenterY() + badge->height() / 2 + 2));
         kit::TextParams textParams = {{"multiplier", record->eventMultiplier}, {"date", eventDate(record->eventTime)}};
         pjpscreen::text(group, S_("pjp.until_event", textParams), 14, -90)->group()->setName("pjp.new-number.event");
     } else {
-        pjpscreen::header(group, kWidth)->setY(-kHeight / 2);
+        pjpscreen::header(group, kNewNumberWidth)->setY(-kNewNumberHeight / 2);
         pjpscreen::text(group, S_("pjp.your_daily_lucky_number"), 14, -90)->group()->setName("pjp.new-number.daily");
     }
     auto ball = kit::_newGrp(group);

@@ -13,7 +13,7 @@
 using kit::S_;
 
 namespace {
-constexpr double kWidth = 420, kHeight = 280;
+constexpr double kNoNumbersWidth = 420, kNoNumbersHeight = 280;
 constexpr std::int64_t kTickMs = 1000;
 }  // namespace
 
@@ -23,7 +23,7 @@ void PJPNoNumbersOverlay::init(const OverlayParams& params) {
     soundManager->playSFX("alert_warn");
     auto* group = content().get();
     kit::_newImg(group, "personaljackpots/welcome_back/bg");
-    pjpscreen::header(group, kWidth)->setY(-kHeight / 2);
+    pjpscreen::header(group, kNoNumbersWidth)->setY(-kNoNumbersHeight / 2);
     pjpscreen::text(group, S_("pjp.no_numbers"), 18, -60);
     pjpscreen::text(group, S_("pjp.time_left_next_lucky_num"), 13, -20);
     const std::int64_t due = PJPManager->data ? PJPManager->data->nextDailyNumberTime : 0;

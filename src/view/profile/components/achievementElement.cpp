@@ -22,7 +22,7 @@
 namespace {
 
 constexpr const char* kFolder = "profile/achievment-list/";
-constexpr double kWidth = 400;
+constexpr double kElementWidth = 400;
 
 double chipsOf(const nlohmann::json& rewards) {
     if (!rewards.is_object()) return 0;
@@ -54,12 +54,12 @@ void AchievementElement::build() {
     const std::string iconPath = "achievements/achievement-" + number(record_.configId) + ".png";
     icon_ = kit::RemoteSourceImage::create({.url = iconPath, .fromContentServer = true});
     auto iconView = icon_->getDisplayGroup();
-    iconView->setPosition(-kWidth / 2 + 30, 0);
+    iconView->setPosition(-kElementWidth / 2 + 30, 0);
     iconView->setScale(0.7, 0.7);
     view_->insert(iconView);
-    if (record_.isNew) kit::_newImg(view_, "games/new_badge")->setPosition(-kWidth / 2 + 10, -12);
+    if (record_.isNew) kit::_newImg(view_, "games/new_badge")->setPosition(-kElementWidth / 2 + 10, -12);
 
-    const double left = -kWidth / 2 + 60;
+    const double left = -kElementWidth / 2 + 60;
     title_ = kit::Utils::createTextOption(view_.get(), {.text = record_.title, .size = 12, .font = uiManager->getBoldFont(),
                                                         .x = left, .y = -15, .align = "left", .anchorX = 0});
     auto level = kit::_newImg(view_, std::string(kFolder) + "level_indicator");
@@ -71,12 +71,12 @@ void AchievementElement::build() {
     if (record_.nextStageValue) {
         progress_ = kit::Utils::createTextOption(
             view_.get(), {.text = number(record_.value) + "/" + number(*record_.nextStageValue), .size = 10,
-                          .color = profiletext::design("new_profile_level_text_color", "ffd200"), .x = kWidth / 2 - 12,
+                          .color = profiletext::design("new_profile_level_text_color", "ffd200"), .x = kElementWidth / 2 - 12,
                           .y = -15, .align = "right", .anchorX = 1});
     }
     if (record_.nextStageRewards != false) {
         reward_ = kit::_newGrp(view_);
-        reward_->setPosition(kWidth / 2 - 12, 4);
+        reward_->setPosition(kElementWidth / 2 - 12, 4);
         kit::_newImg(reward_, "common-v2/ico_chip")->setScale(0.6, 0.6);
         kit::Utils::createTextOption(reward_.get(), {.text = number(chipsOf(record_.nextStageRewards)), .size = 11,
                                                      .font = uiManager->getBoldFont(),
@@ -109,7 +109,7 @@ void AchievementElement::build() {
         });
         buttonView_ = std::static_pointer_cast<engine::Group>(button_->view());
         buttonView_->setName("profile.achievement.collect");
-        buttonView_->setPosition(kWidth / 2 - 50, 0);
+        buttonView_->setPosition(kElementWidth / 2 - 50, 0);
         view_->insert(buttonView_);
     }
     showCollectState();

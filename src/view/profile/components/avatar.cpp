@@ -33,12 +33,12 @@
 using nlohmann::json;
 
 namespace {
-constexpr const char* kContext = "profileAvatar";
+constexpr const char* kAvatarContext = "profileAvatar";
 constexpr const char* kMask = "assets/masks/player_img_mask.png";
 }  // namespace
 
 std::string ProfileAvatar::pictureAddress(const std::string& url) {
-    return kit::address::pictureAddress(url, kContext);
+    return kit::address::pictureAddress(url, kAvatarContext);
 }
 
 std::string ProfileAvatar::encodeFormValue(const std::string& text) {
@@ -186,7 +186,7 @@ void ProfileAvatar::upload(const std::string& bytes) {
 
 void ProfileAvatar::onUploadAnswer(const std::string& body, bool ok) {
     if (!ok) {
-        engine::log::warn(std::string(kContext) + ": the avatar upload failed");
+        engine::log::warn(std::string(kAvatarContext) + ": the avatar upload failed");
         return;
     }
     const auto answer = engine::json::parse(body);
@@ -195,7 +195,7 @@ void ProfileAvatar::onUploadAnswer(const std::string& body, bool ok) {
                                                     "big")
                              : nullptr;
     if (!big || !big->is_string() || big->get<std::string>().empty()) {
-        engine::log::warn(std::string(kContext) + ": the avatar upload's answer names no picture");
+        engine::log::warn(std::string(kAvatarContext) + ": the avatar upload's answer names no picture");
         return;
     }
     const std::string url = big->get<std::string>();

@@ -20,7 +20,7 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kContext = "pjpHistoryRow";
+constexpr const char* kPjpElementContext = "pjpHistoryRow";
 constexpr double kTextSize = 10;
 
 std::string numberText(const json& n) {
@@ -55,17 +55,17 @@ std::shared_ptr<PjpElement> PjpElement::init(int index, const Columns& positions
     auto& view = *row->view_;
     kit::_newImg(row->view_, "personaljackpots/profile/cell");
 
-    const std::string currency = jr::getString(jackpot, "currency", "", kContext);
+    const std::string currency = jr::getString(jackpot, "currency", "", kPjpElementContext);
     kit::_newImg(row->view_, currency == "chips" ? "personaljackpots/profile/jackpot_chips"
                                                  : "personaljackpots/profile/jackpot_euros")
         ->setX(positions[0] - 60);
 
-    const double created = jr::getNumber(jackpot, "createdTs", 0, kContext) / 1000;
+    const double created = jr::getNumber(jackpot, "createdTs", 0, kPjpElementContext) / 1000;
     kit::Utils::createTextOption(&view, {.text = profiletext::localDate(created), .size = kTextSize, .x = positions[0]});
 
     // The numbers side by side, centred on their column; hits marked.
-    const auto& collected = jr::getArray(jackpot, "numbersCollected", kContext);
-    const auto& drawn = jr::getArray(jackpot, "drawnNumbers", kContext);
+    const auto& collected = jr::getArray(jackpot, "numbersCollected", kPjpElementContext);
+    const auto& drawn = jr::getArray(jackpot, "drawnNumbers", kPjpElementContext);
     auto numbers = kit::_newGrp(row->view_);
     double x = 0;
     for (const auto& n : collected) {
@@ -78,13 +78,13 @@ std::shared_ptr<PjpElement> PjpElement::init(int index, const Columns& positions
     }
     numbers->setX(positions[1] - std::max(0.0, x - 4) / 2);
 
-    const std::string symbol = jr::getString(jackpot, "symbol", "", kContext);
-    amount(view, positions[2], jr::getString(jackpot, "amountText", "", kContext), symbol, "FFFFFF");
-    amount(view, positions[3], jr::getString(transfer, "amountText", "", kContext), symbol, kPaidColour);
+    const std::string symbol = jr::getString(jackpot, "symbol", "", kPjpElementContext);
+    amount(view, positions[2], jr::getString(jackpot, "amountText", "", kPjpElementContext), symbol, "FFFFFF");
+    amount(view, positions[3], jr::getString(transfer, "amountText", "", kPjpElementContext), symbol, kPaidColour);
 
-    if (jr::getString(transfer, "status", "", kContext) == "finished") {
+    if (jr::getString(transfer, "status", "", kPjpElementContext) == "finished") {
         kit::_newImg(row->view_, "personaljackpots/profile/checkmark")->setPosition(positions[4], -7);
-        const double updated = jr::getNumber(transfer, "updatedTs", 0, kContext) / 1000;
+        const double updated = jr::getNumber(transfer, "updatedTs", 0, kPjpElementContext) / 1000;
         auto date = kit::Utils::createTextOption(&view, {.text = profiletext::localDate(updated), .size = kTextSize,
                                                          .color = std::string(kFinishedColour), .x = positions[4],
                                                          .y = 10});

@@ -20,7 +20,7 @@
 #include "utils/kit/TouchGroupButton.h"
 
 namespace {
-constexpr const char* kFolder = "profile/achievment-list/";
+constexpr const char* kAchievementsFolder = "profile/achievment-list/";
 constexpr double kTopBarHeight = 40;
 }  // namespace
 
@@ -46,7 +46,7 @@ void AchievementsTab::build() {
 
     auto bar = kit::_newGrp(view_);
     bar->setPosition(centreX, top + kTopBarHeight / 2 + 4);
-    auto barBack = kit::_newImg(bar, std::string(kFolder) + "topcell_bg");
+    auto barBack = kit::_newImg(bar, std::string(kAchievementsFolder) + "topcell_bg");
     if (dataManager->isTolvaneApp()) barBack->setAlpha(0.6);
     auto label = kit::Utils::createTextOption(bar.get(), {.text = kit::S_("achievements.completed_achievements"),
                                                           .size = 12, .font = uiManager->getBoldFont(),
@@ -58,7 +58,7 @@ void AchievementsTab::build() {
     count_->group()->setName("profile.achievements.count");
 
     auto content = kit::_newGrp();
-    kit::_newImg(content, std::string(kFolder) + "button");
+    kit::_newImg(content, std::string(kAchievementsFolder) + "button");
     kit::Utils::createTextOption(content.get(), {.text = kit::S_("profile.achievement_collectbutton"), .size = 11,
                                                  .font = uiManager->getBoldFont(), .maxWidth = 90});
     collectAll_ = kit::TouchGroupButton::create(content, [this] { collectAll(); });

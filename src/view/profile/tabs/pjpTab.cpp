@@ -19,7 +19,7 @@ namespace jr = engine::json;
 using nlohmann::json;
 
 namespace {
-constexpr const char* kContext = "pjpHistory";
+constexpr const char* kPjpHistoryContext = "pjpHistory";
 constexpr double kHeaderHeight = 40;
 }  // namespace
 
@@ -64,7 +64,7 @@ const json* PjpTab::payoutOf(const json& jackpot, const json& data) {
     const json& id = jr::field(jackpot, "id");
     if (id.is_null()) return nullptr;
     for (const char* list : {"chipsTransfers", "moneyTransfers"}) {
-        for (const auto& transfer : jr::getArray(data, list, kContext)) {
+        for (const auto& transfer : jr::getArray(data, list, kPjpHistoryContext)) {
             if (transfer.is_object() && jr::field(transfer, "jackpotId") == id) return &transfer;
         }
     }
@@ -74,11 +74,11 @@ const json* PjpTab::payoutOf(const json& jackpot, const json& data) {
 void PjpTab::fill(const json& data) {
     if (isDestroyed() || !rows_.empty()) return;
     std::vector<const json*> jackpots;
-    for (const auto& jackpot : jr::getArray(data, "jackpots", kContext)) {
+    for (const auto& jackpot : jr::getArray(data, "jackpots", kPjpHistoryContext)) {
         if (jackpot.is_object()) jackpots.push_back(&jackpot);
     }
     std::stable_sort(jackpots.begin(), jackpots.end(), [](const json* a, const json* b) {
-        return jr::getNumber(*a, "createdTs", 0, kContext) > jr::getNumber(*b, "createdTs", 0, kContext);
+        return jr::getNumber(*a, "createdTs", 0, kPjpHistoryContext) > jr::getNumber(*b, "createdTs", 0, kPjpHistoryContext);
     });
     for (const json* jackpot : jackpots) {
         const json* transfer = payoutOf(*jackpot, data);

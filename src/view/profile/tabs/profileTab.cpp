@@ -37,7 +37,7 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kContext = "profileTab";
+constexpr const char* kProfileTabContext = "profileTab";
 constexpr double kBoxStep = 70;
 // A box's button stands 60 from its right edge: texts end this far from the edge.
 constexpr double kButtonRoom = 118;
@@ -220,16 +220,16 @@ void ProfileTab::buildStatistics(double top) {
     stats_->setAlpha(0);
     stats_->setY(top);
     const auto& levelUp = dataManager->userField("levelUp");
-    const auto& cards = jr::getArray(levelUp, "cards", kContext);
+    const auto& cards = jr::getArray(levelUp, "cards", kProfileTabContext);
     int n = 0;
     for (const auto& card : cards) {
-        if (!card.is_object() || jr::getString(card, "slug", "", kContext) == "chips") continue;
+        if (!card.is_object() || jr::getString(card, "slug", "", kProfileTabContext) == "chips") continue;
         ++n;
         std::optional<double> amount;
-        if (jr::field(card, "amount").is_number()) amount = jr::getNumber(card, "amount", 0, kContext);
+        if (jr::field(card, "amount").is_number()) amount = jr::getNumber(card, "amount", 0, kProfileTabContext);
         auto line = userstatdisplay::create(userstatdisplay::createComponentVo(
-            jr::getString(card, "type", "", kContext), jr::getString(card, "slug", "", kContext),
-            jr::getString(card, "i18nString", "", kContext), amount, jr::getNumber(card, "diffAbs", 0, kContext)));
+            jr::getString(card, "type", "", kProfileTabContext), jr::getString(card, "slug", "", kProfileTabContext),
+            jr::getString(card, "i18nString", "", kProfileTabContext), amount, jr::getNumber(card, "diffAbs", 0, kProfileTabContext)));
         // Two lines share a row; rows are 25 apart.
         const double row = std::floor(n / 2.0 + 0.5);
         line->setPosition(n % 2 == 1 ? -width_ / 2 + 20 : 10, row * kRowStep - 10);

@@ -37,7 +37,7 @@ constexpr const char* kContext = "ChestTaskRecord";
 constexpr double kBoxWidth = 150;
 constexpr std::int64_t kFadeMs = 200;
 
-bool setting(const char* key) { return FeatureConfigManager::isValue("revarev", key); }
+bool revarevSetting(const char* key) { return FeatureConfigManager::isValue("revarev", key); }
 
 std::shared_ptr<engine::Group> hitButton(engine::Group* parent, const std::string& image, const std::string& text,
                                          std::function<void()> onTap) {
@@ -121,7 +121,7 @@ void TaskBox::build() {
                     }).view;
     switchButton_->setName("revarevstreasure.switch");
     switchButton_->setPosition(kBoxWidth / 2 - 14, -kBoxWidth / 2 + 14);
-    const bool hidden = setting("task-switch-scripted-sequence") && revarevsTreasureManager->isScriptedSequenceRunning();
+    const bool hidden = revarevSetting("task-switch-scripted-sequence") && revarevsTreasureManager->isScriptedSequenceRunning();
     if (hidden || done_) {
         switchButton_->setVisible(false);
         switchButton_->setHitTestable(false);
@@ -244,7 +244,7 @@ void TaskBox::buildSwitchFace() {
     yesButton_->setName("revarevstreasure.yes");
     yesButton_->setX(36);
 
-    jokerVariant_ = setting("joker-currency") && !revarevsTreasureManager->canChangeTask();
+    jokerVariant_ = revarevSetting("joker-currency") && !revarevsTreasureManager->canChangeTask();
     if (!jokerVariant_) return;
     jokerText_ = kit::Utils::createTextOption(switchFace_.get(), {.text = kit::S_("revarevstreasure.joker_taskswitch_1"),
                                                                   .size = 11, .font = UiManager::getBoldFont(),

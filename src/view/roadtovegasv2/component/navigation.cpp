@@ -36,7 +36,7 @@ std::shared_ptr<kit::TextObject> label(engine::Group& parent, const std::string&
     return made;
 }
 
-std::string plain(const json& value) {
+std::string plainText(const json& value) {
     if (value.is_string()) return value.get<std::string>();
     if (value.is_number()) return std::to_string(engine::json::wholeNumber(value.get<double>(), 0, engine::json::range::kAmount, "journey:navigation"));
     return "";
@@ -89,14 +89,14 @@ void RoadToVegasInfoBarV2::updateData(const json* task) {
             requested_ = asked;
         } else {
             text_->setText(jr::getString(*task, "text", ""));
-            stage_->setText(kit::S_("journeyv2.bar_current_challange", {{"number", plain(jr::field(*task, "challenge"))}}));
+            stage_->setText(kit::S_("journeyv2.bar_current_challange", {{"number", plainText(jr::field(*task, "challenge"))}}));
             show(requested_, true);
         }
     }
     if (!hasTask_) return;
     const double progress = std::clamp(roadToVegasManager->getTaskProgressPercent(), 0.0, 1.0);
     fill_->setX(-fill_->width() * (1 - progress));
-    star_->setText(plain(jr::field(*task_, "star")));
+    star_->setText(plainText(jr::field(*task_, "star")));
 }
 
 void RoadToVegasInfoBarV2::show(bool visible, bool force) {

@@ -22,9 +22,9 @@ namespace {
 constexpr double kContentScale = 0.95;
 constexpr double kDisplayY = 62;
 constexpr std::array<double, 3> kRowY = {40, 62, 83};
-constexpr double kAmountSize = 10, kMinBetSize = 7;
-constexpr double kFreeSpinsY = 104;
-constexpr double kCorner = -50, kTopY = -100;
+constexpr double kBigAmountSize = 10, kMinBetSize = 7;
+constexpr double kBigFreeSpinsY = 104;
+constexpr double kBigCorner = -50, kTopY = -100;
 constexpr double kRainTop = -120, kRainBottom = 30;
 
 }  // namespace
@@ -69,7 +69,7 @@ void GameIconBigJackpot::createFullDisplay(int) {
     // A row without a jackpot shows 0; the record gets no made-up entry,
     // which the jackpot bet choice would take for a real one.
     for (std::size_t row = 0; row < rows_.size(); ++row) {
-        rows_[row] = jackpotkit::themedText(top_, Utils::formatNumber(rowAmount(row)), kAmountSize, kRowWidths[row]);
+        rows_[row] = jackpotkit::themedText(top_, Utils::formatNumber(rowAmount(row)), kBigAmountSize, kRowWidths[row]);
         rows_[row]->group()->setName("lobby.jackpot.row");
         rows_[row]->group()->setY(kRowY[row]);
     }
@@ -79,11 +79,11 @@ void GameIconBigJackpot::createFullDisplay(int) {
         highlights_[row]->setAlpha(0);
     }
 
-    const double own = drawFreeSpins(content_, kFreeSpinsY).first;
+    const double own = drawFreeSpins(content_, kBigFreeSpinsY).first;
     // The tower's free-spin badge counts the game's own spins only and
     // stands centred; the premium and new badges stand at the top left.
     const auto badge = cornerBadgeFor(*record_, own);
-    drawCornerBadge(top_, own, badge == "lobby/badge_freespin" ? 0 : kCorner, kTopY);
+    drawCornerBadge(top_, own, badge == "lobby/badge_freespin" ? 0 : kBigCorner, kTopY);
     createLock();
 
     background_ = _newGrp(content_);
@@ -141,7 +141,7 @@ void GameIconBigJackpot::textStep() {
         auto& text = rows_[row];
         if (amountStepNext_) {
             text->setText(Utils::formatNumber(rowAmount(row)));
-            text->setFontSize(kAmountSize);
+            text->setFontSize(kBigAmountSize);
             // A row without a jackpot stays 0.
             if (!jackpotkit::jackpotAt(*record_, row).is_object()) continue;
             const auto [from, to] =

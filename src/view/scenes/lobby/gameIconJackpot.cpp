@@ -15,9 +15,9 @@ using namespace kit;
 namespace {
 
 constexpr double kPlateY = -40;     // the plate at the top of the icon
-constexpr double kCorner = -38;     // the corner badge's place, both axes
-constexpr double kFreeSpinsY = 46;  // the free-spin display under the thumbnail
-constexpr double kAmountSize = 10;
+constexpr double kJackpotCorner = -38;     // the corner badge's place, both axes
+constexpr double kJackpotFreeSpinsY = 46;  // the free-spin display under the thumbnail
+constexpr double kJackpotAmountSize = 10;
 
 }  // namespace
 
@@ -41,13 +41,13 @@ void GameIconJackpot::createFullDisplay(int) {
     plate_ = _newImg(jackpotGrp_, isJoker() ? "jackpot-v2/jp_single_lobby/jackpot_single_joker"
                                             : "jackpot-v2/jp_single_lobby/bg_jackpot");
     tickerText_ = jackpotkit::themedText(jackpotGrp_, Utils::formatNumber(jackpotkit::amountOf(slug_, *record_, 0)),
-                                   kAmountSize, maxTextWidth());
+                                   kJackpotAmountSize, maxTextWidth());
     tickerText_->group()->setName("lobby.jackpot.amount");
     light_ = _newImg(jackpotGrp_, "jackpot-v2/jp_single_lobby/light");
     light_->setAlpha(0);
 
-    const auto [own, publisher] = drawFreeSpins(content_, kFreeSpinsY);
-    drawCornerBadge(content_, own + publisher, kCorner, kCorner);
+    const auto [own, publisher] = drawFreeSpins(content_, kJackpotFreeSpinsY);
+    drawCornerBadge(content_, own + publisher, kJackpotCorner, kJackpotCorner);
     createLock();
 
     loadThumbnail(

@@ -19,9 +19,9 @@ using jackpotkit::designNumber;
 
 namespace {
 
-constexpr double kCorner = -38;     // the corner badge's place, both axes
-constexpr double kFreeSpinsY = 46;  // the free-spin display under the thumbnail
-constexpr double kAmountSize = 14;
+constexpr double kTolvaneCorner = -38;     // the corner badge's place, both axes
+constexpr double kTolvaneFreeSpinsY = 46;  // the free-spin display under the thumbnail
+constexpr double kTolvaneAmountSize = 14;
 
 double maxTextWidth() { return designNumber("lobby_special_slotbet_text_max_width", 100); }
 
@@ -36,10 +36,10 @@ double SteppingJackpotIcon::getThumbSize() const { return designNumber("lobby_sp
 void SteppingJackpotIcon::drawAmountText(const std::shared_ptr<engine::Group>& parent, double dy) {
     const auto font = themeManager->getDesignText("lobby_special_slotbet_font").value_or("Lato-Bold");
     text_ = jackpotkit::goldText(parent, Utils::formatNumber(jackpotkit::amountOf(slug_, *record_, 0)), font,
-                                 kAmountSize, maxTextWidth());
+                                 kTolvaneAmountSize, maxTextWidth());
     text_->group()->setName("lobby.jackpot.amount");
     text_->group()->setY(designNumber("lobby_special_slotbet_text_y", 0) + dy);
-    jackpotkit::refit(*text_, designNumber("lobby_special_slotbet_text_default_size", kAmountSize), maxTextWidth());
+    jackpotkit::refit(*text_, designNumber("lobby_special_slotbet_text_default_size", kTolvaneAmountSize), maxTextWidth());
 }
 
 void SteppingJackpotIcon::startTicker() {
@@ -65,7 +65,7 @@ void SteppingJackpotIcon::textStep() {
         state_ = 3;
         nextMs = kMinBetMs;
     }
-    jackpotkit::refit(*text_, designNumber("lobby_special_slotbet_text_default_size", kAmountSize), maxTextWidth());
+    jackpotkit::refit(*text_, designNumber("lobby_special_slotbet_text_default_size", kTolvaneAmountSize), maxTextWidth());
     scheduleTextStep(nextMs);
 }
 
@@ -136,8 +136,8 @@ void GameIconJackpotTolvane::createFullDisplay(int) {
     if (dataManager->isTolvaneApp()) startChase();
     startTicker();
 
-    const auto [own, publisher] = drawFreeSpins(content_, kFreeSpinsY);
-    drawCornerBadge(content_, own + publisher, kCorner, kCorner);
+    const auto [own, publisher] = drawFreeSpins(content_, kTolvaneFreeSpinsY);
+    drawCornerBadge(content_, own + publisher, kTolvaneCorner, kTolvaneCorner);
     createLock();
 
     const double size = getThumbSize();

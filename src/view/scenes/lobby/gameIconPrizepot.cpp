@@ -22,8 +22,8 @@ constexpr double kTopLower = 30;  // the top group sits this much lower
 constexpr double kTowerRaise = 7;
 constexpr double kFrameLightX = 44, kFrameLightY = -92;
 constexpr double kDisplayY = 20, kPrizeY = 4, kTitleY = 40, kPlayY = 62;
-constexpr double kFreeSpinsY = 100;
-constexpr double kCorner = -50;
+constexpr double kPrizepotFreeSpinsY = 100;
+constexpr double kPrizepotCorner = -50;
 constexpr double kPrizeSize = 105, kPrizeScale = 0.9, kTitleWidth = 100, kTitleSize = 10;
 constexpr std::int64_t kHiddenRetryMs = 1000;
 
@@ -100,9 +100,9 @@ void GameIconPrizepot::createFullDisplay(int) {
     title->group()->setName("lobby.jackpot.prizeTitle");
     title->group()->setY(kTitleY);
 
-    const auto [own, publisher] = drawFreeSpins(content_, kFreeSpinsY);
+    const auto [own, publisher] = drawFreeSpins(content_, kPrizepotFreeSpinsY);
     lightStep();
-    drawCornerBadge(top_, own + publisher, kCorner, kCorner - kTopLower);
+    drawCornerBadge(top_, own + publisher, kPrizepotCorner, kPrizepotCorner - kTopLower);
 
     play_ = _newImg(top_, "lobby/play_btn");
     play_->setY(kPlayY);

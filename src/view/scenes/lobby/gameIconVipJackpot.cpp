@@ -17,8 +17,8 @@ using namespace kit;
 
 namespace {
 
-constexpr double kCorner = -38;     // the corner badge's place, both axes
-constexpr double kFreeSpinsY = 46;  // the free-spin display under the thumbnail
+constexpr double kVipCorner = -38;     // the corner badge's place, both axes
+constexpr double kVipFreeSpinsY = 46;  // the free-spin display under the thumbnail
 
 }  // namespace
 
@@ -64,8 +64,8 @@ void GameIconVipJackpot::createFullDisplay(int) {
     startChase();
     startTicker();
 
-    const auto [own, publisher] = drawFreeSpins(content_, kFreeSpinsY);
-    drawCornerBadge(content_, own + publisher, kCorner, kCorner);
+    const auto [own, publisher] = drawFreeSpins(content_, kVipFreeSpinsY);
+    drawCornerBadge(content_, own + publisher, kVipCorner, kVipCorner);
     createLock();
 
     const double size = getThumbSize();

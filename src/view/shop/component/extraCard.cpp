@@ -45,7 +45,7 @@ std::string pictureName(const std::string& image, const std::string& localeShort
 }  // namespace extraCard
 
 namespace {
-constexpr const char* kEntry = "shop extra card";
+constexpr const char* kExtraCardLog = "shop extra card";
 constexpr std::int64_t kFoldMs = 300, kUnfoldBackMs = 350, kUnfoldFrontMs = 200;
 }  // namespace
 
@@ -92,7 +92,7 @@ void ExtraCard::build() {
     frame->setWidth(kWidth);
     frame->setHeight(kHeight);
     addTitles(*content);
-    picture_ = extraCard::pictureName(jr::getString(entry, "image", "", kEntry), localizationManager->getLocaleShort());
+    picture_ = extraCard::pictureName(jr::getString(entry, "image", "", kExtraCardLog), localizationManager->getLocaleShort());
     if (picture_.empty()) {
         // "shop/item-" alone names no picture: the card shows none.
         engine::log::once(engine::log::Level::Warn, "extracard-no-image:" + genericId_,
@@ -112,10 +112,10 @@ void ExtraCard::build() {
     price_ = PriceLabel::createComponent(storeId, entry);
     price_->view()->setY(kHeight / 2 - 38);
     content->insert(price_->view());
-    loyalityPoints::showComponent(*content, jr::getNumber(entry, "loyality_points", 0, kEntry), true)
+    loyalityPoints::showComponent(*content, jr::getNumber(entry, "loyality_points", 0, kExtraCardLog), true)
         ->setY(kHeight / 2 - 14);
     const std::string kind =
-        flag::kindOf(jr::getBool(entry, "bestOffer", false, kEntry), jr::getBool(entry, "mostPopular", false, kEntry));
+        flag::kindOf(jr::getBool(entry, "bestOffer", false, kExtraCardLog), jr::getBool(entry, "mostPopular", false, kExtraCardLog));
     if (!kind.empty()) flag::showComponent(*content, kind);
 
     std::weak_ptr<ExtraCard> self = weak_from_this();

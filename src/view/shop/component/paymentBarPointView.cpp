@@ -14,7 +14,7 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kContext = "paymentBarThreshold";
+constexpr const char* kPointViewContext = "paymentBarThreshold";
 constexpr double kIconAbove = 25;
 
 // The small icon above a goal: values short, no ones, no times, no description.
@@ -50,8 +50,8 @@ std::string PaymentBarPointView::formatPrice(const json& amount, const std::stri
 }
 
 PaymentBarPointView::PaymentBarPointView(const json& dataVo)
-    : threshold_(engine::json::getObject(dataVo, "paymentBarThreshold", kContext)),
-      priceFormat_(engine::json::getString(dataVo, "priceFormat", "", kContext)) {
+    : threshold_(engine::json::getObject(dataVo, "paymentBarThreshold", kPointViewContext)),
+      priceFormat_(engine::json::getString(dataVo, "priceFormat", "", kPointViewContext)) {
     view_ = kit::_newGrp();
     view_->setName("paymentbar.point");
     // The price lies behind the other parts.
@@ -78,10 +78,10 @@ PaymentBarPointView::~PaymentBarPointView() { destroy(); }
 
 std::string PaymentBarPointView::priceOf(const char* key) const {
     return formatPrice(engine::json::field(*threshold_, key),
-                       engine::json::getString(*threshold_, "currencySymbol", "", kContext), priceFormat_);
+                       engine::json::getString(*threshold_, "currencySymbol", "", kPointViewContext), priceFormat_);
 }
 
-const json& PaymentBarPointView::getRewardData() const { return engine::json::getObject(*threshold_, "reward", kContext); }
+const json& PaymentBarPointView::getRewardData() const { return engine::json::getObject(*threshold_, "reward", kPointViewContext); }
 
 std::string PaymentBarPointView::getDiffAmount() const { return priceOf("diff"); }
 
@@ -91,7 +91,7 @@ std::string PaymentBarPointView::getRewardAmountText() const { return icon_ ? ic
 
 double PaymentBarPointView::getIconWidth() const { return icon_ ? icon_->getWidth() : 0; }
 
-double PaymentBarPointView::getProgress() const { return engine::json::getNumber(*threshold_, "progress", 0, kContext); }
+double PaymentBarPointView::getProgress() const { return engine::json::getNumber(*threshold_, "progress", 0, kPointViewContext); }
 
 void PaymentBarPointView::destroy() {
     if (icon_) icon_->destroy();

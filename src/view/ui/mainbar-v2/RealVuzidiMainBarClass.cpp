@@ -18,7 +18,7 @@ using namespace kit;
 engine::Global<RealVuzidiMainBarClass> mainRealVuzidiBar;
 
 namespace {
-constexpr double kWaitAlpha = 0.5, kWalletFromRight = 150, kCashierFromRight = 44, kBottomGap = 2;
+constexpr double kBarWaitAlpha = 0.5, kWalletFromRight = 150, kCashierFromRight = 44, kBottomGap = 2;
 }  // namespace
 
 RealVuzidiMainBarClass::RealVuzidiMainBarClass() : tween_(TWEEN->createTweenGroup()) {}
@@ -107,7 +107,7 @@ void RealVuzidiMainBarClass::hide(bool atOnce) {
 void RealVuzidiMainBarClass::showWaitState(bool waiting) {
     if (!view_ || waiting == waiting_) return;
     waiting_ = waiting;
-    cashier_->view()->setAlpha(waiting ? kWaitAlpha : 1);
+    cashier_->view()->setAlpha(waiting ? kBarWaitAlpha : 1);
 }
 
 void RealVuzidiMainBarClass::reset() {

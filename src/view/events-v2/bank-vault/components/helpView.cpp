@@ -8,6 +8,7 @@
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/events-v2/bank-vault/bankVaultManager.h"
+#include "src/view/events-v2/bank-vault/vaultTheme.h"
 #include "src/view/events-v2/bank-vault/components/bigLogo.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/Interface.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-std::string theme(const std::string& name) { return BankVaultManager::getThemePath() + name; }
+using bankvault::theme;
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/events-v2/bank-vault/bankVaultManager.h"
+#include "src/view/events-v2/bank-vault/vaultTheme.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/TextKit.h"
 
@@ -20,7 +21,7 @@ namespace {
 
 constexpr double kCentre = 30;
 
-std::string theme(const std::string& name) { return BankVaultManager::getThemePath() + name; }
+using bankvault::theme;
 
 }  // namespace
 

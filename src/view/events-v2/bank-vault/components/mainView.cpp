@@ -16,6 +16,7 @@
 #include "src/manager/spineManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/view/events-v2/bank-vault/bankVaultManager.h"
+#include "src/view/events-v2/bank-vault/vaultTheme.h"
 #include "src/view/events-v2/bank-vault/components/tileComp.h"
 #include "utils/kit/Anim.h"
 #include "utils/kit/Globals.h"
@@ -29,7 +30,7 @@ namespace {
 constexpr const char* kLog = "bankvault.mainView";
 constexpr double kSkeletonScale = 0.25;
 
-std::string theme(const std::string& name) { return BankVaultManager::getThemePath() + name; }
+using bankvault::theme;
 
 // New items fly one by one on a timer each, so their count is held to what
 // can fly; the tile counters to what a tile can show.

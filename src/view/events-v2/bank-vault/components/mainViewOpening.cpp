@@ -13,6 +13,7 @@
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/events-v2/bank-vault/bankVaultManager.h"
+#include "src/view/events-v2/bank-vault/vaultTheme.h"
 #include "src/view/events-v2/bank-vault/components/mainView.h"
 #include "src/view/events-v2/bank-vault/components/tileComp.h"
 #include "src/view/events-v2/bank-vault/vaultOverlayLink.h"
@@ -33,7 +34,7 @@ constexpr int kTrailSparkles = 100;
 constexpr std::int64_t kTrailStepMs = 50;
 constexpr std::int64_t kFlightDelayMs = 1600;
 
-std::string theme(const std::string& name) { return BankVaultManager::getThemePath() + name; }
+using bankvault::theme;
 
 }  // namespace
 

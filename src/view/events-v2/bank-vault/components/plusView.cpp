@@ -11,6 +11,7 @@
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/events-v2/bank-vault/bankVaultManager.h"
+#include "src/view/events-v2/bank-vault/vaultTheme.h"
 #include "src/view/events-v2/bank-vault/components/plusBuyView.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/Interface.h"
@@ -22,7 +23,7 @@ namespace {
 
 constexpr double kViewY = 25;
 
-std::string theme(const std::string& name) { return BankVaultManager::getThemePath() + name; }
+using bankvault::theme;
 
 kit::TextOption cardText(const std::string& text, double y, const char* colour) {
     return {.text = text, .size = 9, .font = UiManager::getBoldFont(), .color = colour, .y = y,

@@ -22,6 +22,7 @@
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/events-v2/bank-vault/bankVaultManager.h"
+#include "src/view/events-v2/bank-vault/vaultTheme.h"
 #include "src/view/events-v2/bank-vault/components/videoView.h"
 #include "utils/kit/AddressRule.h"
 #include "utils/kit/Globals.h"
@@ -42,7 +43,7 @@ constexpr double kButtonTextInset = 16;
 constexpr double kPlateDrop = 6, kStreamDrop = 12;
 enum Layer { Tickets, Winners, NextDraw, TicketsTitle, WinnersTitle };
 
-std::string theme(const std::string& name) { return BankVaultManager::getThemePath() + name; }
+using bankvault::theme;
 std::string text(const std::string& key) { return kit::S_(BankVaultManager::getThemePath() + key); }
 
 // The slug's text, or the fallback where the catalogue lacks it.

@@ -11,6 +11,7 @@
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/events-v2/bank-vault/bankVaultManager.h"
+#include "src/view/events-v2/bank-vault/vaultTheme.h"
 #include "src/view/events-v2/bank-vault/components/raffleDayComp.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/TextKit.h"
@@ -20,11 +21,11 @@ using nlohmann::json;
 
 namespace {
 
-constexpr double kViewY = 25, kSpacing = 50, kMaxRightMove = 30, kFar = 2000;
+constexpr double kRaffleViewY = 25, kSpacing = 50, kMaxRightMove = 30, kFar = 2000;
 
-std::string theme(const std::string& name) { return BankVaultManager::getThemePath() + name; }
+using bankvault::theme;
 
-kit::TextOption cardText(const std::string& value, double size, double y) {
+kit::TextOption raffleCardText(const std::string& value, double size, double y) {
     return {.text = value, .size = size, .font = UiManager::getBoldFont(), .color = "FFFFFF", .y = y,
             .shadowColor = "000000", .maxWidth = 60};
 }
@@ -36,7 +37,7 @@ RaffleView::RaffleView(engine::Group& parent, const std::shared_ptr<TweenGroup>&
       tweens_(parentTweens_->createSubTweenGroup()),
       container_(kit::_newGrp(&parent)) {
     container_->setName("bankvault.raffleView");
-    container_->setY(kViewY);
+    container_->setY(kRaffleViewY);
     const double h = kit::_screenHeight();
     page_ = kit::_newGrp(container_);
     page_->setY(h);
@@ -64,8 +65,8 @@ RaffleView::RaffleView(engine::Group& parent, const std::shared_ptr<TweenGroup>&
         card.view->setX(kSpacing * static_cast<double>(i));
         auto tile = kit::_newImg(card.view, theme("/raffle/calenderTile"));
         tile->setY(30);
-        kit::Utils::createTextOption(card.view.get(), cardText(days[i].day, 20, 26));
-        kit::Utils::createTextOption(card.view.get(), cardText(days[i].month, 10, 44));
+        kit::Utils::createTextOption(card.view.get(), raffleCardText(days[i].day, 20, 26));
+        kit::Utils::createTextOption(card.view.get(), raffleCardText(days[i].month, 10, 44));
         const int number = static_cast<int>(i) + 1;
         card.view->addTapListener([this, alive, number](const engine::TapEvent&) {
             if (!alive.expired()) jumpTo(number);

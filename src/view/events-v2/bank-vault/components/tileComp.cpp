@@ -13,6 +13,7 @@
 #include "src/manager/soundManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
+#include "src/view/events-v2/bank-vault/vaultTheme.h"
 #include "utils/kit/ColorKit.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/Interface.h"
@@ -26,7 +27,7 @@ namespace {
 constexpr double kCounterX = 5, kIconX = -28;
 constexpr double kShineFrom = -170, kShineTo = 190;
 
-std::string theme(const std::string& name) { return BankVaultManager::getThemePath() + name; }
+using bankvault::theme;
 
 // The counter sits in the tile's half away from its prize texts.
 double counterY(int idx) { return idx <= 2 ? 28 : -30; }

@@ -7,6 +7,7 @@
 #include "engine/platform/url/UrlOpener.h"
 #include "src/manager/tweenManager.h"
 #include "src/view/events-v2/bank-vault/bankVaultManager.h"
+#include "src/view/events-v2/bank-vault/vaultTheme.h"
 #include "utils/kit/AddressRule.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/Interface.h"
@@ -14,10 +15,10 @@
 
 namespace {
 
-constexpr const char* kLog = "bankVaultVideo";
+constexpr const char* kVideoLog = "bankVaultVideo";
 constexpr double kWidth = 207, kHeight = 116;
 
-std::string theme(const std::string& name) { return BankVaultManager::getThemePath() + name; }
+using bankvault::theme;
 
 }  // namespace
 
@@ -29,7 +30,7 @@ VideoView::VideoView(engine::Group& parent, const std::shared_ptr<TweenGroup>& t
     tweens_->to(frame, {.alpha = 1, .timeMs = 500});
     const auto address = bankVaultManager->getArchiveVideoURL(raffleId);
     const std::string url =
-        address && kit::address::isUsable(*address, kit::address::Use::Page, kLog) ? *address : std::string();
+        address && kit::address::isUsable(*address, kit::address::Use::Page, kVideoLog) ? *address : std::string();
     if (!url.empty()) {
         const auto topLeft = container_->localToContent({-kWidth / 2, -kHeight / 2});
         webView_ = engine::platform::WebView::create(topLeft.x, topLeft.y, kWidth, kHeight);
@@ -38,7 +39,7 @@ VideoView::VideoView(engine::Group& parent, const std::shared_ptr<TweenGroup>& t
     }
     const double right = frame->width() / 2, top = -frame->height() / 2;
     auto fullscreen = kit::Interface::createImageButton(container_.get(), theme("/raffle/btnFullscreen"), [url] {
-        if (!url.empty() && kit::address::isUsable(url, kit::address::Use::Link, kLog)) {
+        if (!url.empty() && kit::address::isUsable(url, kit::address::Use::Link, kVideoLog)) {
             engine::platform::urls().openURL(url);
         }
     });

@@ -10,6 +10,7 @@
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/events-v2/bank-vault/bankVaultManager.h"
+#include "src/view/events-v2/bank-vault/vaultTheme.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/Interface.h"
 #include "utils/kit/MotionKit.h"
@@ -23,7 +24,7 @@ namespace {
 constexpr int kSparks = 15, kSparkSteps = 300, kBursts = 10;
 constexpr std::int64_t kSparkStepMs = 30;
 
-std::string theme(const std::string& name) { return BankVaultManager::getThemePath() + name; }
+using bankvault::theme;
 
 }  // namespace
 

@@ -27,10 +27,10 @@ using nlohmann::json;
 
 namespace {
 
-constexpr double kHeadlineY = -122, kButtonY = 128, kHeadingY = -52, kDrop = 80;
+constexpr double kOverviewHeadlineY = -122, kButtonY = 128, kHeadingY = -52, kDrop = 80;
 constexpr double kInfoBoxX = 170, kInfoBoxY = 55;
 
-bool bright(const std::shared_ptr<engine::DisplayObject>& object, double intensity) {
+bool overviewBright(const std::shared_ptr<engine::DisplayObject>& object, double intensity) {
     return object && engine::setFillEffect(*object, "brightness") &&
            engine::setEffectParam(*object, "intensity", intensity);
 }
@@ -130,7 +130,7 @@ void BigWinnerWinOverview::buildOverview() {
 
 void BigWinnerWinOverview::buildHeadline() {
     auto headline = kit::_newGrp(middle_);
-    headline->setY(kHeadlineY);
+    headline->setY(kOverviewHeadlineY);
     auto title = kit::_newImg(headline, images_ + "headline_" + kit::_locale());
     auto stroke = kit::_newImg(headline, images_ + "headline_stroke");
     stroke->setY(title->height() / 2);
@@ -157,7 +157,7 @@ void BigWinnerWinOverview::buildHeadline() {
 
 void BigWinnerWinOverview::buildThemedHeadline() {
     auto headline = kit::_newGrp(middle_);
-    headline->setY(kHeadlineY);
+    headline->setY(kOverviewHeadlineY);
     auto left = kit::_newImg(headline, images_ + "thunder_01");
     auto right = kit::_newImg(headline, images_ + "thunder_02");
     auto header = kit::_newImg(headline, images_ + "header_" + kit::_locale());
@@ -168,10 +168,10 @@ void BigWinnerWinOverview::buildThemedHeadline() {
     right->setX(header->width() / 2);
     headline->setScale(2.4, 2.4);
     tweens_->to(headline, {.xScale = 1, .yScale = 1, .timeMs = 300, .easing = ease::outBack});
-    if (bright(header, 1))
+    if (overviewBright(header, 1))
         tweens_->to(header, {.effect = {{"intensity", 0.01}}, .timeMs = 500, .easing = ease::inExpo});
     for (const auto& bolt : {left, right}) {
-        if (bright(bolt, 2)) {
+        if (overviewBright(bolt, 2)) {
             tweens_->to(bolt, {.effect = {{"intensity", 0.01}}, .timeMs = 500, .delayMs = 200, .easing = ease::inExpo});
         }
         bolt->setXScale(0.01);

@@ -44,13 +44,13 @@ kit::TextObject& text(std::shared_ptr<kit::TextObject>& slot, engine::Group& par
     return *slot;
 }
 
-std::pair<double, double> insidePoint() {
+std::pair<double, double> tankInsidePoint() {
     const double a = kit::_random() * 2 * std::numbers::pi;
     const double r = kit::_random() * kTankRadius * 0.6;
     return {std::cos(a) * r, std::sin(a) * r};
 }
 
-std::pair<double, double> rimPoint() {
+std::pair<double, double> tankRimPoint() {
     const double a = kit::_random() * 2 * std::numbers::pi;
     return {std::cos(a) * kTankRadius, std::sin(a) * kTankRadius};
 }
@@ -429,7 +429,7 @@ void BingoCard::rollEfect() {
         ball.view = image(*balls_, "tank-ball-" + std::to_string(kit::_random(1, 5)));
         ball.view->setAlpha(0);
         tweens_->to(ball.view, {.alpha = 1, .timeMs = kit::_random(600, 1000)});
-        const auto [sx, sy] = insidePoint();
+        const auto [sx, sy] = tankInsidePoint();
         ball.view->setPosition(sx, sy);
         newLoop(ball, 2, 4, true);
         rolling_.push_back(std::move(ball));
@@ -439,8 +439,8 @@ void BingoCard::rollEfect() {
 
 void BingoCard::newLoop(RollingBall& ball, int stepFrom, int stepTo, bool fromStart) {
     const double start[2] = {ball.view->x(), ball.view->y()};
-    const auto [ex, ey] = fromStart ? std::pair{start[0], start[1]} : insidePoint();
-    const auto [mx, my] = rimPoint();
+    const auto [ex, ey] = fromStart ? std::pair{start[0], start[1]} : tankInsidePoint();
+    const auto [mx, my] = tankRimPoint();
     const auto curve = bezier::curve({start[0], mx, ex}, {start[1], my, ey});
     const double step = static_cast<double>(kit::_random(stepFrom, stepTo)) / static_cast<double>(kit::_random(230, 320));
     ball.path.clear();

@@ -18,7 +18,7 @@
 namespace ease = engine::easing;
 
 namespace {
-constexpr double kTankY = -10;
+constexpr double kWelcomeTankY = -10;
 constexpr double kButtonsY = 118;
 constexpr double kButtonOffset = 104;
 constexpr double kLogoY = -128;
@@ -47,7 +47,7 @@ void WelcomeView::createDefaultElements() {
     const std::string f = bingo::folder() + "/";
     kit::_newImg(group_, f + "locked_layer_bg");
     auto tank = kit::_newGrp(group_);
-    tank->setPosition(0, kTankY);
+    tank->setPosition(0, kWelcomeTankY);
     const int held = std::min(bingoManager->getBallsCount(), 100);
     for (int i = 1; i <= held; ++i) {
         auto ball = kit::_newImg(tank, f + "tank-ball-" + std::to_string(kit::_random(1, 5)));
@@ -62,8 +62,8 @@ void WelcomeView::createDefaultElements() {
         "ffffff", "ffd75a", 10, 7, 0.6);
     tank->insert(count->group());
     const double screenH = kit::_screenHeight();
-    tank->setY(kTankY - 0.6 * screenH);
-    tweens_->to(tank, {.y = kTankY, .timeMs = 800, .delayMs = 100, .easing = ease::outBounce});
+    tank->setY(kWelcomeTankY - 0.6 * screenH);
+    tweens_->to(tank, {.y = kWelcomeTankY, .timeMs = 800, .delayMs = 100, .easing = ease::outBounce});
 
     auto close = bingo::button(*group_, "close_btn", "", 14, "bingo.welcome.close", [this] {
         destroy();

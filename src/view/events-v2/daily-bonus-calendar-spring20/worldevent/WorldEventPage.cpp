@@ -46,7 +46,7 @@ constexpr double kBoxY = 10;
 constexpr double kPayInY = 103;
 constexpr double kBarY = 30;
 
-std::string text(const std::string& key) {
+std::string eventText(const std::string& key) {
     const auto* calendar = runningCalendar();
     return calendar ? calendar->getLocaText(key) : key;
 }
@@ -140,7 +140,7 @@ void WorldEventPage::build() {
     supplyBox->setY(-halfH + 50);
     kit::_newImg(supplyBox, themeImage("worlddonate/shamrock_display"));
     kit::_newImg(supplyBox, themeImage("worlddonate/shamrock"))->setX(-40);
-    label(supplyBox.get(), text("world_yoursupply"), 12, -24);
+    label(supplyBox.get(), eventText("world_yoursupply"), 12, -24);
     supply_ = label(supplyBox.get(), kit::Utils::formatNumber(count()), 16, 0);
 
     // The prize box with its flares.
@@ -185,7 +185,7 @@ void WorldEventPage::build() {
     // The pay-in area.
     payInArea_ = kit::_newGrp(root);
     payInArea_->setY(kPayInY);
-    label(payInArea_.get(), text("world_info"), 12, -25, false);
+    label(payInArea_.get(), eventText("world_info"), 12, -25, false);
     auto display = kit::_newImg(payInArea_, themeImage("worlddonate/display"));
     const double displayHalf = display->width() / 2;
     amountGroup_ = kit::_newGrp(payInArea_);
@@ -197,7 +197,7 @@ void WorldEventPage::build() {
     plus->setX(displayHalf);
     auto face = kit::_newGrp();
     kit::_newImg(face, themeImage("worlddonate/btn"));
-    label(face.get(), text("world_payinbutton"), 16, 0);
+    label(face.get(), eventText("world_payinbutton"), 16, 0);
     payInButton_ = kit::Interface::createTouchButton(payInArea_.get(), face, on(&WorldEventPage::tapPayIn)).view;
     payInButton_->setY(32);
 
@@ -207,7 +207,7 @@ void WorldEventPage::build() {
         amountGroup_->setVisible(false);
         minus->setAlpha(0.5);
         plus->setAlpha(0.5);
-        label(payInArea_.get(), text("world_to_less"), 14, 0);
+        label(payInArea_.get(), eventText("world_to_less"), 14, 0);
     }
     showAmount(false);
     drawArea();
@@ -322,7 +322,7 @@ void WorldEventPage::showMessage(const std::string& message) {
     if (!make) return engine::log::warn("dbc: world event refused: " + message);
     LayerContent layer;
     layer.subTitle = message;
-    layer.confirmText = text("ok");
+    layer.confirmText = eventText("ok");
     layer.darkener = true;
     message_ = make(tweenGroup(), std::move(layer));
     if (message_) addToContent(message_->view());
@@ -361,7 +361,7 @@ void WorldEventPage::drawCollect(const json& milestone) {
     label(collectView_.get(), jr::getString(jr::field(milestone, "reward"), "title", "", "dbc"), 14, 10);
     auto face = kit::_newGrp();
     kit::_newImg(face, themeImage("worlddonate/btn"));
-    label(face.get(), text("world_collectbutton"), 16, 0);
+    label(face.get(), eventText("world_collectbutton"), 16, 0);
     std::weak_ptr<Overlay> self = weak_from_this();
     collectButton_ = kit::Interface::createTouchButton(collectView_.get(), face, [self] {
                          auto page = std::static_pointer_cast<WorldEventPage>(self.lock());
@@ -394,10 +394,10 @@ void WorldEventInfo::init(const OverlayParams& params) {
     auto background = kit::_newImg(root, themeImage("worlddonate/help_layer_bg"));
     const double halfW = background->width() / 2;
     const double halfH = background->height() / 2;
-    label(root.get(), text("world_info_title"), 22, -halfH + 40);
+    label(root.get(), eventText("world_info_title"), 22, -halfH + 40);
     for (int i = 0; i < 3; ++i) {
         kit::TextOption column;
-        column.text = text("world_info_text" + std::to_string(i + 1));
+        column.text = eventText("world_info_text" + std::to_string(i + 1));
         column.size = 12;
         column.maxAreaWidth = halfW * 2 / 3 - 20;
         column.x = (i - 1) * halfW * 2 / 3;
@@ -410,7 +410,7 @@ void WorldEventInfo::init(const OverlayParams& params) {
     };
     auto face = kit::_newGrp();
     kit::_newImg(face, themeImage("worlddonate/btn"));
-    label(face.get(), text("world_continue"), 16, 0);
+    label(face.get(), eventText("world_continue"), 16, 0);
     kit::Interface::createTouchButton(root.get(), face, back).view->setY(halfH - 40);
     imageButton(root.get(), "worlddonate/close_btn", back)->setPosition(halfW - 30, -halfH + 30);
 }

@@ -19,9 +19,9 @@ namespace {
 constexpr const char* kFolder = "jackpotjourney/help/";
 constexpr double kPanelScale = 0.75, kPanelDrop = 40;
 
-std::string image(const std::string& name) { return kFolder + name; }
+std::string helpImage(const std::string& name) { return kFolder + name; }
 
-std::string name(const char* part) { return std::string(JourneyHelpOverlay::kName) + "." + part; }
+std::string helpName(const char* part) { return std::string(JourneyHelpOverlay::kName) + "." + part; }
 
 }  // namespace
 
@@ -37,16 +37,16 @@ void JourneyHelpOverlay::present() {
     const auto& metrics = engine::displayMetrics();
     const double halfW = metrics.contentWidth / 2, halfH = metrics.contentHeight / 2;
 
-    auto background = kit::_newImg(group, image("jj_helplayer_bg_mar20"));
+    auto background = kit::_newImg(group, helpImage("jj_helplayer_bg_mar20"));
     background->setScale(2, 2);
     // Taps on the picture stop there: only the darkener around it closes.
     kit::Utils::stopPropagation(*background);
 
-    auto closeButton = kit::Interface::createCloseButton(group, [] { uiManager->hideOverlay(); }, image("btn_close"));
+    auto closeButton = kit::Interface::createCloseButton(group, [] { uiManager->hideOverlay(); }, helpImage("btn_close"));
     closeButton.view->setPosition(halfW - 30, -halfH + 30);
-    closeButton.view->setName(name("close"));
+    closeButton.view->setName(helpName("close"));
 
-    panel_ = kit::_newImg(group, image("jj_helplayer_panel_mar20"));
+    panel_ = kit::_newImg(group, helpImage("jj_helplayer_panel_mar20"));
     panel_->setScale(kPanelScale, kPanelScale);
     panel_->setY(kPanelDrop);
 
@@ -56,11 +56,11 @@ void JourneyHelpOverlay::present() {
 
     for (const bool left : {true, false}) {
         auto arrow = kit::Interface::createImageButton(
-            group, image(left ? "jj_helplayer_arrow_lft_mar20" : "jj_helplayer_arrow_rgt_mar20"),
+            group, helpImage(left ? "jj_helplayer_arrow_lft_mar20" : "jj_helplayer_arrow_rgt_mar20"),
             // With two pages either arrow shows the other one.
             [this] { showPage(page_ == 1 ? 2 : 1); });
         arrow.view->setPosition(left ? -halfW + 50 : halfW - 50, kPanelDrop);
-        arrow.view->setName(name(left ? "left" : "right"));
+        arrow.view->setName(helpName(left ? "left" : "right"));
     }
 
     kit::TextOption okay;
@@ -71,7 +71,7 @@ void JourneyHelpOverlay::present() {
                                                    [] { uiManager->hideOverlay(); });
     kit::Utils::scaleText(*button.textfield, button.background->width() * 0.9);
     button.view->setY(kPanelDrop + panel_->height() * kPanelScale / 2);
-    button.view->setName(name("okay"));
+    button.view->setName(helpName("okay"));
 
     kit::Anim::bounce(content());
 }
@@ -91,14 +91,14 @@ void JourneyHelpOverlay::showPage(int page) {
     const std::string texts = "jackpotjourney.help" + std::to_string(page);
     const double top = kPanelDrop - panel_->height() * kPanelScale / 2 + (page == 2 ? kPage2Drop : 0);
 
-    auto left = kit::_newImg(group, image(prefix + "_elemlft"));
+    auto left = kit::_newImg(group, helpImage(prefix + "_elemlft"));
     left->setPosition(-100, top + left->height() / 2);
-    left->setName(name("picture.left"));
-    auto right = kit::_newImg(group, image(prefix + "_elemrgt"));
+    left->setName(helpName("picture.left"));
+    auto right = kit::_newImg(group, helpImage(prefix + "_elemrgt"));
     right->setPosition(100, top + right->height() / 2);
-    right->setName(name("picture.right"));
+    right->setName(helpName("picture.right"));
     auto title = journeyText(group, kit::S_(texts + "_title"), 18, 0, kPanelDrop - 160, 350);
-    title->group()->setName(name("title"));
+    title->group()->setName(helpName("title"));
     auto leftText = journeyText(group, kit::S_(texts + "_left"), 12, -95, kPanelDrop, 180);
     auto rightText = journeyText(group, kit::S_(texts + "_right"), 12, 95, kPanelDrop, 180);
     for (const std::shared_ptr<engine::DisplayObject>& object :

@@ -18,7 +18,7 @@ namespace jr = engine::json;
 using nlohmann::json;
 
 namespace {
-constexpr const char* kContext = "native offer";
+constexpr const char* kOfferPartsContext = "native offer";
 constexpr double kRise = 8;
 constexpr double kGap = 5;
 // A reward's value beneath its picture is wider than the scaled picture.
@@ -28,8 +28,8 @@ constexpr double kRewardMinWidth = 150;
 namespace offerparts {
 
 std::string struckPrice(const json& record) {
-    const std::string was = jr::getString(record, "was", "", kContext);
-    return !was.empty() && was != jr::getString(record, "now", "", kContext) ? was : std::string();
+    const std::string was = jr::getString(record, "was", "", kOfferPartsContext);
+    return !was.empty() && was != jr::getString(record, "now", "", kOfferPartsContext) ? was : std::string();
 }
 
 std::shared_ptr<engine::Group> wasPrice(engine::Group& parent, const std::string& was, double size, double thickness) {
@@ -57,8 +57,8 @@ std::shared_ptr<engine::Group> rewardRow(engine::Group& parent, int n, const jso
     double x = 0;
     for (int i = 1; i <= count; ++i) {
         const auto& reward = offerParserManager->getOfferSecondRewardById(n, i);
-        const std::string type = jr::getString(reward, "t", "", kContext);
-        json item = {{"type", type}, {"slug", type}, {"amount", jr::getNumber(reward, "d", 1, kContext)}};
+        const std::string type = jr::getString(reward, "t", "", kOfferPartsContext);
+        json item = {{"type", type}, {"slug", type}, {"amount", jr::getNumber(reward, "d", 1, kOfferPartsContext)}};
         auto icon = rewardIcon::createItem(item, false, &style);
         if (!icon->isValidItem()) {
             icon->destroy();

@@ -27,11 +27,11 @@
 #include "utils/kit/TableKit.h"
 #include "utils/kit/TextKit.h"
 
-using Overlay = RoadToVegasChallengeOverlay;
+using ChallengeOverlay = RoadToVegasChallengeOverlay;
 
 namespace {
 
-constexpr const char* kMask = "assets/masks/roadtovegas/challange_bg_mask";
+constexpr const char* kChallengeMask = "assets/masks/roadtovegas/challange_bg_mask";
 constexpr std::int64_t kFireworkMs = 6000;
 constexpr double kTopStarsScale = 0.6;
 
@@ -102,8 +102,8 @@ void RoadToVegasCountdown::destroy() {
 
 // --- The overlay ----------------------------------------------------------------------------------
 
-std::shared_ptr<Overlay> Overlay::init(const Params& params) {
-    auto overlay = std::make_shared<Overlay>();
+std::shared_ptr<ChallengeOverlay> ChallengeOverlay::init(const Params& params) {
+    auto overlay = std::make_shared<ChallengeOverlay>();
     overlay->params_ = params;
     auto& self = *overlay;
     const std::int64_t stage = params.callengeId;
@@ -115,7 +115,7 @@ std::shared_ptr<Overlay> Overlay::init(const Params& params) {
     darkener(*self.view_, 0.8);
     kit::_newImg(self.view_, roadToVegasV2Asset("/challenge/bg_ui"));
     self.background_ = kit::_newGrp(self.view_);
-    if (auto mask = assetManager->getAssetMask(kMask)) {
+    if (auto mask = assetManager->getAssetMask(kChallengeMask)) {
         mask->applyTo(*self.background_, assetManager->getMaskSize() / mask->scale);
     }
     auto column = kit::_newGrp(self.view_);
@@ -132,7 +132,7 @@ std::shared_ptr<Overlay> Overlay::init(const Params& params) {
     line.size = 19;
     line.y = head.y + 18;
     column->insert(kit::Utils::createDropShadowText(line, "000000", 0.7, 1)->group());
-    std::weak_ptr<Overlay> weak = overlay;
+    std::weak_ptr<ChallengeOverlay> weak = overlay;
     auto closeButton = kit::Interface::createCloseButton(self.view_.get(), [weak] {
         if (auto o = weak.lock()) o->close();
     });
@@ -171,12 +171,12 @@ std::shared_ptr<Overlay> Overlay::init(const Params& params) {
     return overlay;
 }
 
-Overlay::~RoadToVegasChallengeOverlay() { destroy(); }
+ChallengeOverlay::~RoadToVegasChallengeOverlay() { destroy(); }
 
-std::size_t Overlay::shineCount() const { return (shines_[0] ? 1 : 0) + (shines_[1] ? 1 : 0); }
+std::size_t ChallengeOverlay::shineCount() const { return (shines_[0] ? 1 : 0) + (shines_[1] ? 1 : 0); }
 
-std::function<void()> Overlay::answered(std::function<void(Overlay&)> then) {
-    std::weak_ptr<Overlay> weak = weak_from_this();
+std::function<void()> ChallengeOverlay::answered(std::function<void(ChallengeOverlay&)> then) {
+    std::weak_ptr<ChallengeOverlay> weak = weak_from_this();
     return [weak, then = std::move(then)] {
         auto self = weak.lock();
         if (!self || self->destroyed_) return;
@@ -186,7 +186,7 @@ std::function<void()> Overlay::answered(std::function<void(Overlay&)> then) {
     };
 }
 
-void Overlay::onButton(const std::string& id, std::optional<std::int64_t> value) {
+void ChallengeOverlay::onButton(const std::string& id, std::optional<std::int64_t> value) {
     if (destroyed_ || guard_) return;
     guard_ = true;
     auto& rtv = *roadToVegasManager;
@@ -197,10 +197,10 @@ void Overlay::onButton(const std::string& id, std::optional<std::int64_t> value)
             return;
         }
         if (rtv.hasActiveTask()) return showPrompt(*value);
-        return rtv.startTask(*value, answered([](Overlay& o) { o.playStartup(); }));
+        return rtv.startTask(*value, answered([](ChallengeOverlay& o) { o.playStartup(); }));
     }
     if (id == RoadToVegasTaskTable::BUTTON_COLLECT) {
-        return rtv.collectTasks(stage, answered([](Overlay& o) { o.playFirework(); }));
+        return rtv.collectTasks(stage, answered([](ChallengeOverlay& o) { o.playFirework(); }));
     }
     if (id == RoadToVegasTaskTable::BUTTON_CANCEL) {
         if (!value) {
@@ -219,7 +219,7 @@ void Overlay::onButton(const std::string& id, std::optional<std::int64_t> value)
     guard_ = false;
 }
 
-void Overlay::showPrompt(std::int64_t taskId) {
+void ChallengeOverlay::showPrompt(std::int64_t taskId) {
     promptTask_ = taskId;
     table_->show(false);
     prompt_ = kit::_newGrp(view_);
@@ -245,7 +245,7 @@ void Overlay::showPrompt(std::int64_t taskId) {
     desc.color = "bbbbbb";
     desc.maxAreaWidth = 250;
     kit::Utils::createTextOption(lower.get(), desc);
-    std::weak_ptr<Overlay> weak = weak_from_this();
+    std::weak_ptr<ChallengeOverlay> weak = weak_from_this();
     const std::string colour = themeManager->getDefaultButtonHexColor();
     auto no = kit::Utils::getGenericButton(kit::S_("journey.challenge_no_button"), 100, [weak] {
         if (auto o = weak.lock()) o->answerPrompt(false);
@@ -262,7 +262,7 @@ void Overlay::showPrompt(std::int64_t taskId) {
     tweens_->to(lower, {.x = 0, .alpha = 1, .timeMs = 750, .delayMs = 250, .easing = engine::easing::outCubic});
 }
 
-void Overlay::answerPrompt(bool accept) {
+void ChallengeOverlay::answerPrompt(bool accept) {
     if (destroyed_ || !prompt_) return;
     prompt_->removeSelf();
     prompt_.reset();
@@ -271,14 +271,14 @@ void Overlay::answerPrompt(bool accept) {
         guard_ = false;
         return;
     }
-    roadToVegasManager->forceStartTask(promptTask_, answered([](Overlay& o) { o.playStartup(); }));
+    roadToVegasManager->forceStartTask(promptTask_, answered([](ChallengeOverlay& o) { o.playStartup(); }));
 }
 
-void Overlay::playStartup() {
+void ChallengeOverlay::playStartup() {
     // Only a start the controller took is celebrated.
     if (!roadToVegasManager->isRunning(params_.callengeId)) return;
     if (countdown_) countdown_->destroy();
-    std::weak_ptr<Overlay> weak = weak_from_this();
+    std::weak_ptr<ChallengeOverlay> weak = weak_from_this();
     countdown_ = RoadToVegasCountdown::init(params_.callengeId, [weak] {
         auto self = weak.lock();
         if (!self || !self->countdown_) return;
@@ -288,7 +288,7 @@ void Overlay::playStartup() {
     view_->insert(countdown_->getView());
 }
 
-void Overlay::playFirework() {
+void ChallengeOverlay::playFirework() {
     // Only a stage with nothing left to collect had its collect taken.
     if (roadToVegasManager->hasCollectableStarsByStageId(params_.callengeId)) return;
     ++fireworks_;
@@ -301,7 +301,7 @@ void Overlay::playFirework() {
     });
 }
 
-void Overlay::updateData() {
+void ChallengeOverlay::updateData() {
     if (destroyed_) return;
     topStars_->updateData(true);
     table_->updateData();
@@ -309,16 +309,16 @@ void Overlay::updateData() {
     guard_ = false;
 }
 
-void Overlay::close() {
+void ChallengeOverlay::close() {
     if (destroyed_) return;
     if (params_.closeCallback) params_.closeCallback();
     fadeOut();
 }
 
-void Overlay::fadeOut() {
+void ChallengeOverlay::fadeOut() {
     if (destroyed_ || !view_) return;
     soundManager->playSFX(roadToVegasV2Asset("/sounds/task_side_out"), {}, -0.1);
-    std::weak_ptr<Overlay> weak = weak_from_this();
+    std::weak_ptr<ChallengeOverlay> weak = weak_from_this();
     tweens_->to(view_, {.y = view_->y() - 300,
                         .alpha = 0,
                         .timeMs = kExitMs,
@@ -328,7 +328,7 @@ void Overlay::fadeOut() {
                         }});
 }
 
-void Overlay::destroy() {
+void ChallengeOverlay::destroy() {
     if (destroyed_) return;
     destroyed_ = true;
     if (tweens_) tweens_->cancelAll();

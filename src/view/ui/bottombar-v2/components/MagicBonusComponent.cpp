@@ -23,7 +23,7 @@
 using namespace kit;
 
 namespace {
-constexpr double kClockY = kEntryLabelY, kBubbleY = -40;
+constexpr double kClockY = kEntryLabelY, kMagicBubbleY = -40;
 constexpr const char* kReduceImage = "common/btn_waitingtime_";
 constexpr const char* kCoinImage = "common-v2/coin";
 }  // namespace
@@ -134,7 +134,7 @@ void MagicBonusComponent::openBubble() {
     const bool reduction = adManager->isMagicBonusTimerReductionAvailable();
     bubble_ = InfoBubble::create(waitingBubbleText(reduction), reduction ? 220 : 180);
     const auto& view = bubble_->view();
-    view->setY(kBubbleY);
+    view->setY(kMagicBubbleY);
     content_->insert(view);
     if (reduction) {
         auto image = _newImg(kReduceImage + localizationManager->getLocaleShort());

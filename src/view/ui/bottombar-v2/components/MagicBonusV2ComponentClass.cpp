@@ -24,7 +24,7 @@ constexpr const char* kCoin = "bottombar-v3/mb_coin";
 constexpr const char* kClock = MagicBonusComponent::kClockImage;
 constexpr const char* kBoost = MagicBonusComponent::kBoostImage;
 constexpr const char* kGloss = "common-v2/fx/big_doublegloss";
-constexpr const char* kShadow = "bottombar-v3/bottombar_icon_shadow";
+constexpr const char* kV2Shadow = "bottombar-v3/bottombar_icon_shadow";
 constexpr const char* kClockMask = "assets/masks/bottombar-v3/mb_clock_mask.png";
 constexpr const char* kPennacorClockMask = "assets/masks/bottombar-v3/pennacor_mb_clock_mask.png";
 constexpr const char* kCoinMask = "assets/masks/bottombar-v3/coin_mask.png";
@@ -37,7 +37,7 @@ void maskWith(engine::Group& group, const char* file) {
 
 MagicBonusV2ComponentClass::MagicBonusV2ComponentClass() : MagicBonusComponent(kModule, kListenerTag) {
     start();
-    shadow_ = _newImg(content_, kShadow);
+    shadow_ = _newImg(content_, kV2Shadow);
     shadow_->setY(14);
     content_->insert(0, shadow_);
 }

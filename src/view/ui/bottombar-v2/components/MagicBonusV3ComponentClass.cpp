@@ -22,8 +22,8 @@ using namespace kit;
 namespace {
 constexpr const char* kWheel = "bottombar-v3/mb_wheel";
 constexpr const char* kFrame = "bottombar-v3/mb_overlay";
-constexpr const char* kClock = MagicBonusComponent::kClockImage;
-constexpr const char* kBoost = MagicBonusComponent::kBoostImage;
+constexpr const char* kV3Clock = MagicBonusComponent::kClockImage;
+constexpr const char* kV3Boost = MagicBonusComponent::kBoostImage;
 constexpr const char* kSpark = "bottombar-v3/mb_spark1";
 constexpr const char* kMask = "assets/masks/bottombar-v3/mb_mask.png";
 constexpr std::int64_t kLoopMs = 2500, kSparkMs = 1250;
@@ -53,8 +53,8 @@ void MagicBonusV3ComponentClass::buildWaitingLook(engine::Group& look) {
     Anim::flash(wheel, 0.7);
     _newImg(&look, kFrame);
     const bool reduction = adManager->isMagicBonusTimerReductionAvailable();
-    auto sign = _newImg(&look, reduction ? kBoost : kClock);
-    sign->setName(reduction ? kBoost : kClock);
+    auto sign = _newImg(&look, reduction ? kV3Boost : kV3Clock);
+    sign->setName(reduction ? kV3Boost : kV3Clock);
     previousTimeReductionState_ = reduction ? AdManager::MAGIC_BONUS_REDUCE_TIME : AdManager::MAGIC_BONUS_CHANGE;
     tween_->timerId("inactive-anim", kLoopMs, [this, wheel, sign, reduction] {
         if (reduction) {

@@ -18,8 +18,8 @@ using namespace kit;
 namespace {
 constexpr const char* kChest = "bottombar-v3/revarev/ft_chest";
 constexpr const char* kLight = "bottombar-v3/revarev/ft_chestlight";
-constexpr const char* kGloss = "common-v2/fx/shop_big_gloss";
-constexpr const char* kMask = "assets/masks/revarevtreasure/bottombar_chestmask.png";
+constexpr const char* kChestGloss = "common-v2/fx/shop_big_gloss";
+constexpr const char* kChestMask = "assets/masks/revarevtreasure/bottombar_chestmask.png";
 constexpr std::int64_t kGrowMs = 700, kSweepMs = 1200, kLightStepMs = 200;
 constexpr double kChestBottom = 12;  // the chest stands on this line
 
@@ -39,11 +39,11 @@ RevarevTreasureComponentClass::RevarevTreasureComponentClass() {
     chest_->setAnchor(0.5, 1);
     chest_->setY(kChestBottom);
     glossGroup_ = _newGrp(chestGroup);
-    if (engine::setMask(*glossGroup_, kMask)) {
+    if (engine::setMask(*glossGroup_, kChestMask)) {
         engine::setMaskScale(*glossGroup_, assetManager->getMaskSize(), assetManager->getMaskSize());
         engine::setMaskY(*glossGroup_, kChestBottom - chest_->height() / 2);
     }
-    gloss_ = _newImg(glossGroup_, kGloss);
+    gloss_ = _newImg(glossGroup_, kChestGloss);
     engine::setBlendMode(*gloss_, engine::BlendMode::Add);
     gloss_->setY(kChestBottom - chest_->height() / 2);
     gloss_->setVisible(false);

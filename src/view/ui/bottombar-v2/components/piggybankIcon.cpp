@@ -16,7 +16,7 @@ constexpr const char* kFrames[] = {
     "bottombar-v2/piggybank/pig_empty_03",  "bottombar-v2/piggybank/pig_medium_01",
     "bottombar-v2/piggybank/pig_medium_02", "bottombar-v2/piggybank/pig_full",
 };
-constexpr const char* kSparkle = "common-v2/misc/sparkle";
+constexpr const char* kPiggySparkle = "common-v2/misc/sparkle";
 // The lowest step from which each sparkle may blink.
 constexpr int kSparkleSteps[] = {0, 0, 3, 5, 5};
 struct Ray {
@@ -39,7 +39,7 @@ PiggyBankIcon::PiggyBankIcon() : view_(_newGrp()), tween_(TWEEN->createTweenGrou
     }
     for (std::size_t i = 0; i < frames_.size(); ++i) frames_[i] = _newImg(pig, kFrames[i]);
     for (std::size_t i = 0; i < sparkles_.size(); ++i) {
-        sparkles_[i] = _newImg(pig, kSparkle);
+        sparkles_[i] = _newImg(pig, kPiggySparkle);
         sparkles_[i]->setScale(0.5, 0.5);
         sparkles_[i]->setPosition(-14 + 7 * static_cast<double>(i), i % 2 ? -14 : 8);
         sparkles_[i]->setAlpha(0);

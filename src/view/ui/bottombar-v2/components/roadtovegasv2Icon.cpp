@@ -31,7 +31,7 @@ namespace {
 constexpr double kLockLabelWidth = 30;
 constexpr std::int64_t kShimmerMinMs = 2000, kShimmerMaxMs = 8000;
 
-std::shared_ptr<engine::DisplayObject> image(const std::shared_ptr<engine::Group>& parent, const char* name, double x,
+std::shared_ptr<engine::DisplayObject> iconImage(const std::shared_ptr<engine::Group>& parent, const char* name, double x,
                                              double y, double alpha = 1) {
     auto made = kit::_newImg(parent, name);
     made->setPosition(x, y);
@@ -59,24 +59,24 @@ void RoadToVegasV2Icon::build() {
     view_ = kit::_newGrp();
     view_->setName(kModule);
     auto back = kit::_newGrp(view_);
-    image(back, "bottombar-v3/r2v/r2v_bg", 0, 0);
+    iconImage(back, "bottombar-v3/r2v/r2v_bg", 0, 0);
     const char* lights[] = {"bottombar-v3/r2v/r2v_light1", "bottombar-v3/r2v/r2v_light2", "bottombar-v3/r2v/r2v_light3"};
-    for (std::size_t i = 0; i < lights_.size(); ++i) lights_[i] = image(back, lights[i], 0, 0, 0);
-    lightAll_ = image(back, "bottombar-v3/r2v/r2v_light_all", 0, 0, 0);
+    for (std::size_t i = 0; i < lights_.size(); ++i) lights_[i] = iconImage(back, lights[i], 0, 0, 0);
+    lightAll_ = iconImage(back, "bottombar-v3/r2v/r2v_light_all", 0, 0, 0);
 
     normal_ = kit::_newGrp(view_);
-    logo_ = image(normal_, "bottombar-v3/r2v/r2v_logo", 0, -7);
+    logo_ = iconImage(normal_, "bottombar-v3/r2v/r2v_logo", 0, -7);
     label_ = createEntryLabel(normal_.get(), kit::S_("journey.overlay_mainTitle"), 17);
     starRow_ = kit::_newGrp(normal_);
     starRow_->setY(11);
     for (std::size_t i = 0; i < stars_.size(); ++i) {
         const double x = -13 + 13 * static_cast<double>(i);
-        image(starRow_, "bottombar-v3/r2v/r2v_starbase", x, 0);
-        stars_[i] = image(starRow_, "bottombar-v3/r2v/r2v_star_full", x, 0);
+        iconImage(starRow_, "bottombar-v3/r2v/r2v_starbase", x, 0);
+        stars_[i] = iconImage(starRow_, "bottombar-v3/r2v/r2v_star_full", x, 0);
     }
     bar_ = kit::_newGrp(normal_);
     bar_->setY(18);
-    auto ground = image(bar_, "common-v2/barbg", 0, 0);
+    auto ground = iconImage(bar_, "common-v2/barbg", 0, 0);
     // The bar clips the glow that runs on beyond the fill.
     auto clip = engine::Container::create(bar_.get(), std::max(ground->width(), 1.0), std::max(ground->height(), 1.0));
     fill_ = kit::_newImg(clip.get(), "common-v2/bar_fill");
@@ -92,14 +92,14 @@ void RoadToVegasV2Icon::build() {
     glow_->setPosition(-fillWidth_ / 2, 0);
     glow_->setAlpha(0);
     bar_->setVisible(false);
-    badge_ = image(normal_, "bottombar-v3/r2v/r2v_collectable", 20, 10);
+    badge_ = iconImage(normal_, "bottombar-v3/r2v/r2v_collectable", 20, 10);
     badge_->setVisible(false);
 
     lock_ = kit::_newGrp(view_);
     lock_->setY(2);
-    image(lock_, "bottombar-v3/r2v/r2v_logo", 0, -4);
+    iconImage(lock_, "bottombar-v3/r2v/r2v_logo", 0, -4);
     lockLabel_ = createEntryLabel(lock_.get(), "", 15);
-    lockImage_ = image(lock_, "common-v2/lock", 0, 15);
+    lockImage_ = iconImage(lock_, "common-v2/lock", 0, 15);
     lock_->setVisible(false);
 
     auto button = kit::TouchGroupButton::create(kit::_newGrp(), [] { roadToVegasV2Icon->tap(); });

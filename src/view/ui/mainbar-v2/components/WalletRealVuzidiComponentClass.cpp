@@ -11,7 +11,7 @@
 using namespace kit;
 
 namespace {
-constexpr double kAmountX = 8, kAmountSize = 14, kCoinX = -44;
+constexpr double kWalletAmountX = 8, kAmountSize = 14, kWalletCoinX = -44;
 std::string balance() { return Utils::formatNumber(static_cast<double>(dataManager->getRealWallet())); }
 }  // namespace
 
@@ -19,8 +19,8 @@ WalletRealVuzidiComponentClass::WalletRealVuzidiComponentClass(std::string tag)
     : tag_(std::move(tag)), content_(_newGrp()) {
     content_->setName(kName);
     _newImg(content_, WalletComponentClass::kPlate);
-    _newImg(content_, kCoin)->setX(kCoinX);
-    amount_ = createWalletAmount(content_.get(), kAmountX, kAmountSize);
+    _newImg(content_, kCoin)->setX(kWalletCoinX);
+    amount_ = createWalletAmount(content_.get(), kWalletAmountX, kAmountSize);
     showOnEveryChange(tag_, amount_, content_, balance);
 }
 

@@ -25,7 +25,7 @@ namespace dbc {
 namespace {
 
 constexpr double kMaxDonation = 999;
-constexpr double kTouchExtraWidth = 40, kTouchHeight = 70;
+constexpr double kTouchExtraWidth = 40, kTrackTouchHeight = 70;
 constexpr double kHeaderBounce = 1.5;
 
 // Halves go up.
@@ -133,7 +133,7 @@ void DonationOverlay::buildSlider(double y, Rules rules) {
     amount_ = slider_.amountAt(slider_.startX);
     bubble_->setText(wholeText(slider_.start));
 
-    auto area = engine::Rect::create(track_.get(), 0, 0, w + kTouchExtraWidth, kTouchHeight);
+    auto area = engine::Rect::create(track_.get(), 0, 0, w + kTouchExtraWidth, kTrackTouchHeight);
     area->setName("dragArea");
     area->setAlpha(0);
     area->setHitTestable(true);

@@ -22,7 +22,7 @@ constexpr double kSwipeDistance = 10;
 constexpr double kDotSpacing = 18;
 constexpr double kDarkenerMargin = 100;
 
-std::string text(const std::string& key) {
+std::string pageText(const std::string& key) {
     const auto* calendar = runningCalendar();
     return calendar ? calendar->getLocaText(key) : key;
 }
@@ -76,7 +76,7 @@ void InfoPages::showPage(int page) {
         icon->setName("icon");
         icon->setY(-30);
         kit::Anim::bounce(icon, 0.5, 100 * slot);
-        kit::TextOption body{.text = text("how_to_page_text_" + std::to_string(panel)), .size = 12,
+        kit::TextOption body{.text = pageText("how_to_page_text_" + std::to_string(panel)), .size = 12,
                              .font = "Lato-Bold"};
         body.y = 60;
         body.maxAreaWidth = 126;
@@ -84,7 +84,7 @@ void InfoPages::showPage(int page) {
         kit::Utils::createTextOption(group.get(), body);
     }
     // Above the panels' top edge and drawn after them, so nothing cuts it.
-    kit::TextOption title{.text = text("how_to_page_" + std::to_string(page) + "_title"), .size = 24};
+    kit::TextOption title{.text = pageText("how_to_page_" + std::to_string(page) + "_title"), .size = 24};
     title.y = -bgHeight / 2 + 38;
     kit::Utils::createTextOption(pageView_.get(), title);
     if (page == kPages) {
@@ -92,7 +92,7 @@ void InfoPages::showPage(int page) {
         badge->setName("badge");
         badge->setPosition(bgWidth / 2 - 60, -bgHeight / 2 + 40);
         kit::_newImg(badge, themeImage("how_to_layer/badge"))->setScale(0.8, 0.8);
-        kit::Utils::createTextOption(badge.get(), kit::TextOption{.text = text("how_to_page_text_badge"), .size = 12});
+        kit::Utils::createTextOption(badge.get(), kit::TextOption{.text = pageText("how_to_page_text_badge"), .size = 12});
     }
     for (int dot = 1; dot <= kPages; ++dot) {
         const double x = (dot - (kPages + 1) / 2.0) * kDotSpacing;

@@ -29,7 +29,7 @@ constexpr double kListHeight = 118;
 constexpr double kListMiddle = 50;  // below the box's middle
 constexpr double kHeaderRoom = 90;  // the video button, the label and the drawn symbols
 
-std::string mainImage(const std::string& name) { return themeImage("lotterie/lottery_main/" + name); }
+std::string winnerImage(const std::string& name) { return themeImage("lotterie/lottery_main/" + name); }
 
 int winNumberCount(const nlohmann::json& winner, const nlohmann::json& drawn) {
     const auto* config = winner.is_object() && winner.contains("config") ? &winner["config"] : nullptr;
@@ -46,7 +46,7 @@ int winNumberCount(const nlohmann::json& winner, const nlohmann::json& drawn) {
 }  // namespace
 
 WinningSymbols::WinningSymbols(const std::vector<int>& symbolIds) : view_(kit::_newGrp()) {
-    bg_ = kit::_newImg(view_, mainImage("bg_winner_numbers_bg"));
+    bg_ = kit::_newImg(view_, winnerImage("bg_winner_numbers_bg"));
     updateNumber(symbolIds);
 }
 
@@ -76,7 +76,7 @@ std::string winnerAvatarAddress(const nlohmann::json& winner) {
 
 WinnerRow::WinnerRow(const nlohmann::json& winner) : view_(kit::_newGrp()) {
     auto avatar = kit::_newGrp(view_);
-    kit::_newImg(avatar, mainImage("bg_avatar"));
+    kit::_newImg(avatar, winnerImage("bg_avatar"));
     const std::string address = winnerAvatarAddress(winner);
     if (address.empty()) engine::log::info("dbc: a winner keeps the placeholder avatar");
     avatar_ = kit::RemoteSourceImage::create(
@@ -110,13 +110,13 @@ WinnerListBox::WinnerListBox(std::weak_ptr<CalendarHost> parent, const std::stri
     tweenGroup_ = host && host->tweenGroup() ? host->tweenGroup()->createSubTweenGroup() : TweenGroup::create();
     auto* calendar = runningCalendar();
     const auto* broadcast = calendar ? calendar->getBroadcast(broadcastSlug) : nullptr;
-    auto bg = kit::_newImg(view_, mainImage("bg_winner"));
+    auto bg = kit::_newImg(view_, winnerImage("bg_winner"));
     const double top = -bg->height() / 2;
     kit::TextOption text;
     if (calendar) text.font = calendar->getThemeFont();
     if (calendar && (calendar->isBroadcastEnded(broadcastSlug) || calendar->isBroadcastRunning(broadcastSlug))) {
         auto content = kit::_newGrp();
-        kit::_newImg(content, mainImage("btn_video"));
+        kit::_newImg(content, winnerImage("btn_video"));
         text.text = raffleText("video");
         text.size = 12;
         text.maxWidth = 60;

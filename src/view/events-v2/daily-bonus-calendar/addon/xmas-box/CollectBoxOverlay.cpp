@@ -41,11 +41,11 @@ constexpr const char* kWobbleTimer = "transform";
 constexpr std::int64_t kRayTurnMs = 5000;
 constexpr double kLabelY = -70, kLabelGap = 16;  // the reward label above its picture
 
-std::string typeOf(const json& reward) {
+std::string boxRewardType(const json& reward) {
     return reward.is_object() && reward.value("type", json()).is_string() ? reward["type"].get<std::string>() : "";
 }
 
-std::string amountOf(const json& reward) {
+std::string boxRewardAmount(const json& reward) {
     const auto& amount = reward.is_object() ? reward.value("amount", json()) : json();
     return amount.is_number() ? std::to_string(engine::json::wholeNumber(amount.get<double>(), 0, engine::json::range::kAmount, "xmas box:amount")) : "";
 }
@@ -55,7 +55,7 @@ double numberOf(const json& reward) {
     return amount.is_number() ? amount.get<double>() : 0;
 }
 
-std::string themeFont() {
+std::string boxFont() {
     const auto* calendar = runningCalendar();
     return calendar ? calendar->getThemeFont() : kit::TextOption{}.font;
 }
@@ -80,8 +80,8 @@ std::string pictureOf(const std::string& type, bool& onRay) {
 }  // namespace
 
 std::string CollectBoxOverlay::rewardLabel(const json& reward) {
-    const std::string type = typeOf(reward);
-    const std::string amount = amountOf(reward);
+    const std::string type = boxRewardType(reward);
+    const std::string amount = boxRewardAmount(reward);
     if (type == "Chips") return kit::S_("rewards.reward_short_chips", {{"amount", kit::Utils::formatNumber(numberOf(reward))}});
     if (type == "Raffle" || type == "RaffleTicket") return "1x " + calendarText("quillo_ticket");
     if (type == "XpBooster" || type == "Premium") {
@@ -113,7 +113,7 @@ std::shared_ptr<engine::Group> CollectBoxOverlay::makeStage(const std::string& h
     banner->setY(-h / 2);
     kit::TextOption title;
     title.text = calendarText(headlineKey);
-    title.font = themeFont();
+    title.font = boxFont();
     title.size = 25;
     title.color = "4b2e00";
     title.shadowColor = "ffffff";
@@ -183,7 +183,7 @@ void CollectBoxOverlay::showReward(std::size_t index) {
     tweenGroup()->stopIdTimer(kRayTimer);
     rayTurning_ = false;
     const json& reward = rewards_[index];
-    const std::string type = typeOf(reward);
+    const std::string type = boxRewardType(reward);
     auto shown = kit::_newGrp(stage_);
     bool onRay = false;
     shownPicture_ = pictureOf(type, onRay);
@@ -221,7 +221,7 @@ void CollectBoxOverlay::showReward(std::size_t index) {
     shownLabel_ = rewardLabel(reward);
     kit::TextOption label;
     label.text = shownLabel_;
-    label.font = themeFont();
+    label.font = boxFont();
     label.size = 26;
     label.color = "FFFFFF";
     label.shadowColor = "ef6d17";

@@ -23,7 +23,7 @@ namespace {
 
 constexpr const char* kSteps[] = {"play_slots_and_win", "open_door_every_day", "surprise_every_door"};
 
-std::string text(const std::string& key) {
+std::string infoText(const std::string& key) {
     const auto* calendar = runningCalendar();
     return calendar ? calendar->getLocaText(key) : key;
 }
@@ -49,9 +49,9 @@ ClassicCalendarInfo::ClassicCalendarInfo(std::weak_ptr<CalendarHost> main, const
     // The button is the page's own and goes with it.
     auto onTap = [this] { understood(); };
     if (auto make = calendarModules().find<modules::ThemedButtonMake>("components.theme.ConfirmButtonClass")) {
-        button_ = make(tweenGroup(), view().get(), text("understood"), onTap, {}, std::nullopt);
+        button_ = make(tweenGroup(), view().get(), infoText("understood"), onTap, {}, std::nullopt);
     } else {
-        button_ = makeConfirmButton(tweenGroup(), view().get(), text("understood"), onTap);
+        button_ = makeConfirmButton(tweenGroup(), view().get(), infoText("understood"), onTap);
     }
     buttonView_ = button_->view();
     buttonView_->setName("calendar.intro.understood");
@@ -85,7 +85,7 @@ void ClassicCalendarInfo::drawHalloween() {
     soundManager->playSFX("dbchalloween19/sounds/whoosh_monster", {}, 0, theme());
     for (int i = 0; i < 3; ++i) {
         kit::TextOption step;
-        step.text = text(kSteps[i]);
+        step.text = infoText(kSteps[i]);
         step.font = themeFont();
         step.size = 14;
         step.maxAreaWidth = steps->width() / 3 - 20;
@@ -113,7 +113,7 @@ std::shared_ptr<engine::Group> ClassicCalendarInfo::createBox(const std::string&
 void ClassicCalendarInfo::drawBoxes() {
     const double cx = kit::_screenCenterX(), cy = kit::_screenCenterY();
     kit::TextOption title;
-    title.text = text("calendar_how_work");
+    title.text = infoText("calendar_how_work");
     title.maxWidth = 2 * cx - 60;
     title.maxHeight = 50;
     title.size = 26;
@@ -129,7 +129,7 @@ void ClassicCalendarInfo::drawBoxes() {
     }
     kit::Utils::createTextOption(view().get(), title);
     for (std::size_t i = 0; i < 3; ++i) {
-        boxes_[i] = createBox(text(kSteps[i]), "step" + std::to_string(i + 1) + "_bg");
+        boxes_[i] = createBox(infoText(kSteps[i]), "step" + std::to_string(i + 1) + "_bg");
         boxes_[i]->setX((static_cast<double>(i) - 1) * cx * 0.62);
         boxes_[i]->setVisible(false);
         std::weak_ptr<engine::Group> weak = boxes_[i];

@@ -24,10 +24,10 @@ namespace dbc {
 
 namespace {
 
-constexpr double kPop = 1.5;
+constexpr double kGiftPop = 1.5;
 constexpr std::int64_t kSuitcaseOpenMs = 1500, kBoxOpenMs = 500, kPartsMs = 500;
 
-std::string text(const std::string& key) {
+std::string giftText(const std::string& key) {
     const auto* calendar = runningCalendar();
     return calendar ? calendar->getLocaText(key) : key;
 }
@@ -68,13 +68,13 @@ std::shared_ptr<engine::Group> ClassicCollectGift::header(const std::string& key
     headerView_->setY(-height_ / 2 + 40);
     const bool banner = look_ == RewardLook::Xmas;
     if (banner) kit::_newImg(headerView_, themeImage("headline_banner_layer"));
-    kit::TextOption option{.text = text(key), .size = 26};
+    kit::TextOption option{.text = giftText(key), .size = 26};
     if (const auto* calendar = runningCalendar()) option.font = calendar->getThemeFont();
     option.color = kit::ColorSpec(banner ? "4b2e00" : "FFFFFF");
     option.shadowColor = banner ? "ffffff" : "000000";
     option.maxWidth = width_ - 60;
     kit::Utils::createTextOption(headerView_.get(), option);
-    kit::Anim::bounce(headerView_, kPop);
+    kit::Anim::bounce(headerView_, kGiftPop);
     return headerView_;
 }
 
@@ -191,10 +191,10 @@ void ClassicCollectGift::showReward(std::size_t index) {
 }
 
 void ClassicCollectGift::showCollect() {
-    collect_ = editionConfirmButton(tweenGroup(), view().get(), text("collect"), [this] { onCollect(); });
+    collect_ = editionConfirmButton(tweenGroup(), view().get(), giftText("collect"), [this] { onCollect(); });
     collect_->view()->setName("collectgift.collect");
     collect_->view()->setY(height_ / 2 - 50);
-    kit::Anim::bounce(collect_->view(), kPop);
+    kit::Anim::bounce(collect_->view(), kGiftPop);
 }
 
 void ClassicCollectGift::onCollect() {

@@ -30,12 +30,12 @@ namespace {
 constexpr double kBannerBounce = 1.5;
 constexpr double kWrap = 240;
 
-std::string text(const std::string& key, const kit::TextParams& params = {}) {
+std::string donationText(const std::string& key, const kit::TextParams& params = {}) {
     const auto* calendar = runningCalendar();
     return calendar ? calendar->getLocaText(key, params) : key;
 }
 
-std::string themeFont() {
+std::string donationFont() {
     const auto* calendar = runningCalendar();
     return calendar ? calendar->getThemeFont() : FontManager().bold();
 }
@@ -46,7 +46,7 @@ std::shared_ptr<engine::Group> banner(engine::Group& parent, const std::string& 
     parent.insert(group);
     group->setY(y);
     kit::_newImg(group, themeImage("headline_banner_layer"));
-    kit::TextOption option{.text = text(key), .size = 25, .font = themeFont()};
+    kit::TextOption option{.text = donationText(key), .size = 25, .font = donationFont()};
     option.color = kit::ColorSpec("4b2e00");
     option.shadowColor = "ffffff";
     option.maxWidth = 300;
@@ -97,18 +97,18 @@ ClassicDonation::ClassicDonation(std::weak_ptr<CalendarHost> main, const nlohman
     addDonationStars(view(), tweenGroup(), w / 2, h / 2);
     auto head = banner(*view(), "donate_star", -h / 2 + 10);
     header_ = head;
-    kit::Utils::createTextOption(view().get(), wrapped(text("stars_wintermagic"), 15, "FFFFFF", -h / 2 + 60));
-    kit::Utils::createTextOption(view().get(), wrapped(text("donte_few_stars"), 13, "ffae00", -h / 2 + 100));
+    kit::Utils::createTextOption(view().get(), wrapped(donationText("stars_wintermagic"), 15, "FFFFFF", -h / 2 + 60));
+    kit::Utils::createTextOption(view().get(), wrapped(donationText("donte_few_stars"), 13, "ffae00", -h / 2 + 100));
     Rules rules;
     rules.centredWhenEmpty = true;
     rules.bubbleSize = 20;
-    rules.bubbleFont = themeFont();
+    rules.bubbleFont = donationFont();
     rules.buttonOffAtZero = true;
     rules.refusalLayer = "components.InfoLayerClass";
     rules.refusalTitle = "not_enought_stars";
     rules.refusalText = "play_slots_and_win";
     buildSlider(h / 2 - 100, std::move(rules));
-    addDonateButton(text("donate_now"), h / 2 - 35);
+    addDonateButton(donationText("donate_now"), h / 2 - 35);
     if (auto* calendar = runningCalendar()) calendar->playSound("clear_bling");
     showCloseButton();
 }
@@ -123,9 +123,9 @@ ClassicThankYou::ClassicThankYou(std::weak_ptr<CalendarHost> main, const nlohman
     banner_ = banner(*view(), "thank_you", -h / 2 + 10);
     const std::string appName = dataManager.exists() ? dataManager->getRealAppName() : std::string();
     kit::Utils::createTextOption(view().get(),
-                                 wrapped(text("money_good_cause", {{"VuzidiName", appName}}), 13, "ffae00", -h / 2 + 60));
+                                 wrapped(donationText("money_good_cause", {{"VuzidiName", appName}}), 13, "ffae00", -h / 2 + 60));
     buildBar(-10);
-    kit::TextOption total{.text = totalText(0), .size = 20, .font = themeFont()};
+    kit::TextOption total{.text = totalText(0), .size = 20, .font = donationFont()};
     total.color = kit::ColorSpec("FFFFFF");
     total.shadowColor = "000000";
     total.y = 40;
@@ -133,7 +133,7 @@ ClassicThankYou::ClassicThankYou(std::weak_ptr<CalendarHost> main, const nlohman
     total_->group()->setName("dbc.donation.total");
     countUp(std::ceil(calendar ? calendar->getDonationAmount() : 0));
     // Back to the doors; the music keeps playing.
-    close_ = confirm(tweenGroup(), view().get(), text("close_dontation"), [this] { close(true); });
+    close_ = confirm(tweenGroup(), view().get(), donationText("close_dontation"), [this] { close(true); });
     if (close_) {
         close_->view()->setName("dbc.donation.thanks");
         close_->view()->setY(h / 2 - 35);
@@ -147,7 +147,7 @@ void ClassicThankYou::buildBar(double y) {
     auto bar = kit::_newGrp(view());
     bar->setName("donationBar");
     bar->setY(y);
-    kit::TextOption label{.text = text("curret_donation"), .size = 12, .font = FontManager().bold()};
+    kit::TextOption label{.text = donationText("curret_donation"), .size = 12, .font = FontManager().bold()};
     label.color = kit::ColorSpec("FFFFFF");
     label.y = -22;
     kit::Utils::createTextOption(bar.get(), label);

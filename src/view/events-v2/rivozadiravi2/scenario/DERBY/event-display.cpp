@@ -33,7 +33,7 @@ using State = DerbyRaceState::State;
 
 namespace {
 // The info bar's place from the screen's top right corner, below the slot's top bar.
-constexpr double kInfoScale = 0.9, kLogoScale = 0.7, kInfoInsetX = 30, kInfoInsetY = 60, kLogoGap = 60;
+constexpr double kInfoScale = 0.9, kDisplayLogoScale = 0.7, kInfoInsetX = 30, kInfoInsetY = 60, kLogoGap = 60;
 constexpr double kListButtonFlash = 0.2, kShadowExtraWidth = 30, kShadowHeightFactor = 1.3;
 constexpr std::int64_t kTabFadeMs = 250, kTabShowDelayMs = 300;
 constexpr const char* kHelpSlug = "rivozadiravi2-derby";
@@ -135,7 +135,7 @@ void DerbyEventDisplay::build() {
                   }).view;
     logo_ = std::make_unique<DerbyLogo>(setup_, *tweens_);
     infoBar_->insert(logo_->getView());
-    logo_->getView()->setScale(kLogoScale, kLogoScale);
+    logo_->getView()->setScale(kDisplayLogoScale, kDisplayLogoScale);
     logo_->getView()->setX(-kLogoGap);
 
     track_->setOnHorseUpdateCallBack([this](DerbyHorse& horse) { onHorseUpdate(horse); });

@@ -30,11 +30,11 @@ using nlohmann::json;
 namespace {
 
 constexpr const char* kContext = "slot race win ladder";
-constexpr double kCloseInset = 25, kTitleY = -88, kFlagsColumnX = -85, kRewardColumnX = 40;
+constexpr double kLadderCloseInset = 25, kTitleY = -88, kFlagsColumnX = -85, kRewardColumnX = 40;
 constexpr double kLadderY = 0, kRowTextSize = 10;
 constexpr double kThresholdFrameX = slotrace::WinLadderList::kLeftCellX, kRewardFrameX = slotrace::WinLadderList::kRightCellX, kRewardImageX = -20, kRewardTextX = 40;
 constexpr double kPointerX = -165, kInfoY = 80, kInfoSize = 8, kCountX = -180, kCountY = 80;
-constexpr double kGoY = 110, kGaugeY = 0, kLogoY = -110, kBounce = 0.5;
+constexpr double kGoY = 110, kGaugeY = 0, kLogoY = -110, kLadderBounce = 0.5;
 constexpr std::int64_t kGaugeMs = 500;
 
 std::string lower(std::string text) {
@@ -145,9 +145,9 @@ void SlotRaceWinLadderOverlay::present() {
     goButton_ = go->view();
     auto closeButton = kit::TouchGroupButton::create(kit::_newImg(slotrace::asset(setup_, "flag_bonus/close_button")),
                                                      [this] { close(); });
-    closeButton->view()->setPosition(halfWidth - kCloseInset, -kit::_screenHeight() / 2 + kCloseInset);
+    closeButton->view()->setPosition(halfWidth - kLadderCloseInset, -kit::_screenHeight() / 2 + kLadderCloseInset);
     content.insert(closeButton->view());
-    for (const auto& part : {cockpit, goButton_, logo}) kit::Anim::bounce(part, kBounce);
+    for (const auto& part : {cockpit, goButton_, logo}) kit::Anim::bounce(part, kLadderBounce);
     kit::Anim::flash(logo);
 }
 

@@ -20,7 +20,7 @@ namespace {
 constexpr double kShadowExtraW = 50, kShadowExtraH = 40, kCloseFromTopY = 62;
 constexpr std::int64_t kSlideMs = 500, kCloseDelayMs = 300, kCloseOutMs = 250;
 
-std::string image(const std::string& name) { return Rivozadiravi2->getScenarioAssetPath() + "/game_ui/" + name; }
+std::string displayImage(const std::string& name) { return Rivozadiravi2->getScenarioAssetPath() + "/game_ui/" + name; }
 
 }  // namespace
 
@@ -41,14 +41,14 @@ void SpinCupEventDisplay::build() {
     panel_ = std::make_unique<SpinCupView>(tweens_);
     background_ = kit::_newGrp(view_);
     background_->setX(-offsetX_ - 1);
-    backgroundImage_ = kit::_newImg(background_, image("sp_mainbg"));
+    backgroundImage_ = kit::_newImg(background_, displayImage("sp_mainbg"));
     backgroundImage_->setAnchor(0, 0.5);
-    shadow_ = kit::_newImg(view_, image("sp_game_shadow"));
+    shadow_ = kit::_newImg(view_, displayImage("sp_game_shadow"));
     shadow_->setX(-offsetX_);
     shadow_->setAlpha(0);
     view_->insert(panel_->view());
 
-    auto face = kit::_newImg(image("sp_btn_eventclose"));
+    auto face = kit::_newImg(displayImage("sp_btn_eventclose"));
     face->setAnchor(1, 0.5);
     auto close = kit::TouchGroupButton::create(face, [this] {
         if (!destroyed_ && onClose_) onClose_();

@@ -10,7 +10,7 @@
 #include "src/view/ingamenotification/components/slotMachineIcon.h"
 
 namespace {
-constexpr const char* kContext = "roadToVegasSlotIcon";
+constexpr const char* kSlotIconContext = "roadToVegasSlotIcon";
 constexpr int kRunning = 1;
 constexpr double kSmall = 0.8, kLarge = 0.9;
 constexpr std::int64_t kBreathMs = 3000;
@@ -34,8 +34,8 @@ void RoadToVegasSlotIcon::updateData() {
         const auto id = roadToVegasManager->getTaskIdByStageAndTaskNr(stage_, nr);
         if (!id) break;
         const auto* task = roadToVegasManager->getTaskById(*id);
-        if (!task || engine::json::getInt(*task, "status", -1, kContext) != kRunning) continue;
-        slug = engine::json::getString(engine::json::getObject(*task, "preConditions", kContext), "game", "", kContext);
+        if (!task || engine::json::getInt(*task, "status", -1, kSlotIconContext) != kRunning) continue;
+        slug = engine::json::getString(engine::json::getObject(*task, "preConditions", kSlotIconContext), "game", "", kSlotIconContext);
         break;
     }
     // The icon stays (and keeps breathing) while the game stays the same.

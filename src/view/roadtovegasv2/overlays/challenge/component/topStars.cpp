@@ -14,7 +14,7 @@
 using TopStars = RoadToVegasTopStars;
 
 namespace {
-constexpr double kStarGap = 70, kGlimmerHigh = 0.4;
+constexpr double kTopStarGap = 70, kGlimmerHigh = 0.4;
 constexpr std::int64_t kGlimmerStepMs = 3000, kGlimmerWaitMaxMs = 1500;
 }  // namespace
 
@@ -28,7 +28,7 @@ std::shared_ptr<TopStars> TopStars::init(std::int64_t stage) {
         auto& star = stars->stars_[i];
         star = kit::_newImg(stars->view_, roadToVegasV2Asset("/challenge/star" + std::to_string(i + 1)));
         star->setName("roadtovegasv2.challenge.topstar." + std::to_string(i + 1));
-        star->setX((static_cast<double>(i) - 1) * kStarGap);
+        star->setX((static_cast<double>(i) - 1) * kTopStarGap);
         star->setVisible(false);
     }
     stars->updateData(false);

@@ -21,7 +21,7 @@ namespace dbc {
 
 namespace {
 
-constexpr const char* kListenerTag = "videostream";
+constexpr const char* kStreamListenerTag = "videostream";
 
 // Nothing plays over the live draw.
 json stopSounds(const json& params) {
@@ -81,7 +81,7 @@ VideoStreamOverlay::VideoStreamOverlay(std::weak_ptr<CalendarHost> main, const j
     videoPanel->insert(symbols_->view());
     symbols_->view()->setY(videoY + VideoFrame::kHeight / 2 + 20);
     fill();
-    if (calendar) calendar->addLiveRaffleUpdateListener(kListenerTag, [this] { fill(); });
+    if (calendar) calendar->addLiveRaffleUpdateListener(kStreamListenerTag, [this] { fill(); });
 
     const json back = {{"broadcast", slug_}, {"skipAutoVideoStart", true}};
     std::weak_ptr<CalendarHost> host = this->host();
@@ -113,7 +113,7 @@ void VideoStreamOverlay::fill() {
 void VideoStreamOverlay::destroy() {
     if (destroyed_) return;
     destroyed_ = true;
-    if (auto* calendar = runningCalendar()) calendar->removeLiveRaffleUpdateListener(kListenerTag);
+    if (auto* calendar = runningCalendar()) calendar->removeLiveRaffleUpdateListener(kStreamListenerTag);
     if (frame_) frame_->destroy();
     CalendarSubView::destroy();
     if (miniGame_) miniGame_->destroy();

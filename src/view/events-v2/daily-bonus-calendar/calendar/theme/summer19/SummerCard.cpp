@@ -26,12 +26,12 @@ constexpr const char* kFrameTimer = "animateFrameFn";
 constexpr const char* kBadgeTimer = "animateRaffleTicketFn";
 constexpr const char* kLockTimer = "lockShake";
 
-std::string themeFont() {
+std::string cardFont() {
     const auto* calendar = runningCalendar();
     return calendar ? calendar->getThemeFont() : FontManager().bold();
 }
 
-std::string text(const std::string& key) {
+std::string cardText(const std::string& key) {
     const auto* calendar = runningCalendar();
     return calendar ? calendar->getLocaText(key) : key;
 }
@@ -39,7 +39,7 @@ std::string text(const std::string& key) {
 kit::TextOption line(const std::string& words, double size, double y, const char* colour) {
     kit::TextOption option;
     option.text = words;
-    option.font = themeFont();
+    option.font = cardFont();
     option.size = size;
     option.y = y;
     option.color = colour;
@@ -85,7 +85,7 @@ void SummerCard::drawLocked() {
     group->insert(date_->view());
     kit::Utils::createTextOption(group.get(), line(date.month, 9, 30, "FFFFFF"));
     kit::Utils::createTextOption(group.get(), line(record().title, 15, -38, "1a6fc4"));
-    auto booked = line(text("booked"), 9, -26, "1a6fc4");
+    auto booked = line(cardText("booked"), 9, -26, "1a6fc4");
     kit::Utils::createTextOption(group.get(), booked);
     lock_ = kit::_newImg(view(), themeImage("calendar/door_badge_lock"));
     lock_->setPosition(34, -44);
@@ -106,7 +106,7 @@ void SummerCard::drawOpen(bool touchDisabled) {
     if (const auto mask = assetManager->getAssetMask(themeImage("calendar/door_frame_mask2"))) mask->applyTo(*frame_);
     kit::_newImg(group, themeImage("calendar/door_activeheader"))->setY(-36);
     kit::Utils::createTextOption(group.get(), line(record().title, 15, -36, "FFFFFF"));
-    kit::Utils::createTextOption(group.get(), line(text("boarding"), 9, -22, "3cb043"));
+    kit::Utils::createTextOption(group.get(), line(cardText("boarding"), 9, -22, "3cb043"));
     lampOff_ = kit::_newImg(group, themeImage("calendar/door_lights1"));
     lampOn_ = kit::_newImg(group, themeImage("calendar/door_lights2"));
     for (const auto& lamp : {lampOff_, lampOn_}) lamp->setPosition(30, -10);
@@ -132,7 +132,7 @@ void SummerCard::drawOpen(bool touchDisabled) {
     if (touchDisabled) {
         button_->setAlpha(0);
     } else {
-        kit::Utils::createTextOption(group.get(), line(text("takeoff"), 12, 38, "FFFFFF"));
+        kit::Utils::createTextOption(group.get(), line(cardText("takeoff"), 12, 38, "FFFFFF"));
         buttonText_ = true;
     }
     if (record().hasTicketInside) {

@@ -23,10 +23,10 @@ namespace dbc {
 namespace {
 
 constexpr const char* kGlossTimer = "animateGlossFn";
-constexpr const char* kBadgeTimer = "animateRaffleTicketFn";
-constexpr const char* kLockTimer = "lockShake";
+constexpr const char* kDoorBadgeTimer = "animateRaffleTicketFn";
+constexpr const char* kDoorLockTimer = "lockShake";
 
-std::string themeFont() {
+std::string doorFont() {
     const auto* calendar = runningCalendar();
     return calendar ? calendar->getThemeFont() : kit::TextOption{}.font;
 }
@@ -38,7 +38,7 @@ void masked(engine::DisplayObject& object, const std::string& picture) {
 kit::TextOption dateLine(const std::string& words, double size, double y, const char* bottom) {
     kit::TextOption option;
     option.text = words;
-    option.font = themeFont();
+    option.font = doorFont();
     option.size = size;
     option.y = y;
     option.color = kit::Utils::gradient("FFFFFF", bottom);
@@ -104,7 +104,7 @@ XmasDoor::XmasDoor(Setup setup) : DoorContent(setup, Undrawn{}) {
     kit::_newImg(price_, themeImage("starcount_bg"));
     kit::TextOption cost;
     cost.text = kit::Utils::formatNumber(record().prize);
-    cost.font = themeFont();
+    cost.font = doorFont();
     cost.size = 22;
     cost.color = "FFFFFF";
     cost.shadowColor = "000000";
@@ -118,7 +118,7 @@ XmasDoor::XmasDoor(Setup setup) : DoorContent(setup, Undrawn{}) {
 XmasDoor::~XmasDoor() { XmasDoor::destroy(); }
 
 void XmasDoor::shakeLockLater() {
-    tweenGroup()->timerId(kLockTimer, kit::_random(3000, 8000), [this] {
+    tweenGroup()->timerId(kDoorLockTimer, kit::_random(3000, 8000), [this] {
         if (isActive() && lock_) kit::Anim::rotaShake(lock_);
         shakeLockLater();
     });
@@ -138,7 +138,7 @@ void XmasDoor::activate() {
     DoorContent::activate();
     if (kind() != Kind::Open) return;
     if (badge_) {
-        tweenGroup()->timerId(kBadgeTimer, kit::_random(3000, 8000), [this] {
+        tweenGroup()->timerId(kDoorBadgeTimer, kit::_random(3000, 8000), [this] {
             if (isActive() && badge_) kit::Anim::rotaShake(badge_);
         });
     }
@@ -148,13 +148,13 @@ void XmasDoor::activate() {
 void XmasDoor::deactivate() {
     DoorContent::deactivate();
     tweenGroup()->stopIdTimer(kGlossTimer);
-    tweenGroup()->stopIdTimer(kBadgeTimer);
+    tweenGroup()->stopIdTimer(kDoorBadgeTimer);
 }
 
 void XmasDoor::open(std::function<void()> onFinished) {
     if (kind() != Kind::Open || isDestroyed()) return;
     tweenGroup()->stopIdTimer(kGlossTimer);
-    tweenGroup()->stopIdTimer(kBadgeTimer);
+    tweenGroup()->stopIdTimer(kDoorBadgeTimer);
     for (auto* part : {&badge_, &sweep_, &openText_}) {
         if (*part) (*part)->removeSelf();
         part->reset();

@@ -12,14 +12,14 @@ namespace {
 
 constexpr double kHeaderY = -12, kTitleBarY = 15;
 constexpr double kRankColumnX = 14, kNameColumnX = 60;
-constexpr double kTitleSize = 11, kColumnSize = 8;
+constexpr double kListTitleSize = 11, kColumnSize = 8;
 
 std::shared_ptr<engine::Group> header(engine::Group& parent, const DerbySetup& setup, const char* slug, double x,
                                       double imageAlpha) {
     auto group = kit::_newGrp(&parent);
     group->setPosition(x, kHeaderY);
     kit::_newImg(group, slotrace::asset(setup, "game_ui/vyk_leaderboard_activeheader"))->setAlpha(imageAlpha);
-    kit::Utils::createTextOption(group.get(), {.text = kit::S_(slug), .size = kTitleSize, .font = UiBlockers::getBoldFont()});
+    kit::Utils::createTextOption(group.get(), {.text = kit::S_(slug), .size = kListTitleSize, .font = UiBlockers::getBoldFont()});
     return group;
 }
 

@@ -19,7 +19,7 @@ namespace {
 constexpr double kPlaceX = -41, kAvatarX = -27, kNameX = -15, kFlagsX = 41;
 constexpr double kNameY = -4, kLapY = 4.5;
 constexpr double kNameMaxWidth = 48;
-constexpr double kAvatarSize = 40;
+constexpr double kItemAvatarSize = 40;
 constexpr double kPlaceScale = 0.25;
 constexpr double kNameSize = 8, kLapSize = 6, kFlagsSize = 10;
 
@@ -30,7 +30,7 @@ SlotRaceListItem::SlotRaceListItem(const SlotRaceSetup& setup, CompetitionUserRe
     background_ = kit::_newImg(view_, slotrace::asset(setup_, isMe_ ? "game_ui/src_leaderboard_row_active"
                                                                    : "game_ui/src_leaderboard_row_norm"));
     avatar_ = slotrace::addAvatar(*view_, setup_, dataVo_->avatarData ? dataVo_->avatarData->avatarUrl : "",
-                                  kAvatarSize, "game_ui/src_leaderboard_row_mask", "slot race list avatar");
+                                  kItemAvatarSize, "game_ui/src_leaderboard_row_mask", "slot race list avatar");
     avatar_->getDisplayGroup()->setX(kAvatarX);
     const auto font = UiBlockers::getBoldFont();
     name_ = kit::Utils::createTextOption(view_.get(), {.text = userName_,

@@ -23,7 +23,7 @@ struct Piece {
     int from = 0, bound = 0;
 };
 
-constexpr int kLaps = 5;
+constexpr int kTrackLaps = 5;
 constexpr int kAngleStep = 10;
 constexpr double kLineSpacing = 10;
 // The eighth piece runs on to the finish line on the last lap.
@@ -65,13 +65,13 @@ void addLine(std::vector<SlotRaceTrackPoint>& points, const Piece& line) {
 
 SlotRaceTrack::Path SlotRaceTrack::buildPath() {
     Path path;
-    for (int lap = 1; lap <= kLaps; ++lap) {
+    for (int lap = 1; lap <= kTrackLaps; ++lap) {
         for (const auto& piece : kLap) {
             if (!piece.arc) {
                 addLine(path.points, piece);
                 continue;
             }
-            const bool finishStretch = lap == kLaps && &piece == &kLap[std::size(kLap) - 1];
+            const bool finishStretch = lap == kTrackLaps && &piece == &kLap[std::size(kLap) - 1];
             addArc(path.points, piece, finishStretch ? kLastLapBound : piece.bound);
         }
         path.lapEnds.push_back(static_cast<int>(path.points.size()));

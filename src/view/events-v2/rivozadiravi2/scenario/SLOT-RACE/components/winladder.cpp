@@ -11,7 +11,7 @@ namespace jr = engine::json;
 namespace slotrace {
 
 namespace {
-constexpr const char* kContext = "slot race win ladder";
+constexpr const char* kWinLadderContext = "slot race win ladder";
 }
 
 std::vector<WinLadderStep> winLadderSteps(const nlohmann::json& rewards) {
@@ -19,14 +19,14 @@ std::vector<WinLadderStep> winLadderSteps(const nlohmann::json& rewards) {
     if (!rewards.is_array()) return steps;
     for (const auto& entry : rewards) {
         if (!entry.is_object()) {
-            engine::log::warn(std::string(kContext) + ": a step that is no record is left out");
+            engine::log::warn(std::string(kWinLadderContext) + ": a step that is no record is left out");
             continue;
         }
         WinLadderStep step;
-        step.level = jr::getNumber(entry, "level", 0, kContext);
-        step.flags = jr::getNumber(entry, "flags", 0, kContext);
+        step.level = jr::getNumber(entry, "level", 0, kWinLadderContext);
+        step.flags = jr::getNumber(entry, "flags", 0, kWinLadderContext);
         if (const auto it = entry.find("reward"); it != entry.end() && it->is_object()) step.reward = *it;
-        step.current = jr::getBool(entry, "current", false, kContext);
+        step.current = jr::getBool(entry, "current", false, kWinLadderContext);
         steps.push_back(std::move(step));
     }
     std::stable_sort(steps.begin(), steps.end(),

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr double kEventDisplayY = 3, kTextX = 3, kTextY = 30, kLogoY = -120;
+constexpr double kEventDisplayY = 3, kTextX = 3, kHelpTextY = 30, kHelpLogoY = -120;
 
 }  // namespace
 
@@ -59,8 +59,8 @@ void SpinCupHelpOverlay::build(BulkImageList& list) {
         closeButton_ = addSpinCupCloseButton(*this, button->group);
     }
     place("event_display", 0, kEventDisplayY);
-    place("help_text_event", kTextX, kTextY);
-    place("logo", 0, kLogoY);
+    place("help_text_event", kTextX, kHelpTextY);
+    place("logo", 0, kHelpLogoY);
 }
 
 void SpinCupHelpOverlay::destroy() {

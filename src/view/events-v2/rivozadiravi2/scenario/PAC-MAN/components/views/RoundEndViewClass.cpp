@@ -20,9 +20,9 @@ namespace pacman {
 
 namespace {
 constexpr double kTitleY = -110, kPlaceY = -80, kPortraitY = -40, kNameY = -15, kRowY = 10, kRowGap = 20;
-constexpr double kIconX = -45, kLabelX = -35, kNumberX = 50, kRewardLabelY = 60, kCounterY = 82, kButtonY = 118;
-constexpr double kChipX = -30, kChipScale = 0.6, kTitleSize = 14, kPlaceSize = 30, kTextSize = 11;
-constexpr double kNameMaxWidth = kNumberX - kIconX + 20;
+constexpr double kRoundEndIconX = -45, kLabelX = -35, kNumberX = 50, kRewardLabelY = 60, kCounterY = 82, kButtonY = 118;
+constexpr double kChipX = -30, kChipScale = 0.6, kTitleSize = 14, kPlaceSize = 30, kRoundEndTextSize = 11;
+constexpr double kNameMaxWidth = kNumberX - kRoundEndIconX + 20;
 
 std::string text(const nlohmann::json& value) { return value.is_string() ? value.get<std::string>() : std::string(); }
 }  // namespace
@@ -42,22 +42,22 @@ void RoundEndView::build() {
     portrait_.view->setY(kPortraitY);
     // Between the rows' icons and numbers: a long name shrinks to that width.
     kit::Utils::createTextOption(
-        group, {.text = user.avatarData->name, .size = kTextSize, .font = regular, .y = kNameY, .maxWidth = kNameMaxWidth});
+        group, {.text = user.avatarData->name, .size = kRoundEndTextSize, .font = regular, .y = kNameY, .maxWidth = kNameMaxWidth});
     addRow(kRowY, "db_ico_takeover", "rivozadiravi2_pacman.overtaken", user.overtaken);
     addRow(kRowY + kRowGap, "db_ico_gem_small", "rivozadiravi2_pacman.gems_total", user.ocoins);
 
     kit::Utils::createTextOption(group, {.text = kit::S_("rivozadiravi2_pacman.your_reward"),
-                                         .size = kTextSize, .font = regular, .y = kRewardLabelY});
+                                         .size = kRoundEndTextSize, .font = regular, .y = kRewardLabelY});
     auto counter = kit::_newGrp(group);
     counter->setY(kCounterY);
     kit::_newImg(counter, asset("db_counter"));
     auto chip = kit::_newImg(counter, "common-v2/chip");
     chip->setScale(kChipScale, kChipScale);
     chip->setX(kChipX);
-    kit::Utils::createTextOption(counter.get(), {.text = kit::Utils::formatNumber(user.reward), .size = kTextSize, .font = bold});
+    kit::Utils::createTextOption(counter.get(), {.text = kit::Utils::formatNumber(user.reward), .size = kRoundEndTextSize, .font = bold});
 
     const char* label = user.reward > 0 ? "rivozadiravi2_pacman.collect" : "rivozadiravi2_pacman.continue";
-    button_ = kit::Interface::createTextButton(group, {.text = kit::S_(label), .size = kTextSize, .font = bold},
+    button_ = kit::Interface::createTextButton(group, {.text = kit::S_(label), .size = kRoundEndTextSize, .font = bold},
                                                asset("db_btn_cta"), whileAlive([](BaseView& self) {
                                                    static_cast<RoundEndView&>(self).onCollect();
                                                }));
@@ -67,7 +67,7 @@ void RoundEndView::build() {
 void RoundEndView::addRow(double y, const char* icon, const char* labelSlug, double number) {
     auto row = kit::_newGrp(content());
     row->setY(y);
-    kit::_newImg(row, asset(icon))->setX(kIconX);
+    kit::_newImg(row, asset(icon))->setX(kRoundEndIconX);
     const auto regular = UiBlockers::getRegularFont();
     kit::Utils::createTextOption(row.get(), {.text = kit::S_(labelSlug) + ":", .size = 10, .font = regular,
                                              .x = kLabelX, .align = "left", .anchorX = 0});

@@ -19,7 +19,7 @@ namespace dbc::classic {
 
 namespace {
 
-constexpr double kSymbolStep = 37, kDigitStep = 20, kNumberStep = 21, kMarkAbove = 9;
+constexpr double kTicketSymbolStep = 37, kDigitStep = 20, kNumberStep = 21, kMarkAbove = 9;
 
 bool inMatches(const nlohmann::json& value, const nlohmann::json& matches) {
     return matches.is_array() && std::find(matches.begin(), matches.end(), value) != matches.end();
@@ -42,7 +42,7 @@ ActiveDrawnTicket::ActiveDrawnTicket(const std::shared_ptr<TweenGroup>& tweenGro
         background_ = hit ? "lottery_video_raffle/ticket_active_small_win" : "lottery_video_raffle/ticket_active_small";
     }
     auto bg = kit::_newImg(content_, themeImage("lotterie/" + background_));
-    const double step = theme == "halloween19" ? kSymbolStep : theme == "summer19" ? kDigitStep : kNumberStep;
+    const double step = theme == "halloween19" ? kTicketSymbolStep : theme == "summer19" ? kDigitStep : kNumberStep;
     const double first = -step * (static_cast<double>(wanted) - 1) / 2 - (theme == "summer19" ? 10 : 0);
     for (std::size_t i = 0; i < count; ++i) {
         const double x = first + step * static_cast<double>(i);
