@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
 #include "engine/display/Mask.h"
+#include "engine/display/Shapes.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/assetManager.h"
 #include "src/manager/assetManager/BulkRemoteImages.h"
@@ -215,6 +216,11 @@ void BingoGameViewTeaser::rollEfect(bool playSounds) {
                                                  "FFFFFF", "4A1070", 8, 6, 0.9);
     call->group()->setName("bingo.teaser.playNow");
     auto balls = kit::_newGrp(drumLayer_);
+    // The balls tumble right through the middle of the drum: a dark plate keeps the call legible over them.
+    auto plate = engine::RoundedRect::create(drumLayer_.get(), call->group()->x(), call->group()->y(),
+                                             call->group()->width() + 14, call->group()->height() + 6, 6);
+    plate->setFillColor(0.29, 0.06, 0.44);
+    plate->setAlpha(0.8);
     drumLayer_->insert(call->group());
     for (const auto& picture : tankBalls_) {
         DrumBall ball;

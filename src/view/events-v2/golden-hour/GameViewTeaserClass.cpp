@@ -97,9 +97,9 @@ void GameViewTeaserGoldenHour::buildTaskBox(BulkImageList& list, engine::Group& 
     box->setY(kTaskY);
     placePicture(list, "quest_bg", *box);
     Utils::createTextOption(box.get(), {.text = S_("golden-hour.info_desc2"), .size = 9.5,
-                                        .font = UiManager::getBoldFont(), .color = "ffffff", .x = -15, .y = -30,
-                                        .maxAreaWidth = 66.0});
-    // The text left of the bar, both inside the plate.
+                                        .font = UiManager::getBoldFont(), .color = "ffffff", .x = -13, .y = -30,
+                                        .maxAreaWidth = 62.0});
+    // The text left of the bar, both inside the plate, clear of its frame on the left.
     auto bar = _newGrp(box);
     bar->setX(34);
     placePicture(list, "bar_bg", *bar);
