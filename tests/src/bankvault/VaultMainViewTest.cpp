@@ -229,6 +229,7 @@ TEST_F(VaultMainViewTest, TileTaps) {
         ASSERT_TRUE(loadProgress(c.asks ? 33 : 40, 40));
         server().setReply(kCollect, answer({{"rewards", c.rewards}}));
         const auto before = requestsOf(kCollect);
+        const auto answered = linesOf(kCollect);
         open();
         wait(2000);
         tap("bankvault.tile.1");
@@ -256,7 +257,9 @@ TEST_F(VaultMainViewTest, TileTaps) {
             tap("bankvault.confirm.yes");
         }
         if (c.collects > 0) {
-            EXPECT_TRUE(runUntil([&] { return requestsOf(kCollect) >= before + c.collects; }));
+            // Until the app has read the answer: a late one would otherwise
+            // land on the next case's record and fill its tiles.
+            EXPECT_TRUE(waitForLine(kCollect, answered + c.collects));
         }
         wait(600);
         EXPECT_EQ(requestsOf(kCollect), before + c.collects);
