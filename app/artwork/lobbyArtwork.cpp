@@ -179,6 +179,9 @@ const std::vector<ContentPicture> kContentPictures = {
     {"games-live/fruit-parade/thumbnail.png", 128, 128, "Fruit Parade"},
     {"games-live/lucky-sevens/thumbnail.png", 128, 128, "Lucky Sevens"},
     {"games-live/opal-palace/thumbnail.png", 128, 128, "Opal Palace"},
+    // A game's background, as the new-record window shows it.
+    {"games-live/book-of-glimmer/bg.png", 570, 360, "Book of Glimmer"},
+    {"games-live/fruit-parade/bg.png", 570, 360, "Fruit Parade"},
     {"games-live/lucky-sevens/slotnado_popup_en.png", 380, 220, "Lucky Sevens unlocked"},
     {"games-live/lucky-sevens/slotnado_popup_de.png", 380, 220, "Lucky Sevens freigeschaltet"},
     {"games-live/fruit-parade/slotnado_popup_en.png", 380, 220, "Fruit Parade unlocked"},
