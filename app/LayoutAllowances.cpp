@@ -15,10 +15,22 @@ bool isBlank(std::string_view line) {
     return line.find_first_not_of(" \t\r") == std::string_view::npos;
 }
 
+// WIDTHxHEIGHT in pixels, as --size takes it.
+bool isScreenSize(const nlohmann::json& size) {
+    if (!size.is_string()) return false;
+    const auto& text = size.get_ref<const std::string&>();
+    const auto x = text.find('x');
+    const auto digits = [](std::string_view part) {
+        return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    return x != std::string::npos && digits(std::string_view(text).substr(0, x)) &&
+           digits(std::string_view(text).substr(x + 1));
+}
+
 }  // namespace
 
 std::vector<LayoutAllowance> parseLayoutAllowances(std::string_view text, const std::string& run,
-                                                   std::vector<std::string>& errors) {
+                                                   const std::string& size, std::vector<std::string>& errors) {
     std::vector<LayoutAllowance> allowances;
     int number = 0;
     while (!text.empty()) {
@@ -42,7 +54,12 @@ std::vector<LayoutAllowance> parseLayoutAllowances(std::string_view text, const 
             errors.push_back(fmt::format("line {}: no rule \"{}\"", number, rule));
             continue;
         }
+        if (entry.contains("size") && !isScreenSize(entry["size"])) {
+            errors.push_back(fmt::format("line {}: \"size\" is not WIDTHxHEIGHT", number));
+            continue;
+        }
         if (entry["run"].get<std::string>() != run) continue;
+        if (entry.contains("size") && entry["size"].get<std::string>() != size) continue;
         allowances.push_back({entry["object"].get<std::string>(), rule, entry["reason"].get<std::string>()});
     }
     return allowances;

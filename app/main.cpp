@@ -92,15 +92,17 @@ std::optional<std::vector<ScriptStep>> readScript(const std::string& file) {
 }
 
 // The layout allowances of the script's run: the lines of its folder's
-// layout-allowances.jsonl for the script's name. Nothing when the folder has
-// no such file; a malformed line is reported and ends the run before it starts.
-std::optional<std::vector<LayoutAllowance>> readLayoutAllowances(const std::string& scriptFile) {
+// layout-allowances.jsonl for the script's name at the run's screen size.
+// Nothing when the folder has no such file; a malformed line is reported and
+// ends the run before it starts.
+std::optional<std::vector<LayoutAllowance>> readLayoutAllowances(const std::string& scriptFile,
+                                                                 const std::string& size) {
     const std::filesystem::path script(scriptFile);
     const auto file = script.parent_path() / "layout-allowances.jsonl";
     auto text = engine::files().readPath(file);
     if (!text) return std::vector<LayoutAllowance>{};
     std::vector<std::string> errors;
-    auto allowances = parseLayoutAllowances(*text, script.stem().string(), errors);
+    auto allowances = parseLayoutAllowances(*text, script.stem().string(), size, errors);
     for (const auto& error : errors) std::fprintf(stderr, "glimmora: %s: %s\n", file.c_str(), error.c_str());
     if (!errors.empty()) return std::nullopt;
     return allowances;
@@ -155,7 +157,7 @@ int main(int argc, char** argv) {
     if (!options->scriptFile.empty()) {
         steps = readScript(options->scriptFile);
         if (!steps) return 1;
-        allowances = readLayoutAllowances(options->scriptFile);
+        allowances = readLayoutAllowances(options->scriptFile, fmt::format("{}x{}", options->width, options->height));
         if (!allowances) return 1;
     }
 
