@@ -449,9 +449,15 @@ std::vector<Picture> layers() {
         at("popup/bg_small", 290, 170, panel()),
         at("popup/alpha_bg_big", 400, 200, whiteMask),
         at("popup/raffle_ticket", 120, 60, ticket),
-        at("popup/not_enough_stars", 90, 60, [](Group& g, double w, double h) {
-            star(rgb(200, 200, 210), kWhite)(g, w, h);
-            outlinedWord(g, "?", w / 2, h * 0.55, h * 0.4, kWhite);
+        // Faint empty stars the popups lay behind their text and button: a
+        // backdrop, so nothing of it reads as a control or a stray shape.
+        at("popup/not_enough_stars", 220, 60, [](Group& g, double w, double h) {
+            for (int i = 0; i < 5; ++i) {
+                const double cx = w * (0.1 + 0.2 * i), cy = h * (i % 2 ? 0.35 : 0.6), r = h * (i % 2 ? 0.26 : 0.32);
+                auto outline = polygon(g, starPoints(cx, cy, r, r * 0.45));
+                outline->setFill(rgb(255, 255, 255, 0.08));
+                outline->setStroke(rgb(255, 255, 255, 0.22), 2);
+            }
         }),
         at("infolayer/infolayer_bg", 300, 160, panel()),
         at("how_to_layer/bg", 520, 300, panel()),
