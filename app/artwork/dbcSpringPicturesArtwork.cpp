@@ -326,7 +326,8 @@ std::vector<Picture> buttons() {
             at("ico_currency", 28, 28, star(rgb(255, 230, 90), kWhite)),
             at("ico_star", 24, 24, star(rgb(255, 230, 90), kWhite)),
             at("star_small", 16, 16, star(rgb(255, 240, 150), kWhite)),
-            at("layer_bg_star", 100, 100, star(rgb(255, 250, 210), rgb(255, 255, 255, 0.6))),
+            // A small star the popups pin on a corner, not a backdrop behind their buttons.
+            at("layer_bg_star", 50, 50, star(rgb(255, 250, 210), rgb(255, 255, 255, 0.6))),
             at("checkmark", 30, 30, checkMark),
             at("bg_present_counter", 110, 34, plate(rgb(60, 90, 50, 0.9), rgb(30, 60, 25, 0.9), kGold, 0.5)),
             at("bg_cookie_counter", 110, 34, plate(rgb(110, 70, 40, 0.9), rgb(70, 40, 20, 0.9), kGold, 0.5))};
