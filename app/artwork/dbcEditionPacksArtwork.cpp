@@ -21,8 +21,9 @@ bool drawDbcEditionPack(const std::filesystem::path& folder, const std::string& 
         // the manager's sounds (in the pack here) and the five jingles.
         bool ok = drawDbcSpringPack(folder, pack);
         ok &= drawDbcRafflePictures(folder / pack);
+        // Tall enough for the word above the level the factory writes on it.
         ok &= drawAll(folder / pack / "calendar" / "elf",
-                      {{"elf_counter", 60, 48, bannerPlate(rgb(60, 150, 70), rgb(20, 80, 30))}});
+                      {{"elf_counter", 60, 64, bannerPlate(rgb(60, 150, 70), rgb(20, 80, 30))}});
         // The winter's houses, open and closed, and Santa's skeleton of each day.
         std::vector<Picture> active, inactive;
         std::vector<std::string> days;
