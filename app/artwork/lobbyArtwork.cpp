@@ -207,6 +207,7 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/summer-festival/lobbyteaser.png", 109, 200, "Summer Festival"},
     {"events/spin-masters/lobbyteaser.png", 109, 200, "Spin Masters"},
     {"events/slot-release/lobbyteaser.png", 109, 200, "New Slots"},
+    {"events/booster-shop/lobbyteaser.png", 109, 200, "Booster Shop"},
     {"events/daily-challenges/lobbyteaser.png", 109, 200, "Daily Challenges"},
     {"events/journey/lobbyteaser.png", 109, 200, "Road to Vegas"},
     {"dynamic/dailychallenges-reel-icons/ico_chips_big.png", 112, 112, "Chips XL"},
