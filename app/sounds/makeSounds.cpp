@@ -117,6 +117,8 @@ const std::vector<Tone>& effects() {
         {"wheel_field4", Voice::Blip, {{G6, 35}}},
         {"lino_rise_limes", Voice::Bell, run({C5, D5, E5, G5, A5, C6}, 70)},
         {"slot_loop", Voice::Blip, run({G4, C5, E5, C5}, 90)},
+        {"slot_spin", Voice::Blip, run({C5, E5, G5, E5}, 80)},
+        {"slot_spin2", Voice::Blip, run({C5, E5, G5, E5}, 70)},
         {"bigwinner_note", Voice::Bell, run({G5, C6, E6, G6}, 120)},
         {"bigwinner_info", Voice::Bell, run({E5, G5, C6}, 110)},
         {"lightning-thunder", Voice::Whoosh, {{900, 600}}},
