@@ -8,8 +8,9 @@
 
 namespace {
 
-constexpr std::array<const char*, 6> kRules = {"covered",       "off-screen",  "scroll-off-screen",
-                                               "texts-overlap", "placeholder", "bars"};
+// "tap": a scripted tap whose point a touch-taking object other than the named one takes.
+constexpr std::array<const char*, 7> kRules = {"covered",     "off-screen", "scroll-off-screen", "texts-overlap",
+                                               "placeholder", "bars",       "tap"};
 
 bool isBlank(std::string_view line) {
     return line.find_first_not_of(" \t\r") == std::string_view::npos;
