@@ -52,6 +52,7 @@ struct State {
     std::int64_t longPressMs = kLongPressMs;
     std::map<int, std::weak_ptr<DisplayObject>> pendingFocus;  // set before a finger is down
     LastTap lastTap;
+    std::vector<std::pair<std::weak_ptr<DisplayObject>, std::function<bool(const DisplayObject&)>>> handOns;
 };
 
 State& state() {
@@ -111,8 +112,12 @@ bool deliver(const ObjectPtr& o, TouchEvent event) {
     return o->deliverTouch(event);
 }
 
+bool listensToFinger(const DisplayObject& o) {
+    return o.hasTouchListeners() || o.hasTapListeners() || o.hasLongPressListeners();
+}
+
 bool deliverToHits(const TouchEvent& event) {
-    for (auto& o : hitTest(event.x, event.y)) {
+    for (auto& o : fingerTakers(event.x, event.y)) {
         if (deliver(o, event)) return true;
     }
     return false;
@@ -131,7 +136,7 @@ bool deliverTap(const Finger& finger, double x, double y) {
                  std::hypot(x - last.x, y - last.y) <= kTapSlop * 2;
     last = {x, y, now, again ? last.count + 1 : 1};
     TapEvent event{x, y, last.count, nullptr};
-    for (auto& o : hitTest(x, y)) {
+    for (auto& o : fingerTakers(x, y)) {
         if (!o->hasTapListeners() || !contains(finger.beganOver, o.get())) continue;
         event.target = o;
         if (o->deliverTap(event)) return true;
@@ -147,7 +152,7 @@ void fireLongPress(int id, std::uint64_t serial) {
     const double x = finger.x, y = finger.y;
     auto candidates = finger.beganOver;
     LongPressEvent event{x, y, id, nullptr};
-    for (auto& o : hitTest(x, y)) {
+    for (auto& o : fingerTakers(x, y)) {
         if (!o->hasLongPressListeners() || !contains(candidates, o.get())) continue;
         event.target = o;
         if (o->deliverLongPress(event)) {
@@ -185,6 +190,46 @@ std::vector<ObjectPtr> hitTest(double x, double y) {
     std::vector<ObjectPtr> out;
     collect(stage().root(), Matrix{}, {x, y}, out);
     return out;
+}
+
+std::vector<ObjectPtr> fingerTakers(double x, double y) {
+    auto hits = hitTest(x, y);
+    std::erase_if(hits, [](const ObjectPtr& o) { return !listensToFinger(*o); });
+    return hits;
+}
+
+void setHandOn(const ObjectPtr& cover, std::function<bool(const DisplayObject&)> passesTo) {
+    auto& handOns = state().handOns;
+    std::erase_if(handOns, [](const auto& h) { return h.first.expired(); });
+    if (cover && passesTo) handOns.emplace_back(cover, std::move(passesTo));
+}
+
+ObjectPtr touchTakerAt(double x, double y) {
+    const auto takers = fingerTakers(x, y);
+    const auto& handOns = state().handOns;
+    ObjectPtr taker;
+    for (auto it = takers.begin(); it != takers.end();) {
+        taker = *it;
+        auto h = std::find_if(handOns.begin(), handOns.end(),
+                              [&](const auto& entry) { return entry.first.lock() == taker; });
+        if (h == handOns.end()) return taker;
+        it = std::find_if(it + 1, takers.end(), [&](const ObjectPtr& o) { return h->second(*o); });
+    }
+    return taker;
+}
+
+namespace {
+bool isWithin(const DisplayObject& inner, const DisplayObject& outer) {
+    for (const DisplayObject* o = &inner; o; o = o->parent())
+        if (o == &outer) return true;
+    return false;
+}
+}  // namespace
+
+TapLanding tapLanding(const DisplayObject& target, double x, double y) {
+    TapLanding landing{false, touchTakerAt(x, y)};
+    landing.onTarget = landing.taker && (isWithin(*landing.taker, target) || isWithin(target, *landing.taker));
+    return landing;
 }
 
 void setFocus(const ObjectPtr& object, int id) {
