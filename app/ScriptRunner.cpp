@@ -275,7 +275,7 @@ struct ScriptRunner::State {
         const bool began = engine::input::touch(engine::TouchPhase::Began, x, y);
         const bool ended = engine::input::touch(engine::TouchPhase::Ended, x, y);
         detail["handled"] = began || ended;
-        if (!elsewhere.empty()) {
+        if (!elsewhere.empty() && !engine::input::lastTouchReached(*object)) {
             const std::string why = fmt::format("the tap on {} lands on {}", s.object, elsewhere);
             const auto* allowed = findAllowance(hooks.layoutAllowances, "tap", s.object);
             if (!allowed) return fail(why);

@@ -7,7 +7,9 @@ class DisplayObject;
 }
 
 // Where a scripted tap on `target` at the content point (x, y) lands, as a
-// finger put down there would: empty when the first object the touch
+// finger put down there would (asked before the tap; the runner lets it pass
+// when the touch was declined on its way and reached the target after all,
+// engine::input::lastTouchReached): empty when the first object the touch
 // reaches (engine::input::touchTakerAt) is the target, lies inside it, or
 // holds it (a teaser whose frame takes its children's taps), and when
 // nothing there listens (the tap does nothing, which the run's next step

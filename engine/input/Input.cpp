@@ -53,6 +53,7 @@ struct State {
     std::map<int, std::weak_ptr<DisplayObject>> pendingFocus;  // set before a finger is down
     LastTap lastTap;
     std::vector<std::pair<std::weak_ptr<DisplayObject>, std::function<bool(const DisplayObject&)>>> handOns;
+    std::vector<std::weak_ptr<DisplayObject>> kept;  // whose listeners kept the last touch's events
 };
 
 State& state() {
@@ -109,7 +110,9 @@ bool collect(const ObjectPtr& o, const Matrix& parentWorld, Point p, std::vector
 bool deliver(const ObjectPtr& o, TouchEvent event) {
     if (!o || o->isRemoved() || !o->hasTouchListeners()) return false;
     event.target = o;
-    return o->deliverTouch(event);
+    if (!o->deliverTouch(event)) return false;
+    state().kept.push_back(o);
+    return true;
 }
 
 bool listensToFinger(const DisplayObject& o) {
@@ -139,7 +142,10 @@ bool deliverTap(const Finger& finger, double x, double y) {
     for (auto& o : fingerTakers(x, y)) {
         if (!o->hasTapListeners() || !contains(finger.beganOver, o.get())) continue;
         event.target = o;
-        if (o->deliverTap(event)) return true;
+        if (o->deliverTap(event)) {
+            state().kept.push_back(o);
+            return true;
+        }
     }
     return false;
 }
@@ -224,12 +230,24 @@ bool isWithin(const DisplayObject& inner, const DisplayObject& outer) {
         if (o == &outer) return true;
     return false;
 }
+
+bool reaches(const DisplayObject& taker, const DisplayObject& target) {
+    return isWithin(taker, target) || isWithin(target, taker);
+}
 }  // namespace
 
 TapLanding tapLanding(const DisplayObject& target, double x, double y) {
     TapLanding landing{false, touchTakerAt(x, y)};
-    landing.onTarget = landing.taker && (isWithin(*landing.taker, target) || isWithin(target, *landing.taker));
+    landing.onTarget = landing.taker && reaches(*landing.taker, target);
     return landing;
+}
+
+bool lastTouchReached(const DisplayObject& target) {
+    const auto& kept = state().kept;
+    return std::any_of(kept.begin(), kept.end(), [&](const auto& w) {
+        auto o = w.lock();
+        return o && reaches(*o, target);
+    });
 }
 
 void setFocus(const ObjectPtr& object, int id) {
@@ -263,6 +281,7 @@ ObjectPtr focus(int id) {
 
 bool touch(TouchPhase phase, double x, double y, int id) {
     State& s = state();
+    if (phase == TouchPhase::Began) s.kept.clear();
     if (phase == TouchPhase::Began || !s.fingers.count(id)) {
         if (auto old = s.fingers.find(id); old != s.fingers.end()) disarmLongPress(old->second);
         Finger finger;

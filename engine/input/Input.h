@@ -55,6 +55,11 @@ struct TapLanding {
     std::shared_ptr<DisplayObject> taker;
 };
 TapLanding tapLanding(const DisplayObject& target, double x, double y);
+// Whether a listener of `target`, of an object inside it or of a group that
+// holds it kept an event of the last touch (since its began) or its tap: a
+// taker that declined (a hidden lock that passes taps on while unlocked)
+// let the touch go on to it.
+bool lastTouchReached(const DisplayObject& target);
 
 // How far a finger may move between began and ended for a tap.
 constexpr double kTapSlop = 10;

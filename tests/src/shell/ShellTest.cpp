@@ -153,13 +153,11 @@ void ShellTest::tap(const std::shared_ptr<engine::DisplayObject>& object) {
     const double x = (box.xMin + box.xMax) / 2, y = (box.yMin + box.yMax) / 2;
     // A tap on a hidden control, or where nothing listens, does nothing, as
     // a test of a control that takes no taps expects; a shown control whose
-    // tap something else takes is a fault.
-    if (isShown(*object)) {
-        const auto landing = engine::input::tapLanding(*object, x, y);
-        if (!landing.onTarget && landing.taker)
-            ADD_FAILURE() << "the tap on " << name << " lands on " << describe(*landing.taker);
-    }
+    // tap something else takes (and keeps) is a fault.
+    const auto landing = engine::input::tapLanding(*object, x, y);
     engine::input::tap(*object);
+    if (isShown(*object) && !landing.onTarget && landing.taker && !engine::input::lastTouchReached(*object))
+        ADD_FAILURE() << "the tap on " << name << " lands on " << describe(*landing.taker);
 }
 
 bool ShellTest::screenshot(const std::string& name, bool needsContent) {
