@@ -165,9 +165,8 @@ void RealVuzidiManager::sendPayoutTransaction(const json& request, Completion on
     fields["amount"] = request["amount"];
     for (const char* key : {"accountHolder", "iban", "bic"}) fields[key] = textOr(engine::json::field(request, key));
     auto done = shared(std::move(onComplete));
-    // Sent once: the body carries nothing the server could tell a second
-    // post of the same payout by.
-    apiSessionSpendOnce(
+    // A spending call: sent once, and a failed transport is "not known yet".
+    apiSessionCallReading(
         API.EXCHANGE_PAYOUT, fields,
         [done](const json& reply) {
             applyWallets(reply);

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/json/JsonRead.h"
 #include "src/manager/apiManager.h"
+#include "src/manager/connectionmanager/ServiceAlerts.h"
 #include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/datamanager/JsonValues.h"
@@ -160,9 +161,16 @@ void PremiumShopManager::bookItem(const json& itemId, std::function<void()> onCo
             self.setWallet(field(wallet, "amount"));
             if (onComplete) onComplete();
         },
-        [session, onFailed](const json&) {
+        [session, onFailed](const json& reply) {
             if (!LoginSession::isLive(session)) return;
             engine::log::warn("trophy booking failed");
+            if (servicewire::isOutcomeUnknown(reply)) {
+                // It may be booked: the player is told so, and the wallet and
+                // the items come again as the server holds them.
+                servicealerts::showServerMessage(reply);
+                premiumShopManager->requestWallet();
+                premiumShopManager->requestItems();
+            }
             if (onFailed) onFailed();
         },
         json{{"itemId", itemId}});

@@ -134,7 +134,8 @@ TEST_F(RequestCoreTest, ASpendWithoutAReceiptIsPostedOnce) {
         ASSERT_TRUE(waitForAnswers(before + 1));
         engine::runtime().advance(3000);
         EXPECT_EQ(server().requests("thewall/setRiskBet").size(), 1u);
-        EXPECT_EQ(events, std::vector<std::string>{"err:reply"});
+        // The heartbeat brings the wallet as the server holds it.
+        EXPECT_EQ(events, (std::vector<std::string>{"err:reply", "heartbeat"}));
         EXPECT_EQ(connections().serviceRetryCount(), 0);
         EXPECT_TRUE(alerts().openAlerts().empty());
     }
