@@ -40,8 +40,6 @@ const std::vector<std::string_view>& paths() {
         // Paid prizes collected
         "prizetool/chips",
         "payment-bar/reward/collect",
-        "my-jackpot/payout/collectChips",
-        "my-jackpot/payout/collectSolatium",
     };
     return table;
 }

@@ -46,8 +46,6 @@ const std::vector<std::string> kSpendingPaths = {
     "daily-bonus-calendar/upgradeSecondaries",
     "prizetool/chips",
     "payment-bar/reward/collect",
-    "my-jackpot/payout/collectChips",
-    "my-jackpot/payout/collectSolatium",
 };
 
 std::vector<std::string> sorted(std::vector<std::string> list) {
