@@ -216,7 +216,7 @@ int main(int argc, char** argv) {
             if (id != seen.id) seen = {id, seen.pressed, event.timeMs};
             if (seen.pressed == id || event.timeMs - seen.sinceMs < 300) return;
             seen.pressed = id;
-            engine::log::info("the back key while a spend is unanswered");
+            engine::log::warn("the back key while a spend is unanswered");
             rt.dispatchKey({"back", engine::KeyPhase::Down});
             rt.dispatchKey({"back", engine::KeyPhase::Up});
         });

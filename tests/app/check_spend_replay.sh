@@ -6,8 +6,9 @@
 # is unanswered (scripts/run.sh with GLIMMORA_SPEND_SEED). The script is
 # lenient. The replay fails on
 #  - a crash, an exit by a signal or more than 120 s of wall time,
-#  - a second request of the same spend after its faulted reply (the server's
-#    "spend repeated:" line),
+#  - a spending request the app did not post itself: more "spend request:"
+#    lines of a path from the server than posts of it in the app's trace (a
+#    resend by the road or the HTTP library),
 #  - a screen that closed before the answer of its spend (the app's
 #    "spend fault:" line).
 # A run whose normal run (its trace in the build) posts no spend is skipped
@@ -45,13 +46,19 @@ elif ((status > 128)); then
 elif ((status != 0)); then
   fault="exit status $status"
 fi
-if grep -q "spend repeated:" "$work/run.log"; then
-  fault="${fault:+$fault; }a spend was sent twice"
-fi
+posted="$(jq -r 'select(.kind == "spend" and .phase == "posted") | .path' "$work/trace.jsonl" 2>/dev/null | sort | uniq -c)"
+received="$(sed -n 's/.*spend request: //p' "$work/run.log" | sort | uniq -c)"
+while read -r count path; do
+  [[ -z "${path:-}" ]] && continue
+  mine="$(awk -v p="$path" '$2 == p {print $1}' <<<"$posted")"
+  if ((count > ${mine:-0})); then
+    fault="${fault:+$fault; }$path reached the server $count times for ${mine:-0} posts"
+  fi
+done <<<"$received"
 if grep -q "spend fault:" "$work/run.log"; then
   fault="${fault:+$fault; }a screen closed before the answer of its spend"
 fi
-grep -h "spend reply faulted:\|spend repeated:\|spend fault:" "$work/run.log" || true
+grep -h "spend reply faulted:\|spend fault:" "$work/run.log" || true
 grep -h "the run took" "$work/run.log" || true
 if [[ -n "$fault" ]]; then
   tail -n 40 "$work/run.log"

@@ -31,34 +31,25 @@ bool SpendFaults::on() const {
   return seed_.has_value();
 }
 
-void SpendFaults::apply(std::string_view path, const std::string& body, HttpReply& reply, const LogFn& log) {
+void SpendFaults::apply(std::string_view path, HttpReply& reply, const LogFn& log) {
   const std::lock_guard lock(mutex_);
   if (!seed_) return;
   const std::string_view name = bare(path);
   if (!paths_.contains(name)) return;
-  const auto now = std::chrono::steady_clock::now();
-  if (const auto it = faulted_.find(name); it != faulted_.end()) {
-    if (it->second.body == body && now <= it->second.until) {
-      log(fmt::format("spend repeated: {} was sent again after its faulted reply", name));
-    }
-    return;
-  }
+  // Each request is logged: a replay compares their count with the posts the app made.
+  log(fmt::format("spend request: {}", name));
+  if (!faulted_.insert(std::string(name)).second) return;
   const auto kind = hashOf(name, *seed_ ^ 0xcbf29ce484222325ULL) % 3;
-  int answeredAfterMs = 0;
   if (kind == 0) {
     reply = HttpReply{};
     reply.http = 504;
-    reply.noBody = false;
   } else if (kind == 1) {
     reply.delayMs += kDelayMs;
-    answeredAfterMs = reply.delayMs;
   } else {
     reply.drop = true;
   }
   static constexpr const char* kNames[] = {"a 504", "3 s late", "dropped"};
   log(fmt::format("spend reply faulted: {} answered {}", name, kNames[kind]));
-  faulted_.emplace(std::string(name),
-                   Faulted{body, now + std::chrono::milliseconds(answeredAfterMs + kRepeatWindowMs)});
 }
 
 }  // namespace testserver
