@@ -99,8 +99,7 @@ void ApiManager::onAnswer(const std::shared_ptr<Call>& call, const engine::net::
         if (call->spends) {
             engine::log::warn("service " + call->path + ": no answer; it is not sent again, its outcome is unknown");
             firebaseManager->trackEvent("service_error", {{"status", "transport"}, {"service", call->path}}, kCategory);
-            if (call->onError) call->onError(servicewire::outcomeUnknownReply());
-            spendCalls->outcomeUnknown(call->path, call->session);
+            spendCalls->answerOutcomeUnknown(call->path, call->session, call->onError);
             return;
         }
         if (++call->retryCount >= kAlertFromFailure) {

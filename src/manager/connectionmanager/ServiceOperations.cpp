@@ -13,7 +13,6 @@
 #include "src/manager/connectionManager.h"
 #include "src/manager/connection/casinoSocket.h"
 #include "src/manager/connectionmanager/AlertRetry.h"
-#include "src/manager/connectionmanager/ServiceAlerts.h"
 #include "src/manager/connectionmanager/Operation.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/deviceConfigManager.h"
@@ -493,12 +492,9 @@ void ServiceOperations::getAlternateChips(const Value& amount, ReplyFn cb, const
             self()._dispatchChangeEvent();
             if (cb) cb(nullptr);
         }),
-        forThisLogin(opGetAlternateChips.path, [](const json& reply) {
+        forThisLogin(opGetAlternateChips.path, [](const json&) {
             uiManager->hideWaitBlocker();
             googleAnalyticsManager->trackError("Alternative Chips", "Error", 0);
-            // No answer: the chips may be booked; the player is told so and
-            // the heartbeat brings the wallet.
-            if (servicewire::isOutcomeUnknown(reply)) servicealerts::showServerMessage(reply);
             uiManager->hideOverlay();
         }));
 }

@@ -123,8 +123,7 @@ void ServiceRequestCore::onAnswer(const std::shared_ptr<Call>& call, const engin
 void ServiceRequestCore::onTransportFailure(const std::shared_ptr<Call>& call) {
     if (call->spends) {
         engine::log::warn("service " + call->path + ": no answer; it is not sent again, its outcome is unknown");
-        if (call->onError) call->onError(servicewire::outcomeUnknownReply());
-        spendCalls->outcomeUnknown(call->path, call->session);
+        spendCalls->answerOutcomeUnknown(call->path, call->session, call->onError);
         return;
     }
     int count = ++core_->retryCount;

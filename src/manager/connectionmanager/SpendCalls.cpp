@@ -4,7 +4,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
+#include <nlohmann/json.hpp>
+
 #include "src/manager/connectionManager.h"
+#include "src/manager/connectionmanager/ServiceAlerts.h"
+#include "src/manager/connectionmanager/ServiceWire.h"
 #include "src/manager/uiManager.h"
 
 engine::Global<SpendCalls> spendCalls;
@@ -76,8 +80,14 @@ void SpendCalls::end(Id id) {
     entries_.erase(it);
 }
 
-void SpendCalls::outcomeUnknown(const std::string& path, const LoginSession::Token& session) {
+void SpendCalls::answerOutcomeUnknown(const std::string& path, const LoginSession::Token& session,
+                                      const std::function<void(const nlohmann::json&)>& onError) {
+    const nlohmann::json reply = servicewire::outcomeUnknownReply();
+    told_ = false;
+    if (onError) onError(reply);
     if (!LoginSession::isLive(session)) return;
+    if (!told_) servicealerts::showServerMessage(reply);
+    told_ = false;
     engine::log::info("service " + path + ": outcome not known; the wallet and inventory are reloaded");
     connectionManager->makeHeartbeat();
 }

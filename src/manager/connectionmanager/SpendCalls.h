@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Global.h"
 #include "src/manager/loginSession.h"
@@ -42,11 +45,17 @@ public:
     // Its answer came (any answer, a failed transport or a cancel too).
     void end(Id id);
 
-    // Its transport failed: the server may have booked it or not. Asks for
-    // a heartbeat of the running login, whose player record brings the
-    // wallet and the inventory as the server has them; the screen reloads
-    // what else shows the outcome.
-    void outcomeUnknown(const std::string& path, const LoginSession::Token& session);
+    // Its transport failed: the server may have booked it or not. Answers
+    // onError(servicewire::outcomeUnknownReply()); then, while its login
+    // lasts, tells the player that the outcome is not known yet unless the
+    // screen did so itself (told()), and asks for a heartbeat, whose player
+    // record brings the wallet and the inventory as the server has them.
+    // The screen reloads what else shows the outcome.
+    void answerOutcomeUnknown(const std::string& path, const LoginSession::Token& session,
+                              const std::function<void(const nlohmann::json&)>& onError);
+    // The screen of the spend being answered has said that its outcome is
+    // not known yet.
+    void told() { told_ = true; }
 
     bool anyInFlight() const;
     // The newest call in flight of the running login; 0 when none is.
@@ -65,6 +74,7 @@ private:
     };
     std::map<Id, Entry> entries_;
     Id next_ = 1;
+    bool told_ = false;
 };
 
 extern engine::Global<SpendCalls> spendCalls;

@@ -10,6 +10,7 @@
 #include "engine/json/JsonRead.h"
 #include "src/manager/apiManager.h"
 #include "src/manager/apiSessionCall.h"
+#include "src/manager/connectionmanager/SpendCalls.h"
 #include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/datamanager/JsonValues.h"
@@ -174,7 +175,9 @@ void RealVuzidiManager::sendPayoutTransaction(const json& request, Completion on
         },
         [done](const json& reply) {
             if (!servicewire::isOutcomeUnknown(reply)) return complete(done, false, failureCode(reply));
-            // A booked payout shows in the withdrawals once the server has it.
+            // The wizard's result step says so; a booked payout shows in the
+            // withdrawals once the server has it.
+            spendCalls->told();
             realVuzidiManager->callTransActionWithdrawsHistory();
             complete(done, false, RealVuzidiManager::PAYOUT_ERRORS.OUTCOME_UNKNOWN);
         },

@@ -6,7 +6,6 @@
 #include "src/manager/admanager/AdLinks.h"
 #include "src/manager/apiManager.h"
 #include "src/manager/connectionManager.h"
-#include "src/manager/connectionmanager/ServiceAlerts.h"
 #include "src/manager/loginSession.h"
 #include "src/manager/uiManager.h"
 #include "src/manager/uimanager/OverlayRegistry.h"
@@ -41,12 +40,9 @@ void loadItems(std::function<void(const json& items)> onComplete) {
 }
 
 void purchaseItem(const json& itemId, std::function<void(const json& reply)> onComplete) {
-    // Paid in jokers: a spending call, sent once; an answer that never came
-    // is told as "not known yet".
-    apiManager->request("joker-shop/purchase", inSession(std::move(onComplete)), inSession([](const json& reply) {
-                            engine::log::warn("booster shop: joker-shop/purchase failed");
-                            if (servicewire::isOutcomeUnknown(reply)) servicealerts::showServerMessage(reply);
-                        }),
+    // Paid in jokers: a spending call, sent once.
+    apiManager->request("joker-shop/purchase", inSession(std::move(onComplete)),
+                        [](const json&) { engine::log::warn("booster shop: joker-shop/purchase failed"); },
                         {{"itemId", itemId}});
 }
 

@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 #include "engine/json/JsonRead.h"
 #include "src/manager/apiManager.h"
-#include "src/manager/connectionmanager/ServiceAlerts.h"
 #include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/datamanager/JsonValues.h"
@@ -165,9 +164,8 @@ void PremiumShopManager::bookItem(const json& itemId, std::function<void()> onCo
             if (!LoginSession::isLive(session)) return;
             engine::log::warn("trophy booking failed");
             if (servicewire::isOutcomeUnknown(reply)) {
-                // It may be booked: the player is told so, and the wallet and
-                // the items come again as the server holds them.
-                servicealerts::showServerMessage(reply);
+                // It may be booked (the player is told so): the wallet and the
+                // items come again as the server holds them.
                 premiumShopManager->requestWallet();
                 premiumShopManager->requestItems();
             }

@@ -7,7 +7,6 @@
 #include "engine/json/JsonRead.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/apiManager.h"
-#include "src/manager/connectionmanager/ServiceAlerts.h"
 #include "src/manager/boardgameManager.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/datamanager/JsonValues.h"
@@ -102,12 +101,9 @@ void BuyDiceForJoker::pay(std::size_t row) {
         },
         [weak, package, session = loginSession->token()](const json& reply) {
             if (!LoginSession::isLive(session)) return;
-            if (servicewire::isOutcomeUnknown(reply)) {
-                // The dice may be booked: the player is told so and the
-                // status brings the count the server holds.
-                servicealerts::showServerMessage(reply);
-                boardgameManager->getStatus();
-            }
+            // The dice may be booked (the player is told so): the status
+            // brings the count the server holds.
+            if (servicewire::isOutcomeUnknown(reply)) boardgameManager->getStatus();
             auto self = std::static_pointer_cast<BuyDiceForJoker>(weak.lock());
             if (!self || self->destroyed_) return;
             self->paying_ = false;

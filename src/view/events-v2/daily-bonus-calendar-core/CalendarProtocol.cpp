@@ -8,6 +8,7 @@
 #include "engine/json/JsonRead.h"
 #include "src/manager/apiManager.h"
 #include "src/manager/connectionmanager/ServiceAlerts.h"
+#include "src/manager/connectionmanager/SpendCalls.h"
 #include "src/manager/loginSession.h"
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarCore.h"
 
@@ -126,6 +127,8 @@ void CalendarCore::call(Operation operation, const json& fields, std::function<v
                 // as the server holds them.
                 result.outcomeUnknown = true;
                 result.message = servicealerts::serverMessage(reply);
+                // The page says it, in its layer or an alert.
+                spendCalls->told();
                 loadInit();
             }
             if (done) done(result);
