@@ -1,5 +1,7 @@
 #include "spend_faults.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 namespace testserver {
@@ -40,13 +42,17 @@ void SpendFaults::apply(std::string_view path, HttpReply& reply, const LogFn& lo
   log(fmt::format("spend request: {}", name));
   if (!faulted_.insert(std::string(name)).second) return;
   const auto kind = hashOf(name, *seed_ ^ 0xcbf29ce484222325ULL) % 3;
+  // A gateway gives up and a connection breaks only after a while: the app's back key (300 ms
+  // into the spend) comes while each fault is on its way.
   if (kind == 0) {
     reply = HttpReply{};
     reply.http = 504;
+    reply.delayMs = kFailAfterMs;
   } else if (kind == 1) {
     reply.delayMs += kDelayMs;
   } else {
     reply.drop = true;
+    reply.delayMs = std::max(reply.delayMs, kFailAfterMs);
   }
   static constexpr const char* kNames[] = {"a 504", "3 s late", "dropped"};
   log(fmt::format("spend reply faulted: {} answered {}", name, kNames[kind]));

@@ -1,5 +1,5 @@
 // Faults on spending calls for the hostile replays: the first reply of each listed path is a 504,
-// comes 3 s late or is dropped (chosen by the seed). Every request of a listed path is logged
+// comes 3 s late or is dropped (chosen by the seed; the 504 and the drop after 1 s). Every request of a listed path is logged
 // ("spend request: PATH"), so a replay can tell a request the app did not post (a resend below it)
 // by comparing the count with its own.
 #pragma once
@@ -28,6 +28,8 @@ class SpendFaults {
   void apply(std::string_view path, HttpReply& reply, const LogFn& log);
 
   static constexpr int kDelayMs = 3000;
+  // How long the 504 and the drop take.
+  static constexpr int kFailAfterMs = 1000;
 
  private:
   mutable std::mutex mutex_;
