@@ -154,7 +154,8 @@ void ShopOverlay::buildTopBar() {
         if (webView_) {
             webView_->closeWebLayer(true);
         } else {
-            uiManager->hideOverlay();
+            // Stays while a booking is under way, so its answer shows here.
+            uiManager->closeByPlayer();
         }
     });
     back_->view()->setName("shop.back");
