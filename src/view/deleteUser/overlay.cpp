@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Trace.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 #include "engine/json/JsonRead.h"
@@ -119,6 +120,8 @@ void DeleteUserOverlay::showDisplayType(const std::string& type) {
         addButton("delete_account.close_app", [this] {
             close();
             engine::log::info("deleteUser: the player ends the app after asking for deletion");
+            // A trace reader tells this end from any other end of the run.
+            engine::trace::emit("exit", {{"by", kName}, {"control", "delete_account.close_app"}});
             engine::runtime().requestExit(0);
         });
     } else if (type == T.APP_START_AFTER_DELETE) {
