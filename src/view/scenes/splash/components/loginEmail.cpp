@@ -103,15 +103,15 @@ void LoginEmailComponent::build(const std::string& email) {
     };
 
     loginView_ = engine::Group::create(view_.get());
-    email_ = addInput(*loginView_, 0, true, false);
+    email_ = addInput(*loginView_, 0, true, false, "loginEmail.input.email");
     email_->field()->setText(email);
-    password_ = addInput(*loginView_, 40, false, true);
+    password_ = addInput(*loginView_, 40, false, true, "loginEmail.input.password");
     toForget_ = makeButton(*loginView_, "login.retrieve_password", true, false, true, go(VIEW_FORGET, true));
     signIn_ = makeButton(*loginView_, "login.label_signin", false, true, false, call(&LoginEmailComponent::onLoginPress));
 
     forgetView_ = engine::Group::create(view_.get());
     forgetView_->setY(kLowerBy);
-    forgetEmail_ = addInput(*forgetView_, 0, true, false);
+    forgetEmail_ = addInput(*forgetView_, 0, true, false, "loginEmail.input.forgetEmail");
     back_ = makeButton(*forgetView_, "login.back_button", true, false, false, go(VIEW_LOGIN, true));
     send_ = makeButton(*forgetView_, "login.label_sendmail", false, true, false, call(&LoginEmailComponent::onSendPress));
     back_.view->setY(kButtonsY - kLowerBy);
@@ -132,8 +132,9 @@ void LoginEmailComponent::build(const std::string& email) {
 }
 
 std::shared_ptr<kit::NativeField> LoginEmailComponent::addInput(engine::Group& parent, double y, bool isEmail,
-                                                                bool secure) {
+                                                                bool secure, const char* name) {
     auto input = engine::Group::create(&parent);
+    input->setName(name);
     input->setY(y);
     auto left = kit::_newImg(input, isEmail ? "login/input_left_active" : "login/input_left");
     auto mid = kit::_newImg(input, "login/input_mid");
@@ -155,6 +156,16 @@ std::shared_ptr<kit::NativeField> LoginEmailComponent::addInput(engine::Group& p
     if (secure) f.setInputKind(engine::platform::TextInputKind::Password);
     else if (isEmail) f.setInputKind(engine::platform::TextInputKind::Email);
     listen(field, isEmail);
+    // A tap on the field's box (its icon and rounded ends, around the
+    // native field) gives the field the keyboard, as a tap on the field does.
+    std::weak_ptr<kit::NativeField> weakField = field;
+    for (const auto& part : {left, mid, right, icon}) {
+        part->setHitTestable(true);
+        part->addTapListener([weakField](const engine::TapEvent&) {
+            if (auto target = weakField.lock()) engine::platform::textInput().setFocus(target->field());
+            return true;
+        });
+    }
     return field;
 }
 
