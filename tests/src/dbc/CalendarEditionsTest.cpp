@@ -390,6 +390,10 @@ TEST_F(CalendarEditionsTest, AWonGiftBoxOpensTheAddOnOnceWithItsRecord) {
     EXPECT_EQ(opened(addon), 2u) << "the next box opens once the last one was used";
     uiManager->hideOverlay();
 
+    loginSession->end("logout");
+    arrive(withoutBox);
+    arrive(withBox);
+    EXPECT_EQ(opened(addon), 2u) << "after the session's end nothing opens";
     giftBoxOpener->start();
     arrive(withBox);
     EXPECT_EQ(opened(addon), 3u) << "a new login offers the box again";

@@ -6,6 +6,7 @@
 #include "src/data/vo/InventoryItem.h"
 #include "src/manager/dbcManager.h"
 #include "src/manager/inventoryManager.h"
+#include "src/manager/loginSession.h"
 #include "src/view/events-v2/daily-bonus-calendar/dbcManager.h"
 
 engine::Global<GiftBoxOpener> giftBoxOpener;
@@ -17,8 +18,9 @@ constexpr const char* kListenerTag = "xmas-box.opener";
 void GiftBoxOpener::start() {
     offered_.clear();
     waitingForCalendarLogged_ = false;
-    inventoryManager->addRefreshListener(kListenerTag, [] {
-        if (giftBoxOpener.exists()) giftBoxOpener->check();
+    // Quiet once this login's session ends: the next login starts it again.
+    inventoryManager->addRefreshListener(kListenerTag, [session = loginSession->token()] {
+        if (LoginSession::isLive(session) && giftBoxOpener.exists()) giftBoxOpener->check();
     });
     check();
 }
