@@ -157,6 +157,16 @@ std::shared_ptr<kit::NativeField> LoginEmailComponent::addInput(engine::Group& p
     if (secure) f.setInputKind(engine::platform::TextInputKind::Password);
     else if (isEmail) f.setInputKind(engine::platform::TextInputKind::Email);
     listen(field, isEmail);
+    // A tap on the field's box (its icon and rounded ends, around the
+    // native field) gives the field the keyboard, as a tap on the field does.
+    std::weak_ptr<kit::NativeField> weakField = field;
+    for (const auto& part : {left, mid, right, icon}) {
+        part->setHitTestable(true);
+        part->addTapListener([weakField](const engine::TapEvent&) {
+            if (auto target = weakField.lock()) engine::platform::textInput().setFocus(target->field());
+            return true;
+        });
+    }
     return field;
 }
 
