@@ -267,22 +267,22 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/collect-event/ingame/quest_bg_icon.png", 40, 40, "%"},
     {"events/collect-event/ingame/bg_board_glow.png", 60, 140, ""},
     {"events/collect-event/ingame/event_flag/event_flag.png", 30, 44, "C"},
-    {"events/collect-event/mainbar/bg.png", 300, 76, "Collect"},
-    {"events/collect-event/mainbar/btn_info.png", 40, 40, "i"},
-    {"events/collect-event/mainbar/logo.png", 90, 70, "C"},
-    {"events/collect-event/mainbar/bar_fill.png", 180, 20, ""},
+    {"events/collect-event/mainbar/bg.png", 160, 40, ""},
+    {"events/collect-event/mainbar/btn_info.png", 22, 22, "i"},
+    {"events/collect-event/mainbar/logo.png", 26, 26, "C"},
     // the biggest winner's top-bar strip, which opens its banner over a slot;
     // its logo names it, and the strip's middle carries the ladder's count
-    {"events/big-winner/mainbar/bg.png", 300, 76, ""},
-    {"events/big-winner/mainbar/btn_info.png", 40, 40, "i"},
-    // the slot race's top-bar strip
-    {"events/slot-race/mainbar/bg.png", 300, 76, "Slot Race"},
-    {"events/slot-race/mainbar/btn_info.png", 40, 40, "i"},
-    {"events/slot-race/mainbar/logo.png", 90, 70, "SR"},
-    {"events/slot-race/mainbar/icon.png", 44, 44, "F"},
-    {"events/spin-goal/mainbar/bg.png", 300, 76, "Spin Goal"},
-    {"events/spin-goal/mainbar/btn_info.png", 40, 40, "i"},
-    {"events/spin-goal/mainbar/logo.png", 90, 70, "10"},
+    {"events/big-winner/mainbar/bg.png", 160, 40, ""},
+    {"events/big-winner/mainbar/btn_info.png", 22, 22, "i"},
+    // the slot race's top-bar strip; the top-bar strips are drawn at the
+    // size of the bar's teaser window
+    {"events/slot-race/mainbar/bg.png", 160, 40, ""},
+    {"events/slot-race/mainbar/btn_info.png", 22, 22, "i"},
+    {"events/slot-race/mainbar/logo.png", 26, 26, "SR"},
+    {"events/slot-race/mainbar/icon.png", 22, 22, "F"},
+    {"events/spin-goal/mainbar/bg.png", 160, 40, ""},
+    {"events/spin-goal/mainbar/btn_info.png", 22, 22, "i"},
+    {"events/spin-goal/mainbar/logo.png", 26, 26, "10"},
 };
 
 }  // namespace
@@ -341,6 +341,9 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
         });
     }
     ok &= drawAll(folder / "games-live" / "glimmer-tower", {{"fg_tower", 120, 230, towerFront}});
+    // The collect strip's progress: a gold bar that its window uncovers.
+    ok &= drawAll(folder / "events" / "collect-event" / "mainbar",
+                  {{"bar_fill", 90, 10, gradientPlate(rgb(255, 220, 90), rgb(210, 120, 20), kWhite, 0.5)}});
     // The strip centres its count 30 right of the logo's centre, over the
     // logo's right part: the emblem keeps to the left and leaves that clear.
     ok &= drawAll(folder / "events" / "big-winner" / "mainbar",
