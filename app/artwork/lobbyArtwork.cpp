@@ -115,11 +115,13 @@ std::vector<Picture> pictures() {
          labelled(plate(rgb(40, 40, 60), rgb(20, 20, 30), kWhite, 12), "BGAMING", kWhite, 0.5)},
         {"slot-release/logo_ballywulff", 120, 28,
          labelled(plate(rgb(40, 40, 60), rgb(20, 20, 30), kWhite, 12), "BALLYWULFF", kWhite, 0.5)},
-        {"jackpot-v2/jp_single_lobby/bg_jackpot", 240, 40, plate(rgb(150, 40, 130), rgb(80, 10, 70), kGold, 18)},
+        // The jackpot plates stay inside their icon's 103.5 units, clear of
+        // the neighbouring icon's plate.
+        {"jackpot-v2/jp_single_lobby/bg_jackpot", 200, 40, plate(rgb(150, 40, 130), rgb(80, 10, 70), kGold, 18)},
         {"jackpot-v2/jp_single_lobby/light", 40, 40, light},
         {"lobby-v2/lobby_game_div", 4, 360, divider},
         // jackpot icons
-        {"jackpot-v2/jp_single_lobby/jackpot_single_joker", 240, 40,
+        {"jackpot-v2/jp_single_lobby/jackpot_single_joker", 200, 40,
          plate(rgb(40, 160, 90), rgb(10, 90, 40), kGold, 18)},
         {"jackpot/jackpot_thumbnail", 320, 320, frame},
         {"jackpot/light_pink", 40, 40, light},
