@@ -115,6 +115,10 @@ std::vector<Picture> pictures() {
          labelled(plate(rgb(40, 40, 60), rgb(20, 20, 30), kWhite, 12), "BGAMING", kWhite, 0.5)},
         {"slot-release/logo_ballywulff", 120, 28,
          labelled(plate(rgb(40, 40, 60), rgb(20, 20, 30), kWhite, 12), "BALLYWULFF", kWhite, 0.5)},
+        {"slot-release/badge_de", 56, 56, labelled(disc(rgb(255, 90, 90), rgb(190, 20, 30), kWhite), "NEU", kWhite, 0.3)},
+        {"slot-release/badge_en", 56, 56, labelled(disc(rgb(255, 90, 90), rgb(190, 20, 30), kWhite), "NEW", kWhite, 0.3)},
+        {"slot-release/div_vertical", 4, 220, divider},
+        {"slot-release/div_horizontal", 140, 4, divider},
         // The jackpot plates stay inside their icon's 103.5 units, clear of
         // the neighbouring icon's plate.
         {"jackpot-v2/jp_single_lobby/bg_jackpot", 200, 40, plate(rgb(150, 40, 130), rgb(80, 10, 70), kGold, 18)},
@@ -208,6 +212,7 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/summer-festival/lobbyteaser.png", 109, 200, "Summer Festival"},
     {"events/spin-masters/lobbyteaser.png", 109, 200, "Spin Masters"},
     {"events/slot-release/lobbyteaser.png", 109, 200, "New Slots"},
+    {"events/booster-shop/lobbyteaser.png", 109, 200, "Booster Shop"},
     {"events/daily-challenges/lobbyteaser.png", 109, 200, "Daily Challenges"},
     {"events/journey/lobbyteaser.png", 109, 200, "Road to Vegas"},
     {"dynamic/dailychallenges-reel-icons/ico_chips_big.png", 112, 112, "Chips XL"},

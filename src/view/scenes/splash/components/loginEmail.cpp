@@ -103,15 +103,15 @@ void LoginEmailComponent::build(const std::string& email) {
     };
 
     loginView_ = engine::Group::create(view_.get());
-    email_ = addInput(*loginView_, 0, true, false);
+    email_ = addInput(*loginView_, "login.input.email", 0, true, false);
     email_->field()->setText(email);
-    password_ = addInput(*loginView_, 40, false, true);
+    password_ = addInput(*loginView_, "login.input.password", 40, false, true);
     toForget_ = makeButton(*loginView_, "login.retrieve_password", true, false, true, go(VIEW_FORGET, true));
     signIn_ = makeButton(*loginView_, "login.label_signin", false, true, false, call(&LoginEmailComponent::onLoginPress));
 
     forgetView_ = engine::Group::create(view_.get());
     forgetView_->setY(kLowerBy);
-    forgetEmail_ = addInput(*forgetView_, 0, true, false);
+    forgetEmail_ = addInput(*forgetView_, "login.input.forgetEmail", 0, true, false);
     back_ = makeButton(*forgetView_, "login.back_button", true, false, false, go(VIEW_LOGIN, true));
     send_ = makeButton(*forgetView_, "login.label_sendmail", false, true, false, call(&LoginEmailComponent::onSendPress));
     back_.view->setY(kButtonsY - kLowerBy);
@@ -131,9 +131,11 @@ void LoginEmailComponent::build(const std::string& email) {
     resend_.view->setY(kButtonsY - kLowerBy);
 }
 
-std::shared_ptr<kit::NativeField> LoginEmailComponent::addInput(engine::Group& parent, double y, bool isEmail,
-                                                                bool secure) {
+std::shared_ptr<kit::NativeField> LoginEmailComponent::addInput(engine::Group& parent, const char* name, double y,
+                                                                bool isEmail, bool secure) {
     auto input = engine::Group::create(&parent);
+    // The field's frame, named so that a run taps the field by it.
+    input->setName(name);
     input->setY(y);
     auto left = kit::_newImg(input, isEmail ? "login/input_left_active" : "login/input_left");
     auto mid = kit::_newImg(input, "login/input_mid");
