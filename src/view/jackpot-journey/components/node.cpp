@@ -32,7 +32,11 @@ std::string pictureOfType(const std::string& type) {
     return "";
 }
 
-std::string count(double value) { return std::to_string(static_cast<long long>(value)); }
+// A star count as shown: a value outside a count's range shows 0 (logged),
+// never a number converted out of range.
+std::string count(double value) {
+    return std::to_string(engine::json::wholeNumber(value, 0, engine::json::range::kCount, "journey node stars"));
+}
 
 }  // namespace
 
