@@ -1,5 +1,6 @@
 #include "src/view/events-v2/components/MainBarTeaserBase.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -122,6 +123,12 @@ void MainBarTeaserBase::onAssetsComplete(BulkImageList& list) {
         button->view()->setX(halfWidth - info->group->width() / 2);
     }
     onBuilt();
+    // A background larger than the bar's teaser window shrinks the strip as
+    // a whole into it, so its ends and the info button stay in view.
+    if (auto* bg = list.find("bg"); bg && bg->group && bg->group->width() > 0 && bg->group->height() > 0) {
+        const double fit = std::min({1.0, kWindowWidth / bg->group->width(), kWindowHeight / bg->group->height()});
+        content_->setScale(fit, fit);
+    }
 }
 
 std::function<void()> MainBarTeaserBase::refreshWhileBuilt(std::function<void()> unlisten) {

@@ -32,9 +32,10 @@ std::string pictureOfType(const std::string& type) {
     return "";
 }
 
-// A star count as shown on a node; a value past any journey's stars reads 0.
+// A star count as shown: a value outside a count's range shows 0 (logged),
+// never a number converted out of range.
 std::string count(double value) {
-    return std::to_string(engine::json::wholeNumber(value, 0, engine::json::range::kLevel, "JourneyNode:stars"));
+    return std::to_string(engine::json::wholeNumber(value, 0, engine::json::range::kCount, "journey node stars"));
 }
 
 }  // namespace
