@@ -8,8 +8,11 @@
 
 namespace {
 
-constexpr std::array<const char*, 6> kRules = {"covered",       "off-screen",  "scroll-off-screen",
-                                               "texts-overlap", "placeholder", "bars"};
+// The layout rules, then those of shown values (app/ShownValues.h).
+constexpr std::array<const char*, 10> kRules = {"covered",       "off-screen",  "scroll-off-screen",
+                                                "texts-overlap", "placeholder", "bars",
+                                                "exponent",      "nan-inf",     "negative-number",
+                                                "digits"};
 
 bool isBlank(std::string_view line) {
     return line.find_first_not_of(" \t\r") == std::string_view::npos;
