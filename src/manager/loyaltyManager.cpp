@@ -277,6 +277,14 @@ void LoyaltyManager::refreshLoyaltyOffer(const json& offer) {
 
 void LoyaltyManager::openStateUpOverlay(const json& rankState) {
     engine::log::debug("loyaltyManager.openStateUpOverlay");
+    // A rank-up to no rank celebrates nothing: its gem, plate and name do not
+    // exist, so a push with a rank outside the table opens nothing.
+    const int rank = loyalty::rankNumber(rankState);
+    if (rank < 1 || rank > 8) {
+        engine::log::once(engine::log::Level::Warn, "loyalty:push rank",
+                          "loyaltyManager: a rank-up push without a rank of 1 to 8 opens nothing");
+        return;
+    }
     showOverlayByName(kStatusUpOverlay, json{{"state", rankState}}, true);
 }
 
