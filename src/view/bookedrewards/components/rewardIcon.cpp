@@ -154,7 +154,8 @@ std::shared_ptr<RewardIcon> createItem(const json& reward, bool hideText, const 
 std::string calcTime(std::optional<double> seconds) {
     if (!seconds || std::isnan(*seconds)) return "";
     // A server amount times its unit can pass what a whole number holds.
-    const auto total = static_cast<long long>(std::floor(std::clamp(*seconds, -1e15, 1e15)));
+    // A duration below zero has run out: "00:00:-1" reads as garbage.
+    const auto total = static_cast<long long>(std::floor(std::clamp(*seconds, 0.0, 1e15)));
     const long long days = total / 86400;
     const long long hours = total / 3600;
     const long long restHours = hours - 24 * days;
