@@ -133,6 +133,14 @@ std::pair<std::string, std::string> formatNumber2Split(double number, std::optio
 std::string formatPercent(double fraction) {
     const double percent = fraction * 100;
     if (!std::isfinite(percent)) return "0%";
+    // Never in exponent form: a share too small to print is none, one too wide
+    // takes the short form.
+    if (std::fabs(percent) < 1e-4) return "0%";
+    if (std::fabs(percent) >= 1e14) {
+        std::string text = formatNumber2(percent, 0) + "%";
+        noteFormatted(text);
+        return text;
+    }
     // "-0%" would read as a loss.
     std::string text = fmt::format("{:.14g}%", percent == 0 ? 0.0 : percent);
     noteFormatted(text);
