@@ -85,7 +85,7 @@ std::shared_ptr<engine::Group> makeRow(const json& row, bool own, const RowLook&
         background->setFillColor(0, 0, 0, 0.3);
     }
     const double left = -rowWidth / 2;
-    label(group.get(), kit::Utils::formatNumber(engine::json::getNumber(row, "rank", 0, kContext)), 13,
+    label(group.get(), kit::Utils::formatNumber(heldNumber(row, "rank", engine::json::range::kCount)), 13,
           left + 0.08 * width, 0, "right", true);
 
     auto avatar = kit::RemoteSourceImage::create(
