@@ -78,9 +78,10 @@ void visit(const nlohmann::json& node, const std::string& namedAncestor, std::ve
         if (const auto f = node.find("formatted"); f != node.end() && f->is_array())
             for (const auto& n : *f)
                 if (n.is_string()) formatted.push_back(n.get<std::string>());
-        // The uncut text of one drawn short: "1e+3…" is still an exponent.
-        const std::string whole = node.contains("whole") ? stringOf(node, "whole") : text->get<std::string>();
-        if (auto fault = shownValueFault(whole, formatted)) out.push_back({id, whole, std::move(*fault)});
+        // What is drawn: a long name cut short with an ellipsis shows no run of
+        // its digits beyond the cut.
+        const std::string& shown = text->get_ref<const std::string&>();
+        if (auto fault = shownValueFault(shown, formatted)) out.push_back({id, shown, std::move(*fault)});
     }
     const std::string& below = name.empty() ? namedAncestor : name;
     if (const auto group = node.find("group"); group != node.end()) visit(*group, below, out);

@@ -88,7 +88,7 @@ nlohmann::json objectJson(const engine::DisplayObject& object) {
         if (text.wholeText() != text.text()) j["whole"] = text.wholeText();
         // The numbers below zero in it that the number formatter made, for the
         // check of shown values.
-        if (auto made = kit::Utils::formattedNegativesIn(text.wholeText()); !made.empty()) j["formatted"] = made;
+        if (auto made = kit::Utils::formattedNegativesIn(text.text()); !made.empty()) j["formatted"] = made;
     }
     j["x"] = object.x();
     j["y"] = object.y();
