@@ -112,7 +112,10 @@ std::vector<ShownValueFinding> shownValueFaults(const nlohmann::json& dump) {
 }
 
 std::string describe(const ShownValueFinding& finding) {
-    const bool cut = finding.text.size() > 80;
-    return fmt::format("{} \"{}\" shows \"{}{}\": {}", finding.fault.rule, finding.object, finding.text.substr(0, 80),
+    // Cut at a character's start, so the line stays whole UTF-8.
+    std::size_t end = std::min<std::size_t>(finding.text.size(), 80);
+    while (end < finding.text.size() && end > 0 && (static_cast<unsigned char>(finding.text[end]) & 0xC0) == 0x80) --end;
+    const bool cut = end < finding.text.size();
+    return fmt::format("{} \"{}\" shows \"{}{}\": {}", finding.fault.rule, finding.object, finding.text.substr(0, end),
                        cut ? "..." : "", finding.fault.detail);
 }
