@@ -187,6 +187,17 @@ std::int64_t inRange(std::int64_t value, std::int64_t fallback, Range range, std
     return fallback;
 }
 
+std::optional<double> numberInRange(double value, Range range, std::string_view what) {
+    const auto low = static_cast<double>(range.min), high = static_cast<double>(range.max);
+    if (std::isfinite(value) && value >= low && value <= high) return value;
+    if (range.clamp && !std::isnan(value)) return value < low ? low : high;
+    if (!what.empty())
+        log::once(log::Level::Warn, fmt::format("json:range:{}", what),
+                  fmt::format("{}: {} is outside {}..{}; keeping the previous value or the default", what, value,
+                              range.min, range.max));
+    return std::nullopt;
+}
+
 std::size_t charCount(std::string_view text) {
     std::size_t count = 0;
     for (unsigned char c : text) count += (c & 0xC0) != 0x80;

@@ -58,10 +58,15 @@ std::string MainBarTeaserBase::mainbarPath(const std::string& name, const char* 
 }
 
 // Compared as shown: a total that reads "0" is none.
+// Spins are counts: one below zero or wider than an amount is a broken
+// record (logged once) and reads as 0, never "-999T+ / 10".
 std::string MainBarTeaserBase::countText(double count, double total) {
-    const std::string shownTotal = kit::Utils::formatNumber(total);
+    const auto held = [](double value, const char* what) {
+        return jr::numberInRange(value, jr::range::kAmount, what).value_or(0);
+    };
+    const std::string shownTotal = kit::Utils::formatNumber(held(total, "main bar teaser:total"));
     if (shownTotal == "0") return "-";
-    return kit::Utils::formatNumber(count) + " / " + shownTotal;
+    return kit::Utils::formatNumber(held(count, "main bar teaser:count")) + " / " + shownTotal;
 }
 
 void MainBarTeaserBase::loadAssets() {
