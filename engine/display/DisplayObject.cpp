@@ -145,6 +145,7 @@ DisplayObject::~DisplayObject() = default;
 void DisplayObject::markChanged() {
     paintMemo_.changed = true;
     markChildrenChanged();
+    if (parent_) parent_->noteCoverageChange(*this);
 }
 
 void DisplayObject::markChildrenChanged() {

@@ -189,6 +189,11 @@ private:
     mutable PaintMemo paintMemo_;
     std::unique_ptr<DisplayExtras> extras_;
     std::unique_ptr<Listeners> listeners_;
+    // What the parent last measured this object covering, in the parent's
+    // units, and whether the parent has it among the children to measure
+    // again (Group::childrenBounds).
+    Bounds coveredInParent_ = Bounds::empty();
+    bool coveragePending_ = false;
 
     void markRemoved();
 };
