@@ -41,9 +41,12 @@ fi
 : >"$work/server.log"
 # GLIMMORA_HOSTILE_SEED=N: the server rewrites its replies and pushes by the
 # hostile table of seed N (tools/testserver/README.md).
+# GLIMMORA_HOSTILE_ONLY=PATH,PATH: only those service paths ("push": the pushes
+# sent through the control endpoint) are rewritten.
 hostile=()
 if [[ -n "${GLIMMORA_HOSTILE_SEED:-}" ]]; then
   hostile=(--hostile "$GLIMMORA_HOSTILE_SEED")
+  [[ -n "${GLIMMORA_HOSTILE_ONLY:-}" ]] && hostile+=(--hostile-only "$GLIMMORA_HOSTILE_ONLY")
 fi
 "$build/tools/testserver/testserver" --port 0 "${scenario[@]}" "${hostile[@]}" >"$work/server.out" 2>"$work/server.log" &
 server_pid=$!

@@ -201,5 +201,9 @@ private:
 // Grows with every change anywhere in the display tree, so a renderer knows
 // when nothing at all needs drawing.
 std::uint64_t displayRevision();
+// Display objects in memory now, and the most there were at once since the
+// program started (a screen that builds a row per entry of a long list shows here).
+std::size_t displayObjectsAlive();
+std::size_t mostDisplayObjectsAlive();
 
 }  // namespace engine

@@ -60,7 +60,10 @@ struct Server::Impl {
         services(options.scenarioDir, options.contentDir, options.log, options.pingInterval, options.pingTimeout) {
     services.scenarioDir = options.scenarioDir;
     services.scriptedPushes = options.scriptedPushes;
-    if (options.hostileSeed) services.hostile.set(options.hostileSeed);
+    if (options.hostileSeed) {
+      services.hostile.set(options.hostileSeed, HostileTable::kDefaultPercent,
+                           {options.hostileOnly.begin(), options.hostileOnly.end()});
+    }
   }
 
   Options options;

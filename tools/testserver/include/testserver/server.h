@@ -34,6 +34,8 @@ struct Options {
   bool scriptedPushes = false;
   // Rewrite replies and pushes by the hostile table of this seed (also `/__control/hostile`).
   std::optional<std::uint64_t> hostileSeed;
+  // With the seed: only these service paths (and "push": control pushes) are rewritten.
+  std::vector<std::string> hostileOnly;
   std::function<void(std::string_view)> log;  // empty: lines go to stderr
 };
 
