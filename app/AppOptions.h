@@ -29,6 +29,7 @@ struct AppOptions {
     bool lenient = false;        // a failing step is logged and the script goes on
     std::optional<int> alertAnswer;  // the button a headless run presses on every alert
     std::map<std::string, std::int64_t> storePrices;  // the sandbox store's price of a product id, in cents
+    bool listScreens = false;  // print the registries' screens and exit
     bool help = false;
 };
 

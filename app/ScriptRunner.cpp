@@ -229,6 +229,8 @@ struct ScriptRunner::State {
         if ((s.action == Action::DumpTree || hooks.lenient) &&
             !engine::files().writePath(tree, displayTreeJson(*engine::stage().root()).dump(2) + "\n"))
             return fail("cannot write the tree " + tree);
+        if (hooks.shownScreens)
+            engine::trace::emit("shown", {{"step", s.index}, {"file", s.file}, {"screens", hooks.shownScreens()}});
         detail["file"] = s.file;
         done(detail);
     }
