@@ -28,7 +28,8 @@ struct ScriptHooks {
     // clock when empty.
     std::function<double()> wallClockMs;
     // What the screen shows now ("KIND NAME" lines, app/ScreenList.h): each
-    // "screenshot" and "dump-tree" step writes them to the trace as
+    // "screenshot" and "dump-tree" step that passes its content and layout
+    // checks writes them to the trace as
     // {"kind": "shown", "step", "file", "screens"}, so that the runs' traces
     // tell afterwards which screens they photographed.
     std::function<std::vector<std::string>()> shownScreens;
