@@ -30,8 +30,12 @@ engine::Bounds screenArea() {
 // alpha, the object's box on the screen.
 void collectStanding(const engine::DisplayObject& object, const engine::Bounds& screen, std::set<std::string>& out) {
     if (!object.isVisible() || object.alpha() <= 0) return;
-    for (const auto& tag : engine::screenkinds::tagsOf(object))
-        if (object.contentBounds().intersects(screen)) out.insert(line(tag.kind, tag.name));
+    // A view that draws nothing has a box of no area: it stands nowhere.
+    if (const auto tags = engine::screenkinds::tagsOf(object); !tags.empty()) {
+        const auto box = object.contentBounds().intersection(screen);
+        if (!box.isEmpty() && box.width() > 0 && box.height() > 0)
+            for (const auto& tag : tags) out.insert(line(tag.kind, tag.name));
+    }
     if (object.kind() == engine::DisplayKind::Snapshot) {
         collectStanding(*static_cast<const engine::Snapshot&>(object).group(), screen, out);
         return;

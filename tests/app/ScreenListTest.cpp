@@ -76,9 +76,12 @@ TEST_F(ScreenListTest, APictureCountsTheTaggedObjectsItShowsAndTheModulesAskedFo
     auto hidden = engine::Rect::create(&root, 60, 10, 40, 40);
     hidden->setVisible(false);
     auto offScreen = engine::Rect::create(&root, -500, -500, 40, 40);
+    auto empty = engine::Group::create(&root);  // draws nothing: a box of no area
+    empty->setPosition(30, 30);
     engine::screenkinds::tag(shown, "teaser", "src.view.events-v2.newdoor.LobbyTeaserClass");
     engine::screenkinds::tag(hidden, "banner", "src.view.ingamenotification.ingameNotification");
     engine::screenkinds::tag(offScreen, "lobby-item", "src.view.scenes.lobby.gameIcon");
+    engine::screenkinds::tag(empty, "flag-display", "derby");
     dbc::calendarModules().add<int()>("src.view.cal", "calendar.theme.Background", std::function<int()>([] { return 1; }));
     ASSERT_TRUE(dbc::calendarModules().find<int()>("src.view.cal", "calendar.theme.Background"));
 
