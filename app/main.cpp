@@ -42,6 +42,7 @@
 #include "app_config.h"
 #include "main.h"
 #include "src/init/initAppEnvironment.h"
+#include "src/manager/connectionmanager/SpendCalls.h"
 #include "src/manager/dataManager.h"
 #include "src/view/scenes/mainLobby.h"
 
@@ -94,15 +95,17 @@ std::optional<std::vector<ScriptStep>> readScript(const std::string& file) {
 }
 
 // The layout allowances of the script's run: the lines of its folder's
-// layout-allowances.jsonl for the script's name. Nothing when the folder has
-// no such file; a malformed line is reported and ends the run before it starts.
-std::optional<std::vector<LayoutAllowance>> readLayoutAllowances(const std::string& scriptFile) {
+// layout-allowances.jsonl for the script's name at the run's screen size.
+// Nothing when the folder has no such file; a malformed line is reported and
+// ends the run before it starts.
+std::optional<std::vector<LayoutAllowance>> readLayoutAllowances(const std::string& scriptFile,
+                                                                 const std::string& size) {
     const std::filesystem::path script(scriptFile);
     const auto file = script.parent_path() / "layout-allowances.jsonl";
     auto text = engine::files().readPath(file);
     if (!text) return std::vector<LayoutAllowance>{};
     std::vector<std::string> errors;
-    auto allowances = parseLayoutAllowances(*text, script.stem().string(), errors);
+    auto allowances = parseLayoutAllowances(*text, script.stem().string(), size, errors);
     for (const auto& error : errors) std::fprintf(stderr, "glimmora: %s: %s\n", file.c_str(), error.c_str());
     if (!errors.empty()) return std::nullopt;
     return allowances;
@@ -126,6 +129,10 @@ int main(int argc, char** argv) {
     }
     if (options->help) {
         std::fputs(appUsage(), stdout);
+        return 0;
+    }
+    if (options->listSpends) {
+        for (auto path : spendcalls::paths()) std::printf("%.*s\n", static_cast<int>(path.size()), path.data());
         return 0;
     }
     if (options->listScreens) options->headless = true;
@@ -158,7 +165,7 @@ int main(int argc, char** argv) {
     if (!options->scriptFile.empty()) {
         steps = readScript(options->scriptFile);
         if (!steps) return 1;
-        allowances = readLayoutAllowances(options->scriptFile);
+        allowances = readLayoutAllowances(options->scriptFile, fmt::format("{}x{}", options->width, options->height));
         if (!allowances) return 1;
     }
 
@@ -199,6 +206,26 @@ int main(int argc, char** argv) {
         });
     // Headless runs draw only for the pictures they were asked for.
     renderStage.setDrawing(window || series.everyMs > 0);
+
+    // The hostile replays of spends: the player presses back while a spend
+    // is unanswered; the screen must stay (a close logs "spend fault:").
+    engine::Handle backPresser;
+    if (options->backDuringSpends) {
+        struct Seen {
+            SpendCalls::Id id = 0, pressed = 0;
+            double sinceMs = 0;
+        };
+        backPresser = rt.addFrameListener([seen = Seen{}, &rt](const engine::FrameEvent& event) mutable {
+            const auto id = spendCalls.exists() ? spendCalls->newestInFlight() : 0;
+            if (id == 0) return;
+            if (id != seen.id) seen = {id, seen.pressed, event.timeMs};
+            if (seen.pressed == id || event.timeMs - seen.sinceMs < 300) return;
+            seen.pressed = id;
+            engine::log::warn("the back key while a spend is unanswered");
+            rt.dispatchKey({"back", engine::KeyPhase::Down});
+            rt.dispatchKey({"back", engine::KeyPhase::Up});
+        });
+    }
 
     // The script watches the trace from before the app's first line.
     std::unique_ptr<ScriptRunner> script;
@@ -256,6 +283,7 @@ int main(int argc, char** argv) {
         code = 1;
 
     rt.dispatchSystemEvent({engine::SystemEventType::ApplicationExit, {}});
+    rt.removeFrameListener(backPresser);
     script.reset();
     opener.reset();
     engine::trace::close();

@@ -21,6 +21,21 @@ const engine::Color kSand = rgb(214, 170, 90), kUmber = rgb(90, 55, 20), kNile =
 const engine::Color kNight = rgb(20, 30, 70), kBlood = rgb(170, 30, 30), kDusk = rgb(70, 10, 15);
 const engine::Color kTurquoise = rgb(70, 200, 200), kEmber = rgb(255, 90, 60);
 
+// A bucket heaped with chips, the same both ways round: the win layer
+// mirrors the right-hand pair, so it carries no sign that would read backwards.
+void chipsBucket(engine::Group& g, double w, double h) {
+    for (int i = 0; i < 3; ++i) {
+        auto chip = engine::Ellipse::create(&g, w * (0.32 + 0.18 * i), h * (0.36 - 0.08 * (i == 1)), w * 0.34, h * 0.16);
+        chip->setFill(engine::LinearGradient{kGold, kDeepGold});
+        chip->setStroke(kUmber, 2);
+    }
+    auto bucket = polygon(g, {{w * 0.12, h * 0.4}, {w * 0.88, h * 0.4}, {w * 0.76, h * 0.94}, {w * 0.24, h * 0.94}});
+    bucket->setFill(engine::LinearGradient{kSand, kUmber});
+    bucket->setStroke(kUmber, 3);
+    auto rim = engine::RoundedRect::create(&g, w / 2, h * 0.42, w * 0.84, h * 0.1, h * 0.05);
+    rim->setFill(engine::LinearGradient{kGold, kDeepGold});
+}
+
 // The board of pins the bugs fall through: staggered rows of small studs on
 // a see-through plate.
 Paint pinArray(engine::Color top, engine::Color bottom, engine::Color stud) {
@@ -81,7 +96,7 @@ std::vector<Picture> pictures() {
         {p + "game_risk_ui/placebug_ui", 360, 80, panel(kBlood, kDusk)},
         // The win layer.
         {p + "winlayer/amount_display", 300, 80, panel(kUmber, rgb(40, 20, 5))},
-        {p + "winlayer/chipsbucket", 80, 80, icon(kGold, kDeepGold, "$")},
+        {p + "winlayer/chipsbucket", 80, 80, chipsBucket},
         {p + "winlayer/win_bug_normal", 110, 110, icon(kTurquoise, kNile, "")},
         {p + "winlayer/win_bug_risk", 110, 110, icon(kEmber, kBlood, "")},
         {p + "winlayer/winframe_normal", 320, 100, glow(rgb(71, 203, 59))},

@@ -142,6 +142,27 @@ std::vector<Picture> plusPictures() {
     };
 }
 
+// The next draw's board when the draw has prizes: the prizes stand on it below
+// the heading and the date, which the page writes over its upper third.
+Paint prizesBoard(Paint board) {
+    return [board](engine::Group& g, double w, double h) {
+        board(g, w, h);
+        const double cy = h * 0.68;
+        for (const double side : {-1.0, 1.0}) {
+            for (int i = 0; i < 4; ++i) {
+                auto coin = engine::Ellipse::create(&g, w / 2 + side * w * 0.27, cy + h * 0.1 - i * h * 0.05, w * 0.2, h * 0.08);
+                coin->setFill(engine::LinearGradient{kGold, kDeepGold});
+                coin->setStroke(rgb(120, 70, 10), 2);
+            }
+        }
+        auto gift = engine::RoundedRect::create(&g, w / 2, cy, w * 0.26, h * 0.3, h * 0.02);
+        gift->setFill(engine::LinearGradient{rgb(240, 90, 200), rgb(150, 30, 130)});
+        gift->setStroke(kGold, 3);
+        box(g, w / 2, cy, w * 0.04, h * 0.3, kGold);
+        box(g, w / 2, cy, w * 0.26, h * 0.04, kGold);
+    };
+}
+
 // The raffle page's, the video's and the raffle win's pictures.
 std::vector<Picture> rafflePictures() {
     const engine::Color paper = rgb(245, 235, 210), red = rgb(220, 50, 50), sky = rgb(120, 190, 250);
@@ -161,7 +182,7 @@ std::vector<Picture> rafflePictures() {
         {"raffle/woodBG_detail", 60, 60, wordedDisc(kGold, kDeepGold, "")},
         {"raffle/btnPastStreams", 180, 60, gradientPlate(rgb(40, 120, 220), rgb(10, 50, 120), kWhite)},
         {"raffle/woodStreamBG", 440, 360, stream},
-        {"raffle/woodStreamBG_prizes_2", 440, 360, board},
+        {"raffle/woodStreamBG_prizes_2", 440, 360, prizesBoard(board)},
         {"raffle/woodStreamBG_nonprizes_2", 440, 360, gradientPlate(rgb(110, 80, 50), rgb(60, 40, 20), kSteel, 0.06)},
         {"raffle/woodDateBG", 200, 50, gradientPlate(paper, rgb(210, 190, 150), kDeepGold, 0.3)},
         {"raffle/btnFullscreen", 40, 40, wordedDisc(sky, rgb(30, 90, 160), "[ ]")},

@@ -164,10 +164,15 @@ bool drawBetSizeArtwork(const std::filesystem::path& res, const std::filesystem:
                                {"rewards/reward_xpboost", 180, 180, symbol(rgb(120, 220, 255), rgb(20, 80, 170), "XP")},
                                {"rewards/reward_chips", 180, 180, symbol(rgb(255, 230, 130), rgb(200, 120, 20), "$")},
                                {"rewards/reward_jokers", 180, 180, symbol(rgb(230, 120, 255), rgb(90, 20, 140), "J")},
+                               {"rewards/reward_treasure-cards", 180, 180, symbol(rgb(255, 200, 120), rgb(150, 70, 20), "T")},
                            });
     // The stage shows its middle; the box's inner area shows what rose above its rim.
     ok &= drawAll(masks, {{"betsize/mask", 720, 600, maskOf(0.02, 0.98, 40)},
-                          {"loyalty/gift_box_mask", 480, 800, maskOf(0, 0.4, 4)}});
+                          {"loyalty/gift_box_mask", 480, 800, maskOf(0, 0.4, 4)},
+                          // The board's opened treasure shows its sparkles inside the chest only.
+                          {"boardgame/mask_treasure_1", 400, 400, maskOf(0.1, 0.9, 40)},
+                          {"boardgame/mask_treasure_2", 400, 400, maskOf(0.1, 0.9, 40)},
+                          {"boardgame/mask_treasure_3", 400, 400, maskOf(0.1, 0.9, 40)}});
     return ok;
 }
 

@@ -82,8 +82,9 @@ bool drawOverviewPictures(const std::filesystem::path& pack) {
                           {"headline_blob", 36, 36, dotOf(rgb(255, 240, 170))},
                           {"headline_blob_trail", 60, 12, strip(rgb(255, 240, 170, 0.2), rgb(255, 240, 170, 0.8))},
                           {"background_lft", 300, 380, columnPanel},
-                          {"highlighter_complete_lft", 24, 26, strip(rgb(120, 170, 20), rgb(60, 110, 10))},
-                          {"highlighter_complete_rgt", 60, 26, strip(rgb(120, 170, 20), rgb(60, 110, 10))},
+                          // Deep green, so the ladder's light green values read on it.
+                          {"highlighter_complete_lft", 24, 26, strip(rgb(30, 80, 20), rgb(15, 50, 10))},
+                          {"highlighter_complete_rgt", 60, 26, strip(rgb(30, 80, 20), rgb(15, 50, 10))},
                           {"highlighter_next_lft", 24, 30, strip(rgb(255, 170, 40), rgb(200, 90, 10))},
                           {"highlighter_next_rgt", 60, 30, strip(rgb(255, 170, 40), rgb(200, 90, 10))},
                           {"ico_cup", 36, 36, cup},

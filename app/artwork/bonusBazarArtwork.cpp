@@ -20,10 +20,15 @@ const engine::Color kDarkGrey = rgb(100, 90, 95);
 
 // A market stall: a plum plate with a striped awning along its top.
 void stall(Group& g, double w, double h) {
-    gradientPlate(rgb(150, 40, 110), kPlum, kGold, 0.06)(g, w, h);
+    constexpr double kCornerShare = 0.06;
+    gradientPlate(rgb(150, 40, 110), kPlum, kGold, kCornerShare)(g, w, h);
+    // Inside the gold rim and between the rounded corners, so no stripe
+    // stands past the plate's outline.
+    const double inset = 3 + h * kCornerShare, top = 6, depth = h * 0.08;
     const int stripes = 10;
+    const double stripe = (w - 2 * inset) / stripes;
     for (int i = 0; i < stripes; ++i) {
-        box(g, w * (i + 0.5) / stripes, h * 0.06, w / stripes, h * 0.08, i % 2 ? kWhite : kRose);
+        box(g, inset + stripe * (i + 0.5), top + depth / 2, stripe, depth, i % 2 ? kWhite : kRose);
     }
 }
 
@@ -116,7 +121,7 @@ bool drawBonusBazarContent(const std::filesystem::path& contentFolder) {
                                      {"quest_bg_icon", 26, 26, wordedDisc(kGold, kDeepGold, "")},
                                      {"bg_item_icon", 44, 40, heart},
                                      {"event_btn", 96, 34, gradientPlate(kGreen, kDeepGreen, kWhite, 0.4)},
-                                     {"event_flag/event_flag", 30, 44, stall}});
+                                     {"event_flag/event_flag", 30, 44, wordedOn(gradientPlate(rgb(150, 40, 110), kPlum, kGold, 0.2), "BB", kWhite, 0.3)}});
     return ok;
 }
 

@@ -66,10 +66,25 @@ bool drawCardFolder(const std::filesystem::path& folder, engine::Color top, engi
 
 // A welcome layer: the background, the two side pictures and the welcome
 // words in both languages.
+// The side pictures are stacked presents: decoration, nothing that reads as
+// a paging control.
+void presents(engine::Group& g, double w, double h) {
+    const struct {
+        double x, y, width, height;
+        engine::Color colour;
+    } boxes[] = {{0.5, 0.8, 0.8, 0.3, rgb(220, 50, 70)}, {0.45, 0.52, 0.6, 0.26, rgb(70, 140, 220)},
+                 {0.55, 0.3, 0.42, 0.2, rgb(90, 190, 90)}};
+    for (const auto& b : boxes) {
+        box(g, w * b.x, h * b.y, w * b.width, h * b.height, b.colour);
+        box(g, w * b.x, h * b.y, w * 0.08, h * b.height, kGold);
+        box(g, w * b.x, h * b.y, w * b.width, h * 0.03, kGold);
+    }
+}
+
 bool drawWelcomeFolder(const std::filesystem::path& folder, engine::Color top, engine::Color bottom) {
     return drawAll(folder, {{"welcome_bg", 580, 330, bannerPlate(top, bottom)},
-                            {"welcome_left", 110, 220, plate(rgb(240, 240, 250), rgb(150, 170, 210), "<")},
-                            {"welcome_right", 110, 220, plate(rgb(240, 240, 250), rgb(150, 170, 210), ">")},
+                            {"welcome_left", 110, 220, presents},
+                            {"welcome_right", 110, 220, presents},
                             {"welcome_en", 260, 120, wordedOn(gradientPlate(top, bottom, kGold), "Welcome!", kWhite, 0.3)},
                             {"welcome_de", 260, 120, wordedOn(gradientPlate(top, bottom, kGold), "Willkommen!", kWhite, 0.3)}});
 }

@@ -84,7 +84,15 @@ bool drawDbcClassicPages(const std::filesystem::path& pack, const std::string& t
     const auto blue = rgb(120, 220, 255), deepBlue = rgb(20, 80, 170);
     std::vector<Tone> tones;
     if (theme == "halloween19") {
-        pictures.push_back({"plus_feature/plus-bg", 560, 480, gradientPlate(rgb(120, 40, 140), night, kGold, 0.05)});
+        // The page lays an invisible buy area with its label 90 units below
+        // its middle: the picture carries the button's plate there.
+        const Paint page = gradientPlate(rgb(120, 40, 140), night, kGold, 0.05);
+        pictures.push_back({"plus_feature/plus-bg", 560, 480, [page](engine::Group& g, double w, double h) {
+                                page(g, w, h);
+                                auto plate = engine::RoundedRect::create(&g, w / 2, h / 2 + 180, 260, 72, 36);
+                                plate->setFill(engine::LinearGradient{rgb(255, 160, 60), rgb(200, 80, 20)});
+                                plate->setStroke(kWhite, 4);
+                            }});
         pictures.push_back({"tropfen1", 20, 28, wordedDisc(rgb(140, 255, 110), rgb(60, 170, 40), "")});
         for (const auto& [type, sign] : rewardSigns(true)) pictures.push_back(reward(type, sign, blue, deepBlue));
         tones = {{"announcement", 660, 990, 0.5}};

@@ -21,23 +21,30 @@ bool drawDbcEditionPack(const std::filesystem::path& folder, const std::string& 
         // the manager's sounds (in the pack here) and the five jingles.
         bool ok = drawDbcSpringPack(folder, pack);
         ok &= drawDbcRafflePictures(folder / pack);
+        // Tall enough for the word above the level the factory writes on it.
         ok &= drawAll(folder / pack / "calendar" / "elf",
-                      {{"elf_counter", 60, 48, bannerPlate(rgb(60, 150, 70), rgb(20, 80, 30))}});
+                      {{"elf_counter", 60, 64, bannerPlate(rgb(60, 150, 70), rgb(20, 80, 30))}});
         // The winter's houses, open and closed, and Santa's skeleton of each day.
         std::vector<Picture> active, inactive;
         std::vector<std::string> days;
+        // The door writes its own number over the house, so the house carries none.
+        const auto house = [](engine::Color wall, engine::Color deepWall, engine::Color roof) {
+            return [=](engine::Group& g, double w, double h) {
+                gradientPlate(wall, deepWall, roof, 0.3)(g, w, h);
+                polygon(g, {{w * 0.12, h * 0.3}, {w / 2, h * 0.06}, {w * 0.88, h * 0.3}})->setFill(roof);
+                auto door = engine::RoundedRect::create(&g, w / 2, h * 0.82, w * 0.22, h * 0.24, w * 0.04);
+                door->setFill(rgb(70, 35, 20));
+            };
+        };
         for (int n = 1; n <= 32; ++n) {
             const std::string name = "house_day" + std::to_string(n);
-            active.push_back({name, 200, 250, wordedOn(gradientPlate(rgb(200, 60, 60), rgb(110, 30, 30), kGold),
-                                                       std::to_string(n), kWhite, 0.3)});
-            inactive.push_back({name, 200, 250, wordedOn(gradientPlate(rgb(120, 130, 150), rgb(60, 70, 90), kWhite),
-                                                         std::to_string(n), kWhite, 0.3)});
+            active.push_back({name, 200, 250, house(rgb(200, 60, 60), rgb(110, 30, 30), kGold)});
+            inactive.push_back({name, 200, 250, house(rgb(120, 130, 150), rgb(60, 70, 90), kWhite)});
             days.push_back("day" + std::to_string(n) + ".json");
         }
         ok &= drawAll(folder / pack / "house" / "active", active);
         ok &= drawAll(folder / pack / "house" / "inactive", inactive);
-        ok &= drawStandInSkeleton(folder / pack / "animations", "Santa_all.atlas", days,
-                                  {"idle", "unlock", "unlock_king"}, rgb(220, 40, 40));
+        ok &= drawWinterSantaRig(folder / pack / "animations", days);
         // The plate under a ticket's cost.
         ok &= drawAll(folder / pack, {{"count_bg", 180, 56, bannerPlate(rgb(80, 40, 110), rgb(40, 15, 60))}});
         // The price badge of an open house and the mask of the reward strip's pictures.

@@ -308,6 +308,40 @@ bool drawStandInSkeleton(const std::filesystem::path& folder, const std::string&
     return ok;
 }
 
+// The winter doors' Santa: a red coat with a white hem, and a bearded face
+// under a red cap.
+void santaBody(Group& g, double w, double h) {
+    auto coat = polygon(g, {{w * 0.3, h * 0.04}, {w * 0.7, h * 0.04}, {w * 0.96, h * 0.92}, {w * 0.04, h * 0.92}});
+    coat->setFill(engine::LinearGradient{rgb(230, 50, 50), rgb(150, 20, 25)});
+    coat->setStroke(rgb(90, 10, 15), 3);
+    box(g, w / 2, h * 0.9, w * 0.92, h * 0.1, kWhite);
+    box(g, w / 2, h * 0.5, w * 0.08, h * 0.8, kWhite);
+}
+
+void santaHead(Group& g, double w, double h) {
+    auto beard = engine::Circle::create(&g, w / 2, h * 0.72, w * 0.34);
+    beard->setFill(kWhite);
+    auto face = engine::Circle::create(&g, w / 2, h * 0.58, w * 0.24);
+    face->setFill(engine::LinearGradient{rgb(255, 225, 200), rgb(235, 185, 150)});
+    for (const double x : {0.42, 0.58}) engine::Circle::create(&g, w * x, h * 0.56, w * 0.035)->setFill(rgb(40, 30, 30));
+    auto cap = polygon(g, {{w * 0.2, h * 0.42}, {w * 0.8, h * 0.42}, {w * 0.62, h * 0.06}});
+    cap->setFill(engine::LinearGradient{rgb(230, 50, 50), rgb(150, 20, 25)});
+    box(g, w / 2, h * 0.42, w * 0.66, h * 0.08, kWhite);
+    engine::Circle::create(&g, w * 0.62, h * 0.07, w * 0.07)->setFill(kWhite);
+}
+
+bool drawWinterSantaRig(const std::filesystem::path& animations, const std::vector<std::string>& dayFiles) {
+    // Shown at an eighth of its size in front of a house 100 units wide,
+    // below the price badge on the house's top.
+    Rig rig{".", "Santa_all.atlas", "Santa_all.png", {},
+            {{"santa_body", 120, 120, santaBody}, {"santa_head", 110, 120, santaHead}},
+            {"idle", "unlock", "unlock_king"}};
+    for (const auto& file : dayFiles) {
+        rig.skeletons.push_back({file, {{"body", "santa_body", 240, 240, 0, -120}, {"head", "santa_head", 220, 240, 0, 100}}});
+    }
+    return drawRig(animations, rig);
+}
+
 bool drawWinterFactoryRigs(const std::filesystem::path& pack) {
     std::vector<std::string> elf;
     for (int level = 1; level <= 33; ++level) {

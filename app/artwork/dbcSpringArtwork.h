@@ -24,6 +24,9 @@ bool drawStandInSkeleton(const std::filesystem::path& folder, const std::string&
                          engine::Color colour, const std::string& page = {},
                          const std::vector<std::string>& extraSkins = {});
 
+// The winter doors' Santa skeleton, one data file a day, in `animations`.
+bool drawWinterSantaRig(const std::filesystem::path& animations, const std::vector<std::string>& dayFiles);
+
 // The winter factory page's elf and cookie crate, in pack/cookiefactory/anim,
 // drawn at the size the page shows them.
 bool drawWinterFactoryRigs(const std::filesystem::path& pack);

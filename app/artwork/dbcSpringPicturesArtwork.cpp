@@ -326,7 +326,8 @@ std::vector<Picture> buttons() {
             at("ico_currency", 28, 28, star(rgb(255, 230, 90), kWhite)),
             at("ico_star", 24, 24, star(rgb(255, 230, 90), kWhite)),
             at("star_small", 16, 16, star(rgb(255, 240, 150), kWhite)),
-            at("layer_bg_star", 100, 100, star(rgb(255, 250, 210), rgb(255, 255, 255, 0.6))),
+            // A small star the popups pin on a corner, not a backdrop behind their buttons.
+            at("layer_bg_star", 50, 50, star(rgb(255, 250, 210), rgb(255, 255, 255, 0.6))),
             at("checkmark", 30, 30, checkMark),
             at("bg_present_counter", 110, 34, plate(rgb(60, 90, 50, 0.9), rgb(30, 60, 25, 0.9), kGold, 0.5)),
             at("bg_cookie_counter", 110, 34, plate(rgb(110, 70, 40, 0.9), rgb(70, 40, 20, 0.9), kGold, 0.5))};
@@ -449,9 +450,15 @@ std::vector<Picture> layers() {
         at("popup/bg_small", 290, 170, panel()),
         at("popup/alpha_bg_big", 400, 200, whiteMask),
         at("popup/raffle_ticket", 120, 60, ticket),
-        at("popup/not_enough_stars", 90, 60, [](Group& g, double w, double h) {
-            star(rgb(200, 200, 210), kWhite)(g, w, h);
-            outlinedWord(g, "?", w / 2, h * 0.55, h * 0.4, kWhite);
+        // Faint empty stars the popups lay behind their text and button: a
+        // backdrop, so nothing of it reads as a control or a stray shape.
+        at("popup/not_enough_stars", 220, 60, [](Group& g, double w, double h) {
+            for (int i = 0; i < 5; ++i) {
+                const double cx = w * (0.1 + 0.2 * i), cy = h * (i % 2 ? 0.35 : 0.6), r = h * (i % 2 ? 0.26 : 0.32);
+                auto outline = polygon(g, starPoints(cx, cy, r, r * 0.45));
+                outline->setFill(rgb(255, 255, 255, 0.08));
+                outline->setStroke(rgb(255, 255, 255, 0.22), 2);
+            }
         }),
         at("infolayer/infolayer_bg", 300, 160, panel()),
         at("how_to_layer/bg", 520, 300, panel()),

@@ -195,7 +195,15 @@ bool drawDbcXmas18Pack(const std::filesystem::path& pack) {
         {"calendar/doors/door_badge_check", 44, 44, wordedDisc(rgb(110, 220, 100), rgb(40, 140, 40), "OK")},
         {"starcount_bg", 130, 48, plate(rgb(40, 20, 80), rgb(20, 10, 40))},
         // As wide as the hub leaves between its wallet and the booster button.
-        {"headline_banner", 332, 90, plate(rgb(250, 220, 140), rgb(220, 170, 80))},
+        // The screens write their headline 8 units above the picture's middle:
+        // the plate stands that much higher, its lowest 16 units left clear.
+        {"headline_banner", 332, 90, [](Group& g, double w, double h) {
+             constexpr double kClearBelow = 32;
+             auto shape = engine::RoundedRect::create(&g, w / 2, (h - kClearBelow) / 2, w - 6, h - kClearBelow - 6,
+                                                      (h - kClearBelow) * 0.3);
+             shape->setFill(engine::LinearGradient{rgb(250, 220, 140), rgb(220, 170, 80)});
+             shape->setStroke(kWhite, 4);
+         }},
         {"calendar/buy_layer/reward_chips", 200, 200, wordedDisc(rgb(250, 220, 90), rgb(200, 150, 30), "$")},
         {"calendar/buy_layer/reward_Chips", 220, 220, wordedDisc(rgb(250, 220, 90), rgb(200, 150, 30), "$")},
         {"calendar/buy_layer/reward_Raffle", 220, 220, wordedDisc(rgb(200, 120, 250), rgb(120, 60, 190), "T")},

@@ -36,6 +36,17 @@ Paint rim() {
         frame->setStroke(rgb(255, 230, 120), 4);
     };
 }
+// The bet chooser's plate: the layer writes its title 42 units above the
+// picture's middle, so the plate reaches 55 above it and leaves its lowest
+// 10 units clear for the win label below.
+Paint chooserPlate() {
+    return [](engine::Group& g, double w, double h) {
+        constexpr double kClearBelow = 20;
+        auto shape = engine::RoundedRect::create(&g, w / 2, (h - kClearBelow) / 2, w - 6, h - kClearBelow - 6, h * 0.1);
+        shape->setFill(engine::LinearGradient{kCream, kSand});
+        shape->setStroke(kGold, 4);
+    };
+}
 Paint button(engine::Color top, engine::Color bottom) { return gradientPlate(top, bottom, kWhite, 0.4); }
 Paint turfLettering(std::string text) {
     return [text](engine::Group& g, double w, double) { letter(g, text, w / 2, 9, 13, rgb(255, 250, 230, 0.35)); };
@@ -95,7 +106,7 @@ bool drawDerbyEventPack(const std::filesystem::path& folder) {
         {"lights", 600, 500, rim()},
         {"lights1", 600, 500, bulbs(0)},
         {"lights2", 600, 500, bulbs(1)},
-        {"middle", 520, 200, plate(kCream, kSand, 0.1)},
+        {"middle", 520, 240, chooserPlate()},
         {"btn_minus", 72, 72, wordedDisc(kOrange, rgb(180, 80, 10), "-")},
         {"btn_plus", 72, 72, wordedDisc(kOrange, rgb(180, 80, 10), "+")},
         {"btn_orange", 260, 80, button(kOrange, rgb(190, 80, 10))},
@@ -133,7 +144,7 @@ bool drawDerbyEventPack(const std::filesystem::path& folder) {
             {"bg_lights", 600, 560, rim()},
             {"bg_lights1", 600, 560, bulbs(0)},
             {"bg_lights2", 600, 560, bulbs(1)},
-            {"middle", 520, 200, plate(kCream, kSand, 0.1)},
+            {"middle", 520, 240, chooserPlate()},
         });
     }
     ok &= drawAll(pack / "won", {

@@ -49,6 +49,7 @@ std::vector<Picture> loyalty() {
         {p + "offer_close", 56, 56, icon(rgb(240, 80, 140), rgb(160, 20, 80), "x")},
         {p + "offer_title", 500, 80, headline("", kViolet, kNight)},
         {p + "offer_gem_gold_label", 200, 50, headline("GOLD", rgb(255, 210, 80), rgb(200, 120, 10))},
+        {p + "offer_gem_silver_label", 200, 50, headline("SILVER", rgb(225, 225, 235), rgb(120, 120, 140))},
         // The status-up panel: under the gem's plate, as wide as the row of
         // seven benefits, ending above the buttons.
         {p + "newstatus_bg", 1000, 300, panel(kViolet, kNight)},

@@ -202,8 +202,16 @@ std::vector<Picture> winPictures() {
 bool drawJackpotWinsArtwork(const std::filesystem::path& res, const std::filesystem::path& masks) {
     bool ok = drawAll(res, wheelPictures());
     ok &= drawAll(res, winPictures());
+    // Two soft bands that fade out to both sides: a sheen where it crosses
+    // a plate, never a hard-edged strip where it passes beside one.
     ok &= drawAll(res, {{"common-v2/fx/big_doublegloss", 120, 240, [](Group& g, double w, double h) {
-                           polygon(g, {{w * 0.3, 0}, {w * 0.7, 0}, {w * 0.5, h}, {w * 0.1, h}})->setFill(rgb(255, 255, 255, 0.5));
+                           const engine::Color clear = rgb(255, 255, 255, 0), light = rgb(255, 255, 255, 0.45);
+                           for (const auto& [middle, half] : {std::pair{0.36, 0.2}, std::pair{0.72, 0.1}}) {
+                               box(g, w * (middle - half / 2), h / 2, w * half, h,
+                                   engine::LinearGradient{clear, light, engine::GradientDirection::Right});
+                               box(g, w * (middle + half / 2), h / 2, w * half, h,
+                                   engine::LinearGradient{light, clear, engine::GradientDirection::Right});
+                           }
                        }}});
     ok &= drawAll(masks, {{"jackpotwheel/fx/electro_button_mask", 140, 140, maskOf(whiteHalf)},
                           {"jackpotwheel/fx/electro_circle_mask", 600, 600, maskOf(whiteHalf)},

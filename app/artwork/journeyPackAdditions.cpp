@@ -111,6 +111,14 @@ std::vector<Picture> secondGeneration() {
              sign->setPosition(w * 0.3, h * 0.05);
              headline("VEGAS", rgb(255, 90, 140), rgb(120, 10, 60))(*sign, w * 0.4, h * 0.36);
          }},
+        {p + "new_start/bg_stage", 760, 580, panel(kTeal, kNight)},
+        {p + "new_start/btn_close", 48, 48, icon(rgb(240, 80, 140), rgb(160, 20, 80), "x")},
+        {p + "new_start/btn_restart_real", 340, 64, button("")},
+        {p + "new_start/btn_restart_chips", 340, 64, button("")},
+        {p + "new_start/ico_start", 72, 72, sign("1")},
+        {p + "new_start/ico_ranking", 72, 72, sign("#")},
+        {p + "new_start/ico_tasks", 72, 72, sign("v")},
+        {p + "new_start/ico_fun", 72, 72, star()},
         {p + "splash/checkbox", 32, 32, gradientPlate(kWhite, rgb(220, 220, 230), kTeal, 0.2)},
         {p + "splash/checker", 32, 32, icon(kGreen, rgb(30, 120, 30), "v")},
         {p + "stargoalwin/btn", 240, 64, button("")},

@@ -113,10 +113,11 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                        {std::string("super_cybermonday_badge") + locale, 305, 153,
                         wordedOn(bannerPlate(rgb(20, 120, 200), rgb(10, 40, 90)), "CYBER MONDAY", kWhite, 0.3)}});
     }
-    // The generic event's info teaser.
+    // The generic event's info teaser. The layer stands the headline on the
+    // screen's middle line, so it is no higher than the upper half less a margin.
     for (const char* locale : {"_de", "_en"}) {
         ok &= drawAll(contentFolder / "events2" / "legacy-generic",
-                      {{std::string("info_splash") + locale, 570, 180,
+                      {{std::string("info_splash") + locale, 560, 150,
                         wordedOn(bannerPlate(rgb(120, 40, 170), rgb(40, 10, 70)), "SPIN EVENT", kWhite, 0.3)},
                        {std::string("info_button") + locale, 160, 44,
                         wordedOn(gradientPlate(rgb(120, 220, 60), rgb(40, 140, 20), kWhite, 0.4), "GO", kWhite, 0.5)},
@@ -125,7 +126,7 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
     }
     // The temperature lottery's info layer (the thermometer scenario's help record).
     ok &= drawAll(contentFolder / "events2" / "thermometer-help",
-                  {{"info_splash", 570, 180,
+                  {{"info_splash", 560, 150,
                     wordedOn(bannerPlate(rgb(40, 150, 190), rgb(10, 60, 100)), "TEMPERATURE", kWhite, 0.3)},
                    {"info_button", 160, 44,
                     wordedOn(gradientPlate(rgb(120, 220, 60), rgb(40, 140, 20), kWhite, 0.4), "GO", kWhite, 0.5)}});

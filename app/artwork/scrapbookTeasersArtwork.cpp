@@ -227,7 +227,8 @@ bool drawScrapbookTeasersContent(const std::filesystem::path& contentFolder) {
     for (const char* slug : {"halloween2017-sb", "halloween2017-sb-noprizes"}) {
         const auto folder = intros / slug / "intro";
         for (const std::string locale : {"_de", "_en"}) {
-            ok &= drawAll(folder, {{"background" + locale, 570, 180,
+            // Standing on the screen's middle line, no higher than its upper half.
+            ok &= drawAll(folder, {{"background" + locale, 560, 150,
                                     gradientPlate(rgb(60, 20, 80), rgb(20, 5, 30), rgb(250, 130, 20), 0.02)},
                                    {"headline" + locale, 260, 80,
                                     upperPart(wordedOn(bannerPlate(rgb(250, 130, 20), rgb(150, 50, 10)), "HALLOWEEN",

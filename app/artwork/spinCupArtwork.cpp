@@ -32,6 +32,22 @@ Paint topRow(engine::Color top, engine::Color bottom, const std::string& place) 
 Paint clear(engine::Color colour) {
     return [colour](engine::Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, colour); };
 }
+// The marker beside the round's clock: a small wedge pointing at the clock
+// (the right-hand one is the same picture mirrored).
+void clockArrow(engine::Group& g, double w, double h) {
+    polygon(g, {{w * 0.15, h * 0.1}, {w * 0.9, h / 2}, {w * 0.15, h * 0.9}})->setFill(kCyan);
+}
+// A gold trophy: bowl, stem and foot.
+void trophy(engine::Group& g, double w, double h) {
+    const engine::Paint gold = engine::LinearGradient{kGold, kDeepGold};
+    auto bowl = polygon(g, {{w * 0.2, h * 0.12}, {w * 0.8, h * 0.12}, {w * 0.66, h * 0.55}, {w * 0.34, h * 0.55}});
+    bowl->setFill(gold);
+    bowl->setStroke(rgb(150, 90, 10), 2);
+    box(g, w / 2, h * 0.66, w * 0.1, h * 0.2, gold);
+    auto foot = engine::RoundedRect::create(&g, w / 2, h * 0.82, w * 0.44, h * 0.1, h * 0.03);
+    foot->setFill(gold);
+    foot->setStroke(rgb(150, 90, 10), 2);
+}
 engine::Color faded(engine::Color colour) { return {colour.r, colour.g, colour.b, 0}; }
 // A round light, strongest at its centre and gone at its edge.
 Paint softLight(engine::Color colour) {
@@ -105,7 +121,7 @@ bool drawSpinCupPack(const std::filesystem::path& folder) {
         {"sc_eventdisplay_ico_countdown", 24, 24, word(kCyan, kDeepNight, "")},
         {"sc_eventdisplay_btn_shop", 120, 34, plate(rgb(120, 200, 60), rgb(40, 110, 20), 0.3)},
         {"sc_eventdisplay_timerbg", 160, 32, plate(kDeepNight, kDeepNight)},
-        {"sc_eventdisplay_arrow_l", 12, 20, clear(kCyan)},
+        {"sc_eventdisplay_arrow_l", 12, 20, clockArrow},
         {"sc_eventdisplay_divider", 180, 2, clear(rgb(200, 100, 255, 0.6))},
         {"sc_eventdisplay_row_norm", kRowWidth, 46, plate(rgb(60, 20, 100), kNight)},
         {"sc_eventdisplay_row_active", kRowWidth, 46, plate(rgb(140, 30, 160), rgb(80, 10, 100))},
@@ -126,7 +142,7 @@ bool drawSpinCupPack(const std::filesystem::path& folder) {
         {"sc_win_rankbg_gloss", 180, 90, gloss()},
         {"sc_win_rewardbg_arcs", 400, 40, arcs(rgb(255, 120, 255, 0.8))},
         {"sc_win_rewardbg", 400, 128, plate(kNight, kDeepNight, 0.2)},
-        {"sc_win_ico_cup_big", 60, 60, word(kGold, kDeepGold, "")},
+        {"sc_win_ico_cup_big", 60, 60, trophy},
         {"sc_win_logo", 240, 90, word(kMagenta, kNight, "SPIN CUP")},
     });
     ok &= drawAll(pack / "infolayer", {

@@ -8,9 +8,9 @@
 #include "engine/display/Text.h"
 #include "tests/support/AppTest.h"
 
-namespace {
-
 class ContentCheckTest : public AppTest {};
+
+namespace {
 
 std::vector<std::string> faultNames() {
     std::vector<std::string> names;

@@ -89,23 +89,34 @@ TEST(LayoutCheckTest, ARunAllowsOneObjectForOneRule) {
         R"({"run": "other", "object": "footer", "rule": "off-screen", "reason": "another run's"})"
         "\n"
         R"({"run": "lobby", "object": "footer", "rule": "covered", "reason": "another rule"})"
+        "\n"
+        R"({"run": "lobby", "size": "1920x1080", "object": "footer", "rule": "off-screen", "reason": "a larger screen's"})"
         "\n";
     std::vector<std::string> errors;
-    const auto allowances = parseLayoutAllowances(text, "lobby", errors);
+    const auto allowances = parseLayoutAllowances(text, "lobby", "1280x720", errors);
     EXPECT_TRUE(errors.empty());
     ASSERT_EQ(allowances.size(), 2u);
     EXPECT_EQ(summary(notAllowed(layoutFaults(dump("rules/off-screen-fail.json")), allowances)),
               std::vector<std::string>{"off-screen footer"});
+    // The line limited to 1920x1080 lets the footer pass at that size only.
+    const auto larger = parseLayoutAllowances(text, "lobby", "1920x1080", errors);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(notAllowed(layoutFaults(dump("rules/off-screen-fail.json")), larger).empty());
 
     const std::string broken = "{\"run\": \"lobby\", \"object\": \"roll\", \"rule\": \"off-screen\"}\n"
                                "[1]\n"
-                               "{\"run\": \"lobby\", \"object\": \"roll\", \"rule\": \"offscreen\", \"reason\": \"r\"}\n";
+                               "{\"run\": \"lobby\", \"object\": \"roll\", \"rule\": \"offscreen\", \"reason\": \"r\"}\n"
+                               "{\"run\": \"lobby\", \"size\": \"1920\", \"object\": \"roll\", \"rule\": \"covered\", \"reason\": \"r\"}\n"
+                               "{\"run\": \"lobby\", \"object\": \"buy\", \"rule\": \"tap\", \"reason\": \"r\"}\n"
+                               "{\"run\": \"lobby\", \"object\": \"buy\", \"rule\": \"tap\", \"reason\": \"r\", \"until\": 7}\n";
     errors.clear();
-    EXPECT_TRUE(parseLayoutAllowances(broken, "lobby", errors).empty());
+    EXPECT_TRUE(parseLayoutAllowances(broken, "lobby", "1920x1080", errors).empty());
     EXPECT_EQ(errors, (std::vector<std::string>{
                           "line 1: not an object of non-empty \"run\", \"object\", \"rule\" and \"reason\"",
                           "line 2: not an object of non-empty \"run\", \"object\", \"rule\" and \"reason\"",
-                          "line 3: no rule \"offscreen\""}));
+                          "line 3: no rule \"offscreen\"", "line 4: \"size\" is not WIDTHxHEIGHT",
+                          "line 5: a \"tap\" allowance needs \"until\"",
+                          "line 6: \"until\" needs the title of the work that mends it"}));
 }
 
 // Dumps of the scripted runs' screens (tests/runs/<scenario>/<run>.json,

@@ -447,4 +447,28 @@ TEST_F(LegacyOverlaysTest, TheNewRecordFrameShowsWithoutParamsFreshEachTimeKeeps
     EXPECT_FALSE(showing(NewRecordOverlay::kPath));
 }
 
+TEST_F(LegacyOverlaysTest, TheNewRecordWindowShowsTheBackgroundOfTheLastGamePlayedStillListed) {
+    dataManager->setGames(json::parse(R"([{"slug": "fruit-parade"}, {"slug": "lucky-sevens"}])"));
+    const struct {
+        json played;
+        const char* picture;
+    } cases[] = {
+        {json::array(), "games-live/fruit-parade/bg.png"},
+        {json::array({"lucky-sevens", "gone-game"}), "games-live/lucky-sevens/bg.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        dataManager->setLocalConfigValue("lastPlayedGames", c.played);
+        uiManager->showOverlay(NewRecordOverlay::kPath);
+        ASSERT_TRUE(showing(NewRecordOverlay::kPath));
+        auto frame = std::dynamic_pointer_cast<NewRecordOverlay>(uiManager->getCurrentOverlay());
+        EXPECT_EQ(requestsOf(c.picture), 1u);
+        EXPECT_FALSE(frame->pictureGroup()->isVisible()) << "nothing to show before the picture is there";
+        advance(200);
+        EXPECT_TRUE(frame->pictureGroup()->isVisible());
+        uiManager->hideOverlay();
+        advance(2000);
+    }
+}
+
 }  // namespace

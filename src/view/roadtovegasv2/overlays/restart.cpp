@@ -139,6 +139,7 @@ std::shared_ptr<RoadToVegasRestart> RoadToVegasRestart::init(Options options) {
     auto close = kit::TouchGroupButton::create(kit::_newImg(roadToVegasV2Asset("/new_start/btn_close")), [weak] {
         if (auto self = weak.lock()) self->destroy();
     });
+    close->view()->setName("roadtovegasv2.restart.close");
     close->view()->setPosition(150, -140);
     view.insert(close->view());
     auto title = caption(view, kit::S_("journeyv2.new_start_title"), 16, -95);

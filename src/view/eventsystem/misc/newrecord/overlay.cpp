@@ -6,12 +6,16 @@
 #include "engine/display/Mask.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Stage.h"
+#include "engine/core/Log.h"
 #include "src/manager/assetManager.h"
+#include "src/manager/dataManager.h"
 #include "src/manager/layoutManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
+#include "utils/kit/AssetPath.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/Interface.h"
+#include "utils/kit/RemoteSourceImage.h"
 #include "utils/kit/TableKit.h"
 
 namespace {
@@ -19,6 +23,33 @@ namespace {
 constexpr std::int64_t kFadeInMs = 400;
 // The close button's distance from the window's top right corner.
 constexpr double kCloseInset = 22;
+// The game background's size on the content server.
+constexpr double kPictureWidth = 570, kPictureHeight = 360;
+constexpr double kPictureScale = 0.75;
+
+// The game whose background fills the window: the last one the player played
+// that the game list still holds, else the list's first; "" without a list.
+std::string backgroundGameSlug() {
+    const auto& games = dataManager->getGames();
+    auto listed = [&games](const std::string& slug) {
+        return !dataManager->getGameBySlug(slug).is_null();
+    };
+    const auto played = dataManager->getLastPlayedGames();
+    if (played.is_array()) {
+        for (auto it = played.rbegin(); it != played.rend(); ++it) {
+            if (it->is_string() && listed(it->get<std::string>())) return it->get<std::string>();
+        }
+    }
+    if (games.is_array()) {
+        for (const auto& game : games) {
+            const auto slug = game.is_object() && game.contains("slug") && game["slug"].is_string()
+                                  ? game["slug"].get<std::string>()
+                                  : std::string();
+            if (!slug.empty()) return slug;
+        }
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -57,11 +88,29 @@ void NewRecordOverlay::init(const OverlayParams&) {
     }
     auto black = engine::Rect::create(panel_.get(), 0, 0, kit::_screenWidth(), kit::_screenHeight());
     black->setFillColor(0, 0, 0, 1);
-    // The game whose background would fill the panel is never named, so the
-    // group stays hidden and no picture is asked for.
+    // An empty window says nothing, so the panel shows the background of the
+    // game the player knows best; it shows once the picture is there.
     pictures_ = kit::_newGrp(panel_);
-    pictures_->setScale(0.75, 0.75);
+    pictures_->setName("newrecord.pictures");
+    pictures_->setScale(kPictureScale, kPictureScale);
     pictures_->setVisible(false);
+    const std::string slug = backgroundGameSlug();
+    const std::string path = "games-live/" + slug + "/bg" + assetManager->getImageSuffix() + ".png";
+    if (slug.empty() || slug.find('/') != std::string::npos || !kit::isSafeAssetPath(path)) {
+        engine::log::info("newrecord: no game background for \"" + slug + "\"");
+    } else {
+        std::weak_ptr<engine::Group> group = pictures_;
+        auto picture = kit::RemoteSourceImage::create({.url = path,
+                                                       .width = kPictureWidth,
+                                                       .height = kPictureHeight,
+                                                       .onLoaded =
+                                                           [group](kit::RemoteSourceImage&) {
+                                                               if (auto g = group.lock()) g->setVisible(true);
+                                                           },
+                                                       .fromContentServer = true});
+        pictures_->insert(picture->getDisplayGroup());
+        picture_ = picture;
+    }
     // A device without a back key has no other way out of the window.
     std::weak_ptr<Overlay> weak = weak_from_this();
     auto close = kit::Interface::createCloseButton(view_.get(), [weak] {
@@ -85,4 +134,5 @@ void NewRecordOverlay::destroy() {
     view_.reset();
     panel_.reset();
     pictures_.reset();
+    picture_.reset();
 }

@@ -6,10 +6,14 @@
 #include "src/manager/uimanager/Overlay.h"
 
 class TweenGroup;
+namespace kit {
+class RemoteSourceImage;
+}
 
 // The frame of a full-screen announcement over a game's background: a
 // darkener fading in over the screen and, cut out by the window mask, a
-// black panel holding the game's picture group, which stays hidden. It has
+// black panel holding the background of the player's last game (the game
+// list's first when none was played), shown once it has loaded. It has
 // no control of its own; the back key (or closeLayer) closes it, and a tap
 // anywhere is swallowed.
 class NewRecordOverlay : public Overlay {
@@ -31,5 +35,6 @@ private:
     // Lives as long as the overlay; each showing's view goes inside it.
     std::shared_ptr<engine::Group> module_;
     std::shared_ptr<engine::Group> view_, panel_, pictures_;
+    std::shared_ptr<kit::RemoteSourceImage> picture_;
     std::shared_ptr<TweenGroup> tweens_;
 };

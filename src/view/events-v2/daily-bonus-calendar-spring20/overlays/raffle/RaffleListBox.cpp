@@ -17,6 +17,7 @@ namespace dbc {
 namespace {
 
 constexpr std::size_t kExtraSlots = 6;
+constexpr double kCheckBadgeRoom = 14;
 
 std::string mainImage(const std::string& name) { return themeImage("lotterie/lottery_main/" + name); }
 
@@ -52,6 +53,8 @@ RaffleListBox::RaffleListBox(std::weak_ptr<CalendarHost> parent, const std::stri
     options.top = top + 100;
     options.width = bg->width() - 20;
     options.height = bg->height() - 100;
+    // Room above the first row for the check badge on its ticket's top edge.
+    options.topPadding = kCheckBadgeRoom;
     options.bottomPadding = 10;
     options.horizontalLocked = true;
     options.scrollBar = false;

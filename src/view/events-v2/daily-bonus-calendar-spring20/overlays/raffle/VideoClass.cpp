@@ -1,5 +1,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/VideoClass.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -29,7 +31,7 @@ namespace {
 
 constexpr const char* kListenerTag = "videoClass";
 constexpr const char* kFullScreenButton = "lotterie/lottery_video_raffle/btn_fullscreen";
-constexpr double kPrizeInset = 28;
+constexpr double kPrizeMargin = 6, kPrizeTitleWidth = 75;
 
 std::string fontOf() {
     const auto* calendar = runningCalendar();
@@ -116,15 +118,19 @@ void VideoFrame::destroy() {
     if (boxButton_) boxButton_->removeSelf();
 }
 
-void addPrize(engine::Group& parent, const std::string& broadcastSlug, double x, double y, double scale) {
+void addPrize(engine::Group& parent, const std::string& broadcastSlug, double boxLeft, double y, double scale) {
     const auto* calendar = runningCalendar();
     const nlohmann::json prize = calendar ? calendar->getPrize(broadcastSlug) : nlohmann::json();
     if (!prize.is_object()) return;
     const std::string slug = engine::json::getString(prize, "slug", {}, "dbc prize");
+    // The picture and its title stand inside the box, their left edges a
+    // margin in from its left edge.
+    double x = boxLeft + kPrizeTitleWidth / 2 + kPrizeMargin;
     if (!slug.empty()) {
         if (kit::isSafeAssetPath(slug)) {
             auto picture = kit::_newImg(&parent, themeImage("lotterie/prizes_small/" + slug));
             picture->setScale(scale, scale);
+            x = boxLeft + std::max(picture->width() * scale, kPrizeTitleWidth) / 2 + kPrizeMargin;
             picture->setPosition(x, y);
         } else {
             engine::log::warn("dbc: the prize slug \"" + slug + "\" is no picture name; no prize picture");
@@ -134,7 +140,7 @@ void addPrize(engine::Group& parent, const std::string& broadcastSlug, double x,
     text.font = fontOf();
     text.text = engine::json::getString(prize, "title", {}, "dbc prize");
     text.size = 8;
-    text.maxWidth = 75;
+    text.maxWidth = kPrizeTitleWidth;
     auto title = kit::Utils::createDropShadowText(text, "000000", 0.5);
     parent.insert(title->group());
     title->group()->setPosition(x, y + 40);
@@ -189,9 +195,7 @@ VideoClass::VideoClass(std::weak_ptr<CalendarHost> parent, const std::string& br
                              : "starts_at";
         kit::Utils::createTextOption(view_.get(), text)->group()->setY(videoY + VideoFrame::kHeight / 2 + 28);
     }
-    // Close enough to the box's left edge that the picture clears the drawn
-    // numbers' strip.
-    addPrize(*view_, slug_, left + kPrizeInset, -top - 50, 0.9);
+    addPrize(*view_, slug_, left, -top - 50, 0.9);
 }
 
 VideoClass::~VideoClass() { destroy(); }

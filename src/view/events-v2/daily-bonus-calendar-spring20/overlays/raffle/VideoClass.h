@@ -76,9 +76,10 @@ private:
     bool destroyed_ = false;
 };
 
-// The prize of a broadcast at a box's lower left: "lotterie/prizes_small/" +
-// its checked slug and its title; nothing without a prize.
-void addPrize(engine::Group& parent, const std::string& broadcastSlug, double x, double y, double scale);
+// The prize of a broadcast at a box's lower left, inside the box whose left
+// edge is `boxLeft`: "lotterie/prizes_small/" + its checked slug and its
+// title; nothing without a prize.
+void addPrize(engine::Group& parent, const std::string& broadcastSlug, double boxLeft, double y, double scale);
 
 // Places object at the screen's top-left corner once its parent has its
 // place (the next frame), as the hide-and-seek badge stands.

@@ -54,7 +54,14 @@ void WinningSymbols::updateNumber(const std::vector<int>& symbolIds) {
     if (row_) row_->removeSelf();
     row_ = makeSymbolRow(static_cast<int>(kDrawnSymbols), symbolIds);
     view_->insert(row_);
-    row_->setX(-(bg_->width() - row_->width()) / 2 - 22);
+    // Left-aligned where a full row stands, so the first numbers drawn stay
+    // inside the strip too.
+    double fullWidth = row_->width();
+    if (row_->numChildren() > 0) {
+        const double symbol = row_->children().front()->width();
+        fullWidth = static_cast<double>(kDrawnSymbols - 1) * (symbol / 2 + 4) + symbol;
+    }
+    row_->setX(-(bg_->width() - fullWidth) / 2 - 22);
 }
 
 nlohmann::json& sortWinners(nlohmann::json& winners, const nlohmann::json& drawnList) {

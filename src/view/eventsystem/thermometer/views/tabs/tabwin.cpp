@@ -28,6 +28,9 @@ namespace {
 
 constexpr const char* kContext = "thermometer winners";
 constexpr double kListWidth = 400, kListHeight = 150, kRowHeight = 30, kRowGap = 5, kListY = -40;
+// The avatar and its rank stand a few units taller than a row: room for them
+// above the first row, inside the list's clip.
+constexpr double kListTopRoom = 5;
 constexpr double kLabelShare = 0.8;  // of the round day button's width
 
 std::shared_ptr<engine::Rect> cell(engine::Group& parent, double x, double width) {
@@ -99,7 +102,7 @@ void ThermometerWinnersPage::loadList() {
                       .horizontalLocked = true, .scrollBar = false});
     list_->setName("thermometer.win.list");
     rows_ = 0;
-    nextRowY_ = kRowHeight / 2;
+    nextRowY_ = kListTopRoom + kRowHeight / 2;
     const json& days = thermometerEventManager->getWinnerDays();
     json date = json(dataManager->getServerTime());
     if (selected_ && days.is_array() && *selected_ >= 1 && *selected_ <= days.size()) date = days[*selected_ - 1];

@@ -24,6 +24,9 @@ namespace dbc {
 
 namespace {
 
+// How far the corner star stands in from the popup's edges.
+constexpr double kDecoCornerInset = 14;
+
 constexpr double kHeadlineGap = 6;
 
 }  // namespace
@@ -65,9 +68,9 @@ BuyTicketOverlay::BuyTicketOverlay(std::weak_ptr<CalendarHost> main, const json&
     } else if (auto make = calendarModules().find<modules::LayerDecoMake>("components.theme.LayerDeco")) {
         if (auto deco = make(tweenGroup(), 0.9)) {
             view()->insert(deco);
-            // Inside the corner: the page swallows touches over all it draws,
-            // and the calendar's wallets stand just below it.
-            deco->setPosition(bg_->width() / 2 - 45, bg_->height() / 2 - 48);
+            // On the lower right corner, beside the buttons rather than behind
+            // them; the page swallows touches over all it draws.
+            deco->setPosition(bg_->width() / 2 - kDecoCornerInset, bg_->height() / 2 - kDecoCornerInset);
         }
     }
     showBuyUI();
