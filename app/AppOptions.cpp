@@ -52,6 +52,8 @@ const char* appUsage() {
            "  --alert-answer N        headless: answer every alert with button N (1 = first)\n"
            "  --store-price ID=CENTS  the sandbox store sells product ID at CENTS (repeatable;\n"
            "                          every other product at its one default price)\n"
+           "  --list-screens          print every screen kind the app's registries hold, one\n"
+           "                          \"KIND NAME\" a line, and exit\n"
            "  --help                  show this text\n";
 }
 
@@ -71,6 +73,8 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
             options.help = true;
         } else if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--list-screens") {
+            options.listScreens = true;
         } else if (arg == "--run-for") {
             std::string text;
             if (!value(text)) return std::nullopt;

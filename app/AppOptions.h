@@ -31,6 +31,7 @@ struct AppOptions {
     bool listSpends = false;        // prints the spending service paths and ends
     std::optional<int> alertAnswer;  // the button a headless run presses on every alert
     std::map<std::string, std::int64_t> storePrices;  // the sandbox store's price of a product id, in cents
+    bool listScreens = false;  // print the registries' screens and exit
     bool help = false;
 };
 

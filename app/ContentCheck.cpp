@@ -16,8 +16,12 @@ namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
+// Every text of the tree that is not hidden, wherever it stands and whatever
+// its alpha: a list keeps its rows out of view faded out or off the screen,
+// and a layer fades its texts in on its own time, and a player sees each of
+// them once it scrolls or fades in. Only what is hidden outright is passed over.
 void visitShown(const engine::DisplayObject& object, std::string_view where) {
-    if (!object.isVisible() || object.alpha() <= 0) return;
+    if (!object.isVisible()) return;
     if (object.kind() == engine::DisplayKind::Text) {
         // The whole text, since a raw key drawn cut short is still shown raw.
         if (auto key = rawTextKeyIn(static_cast<const engine::Text&>(object).wholeText()))

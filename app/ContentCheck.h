@@ -17,9 +17,10 @@ class DisplayObject;
 // for a key no catalogue holds. Nothing for ordinary texts ("A | B").
 std::optional<std::string> rawTextKeyIn(std::string_view text);
 
-// Reports each raw text key a person sees under `root` now (a text shown, it
-// and every group above it visible with some alpha) to the content-fault
-// sink, saying `where` it was seen.
+// Reports each raw text key a person sees under `root` now or on scrolling or
+// once it fades in (a text that is, with every group above it, not hidden:
+// rows off the screen and texts at alpha 0 count) to the content-fault sink,
+// saying `where` it was seen.
 void reportShownRawTextKeys(const engine::DisplayObject& root, std::string_view where);
 
 // Reports each visible text of `dump` (a tree dump of the screen now) that

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/display/ScreenKinds.h"
 #include "engine/core/Trace.h"
 #include "engine/display/Group.h"
 #include "engine/json/JsonRead.h"
@@ -225,6 +226,8 @@ std::optional<ScriptOpener::Built> legacyTeaserLookup(const std::string& path, c
         return std::nullopt;
     }
     view->setName("legacy." + path);
+    // Nothing but this frame hosts the older view kinds, so the tag is set here.
+    engine::screenkinds::tag(view, "legacy-teaser", path);
     // Placed in the runner's frame, which stands at the screen's centre.
     const auto& metrics = engine::displayMetrics();
     const double halfWidth = metrics.contentWidth / 2, halfHeight = metrics.contentHeight / 2;

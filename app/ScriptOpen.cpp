@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <set>
 #include <utility>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "app/EasterHost.h"
 #include "app/Script.h"
 #include "engine/display/Group.h"
 #include "engine/display/Stage.h"
@@ -32,6 +34,16 @@ const char* overlayResultName(OverlayResult result) {
         case OverlayResult::Failed: return "failed";
     }
     return "?";
+}
+
+// The runner's own overlays: test hosts that only runs open. They join the
+// app's overlay registry at their first opening, so that the app's list of
+// screens (the registries as the app fills them) does not hold them.
+const std::map<std::string, OverlayRegistry::Factory>& runnerOverlays() {
+    static const std::map<std::string, OverlayRegistry::Factory> overlays = {
+        {EasterHostOverlay::kModule, [] { return std::make_shared<EasterHostOverlay>(); }},
+    };
+    return overlays;
 }
 
 }  // namespace
@@ -78,7 +90,11 @@ void ScriptOpener::addTeaserLookup(TeaserLookup lookup) {
 }
 
 ScriptOpener::Result ScriptOpener::openOverlay(const std::string& path, const nlohmann::json& params) {
-    if (!uiManager->overlays().contains(path)) return {false, fmt::format("no overlay is registered as \"{}\"", path)};
+    if (!uiManager->overlays().contains(path)) {
+        const auto own = runnerOverlays().find(path);
+        if (own == runnerOverlays().end()) return {false, fmt::format("no overlay is registered as \"{}\"", path)};
+        uiManager->overlays().add(path, own->second);
+    }
     // The overlay's own groups are the ones it adds to the top layer; they
     // take its module path as their name when they have none.
     const auto& top = engine::stage().topLayer();

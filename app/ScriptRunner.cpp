@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -70,6 +71,7 @@ struct ScriptRunner::State {
     // it finishes the step.
     std::function<void(double nowMs)> ongoing;
     std::set<std::string> layoutLogged;  // each layout fault's line once a run
+    json shown;  // the "shown" line of the picture being checked
 
     static State* active;
     static void observe(const std::string& text) {
@@ -100,6 +102,7 @@ struct ScriptRunner::State {
 
     // Lenient: past a failed step to the next, as done() would.
     void skip() {
+        shown = json();
         ongoing = nullptr;
         lookingAgain.reset();
         sinceMs = engine::runtime().getTimer();
@@ -114,6 +117,7 @@ struct ScriptRunner::State {
         const bool last = s.action == Action::Quit || next + 1 == steps.size();
         if ((last || looksAtScreen(s)) && contentFaulted()) return;
         if (looksAtScreen(s) && layoutFaulted()) return;
+        if (!shown.is_null()) engine::trace::emit("shown", std::exchange(shown, json()));
         json fields = traceFields(s);
         fields.update(detail);
         engine::trace::emit("script", fields);
@@ -234,6 +238,9 @@ struct ScriptRunner::State {
             !engine::files().writePath(tree, displayTreeJson(*engine::stage().root()).dump(2) + "\n"))
             return fail("cannot write the tree " + tree);
         detail["file"] = s.file;
+        // Taken now, written once the picture passed its checks: a picture
+        // that fails its run shows nothing a coverage count may rely on.
+        if (hooks.shownScreens) shown = json{{"step", s.index}, {"file", s.file}, {"screens", hooks.shownScreens()}};
         done(detail);
     }
 

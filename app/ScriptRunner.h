@@ -27,6 +27,12 @@ struct ScriptHooks {
     // The wall clock (ms) of a wait's hang ceiling (StepWait.h); the steady
     // clock when empty.
     std::function<double()> wallClockMs;
+    // What the screen shows now ("KIND NAME" lines, app/ScreenList.h): each
+    // "screenshot" and "dump-tree" step that passes its content and layout
+    // checks writes them to the trace as
+    // {"kind": "shown", "step", "file", "screens"}, so that the runs' traces
+    // tell afterwards which screens they photographed.
+    std::function<std::vector<std::string>()> shownScreens;
 };
 
 // Runs a script on the runtime's clock, one step per frame at most: each

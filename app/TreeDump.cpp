@@ -7,6 +7,7 @@
 #include "app/PictureLooks.h"
 #include "engine/display/Group.h"
 #include "engine/display/Mask.h"
+#include "engine/display/ScreenKinds.h"
 #include "engine/display/Stage.h"
 #include "engine/display/Text.h"
 #include "engine/render/Snapshot.h"
@@ -94,6 +95,12 @@ nlohmann::json objectJson(const engine::DisplayObject& object) {
     j["y"] = object.y();
     j["width"] = object.width();
     j["height"] = object.height();
+    // The registered kind this object is the view of ("teaser src.view...").
+    if (const auto tags = engine::screenkinds::tagsOf(object); !tags.empty()) {
+        auto kinds = nlohmann::json::array();
+        for (const auto& t : tags) kinds.push_back(t.kind + " " + t.name);
+        j["kinds"] = std::move(kinds);
+    }
     j["visible"] = object.isVisible();
     j["alpha"] = object.alpha();
     addTouchAndCover(object, j);

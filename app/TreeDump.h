@@ -12,7 +12,9 @@ class DisplayObject;
 // and, for an object with a mask, the "mask" box it lets through.
 // The stage's root also gives the visible "screen" in the same form. A text
 // holding numbers below zero that the number formatter made lists them as
-// "formatted" (app/ShownValues.h).
+// "formatted" (app/ShownValues.h). The view of a registered kind (a teaser,
+// banner, list cell or display) names it in "kinds": ["KIND NAME"], as
+// --list-screens lists it.
 //
 // What a player can touch and what covers it: "touch" on an object that
 // takes touches or taps (scroll views, also marked "scroll", among them),

@@ -12,6 +12,7 @@
 #include "app/DisplaySetup.h"
 #include "app/LayoutAllowances.h"
 #include "app/LegacyTeaserHosting.h"
+#include "app/ScreenList.h"
 #include "app/ScriptOpen.h"
 #include "app/ServerClockPeer.h"
 #include "app/ScriptRunner.h"
@@ -43,6 +44,7 @@
 #include "src/init/initAppEnvironment.h"
 #include "src/manager/connectionmanager/SpendCalls.h"
 #include "src/manager/dataManager.h"
+#include "src/view/scenes/mainLobby.h"
 
 #ifndef GLIMMORA_RESOURCE_DIR
 #define GLIMMORA_RESOURCE_DIR "assets"
@@ -133,6 +135,7 @@ int main(int argc, char** argv) {
         for (auto path : spendcalls::paths()) std::printf("%.*s\n", static_cast<int>(path.size()), path.data());
         return 0;
     }
+    if (options->listScreens) options->headless = true;
 
     // Read while the rest starts: the splash's first request needs them.
     engine::net::prepareTrustedAuthorities();
@@ -235,6 +238,7 @@ int main(int argc, char** argv) {
                           [&opener](const ScriptStep& step, std::string& what) { return opener->open(step, what); },
                           options->strictContent, allowances ? std::move(*allowances) : std::vector<LayoutAllowance>{},
                           options->lenient};
+        hooks.shownScreens = &shownScreens;
         script = std::make_unique<ScriptRunner>(std::move(*steps), std::move(hooks));
         script->start();
     }
@@ -244,6 +248,15 @@ int main(int argc, char** argv) {
     // The edition is a run option: every edition question reads this id from the first step on.
     if (!options->bundleId.empty()) dataManager->setDefaultBundleId(options->bundleId);
     entry::main();
+    if (options->listScreens) {
+        // The lobby scene is registered by the casino start, which a listing does not run.
+        registerMainLobbyScene(engine::scenes().registry());
+        for (const auto& screen : listedScreens()) std::printf("%s\n", screen.c_str());
+        engine::scenes().reset();
+        engine::GlobalRegistry::destroyAll();
+        rt.reset();
+        return 0;
+    }
     rt.dispatchSystemEvent({engine::SystemEventType::ApplicationStart, {}});
     const auto wallStart = std::chrono::steady_clock::now();
     int code = 0;

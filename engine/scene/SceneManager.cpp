@@ -57,6 +57,11 @@ void restLook(Group& view) {
 void SceneRegistry::add(const std::string& path, Factory factory) { factories_[path] = std::move(factory); }
 bool SceneRegistry::contains(const std::string& path) const { return factories_.count(path) > 0; }
 void SceneRegistry::clear() { factories_.clear(); }
+std::vector<std::string> SceneRegistry::paths() const {
+    std::vector<std::string> out;
+    for (const auto& [path, factory] : factories_) out.push_back(path);
+    return out;
+}
 
 std::unique_ptr<Scene> SceneRegistry::make(const std::string& path) const {
     auto it = factories_.find(path);

@@ -23,6 +23,8 @@ public:
     void add(const std::string& path, Factory factory);
     bool contains(const std::string& path) const;
     std::unique_ptr<Scene> make(const std::string& path) const;
+    // Every path held, in order.
+    std::vector<std::string> paths() const;
     void clear();
 
 private:

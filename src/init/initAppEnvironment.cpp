@@ -182,7 +182,7 @@
 #include "src/view/events-v2/deal-or-no-deal/registerBriefcaseScreens.h"
 #include "src/view/eventsystem/vivudadar/infoteaser.h"
 #include "src/view/eventsystem/vivudadar/overlay.h"
-#include "src/view/easter/host.h"
+#include "src/view/easter/win.h"
 #include "src/view/events-v2/bingo/GameViewTeaserClass.h"
 #include "src/view/events-v2/bingo/overlay.h"
 #include "src/view/events-v2/bingo-xmas18/helpteaser-overlay.h"
@@ -470,7 +470,7 @@ void InitAppEnvironment::createGlobals() {
              registerBriefcaseScreens(registry);
              registerBallDropScreens(registry);
              registerBallDropIntroLayer(registry, *legacyTeasers);
-             registerEasterScreens(registry);
+             registerEasterWinOverlay(registry);
              registerBigWinnerScreens(registry, *teaserClasses);
              registerLegacyEventViews(registry, *legacyTeasers);
              registerThermometerScreens(registry);

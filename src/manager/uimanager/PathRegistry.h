@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 // Objects by module path, each made by its factory at first use and kept
 // for every later use. Adding under a present path replaces it and forgets
@@ -22,6 +23,8 @@ public:
     std::shared_ptr<T> get(const std::string& path);
     // The object when it was made already, without making it.
     std::shared_ptr<T> made(const std::string& path) const;
+    // Every path held, in order.
+    std::vector<std::string> paths() const;
 
 private:
     std::map<std::string, Factory> factories_;
@@ -48,4 +51,12 @@ template <class T>
 std::shared_ptr<T> PathRegistry<T>::made(const std::string& path) const {
     auto it = objects_.find(path);
     return it == objects_.end() ? nullptr : it->second;
+}
+
+template <class T>
+std::vector<std::string> PathRegistry<T>::paths() const {
+    std::vector<std::string> out;
+    out.reserve(factories_.size());
+    for (const auto& [path, factory] : factories_) out.push_back(path);
+    return out;
 }

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/display/ScreenKinds.h"
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "engine/display/Group.h"
@@ -80,7 +81,10 @@ void NotificationLayer::show(const notificationDataVO& record,
         ended("failed");
         return;
     }
-    if (auto banner = view->getView()) layer->insert(banner);
+    if (auto banner = view->getView()) {
+        engine::screenkinds::tag(banner, "banner", path);
+        layer->insert(banner);
+    }
     layer->toFront();
 }
 

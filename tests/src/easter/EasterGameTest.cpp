@@ -18,7 +18,6 @@
 #include "src/manager/offerManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/easter/easter.h"
-#include "src/view/easter/host.h"
 #include "src/view/easter/win.h"
 #include "tests/src/shell/ShellTest.h"
 #include "utils/kit/NumberKit.h"
@@ -34,7 +33,7 @@ class EasterGameTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        registerEasterScreens(uiManager->overlays());
+        registerEasterWinOverlay(uiManager->overlays());
         game = EasterGame::create();
         engine::stage().root()->insert(game->view());
     }
@@ -43,7 +42,14 @@ protected:
         game.reset();
         ShellTest::TearDown();
     }
-    static json sample() { return EasterHostOverlay::sampleRecord(); }
+    // A game of ten minutes with a rare prize at 25 and the main one at 100.
+    static json sample() {
+        return {{"progress", 0},
+                {"remaining", 600},
+                {"rewards",
+                 {{"25", {{"amount", 5000}, {"rarity", 1}, {"hidden", false}}}, {"100", {{"amount", 250000}}}}},
+                {"config", {{"duration", 600}, {"cooldown", 60}, {"offer", "x"}}}};
+    }
     static void advance(std::int64_t ms) { engine::runtime().advance(ms); }
     static std::string rest(int seconds) {
         std::string time = seconds >= 120  ? std::to_string(seconds / 60) + " " + kit::S_("div.label_minutes")

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/display/ScreenKinds.h"
 #include "engine/json/JsonRead.h"
 #include "src/view/events-v2/components/Teaser.h"
 
@@ -45,6 +46,16 @@ std::string TeaserClassRegistry::folderOf(const nlohmann::json& record) {
     return engine::json::getString(record, "source", {}, "TeaserRecord");
 }
 
+std::string TeaserClassRegistry::pathOf(const std::string& folder, TeaserKind kind) {
+    return "src.view.events-v2." + folder + "." + teaserClassName(kind);
+}
+
+std::vector<std::string> TeaserClassRegistry::paths() const {
+    std::vector<std::string> out;
+    for (const auto& [key, maker] : factories_) out.push_back(pathOf(key.first, key.second));
+    return out;
+}
+
 std::shared_ptr<Teaser> TeaserClassRegistry::make(const nlohmann::json& record, TeaserKind kind) const {
     return build(record, kind, nullptr);
 }
@@ -61,7 +72,9 @@ std::shared_ptr<Teaser> TeaserClassRegistry::build(const nlohmann::json& record,
     if (it == factories_.end()) return nullptr;
     const std::string slug = engine::json::getString(record, "slug", {}, "TeaserRecord");
     try {
-        return it->second(slug, frame);
+        auto teaser = it->second(slug, frame);
+        if (teaser) engine::screenkinds::tag(teaser->view(), "teaser", pathOf(folder, kind));
+        return teaser;
     } catch (const std::exception& e) {
         engine::log::error(folder + "." + teaserClassName(kind) + ": " + e.what());
     } catch (...) {

@@ -39,6 +39,10 @@ public:
 
     // The folder a record's classes are taken from.
     static std::string folderOf(const nlohmann::json& record);
+    // "src.view.events-v2." + folder + "." + class name, the module path of a class.
+    static std::string pathOf(const std::string& folder, TeaserKind kind);
+    // The module path of every class held, in order.
+    std::vector<std::string> paths() const;
 
     // The teaser of one record, or null: no class, a class that made
     // nothing, or one that threw (logged under "folder.ClassName").

@@ -1,6 +1,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
 
 #include "engine/core/Log.h"
+#include "engine/display/ScreenKinds.h"
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarCore.h"
 
 namespace dbc {
@@ -14,6 +15,20 @@ const std::any* ModuleRegistry::lookup(const std::string& requirePath, const std
 
 void ModuleRegistry::logMismatch(const std::string& requirePath, const std::string& name) {
     engine::log::error("dbc: the calendar module \"" + requirePath + "." + name + "\" is made with other arguments");
+}
+
+void ModuleRegistry::noteUsed(const std::string& requirePath, const std::string& name) {
+    engine::screenkinds::noteUsed("calendar-module", pathOf(requirePath, name));
+}
+
+std::string ModuleRegistry::pathOf(const std::string& requirePath, const std::string& name) {
+    return requirePath + "." + name;
+}
+
+std::vector<std::string> ModuleRegistry::paths() const {
+    std::vector<std::string> out;
+    for (const auto& [key, make] : entries_) out.push_back(pathOf(key.first, key.second));
+    return out;
 }
 
 std::string ModuleRegistry::runningRequirePath() {

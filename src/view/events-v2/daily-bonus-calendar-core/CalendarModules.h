@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 // The calendar's view modules by (require path, module name), so that each
 // calendar generation brings its own set and a name read at run time never
@@ -25,7 +26,10 @@ public:
     std::function<Signature> find(const std::string& requirePath, const std::string& name) const {
         const std::any* entry = lookup(requirePath, name);
         if (!entry) return {};
-        if (const auto* make = std::any_cast<std::function<Signature>>(entry)) return *make;
+        if (const auto* make = std::any_cast<std::function<Signature>>(entry)) {
+            noteUsed(requirePath, name);
+            return *make;
+        }
         logMismatch(requirePath, name);
         return {};
     }
@@ -46,10 +50,17 @@ public:
     // part ("components.theme.MenuClass" in "halloween19":
     // "components.theme.halloween19.MenuClass"); empty without either.
     static std::string themedName(const std::string& name, const std::string& slug);
+    // requirePath + "." + name: how a module is named in the list of screens.
+    static std::string pathOf(const std::string& requirePath, const std::string& name);
+    // The path of every module held, in order.
+    std::vector<std::string> paths() const;
 
 private:
     const std::any* lookup(const std::string& requirePath, const std::string& name) const;
     static void logMismatch(const std::string& requirePath, const std::string& name);
+    // A module asked for is about to be made: the calendar's views are not
+    // built by the registry, so a scripted run's picture counts it as used.
+    static void noteUsed(const std::string& requirePath, const std::string& name);
     static std::string runningRequirePath();
     static std::string runningThemeSlug();
 

@@ -4,6 +4,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/display/Forward.h"
 
@@ -49,6 +51,8 @@ public:
     // Empty functions when the scenario registered none.
     EventDisplayFactory eventDisplay(const std::string& scenario) const;
     FlagDisplayFactory flagDisplay(const std::string& scenario) const;
+    // Every display held as (kind, scenario): "event-display" or "flag-display".
+    std::vector<std::pair<std::string, std::string>> entries() const;
     void clear();
 
 private:

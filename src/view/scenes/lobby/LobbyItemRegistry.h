@@ -4,6 +4,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -59,6 +61,9 @@ public:
     void addLock(const std::string& path, LockFactory factory);
     void addFreeSpinDisplay(const std::string& path, PartFactory factory);
     bool containsItem(const std::string& path) const;
+    // Every entry held as (kind, path): "lobby-item", "lobby-lock" and
+    // "lobby-part" (the free-spin displays), the tags their views carry.
+    std::vector<std::pair<std::string, std::string>> entries() const;
 
     // Null (logged) for a path the registry does not hold.
     std::shared_ptr<LobbyItem> createItem(const std::string& path, const nlohmann::json& value) const;

@@ -7,10 +7,10 @@
 #include "src/view/factory/base-overlay.h"
 
 class EasterGame;
-class OverlayRegistry;
 
-// Test machinery: nothing in the app starts the easter race, so this layer
-// hosts it over the current screen with the record of its params (a sample
+// Test machinery of the scripted runs, in the runner's own overlays and not
+// in the app's registry: nothing in the app starts the easter race, so this
+// layer hosts it over the current screen with the record of its params (a sample
 // game when none is given), and two buttons stand in for the game server:
 // one raises the progress by 30, one stops the game.
 class EasterHostOverlay : public BaseOverlay {
@@ -27,6 +27,3 @@ private:
     std::shared_ptr<EasterGame> game_;
     double progress_ = 0;
 };
-
-// The easter race's screens: the win layer and the host.
-void registerEasterScreens(OverlayRegistry& registry);

@@ -1,13 +1,11 @@
-#include "src/view/easter/host.h"
+#include "app/EasterHost.h"
 
 #include "engine/display/Group.h"
 #include "engine/json/JsonRead.h"
 #include "src/manager/datamanager/JsonValues.h"
 #include "src/manager/layoutManager.h"
-#include "src/manager/uimanager/OverlayRegistry.h"
 #include "src/manager/uimanager/UiBlockers.h"
 #include "src/view/easter/easter.h"
-#include "src/view/easter/win.h"
 #include "utils/kit/Interface.h"
 
 namespace {
@@ -58,9 +56,4 @@ void EasterHostOverlay::destroy() {
     if (game_) game_->stopGame();
     game_.reset();
     BaseOverlay::destroy();
-}
-
-void registerEasterScreens(OverlayRegistry& registry) {
-    registerEasterWinOverlay(registry);
-    registry.add(EasterHostOverlay::kModule, [] { return std::make_shared<EasterHostOverlay>(); });
 }

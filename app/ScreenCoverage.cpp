@@ -1,0 +1,121 @@
+#include "app/ScreenCoverage.h"
+
+#include <algorithm>
+#include <map>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+bool isBlankLine(std::string_view line) { return line.find_first_not_of(" \t\r") == std::string_view::npos; }
+
+template <class Fn>
+void forEachLine(std::string_view text, Fn fn) {
+    int number = 0;
+    while (!text.empty()) {
+        const std::size_t cut = text.find('\n');
+        const std::string_view line = text.substr(0, cut);
+        text = cut == std::string_view::npos ? std::string_view() : text.substr(cut + 1);
+        ++number;
+        if (!isBlankLine(line)) fn(line, number);
+    }
+}
+
+bool nonEmptyString(const nlohmann::json& entry, const char* key) {
+    return entry.contains(key) && entry[key].is_string() && !entry[key].get<std::string>().empty();
+}
+
+}  // namespace
+
+std::vector<ScreenAllowance> parseScreenAllowances(std::string_view text, std::vector<std::string>& errors) {
+    std::vector<ScreenAllowance> out;
+    forEachLine(text, [&](std::string_view line, int number) {
+        const auto entry = nlohmann::json::parse(line, nullptr, false);
+        if (!entry.is_object() || !nonEmptyString(entry, "screen") || !nonEmptyString(entry, "reason")) {
+            errors.push_back(fmt::format("line {}: not an object of non-empty \"screen\" and \"reason\"", number));
+            return;
+        }
+        for (const char* key : {"shownWith", "until"}) {
+            if (entry.contains(key) && !nonEmptyString(entry, key)) {
+                errors.push_back(fmt::format("line {}: \"{}\" is not a non-empty text", number, key));
+                return;
+            }
+        }
+        ScreenAllowance a{entry["screen"].get<std::string>(), entry["reason"].get<std::string>()};
+        if (entry.contains("shownWith")) a.shownWith = entry["shownWith"].get<std::string>();
+        if (entry.contains("until")) a.until = entry["until"].get<std::string>();
+        out.push_back(std::move(a));
+    });
+    return out;
+}
+
+void addShownScreens(std::string_view trace, std::set<std::string>& shown) {
+    forEachLine(trace, [&](std::string_view line, int) {
+        // Most lines are of other kinds: a look at the text spares parsing them.
+        if (line.find("\"shown\"") == std::string_view::npos) return;
+        const auto entry = nlohmann::json::parse(line, nullptr, false);
+        if (!entry.is_object() || entry.value("kind", nlohmann::json()) != "shown") return;
+        const auto screens = entry.find("screens");
+        if (screens == entry.end() || !screens->is_array()) return;
+        for (const auto& s : *screens)
+            if (s.is_string()) shown.insert(s.get<std::string>());
+    });
+}
+
+ScreenCoverage screenCoverage(const std::vector<std::string>& listed, const std::set<std::string>& shown,
+                              const std::vector<ScreenAllowance>& allowances) {
+    ScreenCoverage c;
+    const std::set<std::string> listedSet(listed.begin(), listed.end());
+    std::map<std::string, const ScreenAllowance*> allowed;
+    for (const auto& a : allowances) {
+        if (!listedSet.contains(a.screen)) {
+            c.problems.push_back(fmt::format("the allowance of \"{}\" names no listed screen", a.screen));
+            continue;
+        }
+        if (!a.shownWith.empty() && !a.until.empty())
+            c.problems.push_back(fmt::format("the allowance of \"{}\" gives both \"shownWith\" and \"until\"", a.screen));
+        if (!allowed.emplace(a.screen, &a).second)
+            c.problems.push_back(fmt::format("\"{}\" is allowed twice", a.screen));
+    }
+    c.listed = static_cast<int>(listedSet.size());
+    for (const auto& screen : listedSet) {
+        if (shown.contains(screen)) {
+            ++c.shown;
+            if (allowed.contains(screen))
+                c.notes.push_back(fmt::format("\"{}\" is shown by a run: its allowance can go", screen));
+            continue;
+        }
+        const auto it = allowed.find(screen);
+        if (it == allowed.end()) {
+            c.unshown.push_back(screen);
+            continue;
+        }
+        const ScreenAllowance& a = *it->second;
+        if (!a.shownWith.empty()) {
+            if (shown.contains(a.shownWith)) {
+                ++c.shownWith;
+            } else {
+                c.problems.push_back(
+                    fmt::format("\"{}\" is allowed as part of \"{}\", which no run shows", screen, a.shownWith));
+            }
+        } else if (!a.until.empty()) {
+            ++c.temporary;
+        } else {
+            ++c.otherAllowed;
+        }
+    }
+    return c;
+}
+
+std::string describe(const ScreenCoverage& c) {
+    std::string out;
+    for (const auto& s : c.unshown) out += fmt::format("no scripted run shows {}\n", s);
+    for (const auto& p : c.problems) out += p + "\n";
+    for (const auto& n : c.notes) out += "note: " + n + "\n";
+    out += fmt::format(
+        "{} screens listed: {} shown by runs, {} shown with the screen they are part of, {} allowed until an issue "
+        "lands, {} allowed for good, {} not shown\n",
+        c.listed, c.shown, c.shownWith, c.temporary, c.otherAllowed, c.unshown.size());
+    return out;
+}

@@ -1,0 +1,75 @@
+#include "app/ScreenList.h"
+
+#include <set>
+
+#include "engine/display/Group.h"
+#include "engine/display/ScreenKinds.h"
+#include "engine/display/Stage.h"
+#include "engine/render/Snapshot.h"
+#include "engine/scene/DisplayMetrics.h"
+#include "engine/scene/SceneManager.h"
+#include "src/manager/uiManager.h"
+#include "src/manager/uimanager/BannerViewRegistry.h"
+#include "src/view/events-v2/components/LegacyTeasers.h"
+#include "src/view/events-v2/components/TeaserClasses.h"
+#include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
+#include "src/view/events-v2/rivozadiravi2/scenario-displays.h"
+#include "src/view/scenes/lobby/LobbyItemRegistry.h"
+
+namespace {
+
+std::string line(const std::string& kind, const std::string& name) { return kind + " " + name; }
+
+engine::Bounds screenArea() {
+    const auto& m = engine::displayMetrics();
+    return {m.screenOriginX, m.screenOriginY, m.screenOriginX + m.actualContentWidth,
+            m.screenOriginY + m.actualContentHeight};
+}
+
+// What a person sees: the object and every group above it visible with some
+// alpha, the object's box on the screen.
+void collectStanding(const engine::DisplayObject& object, const engine::Bounds& screen, std::set<std::string>& out) {
+    if (!object.isVisible() || object.alpha() <= 0) return;
+    // A view that draws nothing has a box of no area: it stands nowhere.
+    if (const auto tags = engine::screenkinds::tagsOf(object); !tags.empty()) {
+        const auto box = object.contentBounds().intersection(screen);
+        if (!box.isEmpty() && box.width() > 0 && box.height() > 0)
+            for (const auto& tag : tags) out.insert(line(tag.kind, tag.name));
+    }
+    if (object.kind() == engine::DisplayKind::Snapshot) {
+        collectStanding(*static_cast<const engine::Snapshot&>(object).group(), screen, out);
+        return;
+    }
+    if (!engine::isGroupKind(object.kind())) return;
+    for (const auto& child : static_cast<const engine::Group&>(object).children())
+        collectStanding(*child, screen, out);
+}
+
+}  // namespace
+
+std::vector<std::string> listedScreens() {
+    std::set<std::string> out;
+    auto& overlays = uiManager->overlays();
+    for (const auto& path : overlays.paths()) out.insert(line("overlay", path));
+    for (const auto& path : engine::scenes().registry().paths()) out.insert(line("scene", path));
+    for (const auto& path : teaserClasses->paths()) out.insert(line("teaser", path));
+    // An older teaser's overlay kind opens through the overlay registry and
+    // is listed there; one that registry lacks is listed as an overlay all the same.
+    for (const auto& path : legacyTeasers->paths())
+        out.insert(line(legacyTeasers->isOverlay(path) ? "overlay" : "legacy-teaser", path));
+    for (const auto& path : bannerViews->paths()) out.insert(line("banner", path));
+    for (const auto& [kind, path] : lobbyItemRegistry->entries()) out.insert(line(kind, path));
+    for (const auto& [kind, scenario] : competition::scenarioDisplays().entries()) out.insert(line(kind, scenario));
+    for (const auto& path : dbc::calendarModules().paths()) out.insert(line("calendar-module", path));
+    return {out.begin(), out.end()};
+}
+
+std::vector<std::string> shownScreens() {
+    std::set<std::string> out;
+    if (const auto scene = engine::scenes().currentSceneName(); !scene.empty()) out.insert(line("scene", scene));
+    if (uiManager->isOverlayOnTop())
+        if (const auto& name = uiManager->getCurrentOverlayName()) out.insert(line("overlay", *name));
+    collectStanding(*engine::stage().root(), screenArea(), out);
+    for (const auto& tag : engine::screenkinds::takeUsed()) out.insert(line(tag.kind, tag.name));
+    return {out.begin(), out.end()};
+}
