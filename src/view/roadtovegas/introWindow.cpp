@@ -174,7 +174,10 @@ void buildRoadToVegasLockScreen(engine::Group& group, const RoadToVegasLockTexts
              false);
     }
     auto close = kit::Interface::createCloseButton(&group, [] { uiManager->hideOverlay(); }, "common-v2/buttons/btn_close");
-    if (close.view) close.view->setPosition(header->width() / 2 - 20, header->y() - header->height() / 2 + 20);
+    if (close.view) {
+        close.view->setName("roadtovegas.lockscreen.close");
+        close.view->setPosition(header->width() / 2 - 20, header->y() - header->height() / 2 + 20);
+    }
 }
 
 void RoadToVegasSplashOverlay::init(const OverlayParams& params) {
