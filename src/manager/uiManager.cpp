@@ -18,6 +18,7 @@
 #include "src/manager/dataManager.h"
 #include "src/manager/offerManager.h"
 #include "src/manager/offerParserManager.h"
+#include "src/manager/realVuzidiManager.h"
 #include "src/manager/tutorialmanager/TutorialLinks.h"
 #include "src/manager/uimanager/BarLinks.h"
 #include "src/manager/uimanager/FrameLinks.h"
@@ -251,7 +252,9 @@ void UiManager::finishHistoryBack(const std::string& target) {
 
 bool UiManager::onDevicePressBackButton() {
     engine::stage().setVerticalOffset(0);
-    if (webLayer->isWebLayerVisible()) {
+    if (realVuzidiManager.exists() && realVuzidiManager->closePurchasePage()) {
+        // The out-of-store payment page over everything went.
+    } else if (webLayer->isWebLayerVisible()) {
         webLayer->close();
     } else if (offerParserManager->isOfferVisible()) {
         offerParserManager->hideOffer();
@@ -261,6 +264,8 @@ bool UiManager::onDevicePressBackButton() {
         if (auto top = getCurrentOverlay(); top && top->isBusy()) {
             engine::log::info("back key: " + getCurrentOverlayName().value_or("") +
                               " is waiting for the server and stays open");
+        } else if (top && top->takeBackKey()) {
+            // The screen closed a layer of its own and stays.
         } else {
             hideOverlay();
         }
