@@ -46,6 +46,9 @@ const char* appUsage() {
            "  --lenient               with --script: a step that fails is logged and the run goes on\n"
            "                          (a replay against a hostile server); at each screenshot step\n"
            "                          the display tree goes beside the picture (FILE.tree.json)\n"
+           "  --back-during-spends    presses the back key 300 ms after each spending call is posted,\n"
+           "                          while it is unanswered (the hostile replays of spends)\n"
+           "  --list-spends           prints the service paths that spend, one a line, and ends\n"
            "  --alert-answer N        headless: answer every alert with button N (1 = first)\n"
            "  --store-price ID=CENTS  the sandbox store sells product ID at CENTS (repeatable;\n"
            "                          every other product at its one default price)\n"
@@ -108,6 +111,10 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
             options.strictContent = true;
         } else if (arg == "--lenient") {
             options.lenient = true;
+        } else if (arg == "--back-during-spends") {
+            options.backDuringSpends = true;
+        } else if (arg == "--list-spends") {
+            options.listSpends = true;
         } else if (arg == "--alert-answer") {
             std::string text;
             std::int64_t n = 0;

@@ -9,8 +9,8 @@
 namespace {
 
 // "tap": a scripted tap whose point a touch-taking object other than the named one takes.
-constexpr std::array<const char*, 7> kRules = {"covered",     "off-screen", "scroll-off-screen", "texts-overlap",
-                                               "placeholder", "bars",       "tap"};
+constexpr std::array<const char*, 7> kRules = {"covered",       "off-screen",  "scroll-off-screen",
+                                               "texts-overlap", "placeholder", "bars", "tap"};
 
 bool isBlank(std::string_view line) {
     return line.find_first_not_of(" \t\r") == std::string_view::npos;
@@ -59,21 +59,35 @@ std::vector<LayoutAllowance> parseLayoutAllowances(std::string_view text, const 
             errors.push_back(fmt::format("line {}: \"size\" is not WIDTHxHEIGHT", number));
             continue;
         }
+        const bool dated = entry.contains("until");
+        if (dated && !(entry["until"].is_string() && !entry["until"].get<std::string>().empty())) {
+            errors.push_back(fmt::format("line {}: \"until\" needs the title of the work that mends it", number));
+            continue;
+        }
+        if (rule == "tap" && !dated) {
+            errors.push_back(fmt::format("line {}: a \"tap\" allowance needs \"until\"", number));
+            continue;
+        }
         if (entry["run"].get<std::string>() != run) continue;
         if (entry.contains("size") && entry["size"].get<std::string>() != size) continue;
-        allowances.push_back({entry["object"].get<std::string>(), rule, entry["reason"].get<std::string>()});
+        allowances.push_back({entry["object"].get<std::string>(), rule, entry["reason"].get<std::string>(),
+                              dated ? entry["until"].get<std::string>() : std::string()});
     }
     return allowances;
+}
+
+const LayoutAllowance* findAllowance(const std::vector<LayoutAllowance>& allowances, std::string_view rule,
+                                     std::string_view object) {
+    for (const auto& a : allowances)
+        if (a.rule == rule && a.object == object) return &a;
+    return nullptr;
 }
 
 std::vector<LayoutFault> notAllowed(const std::vector<LayoutFault>& faults,
                                     const std::vector<LayoutAllowance>& allowances) {
     std::vector<LayoutFault> left;
     for (const auto& f : faults) {
-        const bool allowed = std::any_of(allowances.begin(), allowances.end(), [&](const LayoutAllowance& a) {
-            return a.rule == f.rule && a.object == f.object;
-        });
-        if (!allowed) left.push_back(f);
+        if (!findAllowance(allowances, f.rule, f.object)) left.push_back(f);
     }
     return left;
 }

@@ -12,6 +12,7 @@
 #include "app/LobbyFramesAtRest.h"
 #include "app/ShownObjects.h"
 #include "app/StepWait.h"
+#include "app/TapCheck.h"
 #include "app/TreeDump.h"
 #include "engine/core/ContentFaults.h"
 #include "engine/core/Log.h"
@@ -249,8 +250,9 @@ struct ScriptRunner::State {
     void tap(const ScriptStep& s) {
         double x = s.x.value_or(0), y = s.y.value_or(0);
         json detail = json::object();
+        std::shared_ptr<engine::DisplayObject> object;
         if (!s.object.empty()) {
-            auto object = findShownNamed(s.object, s.under);
+            object = findShownNamed(s.object, s.under);
             if (!object && lookAgainLater(s, &State::tap)) return;
             if (!object) return fail(fmt::format("no visible object {}", objectLabel("\"" + s.object + "\"", s.under)));
             const auto box = object->contentBounds();
@@ -258,9 +260,28 @@ struct ScriptRunner::State {
             y = (box.yMin + box.yMax) / 2;
             detail["object"] = s.object;
         }
+        detail.update({{"x", x}, {"y", y}});
+        // A native field lies over the display tree: a finger put down on its
+        // box focuses it, as the window's layer does, and the tree never
+        // hears of it.
+        if (auto field = engine::platform::textInput().fieldAt(x, y)) {
+            engine::platform::tapField(field);
+            detail.update({{"field", true}, {"handled", true}});
+            return done(detail);
+        }
+        // Judged before the tap, which may change the screen; the tap goes
+        // where it goes either way.
+        const std::string elsewhere = object ? tapLandsElsewhere(*object, x, y) : std::string();
         const bool began = engine::input::touch(engine::TouchPhase::Began, x, y);
         const bool ended = engine::input::touch(engine::TouchPhase::Ended, x, y);
-        detail.update({{"x", x}, {"y", y}, {"handled", began || ended}});
+        detail["handled"] = began || ended;
+        if (!elsewhere.empty() && !engine::input::lastTouchReached(*object)) {
+            const std::string why = fmt::format("the tap on {} lands on {}", s.object, elsewhere);
+            const auto* allowed = findAllowance(hooks.layoutAllowances, "tap", s.object);
+            if (!allowed) return fail(why);
+            engine::log::warn(fmt::format("script step {}: {} (allowed until \"{}\")", s.index, why, allowed->until));
+            detail["landsOn"] = elsewhere;
+        }
         done(detail);
     }
 

@@ -14,9 +14,7 @@
 #include "engine/scene/DisplayMetrics.h"
 #include "engine/widgets/ScrollView.h"
 
-namespace {
-
-const char* typeName(const engine::DisplayObject& object) {
+const char* displayTypeName(const engine::DisplayObject& object) {
     using engine::DisplayKind;
     switch (object.kind()) {
         case DisplayKind::Group: return "group";
@@ -35,6 +33,8 @@ const char* typeName(const engine::DisplayObject& object) {
     }
     return "object";
 }
+
+namespace {
 
 nlohmann::json boxJson(const engine::Bounds& box) { return {box.xMin, box.yMin, box.xMax, box.yMax}; }
 
@@ -78,7 +78,7 @@ void addTouchAndCover(const engine::DisplayObject& object, nlohmann::json& j) {
 
 nlohmann::json objectJson(const engine::DisplayObject& object) {
     nlohmann::json j;
-    j["type"] = typeName(object);
+    j["type"] = displayTypeName(object);
     j["name"] = object.name();
     if (object.kind() == engine::DisplayKind::Text) {
         const auto& text = static_cast<const engine::Text&>(object);

@@ -21,3 +21,6 @@ class DisplayObject;
 // The last-drawn object over the whole screen that takes touches or is
 // opaque (an overlay's darkener or modal layer) carries "blocker".
 nlohmann::json displayTreeJson(const engine::DisplayObject& object);
+
+// The "type" of an object in the dump: "group", "rect", "image", "text" ...
+const char* displayTypeName(const engine::DisplayObject& object);

@@ -41,6 +41,7 @@
 #include "app_config.h"
 #include "main.h"
 #include "src/init/initAppEnvironment.h"
+#include "src/manager/connectionmanager/SpendCalls.h"
 #include "src/manager/dataManager.h"
 
 #ifndef GLIMMORA_RESOURCE_DIR
@@ -128,6 +129,10 @@ int main(int argc, char** argv) {
         std::fputs(appUsage(), stdout);
         return 0;
     }
+    if (options->listSpends) {
+        for (auto path : spendcalls::paths()) std::printf("%.*s\n", static_cast<int>(path.size()), path.data());
+        return 0;
+    }
 
     // Read while the rest starts: the splash's first request needs them.
     engine::net::prepareTrustedAuthorities();
@@ -199,6 +204,26 @@ int main(int argc, char** argv) {
     // Headless runs draw only for the pictures they were asked for.
     renderStage.setDrawing(window || series.everyMs > 0);
 
+    // The hostile replays of spends: the player presses back while a spend
+    // is unanswered; the screen must stay (a close logs "spend fault:").
+    engine::Handle backPresser;
+    if (options->backDuringSpends) {
+        struct Seen {
+            SpendCalls::Id id = 0, pressed = 0;
+            double sinceMs = 0;
+        };
+        backPresser = rt.addFrameListener([seen = Seen{}, &rt](const engine::FrameEvent& event) mutable {
+            const auto id = spendCalls.exists() ? spendCalls->newestInFlight() : 0;
+            if (id == 0) return;
+            if (id != seen.id) seen = {id, seen.pressed, event.timeMs};
+            if (seen.pressed == id || event.timeMs - seen.sinceMs < 300) return;
+            seen.pressed = id;
+            engine::log::warn("the back key while a spend is unanswered");
+            rt.dispatchKey({"back", engine::KeyPhase::Down});
+            rt.dispatchKey({"back", engine::KeyPhase::Up});
+        });
+    }
+
     // The script watches the trace from before the app's first line.
     std::unique_ptr<ScriptRunner> script;
     std::unique_ptr<ScriptOpener> opener;
@@ -245,6 +270,7 @@ int main(int argc, char** argv) {
         code = 1;
 
     rt.dispatchSystemEvent({engine::SystemEventType::ApplicationExit, {}});
+    rt.removeFrameListener(backPresser);
     script.reset();
     opener.reset();
     engine::trace::close();

@@ -11,7 +11,8 @@
 # default scenario (e.g. login-fails); when that scenario's run folder holds
 # tests/runs/NAME/app-args (one argument per line), those arguments go to the
 # app before the others (e.g. the Zentrix edition's --bundle-id);
-# GLIMMORA_HOSTILE_SEED=N makes the server hostile (see below).
+# GLIMMORA_HOSTILE_SEED=N makes the server hostile (see below);
+# GLIMMORA_SPEND_SEED=N faults the spending calls and presses back during them (below).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
@@ -44,6 +45,15 @@ fi
 hostile=()
 if [[ -n "${GLIMMORA_HOSTILE_SEED:-}" ]]; then
   hostile=(--hostile "$GLIMMORA_HOSTILE_SEED")
+fi
+# GLIMMORA_SPEND_SEED=N: the first reply of each spending call (the app's own
+# list) is a 504, 3 s late or dropped, as seed N picks; the app presses back
+# 300 ms into each spend; the server's "spend" lines go to stderr at the end.
+spend_app=()
+if [[ -n "${GLIMMORA_SPEND_SEED:-}" ]]; then
+  "$build/app/glimmora" --list-spends >"$work/spends.txt"
+  hostile+=(--spend-faults "$work/spends.txt" --spend-seed "$GLIMMORA_SPEND_SEED")
+  spend_app=(--back-during-spends)
 fi
 "$build/tools/testserver/testserver" --port 0 "${scenario[@]}" "${hostile[@]}" >"$work/server.out" 2>"$work/server.log" &
 server_pid=$!
@@ -84,6 +94,9 @@ fi
 mkdir -p "$work/data"
 status=0
 "$build/app/glimmora" "${scenario_args[@]}" --server "https://127.0.0.1:$port/" --ca-file "$ca_file" \
-  --data-dir "$work/data" "$@" ||
+  --data-dir "$work/data" "${spend_app[@]}" "$@" ||
   status=$?
+if [[ -n "${GLIMMORA_SPEND_SEED:-}" ]]; then
+  grep -h "spend " "$work/server.log" >&2 || true
+fi
 exit "$status"

@@ -185,6 +185,37 @@ void card(Group& g, double w, double h) {
     letter(g, "?", w / 2, h / 2, h * 0.45, rgb(150, 70, 10));
 }
 
+// The side menu's entry icons: a disc with a white mark drawn on it.
+void gearIcon(Group& g, double w, double h) {
+    disc(rgb(120, 130, 150), rgb(50, 56, 72), kWhite)(g, w, h);
+    auto gear = polygon(g, starPoints(w / 2, h / 2, w * 0.34, w * 0.25, 8));
+    gear->setFill(kWhite);
+    engine::Circle::create(&g, w / 2, h / 2, w * 0.1)->setFill(rgb(60, 66, 84));
+}
+
+void languageIcon(Group& g, double w, double h) {
+    disc(rgb(80, 170, 255), rgb(20, 80, 190), kWhite)(g, w, h);
+    const double r = w * 0.3;
+    auto globe = engine::Circle::create(&g, w / 2, h / 2, r);
+    globe->setFillColor(0, 0, 0, 0);
+    globe->setStroke(kWhite, 2.5);
+    auto meridian = engine::Ellipse::create(&g, w / 2, h / 2, r, 2 * r);
+    meridian->setFillColor(0, 0, 0, 0);
+    meridian->setStroke(kWhite, 2);
+    strokes(g, {{w / 2 - r, h / 2}, {w / 2 + r, h / 2}}, kWhite, 2);
+    strokes(g, {{w / 2 - r * 0.85, h / 2 - r * 0.5}, {w / 2 + r * 0.85, h / 2 - r * 0.5}}, kWhite, 1.5);
+    strokes(g, {{w / 2 - r * 0.85, h / 2 + r * 0.5}, {w / 2 + r * 0.85, h / 2 + r * 0.5}}, kWhite, 1.5);
+}
+
+void switchUserIcon(Group& g, double w, double h) {
+    disc(rgb(120, 220, 140), rgb(20, 120, 60), kWhite)(g, w, h);
+    engine::Circle::create(&g, w * 0.42, h * 0.36, w * 0.12)->setFill(kWhite);
+    polygon(g, {{w * 0.22, h * 0.72}, {w * 0.3, h * 0.54}, {w * 0.54, h * 0.54}, {w * 0.62, h * 0.72}})->setFill(kWhite);
+    // the turn-around arrow beside the figure
+    strokes(g, {{w * 0.72, h * 0.3}, {w * 0.72, h * 0.62}}, kWhite, 3);
+    polygon(g, {{w * 0.64, h * 0.58}, {w * 0.8, h * 0.58}, {w * 0.72, h * 0.72}})->setFill(kWhite);
+}
+
 std::vector<Picture> pictures() {
     std::vector<Picture> list = {
         {"mainbar-v2/mainbar_bg", 1200, 88, barPanel(true)},
@@ -195,7 +226,11 @@ std::vector<Picture> pictures() {
         {"mainbar-v2/joker_icon", 48, 48, markedDisc(rgb(240, 70, 70), rgb(150, 10, 30), "J")},
         {"common-v2/coin", 48, 48, coin},
         {"common/display", 400, 100, pill(rgb(60, 20, 90), rgb(20, 6, 36), kGold, 5)},
-        {"sidebar/sidebar_strip", 24, 240, pill(rgb(140, 60, 200), rgb(60, 16, 100), kGold, 2)},
+        {"sidebar/sidebar_strip", 128, 416, gradientPlate(rgb(110, 40, 160, 0.92), rgb(50, 14, 90, 0.92), kGold, 0.06)},
+        {"sidebar/icon_settings", 64, 64, gearIcon},
+        {"sidebar/icon_faq", 64, 64, markedDisc(rgb(255, 190, 60), rgb(200, 110, 10), "?")},
+        {"sidebar/icon_language", 64, 64, languageIcon},
+        {"sidebar/icon_switchuser", 64, 64, switchUserIcon},
         {"common-v2/fx/sparkle_white", 40, 40, sparkle},
         {"common-v2/fx/shop_big_gloss", 40, 100, gloss},
         {"bottombar-v3/bottombar", 1200, 120, barPanel(false)},

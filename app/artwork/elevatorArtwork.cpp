@@ -99,7 +99,8 @@ bool drawElevatorContent(const std::filesystem::path& contentFolder) {
     const auto ingame = events / "elevator-action" / "ingame";
     for (const std::string locale : {"en", "de"}) {
         ok &= drawAll(ingame / "logo",
-                      {{"logo_" + locale, 92, 28, wordedOn({}, locale == "en" ? "ELEVATOR" : "AUFZUG", kGold, 0.7)},
+                      // The word keeps left of the info button on the plate's upper right.
+                      {{"logo_" + locale, 92, 28, wordOnLeft(locale == "en" ? "ELEVATOR" : "AUFZUG", kGold, 0.8)},
                        {"logo_bg_" + locale, 104, 38, gradientPlate(kDusk, kNight, kGold, 0.3)}});
     }
     ok &= drawAll(ingame, {{"bg", 136, 300, gradientPlate(rgb(60, 30, 90), rgb(25, 12, 45), kGold, 0.06)},

@@ -66,6 +66,13 @@ void roundMask(engine::Group& g, double w, double h) {
     engine::Circle::create(&g, w / 2, h / 2, w / 2 - 1)->setFill(kWhite);
 }
 
+void giftParcel(engine::Group& g, double w, double h) {
+    box(g, w / 2, h * 0.6, w * 0.8, h * 0.62, engine::LinearGradient{rgb(235, 60, 60), rgb(150, 20, 30)});
+    box(g, w / 2, h * 0.3, w * 0.9, h * 0.2, rgb(200, 40, 40));
+    box(g, w / 2, h * 0.55, w * 0.16, h * 0.72, kGold);
+    box(g, w / 2, h * 0.3, w * 0.9, h * 0.07, kGold);
+}
+
 std::vector<Picture> slotRace() {
     const std::string p = "slotrace2019/";
     std::vector<Picture> list = {
@@ -82,6 +89,10 @@ std::vector<Picture> slotRace() {
         {p + "game_ui/src_lap_bg", 60, 24, gradientPlate(rgb(40, 40, 50), rgb(10, 10, 20), kGold, 0.4)},
         {p + "game_ui/src_flag", 22, 22, icon(kWhite, rgb(40, 40, 40), "F")},
         {p + "game_ui/reward_scratch-cardgold", 22, 22, icon(rgb(255, 230, 130), kDeepGold, "S")},
+        // The Christmas gift boxes a ladder step may hand out: a red parcel with a gold ribbon.
+        {p + "game_ui/reward_xmas-box-small", 22, 22, giftParcel},
+        {p + "game_ui/reward_xmas-box-medium", 22, 22, giftParcel},
+        {p + "game_ui/reward_xmas-box-large", 22, 22, giftParcel},
         // The track's points run ±54 across and ±105 down from its centre.
         {p + "track/src_track_bg", 250, 460, figureEight},
         {p + "track/src_bridge", 90, 44, [](engine::Group& g, double w, double h) {

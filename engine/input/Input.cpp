@@ -52,6 +52,8 @@ struct State {
     std::int64_t longPressMs = kLongPressMs;
     std::map<int, std::weak_ptr<DisplayObject>> pendingFocus;  // set before a finger is down
     LastTap lastTap;
+    std::vector<std::pair<std::weak_ptr<DisplayObject>, std::function<bool(const DisplayObject&)>>> handOns;
+    std::vector<std::weak_ptr<DisplayObject>> kept;  // whose listeners kept the last touch's events
 };
 
 State& state() {
@@ -108,11 +110,17 @@ bool collect(const ObjectPtr& o, const Matrix& parentWorld, Point p, std::vector
 bool deliver(const ObjectPtr& o, TouchEvent event) {
     if (!o || o->isRemoved() || !o->hasTouchListeners()) return false;
     event.target = o;
-    return o->deliverTouch(event);
+    if (!o->deliverTouch(event)) return false;
+    state().kept.push_back(o);
+    return true;
+}
+
+bool listensToFinger(const DisplayObject& o) {
+    return o.hasTouchListeners() || o.hasTapListeners() || o.hasLongPressListeners();
 }
 
 bool deliverToHits(const TouchEvent& event) {
-    for (auto& o : hitTest(event.x, event.y)) {
+    for (auto& o : fingerTakers(event.x, event.y)) {
         if (deliver(o, event)) return true;
     }
     return false;
@@ -131,10 +139,13 @@ bool deliverTap(const Finger& finger, double x, double y) {
                  std::hypot(x - last.x, y - last.y) <= kTapSlop * 2;
     last = {x, y, now, again ? last.count + 1 : 1};
     TapEvent event{x, y, last.count, nullptr};
-    for (auto& o : hitTest(x, y)) {
+    for (auto& o : fingerTakers(x, y)) {
         if (!o->hasTapListeners() || !contains(finger.beganOver, o.get())) continue;
         event.target = o;
-        if (o->deliverTap(event)) return true;
+        if (o->deliverTap(event)) {
+            state().kept.push_back(o);
+            return true;
+        }
     }
     return false;
 }
@@ -147,7 +158,7 @@ void fireLongPress(int id, std::uint64_t serial) {
     const double x = finger.x, y = finger.y;
     auto candidates = finger.beganOver;
     LongPressEvent event{x, y, id, nullptr};
-    for (auto& o : hitTest(x, y)) {
+    for (auto& o : fingerTakers(x, y)) {
         if (!o->hasLongPressListeners() || !contains(candidates, o.get())) continue;
         event.target = o;
         if (o->deliverLongPress(event)) {
@@ -187,6 +198,58 @@ std::vector<ObjectPtr> hitTest(double x, double y) {
     return out;
 }
 
+std::vector<ObjectPtr> fingerTakers(double x, double y) {
+    auto hits = hitTest(x, y);
+    std::erase_if(hits, [](const ObjectPtr& o) { return !listensToFinger(*o); });
+    return hits;
+}
+
+void setHandOn(const ObjectPtr& cover, std::function<bool(const DisplayObject&)> passesTo) {
+    auto& handOns = state().handOns;
+    std::erase_if(handOns, [](const auto& h) { return h.first.expired(); });
+    if (cover && passesTo) handOns.emplace_back(cover, std::move(passesTo));
+}
+
+ObjectPtr touchTakerAt(double x, double y) {
+    const auto takers = fingerTakers(x, y);
+    const auto& handOns = state().handOns;
+    ObjectPtr taker;
+    for (auto it = takers.begin(); it != takers.end();) {
+        taker = *it;
+        auto h = std::find_if(handOns.begin(), handOns.end(),
+                              [&](const auto& entry) { return entry.first.lock() == taker; });
+        if (h == handOns.end()) return taker;
+        it = std::find_if(it + 1, takers.end(), [&](const ObjectPtr& o) { return h->second(*o); });
+    }
+    return taker;
+}
+
+namespace {
+bool isWithin(const DisplayObject& inner, const DisplayObject& outer) {
+    for (const DisplayObject* o = &inner; o; o = o->parent())
+        if (o == &outer) return true;
+    return false;
+}
+
+bool reaches(const DisplayObject& taker, const DisplayObject& target) {
+    return isWithin(taker, target) || isWithin(target, taker);
+}
+}  // namespace
+
+TapLanding tapLanding(const DisplayObject& target, double x, double y) {
+    TapLanding landing{false, touchTakerAt(x, y)};
+    landing.onTarget = landing.taker && reaches(*landing.taker, target);
+    return landing;
+}
+
+bool lastTouchReached(const DisplayObject& target) {
+    const auto& kept = state().kept;
+    return std::any_of(kept.begin(), kept.end(), [&](const auto& w) {
+        auto o = w.lock();
+        return o && reaches(*o, target);
+    });
+}
+
 void setFocus(const ObjectPtr& object, int id) {
     State& s = state();
     auto it = s.fingers.find(id);
@@ -218,6 +281,7 @@ ObjectPtr focus(int id) {
 
 bool touch(TouchPhase phase, double x, double y, int id) {
     State& s = state();
+    if (phase == TouchPhase::Began) s.kept.clear();
     if (phase == TouchPhase::Began || !s.fingers.count(id)) {
         if (auto old = s.fingers.find(id); old != s.fingers.end()) disarmLongPress(old->second);
         Finger finger;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,33 @@ std::shared_ptr<DisplayObject> focus(int id = 0);
 
 // What lies under a content point, top-most first.
 std::vector<std::shared_ptr<DisplayObject>> hitTest(double x, double y);
+// Of those, the ones that listen to a finger (touch, tap or long-press
+// listeners), in the order touch() offers them a touch and the tap it makes.
+std::vector<std::shared_ptr<DisplayObject>> fingerTakers(double x, double y);
+// The first of them, or null: what a finger put down there reaches before
+// anything else. Whether its listeners then keep the touch is theirs to
+// say; a tap landing on an invisible layer over a button shows here. A
+// cover that hands its touches on (setHandOn) is looked past to the first
+// taker under it that it hands them to, when there is one.
+std::shared_ptr<DisplayObject> touchTakerAt(double x, double y);
+// Tells the query above that `cover` takes a finger only to pass it on to
+// the objects under it for which `passesTo` holds (a scroll view's touch
+// cover and its content). Lasts as long as the cover.
+void setHandOn(const std::shared_ptr<DisplayObject>& cover, std::function<bool(const DisplayObject&)> passesTo);
+// Whether a tap at (x, y) meant for `target` reaches it: the touch taker
+// there is the target, lies inside it, or is a group that holds it (a frame
+// that takes its children's taps). Otherwise `taker` says what it reaches
+// instead (null: nothing there listens).
+struct TapLanding {
+    bool onTarget = false;
+    std::shared_ptr<DisplayObject> taker;
+};
+TapLanding tapLanding(const DisplayObject& target, double x, double y);
+// Whether a listener of `target`, of an object inside it or of a group that
+// holds it kept an event of the last touch (since its began) or its tap: a
+// taker that declined (a hidden lock that passes taps on while unlocked)
+// let the touch go on to it.
+bool lastTouchReached(const DisplayObject& target);
 
 // How far a finger may move between began and ended for a tap.
 constexpr double kTapSlop = 10;

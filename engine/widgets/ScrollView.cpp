@@ -108,6 +108,10 @@ void ScrollView::build() {
         auto view = weak.lock();
         return view && !view->isRemoved() && view->onTap(e);
     });
+    input::setHandOn(s.catcher, [weak](const DisplayObject& o) {
+        auto view = weak.lock();
+        return view && !view->isRemoved() && view->accepts(o);
+    });
     Group::insert(kOnTop, s.catcher);
     layout();
     registry().push_back(weak);

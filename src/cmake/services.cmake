@@ -163,6 +163,7 @@ set(_services_sources
   ${PROJECT_SOURCE_DIR}/src/manager/connectionmanager/ServiceAlerts.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/connectionmanager/ServiceRequestCore.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/connectionmanager/ServiceWire.cpp
+  ${PROJECT_SOURCE_DIR}/src/manager/connectionmanager/SpendCalls.cpp
   # shop data and store product ids (the heartbeat and the service operations
   # call the shop; it reaches the store back ends through StoreLinks)
   ${PROJECT_SOURCE_DIR}/src/manager/shopManager.cpp

@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/net/Http.h"
 #include "src/manager/connectionmanager/ServiceAlerts.h"
+#include "src/manager/connectionmanager/SpendCalls.h"
 #include "src/manager/firebaseManager.h"
 #include "src/manager/loginSession.h"
 
@@ -26,7 +27,8 @@ struct ApiManager::Call {
     ReplyFn onError;
     int retryCount = 0;  // this call's own
     bool bareReplies = false;
-    servicewire::Retry retry = servicewire::Retry::Automatic;
+    bool spends = false;  // sent once
+    SpendCalls::Id spend = 0;
     // A retry posts only within the login the call was made in.
     LoginSession::Token session = loginSession->token();
 };
@@ -38,25 +40,20 @@ void ApiManager::request(const std::string& name, ReplyFn onComplete, ReplyFn on
     requestWith(name, std::move(onComplete), std::move(onError), data, false);
 }
 
-void ApiManager::requestOnce(const std::string& name, ReplyFn onComplete, ReplyFn onError,
-                             const nlohmann::json& data) {
-    requestWith(name, std::move(onComplete), std::move(onError), data, false, servicewire::Retry::Never);
-}
-
 void ApiManager::requestAcceptingBareReplies(const std::string& name, ReplyFn onComplete, ReplyFn onError,
                                              const nlohmann::json& data) {
     requestWith(name, std::move(onComplete), std::move(onError), data, true);
 }
 
 void ApiManager::requestWith(const std::string& name, ReplyFn onComplete, ReplyFn onError, const nlohmann::json& data,
-                             bool bareReplies, servicewire::Retry retry) {
+                             bool bareReplies) {
     nlohmann::json message = servicewire::idsMessage();
     if (data.is_object()) {
         for (const auto& [key, value] : data.items()) message[key] = value;
     } else if (!data.is_null()) {
         engine::log::warn("service " + name + ": the operation fields are not a table and are not sent");
     }
-    start(name, message, std::move(onComplete), std::move(onError), bareReplies, retry);
+    start(name, message, std::move(onComplete), std::move(onError), bareReplies);
 }
 
 void ApiManager::requestAnonym(const std::string& name, ReplyFn onComplete, ReplyFn onError,
@@ -65,7 +62,7 @@ void ApiManager::requestAnonym(const std::string& name, ReplyFn onComplete, Repl
 }
 
 void ApiManager::start(const std::string& name, const nlohmann::json& message, ReplyFn onComplete, ReplyFn onError,
-                       bool bareReplies, servicewire::Retry retry) {
+                       bool bareReplies) {
     if (!servicewire::isSafeServicePath(name)) {
         engine::log::error("refused to call the service path \"" + name + "\"");
         if (onError) onError(nullptr);
@@ -73,7 +70,7 @@ void ApiManager::start(const std::string& name, const nlohmann::json& message, R
     }
     auto call = std::make_shared<Call>(Call{name, message, std::move(onComplete), std::move(onError), 0});
     call->bareReplies = bareReplies;
-    call->retry = retry;
+    call->spends = spendcalls::isSpend(name);
     post(call);
 }
 
@@ -81,9 +78,11 @@ void ApiManager::post(const std::shared_ptr<Call>& call) {
     engine::log::info("INFO: Calling Web Service: " + call->path);
     std::weak_ptr<int> alive = alive_;
     auto request = servicewire::buildRequest(call->path, call->message, servicewire::kServiceTimeoutMs);
-    request.sendOnce = call->retry == servicewire::Retry::Never;
+    request.sendOnce = call->spends;
+    if (call->spends) call->spend = spendCalls->begin(call->path);
     (void)engine::net::request(std::move(request),
                                [this, alive, call](const engine::net::HttpResult& result) {
+                                   if (call->spends) spendCalls->end(call->spend);
                                    if (alive.expired()) return;
                                    onAnswer(call, result);
                                });
@@ -97,10 +96,10 @@ void ApiManager::onAnswer(const std::shared_ptr<Call>& call, const engine::net::
     }
     if (servicewire::isTransportFailure(result)) {
         servicewire::traceAnswer(kRoad, call->path, result.status, std::nullopt, "transport");
-        if (call->retry == servicewire::Retry::Never) {
+        if (call->spends) {
             engine::log::warn("service " + call->path + ": no answer; it is not sent again, its outcome is unknown");
             firebaseManager->trackEvent("service_error", {{"status", "transport"}, {"service", call->path}}, kCategory);
-            if (call->onError) call->onError(servicewire::outcomeUnknownReply());
+            spendCalls->answerOutcomeUnknown(call->path, call->session, call->onError);
             return;
         }
         if (++call->retryCount >= kAlertFromFailure) {

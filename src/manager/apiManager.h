@@ -69,7 +69,10 @@ inline constexpr ApiPaths API{};
 // The generic service call of the newer features. It posts the same body as
 // connectionManager's road but keeps a retry count per call, waits 1000 ms
 // before each repost, counts a reply without `status` as success, reports to
-// the "api" analytics category and leaves a lost session to the caller.
+// the "api" analytics category and leaves a lost session to the caller. A
+// spending call (spendcalls::isSpend) is sent once: a transport failure (no
+// answer, a time-out, a 504) is not posted again but answers
+// onError(outcomeUnknownReply()).
 class ApiManager {
 public:
     using ReplyFn = servicewire::ReplyFn;
@@ -86,10 +89,6 @@ public:
     // which then reaches onComplete as it is (other callers see a failure).
     void requestAcceptingBareReplies(const std::string& name, ReplyFn onComplete, ReplyFn onError,
                                      const nlohmann::json& data);
-    // The same call sent once: a transport failure (no answer, a time-out, a
-    // 504) is not posted again but answers onError(outcomeUnknownReply()),
-    // for calls that spend without a receipt id the server could match.
-    void requestOnce(const std::string& name, ReplyFn onComplete, ReplyFn onError, const nlohmann::json& data);
     // Posts `data` as it is, without the ids.
     void requestAnonym(const std::string& name, ReplyFn onComplete, ReplyFn onError, const nlohmann::json& data);
 
@@ -98,9 +97,9 @@ private:
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 
     void requestWith(const std::string& name, ReplyFn onComplete, ReplyFn onError, const nlohmann::json& data,
-                     bool bareReplies, servicewire::Retry retry = servicewire::Retry::Automatic);
+                     bool bareReplies);
     void start(const std::string& name, const nlohmann::json& message, ReplyFn onComplete, ReplyFn onError,
-               bool bareReplies = false, servicewire::Retry retry = servicewire::Retry::Automatic);
+               bool bareReplies = false);
     void post(const std::shared_ptr<Call>& call);
     void onAnswer(const std::shared_ptr<Call>& call, const engine::net::HttpResult& result);
 };

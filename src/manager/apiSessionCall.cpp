@@ -20,7 +20,7 @@ void apiSessionCall(const std::string& path, const nlohmann::json& fields,
 
 namespace {
 
-enum class Road { Plain, BareReplies, Once };
+enum class Road { Plain, BareReplies };
 
 void sessionCall(const std::string& path, const nlohmann::json& fields,
                  std::function<void(const nlohmann::json& reply)> onReply,
@@ -38,7 +38,6 @@ void sessionCall(const std::string& path, const nlohmann::json& fields,
     switch (road) {
         case Road::BareReplies:
             return apiManager->requestAcceptingBareReplies(path, std::move(onSuccess), std::move(onError), fields);
-        case Road::Once: return apiManager->requestOnce(path, std::move(onSuccess), std::move(onError), fields);
         case Road::Plain: return apiManager->request(path, std::move(onSuccess), std::move(onError), fields);
     }
 }
@@ -51,10 +50,4 @@ void apiSessionCallReading(const std::string& path, const nlohmann::json& fields
                            bool bareReplies) {
     sessionCall(path, fields, std::move(onReply), std::move(onFailure), context,
                 bareReplies ? Road::BareReplies : Road::Plain);
-}
-
-void apiSessionSpendOnce(const std::string& path, const nlohmann::json& fields,
-                         std::function<void(const nlohmann::json& reply)> onReply,
-                         std::function<void(const nlohmann::json& reply)> onFailure, const std::string& context) {
-    sessionCall(path, fields, std::move(onReply), std::move(onFailure), context, Road::Once);
 }

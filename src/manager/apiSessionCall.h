@@ -19,10 +19,3 @@ void apiSessionCallReading(const std::string& path, const nlohmann::json& fields
                            std::function<void(const nlohmann::json& reply)> onReply,
                            std::function<void(const nlohmann::json& reply)> onFailure, const std::string& context,
                            bool bareReplies = false);
-
-// apiSessionCallReading for a call that spends without a receipt id: it is
-// sent once, and a failed transport reaches onFailure with
-// servicewire::outcomeUnknownReply().
-void apiSessionSpendOnce(const std::string& path, const nlohmann::json& fields,
-                         std::function<void(const nlohmann::json& reply)> onReply,
-                         std::function<void(const nlohmann::json& reply)> onFailure, const std::string& context);

@@ -57,7 +57,18 @@ void InventoryManager::refreshInventoryData(const json& inventory) {
     nameRecords(*available_);
     nameRecords(*active_);
     runAutoStart();
+    // A copy: a listener may add or remove listeners.
+    const auto listeners = refreshListeners_;
+    for (const auto& [tag, listener] : listeners) {
+        if (refreshListeners_.count(tag) && listener) listener();
+    }
 }
+
+void InventoryManager::addRefreshListener(const std::string& tag, std::function<void()> listener) {
+    refreshListeners_[tag] = std::move(listener);
+}
+
+void InventoryManager::removeRefreshListener(const std::string& tag) { refreshListeners_.erase(tag); }
 
 void InventoryManager::saveInvConfig(const json& config) {
     if (!config.is_null()) *config_ = config;

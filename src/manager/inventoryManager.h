@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -72,6 +73,11 @@ public:
     void inventoryServerCallback(const nlohmann::json& reply, const ItemCallback& callback);
     void inventoryServerErrorCallback(const nlohmann::json& reply, const ItemCallback& callback);
 
+    // Called after every inventory that arrived, once the automatic start
+    // ran; a listener under a present tag replaces it.
+    void addRefreshListener(const std::string& tag, std::function<void()> listener);
+    void removeRefreshListener(const std::string& tag);
+
     int refreshes = 0;
 
 private:
@@ -82,6 +88,7 @@ private:
     JsonBox config_;
     JsonBox cooldowns_;
     bool autoStart_ = true;
+    std::map<std::string, std::function<void()>> refreshListeners_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

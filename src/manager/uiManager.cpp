@@ -3,6 +3,8 @@
 // and resetting the screen frame, the bars and the memory clean-up. The
 // overlay side is in uimanager/UiOverlays.cpp.
 #include "src/manager/uiManager.h"
+#include "src/manager/connectionmanager/SpendCalls.h"
+#include "utils/kit/Interface.h"
 #include "src/manager/uimanager/LobbyFilterHooks.h"
 
 #include <fmt/format.h>
@@ -50,6 +52,8 @@ void setBarsWaitState(bool on) {
 }  // namespace
 
 UiManager::UiManager() {
+    // Every close button asks the one busy question of the screen.
+    kit::Interface::setCloseGuard([] { return uiManager.exists() && uiManager->isBusy(); });
     // Installed with the module and kept for the app's life.
     keyListener_ = engine::runtime().addKeyListener([this](const engine::KeyEvent& event) {
         if (event.phase != engine::KeyPhase::Up) return false;
@@ -258,13 +262,14 @@ bool UiManager::onDevicePressBackButton() {
         webLayer->close();
     } else if (offerParserManager->isOfferVisible()) {
         offerParserManager->hideOffer();
+    } else if (isBusy()) {
+        // A spend or a purchase is under way: the screen that asked for it
+        // stays, over a scene too, until its answer is shown.
+        engine::log::info("back key: " + getCurrentOverlayName().value_or(getCurrentSceneName()) +
+                          " is waiting for the server and stays open");
     } else if (isOverlayOnTop()) {
-        // Also while scene changes are blocked; only a screen whose purchase
-        // or collect is under way stays, until its answer is shown.
-        if (auto top = getCurrentOverlay(); top && top->isBusy()) {
-            engine::log::info("back key: " + getCurrentOverlayName().value_or("") +
-                              " is waiting for the server and stays open");
-        } else if (top && top->takeBackKey()) {
+        // Also while scene changes are blocked.
+        if (auto top = getCurrentOverlay(); top && top->takeBackKey()) {
             // The screen closed a layer of its own and stays.
         } else {
             hideOverlay();
@@ -280,6 +285,20 @@ bool UiManager::onDevicePressBackButton() {
         }
     }
     // The back key never closes the app.
+    return true;
+}
+
+bool UiManager::isBusy() const {
+    if (spendCalls.exists() && spendCalls->anyInFlight()) return true;
+    return currentOverlay_ && currentOverlay_->isBusy();
+}
+
+bool UiManager::closeByPlayer(HideOptions options) {
+    if (isBusy()) {
+        engine::log::info("close: " + currentOverlayName_.value_or("") + " is waiting for the server and stays open");
+        return false;
+    }
+    hideOverlay(options);
     return true;
 }
 

@@ -112,6 +112,16 @@ public:
     void updateBottomBar() {}  // the bottom bar has nothing to refresh
     void initBottomBar();
     bool onDevicePressBackButton();
+    // Busy is one question for the whole screen: a spending call of the
+    // running login is on its way (src/manager/connectionmanager/
+    // SpendCalls.h), or the overlay on top says that something of its own
+    // is (a store purchase, say). While it is, the back key and every close
+    // or back control of an overlay do nothing, so the answer is shown
+    // where it was asked for.
+    bool isBusy() const;
+    // A close or back control of the overlay on top: hides it unless the
+    // screen is busy; false when it stayed.
+    bool closeByPlayer(HideOptions options = {});
     // The main lobby showing a filtered list (VIP, say) goes back to the
     // regular list; true when it did. The back key and the top bar's back
     // button take this way first, so no filter holds a player for good.

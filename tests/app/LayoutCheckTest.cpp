@@ -106,13 +106,17 @@ TEST(LayoutCheckTest, ARunAllowsOneObjectForOneRule) {
     const std::string broken = "{\"run\": \"lobby\", \"object\": \"roll\", \"rule\": \"off-screen\"}\n"
                                "[1]\n"
                                "{\"run\": \"lobby\", \"object\": \"roll\", \"rule\": \"offscreen\", \"reason\": \"r\"}\n"
-                               "{\"run\": \"lobby\", \"size\": \"1920\", \"object\": \"roll\", \"rule\": \"covered\", \"reason\": \"r\"}\n";
+                               "{\"run\": \"lobby\", \"size\": \"1920\", \"object\": \"roll\", \"rule\": \"covered\", \"reason\": \"r\"}\n"
+                               "{\"run\": \"lobby\", \"object\": \"buy\", \"rule\": \"tap\", \"reason\": \"r\"}\n"
+                               "{\"run\": \"lobby\", \"object\": \"buy\", \"rule\": \"tap\", \"reason\": \"r\", \"until\": 7}\n";
     errors.clear();
     EXPECT_TRUE(parseLayoutAllowances(broken, "lobby", "1920x1080", errors).empty());
     EXPECT_EQ(errors, (std::vector<std::string>{
                           "line 1: not an object of non-empty \"run\", \"object\", \"rule\" and \"reason\"",
                           "line 2: not an object of non-empty \"run\", \"object\", \"rule\" and \"reason\"",
-                          "line 3: no rule \"offscreen\"", "line 4: \"size\" is not WIDTHxHEIGHT"}));
+                          "line 3: no rule \"offscreen\"", "line 4: \"size\" is not WIDTHxHEIGHT",
+                          "line 5: a \"tap\" allowance needs \"until\"",
+                          "line 6: \"until\" needs the title of the work that mends it"}));
 }
 
 // Dumps of the scripted runs' screens (tests/runs/<scenario>/<run>.json,

@@ -368,6 +368,60 @@ TEST_F(ScriptTest, StepsStartOnTheirClockAndReachTheApp) {
     EXPECT_TRUE(std::filesystem::exists(tree));
 }
 
+// A tap on an object lands where a finger would: on what takes the touch
+// at the object's centre, which has to be the object, inside it or the
+// frame that holds it; a native field there takes the finger first.
+TEST_F(ScriptTest, ATapFailsWhereTheFingerLandsOnSomethingElse) {
+    struct TapCase {
+        const char* what;
+        std::function<void(Screen&)> make;
+        std::vector<LayoutAllowance> allowances;
+        const char* failure;
+        int buttonTaps;
+    };
+    const auto veil = [](Screen&) {
+        auto layer = engine::Rect::create(engine::stage().sceneLayer().get(), 220, 110, 100, 60);
+        layer->setName("veil");
+        layer->setAlpha(0);
+        layer->setHitTestable(true);
+        layer->addTouchListener([](const engine::TouchEvent&) { return true; });
+        layer->addTapListener([](const engine::TapEvent&) { return true; });
+    };
+    const std::vector<TapCase> cases = {
+        {"the button itself", [](Screen&) {}, {}, "", 1},
+        {"a frame that takes its children's taps",
+         [](Screen& screen) {
+             screen.panel->addTapListener([](const engine::TapEvent&) { return true; });
+         },
+         {}, "", 1},
+        {"an invisible layer that takes touches", veil, {}, "step 1: the tap on button lands on veil", 0},
+        {"the same layer, allowed until its screen is mended", veil,
+         {{.object = "button", .rule = "tap", .reason = "r", .until = "Screens: the panel"}}, "", 0},
+        {"a plain label over the button takes nothing",
+         [](Screen&) { engine::Rect::create(engine::stage().sceneLayer().get(), 220, 110, 100, 60); }, {}, "", 1},
+    };
+    for (const auto& c : cases) {
+        engine::resetApp();
+        Screen screen;
+        int taps = 0;
+        screen.button->addTapListener([&taps](const engine::TapEvent&) { return ++taps, true; });
+        c.make(screen);
+        hooks_ = {.layoutAllowances = c.allowances};
+        EXPECT_EQ(run(R"([{"action": "tap", "object": "button", "under": "panel"}])"), c.failure) << c.what;
+        EXPECT_EQ(taps, c.buttonTaps) << c.what;
+        runner_.reset();
+    }
+
+    engine::resetApp();
+    Screen screen;
+    auto field = engine::platform::TextField::createField(195, 95, 50, 30);
+    EXPECT_EQ(run(R"([{"action": "tap", "object": "button", "under": "panel"}, {"action": "type", "text": "ab"},
+                      {"action": "expect", "trace": {"kind": "script", "step": 1, "field": true}}])"),
+              "");
+    EXPECT_TRUE(field->hasFocus());
+    EXPECT_EQ(field->text(), "ab");
+}
+
 TEST_F(ScriptTest, APageLoadedStepEndsTheLoadOfEveryPageStillLoading) {
     auto loading = engine::platform::WebView::create(0, 0, 100, 100);
     auto loaded = engine::platform::WebView::create(0, 0, 100, 100);

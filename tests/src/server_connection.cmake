@@ -8,4 +8,5 @@ glimmora_add_test(NAME server_connection_test
     manager/connection/ChangeNotificationTest.cpp
     manager/connection/AppConfigTest.cpp
     manager/connection/HeartbeatTest.cpp
+    manager/connection/SpendCallsTest.cpp
   LIBS system_shell net_test_server)

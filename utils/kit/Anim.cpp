@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
-#include <vector>
 
 #include "engine/display/DisplayObject.h"
 #include "engine/display/FillEffect.h"
@@ -19,22 +17,6 @@ namespace kit::Anim {
 
 namespace tr = engine::transition;
 namespace ease = engine::easing;
-
-namespace {
-
-// An alpha flash in progress: the alpha it returns to and its two halves.
-struct Flash {
-    std::weak_ptr<engine::DisplayObject> object;
-    double resting = 1;
-    engine::Handle dip = {}, back = {};
-};
-
-std::vector<std::shared_ptr<Flash>>& runningFlashes() {
-    static std::vector<std::shared_ptr<Flash>> flashes;
-    return flashes;
-}
-
-}  // namespace
 
 void bounce(const std::shared_ptr<engine::DisplayObject>& object, double strength, std::int64_t delayMs) {
     if (!object) return;
@@ -69,40 +51,13 @@ void flash(const std::shared_ptr<engine::DisplayObject>& object, double alpha, s
                         }});
         return;
     }
-    // A flash that starts while another runs on the object ends at the alpha
-    // the object had before the first, not at the dip's halfway value.
-    auto& running = runningFlashes();
-    std::erase_if(running, [](const auto& f) { return f->object.expired(); });
-    auto found = std::find_if(running.begin(), running.end(),
-                              [&object](const auto& f) { return f->object.lock() == object; });
-    std::shared_ptr<Flash> current;
-    if (found != running.end()) {
-        current = *found;
-        // Cancelling runs their forget; the flash is listed again below.
-        tr::cancel(current->dip);
-        tr::cancel(current->back);
-        running.push_back(current);
-    } else {
-        current = std::make_shared<Flash>(Flash{.object = object, .resting = object->alpha()});
-        running.push_back(current);
-    }
-    std::weak_ptr<Flash> weak = current;
-    const auto forget = [weak](engine::DisplayObject&) {
-        if (auto f = weak.lock()) std::erase(runningFlashes(), f);
-    };
-    current->dip = tr::to(object, {.alpha = alpha,
-                                   .timeMs = timeMs / 2,
-                                   .delayMs = delayMs,
-                                   .onComplete =
-                                       [weak, timeMs, forget](engine::DisplayObject& o) {
-                                           auto f = weak.lock();
-                                           if (!f) return;
-                                           f->back = tr::to(o.shared_from_this(), {.alpha = f->resting,
-                                                                                   .timeMs = timeMs / 2,
-                                                                                   .onComplete = forget,
-                                                                                   .onCancel = forget});
-                                       },
-                                   .onCancel = forget});
+    double own = object->alpha();
+    tr::to(object, {.alpha = alpha,
+                    .timeMs = timeMs / 2,
+                    .delayMs = delayMs,
+                    .onComplete = [own, timeMs](engine::DisplayObject& o) {
+                        tr::to(o.shared_from_this(), {.alpha = own, .timeMs = timeMs / 2});
+                    }});
 }
 
 void fadeInFlash(const std::shared_ptr<engine::DisplayObject>& object, double alpha, std::int64_t timeMs,

@@ -14,6 +14,11 @@ void insertInto(engine::Group* parent, const std::shared_ptr<engine::Group>& vie
     if (parent && !parent->isRemoved()) parent->insert(view);
 }
 
+std::function<bool()>& closeGuard() {
+    static std::function<bool()> guard;
+    return guard;
+}
+
 }  // namespace
 
 Button createTouchButton(engine::Group* parent, const std::shared_ptr<engine::DisplayObject>& object, Tap onTap) {
@@ -22,8 +27,13 @@ Button createTouchButton(engine::Group* parent, const std::shared_ptr<engine::Di
     return {button->view(), button};
 }
 
+void setCloseGuard(std::function<bool()> isBusy) { closeGuard() = std::move(isBusy); }
+
 Button createCloseButton(engine::Group* parent, Tap onClose, const std::string& imagePath) {
-    return createImageButton(parent, imagePath.empty() ? kCloseImage : imagePath, std::move(onClose));
+    return createImageButton(parent, imagePath.empty() ? kCloseImage : imagePath, [onClose = std::move(onClose)] {
+        if (const auto& busy = closeGuard(); busy && busy()) return;
+        if (onClose) onClose();
+    });
 }
 
 TextButton createTextButton(engine::Group* parent, const TextOption& text, const std::string& imagePath, Tap onTap) {

@@ -50,8 +50,12 @@ inline const char* kCloseImage = "common-v2/buttons/btn_close";
 inline const char* kPositiveImage = "common-v2/buttons/btn_green";
 
 Button createTouchButton(engine::Group* parent, const std::shared_ptr<engine::DisplayObject>& object, Tap onTap);
-// imagePath empty: the common close image.
+// imagePath empty: the common close image. A tap does nothing while the
+// close guard says the screen is busy.
 Button createCloseButton(engine::Group* parent, Tap onClose, const std::string& imagePath = {});
+// The question every close button asks before it closes: true while the
+// screen waits for the server (the screen manager installs it).
+void setCloseGuard(std::function<bool()> isBusy);
 TextButton createTextButton(engine::Group* parent, const TextOption& text, const std::string& imagePath, Tap onTap);
 TextButton createPositiveButton(engine::Group* parent, const std::string& text, Tap onTap);
 IconOptions createIconOptions(const std::string& path, double scaleX = 1, double scaleY = 1);

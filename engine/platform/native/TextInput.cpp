@@ -49,6 +49,15 @@ std::vector<std::shared_ptr<TextField>> TextInput::fields() const {
     return out;
 }
 
+std::shared_ptr<TextField> TextInput::fieldAt(double x, double y) const {
+    const auto shown = fields();
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+        const TextField& f = **it;
+        if (f.isVisible() && x >= f.x() && x < f.x() + f.width() && y >= f.y() && y < f.y() + f.height()) return *it;
+    }
+    return nullptr;
+}
+
 void TextInput::reset() {
     focused_.reset();
     fields_.clear();

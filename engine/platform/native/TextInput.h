@@ -31,6 +31,9 @@ public:
 
     // Fields alive and not removed, oldest first.
     std::vector<std::shared_ptr<TextField>> fields() const;
+    // The shown field whose box holds the content point, the newest first:
+    // the one a finger put down there reaches, before the display tree.
+    std::shared_ptr<TextField> fieldAt(double x, double y) const;
 
     void setBackend(std::shared_ptr<TextInputBackend> backend) { backend_ = std::move(backend); }
     void reset();

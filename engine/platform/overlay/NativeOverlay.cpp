@@ -104,13 +104,7 @@ private:
     }
 };
 
-std::shared_ptr<TextField> fieldAt(Point p) {
-    auto fields = textInput().fields();
-    for (auto it = fields.rbegin(); it != fields.rend(); ++it) {
-        if ((*it)->isVisible() && overlay::fieldBox(**it).contains(p)) return *it;
-    }
-    return nullptr;
-}
+std::shared_ptr<TextField> fieldAt(Point p) { return textInput().fieldAt(p.x, p.y); }
 
 std::shared_ptr<WebView> webViewAt(Point p) {
     auto views = webViews().all();

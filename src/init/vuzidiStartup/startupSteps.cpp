@@ -42,6 +42,7 @@
 #include "src/view/revarevs-treasure/revarevsTreasureManager.h"
 #include "src/view/ui/bottombar-v2/BottomBarClass.h"
 #include "src/view/ui/mainbar-v2/MainBarClass.h"
+#include "src/view/events-v2/daily-bonus-calendar/addon/xmas-box/GiftBoxOpener.h"
 #include "src/view/ui/sidebar/sideBar.h"
 #include "src/view/weblayer/webLayer.h"
 
@@ -193,6 +194,8 @@ void updateMainView(Next next) {
     if (dataManager->hasAccountDeleteTime()) {
         uiManager->showOverlayOrQueue(kDeleteUserOverlay, json{{"displayType", kAfterDeleteDisplayType}});
     }
+    // Won gift boxes open from now on, the deletion notice first.
+    giftBoxOpener->start();
     next();
 }
 

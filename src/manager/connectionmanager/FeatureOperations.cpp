@@ -31,8 +31,7 @@ const Operation opGetRoadToVegasIndex{"journey2/index", {}};
 const Operation opStartRoadToVegas{"journey2/startJourney", {}};
 const Operation opGetProgressRoadToVegas{"journey2/getProgress", {}};
 const Operation opResetRoadToVegas{"journey2/reset", {}};
-const Operation opRestartJourneyByChips{"journey2/buyChipsRestart", {}, nullptr, OnFailure::PassThrough, nullptr,
-                                        false, servicewire::Retry::Never};
+const Operation opRestartJourneyByChips{"journey2/buyChipsRestart", {}};
 const Operation opStartTaskRoadToVegas{"journey2/startTask", {"taskId"}};
 const Operation opForceStartTaskRoadToVegas{"journey2/forceStartTask", {"taskId"}};
 const Operation opCancelTaskRoadToVegas{"journey2/cancelTask", {"taskId"}};
@@ -89,8 +88,7 @@ const Operation opLeagueMyLoadRanking{"league/rankingByUser", {"limit"}, "Reques
                                       F::CallbackNothing, "ranking"};
 const Operation opTheWallGetData{"thewall/data", {}};
 const Operation opTheWallPlayNormalMode{"thewall/play", {"positions"}};
-const Operation opTheWallRiskBet{"thewall/setRiskBet", {"betStep", "betAmount"}, nullptr, OnFailure::PassThrough,
-                                 nullptr, false, servicewire::Retry::Never};
+const Operation opTheWallRiskBet{"thewall/setRiskBet", {"betStep", "betAmount"}};
 const Operation opTheWallPlayRiskMode{"/thewall/playRiskMode", {"positions"}};
 
 const json& path(const json& record, std::string_view a, std::string_view b) {

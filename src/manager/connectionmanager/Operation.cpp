@@ -65,5 +65,5 @@ void runOperation(ServiceRequestCore& core, const Operation& operation, const st
         cb(it == reply.end() ? nlohmann::json() : *it);
     };
     core.doRequestService(operation.path, operationMessage(operation, values), std::move(onResult),
-                          std::move(onError), operation.firstWithoutTimeout, operation.retry);
+                          std::move(onError), operation.firstWithoutTimeout);
 }

@@ -28,8 +28,6 @@ struct Operation {
     OnFailure failure = OnFailure::PassThrough;
     const char* replyPart = nullptr;
     bool firstWithoutTimeout = false;
-    // Spends without a receipt id: a failed transport is not posted again.
-    servicewire::Retry retry = servicewire::Retry::Automatic;
 };
 
 // The ids with each field whose value is not null.

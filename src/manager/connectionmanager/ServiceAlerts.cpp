@@ -6,6 +6,8 @@
 
 #include "engine/json/JsonRead.h"
 #include "engine/platform/alerts/Alerts.h"
+#include "src/manager/connectionmanager/ServiceWire.h"
+#include "src/manager/connectionmanager/SpendCalls.h"
 #include "src/manager/googleAnalyticsManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/uiManager.h"
@@ -44,7 +46,10 @@ std::string serverMessage(const nlohmann::json& reply) {
 bool showServerMessage(const nlohmann::json& reply) {
     const std::string message = serverMessage(reply);
     if (message.empty()) return false;
-    engine::platform::alerts().show(kit::S_("connection.server_error"), message, {kit::S_("button.ok")}, {});
+    const bool unknown = servicewire::isOutcomeUnknown(reply);
+    if (unknown) spendCalls->told();
+    engine::platform::alerts().show(kit::S_(unknown ? "connection.outcome_unknown_title" : "connection.server_error"),
+                                    message, {kit::S_("button.ok")}, {});
     return true;
 }
 

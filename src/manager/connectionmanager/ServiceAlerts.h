@@ -22,6 +22,7 @@ void showMaintenance(std::function<void()> retry);
 // it has none.
 std::string serverMessage(const nlohmann::json& reply);
 // Shows that message in an alert when there is one; false when there is none.
+// A spend's "not known yet" reply gets its own title.
 bool showServerMessage(const nlohmann::json& reply);
 
 }  // namespace servicealerts

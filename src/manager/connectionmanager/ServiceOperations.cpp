@@ -268,13 +268,13 @@ void ServiceOperations::playGame(const Value& game, const Value& maxBetAmount, c
             }
             if (onOK) onOK(engine::json::getString(session, "url", {}, "gameSession"), session);
         },
-        [onNotOk = std::move(onNotOk)](const json&) {
+        forThisLogin(opPlayGame.path, [onNotOk = std::move(onNotOk)](const json&) {
             if (onNotOk) onNotOk();
             if (uiManager->getCurrentOverlayName() == kSplashOverlay) return;
             engine::platform::alerts().show(kit::S_("connection.server_error"),
                                             kit::S_("connection.server_error_play"),
                                             {kit::S_("button.ok")}, {});
-        });
+        }));
 }
 
 // --- Social ----------------------------------------------------------------------
@@ -288,15 +288,15 @@ void ServiceOperations::getFriendRequests(ReplyFn cb) { getFriendRequests(std::m
 void ServiceOperations::getFriendRequests(ReplyFn cb, const Value& optType) {
     self().doRequestService(
         opGetFriendRequests.path, operationMessage(opGetFriendRequests, {optType}),
-        [this, cb](const json& reply) {
+        forThisLogin(opGetFriendRequests.path, [this, cb](const json& reply) {
             const json& requests = engine::json::getObject(reply, "getRequests", "friends/getRequests");
             if (requests.is_object() && requests.contains("invites")) {
                 dataManager->setSessionField("friendInvitationCount", entryCount(requests["invites"]));
                 self()._dispatchChangeEvent();
             }
             if (cb) cb(reply);
-        },
-        failureHandler(opGetFriendRequests, cb, {}));
+        }),
+        forThisLogin(opGetFriendRequests.path, failureHandler(opGetFriendRequests, cb, {})));
 }
 
 void ServiceOperations::getLeaderBoardData(const Value& boardType, const Value& span, const Value&, ReplyFn cb,
@@ -343,11 +343,14 @@ void ServiceOperations::isBookableAdBonus(ReplyFn cb) { runOperation(self(), opI
 void ServiceOperations::redeemCoupon(const Value& code, ReplyFn cb, ReplyFn err) {
     self().doRequestService(
         opRedeemCoupon.path, operationMessage(opRedeemCoupon, {code}),
-        [this, cb = std::move(cb)](const json& reply) {
-            if (cb) cb(reply);
-            self().makeHeartbeat();
-        },
-        failureHandler(opRedeemCoupon, {}, std::move(err)));
+        // A coupon's message and wallet are its own login's: an answer that
+        // comes after a logout is not shown to the next player.
+        forThisLogin(opRedeemCoupon.path,
+                     [this, cb = std::move(cb)](const json& reply) {
+                         if (cb) cb(reply);
+                         self().makeHeartbeat();
+                     }),
+        forThisLogin(opRedeemCoupon.path, failureHandler(opRedeemCoupon, {}, std::move(err))));
 }
 
 void ServiceOperations::redeemReward(const Value& rewardCode, ReplyFn cb, ReplyFn err) {
@@ -489,9 +492,9 @@ void ServiceOperations::getAlternateChips(const Value& amount, ReplyFn cb, const
             self()._dispatchChangeEvent();
             if (cb) cb(nullptr);
         }),
-        [](const json&) {
+        forThisLogin(opGetAlternateChips.path, [](const json&) {
             uiManager->hideWaitBlocker();
             googleAnalyticsManager->trackError("Alternative Chips", "Error", 0);
             uiManager->hideOverlay();
-        });
+        }));
 }

@@ -7,6 +7,7 @@
 #include "engine/net/Http.h"
 #include "src/manager/connectionmanager/LoginLinks.h"
 #include "src/manager/connectionmanager/ServiceAlerts.h"
+#include "src/manager/connectionmanager/SpendCalls.h"
 #include "src/manager/apteligentManager.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/loginSession.h"
@@ -24,7 +25,8 @@ struct ServiceRequestCore::Call {
     nlohmann::json message;
     servicewire::TakeReplyFn onResult;
     ReplyFn onError;
-    servicewire::Retry retry = servicewire::Retry::Automatic;
+    bool spends = false;  // sent once
+    SpendCalls::Id spend = 0;
     // A lost session reported for an ended login is not the next login's.
     LoginSession::Token session = loginSession->token();
 };
@@ -45,23 +47,22 @@ nlohmann::json& ServiceRequestCore::lastCachedRequests() {
 int ServiceRequestCore::serviceRetryCount() const { return core_->retryCount; }
 
 void ServiceRequestCore::doRequestService(const std::string& serviceName, const nlohmann::json& message,
-                                          ReplyFn onResult, ReplyFn onError, bool ignoreTimeout,
-                                          servicewire::Retry retry) {
+                                          ReplyFn onResult, ReplyFn onError, bool ignoreTimeout) {
     servicewire::TakeReplyFn taking;
     if (onResult) taking = std::move(onResult);  // an empty one stays empty
-    doRequestServiceTakingReply(serviceName, message, std::move(taking), std::move(onError), ignoreTimeout, retry);
+    doRequestServiceTakingReply(serviceName, message, std::move(taking), std::move(onError), ignoreTimeout);
 }
 
 void ServiceRequestCore::doRequestServiceTakingReply(const std::string& serviceName, const nlohmann::json& message,
                                                      servicewire::TakeReplyFn onResult, ReplyFn onError,
-                                                     bool ignoreTimeout, servicewire::Retry retry) {
+                                                     bool ignoreTimeout) {
     if (!servicewire::isSafeServicePath(serviceName)) {
         engine::log::error("refused to call the service path \"" + serviceName + "\"");
         if (onError) onError(nullptr);
         return;
     }
-    auto call = std::make_shared<Call>(Call{serviceName, message, std::move(onResult), std::move(onError), retry,
-                                            loginSession->token()});
+    auto call = std::make_shared<Call>(Call{serviceName, message, std::move(onResult), std::move(onError),
+                                            spendcalls::isSpend(serviceName), 0, loginSession->token()});
     post(call, ignoreTimeout ? std::nullopt : std::optional<std::int64_t>(servicewire::kServiceTimeoutMs));
 }
 
@@ -69,9 +70,11 @@ void ServiceRequestCore::post(const std::shared_ptr<Call>& call, std::optional<s
     apteligentManager->logBreadcrump("Calling Web Service:" + call->path);
     std::weak_ptr<int> alive = alive_;
     auto request = servicewire::buildRequest(call->path, call->message, timeoutMs);
-    request.sendOnce = call->retry == servicewire::Retry::Never;
+    request.sendOnce = call->spends;
+    if (call->spends) call->spend = spendCalls->begin(call->path);
     (void)engine::net::request(std::move(request),
                                [this, alive, call](const engine::net::HttpResult& result) {
+                                   if (call->spends) spendCalls->end(call->spend);
                                    if (alive.expired()) return;
                                    onAnswer(call, result);
                                });
@@ -118,9 +121,9 @@ void ServiceRequestCore::onAnswer(const std::shared_ptr<Call>& call, const engin
 }
 
 void ServiceRequestCore::onTransportFailure(const std::shared_ptr<Call>& call) {
-    if (call->retry == servicewire::Retry::Never) {
+    if (call->spends) {
         engine::log::warn("service " + call->path + ": no answer; it is not sent again, its outcome is unknown");
-        if (call->onError) call->onError(servicewire::outcomeUnknownReply());
+        spendCalls->answerOutcomeUnknown(call->path, call->session, call->onError);
         return;
     }
     int count = ++core_->retryCount;

@@ -19,9 +19,9 @@ struct HttpResult;
 // when the body does not decode). Transport failures and the maintenance
 // answer never reach the callbacks: the call is posted again, at once, after
 // the connection alert, or after the maintenance window's button, until it
-// is answered; a call sent once (Retry::Never) is not posted again. One
-// retry count is shared by every call of this road. Part of
-// connectionManager.
+// is answered. A spending call (spendcalls::isSpend) is sent once and never
+// posted again. One retry count is shared by every call of this road. Part
+// of connectionManager.
 class ServiceRequestCore {
 public:
     using ReplyFn = servicewire::ReplyFn;
@@ -32,15 +32,13 @@ public:
     // `message` is encoded as given (null posts JSON null). ignoreTimeout
     // posts the first attempt without the 20 s time-out; reposts always have
     // it. A path that is not a plain service path is refused with an error
-    // line and onError(null). With Retry::Never a transport failure is not
+    // line and onError(null). A spending call's failed transport is not
     // posted again but answers onError(servicewire::outcomeUnknownReply()).
     void doRequestService(const std::string& serviceName, const nlohmann::json& message, ReplyFn onResult,
-                          ReplyFn onError, bool ignoreTimeout = false,
-                          servicewire::Retry retry = servicewire::Retry::Automatic);
+                          ReplyFn onError, bool ignoreTimeout = false);
     // The same call, whose success callback takes the reply over.
     void doRequestServiceTakingReply(const std::string& serviceName, const nlohmann::json& message,
-                                     servicewire::TakeReplyFn onResult, ReplyFn onError, bool ignoreTimeout = false,
-                                     servicewire::Retry retry = servicewire::Retry::Automatic);
+                                     servicewire::TakeReplyFn onResult, ReplyFn onError, bool ignoreTimeout = false);
 
     // Answers from the stored reply of `service` while it is at most
     // `seconds` (5 when absent) old in server time, before returning and

@@ -6,6 +6,7 @@
 #include "engine/core/Trace.h"
 #include "engine/json/JsonRead.h"
 #include "src/manager/dataManager.h"
+#include "src/manager/localizationManager.h"
 
 namespace servicewire {
 
@@ -34,7 +35,9 @@ bool isSafeServicePath(std::string_view path) {
     return !segmentEmpty;
 }
 
-nlohmann::json outcomeUnknownReply() { return {{"outcomeUnknown", true}}; }
+nlohmann::json outcomeUnknownReply() {
+    return {{"outcomeUnknown", true}, {"message", kit::S_("connection.outcome_unknown")}};
+}
 
 bool isOutcomeUnknown(const nlohmann::json& reply) {
     return reply.is_object() && engine::json::field(reply, "outcomeUnknown") == nlohmann::json(true);

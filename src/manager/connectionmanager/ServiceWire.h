@@ -22,14 +22,10 @@ using TakeReplyFn = std::function<void(nlohmann::json&& reply)>;
 
 constexpr std::int64_t kServiceTimeoutMs = 20000;
 
-// Whether a call whose transport failed is posted again by the road. A call
-// that pays out or spends chips or real money and carries no receipt id the
-// server could match is sent once: a time-out or a 504 often means it was
-// booked, and a second post would book it again.
-enum class Retry { Automatic, Never };
-
-// The failure reply a call sent once gets when its transport failed: the
-// server may or may not have booked it.
+// The failure reply a spending call (src/manager/connectionmanager/
+// SpendCalls.h) gets when its transport failed: the server may or may not
+// have booked it. Its "message" tells the player so, for the screens that
+// show a refusal's message.
 nlohmann::json outcomeUnknownReply();
 bool isOutcomeUnknown(const nlohmann::json& reply);
 

@@ -10,6 +10,7 @@
 #include "engine/json/JsonRead.h"
 #include "src/manager/apiManager.h"
 #include "src/manager/apiSessionCall.h"
+#include "src/manager/connectionmanager/SpendCalls.h"
 #include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/datamanager/JsonValues.h"
@@ -165,9 +166,8 @@ void RealVuzidiManager::sendPayoutTransaction(const json& request, Completion on
     fields["amount"] = request["amount"];
     for (const char* key : {"accountHolder", "iban", "bic"}) fields[key] = textOr(engine::json::field(request, key));
     auto done = shared(std::move(onComplete));
-    // Sent once: the body carries nothing the server could tell a second
-    // post of the same payout by.
-    apiSessionSpendOnce(
+    // A spending call: sent once, and a failed transport is "not known yet".
+    apiSessionCallReading(
         API.EXCHANGE_PAYOUT, fields,
         [done](const json& reply) {
             applyWallets(reply);
@@ -175,7 +175,9 @@ void RealVuzidiManager::sendPayoutTransaction(const json& request, Completion on
         },
         [done](const json& reply) {
             if (!servicewire::isOutcomeUnknown(reply)) return complete(done, false, failureCode(reply));
-            // A booked payout shows in the withdrawals once the server has it.
+            // The wizard's result step says so; a booked payout shows in the
+            // withdrawals once the server has it.
+            spendCalls->told();
             realVuzidiManager->callTransActionWithdrawsHistory();
             complete(done, false, RealVuzidiManager::PAYOUT_ERRORS.OUTCOME_UNKNOWN);
         },

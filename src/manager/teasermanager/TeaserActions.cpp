@@ -41,6 +41,7 @@
 #include "src/manager/uiManager.h"
 #include "engine/scene/Scene.h"
 #include "src/manager/uimanager/LobbyFilterHooks.h"
+#include "src/manager/uimanager/LobbyReloadHooks.h"
 #include "src/manager/dealNoDealManager.h"
 #include "src/view/events-v2/bank-vault/bankVaultManager.h"
 #include "src/view/events-v2/bingo/bingoManager.h"
@@ -142,6 +143,12 @@ void leaderboard(const std::string& param, bool rounds) {
 
 LobbyFilterHooks* lobbyList() {
     return uiManager.exists() ? dynamic_cast<LobbyFilterHooks*>(uiManager->getCurrentScene()) : nullptr;
+}
+
+// The current scene when it offers the list reload, which only the main
+// lobby does.
+LobbyReloadHooks* mainLobby() {
+    return uiManager.exists() ? dynamic_cast<LobbyReloadHooks*>(uiManager->getCurrentScene()) : nullptr;
 }
 
 void nothing(const std::string&, const std::string&) {}
@@ -317,7 +324,7 @@ const std::pair<std::string_view, Entry> kActions[] = {
      }},
     {"custom",
      [](const std::string& param, const std::string&) {
-         if (param == "fbconnect" && lobbyList()) loginLinks->callConnectFacebook();
+         if (param == "fbconnect" && mainLobby()) loginLinks->callConnectFacebook();
      }},
     {"opendbcevent",
      [](const std::string& param, const std::string&) { on(dbcManager, [&](DbcManager& m) { m.showOverlay(param); }); }},

@@ -19,6 +19,7 @@
 #include "src/manager/realVuzidiManager.h"
 #include "src/manager/soundManager.h"
 #include "src/manager/uiManager.h"
+#include "src/manager/connectionmanager/SpendCalls.h"
 #include "src/manager/uimanager/BarLinks.h"
 #include "src/native/nativeUIController.h"
 #include "src/manager/deviceConfigManager.h"
@@ -131,6 +132,12 @@ void UiManager::hideOverlay(HideOptions options) {
     const std::string scene = getCurrentSceneName();
     if (!scene.empty()) dataManager->setLastScreen(scene);
     const std::string closing = currentOverlayName_.value_or("");
+    if (spendCalls.exists()) {
+        // Every close control asks isBusy first: a screen that goes while
+        // its spend is unanswered loses the answer.
+        const std::string spend = spendCalls->inFlightOwnedBy(closing);
+        if (!spend.empty()) engine::log::warn("spend fault: " + closing + " closed before the answer of " + spend);
+    }
     apteligentManager->logBreadcrump(closing.empty() ? std::string("hideOverlay") : "hideOverlay: " + closing);
     offerManager->setOfferAllowed(kOfferBlockReason);
 

@@ -107,7 +107,10 @@ void AppFaqOverlay::init(const OverlayParams& params) {
     logo->setScale(0.35, 0.35);
     logo->setY(-visibleH / 2);
 
-    auto list = engine::widgets::ScrollView::create(content().get(), {.x = 20, .y = 25, .width = visibleW,
+    // Shifted 20 to the right, the list ends at the screen's right edge
+    // rather than 20 past it.
+    const double listW = visibleW - 40;
+    auto list = engine::widgets::ScrollView::create(content().get(), {.x = 20, .y = 25, .width = listW,
                                                              .height = visibleH - 60, .horizontalLocked = true});
     list->setName("appfaq.list");
     column_ = kit::_newGrp();
@@ -171,7 +174,7 @@ void AppFaqOverlay::init(const OverlayParams& params) {
     help_ = help.view;
     delete_ = del.view;
 
-    column_->setX((visibleW - W) / 2);
+    column_->setX((listW - W) / 2);
     list->insert(column_);
     list->setScrollHeight(column_->contentBounds().height() + 30);
 

@@ -40,8 +40,8 @@ void loadItems(std::function<void(const json& items)> onComplete) {
 }
 
 void purchaseItem(const json& itemId, std::function<void(const json& reply)> onComplete) {
-    // Paid in jokers with nothing the server could tell a repeat by: sent once.
-    apiManager->requestOnce("joker-shop/purchase", inSession(std::move(onComplete)),
+    // Paid in jokers: a spending call, sent once.
+    apiManager->request("joker-shop/purchase", inSession(std::move(onComplete)),
                         [](const json&) { engine::log::warn("booster shop: joker-shop/purchase failed"); },
                         {{"itemId", itemId}});
 }

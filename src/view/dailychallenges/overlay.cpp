@@ -157,6 +157,10 @@ void DailyChallengesOverlay::buildRows(json& challenges, double top) {
 
         if (const std::string game = dailyoverview::gameOf(challenge); !game.empty()) {
             if (auto thumb = dailyoverview::thumbnail(game, kThumbSize, false)) {
+                // The thumbnail's place takes taps while its picture is on its way.
+                auto area = engine::Rect::create(thumb.get(), 0, 0, kThumbSize, kThumbSize);
+                area->setVisible(false);
+                area->setHitTestable(true);
                 auto button = kit::Interface::createTouchButton(row.get(), thumb, [game] {
                                   dailyoverview::startGame(game);
                               }).view;

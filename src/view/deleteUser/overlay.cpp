@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Trace.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 #include "engine/json/JsonRead.h"
@@ -27,14 +28,6 @@ constexpr std::int64_t kCloseLaterMs = 50;
 constexpr std::int64_t kDefaultPeriodSeconds = 604800;
 // The frame's size when its image is missing (a small placeholder).
 constexpr double kFrameW = 400, kFrameH = 260;
-
-// Only the letters a to z are raised.
-std::string upperAscii(std::string text) {
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return text;
-}
 
 // The reply's user record when it has one, else a heartbeat brings it.
 void applyReply(const nlohmann::json& reply) {
@@ -119,6 +112,8 @@ void DeleteUserOverlay::showDisplayType(const std::string& type) {
         addButton("delete_account.close_app", [this] {
             close();
             engine::log::info("deleteUser: the player ends the app after asking for deletion");
+            // A trace reader tells this end from any other end of the run.
+            engine::trace::emit("exit", {{"by", kName}, {"control", "delete_account.close_app"}});
             engine::runtime().requestExit(0);
         });
     } else if (type == T.APP_START_AFTER_DELETE) {
@@ -174,7 +169,9 @@ void DeleteUserOverlay::setTopText(const std::string& text) {
 
 void DeleteUserOverlay::addButton(const std::string& slug, kit::Interface::Tap onTap) {
     kit::TextOption o;
-    o.text = upperAscii(kit::S_(slug));
+    // Every letter is raised, umlauts too: a label in capitals with one
+    // small letter in it reads as a fault.
+    o.text = kit::Utils::toUpper(kit::S_(slug));
     o.size = 9;
     o.font = FNT->bold();
     o.color = "ffffff";

@@ -83,7 +83,7 @@ void BaseOverlay::destroy() {
     rotator_.reset();
 }
 
-void BaseOverlay::close() { uiManager->hideOverlay(); }
+void BaseOverlay::close() { uiManager->closeByPlayer(); }
 
 void BaseOverlay::addToContent(const std::shared_ptr<engine::DisplayObject>& obj) {
     if (!obj || destroyed_ || !content_) return;
@@ -107,7 +107,7 @@ void BaseOverlay::setAlternativeBGTapEvent(std::function<void()> fn) {
 void BaseOverlay::onBackgroundTap() {
     switch (backgroundTap_) {
         case BackgroundTap::None: break;
-        case BackgroundTap::Close: uiManager->hideOverlay(); break;
+        case BackgroundTap::Close: uiManager->closeByPlayer(); break;
         case BackgroundTap::Alternative: {
             auto fn = alternativeTap_;  // it may replace itself
             if (fn) fn();

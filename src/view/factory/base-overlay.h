@@ -34,7 +34,8 @@ public:
     // order, cancels the tween group and removes the view.
     void destroy() override;
 
-    // Hides whatever overlay is current at that moment.
+    // A close control: hides whatever overlay is current at that moment,
+    // unless the screen is busy (UiManager::closeByPlayer).
     void close();
     // Ignored when obj is null or the overlay is destroyed, so content that
     // finishes loading after closing is never added to a removed view.

@@ -95,7 +95,8 @@ void BetOverlay::choose(std::optional<double> bet) {
 }
 
 void BetOverlay::rollOutAndClose() {
-    if (closing_ || isDestroyed()) return;
+    // A close control: it waits while the jokers' purchase is unanswered.
+    if (closing_ || isDestroyed() || uiManager->isBusy()) return;
     closing_ = true;
     fadeOut([] { uiManager->hideOverlay(); });
 }

@@ -160,9 +160,15 @@ void PremiumShopManager::bookItem(const json& itemId, std::function<void()> onCo
             self.setWallet(field(wallet, "amount"));
             if (onComplete) onComplete();
         },
-        [session, onFailed](const json&) {
+        [session, onFailed](const json& reply) {
             if (!LoginSession::isLive(session)) return;
             engine::log::warn("trophy booking failed");
+            if (servicewire::isOutcomeUnknown(reply)) {
+                // It may be booked (the player is told so): the wallet and the
+                // items come again as the server holds them.
+                premiumShopManager->requestWallet();
+                premiumShopManager->requestItems();
+            }
             if (onFailed) onFailed();
         },
         json{{"itemId", itemId}});

@@ -175,7 +175,7 @@ void buildRoadToVegasLockScreen(engine::Group& group, const RoadToVegasLockTexts
     }
     auto close = kit::Interface::createCloseButton(&group, [] { uiManager->hideOverlay(); }, "common-v2/buttons/btn_close");
     if (close.view) {
-        close.view->setName("roadtovegas.lockscreen.close");
+        close.view->setName("roadtovegas.lock.close");
         close.view->setPosition(header->width() / 2 - 20, header->y() - header->height() / 2 + 20);
     }
 }

@@ -21,6 +21,7 @@
 #include "src/manager/dataManager.h"
 #include "src/manager/deviceConfigManager.h"
 #include "src/manager/eventManager.h"
+#include "src/view/ui/sidebar/sideBar.h"
 #include "src/manager/firebaseManager.h"
 #include "src/manager/firstvisit.h"
 #include "src/manager/gameManager.h"
@@ -258,7 +259,8 @@ void MainLobbyScene::drawGamesList(const std::string& filter, bool effect) {
     if (filter_ != "realVuzidi" && realVuzidiManager->isRealVuzidiVisible())
         realVuzidiManager->changeRealVuzidiVisible(false, false);
 
-    list_->init(layoutManager->getWidth(), kListHeight, kListCentre);
+    // The side menu stands at the right edge; the list ends left of it.
+    list_->init(layoutManager->getWidth() - SideBar::kWidth, kListHeight, kListCentre);
     startIntroTimer();
     const double listTop = layoutManager->getCenterY() + 2 - kListCentre;
     list_->view()->setY(listTop);
@@ -391,6 +393,8 @@ void MainLobbyScene::drawLobby(const std::string& filter, bool effect, std::func
     eventManager->reInitEventData(true);
     filterGamesList(filter, effect, std::move(callback));
 }
+
+void MainLobbyScene::reloadList() { eventManager->reInitEventData(); }
 
 void MainLobbyScene::scrollToStart(bool toStart) {
     if (!list_) return;

@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "src/manager/uimanager/LobbyFilterHooks.h"
 #include "src/manager/uimanager/LobbyGameHooks.h"
+#include "src/manager/uimanager/LobbyReloadHooks.h"
 #include "src/manager/uimanager/SceneHooks.h"
 #include "src/view/scenes/lobby/LobbyListHooks.h"
 
@@ -46,6 +47,7 @@ class MainLobbyScene : public engine::Scene,
                        public LobbySceneHooks,
                        public LobbyListHooks,
                        public LobbyFilterHooks,
+                       public LobbyReloadHooks,
                        public LobbyGameHooks,
                        public GameIconSceneHooks {
 public:
@@ -82,6 +84,7 @@ public:
     // An empty filter keeps the current one.
     void filterGamesList(const std::string& filter, bool effect, std::function<void()> onComplete);
     void drawLobby(const std::string& filter, bool effect, std::function<void()> callback) override;
+    void reloadList() override;
     const std::string& getLastActiveFilter() const override { return filter_; }
     void scrollToStart(bool toStart) override;
     void refreshGame(const std::string& slug) override;

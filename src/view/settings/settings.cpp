@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
 #include "engine/display/Stage.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/eventManager.h"
@@ -21,6 +22,7 @@
 #include "src/view/ui/TouchToggleButton.h"
 #include "src/view/ui/popup.h"
 #include "utils/kit/Globals.h"
+#include "utils/kit/TableKit.h"
 #include "utils/kit/TextKit.h"
 
 using kit::S_;
@@ -90,7 +92,12 @@ void Settings::build() {
     group_ = engine::Group::create(engine::stage().topLayer().get());
     group_->setName(kName);
     group_->setPosition(layoutManager->getCenterX(), layoutManager->getCenterY());
-    const double halfW = layoutManager->getWidth() / 2, halfH = layoutManager->getHeight() / 2;
+
+    // The lobby under the screen takes no tap while it is open.
+    auto darkener = engine::Rect::create(group_.get(), 0, 0, kit::_screenWidth() + 5, kit::_screenHeight() + 5);
+    darkener->setName("settings.darkener");
+    darkener->setFillColor(0, 0, 0, 0.6);
+    kit::Utils::stopPropagation(*darkener);
 
     popup_ = std::make_unique<Popup>();
     popup_->init("settings", S_("sidemenu.settings"));
@@ -155,12 +162,15 @@ void Settings::build() {
         group_->insert(toggle->view());
     }
 
-    auto footnote = rowCaption(group_.get(), "*" + S_("settings.label_tracking_info"), 7, "settings_option_text_color",
-                               -halfW + 5, halfH - 12, 0);
-    footnote->group()->setName("settings.footnote");
+    // The footnote and the version share the frame's bottom edge, inside it.
+    const double frameHalfW = Popup::kWidth / 2 - 12, lineY = Popup::kHeight / 2 - 14;
     auto version = rowCaption(group_.get(), "Version: " + dataManager->getVersion(), 8, "settings_option_text_color",
-                              halfW - 5, halfH - 12, 1);
+                              frameHalfW, lineY, 1);
     version->group()->setName("settings.version");
+    auto footnote = rowCaption(group_.get(), "*" + S_("settings.label_tracking_info"), 7, "settings_option_text_color",
+                               -frameHalfW, lineY, 0);
+    footnote->setMaxSize(2 * frameHalfW - version->getWidth() - 10, std::nullopt);
+    footnote->group()->setName("settings.footnote");
 }
 
 TouchToggleButton* Settings::languageToggle(const std::string& code) const {

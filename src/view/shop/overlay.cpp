@@ -154,7 +154,8 @@ void ShopOverlay::buildTopBar() {
         if (webView_) {
             webView_->closeWebLayer(true);
         } else {
-            uiManager->hideOverlay();
+            // Stays while a booking is under way, so its answer shows here.
+            uiManager->closeByPlayer();
         }
     });
     back_->view()->setName("shop.back");
@@ -263,7 +264,14 @@ void ShopOverlay::buildTombolaTeaser() {
         return;
     auto picture =
         assetManager->getRemoteImage("events/shoptombola" + shopTombolaManager->getTheme() + "-event/shop_teaser.png");
-    tombolaTeaser_ = TouchGroupButton::create(picture, [] { shopTombolaManager->showMyTicketsOverlay(); });
+    // The teaser's place takes taps at its full size while its picture is
+    // still on its way (or never comes).
+    auto face = kit::_newGrp();
+    face->insert(picture);
+    auto area = engine::Rect::create(face.get(), 0, 0, kTombolaWidth, kTombolaHeight);
+    area->setVisible(false);
+    area->setHitTestable(true);
+    tombolaTeaser_ = TouchGroupButton::create(face, [] { shopTombolaManager->showMyTicketsOverlay(); });
     tombolaTeaser_->view()->setName("shop.tombola");
     auto& view = *tombolaTeaser_->view();
     const double scale = (kTopBarHeight - kTombolaBarMargin) / kTombolaHeight;

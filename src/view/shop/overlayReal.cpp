@@ -426,7 +426,9 @@ void RealShopOverlay::showHideTransactionHistory() {
 }
 
 void RealShopOverlay::back() {
-    if (closing_) return;
+    // A payout or a purchase under way keeps every step of the cashier as
+    // it is until its answer shows.
+    if (closing_ || uiManager->isBusy()) return;
     if (sendPersonalComp_) {
         removeEditPersonalData();
         showStrip(true);

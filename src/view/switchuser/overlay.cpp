@@ -85,8 +85,8 @@ void SwitchUserOverlay::init(const OverlayParams&) {
     tweens_->to(darkener, {.alpha = 1, .timeMs = kDarkenerFadeMs});
     inner_ = engine::Group::create(window_.get());
 
-    auto background = kit::_newImg(inner_, "login/background_signup");
-    kit::Utils::stopPropagation(*background);
+    // The darkener under it swallows the touches that miss the controls.
+    kit::_newImg(inner_, "login/background_signup");
     auto logo = kit::_newImg(inner_, themeManager->getSmallLogoTheme(deviceConfig->getDeviceLocale()));
     logo->setY(-100);
 

@@ -80,6 +80,7 @@ bool WebLayer::open(const std::string& url, bool flag, const std::string& slug, 
     engine::Text::create(cross.get(), label);
     auto button = kit::TouchGroupButton::create(cross, [] { webLayer->close(); });
     closeButton_ = button->view();
+    closeButton_->setName("webLayer.close");
     closeButton_->setPosition(width / 2 - 24, -height / 2 + kTopBar / 2);
     view_->insert(closeButton_);
 

@@ -135,6 +135,8 @@ TEST_P(DarkenerTest, HiddenCoversTakeTouchesOnlyWhenHitTestable) {
     darkener->addTouchListener([&](const TouchEvent&) { return ++darkenerTouches, true; });
     darkener->addTapListener([](const TapEvent&) { return true; });
 
+    // The query the scripted taps ask says ahead what the dispatch does.
+    EXPECT_EQ(input::touchTakerAt(100, 100), k.blocks ? std::shared_ptr<DisplayObject>(darkener) : button);
     input::tap(*button);
     EXPECT_EQ(buttonTaps, k.blocks ? 0 : 1);
     EXPECT_EQ(darkenerTouches, k.blocks ? 2 : 0);

@@ -120,6 +120,28 @@ TEST_F(HttpTest, PostSendsItsHeadersAndRawBody) {
     EXPECT_FALSE(seen[0].header("Expect").has_value());
 }
 
+// A kept-alive connection that closes under a POST without an answer: curl
+// sends the request again by itself on a fresh connection. A request that
+// must reach the server at most once goes over a connection of its own, so
+// the drop is its failure and nothing is resent.
+TEST_F(HttpTest, ADroppedPostOnAKeptConnectionIsResentUnlessItIsSentOnce) {
+    server().setReply("/spend", json{{"@replies", json::array({{{"drop", true}}})}});
+    for (const bool once : {false, true}) {
+        SCOPED_TRACE(once);
+        server().clearRequests();
+        ASSERT_TRUE(run(get("/hello.txt")).ok());  // leaves a connection to reuse
+        HttpRequest req = get("/spend");
+        req.method = HttpMethod::Post;
+        req.body = "{}";
+        req.sendOnce = once;
+        const HttpResult r = run(req);
+        EXPECT_FALSE(r.ok());
+        const auto seen = server().requests("/spend");
+        EXPECT_EQ(seen.size(), once ? 1u : 2u);
+        if (once) EXPECT_NE(seen.at(0).connection, server().requests("/hello.txt").at(0).connection);
+    }
+}
+
 TEST_F(HttpTest, RedirectsAreFollowedOrHandedBack) {
     server().setContentRule("/moved", json{{"location", "/hello.txt"}});
     HttpResult followed = run(get("/moved"));

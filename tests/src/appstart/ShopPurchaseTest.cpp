@@ -115,7 +115,8 @@ TEST_F(ShopPurchaseTest, TheTopBarsShopButtonSellsAChipsPackageThatIsBooked) {
     EXPECT_TRUE(engine::platform::alerts().shown().empty());
 }
 
-// The back key while the server books the purchase leaves the shop open:
+// The back key and the shop's back button while the server books the
+// purchase leave the shop open:
 // the booking's answer then shows as without it. (A rule of its own stands
 // in for the server's booking here, so the wallet is not what is checked.)
 TEST_F(ShopPurchaseTest, TheBackKeyWaitsForTheBooking) {
@@ -138,6 +139,11 @@ TEST_F(ShopPurchaseTest, TheBackKeyWaitsForTheBooking) {
     EXPECT_TRUE(shop->isBusy());
     uiManager->onDevicePressBackButton();
     EXPECT_EQ(uiManager->getCurrentOverlay(), shop) << "the shop stays while the purchase is booked";
+    // Its own back button asks the same question.
+    auto back = named(shop->view(), "shop.back");
+    ASSERT_TRUE(back);
+    ASSERT_TRUE(engine::input::tap(*back));
+    EXPECT_EQ(uiManager->getCurrentOverlay(), shop) << "the back button waits for the booking too";
     ASSERT_TRUE(runUntil(
         [] { return uiManager->getCurrentOverlayName() == std::string(BookedRewardsOverlay::kName); }));
     EXPECT_EQ(server().requests("/purchase/playstore/close").size(), 1u);

@@ -248,7 +248,8 @@ TEST_F(VaultMainViewTest, TileTaps) {
             tap("bankvault.confirm.no");
             EXPECT_FALSE(view->tile(1)->confirmBox());
             tap("bankvault.tile.1");
-            tap("bankvault.tile.1");
+            // A finger meets the open box's blocker; the tile still asks only once.
+            find("bankvault.tile.1")->deliverTap(engine::TapEvent{});
             std::size_t boxes = 0;
             for (const auto& child : view->container()->children()) {
                 boxes += static_cast<bool>(find(child, "bankvault.confirm.yes"));

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Runtime.h"
+#include "engine/platform/alerts/Alerts.h"
 #include "engine/display/Group.h"
 #include "src/manager/boardgameManager.h"
 #include "src/manager/connectionManager.h"
@@ -424,6 +425,34 @@ TEST_F(BoardOverlayTest, DiceForJokersOneRequestATapAndTheBailOutWhenShort) {
                                        std::string("ui.showOverlay ") + BuyDiceForJoker::kBailout) != events.end();
         EXPECT_EQ(bailout, jokers < 10);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Jokers are spent: a gateway time-out is not posted again; the player hears
+// that the outcome is not known yet and the status brings the server's count.
+TEST_F(BoardOverlayTest, DiceForJokersAnsweredByAGatewayTimeOutAreSentOnce) {
+    addPlainOverlay(BuyDiceForJoker::kBailout);
+    BoardOverlay* board = open(status(3, 12));
+    ASSERT_TRUE(board);
+    board->bar()->openPurchase();
+    auto layer = board->bar()->purchaseLayer();
+    ASSERT_TRUE(layer);
+    ServiceTest::reply(kExchange, {{"@replies", json::array({{{"http", 504}, {"empty", true}}})}});
+    ServiceTest::reply(kStatus, status(8, 12));
+    const auto statusAsks = asked(kStatus);
+    layer->pay(0);
+    ASSERT_TRUE(waitForRequests(kStatus, statusAsks + 1)) << "the status shows whether the dice were booked";
+    engine::runtime().advance(3000);
+    waitForAnswers(answers() + 1, 300);
+    EXPECT_EQ(asked(kExchange), 1u);
+    EXPECT_FALSE(layer->isPaying());
+    const auto shown = engine::platform::alerts().shown();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().title, "|connection.outcome_unknown_title|");
+    EXPECT_EQ(std::count(events.begin(), events.end(), std::string("ui.showOverlay ") + BuyDiceForJoker::kBailout), 0);
 }
 
 }  // namespace

@@ -321,6 +321,25 @@ TEST_F(CalendarBuyFieldTest, TheBackKeyWaitsForThePurchasesAnswer) {
     }
 }
 
+// A door bought with stars and answered by a gateway time-out may be bought:
+// it is not posted again, the page says the outcome is not known yet and the
+// calendar reloads its doors.
+TEST_F(CalendarBuyFieldTest, ADoorAnsweredByAGatewayTimeOutIsSentOnceAndTheDoorsReload) {
+    install(stateWith(doorOf(2, kChips), 50));
+    server().setReply(kOpen, {{"@replies", json::array({{{"http", 504}, {"empty", true}}})}});
+    auto view = buyView();
+    const auto inits = server().requests(kInit).size();
+    tap(view->yesButton());
+    ASSERT_TRUE(waitForRequests(kOpen, 1));
+    ASSERT_TRUE(engine::runtime().runUntil([&] { return !view->busy(); }, 8000));
+    EXPECT_TRUE(waitForRequests(kInit, inits + 1)) << "the doors come again as the server holds them";
+    engine::runtime().advance(3000);
+    EXPECT_EQ(server().requests(kOpen).size(), 1u);
+    EXPECT_EQ(view->stage(), Stage::Buy);
+    ASSERT_TRUE(view->layer());
+    EXPECT_EQ(view->layer()->text()->text(), "|connection.outcome_unknown|");
+}
+
 TEST_F(CalendarBuyFieldTest, ALogoutWhileThePurchaseRunsEndsTheViewAndResumesTheAutomaticStart) {
     install(stateWith(doorOf(2, kChips), 50));
     const json bought = answer(stateWith(doorOf(2, kChips, 20, true), 30));

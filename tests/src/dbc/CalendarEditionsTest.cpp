@@ -11,11 +11,14 @@
 #include "engine/core/TimeFormat.h"
 #include "engine/files/FileSystem.h"
 #include "src/manager/dataManager.h"
+#include "src/manager/inventoryManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/loginSession.h"
 #include "src/manager/uiManager.h"
 #include "src/view/events-v2/daily-bonus-calendar-xmas19/dbcManager.h"
+#include "src/view/events-v2/daily-bonus-calendar/addon/xmas-box/GiftBoxOpener.h"
 #include "src/view/events-v2/daily-bonus-calendar/dbcManager.h"
+#include "src/view/factory/base-overlay.h"
 #include "tests/src/dbc/CalendarTest.h"
 
 using nlohmann::json;
@@ -341,6 +344,60 @@ TEST_F(CalendarEditionsTest, AnAddOnOpensOnceAfterItsPackAndOnlyWhenRegistered) 
     engine::runtime().advance(3500);
     EXPECT_EQ(opened(addon), 1u) << "not again while shown or queued";
     EXPECT_EQ(initRequests(), requests) << "an add-on needs no fresh state";
+}
+
+// An add-on screen that keeps the parameters it was opened with.
+class ParamsOverlay : public BaseOverlay {
+public:
+    explicit ParamsOverlay(json* seen) : seen_(seen) {}
+    void init(const OverlayParams& params) override {
+        BaseOverlay::init(params);
+        *seen_ = params.data();
+    }
+
+private:
+    json* seen_;
+};
+
+TEST_F(CalendarEditionsTest, AWonGiftBoxOpensTheAddOnOnceWithItsRecord) {
+    const std::string addon = std::string(dbc::ClassicManager::kAddonPrefix) + GiftBoxOpener::kAddon;
+    json seen;
+    uiManager->overlays().add(addon, [&seen] { return std::make_shared<ParamsOverlay>(&seen); });
+    const json box = {{"amount", 1}, {"winningItems", {{{"type", "Chips"}, {"amount", 5000}}}}};
+    const json withBox = {{"available", json::object()}, {"active", {{"xmas-box-medium", box}}}};
+    const json withoutBox = {{"available", json::object()}, {"active", json::object()}};
+    const auto arrive = [](const json& inventory) {
+        inventoryManager->refreshInventoryData(inventory);
+        engine::runtime().advance(100);
+    };
+
+    giftBoxOpener->start();
+    arrive(withBox);
+    EXPECT_EQ(opened(addon), 0u) << "without a running calendar there is no theme to draw the box in";
+
+    packReady("dbcxmas18");
+    ASSERT_TRUE(start(dbc::kClassicKey, classic("xmas18"), stateWith(Today::Open, Draw::None)));
+    arrive(withBox);
+    ASSERT_EQ(opened(addon), 1u);
+    EXPECT_EQ(seen.value("slug", ""), "xmas-box-medium");
+    EXPECT_EQ(seen["item"]["winningItems"], box["winningItems"]);
+
+    uiManager->hideOverlay();
+    arrive(withBox);
+    EXPECT_EQ(opened(addon), 1u) << "a box closed without collecting waits for the next login";
+    arrive(withoutBox);
+    arrive(withBox);
+    EXPECT_EQ(opened(addon), 2u) << "the next box opens once the last one was used";
+    uiManager->hideOverlay();
+
+    loginSession->end("logout");
+    arrive(withoutBox);
+    arrive(withBox);
+    EXPECT_EQ(opened(addon), 2u) << "after the session's end nothing opens";
+    giftBoxOpener->start();
+    arrive(withBox);
+    EXPECT_EQ(opened(addon), 3u) << "a new login offers the box again";
+    giftBoxOpener->stop();
 }
 
 TEST_F(CalendarEditionsTest, TheFirstStartFlagsAreSharedByTheThreeThemes) {

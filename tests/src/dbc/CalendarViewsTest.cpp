@@ -483,6 +483,14 @@ TEST_F(CalendarViewsTest, TheMenuSelectsOneEntryAndCallsBackWithItsName) {
     for (const auto& entry : menu.entries()) EXPECT_FALSE(entry.active->isVisible());
     menu.entries()[1].view->deliverTap(engine::TapEvent{});
     EXPECT_EQ(tapped, std::vector<std::string>{"cookiefactory"});
+
+    // Switching back and forth within a flash leaves the chosen tab fully shown.
+    menu.setOptionEnabled("raffle");
+    engine::runtime().advance(200);
+    menu.setOptionEnabled("calendar");
+    menu.setOptionEnabled("raffle");
+    engine::runtime().advance(400);
+    EXPECT_DOUBLE_EQ(menu.entries()[3].active->alpha(), 1);
 }
 
 TEST_F(CalendarViewsTest, ThePlusButtonGoesOnceThePlayerHasPlus) {

@@ -77,8 +77,13 @@ protected:
     // Opens the screen through the manager on this chest.
     std::shared_ptr<RevarevsTreasureOverlay> open(const json& reply, bool info = false) {
         server().setReply(Manager::kTasksService, reply);
+        // The one closed just before may still be the current overlay while it goes.
+        const auto before = uiManager->getCurrentOverlay();
         revarevsTreasureManager->showOverlay({}, info);
-        EXPECT_TRUE(runUntil([] { return uiManager->getCurrentOverlayName() == std::optional<std::string>(Manager::kOverlay); }));
+        EXPECT_TRUE(runUntil([&before] {
+            return uiManager->getCurrentOverlay() != before &&
+                   uiManager->getCurrentOverlayName() == std::optional<std::string>(Manager::kOverlay);
+        }));
         return std::dynamic_pointer_cast<RevarevsTreasureOverlay>(uiManager->getCurrentOverlay());
     }
     static void advance(std::int64_t ms) { engine::runtime().advance(ms); }
@@ -220,8 +225,9 @@ TEST_F(RevarevsTreasureViewsTest, SwitchesInAndAfterTheCoolDown) {
     advance(250);
     ASSERT_TRUE(box->confirmBar()->isVisible());
     const auto before = sent(Manager::kRerollService);
-    tap("revarevstreasure.yes");
-    tap("revarevstreasure.yes");
+    // Every box has a Yes; this box's is the one shown.
+    tap(box->yesButton());
+    tap(box->yesButton());
     ASSERT_TRUE(runUntil([&] { return screen->boxes()[1] != box; }));
     EXPECT_EQ(sent(Manager::kRerollService), before + 1) << "one request until its answer";
     EXPECT_EQ(bodies("/treasurehunt/rerollTask").back().value("joker", true), false);

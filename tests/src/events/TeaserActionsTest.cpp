@@ -44,6 +44,7 @@
 #include "src/manager/treasureCardManager.h"
 #include "src/manager/uiManager.h"
 #include "src/manager/uimanager/LobbyFilterHooks.h"
+#include "src/manager/uimanager/LobbyReloadHooks.h"
 #include "src/manager/dealNoDealManager.h"
 #include "src/view/events-v2/bank-vault/bankVaultManager.h"
 #include "src/view/events-v2/bingo/bingoManager.h"
@@ -236,8 +237,10 @@ std::vector<ActionRow> ownerRows() {
 }
 
 // The main lobby's list, as the router sees it.
-class FakeLobby : public engine::Scene, public LobbyFilterHooks {
+class FakeLobby : public engine::Scene, public LobbyFilterHooks, public LobbyReloadHooks {
 public:
+    void reloadList() override { ++reloads; }
+    int reloads = 0;
     void filterGamesList(const std::string& filter) override { filters.push_back(filter); }
     const std::string& getLastActiveFilter() const override { return filters.empty() ? regular : filters.back(); }
     void drawLobby(const std::string& filter, bool, std::function<void()> callback) override {

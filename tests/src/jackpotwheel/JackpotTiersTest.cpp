@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
+#include "engine/input/TouchTestHelpers.h"
 #include "src/view/jackpot-v2/components/jackpotDisplay.h"
 #include "src/view/jackpot-v2/info.h"
 #include "src/view/jackpot-v2/jackpotManager.h"
@@ -160,7 +161,8 @@ TEST_F(JackpotTiersTest, AnOpenRowClosesPassesItsMinimumAndReloadsOnlyTheRunning
     EXPECT_EQ(layer()->rows().size(), 3u) << "the last started game";
     auto selected = find("jackpot-v2.row.turbo");
     ASSERT_TRUE(selected);
-    tap("jackpot-v2.row.super");  // the row itself does nothing
+    // The row itself is no control: a finger there meets the layer's plate and nothing happens.
+    engine::input::tap(*find("jackpot-v2.row.super"));
     ASSERT_TRUE(layer());
     const auto plays = bodies("play").size();
     tap("jackpot-v2.row.button");  // mega's button comes first

@@ -170,20 +170,6 @@ TEST_F(KitOperationsTest, SmallAnimationsEndWhereTheyShould) {
     rt.advance(400);
     EXPECT_NEAR(pulse->xScale(), 1, 0.001);
 
-    // A flash started while another is under way still ends at the alpha
-    // the object had before either.
-    auto tab = engine::Rect::create(nullptr, 0, 0, 10, 10);
-    Anim::flash(tab, 0.2, 300);
-    rt.advance(200);
-    ASSERT_LT(tab->alpha(), 0.9);
-    Anim::flash(tab, 0.2, 300);
-    rt.advance(400);
-    EXPECT_NEAR(tab->alpha(), 1, 0.001);
-    tab->setAlpha(0.5);  // a later flash dips from the alpha the object has now
-    Anim::flash(tab, 0.2, 300);
-    rt.advance(400);
-    EXPECT_NEAR(tab->alpha(), 0.5, 0.001);
-
     auto plop = engine::Rect::create(nullptr, 0, 0, 10, 10);
     plop->setScale(2, 2);
     Utils::plopIn(plop, 300);

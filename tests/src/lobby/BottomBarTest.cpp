@@ -112,6 +112,7 @@ TEST_F(BottomBarTest, AnOverlayTakesTheBarDownAndItsCloseRebuildsItWithThatMomen
     EXPECT_DOUBLE_EQ(bottomBar->league->content()->x(), slot(Slot::RightOuter));
     ASSERT_TRUE(bottomBar->revarev);
     EXPECT_DOUBLE_EQ(bottomBar->revarev->content()->x(), slot(Slot::LeftInner));
+    engine::runtime().advance(700);  // the chest grows in before a finger can find it
     tap("bottombar.revarev");
     std::vector<std::string> lines;
     auto previous = engine::log::setSink([&lines](engine::log::Level, std::string_view m) { lines.emplace_back(m); });

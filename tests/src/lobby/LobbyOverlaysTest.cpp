@@ -85,7 +85,8 @@ TEST_F(LobbyOverlaysTest, APictureThatNeverArrivesClosesTheOverlayAfter10Seconds
 TEST_F(LobbyOverlaysTest, ALoadCheckOfAClosedShowingLeavesALaterOverlayAlone) {
     openSlotnado("no-picture");
     settle(1000);
-    tap(SlotnadoOverlay::kClose);
+    // Its close pops up with the picture, which never comes: the back key closes it.
+    uiManager->onDevicePressBackButton();
     settle(SlotnadoOverlay::kCloseMs);
     EXPECT_FALSE(uiManager->isAnyOverlayShown());
     uiManager->showOverlay(kOverlay);

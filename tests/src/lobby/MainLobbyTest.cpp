@@ -24,6 +24,8 @@
 #include "src/view/events-v2/components/GameListTeaserComponentClass.h"
 #include "src/manager/uimanager/OverlayRegistry.h"
 #include "src/view/ui/components/gameslist.h"
+#include "src/view/ui/sidebar/sideBar.h"
+#include "src/manager/layoutManager.h"
 #include "src/view/webview/featurebar/components/VideoAdsComponentClass.h"
 #include "tests/src/lobby/LobbyBarsTest.h"
 #include "tests/support/RecordedLaunch.h"
@@ -406,6 +408,16 @@ TEST_F(LobbyFrameTest, ARegistryUpdateRedrawsTheListOnlyWhenTheGamesListTeasersC
     settle(MainLobbyScene::kSlideMs);
     EXPECT_DOUBLE_EQ(frameX(), MainLobbyScene::kFrameHiddenX) << "the last lobby teaser went: out again";
     EXPECT_TRUE(lobby()->gamesList()->fullMode());
+}
+
+TEST_F(LobbyFrameTest, TheListReloadRebuildsTheEventListAndTheListEndsLeftOfTheSideMenu) {
+    holdGames(30);
+    enterLobby();
+    const int rebuilds = eventManager->rebuildCount();
+    lobby()->reloadList();
+    EXPECT_EQ(eventManager->rebuildCount(), rebuilds + 1);
+    const auto frame = lobby()->getScrollListView()->contentBounds();
+    EXPECT_LE(frame.xMax, layoutManager->getRight() - SideBar::kWidth + 0.5);
 }
 
 TEST_F(LobbyFrameTest, AFilterChangeWithTheEffectFadesTheListFor400msBeforeTheRedraw) {

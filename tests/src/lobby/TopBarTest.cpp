@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/display/Stage.h"
+#include "engine/input/TouchTestHelpers.h"
 #include "src/manager/connection/casinoSocket.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/loyaltyManager.h"
@@ -277,6 +278,51 @@ TEST_F(TopBarTest, SideBarAndCustomEffects) {
     CustomEffects->startAll();  // again while the first effects run
     engine::runtime().advance(6000);
     EXPECT_EQ(count(engine::stage().root(), CustomEffectsClass::kModule), 1);
+}
+
+TEST_F(TopBarTest, SideMenuEntriesOpenTheirScreensOnlyOverTheFreeLobby) {
+    for (const auto& entry : SideBar::kEntries) {
+        uiManager->overlays().add(entry.overlay, [] { return std::make_shared<PlainOverlay>(); });
+    }
+    enterLobby();
+    sideBar->init(true);
+    sideBar->show();
+    settle();
+    for (const auto& entry : SideBar::kEntries) {
+        auto button = find(entry.name);
+        ASSERT_TRUE(button) << entry.name;
+        EXPECT_TRUE(engine::input::tap(*button)) << entry.name;
+        EXPECT_EQ(uiManager->getCurrentOverlayName().value_or(""), std::string(entry.overlay)) << entry.name;
+        EXPECT_FALSE(sideBar->view()->isVisible()) << "the menu goes while " << entry.overlay << " is open";
+        uiManager->hideOverlay();
+        settle();
+        EXPECT_TRUE(sideBar->isShown()) << "back over the free lobby after " << entry.overlay;
+    }
+
+    // Beside the entries the strip lets the tap through to the lobby.
+    int lobbyTaps = 0;
+    auto probe = engine::Rect::create(uiManager->getCurrentScene()->view().get(), 0, 0, 2000, 2000);
+    probe->setFillColor(0, 0, 0, 0.01);
+    probe->addTapListener([&lobbyTaps](const engine::TapEvent&) {
+        ++lobbyTaps;
+        return true;
+    });
+    const auto strip = sideBar->view()->contentBounds();
+    engine::input::touchAt((strip.xMin + strip.xMax) / 2, strip.yMin + 1, engine::TouchPhase::Began);
+    engine::input::touchAt((strip.xMin + strip.xMax) / 2, strip.yMin + 1, engine::TouchPhase::Ended);
+    EXPECT_EQ(lobbyTaps, 1);
+    EXPECT_EQ(uiManager->getCurrentOverlayName().value_or(""), "");
+
+    // Under an open screen no entry opens anything, even with the strip
+    // shown again (a resume shows it over what is open).
+    uiManager->showOverlay(kOverlay);
+    sideBar->show();
+    for (const auto& entry : SideBar::kEntries) {
+        EXPECT_FALSE(sideBar->openEntry(entry.overlay)) << entry.name;
+        find(entry.name)->deliverTap(engine::TapEvent{});
+        EXPECT_EQ(uiManager->getCurrentOverlayName().value_or(""), std::string(kOverlay)) << entry.name;
+    }
+    probe->removeSelf();
 }
 
 }  // namespace

@@ -43,7 +43,9 @@ protected:
     // Taps the due V2 button and runs until the collect's answer filed the two later steps.
     void collectV2() {
         const auto before = loginSession->pendingSteps();
-        tap(buttonName(false));
+        // A finger finds the coin; the sweeping gloss stretches the button's
+        // box far beside it, where the coin's mask lets nothing through.
+        tap("magicbonus.coin.due");
         ASSERT_TRUE(runUntil([before] { return loginSession->pendingSteps() >= before + 2; }));
     }
 };
@@ -183,13 +185,16 @@ TEST_F(MagicBonusButtonsTest, V2StepsOutliveTheButtonButNotTheSession) {
 TEST_F(MagicBonusButtonsTest, ATapWhileWaitingOpensABubbleTheNextClosesItAndOneVideoPerBubble) {
     auto ads = engine::platform::ScriptedAds::install();
     magicBonusManager->setBonus(record(600));
+    // A finger finds the V2 button's coin: its sweeping gloss stretches the
+    // button's box far beside it, where the coin's mask lets nothing through.
+    const auto buttonFace = [](bool v3) { return v3 ? buttonName(true) : std::string("bottombar-v3/mb_coin"); };
     for (bool v3 : {false, true}) {
         SCOPED_TRACE(v3 ? "V3" : "V2");
         useV3(v3);
         for (bool reduction : {false, true}) {
             dataManager->setSessionField("advertisements", {{"magicWheelRefreshReduce", reduction}});
             auto& b = button();
-            tap(buttonName(v3));
+            tap(buttonFace(v3));
             ASSERT_TRUE(b.hasBubble());
             const std::string text = v3 ? kit::S_(reduction ? "magicbonus.reduce_time" : "magicbonus.wait_time")
                                         : kit::S_("topbar.label_magic_wheel_info", {{"chipvalue", "26,000"}});
@@ -197,13 +202,17 @@ TEST_F(MagicBonusButtonsTest, ATapWhileWaitingOpensABubbleTheNextClosesItAndOneV
             EXPECT_EQ(static_cast<bool>(find(b.content(), MagicBonusComponent::kReduceButton)), reduction);
             if (reduction) {
                 const auto before = ads->received().size();
+                engine::runtime().advance(200);  // the bubble fades in before a finger can find its button
                 tap(MagicBonusComponent::kReduceButton);
                 tap(MagicBonusComponent::kReduceButton);
                 EXPECT_EQ(ads->received().size(), before + 1);
             }
-            tap(buttonName(v3));
+            // The video's wait blocker stays up while the scripted ad never
+            // answers; it goes as the ad's end would take it down.
+            if (reduction) uiManager->hideWaitBlocker();
+            tap(buttonFace(v3));
             EXPECT_FALSE(b.hasBubble());
-            tap(buttonName(v3));
+            tap(buttonFace(v3));
             EXPECT_TRUE(b.hasBubble());
             engine::runtime().advance(MagicBonusComponent::kBubbleMs);
             EXPECT_FALSE(b.hasBubble()) << "gone after 3 s";

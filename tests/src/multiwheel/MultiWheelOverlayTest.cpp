@@ -64,6 +64,7 @@ protected:
         server().setReply("multiplierWheel/activate", {{"status", 200}, {"wheel", wheel("USED", {{"multiplier", 40}})}});
         auto* s = open(wheel("BOUGHT"));
         if (!s) return nullptr;
+        settle(1000);  // the wheel fades in with the intro before a finger can find its button
         tap(MultiWheelOverlay::kButton);
         return runUntil([s] { return s->isSpinning(); }) ? s : nullptr;
     }
@@ -182,6 +183,7 @@ TEST_F(MultiWheelOverlayTest, ASpinTurnsToTheResultsFieldThenShowsTheWin) {
     auto* s = open(wheel("BOUGHT"));
     ASSERT_TRUE(s);
     EXPECT_TRUE(s->spinLabel()->group()->isVisible());
+    settle(1000);  // the wheel fades in with the intro before a finger can find its button
     tap(MultiWheelOverlay::kButton);
     EXPECT_TRUE(s->isPreparing());
     ASSERT_TRUE(runUntil([s] { return s->isSpinning(); }));
@@ -223,6 +225,7 @@ TEST_F(MultiWheelOverlayTest, OpenedOnASpunWheelItStopsWithoutTurningAndAFailedC
 
 TEST_F(MultiWheelOverlayTest, TheCloseButtonForgetsTheRecordAndAClaimedRecordClosesAtOnce) {
     ASSERT_TRUE(open(wheel("NEW")));
+    settle(150);  // the close comes with the intro
     tap(MultiWheelOverlay::kCloseButton);
     EXPECT_FALSE(screen());
     EXPECT_FALSE(multiWheelManager->hasMultiWheelData());

@@ -163,7 +163,7 @@ TEST_F(RealPrizeTest, ThePictureFolderFollowsTheRecordAndTheEdition) {
     }
 }
 
-TEST_F(RealPrizeTest, AChipsTapBooksOnceAndTheChipsFlyInHalfASecondAfterTheClose) {
+TEST_F(RealPrizeTest, AChipsTapBooksOnceWaitsOutTheBackKeyAndTheChipsFlyInHalfASecondAfterTheClose) {
     server().setReply("prizetool/chips", {{"@replies", {{{"delayMs", 200}, {"body", {{"status", 200},
                                           {"user", {{"wallet", {{"chips", 1000}}}}}}}}}}});
     int closed = 0;
@@ -171,6 +171,10 @@ TEST_F(RealPrizeTest, AChipsTapBooksOnceAndTheChipsFlyInHalfASecondAfterTheClose
     engine::input::tap(*overlay->chipsCard());
     engine::input::tap(*overlay->chipsCard());
     EXPECT_TRUE(overlay->isBooking());
+    // The back key during the collect leaves the screen for its answer.
+    uiManager->onDevicePressBackButton();
+    EXPECT_TRUE(overlay->isShown());
+    EXPECT_EQ(closed, 0);
     ASSERT_TRUE(runUntil([&overlay] { return !overlay->isShown(); }));
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(dataManager->getWallet(), 251000);

@@ -1,11 +1,15 @@
 #include "tests/src/shell/ShellTest.h"
 
 #include "app_config.h"
+
+#include <cmath>
+#include <sstream>
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
 #include "engine/display/Stage.h"
 #include "engine/display/Text.h"
 #include "engine/files/FileSystem.h"
+#include "engine/input/Input.h"
 #include "engine/input/TouchTestHelpers.h"
 #include "engine/net/NetSettings.h"
 #include "engine/render/Picture.h"
@@ -116,12 +120,44 @@ bool ShellTest::shows(const std::shared_ptr<engine::DisplayObject>& root, const 
     return false;
 }
 
+namespace {
+// Its name, or where an unnamed one lies: "an unnamed object in panel at [x0, y0, x1, y1]".
+std::string describe(const engine::DisplayObject& object) {
+    if (!object.name().empty()) return object.name();
+    std::string in;
+    for (const engine::DisplayObject* o = object.parent(); o && in.empty(); o = o->parent()) in = o->name();
+    const auto box = object.contentBounds();
+    std::ostringstream out;
+    out << "an unnamed object in " << (in.empty() ? "the stage" : in) << " at [" << std::lround(box.xMin) << ", "
+        << std::lround(box.yMin) << ", " << std::lround(box.xMax) << ", " << std::lround(box.yMax) << "]";
+    return out.str();
+}
+
+bool isShown(const engine::DisplayObject& object) {
+    for (const engine::DisplayObject* o = &object; o; o = o->parent())
+        if (!o->isVisible() || o->alpha() <= 0) return false;
+    return true;
+}
+}  // namespace
+
 void ShellTest::tap(const std::string& name) {
     auto object = find(name);
     ASSERT_TRUE(object) << "nothing is named " << name;
-    // Straight to its listeners: the tests run without the pictures that
-    // give buttons their touch area.
-    object->deliverTap(engine::TapEvent{});
+    tap(object);
+}
+
+void ShellTest::tap(const std::shared_ptr<engine::DisplayObject>& object) {
+    ASSERT_TRUE(object);
+    const std::string name = object->name().empty() ? "an unnamed object" : object->name();
+    const auto box = object->contentBounds();
+    const double x = (box.xMin + box.xMax) / 2, y = (box.yMin + box.yMax) / 2;
+    // A tap on a hidden control, or where nothing listens, does nothing, as
+    // a test of a control that takes no taps expects; a shown control whose
+    // tap something else takes (and keeps) is a fault.
+    const auto landing = engine::input::tapLanding(*object, x, y);
+    engine::input::tap(*object);
+    if (isShown(*object) && !landing.onTarget && landing.taker && !engine::input::lastTouchReached(*object))
+        ADD_FAILURE() << "the tap on " << name << " lands on " << describe(*landing.taker);
 }
 
 bool ShellTest::screenshot(const std::string& name, bool needsContent) {

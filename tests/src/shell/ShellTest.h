@@ -44,8 +44,11 @@ protected:
     // Every text shown under root, in display order.
     static std::vector<std::string> texts(const std::shared_ptr<engine::DisplayObject>& root);
     static bool shows(const std::shared_ptr<engine::DisplayObject>& root, const std::string& text);
-    // Taps the named object (its tap listeners).
+    // Taps the named object as a finger does, at the centre of its box
+    // through the hit test; fails the test when the touch lands on something
+    // else (engine::input::tapLanding), naming it.
     static void tap(const std::string& name);
+    static void tap(const std::shared_ptr<engine::DisplayObject>& object);
     // Draws the stage headless, writes "<name>.png" beside the test binary
     // and answers whether that worked and (with needsContent) the picture
     // shows more than one colour.

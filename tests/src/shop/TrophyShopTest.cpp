@@ -9,6 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
 #include "engine/files/FileSystem.h"
+#include "engine/platform/alerts/Alerts.h"
 #include "engine/widgets/ScrollView.h"
 #include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
@@ -322,6 +323,27 @@ TEST_F(TrophyShopScreenTest, ABookingRenewsTheCardAndAFailureTurnsItBack) {
     second->onPress();  // presses are taken again
     turn();
     EXPECT_EQ(second->side(), ShopItem::Side::Buy);
+}
+
+// Trophies are spent: a booking answered by a gateway time-out is not posted
+// again; the player hears that the outcome is not known yet, and the wallet
+// and the items come again as the server holds them.
+TEST_F(TrophyShopScreenTest, ABookingAnsweredByAGatewayTimeOutIsSentOnceAndTheWalletReloads) {
+    auto& shop = open(json::array({item(1, 500), item(2, 100)}));
+    server().setReply(kBook, {{"@replies", json::array({{{"http", 504}, {"empty", true}}})}});
+    const auto wallets = sent(kWallet);
+    const auto items = sent(kItems);
+    auto card = shop.cards()[0];
+    card->onPress();
+    turn();
+    card->onConfirm();
+    ASSERT_TRUE(engine::runtime().runUntil([&] { return !card->isBlocked(); }, 5000));
+    ASSERT_TRUE(engine::runtime().runUntil([&] { return sent(kWallet) > wallets && sent(kItems) > items; }, 5000));
+    engine::runtime().advance(3000);
+    EXPECT_EQ(sent(kBook), 1u);
+    const auto shown = engine::platform::alerts().shown();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().title, "|connection.outcome_unknown_title|");
 }
 
 TEST_F(TrophyShopScreenTest, ClosingTheShopDuringABookingStillBooksTheWallet) {

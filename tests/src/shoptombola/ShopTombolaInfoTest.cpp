@@ -217,7 +217,8 @@ TEST_F(ShopTombolaInfoTest, TheTermsLinkOpensTheTermsAboveAndTheyGoWithTheOverla
     ASSERT_TRUE(view);
     EXPECT_EQ(view->parent(), info->content().get());
     EXPECT_EQ(info->content()->children().back(), view) << "above everything else";
-    tap(ShopTombolaInfoOverlay::kCloseName);
+    // The terms' backdrop covers the overlay's close: the back key closes it.
+    engine::runtime().dispatchKey({.keyName = "back", .phase = engine::KeyPhase::Up});
     advance(1000);
     EXPECT_TRUE(view->isRemoved() || !view->parent());
     EXPECT_NE(uiManager->getCurrentOverlayName(), std::optional<std::string>(ShopTombolaManager::kInfoOverlay));

@@ -104,6 +104,22 @@ ControlAnswer post(Services& s, const std::string& name, const json& in) {
     s.hostile.set(seed.get<std::uint64_t>(), in.value("percent", HostileTable::kDefaultPercent));
     return ok({{"hostile", true}, {"seed", seed}});
   }
+  if (name == "count") {
+    // A script's check that a call went out as often as it should: 412 when the count differs.
+    const auto seen = s.requests.of(in.at("path").get<std::string>()).size();
+    const auto wanted = in.at("count").get<std::size_t>();
+    if (seen != wanted) return fail(412, fmt::format("{} requests of {}, not {}", seen, in.at("path").dump(), wanted));
+    return ok({{"count", seen}});
+  }
+  if (name == "spend-faults") {
+    const json& seed = in.contains("seed") ? in.at("seed") : json();
+    if (seed.is_null()) {
+      s.spendFaults.set(std::nullopt, {});
+      return ok({{"spendFaults", false}});
+    }
+    s.spendFaults.set(seed.get<std::uint64_t>(), in.value("paths", std::vector<std::string>{}));
+    return ok({{"spendFaults", true}});
+  }
   if (name == "raw") {
     if (in.contains("hex")) {
       const auto bytes = fromHex(in.at("hex").get<std::string>());

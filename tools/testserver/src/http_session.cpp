@@ -127,6 +127,7 @@ class HttpSession final : public std::enable_shared_from_this<HttpSession<Stream
           services_.boosters.afterReply(target.path, reply, services_.replies,
                                         services_.replies.nowMs() / 1000);
           reply.body = services_.hostile.rewrite(reply.body, target.path);
+          services_.spendFaults.apply(target.path, reply, services_.log);
           return deliver(std::move(reply), false, version);
         }
       case http::verb::get:

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,9 @@ constexpr const char* kUsage =
     "  --scenario DIR  folder of service replies (default: the source tree's default scenario)\n"
     "  --content DIR   folder of content files (default: the source tree's content folder)\n"
     "  --hostile SEED  rewrite replies and pushes by the hostile table of SEED\n"
+    "  --spend-faults FILE  fault the first reply of each spending path listed in FILE (one a line)\n"
+    "                  and log a repeat of the same spend\n"
+    "  --spend-seed N  the seed that picks each spend's fault (default 1)\n"
     "Once listening it prints port=, plain_port=, ca_file=, scenario= and content= lines.\n";
 
 int toInt(std::string_view option, const char* text) {
@@ -58,6 +62,18 @@ int main(int argc, char** argv) {
       options.contentDir = std::filesystem::absolute(value);
     } else if (arg == "--hostile") {
       options.hostileSeed = static_cast<std::uint64_t>(std::strtoull(value, nullptr, 10));
+    } else if (arg == "--spend-faults") {
+      std::ifstream file(value);
+      if (!file) {
+        std::fprintf(stderr, "testserver: cannot read the spending paths of \"%s\"\n", value);
+        return 2;
+      }
+      for (std::string line; std::getline(file, line);) {
+        if (!line.empty()) options.spendFaultPaths.push_back(line);
+      }
+      if (!options.spendFaultSeed) options.spendFaultSeed = 1;
+    } else if (arg == "--spend-seed") {
+      options.spendFaultSeed = static_cast<std::uint64_t>(std::strtoull(value, nullptr, 10));
     } else {
       std::fprintf(stderr, "testserver: unknown option \"%s\"\n%s", argv[i - 1], kUsage);
       return 2;
@@ -72,6 +88,7 @@ int main(int argc, char** argv) {
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
   std::signal(SIGPIPE, SIG_IGN);
 
+  if (options.spendFaultPaths.empty()) options.spendFaultSeed.reset();
   const auto scenario = options.scenarioDir.empty() ? testserver::Server::defaultScenarioDir() : options.scenarioDir;
   const auto content = options.contentDir.empty() ? testserver::Server::defaultContentDir() : options.contentDir;
   testserver::Server server(options);

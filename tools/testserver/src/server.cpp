@@ -61,6 +61,7 @@ struct Server::Impl {
     services.scenarioDir = options.scenarioDir;
     services.scriptedPushes = options.scriptedPushes;
     if (options.hostileSeed) services.hostile.set(options.hostileSeed);
+    if (options.spendFaultSeed) services.spendFaults.set(options.spendFaultSeed, options.spendFaultPaths);
   }
 
   Options options;

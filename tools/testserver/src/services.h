@@ -10,6 +10,7 @@
 #include "booster_book.h"
 #include "dice_book.h"
 #include "hostile.h"
+#include "spend_faults.h"
 #include "log.h"
 #include "purchase_book.h"
 #include "reply_book.h"
@@ -43,6 +44,8 @@ struct Services {
   SocketHub sockets;
   // Off unless --hostile or /__control/hostile turned it on; reset() keeps it.
   HostileTable hostile;
+  // Off unless --spend-faults or /__control/spend-faults turned it on; reset() keeps it.
+  SpendFaults spendFaults;
   int pingInterval;
   int pingTimeout;
   // Where @pushes.json lies, and whether casino sockets get its pushes.

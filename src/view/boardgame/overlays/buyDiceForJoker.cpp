@@ -99,10 +99,15 @@ void BuyDiceForJoker::pay(std::size_t row) {
             auto self = std::static_pointer_cast<BuyDiceForJoker>(weak.lock());
             if (self && !self->destroyed_) self->destroy();
         },
-        [weak, package](const json&) {
+        [weak, package, session = loginSession->token()](const json& reply) {
+            if (!LoginSession::isLive(session)) return;
+            // The dice may be booked (the player is told so): the status
+            // brings the count the server holds.
+            if (servicewire::isOutcomeUnknown(reply)) boardgameManager->getStatus();
             auto self = std::static_pointer_cast<BuyDiceForJoker>(weak.lock());
             if (!self || self->destroyed_) return;
             self->paying_ = false;
+            if (servicewire::isOutcomeUnknown(reply)) return;
             if (dataManager->getJackpotJoker() < package.price)
                 uiManager->showOverlay(kBailout, {}, {}, {.ignoreBlock = true});
         },

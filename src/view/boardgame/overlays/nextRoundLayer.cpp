@@ -50,6 +50,7 @@ void NextRoundLayer::build() {
     subtitle_->setAlpha(0);
     subtitle_->setScale(0.01, 0.01);
     button_ = kit::_newGrp(panel_);
+    button_->setName("boardgame.nextround.go");
     themeImage(button_, "layer_nextround_button2");
     kit::Utils::createTextOption(button_.get(), {.text = kit::S_("boardgame.layer_goal_button"), .size = 16,
                                                  .font = UiManager::getBoldFont(), .color = "ffffff",

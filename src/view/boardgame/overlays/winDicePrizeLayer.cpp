@@ -66,6 +66,7 @@ std::shared_ptr<WinDicePrizeLayer> WinDicePrizeLayer::create(Params params) {
         {.text = kit::S_("boardgame.take_reward_button"), .size = 16, .font = UiManager::getBoldFont(),
          .color = "ffffff", .maxWidth = 150},
         themePath(layer->theme_, "dice_win_layer/btn-orange-price"), collect);
+    button.view->setName("boardgame.dicewin.take");
     button.view->setY(display->height() / 2 + 40);
     layer->prize_->addTouchListener([collect](const engine::TouchEvent& event) {
         if (event.phase == engine::TouchPhase::Began) collect();

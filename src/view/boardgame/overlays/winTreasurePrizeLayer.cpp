@@ -38,6 +38,7 @@ std::shared_ptr<WinTreasurePrizeLayer> WinTreasurePrizeLayer::create(Params para
 
 void WinTreasurePrizeLayer::build() {
     auto button = kit::_newGrp();
+    button->setName("boardgame.treasurewin.collect");
     themeImage(button, "layer_opentreasure_collectbutton");
     kit::Utils::createTextOption(button.get(), {.text = kit::S_("boardgame.layer_prize_button"), .size = 12,
                                                 .font = UiManager::getBoldFont(), .color = "ffffff",

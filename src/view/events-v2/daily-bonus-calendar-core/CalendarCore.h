@@ -41,6 +41,9 @@ struct CallResult {
     bool ok = false;
     bool transport = false;
     std::string message;
+    // A spend whose answer never came: it may be booked. `message` says so
+    // and the calendar reloads its state.
+    bool outcomeUnknown = false;
 };
 
 // What sets one calendar generation apart from the others.
@@ -335,7 +338,7 @@ private:
     // answer lacks it), `onFailure` a transport failure; both only while the
     // login that sent it lasts.
     void send(Operation operation, const nlohmann::json& fields, std::function<void(const nlohmann::json&)> onAnswer,
-              std::function<void()> onFailure);
+              std::function<void(const nlohmann::json& reply)> onFailure);
     void open(const std::string& overlayPath, const nlohmann::json& params);
     void addDrawEntry(nlohmann::json& entries, const std::string& t, const std::string& x);
     void addWorldEventEntry(nlohmann::json& entries, const std::string& t);

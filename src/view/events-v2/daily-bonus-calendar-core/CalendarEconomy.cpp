@@ -9,6 +9,7 @@
 #include "engine/json/JsonRead.h"
 #include "src/data/vo/InventoryItem.h"
 #include "src/manager/connectionManager.h"
+#include "src/manager/connectionmanager/ServiceAlerts.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/inventoryManager.h"
 #include "src/manager/loginSession.h"
@@ -28,11 +29,18 @@ constexpr const char* kBoosterCategory = "daily-bonus-calendar-booster";
 
 double serverNow() { return static_cast<double>(dataManager->getServerTime()); }
 
+// A spend without an answer, for the pages that only unlock their buttons
+// then: the player learns that it may be booked.
+void tellOutcomeUnknown(const CallResult& r) {
+    if (r.outcomeUnknown) servicealerts::showServerMessage(servicewire::outcomeUnknownReply());
+}
+
 // The callback of an operation whose answer is applied whatever it says.
 std::function<void(const CallResult&)> afterAnswer(CalendarCore::OkDone done, bool alsoWithoutAnswer = false,
                                                    std::function<void()> noAnswer = {}) {
     return [done = std::move(done), alsoWithoutAnswer, noAnswer = std::move(noAnswer)](const CallResult& r) {
         if (r.transport && !alsoWithoutAnswer) {
+            tellOutcomeUnknown(r);
             if (noAnswer) noAnswer();
             return;
         }
@@ -77,6 +85,7 @@ void CalendarCore::donate(double amount, OkDone done, std::function<void()> noAn
     call(Operation::Donate, {{"amount", amount}},
          [done = std::move(done), noAnswer = std::move(noAnswer)](const CallResult& r) {
              if (r.transport) {
+                 tellOutcomeUnknown(r);
                  if (noAnswer) noAnswer();
              } else if (done) {
                  done(r.ok, "");
@@ -185,6 +194,7 @@ void CalendarCore::collectSecondaries(OkDone done, std::function<void()> noAnswe
     call(Operation::CollectSecondaries, json::object(),
          [done = std::move(done), noAnswer = std::move(noAnswer)](const CallResult& r) {
              if (r.transport) {
+                 tellOutcomeUnknown(r);
                  if (noAnswer) noAnswer();
                  return;
              }
@@ -237,6 +247,7 @@ void CalendarCore::doJ2BoosterExchange(double jokerPrice, OkDone done, std::func
     call(Operation::BuyBooster, {{"currentJokers", dataManager->getJackpotJoker()}, {"jokerAmount", jokerPrice}},
          [done = std::move(done), noAnswer = std::move(noAnswer)](const CallResult& r) {
              if (r.transport) {
+                 tellOutcomeUnknown(r);
                  if (noAnswer) noAnswer();
                  return;
              }

@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/json/JsonRead.h"
 #include "src/manager/apiManager.h"
+#include "src/manager/connectionmanager/ServiceAlerts.h"
+#include "src/manager/connectionmanager/SpendCalls.h"
 #include "src/manager/loginSession.h"
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarCore.h"
 
@@ -23,12 +25,6 @@ constexpr const char* kReplyKey = "daily-bonus-calendar";
 // state is taken; a refusal leaves the state as it was.
 bool checksR(Operation operation) {
     return operation >= Operation::OpenCalendarDoor && operation <= Operation::Donate;
-}
-
-// Jokers are bought for real money and these posts carry no id the server
-// could tell a repeat by: a failed transport is not posted again.
-bool sentOnce(Operation operation) {
-    return operation == Operation::ExchangeJokers || operation == Operation::BuyBooster;
 }
 
 }  // namespace
@@ -53,14 +49,13 @@ const char* pathOf(Operation operation) {
 }
 
 void CalendarCore::send(Operation operation, const json& fields, std::function<void(const json&)> onAnswer,
-                        std::function<void()> onFailure) {
+                        std::function<void(const json& reply)> onFailure) {
     const std::string path = pathOf(operation);
     const auto session = loginSession->token();
     // The manager lives for the run but may be replaced by another
     // generation: answers reach it only while it is still the running one.
     auto running = [this] { return dbcManager.exists() && dbcManager->running() == this; };
-    auto post = sentOnce(operation) ? &ApiManager::requestOnce : &ApiManager::request;
-    ((*apiManager).*post)(
+    apiManager->request(
         path,
         [session, path, running, onAnswer = std::move(onAnswer)](const json& reply) {
             if (!LoginSession::isLive(session) || !running()) {
@@ -70,10 +65,10 @@ void CalendarCore::send(Operation operation, const json& fields, std::function<v
             if (!calendar.is_object()) engine::log::warn("dbc: the answer of " + path + " holds no calendar");
             onAnswer(calendar.is_object() ? calendar : json::object({{"r", false}}));
         },
-        [session, path, running, onFailure = std::move(onFailure)](const json&) {
+        [session, path, running, onFailure = std::move(onFailure)](const json& reply) {
             if (!LoginSession::isLive(session) || !running()) return;
             engine::log::warn("dbc: " + path + " failed");
-            onFailure();
+            onFailure(reply);
         },
         fields.is_object() ? fields : json::object());
 }
@@ -101,7 +96,7 @@ void CalendarCore::loadInit(std::function<void(bool)> onComplete) {
             isLoadingInit_ = false;
             for (auto& waiter : waiters) waiter(ok);
         },
-        [this] {
+        [this](const json&) {
             auto waiters = std::exchange(initWaiters_, {});
             deactivate("failed");
             isLoadingInit_ = false;
@@ -125,8 +120,18 @@ void CalendarCore::call(Operation operation, const json& fields, std::function<v
             }
             if (done) done(result);
         },
-        [done] {
-            if (done) done(CallResult{false, true, {}});
+        [this, done](const json& reply) {
+            CallResult result{false, true, {}};
+            if (servicewire::isOutcomeUnknown(reply)) {
+                // It may be booked: the doors, wallets and tickets come again
+                // as the server holds them.
+                result.outcomeUnknown = true;
+                result.message = servicealerts::serverMessage(reply);
+                // The page says it, in its layer or an alert.
+                spendCalls->told();
+                loadInit();
+            }
+            if (done) done(result);
         });
 }
 

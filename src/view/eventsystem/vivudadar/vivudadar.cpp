@@ -113,7 +113,9 @@ void VivudaDarView::close() {
 
 void VivudaDarView::createCloseButton() {
     std::weak_ptr<VivudaDarView> weak = weak_from_this();
+    // A close control: it waits while a risk bet is unanswered.
     auto button = TouchGroupButton::create(_newImg("vivudadar/game_normal/btn_close"), [weak] {
+        if (uiManager->isBusy()) return;
         if (auto self = weak.lock()) self->close();
     });
     const auto& v = button->view();

@@ -32,7 +32,10 @@ std::string pictureOfType(const std::string& type) {
     return "";
 }
 
-std::string count(double value) { return std::to_string(static_cast<long long>(value)); }
+// A star count as shown on a node; a value past any journey's stars reads 0.
+std::string count(double value) {
+    return std::to_string(engine::json::wholeNumber(value, 0, engine::json::range::kLevel, "JourneyNode:stars"));
+}
 
 }  // namespace
 
@@ -101,11 +104,12 @@ void JourneyNode::build() {
         check->setScale(0.75, 0.75);
         check->setName(std::string(kName) + ".check");
     }
-    const double starsMin = engine::json::getNumber(node_.requirements, "starsMin", 0, "JourneyNode");
+    const auto starsMin =
+        engine::json::getInt(node_.requirements, "starsMin", 0, "JourneyNode", engine::json::range::kLevel);
     if (node_.status == "restricted" && starsMin > 0) {
         auto bigStar = kit::_newImg(view_, image("maps/big_star"));
         kit::TextOption o;
-        o.text = count(jackpotJourneyManager->getStarsCollected()) + "/" + count(starsMin);
+        o.text = count(jackpotJourneyManager->getStarsCollected()) + "/" + std::to_string(starsMin);
         o.font = UiManager::getBoldFont();
         o.size = 10;
         o.shadowColor = "000000";

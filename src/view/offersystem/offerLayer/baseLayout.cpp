@@ -24,7 +24,10 @@ void BaseLayout::start() { initDarkener(); }
 
 void BaseLayout::initDarkener() {
     if (!view || darkener) return;
-    auto rect = engine::Rect::create(view.get(), 0, 0, layoutManager->getWidth(), layoutManager->getHeight());
+    // Under the content, so the offer's own controls take their taps, and
+    // over everything below the layer, which it keeps out of reach.
+    auto rect = engine::Rect::create(nullptr, 0, 0, layoutManager->getWidth(), layoutManager->getHeight());
+    view->insert(0, rect);
     rect->setName("offer.darkener");
     rect->setFillColor(0, 0, 0);
     rect->setAlpha(kDarkenerAlpha);

@@ -10,8 +10,9 @@
 // the screen centre and destroys it when the layer hides; a layout closes
 // only through offerParserManager->hideOffer().
 //
-// What the base gives every layout: the darkener over the screen while its
-// pictures load, the loading rotator, the start sound once they have
+// What the base gives every layout: the darkener over the screen (dark
+// while its pictures load, then clear), under the layout's content and
+// swallowing every touch that the content leaves, the loading rotator, the start sound once they have
 // loaded, the purchase rotator, the theme's picture paths and the purchase
 // itself (store product and cart both needed, one at a time; a cancelled
 // store purchase rebuilds the layer, any other end hides it).

@@ -134,9 +134,14 @@ TEST_F(RequestCoreTest, ASpendWithoutAReceiptIsPostedOnce) {
         ASSERT_TRUE(waitForAnswers(before + 1));
         engine::runtime().advance(3000);
         EXPECT_EQ(server().requests("thewall/setRiskBet").size(), 1u);
-        EXPECT_EQ(events, std::vector<std::string>{"err:reply"});
+        // The player hears that the outcome is not known yet (no connection
+        // alert), and the heartbeat brings the wallet as the server holds it.
+        EXPECT_EQ(events,
+                  (std::vector<std::string>{"err:reply", "alert:|connection.outcome_unknown_title|", "heartbeat"}));
         EXPECT_EQ(connections().serviceRetryCount(), 0);
-        EXPECT_TRUE(alerts().openAlerts().empty());
+        ASSERT_EQ(alerts().openAlerts().size(), 1u);
+        EXPECT_EQ(alerts().openAlerts()[0].message, "|connection.outcome_unknown|");
+        ASSERT_TRUE(alerts().answer(alerts().openAlerts()[0].id, 1));
     }
 }
 

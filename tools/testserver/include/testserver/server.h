@@ -34,6 +34,10 @@ struct Options {
   bool scriptedPushes = false;
   // Rewrite replies and pushes by the hostile table of this seed (also `/__control/hostile`).
   std::optional<std::uint64_t> hostileSeed;
+  // Fault the first reply of each of these spending paths (a 504, 3 s late or dropped, by the
+  // seed) and log a repeat of the same spend (also `/__control/spend-faults`).
+  std::optional<std::uint64_t> spendFaultSeed;
+  std::vector<std::string> spendFaultPaths;
   std::function<void(std::string_view)> log;  // empty: lines go to stderr
 };
 

@@ -179,8 +179,9 @@ void CalendarOverlay::buildButtons() {
             if (auto overlay = std::static_pointer_cast<CalendarOverlay>(weak.lock())) ((*overlay).*fn)();
         };
     };
+    // A close control: it waits while a door, ticket or exchange is unanswered.
     auto close = kit::Interface::createImageButton(content().get(), themeImage("btn_close"), [] {
-        if (uiManager.exists()) uiManager->hideOverlay();
+        if (uiManager.exists()) uiManager->closeByPlayer();
     });
     closeButton_ = close.view;
     closeButton_->setName("calendar.close");

@@ -103,15 +103,15 @@ void LoginEmailComponent::build(const std::string& email) {
     };
 
     loginView_ = engine::Group::create(view_.get());
-    email_ = addInput(*loginView_, 0, true, false);
+    email_ = addInput(*loginView_, "login.input.email", 0, true, false);
     email_->field()->setText(email);
-    password_ = addInput(*loginView_, 40, false, true);
+    password_ = addInput(*loginView_, "login.input.password", 40, false, true);
     toForget_ = makeButton(*loginView_, "login.retrieve_password", true, false, true, go(VIEW_FORGET, true));
     signIn_ = makeButton(*loginView_, "login.label_signin", false, true, false, call(&LoginEmailComponent::onLoginPress));
 
     forgetView_ = engine::Group::create(view_.get());
     forgetView_->setY(kLowerBy);
-    forgetEmail_ = addInput(*forgetView_, 0, true, false);
+    forgetEmail_ = addInput(*forgetView_, "login.input.forgetEmail", 0, true, false);
     back_ = makeButton(*forgetView_, "login.back_button", true, false, false, go(VIEW_LOGIN, true));
     send_ = makeButton(*forgetView_, "login.label_sendmail", false, true, false, call(&LoginEmailComponent::onSendPress));
     back_.view->setY(kButtonsY - kLowerBy);
@@ -131,9 +131,11 @@ void LoginEmailComponent::build(const std::string& email) {
     resend_.view->setY(kButtonsY - kLowerBy);
 }
 
-std::shared_ptr<kit::NativeField> LoginEmailComponent::addInput(engine::Group& parent, double y, bool isEmail,
-                                                                bool secure) {
+std::shared_ptr<kit::NativeField> LoginEmailComponent::addInput(engine::Group& parent, const char* name, double y,
+                                                                bool isEmail, bool secure) {
     auto input = engine::Group::create(&parent);
+    // The field's frame, named so that a run taps the field by it.
+    input->setName(name);
     input->setY(y);
     auto left = kit::_newImg(input, isEmail ? "login/input_left_active" : "login/input_left");
     auto mid = kit::_newImg(input, "login/input_mid");
@@ -155,6 +157,16 @@ std::shared_ptr<kit::NativeField> LoginEmailComponent::addInput(engine::Group& p
     if (secure) f.setInputKind(engine::platform::TextInputKind::Password);
     else if (isEmail) f.setInputKind(engine::platform::TextInputKind::Email);
     listen(field, isEmail);
+    // A tap on the field's box (its icon and rounded ends, around the
+    // native field) gives the field the keyboard, as a tap on the field does.
+    std::weak_ptr<kit::NativeField> weakField = field;
+    for (const auto& part : {left, mid, right, icon}) {
+        part->setHitTestable(true);
+        part->addTapListener([weakField](const engine::TapEvent&) {
+            if (auto target = weakField.lock()) engine::platform::textInput().setFocus(target->field());
+            return true;
+        });
+    }
     return field;
 }
 

@@ -82,7 +82,8 @@ private:
     ClickFn onClick_;
 
     void build(const std::string& email);
-    std::shared_ptr<kit::NativeField> addInput(engine::Group& parent, double y, bool isEmail, bool secure);
+    std::shared_ptr<kit::NativeField> addInput(engine::Group& parent, const char* name, double y, bool isEmail,
+                                                bool secure);
     // focusOnTap: a tap, not only the start of editing, focuses the field.
     void listen(const std::shared_ptr<kit::NativeField>& field, bool focusOnTap);
     void switchView(const std::string& state, bool animated);

@@ -4,6 +4,7 @@
 
 #include "engine/display/Group.h"
 #include "engine/display/Text.h"
+#include "engine/transition/Transition.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarCore.h"
@@ -130,7 +131,13 @@ void Menu::mode(Entry& entry, bool selected) {
         const auto rgb = kit::Utils::hex2rgb(entry.labelColor);
         entry.label->field()->setFillColor(rgb.r, rgb.g, rgb.b);
     }
-    if (selected && !entry.selected) kit::Anim::flash(entry.active, 0.2);
+    if (selected && !entry.selected) {
+        // A flash still under way from an earlier selection would leave the
+        // picture at its halfway alpha: it starts again from fully shown.
+        engine::transition::cancel(*entry.active);
+        entry.active->setAlpha(1);
+        kit::Anim::flash(entry.active, 0.2);
+    }
     entry.selected = selected;
 }
 

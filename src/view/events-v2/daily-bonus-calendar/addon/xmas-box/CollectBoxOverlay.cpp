@@ -11,6 +11,7 @@
 #include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/inventoryManager.h"
+#include "src/manager/layoutManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/manager/uimanager/OverlayRegistry.h"
@@ -35,11 +36,12 @@ namespace dbc {
 
 namespace {
 
+constexpr double kBannerMargin = 4;
 constexpr const char* kShakeTimer = "giftshake";
 constexpr const char* kRayTimer = "ray";
 constexpr const char* kWobbleTimer = "transform";
 constexpr std::int64_t kRayTurnMs = 5000;
-constexpr double kLabelY = -70, kLabelGap = 16;  // the reward label above its picture
+constexpr double kLabelY = -70, kLabelGap = 21;  // the reward label above its picture
 
 std::string boxRewardType(const json& reward) {
     return reward.is_object() && reward.value("type", json()).is_string() ? reward["type"].get<std::string>() : "";
@@ -110,7 +112,9 @@ std::shared_ptr<engine::Group> CollectBoxOverlay::makeStage(const std::string& h
     }
     auto banner = kit::_newGrp(stage);
     auto plate = kit::_newImg(banner, themeImage("headline_banner_layer"));
-    banner->setY(-h / 2);
+    // On the card's top edge, but never cut by the screen's: a card as tall
+    // as the screen pushes the banner down onto it.
+    banner->setY(std::max(-h / 2, -layoutManager->getHeight() / 2 + plate->height() / 2 + kBannerMargin));
     kit::TextOption title;
     title.text = calendarText(headlineKey);
     title.font = boxFont();
