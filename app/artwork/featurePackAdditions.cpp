@@ -94,9 +94,11 @@ std::vector<Picture> boardLayers() {
         {p + "layer_nextround_title-en", 300, 70, headline("NEXT ROUND", wood, deepWood)},
         {p + "layer_nextround_subtitle-de", 260, 40, headline("Ein neuer Schatz wartet", kViolet, kNight)},
         {p + "layer_nextround_subtitle-en", 260, 40, headline("A new treasure awaits", kViolet, kNight)},
-        {p + "layer_nextround_background", 420, 300, panel(rgb(78, 50, 28), rgb(42, 26, 14))},
+        // Tall enough to hold the goal line 80 below its centre; the button
+        // as wide as its label.
+        {p + "layer_nextround_background", 500, 380, panel(rgb(78, 50, 28), rgb(42, 26, 14))},
         {p + "layer_nextround_leder", 400, 60, panel(rgb(150, 95, 45), rgb(95, 55, 20))},
-        {p + "layer_nextround_button2", 200, 56, button("")},
+        {p + "layer_nextround_button2", 460, 72, button("")},
     };
     for (int round = 1; round <= 3; ++round) {
         list.push_back({p + "layer_nextround_treasure_" + std::to_string(round), 220, 180,
