@@ -1,5 +1,12 @@
 #include "app/ContentCheck.h"
 
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "app/LayoutAllowances.h"
+#include "app/ShownValues.h"
+
 #include "engine/core/ContentFaults.h"
 #include "engine/display/Group.h"
 #include "engine/display/Text.h"
@@ -40,3 +47,15 @@ std::optional<std::string> rawTextKeyIn(std::string_view text) {
 }
 
 void reportShownRawTextKeys(const engine::DisplayObject& root, std::string_view where) { visitShown(root, where); }
+
+void reportShownValues(const nlohmann::json& dump, std::string_view where,
+                       const std::vector<LayoutAllowance>& allowances) {
+    for (const auto& finding : shownValueFaults(dump)) {
+        const bool allowed = std::any_of(allowances.begin(), allowances.end(), [&](const LayoutAllowance& a) {
+            return a.rule == finding.fault.rule && a.object == finding.object;
+        });
+        if (allowed) continue;
+        engine::content::reportFault(engine::content::FaultKind::ShownValue, finding.object + ": " + finding.text,
+                                     describe(finding) + " at " + std::string(where));
+    }
+}

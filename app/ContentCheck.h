@@ -3,6 +3,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+struct LayoutAllowance;
 
 namespace engine {
 class DisplayObject;
@@ -16,3 +21,10 @@ std::optional<std::string> rawTextKeyIn(std::string_view text);
 // and every group above it visible with some alpha) to the content-fault
 // sink, saying `where` it was seen.
 void reportShownRawTextKeys(const engine::DisplayObject& root, std::string_view where);
+
+// Reports each visible text of `dump` (a tree dump of the screen now) that
+// shows a value no player should see (app/ShownValues.h) to the content-fault
+// sink, unless one of `allowances` lets its object break that rule (a screen
+// meant to show a loss below zero).
+void reportShownValues(const nlohmann::json& dump, std::string_view where,
+                       const std::vector<LayoutAllowance>& allowances);

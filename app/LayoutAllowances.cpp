@@ -8,9 +8,11 @@
 
 namespace {
 
-// "tap": a scripted tap whose point a touch-taking object other than the named one takes.
-constexpr std::array<const char*, 7> kRules = {"covered",       "off-screen",  "scroll-off-screen",
-                                               "texts-overlap", "placeholder", "bars", "tap"};
+// The layout rules, "tap" (a scripted tap whose point a touch-taking object
+// other than the named one takes), then those of shown values (app/ShownValues.h).
+constexpr std::array<const char*, 11> kRules = {"covered",       "off-screen", "scroll-off-screen", "texts-overlap",
+                                                "placeholder",   "bars",       "tap",               "exponent",
+                                                "nan-inf",       "negative-number", "digits"};
 
 bool isBlank(std::string_view line) {
     return line.find_first_not_of(" \t\r") == std::string_view::npos;

@@ -133,8 +133,11 @@ struct ScriptRunner::State {
     // Under --strict-content, fails the step on the first content fault.
     bool contentFaulted() {
         const ScriptStep& s = step();
-        if (looksAtScreen(s))
-            reportShownRawTextKeys(*engine::stage().root(), fmt::format("step {} ({})", s.index, s.actionName));
+        if (looksAtScreen(s)) {
+            const std::string where = fmt::format("step {} ({})", s.index, s.actionName);
+            reportShownRawTextKeys(*engine::stage().root(), where);
+            reportShownValues(displayTreeJson(*engine::stage().root()), where, hooks.layoutAllowances);
+        }
         const auto& faults = engine::content::faults();
         if (!hooks.strictContent || faults.empty()) return false;
         fail("content fault: " + engine::content::describe(faults.front()));

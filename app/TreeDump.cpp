@@ -13,6 +13,7 @@
 #include "engine/display/Shapes.h"
 #include "engine/scene/DisplayMetrics.h"
 #include "engine/widgets/ScrollView.h"
+#include "utils/kit/NumberKit.h"
 
 const char* displayTypeName(const engine::DisplayObject& object) {
     using engine::DisplayKind;
@@ -85,6 +86,9 @@ nlohmann::json objectJson(const engine::DisplayObject& object) {
         j["text"] = text.text();
         // A text drawn cut short tells what it stands for.
         if (text.wholeText() != text.text()) j["whole"] = text.wholeText();
+        // The numbers below zero in it that the number formatter made, for the
+        // check of shown values.
+        if (auto made = kit::Utils::formattedNegativesIn(text.text()); !made.empty()) j["formatted"] = made;
     }
     j["x"] = object.x();
     j["y"] = object.y();

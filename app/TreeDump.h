@@ -10,7 +10,9 @@ class DisplayObject;
 // text (texts only), position, size, visibility, alpha, children and, when
 // it shows anything, "bounds" [xMin, yMin, xMax, yMax] in content units
 // and, for an object with a mask, the "mask" box it lets through.
-// The stage's root also gives the visible "screen" in the same form.
+// The stage's root also gives the visible "screen" in the same form. A text
+// holding numbers below zero that the number formatter made lists them as
+// "formatted" (app/ShownValues.h).
 //
 // What a player can touch and what covers it: "touch" on an object that
 // takes touches or taps (scroll views, also marked "scroll", among them),

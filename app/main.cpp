@@ -258,6 +258,8 @@ int main(int argc, char** argv) {
         const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         std::fprintf(stderr, "glimmora: the run took %.1f s of app time and %.1f s of wall time (%s clock)\n",
                      rt.getTimer() / 1000, wallSeconds, options->virtualClock ? "virtual" : "real");
+        std::fprintf(stderr, "glimmora: at most %zu display objects were alive at once\n",
+                     engine::mostDisplayObjectsAlive());
     }
     if (script && !script->finished()) {
         std::fprintf(stderr, "glimmora: the run ended before script step %d\n", script->stepsDone() + 1);

@@ -42,9 +42,12 @@ fi
 : >"$work/server.log"
 # GLIMMORA_HOSTILE_SEED=N: the server rewrites its replies and pushes by the
 # hostile table of seed N (tools/testserver/README.md).
+# GLIMMORA_HOSTILE_ONLY=PATH,PATH: only those service paths ("push": the pushes
+# sent through the control endpoint) are rewritten.
 hostile=()
 if [[ -n "${GLIMMORA_HOSTILE_SEED:-}" ]]; then
   hostile=(--hostile "$GLIMMORA_HOSTILE_SEED")
+  [[ -n "${GLIMMORA_HOSTILE_ONLY:-}" ]] && hostile+=(--hostile-only "$GLIMMORA_HOSTILE_ONLY")
 fi
 # GLIMMORA_SPEND_SEED=N: the first reply of each spending call (the app's own
 # list) is a 504, 3 s late or dropped, as seed N picks; the app presses back

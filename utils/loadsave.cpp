@@ -58,9 +58,16 @@ bool saveTable(const nlohmann::json& table, std::string_view fileName, engine::B
 }
 
 bool saveTable(nlohmann::json&& table, std::string_view fileName, engine::BaseDir folder) {
+    // The table last written or read here, again: its text is known, so only
+    // the file needs checking (a heartbeat stores the same session each time).
+    const std::string key = keyOf(fileName, folder);
+    auto& kept = keptTables();
+    if (auto it = kept.find(key); it != kept.end() && it->second.table == table) {
+        return saveText(it->second.text, fileName, folder);
+    }
     auto text = textOf(table, fileName);
     if (!text || !saveText(*text, fileName, folder)) return false;
-    keptTables()[keyOf(fileName, folder)] = Kept{std::move(*text), std::move(table)};
+    kept[key] = Kept{std::move(*text), std::move(table)};
     return true;
 }
 

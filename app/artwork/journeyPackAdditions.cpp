@@ -93,7 +93,9 @@ std::vector<Picture> secondGeneration() {
         {p + "map_top/chip", 24, 24, icon(rgb(255, 230, 130), kDeepGold, "$")},
         {p + "map_top/ico_help", 48, 48, sign("?")},
         {p + "map_top/ico_leaderboard", 48, 48, sign("#")},
-        {p + "map_top/ico_pull", 48, 48, sign("v")},
+        // Upright it points up: the back-to-top button shows it so while it
+        // leads up, and turned over while it leads down to the page.
+        {p + "map_top/ico_pull", 48, 48, sign("^")},
         {p + "map_top/ico_top_player", 48, 48, sign("1")},
         {p + "map_top/ico_vegas", 48, 48, sign("V")},
         {p + "reward/display_big", 400, 120, panel(rgb(20, 30, 60), rgb(5, 10, 25))},

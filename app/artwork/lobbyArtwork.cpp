@@ -119,11 +119,13 @@ std::vector<Picture> pictures() {
         {"slot-release/badge_en", 56, 56, labelled(disc(rgb(255, 90, 90), rgb(190, 20, 30), kWhite), "NEW", kWhite, 0.3)},
         {"slot-release/div_vertical", 4, 220, divider},
         {"slot-release/div_horizontal", 140, 4, divider},
-        {"jackpot-v2/jp_single_lobby/bg_jackpot", 240, 40, plate(rgb(150, 40, 130), rgb(80, 10, 70), kGold, 18)},
+        // The jackpot plates stay inside their icon's 103.5 units, clear of
+        // the neighbouring icon's plate.
+        {"jackpot-v2/jp_single_lobby/bg_jackpot", 200, 40, plate(rgb(150, 40, 130), rgb(80, 10, 70), kGold, 18)},
         {"jackpot-v2/jp_single_lobby/light", 40, 40, light},
         {"lobby-v2/lobby_game_div", 4, 360, divider},
         // jackpot icons
-        {"jackpot-v2/jp_single_lobby/jackpot_single_joker", 240, 40,
+        {"jackpot-v2/jp_single_lobby/jackpot_single_joker", 200, 40,
          plate(rgb(40, 160, 90), rgb(10, 90, 40), kGold, 18)},
         {"jackpot/jackpot_thumbnail", 320, 320, frame},
         {"jackpot/light_pink", 40, 40, light},
@@ -274,22 +276,22 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/collect-event/ingame/quest_bg_icon.png", 40, 40, "%"},
     {"events/collect-event/ingame/bg_board_glow.png", 60, 140, ""},
     {"events/collect-event/ingame/event_flag/event_flag.png", 30, 44, "C"},
-    {"events/collect-event/mainbar/bg.png", 300, 76, "Collect"},
-    {"events/collect-event/mainbar/btn_info.png", 40, 40, "i"},
-    {"events/collect-event/mainbar/logo.png", 90, 70, "C"},
-    {"events/collect-event/mainbar/bar_fill.png", 180, 20, ""},
+    {"events/collect-event/mainbar/bg.png", 160, 40, ""},
+    {"events/collect-event/mainbar/btn_info.png", 22, 22, "i"},
+    {"events/collect-event/mainbar/logo.png", 26, 26, "C"},
     // the biggest winner's top-bar strip, which opens its banner over a slot;
     // its logo names it, and the strip's middle carries the ladder's count
-    {"events/big-winner/mainbar/bg.png", 300, 76, ""},
-    {"events/big-winner/mainbar/btn_info.png", 40, 40, "i"},
-    // the slot race's top-bar strip
-    {"events/slot-race/mainbar/bg.png", 300, 76, "Slot Race"},
-    {"events/slot-race/mainbar/btn_info.png", 40, 40, "i"},
-    {"events/slot-race/mainbar/logo.png", 90, 70, "SR"},
-    {"events/slot-race/mainbar/icon.png", 44, 44, "F"},
-    {"events/spin-goal/mainbar/bg.png", 300, 76, "Spin Goal"},
-    {"events/spin-goal/mainbar/btn_info.png", 40, 40, "i"},
-    {"events/spin-goal/mainbar/logo.png", 90, 70, "10"},
+    {"events/big-winner/mainbar/bg.png", 160, 40, ""},
+    {"events/big-winner/mainbar/btn_info.png", 22, 22, "i"},
+    // the slot race's top-bar strip; the top-bar strips are drawn at the
+    // size of the bar's teaser window
+    {"events/slot-race/mainbar/bg.png", 160, 40, ""},
+    {"events/slot-race/mainbar/btn_info.png", 22, 22, "i"},
+    {"events/slot-race/mainbar/logo.png", 26, 26, "SR"},
+    {"events/slot-race/mainbar/icon.png", 22, 22, "F"},
+    {"events/spin-goal/mainbar/bg.png", 160, 40, ""},
+    {"events/spin-goal/mainbar/btn_info.png", 22, 22, "i"},
+    {"events/spin-goal/mainbar/logo.png", 26, 26, "10"},
 };
 
 }  // namespace
@@ -351,6 +353,9 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
         });
     }
     ok &= drawAll(folder / "games-live" / "glimmer-tower", {{"fg_tower", 120, 230, towerFront}});
+    // The collect strip's progress: a gold bar that its window uncovers.
+    ok &= drawAll(folder / "events" / "collect-event" / "mainbar",
+                  {{"bar_fill", 90, 10, gradientPlate(rgb(255, 220, 90), rgb(210, 120, 20), kWhite, 0.5)}});
     // The strip centres its count 30 right of the logo's centre, over the
     // logo's right part: the emblem keeps to the left and leaves that clear.
     ok &= drawAll(folder / "events" / "big-winner" / "mainbar",

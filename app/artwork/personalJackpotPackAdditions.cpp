@@ -45,7 +45,7 @@ std::vector<Picture> personalJackpots() {
         {p + "win_layer/drawn_number_regular", 72, 72, icon(rgb(255, 240, 255), kPink, "")},
         {p + "win_layer/your_number_regular", 72, 72, icon(rgb(255, 240, 150), kDeepGold, "")},
         {p + "win_layer/frame", 800, 240, panel(kPlum, kNight)},
-        {p + "win_layer/money_frame", 440, 250, panel(rgb(40, 120, 60), rgb(10, 50, 20))},
+        {p + "win_layer/money_frame", 240, 152, panel(rgb(40, 120, 60), rgb(10, 50, 20))},
         {p + "win_layer/arrow", 36, 54, [](engine::Group& g, double w, double h) {
              polygon(g, {{w * 0.2, h * 0.1}, {w * 0.9, h / 2}, {w * 0.2, h * 0.9}})->setFill(kGold);
          }},

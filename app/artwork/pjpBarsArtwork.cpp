@@ -23,13 +23,20 @@ Paint bar(Color top, Color bottom) {
     };
 }
 
+// A soft warm light at the fill's end, fading out before its rim, so a text
+// over it keeps its contrast.
 void glow(Group& g, double w, double h) {
-    engine::Ellipse::create(&g, w / 2, h / 2, w, h)->setFill(rgb(255, 255, 255, 0.6));
+    engine::Ellipse::create(&g, w / 2, h / 2, w, h)
+        ->setFill(engine::RadialGradient{rgb(255, 235, 170, 0.45), rgb(255, 235, 170, 0)});
 }
 
+// Thin, faint chevrons: they run behind the jackpot amount, which must stay
+// readable over them.
 void arrows(Group& g, double w, double h) {
+    const double t = 5, d = h * 0.4;
     for (double x : {w * 0.2, w * 0.55}) {
-        polygon(g, {{x, 2}, {x + h * 0.6, h / 2}, {x, h - 2}})->setFill(rgb(255, 255, 255, 0.8));
+        polygon(g, {{x, 4}, {x + t, 4}, {x + t + d, h / 2}, {x + t, h - 4}, {x, h - 4}, {x + d, h / 2}})
+            ->setFill(rgb(255, 255, 255, 0.3));
     }
 }
 

@@ -34,6 +34,14 @@ Paint shaded(Color colour) {
 
 Paint icon(std::string word, Color top, Color bottom) { return wordedOn(plate(top, bottom), std::move(word), kWhite, 0.5); }
 
+void achievementsLit(Group& g, double w, double h) {
+    icon("P", rgb(250, 200, 70), rgb(200, 120, 20))(g, w, h);
+    auto badge = engine::Circle::create(&g, w * 0.8, h * 0.24, h * 0.18);
+    badge->setFill(engine::LinearGradient{rgb(120, 60, 200), rgb(60, 20, 120)});
+    badge->setStroke(kWhite, 2);
+    letter(g, "\u2605", w * 0.8, h * 0.24, h * 0.22, kWhite);
+}
+
 }  // namespace
 
 bool drawProfileArtwork(const std::filesystem::path& res) {
@@ -42,7 +50,9 @@ bool drawProfileArtwork(const std::filesystem::path& res) {
         {"profile/profile_menu_bg", 180, 620, shaded(rgb(30, 6, 54))},
         {"profile/profile_menu_profile_off", 120, 100, icon("P", kPlum, kDeepPlum)},
         {"profile/profile_menu_profile_on", 120, 100, icon("P", rgb(250, 200, 70), rgb(200, 120, 20))},
-        {"profile/profile_menu_achievement_on", 120, 100, icon("A", rgb(250, 200, 70), rgb(200, 120, 20))},
+        // The achievements tab lights the profile button's place: it is the
+        // profile's button lit, with a star badge for the achievements.
+        {"profile/profile_menu_achievement_on", 120, 100, achievementsLit},
         {"profile/profile_menu_pjp_off", 120, 100, icon("J", kPlum, kDeepPlum)},
         {"profile/profile_menu_pjp_on", 120, 100, icon("J", rgb(250, 200, 70), rgb(200, 120, 20))},
         {"profile/profile_box_top_top", 916, 20, shaded(rgb(90, 30, 140))},

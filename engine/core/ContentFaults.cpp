@@ -48,6 +48,7 @@ const char* kindName(FaultKind kind) {
         case FaultKind::Skeleton: return "skeleton";
         case FaultKind::Atlas: return "atlas";
         case FaultKind::TextKey: return "text key";
+        case FaultKind::ShownValue: return "shown value";
     }
     return "content";
 }

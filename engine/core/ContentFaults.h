@@ -15,11 +15,13 @@
 // ContentProbe, and a refusal is not reported.
 namespace engine::content {
 
-// TextKey: a text shown as its raw key, found by whoever looks at the screen.
-enum class FaultKind { Picture, Mask, ContentPicture, RemotePicture, Sound, Font, Skeleton, Atlas, TextKey };
+// TextKey: a text shown as its raw key; ShownValue: a text showing a number
+// no player should see (an exponent, a minus on an amount, ...). Both are
+// found by whoever looks at the screen.
+enum class FaultKind { Picture, Mask, ContentPicture, RemotePicture, Sound, Font, Skeleton, Atlas, TextKey, ShownValue };
 
 // "picture", "mask", "content picture", "remote picture", "sound", "font",
-// "skeleton", "atlas", "text key".
+// "skeleton", "atlas", "text key", "shown value".
 const char* kindName(FaultKind kind);
 
 struct Fault {

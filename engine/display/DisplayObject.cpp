@@ -17,6 +17,7 @@ namespace engine {
 namespace {
 
 std::uint64_t gDisplayRevision = 1;
+std::size_t gAlive = 0, gMostAlive = 0;
 
 bool finite(double v, const char* what) {
     if (std::isfinite(v)) return true;
@@ -101,6 +102,8 @@ std::array<Point, 4> cornerQuad(const DisplayObject& object) {
 }
 
 std::uint64_t displayRevision() { return gDisplayRevision; }
+std::size_t displayObjectsAlive() { return gAlive; }
+std::size_t mostDisplayObjectsAlive() { return gMostAlive; }
 
 const char* propName(Prop prop) {
     switch (prop) {
@@ -139,12 +142,13 @@ struct DisplayObject::Listeners {
     std::unique_ptr<EventDispatcher> events;
 };
 
-DisplayObject::DisplayObject() = default;
-DisplayObject::~DisplayObject() = default;
+DisplayObject::DisplayObject() { gMostAlive = std::max(gMostAlive, ++gAlive); }
+DisplayObject::~DisplayObject() { --gAlive; }
 
 void DisplayObject::markChanged() {
     paintMemo_.changed = true;
     markChildrenChanged();
+    if (parent_) parent_->noteCoverageChange(*this);
 }
 
 void DisplayObject::markChildrenChanged() {

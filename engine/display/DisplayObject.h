@@ -189,6 +189,11 @@ private:
     mutable PaintMemo paintMemo_;
     std::unique_ptr<DisplayExtras> extras_;
     std::unique_ptr<Listeners> listeners_;
+    // What the parent last measured this object covering, in the parent's
+    // units, and whether the parent has it among the children to measure
+    // again (Group::childrenBounds).
+    Bounds coveredInParent_ = Bounds::empty();
+    bool coveragePending_ = false;
 
     void markRemoved();
 };
@@ -196,5 +201,9 @@ private:
 // Grows with every change anywhere in the display tree, so a renderer knows
 // when nothing at all needs drawing.
 std::uint64_t displayRevision();
+// Display objects in memory now, and the most there were at once since the
+// program started (a screen that builds a row per entry of a long list shows here).
+std::size_t displayObjectsAlive();
+std::size_t mostDisplayObjectsAlive();
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/display/TextMetrics.h"
 
 namespace engine {
 namespace {
@@ -22,6 +23,19 @@ Bounds coveredInParent(const DisplayObject& child) {
         default: own = child.localBounds(); break;
     }
     return child.localTransform().apply(own);
+}
+
+// Kinds whose extent in their parent is made of their children's.
+bool coverageFollowsChildren(DisplayKind kind) {
+    return kind == DisplayKind::Group || kind == DisplayKind::Emitter || kind == DisplayKind::Snapshot;
+}
+
+// Whether `now` holds all of `before`: the child only grew, so the kept box
+// grows by it and nothing else needs measuring.
+bool grewFrom(const Bounds& now, const Bounds& before) {
+    if (before.isEmpty()) return true;
+    return !now.isEmpty() && now.xMin <= before.xMin && now.yMin <= before.yMin && now.xMax >= before.xMax &&
+           now.yMax >= before.yMax;
 }
 
 }  // namespace
@@ -59,6 +73,8 @@ bool Group::insert(std::size_t index, const std::shared_ptr<DisplayObject>& c) {
     index = std::min(index, children_.size());
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), c);
     c->parent_ = this;
+    c->coveredInParent_ = Bounds::empty();
+    c->coveragePending_ = false;
     c->markChanged();
     markChildrenChanged();
     return true;
@@ -96,7 +112,30 @@ void Group::detach(DisplayObject& c) {
     c.parent_ = nullptr;
     paintMemo().lost.include(c.paintMemo().shown);
     c.paintMemo().shown = Bounds::empty();
+    c.coveragePending_ = false;
+    dropChildrenBox();
     markChildrenChanged();
+}
+
+void Group::noteCoverageChange(DisplayObject& child) {
+    ChildrenBox& b = box_;
+    if (!b.valid && (b.rescan || child.coveragePending_)) return;
+    if (!b.rescan) {
+        child.coveragePending_ = true;
+        b.pending.push_back(&child);
+    }
+    b.valid = false;
+    if (parent_ && coverageFollowsChildren(kind())) parent_->noteCoverageChange(*this);
+}
+
+void Group::dropChildrenBox() {
+    ChildrenBox& b = box_;
+    bool knew = !b.valid;
+    for (DisplayObject* p : b.pending) p->coveragePending_ = false;
+    b.pending.clear();
+    b.rescan = true;
+    b.valid = false;
+    if (!knew && parent_ && coverageFollowsChildren(kind())) parent_->noteCoverageChange(*this);
 }
 
 void Group::moveChild(DisplayObject& c, bool toFront) {
@@ -122,9 +161,42 @@ void Group::onRemoved() {
 }
 
 Bounds Group::childrenBounds() const {
-    Bounds box = Bounds::empty();
-    for (auto& c : children_) box.include(coveredInParent(*c));
-    return box;
+    ChildrenBox& b = box_;
+    if (b.metricsEpoch != textMetricsEpoch()) {
+        // Texts measure otherwise now: nothing kept holds.
+        b.metricsEpoch = textMetricsEpoch();
+        b.valid = false;
+        b.rescan = true;
+    }
+    if (b.valid) return b.box;
+    // Measuring may reach code that marks objects changed; those notes land
+    // in a fresh list and are not lost.
+    std::vector<DisplayObject*> pending;
+    pending.swap(b.pending);
+    for (DisplayObject* c : pending) {
+        c->coveragePending_ = false;
+        if (b.rescan) continue;
+        Bounds now = coveredInParent(*c);
+        if (!grewFrom(now, c->coveredInParent_)) {
+            b.rescan = true;  // it shrank or moved: the kept box may be too large
+            continue;
+        }
+        c->coveredInParent_ = now;
+        b.box.include(now);
+    }
+    if (b.rescan) {
+        for (DisplayObject* p : b.pending) p->coveragePending_ = false;
+        b.pending.clear();
+        b.rescan = false;
+        b.box = Bounds::empty();
+        for (auto& c : children_) {
+            c->coveragePending_ = false;
+            c->coveredInParent_ = coveredInParent(*c);
+            b.box.include(c->coveredInParent_);
+        }
+    }
+    b.valid = b.pending.empty();
+    return b.box;
 }
 
 double Group::width() const {

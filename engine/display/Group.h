@@ -44,7 +44,9 @@ public:
     Bounds contentBounds() const override;
     bool hitsLocal(Point local) const override;
 
-    // The children's box in this group's coordinates.
+    // The children's box in this group's coordinates. Kept between calls:
+    // only the children that changed since are measured again, so a list
+    // that grows by one row costs one row.
     Bounds childrenBounds() const;
 
 protected:
@@ -54,8 +56,25 @@ private:
     friend class DisplayObject;
     std::vector<std::shared_ptr<DisplayObject>> children_;
 
+    // The kept children's box. Invariant: a group whose box is stale and
+    // whose own extent follows its children is pending in its parent, and
+    // the parent's box is stale too, so a change walks up only as far as
+    // the first box that already knows.
+    struct ChildrenBox {
+        Bounds box = Bounds::empty();
+        bool valid = false;
+        bool rescan = true;  // measure every child, not only the pending ones
+        std::uint64_t metricsEpoch = 0;
+        std::vector<DisplayObject*> pending;  // children, never owned
+    };
+    mutable ChildrenBox box_;
+
     void detach(DisplayObject& child);
     void moveChild(DisplayObject& child, bool toFront);
+    // `child`'s extent in this group may have changed.
+    void noteCoverageChange(DisplayObject& child);
+    // The box must be measured whole again (a child left).
+    void dropChildrenBox();
 };
 
 // A group of a fixed size that clips what it shows (and what it takes

@@ -70,11 +70,18 @@ EstimateMetrics& estimate() {
 }
 
 TextMetrics* gInstalled = nullptr;
+std::uint64_t gEpoch = 1;
 
 }  // namespace
 
 TextMetrics& textMetrics() { return gInstalled ? *gInstalled : estimate(); }
 
-void setTextMetrics(TextMetrics* metrics) { gInstalled = metrics; }
+void setTextMetrics(TextMetrics* metrics) {
+    if (metrics == gInstalled) return;
+    gInstalled = metrics;
+    ++gEpoch;
+}
+
+std::uint64_t textMetricsEpoch() { return gEpoch; }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -42,5 +43,8 @@ TextMetrics& textMetrics();
 // Installs `metrics` (not owned; it must outlive its use), or the estimate
 // again when null.
 void setTextMetrics(TextMetrics* metrics);
+// Grows whenever other metrics come into use, so that sizes kept from the
+// ones before are measured again.
+std::uint64_t textMetricsEpoch();
 
 }  // namespace engine

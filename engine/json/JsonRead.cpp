@@ -44,48 +44,48 @@ std::string where(std::string_view context) { return context.empty() ? std::stri
 // of "[") would overflow the stack long after it parsed.
 constexpr int kMaxDepth = 256;
 
-// Past the closing quote of a string whose text starts at p (end when it
-// never closes). Most of a reply's bytes are in strings: memchr passes over
-// them many at a time.
-const char* endOfString(const char* p, const char* end) {
-    while (p < end) {
-        const auto* quote = static_cast<const char*>(std::memchr(p, '"', static_cast<std::size_t>(end - p)));
-        if (!quote) return end;
-        // Escaped when an odd number of backslashes stands right before it.
-        std::size_t backslashes = 0;
-        for (const char* b = quote; b > p && b[-1] == '\\'; --b) ++backslashes;
-        if (backslashes % 2 == 0) return quote + 1;
-        p = quote + 1;
-    }
-    return end;
-}
+// Builds the value as the library's parser does and refuses it once it is
+// nested deeper than kMaxDepth, counting while it parses: a second pass over
+// the text to count would cost a heartbeat a tenth of its parse.
+class DepthLimitedBuilder : public nlohmann::detail::json_sax_dom_parser<nlohmann::json> {
+public:
+    using Base = nlohmann::detail::json_sax_dom_parser<nlohmann::json>;
+    explicit DepthLimitedBuilder(nlohmann::json& root) : Base(root, false) {}
 
-bool nestedTooDeep(std::string_view text) {
-    int depth = 0;
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    while (p < end) {
-        const char c = *p++;
-        if (c == '"') {
-            p = endOfString(p, end);
-        } else if (c == '[' || c == '{') {
-            if (++depth > kMaxDepth) return true;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
+    bool start_object(std::size_t size) { return deeper() && Base::start_object(size); }
+    bool start_array(std::size_t size) { return deeper() && Base::start_array(size); }
+    bool end_object() {
+        --depth_;
+        return Base::end_object();
     }
-    return false;
-}
+    bool end_array() {
+        --depth_;
+        return Base::end_array();
+    }
+    bool tooDeep() const { return tooDeep_; }
+
+private:
+    int depth_ = 0;
+    bool tooDeep_ = false;
+
+    bool deeper() {
+        if (++depth_ <= kMaxDepth) return true;
+        tooDeep_ = true;
+        return false;
+    }
+};
 
 }  // namespace
 
 std::optional<nlohmann::json> parse(std::string_view text) {
-    if (nestedTooDeep(text)) {
+    nlohmann::json value;
+    DepthLimitedBuilder builder(value);
+    const bool parsed = nlohmann::json::sax_parse(text.data(), text.data() + text.size(), &builder);
+    if (builder.tooDeep()) {
         log::warn(fmt::format("JSON text nested deeper than {} levels was refused", kMaxDepth));
         return std::nullopt;
     }
-    nlohmann::json value = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-    if (value.is_discarded()) return std::nullopt;
+    if (!parsed || builder.is_errored()) return std::nullopt;
     return value;
 }
 
@@ -185,6 +185,17 @@ std::int64_t inRange(std::int64_t value, std::int64_t fallback, Range range, std
     if (range.clamp) return value < range.min ? range.min : range.max;
     refused(what, value, range);
     return fallback;
+}
+
+std::optional<double> numberInRange(double value, Range range, std::string_view what) {
+    const auto low = static_cast<double>(range.min), high = static_cast<double>(range.max);
+    if (std::isfinite(value) && value >= low && value <= high) return value;
+    if (range.clamp && !std::isnan(value)) return value < low ? low : high;
+    if (!what.empty())
+        log::once(log::Level::Warn, fmt::format("json:range:{}", what),
+                  fmt::format("{}: {} is outside {}..{}; keeping the previous value or the default", what, value,
+                              range.min, range.max));
+    return std::nullopt;
 }
 
 std::size_t charCount(std::string_view text) {

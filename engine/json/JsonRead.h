@@ -89,6 +89,10 @@ std::int64_t wholeNumber(double value, std::int64_t fallback = 0);
 std::int64_t wholeNumber(double value, std::int64_t fallback, Range range, std::string_view what = {});
 // A whole number already read, held to `range` the same way.
 std::int64_t inRange(std::int64_t value, std::int64_t fallback, Range range, std::string_view what = {});
+// A number with its decimals (a fee, a factor) held to `range` the same way;
+// nothing for a value outside it (logged once under `what`), NaN or an
+// infinity, unless the range clamps.
+std::optional<double> numberInRange(double value, Range range, std::string_view what = {});
 // The characters (UTF-8 code points) of a text.
 std::size_t charCount(std::string_view text);
 

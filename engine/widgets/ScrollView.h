@@ -79,7 +79,9 @@ public:
     const std::shared_ptr<Group>& content() const;
     // Into the content, also for objects made with the view as their
     // parent. Each insert measures the content again along every axis whose
-    // scroll size was not set explicitly.
+    // scroll size was not set explicitly; the content keeps its box, so only
+    // rows changed since the last insert are measured and a long list fills
+    // at the cost of its rows.
     using Container::insert;
     bool insert(std::size_t index, const std::shared_ptr<DisplayObject>& child) override;
 

@@ -130,21 +130,32 @@ json LoyaltyManager::getBenefitValueByRankAndId(int rank, int benefit) const {
     return getBenefitValueByRankAndName(loyalty::rankName(rank), benefit);
 }
 
+namespace {
+
+// Loyalty points are amounts: a value outside that range is a broken record
+// (logged once) and reads as 0, never "17.250/-999T+".
+double pointsOf(const json& value, const char* what) {
+    const auto number = jsonvalues::toNumber(value);
+    return number ? jr::numberInRange(*number, jr::range::kAmount, what).value_or(0) : 0;
+}
+
+}  // namespace
+
 double LoyaltyManager::getPoints() const {
-    return jsonvalues::toNumber(jr::field(state_->status, "currentPoints")).value_or(0);
+    return pointsOf(jr::field(state_->status, "currentPoints"), "loyalty:currentPoints");
 }
 
 LoyaltyTargetPoints LoyaltyManager::getTargetPoints() const {
     if (state_->status.is_null()) return {};
     const int target = std::min(getCurrentRank() + 1, loyalty::kRankCount);
     const json row = getBenefitDataByRankName(loyalty::rankName(target));
-    return {getPoints(), jsonvalues::toNumber(jr::field(row, "points")).value_or(0)};
+    return {getPoints(), pointsOf(jr::field(row, "points"), "loyalty:rank points")};
 }
 
 LoyaltyMonthlyPoints LoyaltyManager::getMontlyPoints() const {
     const auto& status = state_->status;
-    return {jsonvalues::toNumber(jr::field(status, "monthlyPoints")).value_or(0),
-            jsonvalues::toNumber(jr::field(status, "monthlyGoalPoints")).value_or(0),
+    return {pointsOf(jr::field(status, "monthlyPoints"), "loyalty:monthlyPoints"),
+            pointsOf(jr::field(status, "monthlyGoalPoints"), "loyalty:monthlyGoalPoints"),
             jr::getBool(status, "monthlyGoalReached", false, kLoyaltyContext)};
 }
 
@@ -277,6 +288,14 @@ void LoyaltyManager::refreshLoyaltyOffer(const json& offer) {
 
 void LoyaltyManager::openStateUpOverlay(const json& rankState) {
     engine::log::debug("loyaltyManager.openStateUpOverlay");
+    // A rank-up to no rank celebrates nothing: its gem, plate and name do not
+    // exist, so a push with a rank outside the table opens nothing.
+    const int rank = loyalty::rankNumber(rankState);
+    if (rank < 1 || rank > 8) {
+        engine::log::once(engine::log::Level::Warn, "loyalty:push rank",
+                          "loyaltyManager: a rank-up push without a rank of 1 to 8 opens nothing");
+        return;
+    }
     showOverlayByName(kStatusUpOverlay, json{{"state", rankState}}, true);
 }
 

@@ -22,6 +22,13 @@ namespace jr = engine::json;
 
 namespace {
 
+// Chips of a field or a symbol are an amount: outside it a broken record
+// (logged once) shows 0, never "-999T+".
+double chipsOf(const json& value, const char* what) {
+    const auto number = jsonvalues::toNumber(value);
+    return number ? jr::numberInRange(*number, jr::range::kAmount, what).value_or(0) : 0;
+}
+
 constexpr const char* kMatch3Context = "match3";
 constexpr int kFieldCount = 9;
 
@@ -251,7 +258,7 @@ bool Match3Manager::hasWonPrize() const {
 }
 
 double Match3Manager::getSymbolValue(const std::string& symbol) const {
-    return jsonvalues::toNumber(jr::field(*key_, "symbol-" + symbol)).value_or(0);
+    return chipsOf(jr::field(*key_, "symbol-" + symbol), "match3:symbol value");
 }
 
 void Match3Manager::setFields(const json& list) {
@@ -259,7 +266,7 @@ void Match3Manager::setFields(const json& list) {
     if (!list.is_array()) return;
     for (const json& entry : list) {
         Field field;
-        field.chips = jsonvalues::toNumber(jr::field(entry, "chips")).value_or(0);
+        field.chips = chipsOf(jr::field(entry, "chips"), "match3:field chips");
         field.item = jr::getString(entry, "item", "", kMatch3Context);
         fields_.push_back(std::move(field));
     }

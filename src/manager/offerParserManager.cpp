@@ -45,6 +45,52 @@ const json& none() {
     return null;
 }
 
+// A number of the offer data held to its range: outside it (or of another
+// type) the field is dropped, logged once, and reads as absent.
+void holdNumber(json& record, const char* key, engine::json::Range range, const std::string& what) {
+    if (!record.is_object() || !record.contains(key) || record[key].is_null()) return;
+    const json& value = record[key];
+    if (value.is_number() && engine::json::numberInRange(value.get<double>(), range, what)) return;
+    if (!value.is_number())
+        engine::log::once(engine::log::Level::Warn, what, what + ": not a number; read as absent");
+    record.erase(key);
+}
+
+// Holds every number the layouts show to what a screen can show: chips and
+// loyalty points are amounts, a further reward's amount (a count or a
+// duration) no less than zero, the bonus multipliers fractions of at most a
+// tenfold bonus. An offer whose current price is of another type than text
+// would leave its buy button without a price, so it is dropped: the layouts
+// draw the others.
+// Answers how many offers were dropped.
+std::size_t holdOfferNumbers(json& data) {
+    namespace range = engine::json::range;
+    if (auto m = data.find("multipliers"); m != data.end() && m->is_object())
+        for (const char* key : {"user", "event", "loyalty"})
+            holdNumber(*m, key, {0, 10}, std::string("native offer:multipliers.") + key);
+    auto offers = data.find("offers");
+    if (offers == data.end() || !offers->is_array()) return 0;
+    json kept = json::array();
+    for (auto& offer : *offers) {
+        if (!offer.is_object()) continue;
+        const json& now = field(offer, "now");
+        if (!now.is_null() && !now.is_string()) {
+            engine::log::once(engine::log::Level::Warn, "native offer:now",
+                              "native offer: an offer whose price \"now\" is not a text was dropped");
+            continue;
+        }
+        if (offer.contains("was") && !offer["was"].is_string()) offer.erase("was");
+        holdNumber(offer, "chips", range::kAmount, "native offer:chips");
+        holdNumber(offer, "loyaltyPoints", range::kAmount, "native offer:loyaltyPoints");
+        if (auto rewards = offer.find("secondRewards"); rewards != offer.end() && rewards->is_array())
+            for (auto& reward : *rewards) holdNumber(reward, "d", range::kAmount, "native offer:secondRewards.d");
+        kept.push_back(std::move(offer));
+    }
+    const std::size_t dropped = offers->size() - kept.size();
+    *offers = std::move(kept);
+    return dropped;
+}
+
 }  // namespace
 
 OfferParserManager::OfferParserManager() = default;
@@ -65,6 +111,11 @@ void OfferParserManager::storeReply(const json& reply) {
         return;
     }
     data_ = std::make_unique<json>(offerData);
+    if (holdOfferNumbers(*data_) > 0 && field(*data_, "offers").empty()) {
+        engine::log::warn("native offer: no offer of the reply can be shown");
+        data_.reset();
+        return;
+    }
     checkLayoutParam();
 }
 

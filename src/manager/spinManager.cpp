@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/json/JsonRead.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/datamanager/JsonValues.h"
 #include "utils/kit/Log.h"
@@ -17,24 +18,32 @@ namespace {
 
 constexpr double kTimeShownAbove = 10;
 
-double numberOr0(const json& value) { return jsonvalues::toNumber(value).value_or(0); }
+
+// Spins played and the spins of a goal are counts, the time left a duration:
+// a value outside its range is a broken reply (logged once) and counts as 0,
+// never "-999T+/1.500".
+constexpr engine::json::Range kSpins{0, 1'000'000};
+double held(const json& value, engine::json::Range range, const char* what) {
+    const auto number = jsonvalues::toNumber(value);
+    return number ? engine::json::numberInRange(*number, range, what).value_or(0) : 0;
+}
 double serverNow() { return static_cast<double>(dataManager->getServerTime()); }
 
 }  // namespace
 
 void SpinManager::setSpin1500AmountIfEmpty(const json& count) {
     record("setSpin1500AmountIfEmpty", count);
-    if (const auto n = jsonvalues::toNumber(count)) amount_ = *n;
+    if (const auto n = jsonvalues::toNumber(count)) amount_ = held(count, kSpins, "spins:amount");
 }
 
 void SpinManager::setSpin1500TimeLeft(const json& seconds) {
     record("setSpin1500TimeLeft", seconds);
-    timeEndpoint_ = serverNow() + numberOr0(seconds);
+    timeEndpoint_ = serverNow() + held(seconds, engine::json::range::kSeconds, "spins:timeLeft");
 }
 
 void SpinManager::setMaxSpinAmount(const json& max) {
     record("setMaxSpinAmount", max);
-    max_ = numberOr0(max);
+    max_ = held(max, kSpins, "spins:max");
 }
 
 void SpinManager::setTimeUpdateNeeded() {
@@ -44,7 +53,8 @@ void SpinManager::setTimeUpdateNeeded() {
 
 void SpinManager::updateSpins1500(const json& timeleft, const json& amount, const json& max) {
     record("updateSpins1500", json::array({timeleft, amount, max}));
-    update(numberOr0(timeleft), numberOr0(amount), numberOr0(max));
+    update(held(timeleft, engine::json::range::kSeconds, "spins:timeLeft"), held(amount, kSpins, "spins:amount"),
+           held(max, kSpins, "spins:max"));
 }
 
 void SpinManager::update(double timeLeft, double amount, double max) {

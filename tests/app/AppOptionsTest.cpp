@@ -4,6 +4,7 @@
 
 #include "app/AppOptions.h"
 #include "app/DisplaySetup.h"
+#include "app/ShownValues.h"
 #include "app/TreeDump.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/Shapes.h"
@@ -11,6 +12,7 @@
 #include "engine/display/Text.h"
 #include "engine/render/Snapshot.h"
 #include "tests/support/AppTest.h"
+#include "utils/kit/NumberKit.h"
 
 namespace {
 
@@ -127,4 +129,22 @@ TEST_F(DisplaySetupTest, TheTreeDumpNamesEachObjectsLook) {
     EXPECT_EQ(t["text"], "Hello");
     EXPECT_EQ(t["visible"], false);
     EXPECT_EQ(layers[2]["children"][1]["type"], "snapshot");
+}
+
+TEST_F(DisplaySetupTest, TheTreeDumpMarksTheFormattersNumbersBelowZero) {
+    const std::string fee = kit::Utils::formatNumber(-499, "de");
+    auto line = engine::Text::create(engine::stage().topLayer().get(), {.text = "Mindestauszahlung: " + fee + " Coins"});
+    line->setName("fee");
+    auto word = engine::Text::create(engine::stage().topLayer().get(), {.text = "E-Mail"});
+    auto range = engine::Text::create(engine::stage().topLayer().get(), {.text = "Runde 2" + fee});
+
+    const auto j = displayTreeJson(*engine::stage().root());
+    const auto& texts = j["children"][2]["children"];
+    EXPECT_EQ(texts[0]["formatted"], nlohmann::json({"-499"}));
+    EXPECT_FALSE(texts[1].contains("formatted"));
+    EXPECT_FALSE(texts[2].contains("formatted"));
+    const auto faults = shownValueFaults(j);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_EQ(faults[0].object, "fee");
+    EXPECT_EQ(faults[0].fault.rule, "negative-number");
 }

@@ -45,6 +45,7 @@
 #include "src/view/events-v2/components/TeaserClasses.h"
 #include "src/view/ingamenotification/notificationLayer.h"
 #include "tests/support/AppTest.h"
+#include "utils/kit/NumberKit.h"
 #include "utils/kit/RemoteSourceImage.h"
 
 namespace {
@@ -474,6 +475,15 @@ TEST_F(ScriptTest, StrictRunsFailOnTheFirstContentFaultAndOnlyOnFaults) {
          "step 1: content fault: text key \"Explore the maps,\\nand win!\": shown raw at step 1 (dump-tree)"},
         {"a raw text key hidden", [&] { showText("|league.rank_title|", false); }, ""},
         {"a separator is no key", [&] { showText("Chips | Jokers | Gems", true); }, ""},
+        {"a number in exponent form", [&] { showText("x9.3e+18", true); },
+         "step 1: content fault: shown value \"sceneLayer/text: x9.3e+18\": exponent \"sceneLayer/text\" shows \"x9.3e+18\": "
+         "a number in exponent form at byte 3 at step 1 (dump-tree)"},
+        {"a formatted amount below zero",
+         [&] { showText(("Mindestauszahlung: " + kit::Utils::formatNumber(-499) + " Coins").c_str(), true); },
+         "step 1: content fault: shown value \"sceneLayer/text: Mindestauszahlung: -499 Coins\": negative-number "
+         "\"sceneLayer/text\" shows \"Mindestauszahlung: -499 Coins\": the formatted number \"-499\" is below zero at "
+         "step 1 (dump-tree)"},
+        {"a dash in a word", [&] { showText("Live-Show E-Mail Info", true); }, ""},
         {"a missing picture", [] { assetManager->getImageRect("nothing/here"); },
          "step 1: content fault: picture \"assets/res/nothing/here.png\": not found"},
         {"a question for a picture", [] { assetManager->imageExits("nothing/here"); }, ""},

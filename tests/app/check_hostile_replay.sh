@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# check_hostile_replay.sh SCENARIO NAME WORK TREE_CHECK
+# check_hostile_replay.sh SCENARIO NAME WORK TREE_CHECK [SEED]
 # Replays tests/runs/SCENARIO/NAME.json against the test server in its hostile
 # mode (replies and pushes rewritten by a seeded table), with the script
-# lenient: a step that fails is only logged. The replay fails on
+# lenient: a step that fails is only logged. SEED (1, 2 or 3, default 1) picks
+# one of the run's three seeds: the first rewrites every reply; the others only
+# the replies of the paths the script waits for and the pushes it sends (its
+# feature's), so the road to its screens stays open and its screenshots show
+# them (every reply when the script waits for no service path). The replay
+# fails on
 #  - a crash or any exit by a signal,
 #  - a hang: more app time than twice the normal run's (when its trace is in
 #    the build, see tests/app/CMakeLists.txt) plus the time-outs of the
@@ -10,15 +15,31 @@
 #    than 120 s of wall time,
 #  - a sanitizer report,
 #  - a screenshot whose tree shows a number of more than 15 digits,
-#    "-9223372036854775808" or "-2147483648" (the hostile_tree tool).
-# The seed comes from the run's name (GLIMMORA_HOSTILE_SEED overrides it), so
-# a failure replays with the same command.
+#    "-9223372036854775808" or "-2147483648" (the hostile_tree tool),
+#  - more than 100,000 display objects alive at once (the app prints its most),
+#  - more than 100 requests to one path, or more than 200 picture downloads,
+#    within one minute of app time (the trace's "http" lines).
+# The seed comes from the run's name and SEED (GLIMMORA_HOSTILE_SEED overrides
+# it), so a failure replays with the same command.
 set -uo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="$(cd "${BUILD_DIR:-$root/build}" && pwd)"
-scenario="$1" name="$2" work="$3" tree_check="$4"
+scenario="$1" name="$2" work="$3" tree_check="$4" seed_index="${5:-1}"
 script="$root/tests/runs/$scenario/$name.json"
-seed="${GLIMMORA_HOSTILE_SEED:-$(printf '%s/%s' "$scenario" "$name" | cksum | cut -d' ' -f1)}"
+seed_name="$scenario/$name"
+((seed_index > 1)) && seed_name="$seed_name#$seed_index"
+seed="${GLIMMORA_HOSTILE_SEED:-$(printf '%s' "$seed_name" | cksum | cut -d' ' -f1)}"
+# The feature's replies: the service paths its steps wait for, and "push" when
+# it sends pushes.
+only=""
+if ((seed_index > 1)); then
+  only="$(jq -r '[(.[] | .when? // empty | select(.kind == "service") | .path // empty),
+                  (.[] | select(.action == "server" and (.path // "" | test("push")))) | "push"] |
+                 unique | join(",")' "$script" 2>/dev/null || true)"
+  [[ "$only" == "push" ]] && only=""
+fi
+
+readonly kMostObjects=100000 kMostPerPath=100 kMostPictures=200 kWindowMs=60000
 rm -rf "$work"
 mkdir -p "$work"
 work="$(cd "$work" && pwd)"
@@ -36,10 +57,11 @@ if [[ -s "$normal_trace" ]]; then
   fi
 fi
 
-echo "hostile replay of $scenario/$name with seed $seed${limit_ms:+ (app time limit $limit_ms ms)}"
+echo "hostile replay of $scenario/$name with seed $seed${only:+ (only $only)}${limit_ms:+ (app time limit $limit_ms ms)}"
 (
   cd "$work" &&
-    GLIMMORA_SKIP_BUILD=1 GLIMMORA_SCENARIO="$scenario" GLIMMORA_HOSTILE_SEED="$seed" BUILD_DIR="$build" \
+    GLIMMORA_SKIP_BUILD=1 GLIMMORA_SCENARIO="$scenario" GLIMMORA_HOSTILE_SEED="$seed" GLIMMORA_HOSTILE_ONLY="$only" \
+      BUILD_DIR="$build" \
       timeout -k 5 120 "$root/scripts/run.sh" --headless --clock virtual --script "$script" --lenient \
       --trace "$work/trace.jsonl"
 ) >"$work/run.log" 2>&1
@@ -59,6 +81,32 @@ if [[ -n "$limit_ms" && -n "$app_ms" ]] && ((app_ms > limit_ms)); then
 fi
 if grep -Eq "ERROR: (Address|Leak|Memory|UndefinedBehavior)Sanitizer|WARNING: ThreadSanitizer|runtime error:" "$work/run.log"; then
   fault="${fault:+$fault; }a sanitizer report"
+fi
+objects="$(sed -n 's/.*at most \([0-9]*\) display objects were alive at once.*/\1/p' "$work/run.log" | tail -n 1)"
+if [[ -n "$objects" ]] && ((objects > kMostObjects)); then
+  fault="${fault:+$fault; }$objects display objects alive at once, more than $kMostObjects"
+fi
+# The busiest minute of app time per path, and of picture downloads.
+if [[ -s "$work/trace.jsonl" ]]; then
+  busiest="$(jq -r 'select(.kind == "http" and (.t | type) == "number") | "\(.t)\t\(.path // "")"' \
+    "$work/trace.jsonl" 2>/dev/null | awk -F'\t' -v window="$kWindowMs" '
+      function add(k, t) {
+        times[k, ++n[k]] = t
+        if (!(k in from)) from[k] = 1
+        while (times[k, from[k]] < t - window) from[k]++
+        if (n[k] - from[k] + 1 > most[k]) most[k] = n[k] - from[k] + 1
+      }
+      { path = $2; sub(/\?.*/, "", path); add("path " path, $1)
+        if (tolower(path) ~ /\.(png|jpe?g|webp|gif)$/) add("pictures", $1) }
+      END { for (k in most) if (k != "pictures" && most[k] > top) { top = most[k]; where = substr(k, 6) }
+            printf "%d\t%s\t%d\n", top, where, most["pictures"] + 0 }')"
+  IFS=$'\t' read -r per_path path_name pictures <<<"$busiest"
+  if [[ -n "${per_path:-}" ]] && ((per_path > kMostPerPath)); then
+    fault="${fault:+$fault; }$per_path requests to $path_name within a minute of app time, more than $kMostPerPath"
+  fi
+  if [[ -n "${pictures:-}" ]] && ((pictures > kMostPictures)); then
+    fault="${fault:+$fault; }$pictures picture downloads within a minute of app time, more than $kMostPictures"
+  fi
 fi
 mapfile -t trees < <(find "$work" -name '*.tree.json' | sort)
 if ((${#trees[@]} > 0)) && ! "$tree_check" "${trees[@]}" 2>"$work/trees.log"; then

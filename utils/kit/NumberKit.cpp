@@ -1,10 +1,13 @@
 #include "utils/kit/NumberKit.h"
 
+#include <algorithm>
 #include <cmath>
+#include <deque>
 #include <memory>
 
 #include <fmt/format.h>
 
+#include "engine/core/Global.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
 #include "engine/display/Text.h"
@@ -29,6 +32,40 @@ NumberSeparators separatorsFor(const std::string& locale) {
 
 namespace {
 
+// The last negatives made, oldest first; a holder so each test starts empty.
+struct MadeNegatives {
+    std::deque<std::string> numbers;
+};
+engine::Global<MadeNegatives> madeNegatives;
+constexpr std::size_t kKeptNegatives = 256;
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+void noteFormatted(std::string_view number) {
+    if (number.find('-') == std::string_view::npos && number.find("\u2212") == std::string_view::npos) return;
+    auto& kept = madeNegatives->numbers;
+    if (std::find(kept.begin(), kept.end(), number) != kept.end()) return;
+    kept.emplace_back(number);
+    if (kept.size() > kKeptNegatives) kept.pop_front();
+}
+
+std::vector<std::string> formattedNegativesIn(std::string_view shown) {
+    std::vector<std::string> found;
+    for (const auto& number : madeNegatives->numbers) {
+        for (auto at = shown.find(number); at != std::string_view::npos; at = shown.find(number, at + 1)) {
+            // "2-1" is a range or a score, not the "-1" made elsewhere.
+            if (at > 0 && isDigit(shown[at - 1])) continue;
+            found.push_back(number);
+            break;
+        }
+    }
+    return found;
+}
+
+namespace {
+
 // The whole part of a finite number with its true digits (beyond 64 bits
 // too), grouped in threes; "0" rather than "-0" for a fraction below one.
 std::string grouped(double number, const std::string& separator) {
@@ -42,7 +79,10 @@ std::string grouped(double number, const std::string& separator) {
         out.insert(out.begin(), *it);
         ++count;
     }
-    return whole < 0 ? "-" + out : out;
+    if (whole >= 0) return out;
+    out.insert(0, "-");
+    noteFormatted(out);
+    return out;
 }
 
 // The first amount of 16 digits.
@@ -70,7 +110,11 @@ std::string formatNumber(double number, const std::string& locale) {
 std::pair<std::string, std::string> formatNumber2Split(double number, std::optional<int> decimals) {
     if (!std::isfinite(number)) return {"0", ""};
     // Beyond any amount a reader takes: the widest short form, marked as more.
-    if (std::fabs(number) >= kWidest) return {number < 0 ? "-999" : "999", "T+"};
+    if (std::fabs(number) >= kWidest) {
+        if (number >= 0) return {"999", "T+"};
+        noteFormatted("-999");
+        return {"-999", "T+"};
+    }
     static const std::pair<double, const char*> units[] = {{1e12, "T"}, {1e9, "B"}, {1e6, "M"}, {1e3, "K"}};
     int places = std::clamp(decimals.value_or(1), 0, 3);
     for (const auto& [size, unit] : units) {
@@ -79,6 +123,7 @@ std::pair<std::string, std::string> formatNumber2Split(double number, std::optio
             std::string text = trimZeros(fmt::format("{:.{}f}", scaled, places));
             auto dot = text.find('.');
             if (dot != std::string::npos) text.replace(dot, 1, separatorsFor(_locale()).decimal);
+            noteFormatted(text);
             return {text, unit};
         }
     }
@@ -88,8 +133,18 @@ std::pair<std::string, std::string> formatNumber2Split(double number, std::optio
 std::string formatPercent(double fraction) {
     const double percent = fraction * 100;
     if (!std::isfinite(percent)) return "0%";
+    // Never in exponent form: a share too small to print is none, one too wide
+    // takes the short form.
+    if (std::fabs(percent) < 1e-4) return "0%";
+    if (std::fabs(percent) >= 1e14) {
+        std::string text = formatNumber2(percent, 0) + "%";
+        noteFormatted(text);
+        return text;
+    }
     // "-0%" would read as a loss.
-    return fmt::format("{:.14g}%", percent == 0 ? 0.0 : percent);
+    std::string text = fmt::format("{:.14g}%", percent == 0 ? 0.0 : percent);
+    noteFormatted(text);
+    return text;
 }
 
 std::string formatNumber2(double number, std::optional<int> decimals) {

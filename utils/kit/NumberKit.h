@@ -5,7 +5,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/transition/Easing.h"
 #include "utils/kit/TextKit.h"
@@ -32,6 +34,15 @@ std::pair<std::string, std::string> formatNumber2Split(double number, std::optio
 // hundredfold value with at most 14 significant digits and no trailing
 // zeros, so a share like 0.07 does not show its binary rounding.
 std::string formatPercent(double fraction);
+
+// The numbers below zero that the formatters made lately (the last few
+// hundred different ones) and that `shown` holds, each not glued to a digit
+// before it: the marks a check of the screen uses to tell an amount, count,
+// level, price or duration shown below zero from a dash in a word ("E-Mail").
+std::vector<std::string> formattedNegativesIn(std::string_view shown);
+// Keeps `number` among them when it is below zero; every formatter of shown
+// numbers calls it with what it made.
+void noteFormatted(std::string_view number);
 
 // Counts the shown number of `text` from start to target over durationMs in
 // `steps` steps, kept within maxWidth. Stops quietly when the text object

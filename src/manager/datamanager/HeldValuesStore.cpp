@@ -50,8 +50,12 @@ void HeldValuesStore::setSessionField(std::string_view name, nlohmann::json&& va
     }
 }
 
+// Each of these fields is a count or an amount: one below zero or wider than
+// an amount is a broken reply (logged once) and reads as 0.
 double HeldValuesStore::numberField(std::string_view name) const {
-    return jsonvalues::toNumber(sessionField(name)).value_or(0);
+    const auto number = jsonvalues::toNumber(sessionField(name));
+    if (!number) return 0;
+    return engine::json::numberInRange(*number, engine::json::range::kAmount, "session:" + std::string(name)).value_or(0);
 }
 
 void HeldValuesStore::setSpinPoints(const nlohmann::json& points) { setSessionField("spinPoints", points); }

@@ -36,6 +36,17 @@ constexpr std::array<const char*, 25> kCopiedFields{
     "isVKUser",      "isPayUser",  "mobile2web",       "purgeDate", "levelUp",
 };
 
+// A level outside its range (negative, or beyond any level a player reaches)
+// is a broken reply: the level held stays, instead of the top bar's star
+// showing "-999T+".
+bool levelAccepted(const nlohmann::json& value) {
+    const auto number = jsonvalues::toNumber(value);
+    if (number && engine::json::numberInRange(*number, engine::json::range::kLevel, "player:level")) return true;
+    if (!number)
+        engine::log::once(engine::log::Level::Warn, "player:level", "player record: level is not a number; it stays");
+    return false;
+}
+
 constexpr const char* kDefaultQuickPlayEmailDomain = "@guest.invalid";
 
 std::string idText(const nlohmann::json& id) {
@@ -93,6 +104,10 @@ void PlayerStore::setUser(const nlohmann::json& record) {
     for (const char* name : kCopiedFields) {
         if (auto it = record.find(name); it != record.end() && !it->is_null()) fields[name] = *it;
     }
+    if (fields.contains("level") && !levelAccepted(fields["level"])) {
+        fields.erase("level");
+        if (auto held = s.fields.find("level"); held != s.fields.end()) fields["level"] = *held;
+    }
     s.fields = std::move(fields);
 
     const auto& wallet = engine::json::getObject(record, "wallet", "player record");
@@ -128,6 +143,7 @@ const nlohmann::json& PlayerStore::userField(std::string_view name) const {
 double PlayerStore::getLevel() const { return jsonvalues::toNumber(userField("level")).value_or(0); }
 
 void PlayerStore::setUserField(std::string_view name, const nlohmann::json& value) {
+    if (name == "level" && !value.is_null() && !levelAccepted(value)) return;
     if (value.is_null()) {
         player_->fields.erase(std::string(name));
     } else {

@@ -40,6 +40,41 @@ int failureCode(const json& reply) {
     return RealVuzidiManager::PAYOUT_ERRORS.ERROR_WHILE_BOOKING;
 }
 
+// The exchange configuration with each number the cashier reads or shows held
+// to its range: the rate's factors and the smallest fee and the divisor are
+// amounts (chips or money), the percentage fee a percentage. A value outside
+// its range, or one that is no number, is dropped (logged once) as if the
+// server had not sent it: the rate shows 0 and the exchange answers nothing,
+// instead of a rate line of hundreds of digits or a fee below zero.
+json checkedExchangeConfig(const json& cashout) {
+    struct Limit {
+        const char* key;
+        engine::json::Range range;
+    };
+    static const Limit limits[] = {{"coinFactor", engine::json::range::kAmount},
+                                   {"currencyFactor", engine::json::range::kAmount},
+                                   {"minTransactionFee", engine::json::range::kAmount},
+                                   {"divisor", engine::json::range::kAmount},
+                                   {"percentageTransactionFee", {0, 100}}};
+    json checked = cashout;
+    for (const auto& [key, range] : limits) {
+        const json& value = engine::json::field(cashout, key);
+        if (value.is_null()) continue;
+        const auto number = jsonvalues::toNumber(value);
+        const auto held = number ? engine::json::numberInRange(*number, range, std::string("realVuzidi:cashout.") + key)
+                                 : std::nullopt;
+        if (!number)
+            engine::log::once(engine::log::Level::Warn, std::string("realVuzidi:cashout.") + key,
+                              std::string("realVuzidiManager: cashout.") + key + " is no number; dropped");
+        if (held) {
+            checked[key] = *held;
+        } else {
+            checked.erase(key);
+        }
+    }
+    return checked;
+}
+
 std::shared_ptr<RealVuzidiManager::Completion> shared(RealVuzidiManager::Completion fn) {
     return std::make_shared<RealVuzidiManager::Completion>(std::move(fn));
 }
@@ -95,7 +130,7 @@ void RealVuzidiManager::callExchangeConfigData(Completion onComplete) {
                     engine::json::wholeNumber(*age, self.minAge_, engine::json::range::kLevel, "realVuzidi:age"));
             }
             const json& cashout = engine::json::getObject(config, "cashout", kCashierContext);
-            if (cashout.is_object()) self.exchangeConfig_ = cashout;
+            if (cashout.is_object()) self.exchangeConfig_ = checkedExchangeConfig(cashout);
             complete(done, cashout.is_object());
         },
         [done](const json& reply) { complete(done, false, failureCode(reply)); }, kCashierContext);

@@ -29,7 +29,11 @@ bool isDone(const json& challenge) {
 }
 
 double progressOf(const json& challenge) {
-    return jsonvalues::toNumber(engine::json::field(challenge, "progress")).value_or(0);
+    // A share of the task, 0 to 1: anything else is a broken record (logged
+    // once) and shows as no progress rather than "214748364700%".
+    const auto progress = jsonvalues::toNumber(engine::json::field(challenge, "progress"));
+    if (!progress) return 0;
+    return engine::json::numberInRange(*progress, {0, 1}, "daily challenge:progress").value_or(0);
 }
 
 std::string gameOf(const json& challenge) {

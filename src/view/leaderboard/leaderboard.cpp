@@ -68,7 +68,7 @@ const std::vector<std::string>& spans() {
 }
 
 std::string scoreText(const std::string& board, const json& row) {
-    const double scores = engine::json::getNumber(row, "scores", 0, kContext);
+    const double scores = ranking::heldNumber(row, "scores", engine::json::range::kAmount);
     if (board == "levelup") return {};
     if (board == "winbetratio") return kit::Utils::formatNumber(std::ceil(scores)) + "%";
     return kit::Utils::formatNumber(scores);

@@ -8,6 +8,7 @@
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Stage.h"
+#include "engine/json/JsonRead.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/connectionManager.h"
 #include "src/manager/layoutManager.h"
@@ -130,6 +131,11 @@ void LeagueResultOverlay::init(const OverlayParams&) {
 
 void LeagueResultOverlay::build(double lastDivision, double currentDivision, double rank, double score,
                                 const std::string& status, double reward) {
+    // A place, points and a reward are never below zero nor wider than an
+    // amount: a broken season result shows 0 there (logged once).
+    rank = engine::json::numberInRange(rank, engine::json::range::kAmount, "league result:rank").value_or(0);
+    score = engine::json::numberInRange(score, engine::json::range::kAmount, "league result:score").value_or(0);
+    reward = engine::json::numberInRange(reward, engine::json::range::kAmount, "league result:reward").value_or(0);
     const auto look = lookOf(outcome_);
     view_ = kit::_newGrp(engine::stage().topLayer());
     view_->setName("league.result");

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/JsonRead.h"
 #include "src/manager/assetManager.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/datamanager/JsonValues.h"
@@ -34,10 +35,37 @@ const nlohmann::json& at(const nlohmann::json& record, std::initializer_list<con
     return *node;
 }
 
+// What each number of the record may be: chips are amounts, the max-bet
+// increase a percentage of at most a hundredfold, the event's multiplier at
+// most a thousandfold. Anything else is a broken push.
+struct FieldRange {
+    const char* key;
+    engine::json::Range range;
+};
+constexpr FieldRange kFieldRanges[] = {
+    {"newLevel", engine::json::range::kLevel},
+    {"levelsToGo", engine::json::range::kLevel},
+    {"coins", engine::json::range::kAmount},
+    {"eventCoins", engine::json::range::kAmount},
+    {"facebookBonus", engine::json::range::kAmount},
+    {"loyaltypoints", engine::json::range::kAmount},
+    {"wheelBonusIncreaseVal", engine::json::range::kAmount},
+    {"maxBet", {0, 10'000}},
+    {"multiplier", {0, 1'000}},
+};
+
 }  // namespace
 
 std::optional<double> numberAt(const nlohmann::json& record, std::initializer_list<const char*> path) {
-    return jsonvalues::toNumber(at(record, path));
+    const auto number = jsonvalues::toNumber(at(record, path));
+    if (!number || path.size() == 0) return number;
+    const std::string_view key = *(path.end() - 1);
+    for (const auto& field : kFieldRanges) {
+        // Outside its range the field counts as missing (logged once), so no
+        // card shows "-1" and no display "x9.3e+18".
+        if (key == field.key) return engine::json::numberInRange(*number, field.range, "levelup:" + std::string(key));
+    }
+    return engine::json::numberInRange(*number, engine::json::range::kAny, "levelup:" + std::string(key));
 }
 
 Look lookOf(const nlohmann::json& record) {
@@ -68,7 +96,10 @@ std::string loyaltyBonusText() {
     if (!loyaltyManager->hasLevelDetailsData()) return {};
     const auto value = loyaltyManager->getBenefitValueByRankAndId(loyaltyManager->getCurrentRank(), 1);
     if (!value.is_number() || !(value.get<double>() > 0)) return {};
-    return kit::S_("loyalty.loyalty_bonus") + " +" + kit::Utils::formatPercent(value.get<double>());
+    // The extra chips as a fraction: at most a tenfold bonus.
+    const auto share = engine::json::numberInRange(value.get<double>(), {0, 10}, "levelup:loyalty bonus");
+    if (!share) return {};
+    return kit::S_("loyalty.loyalty_bonus") + " +" + kit::Utils::formatPercent(*share);
 }
 
 std::optional<double> configLevel(const char* name, std::optional<double> fallback) {

@@ -55,7 +55,9 @@ FanPlace fanPlace(std::size_t n, std::size_t i);
 // The configured level as a number; fallback when the configuration has none.
 std::optional<double> configLevel(const char* name, std::optional<double> fallback);
 
-// The record's number at a path of keys; none when a step is missing.
+// The record's number at a path of keys; none when a step is missing or the
+// number lies outside its field's range (chips, levels, the max-bet percent,
+// the event's multiplier).
 std::optional<double> numberAt(const nlohmann::json& record, std::initializer_list<const char*> path);
 
 }  // namespace levelup

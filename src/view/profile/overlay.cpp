@@ -47,6 +47,8 @@ void ProfileOverlay::present() {
     kit::Utils::stopPropagation(*background);
 
     auto header = kit::_newImg(content(), "profile/profile_header");
+    // Stretched to a screen wider than its picture, edge to edge.
+    if (header->width() < w) header->setWidth(w);
     header->setY(-h / 2 + headerHeight() / 2);
     headerTxt_ = kit::Utils::createDropShadowText({.text = kit::Utils::toUpper(kit::S_("profile.label_profile")),
                                                    .size = 18,

@@ -39,8 +39,13 @@ const json& emptyList() {
 
 using jsonvalues::toNumber;
 
+// A task's spins, chips and bets are amounts: outside that range the task
+// names 0 (logged once), never "-999T+ spins".
 std::string grouped(const json& options, std::string_view key) {
-    return kit::Utils::formatNumber(toNumber(jr::field(options, key)).value_or(0));
+    const auto number = toNumber(jr::field(options, key));
+    const auto held = number ? jr::numberInRange(*number, jr::range::kAmount, "treasure:task " + std::string(key))
+                             : std::nullopt;
+    return kit::Utils::formatNumber(held.value_or(0));
 }
 
 int priceOf(const json& prices, std::string_view key) {

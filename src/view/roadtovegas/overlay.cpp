@@ -67,7 +67,9 @@ std::string amountOf(const json* table, const char* key) {
     const double value = table && table->is_object() && table->contains(key) && (*table)[key].is_number()
                              ? (*table)[key].get<double>()
                              : 0;
-    return kit::Utils::formatNumber(value);
+    // A share or bonus is an amount: outside that range the table is broken (logged once) and reads 0.
+    return kit::Utils::formatNumber(
+        engine::json::numberInRange(value, engine::json::range::kAmount, "road to vegas:star table").value_or(0));
 }
 
 // A stage number sent as a number or as text; what is none reads as 0.

@@ -37,6 +37,11 @@ using V2 = RoadToVegasV2Overlay;
 namespace {
 
 constexpr double kListOffset = 20, kHelpOffset = 50;
+// A list starts just below the side buttons' row under the shown top bar, so
+// its header shows under the top bar and, once the bar has collapsed (the
+// content jumped up by the collapse), right under the buttons' upper row:
+// the map's offset would leave the list below the screen at first and half
+// the screen empty once collapsed.
 constexpr double kBackdropAlpha = 0.6;
 
 std::vector<RoadToVegasMapTop::Tab> tabList() {
@@ -228,7 +233,7 @@ void V2::buildTab(int tab) {
         const bool ranking = tab == NAVI_ID_RANG;
         const std::string kind = ranking ? RoadToVegasManager::FILTER_LEADER_BOARD : RoadToVegasManager::FILTER_TOP_PLAYER;
         auto list = RoadToVegasLeaderboard::init(
-            ranking ? RoadToVegasList::rankingColumns() : RoadToVegasList::topPlayerColumns(), kTopOffset + kListOffset,
+            ranking ? RoadToVegasList::rankingColumns() : RoadToVegasList::topPlayerColumns(), kRowShown + kListOffset,
             w);
         (ranking ? ranking_ : topPlayers_) = list;
         page_->insert(list->getView());

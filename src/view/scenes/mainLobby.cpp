@@ -264,7 +264,9 @@ void MainLobbyScene::drawGamesList(const std::string& filter, bool effect) {
     startIntroTimer();
     const double listTop = layoutManager->getCenterY() + 2 - kListCentre;
     list_->view()->setY(listTop);
-    list_->limitHeight(layoutManager->getBottom() - listTop);
+    // The list shows between the bars, never under them.
+    list_->fitBetween(layoutManager->getTop() + kTopBarRoom - listTop,
+                      layoutManager->getBottom() - kBottomBarRoom - listTop);
     view()->insert(list_->view());
 
     std::vector<std::shared_ptr<LobbyItem>> content, favourites;
@@ -318,7 +320,9 @@ void MainLobbyScene::drawTeaser() {
     std::shared_ptr<engine::Group> content = frame_ ? frame_->content() : nullptr;
     if (content) {
         view()->insert(content);
-        content->setPosition(kFrameHiddenX, layoutManager->getCenterY() + 2);
+        // In the middle between the bars, so that neither covers its frame.
+        content->setPosition(kFrameHiddenX, (layoutManager->getTop() + kTopBarRoom + layoutManager->getBottom() -
+                                             kBottomBarRoom) / 2);
         if (FeatureConfigManager::isValue(AdManager::kFeature, "ad-gift-box-visible")) addVideoAdIcon(*content);
     }
     auto lastChecksum = std::make_shared<std::uint64_t>(eventManager->getChecksum());
@@ -354,8 +358,12 @@ void MainLobbyScene::drawTeaser() {
 void MainLobbyScene::addVideoAdIcon(engine::Group& content) {
     videoAdIcon_ = VideoAdsComponentClass::create({.iconStyle = VideoAdsComponentClass::kGiftStyle});
     videoAdIcon_->setCallback([] { adManager->startVideoAd(false, AdManager::kTeaserUnit); });
-    videoAdIcon_->content()->setY(kVideoAdIconY);
-    content.insert(videoAdIcon_->content());
+    auto icon = videoAdIcon_->content();
+    const double halfWidth = icon->width() * kVideoAdIconScale / 2;
+    icon->setScale(kVideoAdIconScale, kVideoAdIconScale);
+    icon->setPosition(kVideoAdIconX, kVideoAdIconY);
+    content.insert(icon);
+    if (frame_) frame_->keepDotsLeftOf(kVideoAdIconX - halfWidth - kVideoAdIconGap);
 }
 
 void MainLobbyScene::dropTeaserFrame() {

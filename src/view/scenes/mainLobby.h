@@ -37,6 +37,9 @@ public:
     // Whether it has anything to show; the lobby gives the list its full
     // width otherwise.
     virtual bool hasTeasers() const = 0;
+    // Keeps the frame's own marks at its bottom (its page dots) left of x,
+    // in content's units, clear of a button the lobby puts at the corner.
+    virtual void keepDotsLeftOf(double /*x*/) {}
     virtual void destroy() = 0;
 };
 
@@ -62,7 +65,12 @@ public:
     static constexpr std::int64_t kFilterFadeMs = 400;
     static constexpr std::int64_t kSlideMs = 500;
     static constexpr double kFrameHiddenX = -200;
-    static constexpr double kVideoAdIconY = 85;
+    // The video-ad icon stands at the carousel window's lower right corner,
+    // on the page dots' line, beside them and clear of the teaser's texts.
+    static constexpr double kVideoAdIconX = 58, kVideoAdIconY = 88, kVideoAdIconScale = 0.8;
+    static constexpr double kVideoAdIconGap = 2;
+    // The heights of the top and the bottom bar's plates over the lobby.
+    static constexpr double kTopBarRoom = 44, kBottomBarRoom = 60;
     static constexpr std::int64_t kTutorialRecheckMs = 500;
 
     MainLobbyScene();

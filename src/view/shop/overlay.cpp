@@ -144,7 +144,10 @@ void ShopOverlay::buildTopBar() {
     topBar_ = _newGrp(content());
     topBar_->setName("shop.topbar");
     topBar_->setY(-_screenHeight() / 2 + kTopBarHeight / 2);
-    _newImg(topBar_, "shop/overlay/topbar_bg");
+    // A screen wider than the plate's picture gets it stretched to both
+    // edges, so the back button never stands on a bare strip.
+    auto plate = _newImg(topBar_, "shop/overlay/topbar_bg");
+    if (plate->width() < _screenWidth()) plate->setWidth(_screenWidth());
 
     auto backImage = _newImg("shop/overlay/topbar_btn_back");
     std::weak_ptr<Overlay> weak = weak_from_this();

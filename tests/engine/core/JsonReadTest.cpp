@@ -105,6 +105,14 @@ TEST(JsonReadTest, HostileValuesStayInTheRangeOfEachKindOfField) {
     EXPECT_EQ(json::wholeNumber(std::nan(""), kFallback, range::kProgress), kFallback);
     EXPECT_EQ(json::inRange(INT64_MIN, kFallback, range::kCount), kFallback);
 
+    // numbers with decimals: a fee or a factor keeps its fraction inside the range
+    EXPECT_EQ(json::numberInRange(2.5, range::kProgress), 2.5);
+    EXPECT_EQ(json::numberInRange(0.01, {0, 100}), 0.01);
+    EXPECT_EQ(json::numberInRange(1e300, {0, 100}), std::nullopt);
+    EXPECT_EQ(json::numberInRange(-0.5, {0, 100}), std::nullopt);
+    EXPECT_EQ(json::numberInRange(std::nan(""), range::kProgress), std::nullopt);
+    EXPECT_EQ(json::numberInRange(1e300, range::kProgress), 100);
+
     // texts: a name, code or drawn value of at most a thousand characters
     const std::string longest(json::kTextLimit, 'x');
     std::string umlauts;

@@ -218,4 +218,87 @@ TEST_F(DisplayTreeTest, TextIsMeasuredByTheInstalledMetrics) {
     EXPECT_LT(t->width(), 500);
 }
 
+// The children's box measured from scratch, for comparison with the box a
+// group keeps between calls.
+Bounds measuredAfresh(const Group& g) {
+    Bounds box = Bounds::empty();
+    for (auto& c : g.children()) {
+        Bounds own = c->kind() == DisplayKind::Group ? measuredAfresh(static_cast<const Group&>(*c)) : c->localBounds();
+        box.include(c->localTransform().apply(own));
+    }
+    return box;
+}
+
+void expectSameBox(const Bounds& kept, const Bounds& fresh, int step) {
+    ASSERT_EQ(kept.isEmpty(), fresh.isEmpty()) << "step " << step;
+    if (fresh.isEmpty()) return;
+    EXPECT_DOUBLE_EQ(kept.xMin, fresh.xMin) << "step " << step;
+    EXPECT_DOUBLE_EQ(kept.yMin, fresh.yMin) << "step " << step;
+    EXPECT_DOUBLE_EQ(kept.xMax, fresh.xMax) << "step " << step;
+    EXPECT_DOUBLE_EQ(kept.yMax, fresh.yMax) << "step " << step;
+}
+
+// Moves, growth, shrinking, removal, reparenting, text and metrics changes in
+// a fixed random order: the kept box always equals one measured afresh, also
+// when an inner group was asked (and so kept its box) while the outer was not.
+TEST_F(DisplayTreeTest, KeptChildrenBoxFollowsEveryChange) {
+    struct Fixed : TextMetrics {
+        TextMeasure measure(const std::string& s, const TextStyle&) override {
+            return {static_cast<double>(s.size()) * 9, 12, 9, {}};
+        }
+    } fixed;
+    auto root = Group::create();
+    std::vector<std::shared_ptr<Group>> groups{root};
+    std::vector<std::shared_ptr<DisplayObject>> leaves;
+    unsigned seed = 12345;
+    auto next = [&seed](unsigned n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % n;
+    };
+    auto coord = [&] { return static_cast<double>(next(400)) - 200; };
+    for (int step = 0; step < 600; ++step) {
+        Group* into = groups[next(static_cast<unsigned>(groups.size()))].get();
+        switch (next(10)) {
+            case 0: groups.push_back(Group::create(into)); break;
+            case 1: leaves.push_back(Rect::create(into, coord(), coord(), 1 + next(50), 1 + next(50))); break;
+            case 2: leaves.push_back(Text::create(into, {.text = "ab", .x = coord(), .y = coord(), .fontSize = 10})); break;
+            case 3:
+                if (!leaves.empty()) leaves[next(static_cast<unsigned>(leaves.size()))]->setPosition(coord(), coord());
+                break;
+            case 4:
+                if (!leaves.empty()) leaves[next(static_cast<unsigned>(leaves.size()))]->setWidth(1 + next(80));
+                break;
+            case 5:
+                if (groups.size() > 1) {
+                    auto& g = groups[1 + next(static_cast<unsigned>(groups.size() - 1))];
+                    g->setPosition(coord(), coord());
+                    g->setScale(0.5 + next(3) * 0.5, 0.5 + next(3) * 0.5);
+                }
+                break;
+            case 6:
+                if (!leaves.empty()) {
+                    std::size_t i = next(static_cast<unsigned>(leaves.size()));
+                    leaves[i]->removeSelf();
+                    leaves.erase(leaves.begin() + static_cast<std::ptrdiff_t>(i));
+                }
+                break;
+            case 7:
+                if (!leaves.empty()) into->insert(leaves[next(static_cast<unsigned>(leaves.size()))]);
+                break;
+            case 8:
+                for (auto& l : leaves) {
+                    if (l->kind() == DisplayKind::Text) {
+                        static_cast<Text&>(*l).setText(std::string(1 + next(12), 'x'));
+                        break;
+                    }
+                }
+                break;
+            default: setTextMetrics(next(2) ? &fixed : nullptr); break;
+        }
+        if (next(4) == 0) (void)into->childrenBounds();
+        expectSameBox(root->childrenBounds(), measuredAfresh(*root), step);
+    }
+    setTextMetrics(nullptr);
+}
+
 }  // namespace

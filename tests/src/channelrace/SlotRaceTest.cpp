@@ -441,6 +441,34 @@ TEST_F(SlotRaceTest, TheLobbyChoiceShowsItsOffersAndReportsOnce) {
     }
 }
 
+// An offer holding a prize, a flag count or a bet outside its range is left
+// out like an incomplete one; the others stay.
+TEST_F(SlotRaceTest, ALobbyOfferWithANumberOutsideItsRangeIsLeftOut) {
+    activate();
+    struct Row {
+        json value;
+        bool shown;
+    };
+    const Row rows[] = {{1e300, false}, {-1, false},     {-2147483648.0, false}, {2147483648.0, true},
+                        {1e9, true},    {"many", false}, {nullptr, true},        {"7", true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.value.dump());
+        json all = offers();
+        all["slot-race-min"]["rewards"]["2"]["amount"] = row.value;
+        all["slot-race-max"]["maxbet"] = row.value;
+        std::vector<std::string> expected = {"slot-race-min", "slot-race-mid", "slot-race-max"};
+        if (!row.shown) expected = {"slot-race-mid"};
+        race().showLobbySelect(all, [](std::optional<std::string>) {});
+        engine::runtime().advance(700);
+        auto* shown = layer<channelrace::slot::LobbySelectLayer>();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->boxes(), expected);
+        tapNamed(*shown->content(), "slot-race.lobby.start.slot-race-mid", 2);
+        engine::runtime().advance(100);
+        ASSERT_FALSE(overlayShown(SlotRace::kLobbySelect));
+    }
+}
+
 TEST_F(SlotRaceTest, TheResumeLayerReportsItsChoiceAndIgnoresTheDarkener) {
     activate();
     for (const bool resume : {true, false}) {

@@ -136,6 +136,8 @@ TEST_F(RewardIconTest, TheTimeTextFollowsDaysHoursAndClock) {
     // Amounts beyond any whole number of seconds (a server's days times 86400).
     EXPECT_EQ(calcTime(std::nan("")), "");
     EXPECT_EQ(calcTime(1e300), "11574074074 |div.label_days| 1 |div.label_hoursshort|");
+    EXPECT_EQ(calcTime(-1), "00:00:00") << "a duration below zero has run out";
+    EXPECT_EQ(calcTime(-1e300), "00:00:00");
 }
 
 TEST_F(RewardIconTest, TheDefaultStyleIsNewOnEveryCall) {

@@ -121,6 +121,12 @@ TEST_F(CalendarRaffleTest, TheDrawingIsReadFromItsFirstEntryOnly) {
     EXPECT_EQ(dbc::readDrawn(calendar->getBroadcast("b1")), (std::vector<int>{2, 0, 3, 0}));
     calendar->updateBroadcast({{"slug", "b1"}, {"drawn", json::array({"2x0"})}});
     EXPECT_EQ(dbc::readDrawn(calendar->getBroadcast("b1")), (std::vector<int>{2, 0}));
+    // More characters than the plate's four places: a broken drawing, nothing drawn.
+    for (const json& value : {json(std::string(100 * 1024, '7')), json(1e300), json(-1), json(2147483648.0), json(1e9),
+                              json("20301"), json(nullptr)}) {
+        calendar->updateBroadcast({{"slug", "b1"}, {"drawn", json::array({value})}});
+        EXPECT_TRUE(dbc::readDrawn(calendar->getBroadcast("b1")).empty()) << value.dump().substr(0, 20);
+    }
 }
 
 TEST_F(CalendarRaffleTest, ASlotShowsItsBackgroundRowAndMarkByCount) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -329,6 +330,43 @@ TEST_F(ClassicRaffleTest, XmasWinnersByHitsWithTheirDrawnNumbersGreen) {
     WinnerListBox::sortWinners(sorted, json::array({17, 30, 41, 5, 9, 12}));
     EXPECT_EQ(sorted[0]["winNumberCount"], 4);
     EXPECT_EQ(sorted[1]["winNumberCount"], 1);
+}
+
+// Of a long winner list a player sees a few rows: only their avatars are
+// fetched, each address once, and scrolling back fetches nothing again.
+TEST_F(ClassicRaffleTest, OnlyTheWinnersInSightFetchTheirAvatarsEachOnce) {
+    json many = json::array();
+    for (int i = 0; i < 600; ++i) {
+        json w = winner({3, 17, 22, 30, 41, 48}, "W" + std::to_string(i));
+        // Every tenth winner shares the first one's picture.
+        w["avatarData"]["avatarUrl"] = "https://127.0.0.1/" + std::to_string(i % 10 == 0 ? 0 : i) + ".png";
+        many.push_back(std::move(w));
+    }
+    start("halloween19", true, json::array(), many);
+    auto list = make<WinnerListBox>("yesterday");
+    ASSERT_EQ(list->rows().size(), 600u);
+    engine::runtime().advance(300);
+    const auto inSight = [&] {
+        std::set<std::string> urls;
+        for (const auto& r : pictures.requests) urls.insert(r.url);
+        return urls;
+    };
+    const auto first = pictures.requests.size();
+    EXPECT_GT(first, 0u);
+    EXPECT_LT(first, 20u) << "the rows in the list's frame, not all 600";
+    EXPECT_EQ(inSight().size(), first) << "each address asked once";
+
+    const auto& view = *list->list();
+    list->list()->scrollToPosition({.y = view.height() - view.scrollHeight(), .timeMs = 0});
+    engine::runtime().advance(300);
+    const auto atEnd = pictures.requests.size();
+    EXPECT_GT(atEnd, first);
+    EXPECT_LT(atEnd, 40u);
+    list->list()->scrollToPosition({.y = 0, .timeMs = 0});
+    engine::runtime().advance(300);
+    EXPECT_EQ(pictures.requests.size(), atEnd) << "rows seen before keep their pictures";
+    EXPECT_TRUE(list->rows()[0]->avatarSlot()->numChildren() > 0);
+    EXPECT_EQ(list->rows()[300]->avatarSlot()->numChildren(), 0u) << "a row never in sight has no picture";
 }
 
 TEST_F(ClassicRaffleTest, TheDrawnSectionAndTheListAreaByThemeAndVideo) {

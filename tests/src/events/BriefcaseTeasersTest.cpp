@@ -162,11 +162,14 @@ TEST_F(BriefcaseTeasersTest, HalloweenCasesStandAtOnceAndANeedAboveTheSlotsShows
 }
 
 // A collected count of 2147483647 once looped for good building the card; the
-// largest count a record takes builds no more cases than the slots.
+// largest count a record takes builds no more cases than the slots. A need
+// beyond the board's twelve counts as twelve, so 9999 of them are all.
 TEST_F(BriefcaseTeasersTest, TheLargestCountsBuildNoMoreCasesThanTheSlots) {
     start(record(9999, 10000));
     showCard();
-    EXPECT_EQ(landed().size(), 12u);
+    EXPECT_LE(landed().size(), 12u);
+    EXPECT_TRUE(card->openDoor()->isVisible());
+    EXPECT_EQ(card->taskText(), kit::S_("dealnodeal.collected_amount", {{"amount", "12"}}));
     push(record(2147483647, 2147483647));
     advance(1000);
     EXPECT_LE(landed().size(), 12u);
@@ -198,6 +201,29 @@ TEST_F(BriefcaseTeasersTest, TheLogoAndInfoOpenTheHelpAndTheRestOfTheCardTheGame
     EXPECT_EQ(gameOpenings(), before);
     card->content()->deliverTap({});
     EXPECT_EQ(gameOpenings(), before + 1);
+}
+
+// A game has at most the board's twelve cases: a record without a whole number
+// of 1 to 12 as its need counts as the full board, so the card never reads
+// "all 0 cases collected" beside an open door, nor asks for 10000.
+TEST_F(BriefcaseTeasersTest, TheWinterCardAsksForTheBoardsTwelveWhenTheNeedIsOutOfRange) {
+    start(record(5), "dondwintermanager");
+    for (const json& max : {json(1e300), json(-1), json(2147483648.0), json(1e9), json("12"), json(nullptr),
+                            json(10000), json(0)}) {
+        SCOPED_TRACE(max.dump());
+        json next = record(5);
+        next["max"] = max;
+        push(next);
+        showCard(briefcasecards::winter(), 150);
+        EXPECT_FALSE(card->openDoor()->isVisible());
+        EXPECT_EQ(card->counterText(), "5/12");
+        EXPECT_EQ(card->taskText(), kit::S_("dealnodeal.collect_amount", {{"amount", "12"}}));
+        card->destroy();
+        card.reset();
+    }
+    push(record(3, 4));
+    showCard(briefcasecards::winter(), 150);
+    EXPECT_EQ(card->counterText(), "3/4");
 }
 
 TEST_F(BriefcaseTeasersTest, OnlyTheWinterCardSnowsFrom500MsAndADestroyEndsOrPreventsIt) {

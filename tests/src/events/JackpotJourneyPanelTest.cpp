@@ -239,6 +239,18 @@ TEST_F(JackpotJourneyPanelTest, NodesShowTheirStarsAndStateAndTapByType) {
     }
 }
 
+TEST_F(JackpotJourneyPanelTest, ARequiredStarCountOutOfRangeShowsNoGarbage) {
+    ASSERT_TRUE(load(journeyOf("running", json::array({node(1, "running", "task-game", kGame, 3, 1, 1),
+                                                       node(2, "restricted", "task-game", "glimmer-tower", 3, 0, 0,
+                                                            json::array(), 1e300)}),
+                               6)));
+    openPanel();
+    ASSERT_TRUE(engine::runtime().runUntil([this] { return mapNode("2") != nullptr; }, 10000));
+    auto required = std::dynamic_pointer_cast<engine::Group>(mapNode("2")->view()->findByName("jj.node.required"));
+    ASSERT_TRUE(required);
+    EXPECT_EQ(std::dynamic_pointer_cast<engine::Text>(required->children().back())->text(), "6/0");
+}
+
 TEST_F(JackpotJourneyPanelTest, TaskRowsFollowTheirTaskThroughTheJokerFinishAndTheCollect) {
     dataManager->setGames(json::array({{{"slug", kGame}}}));
     ASSERT_TRUE(load(journeyOf("running", everyKind())));

@@ -72,6 +72,9 @@ TEST_F(GoldenHourManagerTest, ALoadBuildsTheDayWithTimesPrizesAndThePlayersTicke
     EXPECT_EQ(goldenHourManager->getRaffleVOByIndex(1).time, "");
     EXPECT_EQ(goldenHourManager->getRaffleVOByIndex(2).time, "7:5") << "the digits as written";
     EXPECT_EQ(goldenHourManager->getActiveRaffleIndex(), 3u) << "the last one";
+    // A time of 100 KB of digits once overflowed the stack in the time's pattern.
+    ASSERT_TRUE(load({{"status", 200}, {"data", {entry("open", std::string(100 * 1024, '7'))}}}));
+    EXPECT_EQ(goldenHourManager->getRaffleVOByIndex(1).time, "");
     ASSERT_TRUE(load({{"status", 200}, {"data", json::array()}}));
     EXPECT_EQ(goldenHourManager->getActiveRaffleIndex(), 0u);
     EXPECT_EQ(goldenHourManager->getActiveRaffleVo().state, "default");

@@ -13,9 +13,11 @@
 #include "src/manager/dataManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/view/boardgame/misc/boardRewardIcon.h"
+#include "src/view/dailychallenges/overviewKit.h"
 #include "src/view/deleteUser/overlay.h"
 #include "src/view/events-v2/bank-vault/bankVaultManager.h"
 #include "src/view/events-v2/bingo/bingoRecord.h"
+#include "src/view/events-v2/elevator-action/elevatorLevelRecord.h"
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarRecords.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/RaffleTickets.h"
 #include "src/view/events-v2/daily-bonus-calendar/overlays/raffle/components/rafflelist/RaffleListClass.h"
@@ -24,8 +26,11 @@
 #include "src/view/events-v2/slot-race/slotraceManager.h"
 #include "src/view/eventsystem/thermometer/views/tabs/temperatureBlock.h"
 #include "src/view/eventsystem/vivudadar/vivudadar.h"
+#include "src/view/levelup/components/levelUpCard.h"
+#include "src/view/levelup/levelUpRecord.h"
 #include "src/view/scrapbook/scrapbookNumbers.h"
 #include "tests/support/AppTest.h"
+#include "utils/kit/NumberKit.h"
 
 using nlohmann::json;
 
@@ -87,6 +92,45 @@ const std::map<std::string, std::function<std::string(const json&)>>& readers() 
          [](const json& v) { return BoardRewardIcon::labelFor({{"type", "spins"}, {"amount", v}}).params.at(0).value; }},
         {"pjp leaderboard rank",
          [](const json& v) { return std::to_string(PJPLeaderBoardManager->newUser({{"rank", v}}).rank); }},
+        {"player level",
+         [](const json& v) {
+             dataManager->setUser({{"id", "p1"}, {"level", 7}});
+             dataManager->setUser({{"id", "p1"}, {"level", v}});
+             const std::string login = kit::Utils::formatNumber(dataManager->getLevel());
+             dataManager->setUserField("level", v);
+             return login + "/" + kit::Utils::formatNumber(dataManager->getLevel());
+         }},
+        {"floor reward",
+         [](const json& v) {
+             ElevatorLevelRecord record;
+             record.merge({{"rewardChips", 250000}, {"level", 3}});
+             record.merge({{"rewardChips", v}, {"level", v}});
+             return std::to_string(record.rewardChips) + "/" + std::to_string(record.level);
+         }},
+        {"challenge progress",
+         [](const json& v) { return dailyoverview::progressText(dailyoverview::progressOf({{"progress", v}})); }},
+        {"level-up cards",
+         [](const json& v) {
+             const json record = {{"newLevel", 5},
+                                  {"rewards", {{"coins", v}, {"facebookBonus", v}}},
+                                  {"changes", {{"current", {{"maxBet", v}}}, {"next", json::object()}}}};
+             std::string shown;
+             for (const auto& card : levelup::cardSet(record))
+                 shown += (shown.empty() ? "" : ",") + card.kind + ":" + levelup::cardValueText(card);
+             return shown;
+         }},
+        {"level-up multiplier",
+         [](const json& v) {
+             const auto m = levelup::numberAt({{"event", {{"multiplier", v}}}}, {"event", "multiplier"});
+             return m ? kit::Utils::formatNumber(*m) : std::string("none");
+         }},
+        {"vault booster",
+         [](const json& v) {
+             return bankVaultManager->getRewardTexts({{"rewardType", "XpBooster"}, {"rewardSubType", "2"}, {"amount", v}})
+                 .basic;
+         }},
+        {"vault chips",
+         [](const json& v) { return bankVaultManager->getRewardTexts({{"rewardType", "Chips"}, {"amount", v}}).basic; }},
     };
     return table;
 }
@@ -159,6 +203,53 @@ TEST_F(HostileFieldsTest, EachFieldKeepsToWhatItsScreenCanShow) {
         {"pjp leaderboard rank", 3e9, "0"},
         {"pjp leaderboard rank", -1e300, "0"},
         {"pjp leaderboard rank", 4, "4"},
+        {"player level", 1e300, "7/7"},
+        {"player level", -1, "7/7"},
+        {"player level", 2147483648.0, "7/7"},
+        {"player level", 1e9, "7/7"},
+        {"player level", "high", "7/7"},
+        {"player level", nullptr, "0/0"},
+        {"player level", 42, "42/42"},
+        {"floor reward", 1e300, "250000/3"},
+        {"floor reward", -1, "250000/3"},
+        {"floor reward", 2147483648.0, "2147483648/3"},
+        {"floor reward", 1e9, "1000000000/3"},
+        {"floor reward", "many", "250000/3"},
+        {"floor reward", nullptr, "250000/3"},
+        {"floor reward", 12, "12/12"},
+        {"challenge progress", 1e300, "0%"},
+        {"challenge progress", -1, "0%"},
+        {"challenge progress", 2147483648.0, "0%"},
+        {"challenge progress", 1e9, "0%"},
+        {"challenge progress", "half", "0%"},
+        {"challenge progress", nullptr, "0%"},
+        {"challenge progress", 0.25, "25%"},
+        {"level-up cards", 1e300, ""},
+        {"level-up cards", -1, ""},
+        {"level-up cards", 2147483648.0, "levelbonus:2.147.483.648,facebookbonus:2.147.483.648"},
+        {"level-up cards", 1e9, "levelbonus:1.000.000.000,facebookbonus:1.000.000.000"},
+        {"level-up cards", "lots", ""},
+        {"level-up cards", nullptr, ""},
+        {"level-up cards", 25, "levelbonus:25,facebookbonus:25,maxbet:+25%"},
+        {"level-up multiplier", 9.3e18, "none"},
+        {"level-up multiplier", 1e300, "none"},
+        {"level-up multiplier", -1, "none"},
+        {"level-up multiplier", 2147483648.0, "none"},
+        {"level-up multiplier", 1e9, "none"},
+        {"level-up multiplier", "x2", "none"},
+        {"level-up multiplier", nullptr, "none"},
+        {"level-up multiplier", 3, "3"},
+        {"vault booster", 1e300, ""},
+        {"vault booster", -1, ""},
+        {"vault booster", 2147483648.0, ""},
+        {"vault booster", 1e9, ""},
+        {"vault booster", "long", ""},
+        {"vault booster", 5400, "|1.5 hours|"},
+        {"vault chips", 1e300, ""},
+        {"vault chips", -1, ""},
+        {"vault chips", 2147483648.0, "|2147483648|"},
+        {"vault chips", 1e9, "|1000000000|"},
+        {"vault chips", "some", ""},
     };
     for (const Row& row : rows) {
         const auto reader = readers().find(row.field);

@@ -137,6 +137,30 @@ TEST_F(LobbyTeasersTest, TheCarouselTurnsEveryFiveSecondsAndWrapsToTheFirst) {
     EXPECT_DOUBLE_EQ(frame.strip()->x(), 0);
 }
 
+TEST_F(LobbyTeasersTest, UpToTwelveDotsStandApartOnTheirPlateLeftOfTheCornerButton) {
+    FakeLobby lobby;
+    LobbyFrame& frame = *lobby.frame;
+    const double origin = frame.content()->x(), corner = 40;
+    frame.keepDotsLeftOf(corner);
+    for (int count : {1, 3, 12}) {
+        json events = json::array();
+        for (int k = 0; k < count; ++k) events.push_back(lobbyEvent("t" + std::to_string(k)));
+        heartbeat(events);
+        ASSERT_EQ(frame.activeDots().size(), static_cast<std::size_t>(count));
+        const auto plate = frame.dotsPlate()->contentBounds();
+        EXPECT_GE(plate.xMin, origin - LobbyFrame::kTeaserWidth / 2) << count;
+        EXPECT_LE(plate.xMax, origin + corner) << count;
+        double lastRight = -1e9;
+        for (const auto& active : frame.activeDots()) {
+            const auto dot = active->parent()->contentBounds();
+            EXPECT_GE(dot.xMin, plate.xMin) << count;
+            EXPECT_LE(dot.xMax, plate.xMax) << count;
+            EXPECT_GE(dot.xMin, lastRight - 1e-6) << count << " dots overlap";
+            lastRight = dot.xMax;
+        }
+    }
+}
+
 // Scripted runs find a teaser by its event: each view is named after its
 // slug, and the teaser turned into the window is written to the trace.
 std::vector<std::string> gShownTeasers;

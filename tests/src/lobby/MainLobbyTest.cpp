@@ -13,6 +13,7 @@
 #include "src/manager/eventManager.h"
 #include "src/manager/firstvisit.h"
 #include "src/manager/gameManager.h"
+#include "src/manager/layoutManager.h"
 #include "src/manager/realVuzidiManager.h"
 #include "src/view/scenes/lobby/gameIcon-realVuzidi.h"
 #include "src/manager/uiManager.h"
@@ -274,7 +275,7 @@ TEST_F(MainLobbyTest, ACellTakesItsPlaceInTheListsPositionsAndGoesWithItsCell) {
     std::weak_ptr<GameListFrame> frame = cell->frame();
     auto content = cell->frame()->content();
     EXPECT_EQ(content->parent(), cell->group().get());
-    const double shift = cell->itemWidth + GamesList::kGap;
+    const double shift = (cell->itemWidth + GamesList::kGap) * list->itemScale();
     EXPECT_DOUBLE_EQ(lobby()->getGamePosition("g0")->x, firstAlone + shift);
     EXPECT_DOUBLE_EQ(lobby()->getGamePosition("g10")->x, tenthAlone + shift);
     EXPECT_DOUBLE_EQ(lobby()->getPositionOfFirstGame()->x, firstAlone + shift) << "the first game, not the cell";
@@ -300,6 +301,29 @@ TEST_F(MainLobbyTest, ACellTakesItsPlaceInTheListsPositionsAndGoesWithItsCell) {
     EXPECT_EQ(names.front(), "[b]");
     eventManager->refreshFromServer(json::array());
     EXPECT_EQ(listed(*lobby()->gamesList()).front(), "g0");
+}
+
+TEST_F(MainLobbyTest, TheListsFrameIsTheBandBetweenTheBarsAndEveryTileStandsInsideIt) {
+    holdGames(6);
+    json games = dataManager->getGames();
+    games.push_back({{"id", 99}, {"slug", "tall"}, {"name", "T"}, {"tags", {"slot"}}, {"mobile", json::object()},
+                     {"jackpots", json::array({{{"amount", 100}}, {{"amount", 200}}})}});
+    dataManager->setGames(games);
+    enterLobby();
+    settle(1000);
+    auto* list = lobby()->gamesList();
+    const double top = layoutManager->getTop() + MainLobbyScene::kTopBarRoom;
+    const double bottom = layoutManager->getBottom() - MainLobbyScene::kBottomBarRoom;
+    const auto frame = list->getView()->contentBounds();
+    EXPECT_NEAR(frame.yMin, top, 1e-6);
+    EXPECT_NEAR(frame.yMax, bottom, 1e-6);
+    EXPECT_LT(list->itemScale(), 1) << "the tall tile with its badges is higher than the band";
+    ASSERT_TRUE(lobby()->getGameIcon("tall"));
+    for (const auto& item : list->items()) {
+        const auto b = item->group()->contentBounds();
+        EXPECT_GE(b.yMin, top) << item->getSlug() << " is cut at the frame's top";
+        EXPECT_LE(b.yMax, bottom) << item->getSlug() << " runs under the bottom bar";
+    }
 }
 
 TEST_F(MainLobbyTest, BesideTheCarouselTheListStartsRightOfItsRoomAndWithoutItTakesTheFullWidth) {

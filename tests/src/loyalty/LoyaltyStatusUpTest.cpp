@@ -59,8 +59,7 @@ TEST_F(LoyaltyStatusUpTest, ThePlateIsSilverUpToRankThreeGoldAboveAndNoneOutside
         json level;
         const char* plate;
     };
-    for (const Case& c : {Case{3, "loyalty/offer_gem_silver_label"}, Case{"4", "loyalty/offer_gem_gold_label"},
-                          Case{9, "loyalty/offer_gem_none_label"}}) {
+    for (const Case& c : {Case{3, "loyalty/offer_gem_silver_label"}, Case{"4", "loyalty/offer_gem_gold_label"}}) {
         SCOPED_TRACE(c.level.dump());
         auto overlay = open(c.level);
         ASSERT_TRUE(overlay);
@@ -68,6 +67,17 @@ TEST_F(LoyaltyStatusUpTest, ThePlateIsSilverUpToRankThreeGoldAboveAndNoneOutside
         ASSERT_EQ(overlay->icons().size(), 7u);
         closeOverlay();
     }
+}
+
+// A rank-up to a rank the table does not hold would show a gem, a plate and a
+// name that do not exist: such a push opens nothing.
+TEST_F(LoyaltyStatusUpTest, APushWithoutARankOfTheTableOpensNothing) {
+    for (const json& level : {json(9), json(0), json(1e300), json(-1), json(2147483648.0), json(1e9), json("opal"),
+                              json(nullptr), json(2.5)}) {
+        SCOPED_TRACE(level.dump());
+        EXPECT_FALSE(open(level));
+    }
+    EXPECT_TRUE(open(8));
 }
 
 TEST_F(LoyaltyStatusUpTest, IconsComeInOnTheirDelaysAndOkSilencesTheRest) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/json/JsonRead.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/loginSession.h"
 #include "src/manager/offerParserManager.h"
@@ -105,6 +106,43 @@ TEST_F(OfferParserManagerTest, MultipliersAndSecondRewardsAreReadWithZerosForWha
     EXPECT_EQ(offerParserManager->getOfferSecondRewardCountById(1), 1);
     EXPECT_EQ(offerParserManager->getOfferSecondRewardById(1, 1).value("t", ""), "booster");
     EXPECT_TRUE(offerParserManager->getOfferSecondRewardById(1, 2).is_null());
+}
+
+// Each number the layouts show held to its range: outside it the field reads
+// as absent; an offer whose price is of another type is dropped.
+TEST_F(OfferParserManagerTest, NumbersOutsideTheirRangeReadAsAbsentAndAPriceOfAnotherTypeDropsItsOffer) {
+    struct Row {
+        json value;
+        double chips;     // read back: the value, or absent (0)
+        double sum;       // the multipliers' sum with the value as the event's
+        double duration;  // a further reward's amount: the value, or absent (1)
+    };
+    const Row rows[] = {{1e300, 0, 0, 1}, {-1, 0, 0, 1},           {2147483648.0, 2147483648.0, 0, 2147483648.0},
+                        {1e9, 1e9, 0, 1e9}, {"ten", 0, 0, 1},      {nullptr, 0, 0, 1},
+                        {0.25, 0.25, 0.25, 0.25}};
+    for (const auto& row : rows) {
+        json priced = offer("p1", "9 €", "19 €");
+        priced["chips"] = row.value;
+        priced["loyaltyPoints"] = row.value;
+        priced["secondRewards"] = json::array({json{{"t", "booster"}, {"d", row.value}}});
+        json wrongPrice = offer("p2", "1 €", "1 €");
+        wrongPrice["now"] = 4.99;
+        fetch(withData({{"offers", json::array({priced, wrongPrice})}, {"multipliers", {{"event", row.value}, {"user", 1e300}}}}));
+        ASSERT_EQ(offerParserManager->getNumberOfOffers(), 1) << row.value;
+        const json& kept = offerParserManager->getOfferById(1);
+        EXPECT_EQ(engine::json::getNumber(kept, "chips"), row.chips) << row.value;
+        EXPECT_EQ(engine::json::getNumber(kept, "loyaltyPoints"), row.chips) << row.value;
+        EXPECT_EQ(engine::json::getNumber(offerParserManager->getOfferSecondRewardById(1, 1), "d", 1), row.duration)
+            << row.value;
+        EXPECT_DOUBLE_EQ(offerParserManager->getSumMultipliers(), row.sum) << row.value;
+        offerParserManager->hideOffer();
+    }
+    json alone = offer("p2", "1 €", "1 €");
+    alone["now"] = json::array({1});
+    actions.clear();
+    fetch(withData({{"offers", json::array({alone})}}));
+    EXPECT_FALSE(offerParserManager->hasData()) << "no offer of the reply can be bought at a shown price";
+    EXPECT_TRUE(actions.empty());
 }
 
 TEST_F(OfferParserManagerTest, NoOfferDataOrNoStoreAnswerShowsNothingAndARebuildWithoutDataHides) {

@@ -361,6 +361,31 @@ TEST_F(RealVuzidiManagerTest, TheExchangeConfigurationSetsWalletsAgeAndFactors) 
     EXPECT_EQ(realVuzidiManager->calcMoneyExchange(500000).payout, 49);
 }
 
+// Each number of the exchange configuration held to its range: a factor or fee
+// outside it reads as missing, so the rate shows 0 and the exchange answers nothing.
+TEST_F(RealVuzidiManagerTest, ExchangeNumbersOutsideTheirRangeReadAsMissing) {
+    struct Row {
+        json value;
+        double factor;  // coinFactor read back
+        bool exchanges;  // an exchange with the value as the percentage fee
+    };
+    const Row rows[] = {
+        {1e300, 0, false}, {-1, 0, false}, {2147483648.0, 2147483648.0, false},
+        {1e9, 1e9, false}, {"ten", 0, false}, {nullptr, 0, false}, {"2.5", 2.5, true}, {1, 1, true},
+    };
+    int answers = 0;
+    for (const auto& row : rows) {
+        reply("real-money/getExchangeData",
+              {{"config", {{"cashout", {{"minTransactionFee", 1}, {"percentageTransactionFee", row.value},
+                                        {"divisor", 10000}, {"coinFactor", row.value}, {"currencyFactor", -0.5}}}}}});
+        realVuzidiManager->callExchangeConfigData({});
+        ASSERT_TRUE(waitForAnswersOf("real-money/getExchangeData", ++answers)) << row.value;
+        EXPECT_EQ(realVuzidiManager->getCoinFactor(), row.factor) << row.value;
+        EXPECT_EQ(realVuzidiManager->getCurrencyFactor(), 0) << row.value;
+        EXPECT_EQ(realVuzidiManager->calcMoneyExchange(500000).payout > 0, row.exchanges) << row.value;
+    }
+}
+
 TEST_F(RealVuzidiManagerTest, AnswersAfterALogoutStoreNothingAndTheLogoutDropsThePlayersData) {
     reply("shop/initRealData", {{"coins", json::array({{{"id", "a"}, {"currency", "€"}, {"amount", 1}}})},
                                 {"userData", {{"forename", "A"}}}});

@@ -89,6 +89,30 @@ TEST_F(TransHistoryTest, RowsStandNewestFirstWithTheirTextsAsSentAndNumbersAsMon
     history->destroy();  // a second time does nothing
 }
 
+// A long history makes only the rows around the view, whichever part of it
+// the player has scrolled to, and each row still stands at its own place.
+TEST_F(TransHistoryTest, ALongHistoryMakesOnlyTheRowsAroundTheView) {
+    constexpr int kRows = 5000;
+    json rows = json::array();
+    for (int i = 0; i < kRows; ++i) rows.push_back(row(i, kRows - i));
+    auto history = open(rows);
+    const auto& list = *history->list();
+    const auto made = [&list] { return list.items().size(); };
+    ASSERT_GT(made(), 0u);
+    EXPECT_LT(made(), 2 * transferList::List::kRowsAround + 40);
+    EXPECT_EQ(list.firstItem(), 0u);
+    EXPECT_DOUBLE_EQ(list.scroll()->scrollHeight(), 20 + 25.0 * (kRows - 1) + 20);
+
+    list.scroll()->scrollToPosition({.y = list.scroll()->height() - list.scroll()->scrollHeight(), .timeMs = 0});
+    engine::runtime().advance(20);
+    ASSERT_GT(made(), 0u);
+    EXPECT_LT(made(), 2 * transferList::List::kRowsAround + 40);
+    EXPECT_EQ(list.firstItem() + made(), static_cast<std::size_t>(kRows)) << "the last row is made";
+    EXPECT_EQ(rowTexts(list.items().back()->getView()).at(1), std::to_string(kRows - 1));
+    EXPECT_DOUBLE_EQ(list.items().back()->getView()->y(), 20 + 25.0 * (kRows - 1));
+    history->destroy();
+}
+
 TEST_F(TransHistoryTest, ARowWithoutAStatusLeavesItsStatusColumnEmpty) {
     auto history = open(json::array({row(1, 10, nullptr, 5)}));
     ASSERT_EQ(history->list()->items().size(), 1u);

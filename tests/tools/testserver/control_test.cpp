@@ -76,14 +76,28 @@ TEST_F(Control, TheHostileModeRewritesRepliesBySeed) {
   const std::function<void(const json&)> collect = [&](const json& value) {
     kinds.insert(std::string(value.type_name()) + (value == json(1e300) ? " 1e300" : ""));
     if (value.is_string() && value.get_ref<const std::string&>().size() == 100 * 1024) kinds.insert("100 KB");
+    if (value.is_string() && value.get_ref<const std::string&>().size() == 200) kinds.insert("200 characters");
+    if (value == json(2147483648.0)) kinds.insert("2^31");
+    if (value == json("12abc") || value == json("1e+300")) kinds.insert("letters or an exponent in a number");
+    if (value.is_array() && value.size() == 10000) kinds.insert("10,000 entries");
+    if (value.is_object() && value.contains("amount") != value.contains("name")) kinds.insert("a key missing");
     if (value.is_structured()) {
       for (const auto& item : value) collect(item);
     }
   };
-  for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+  for (std::uint64_t seed = 1; seed <= 12; ++seed) {
     for (const auto& reply : hostile(seed)) collect(reply);
   }
-  for (const char* kind : {"number 1e300", "null", "string", "object", "100 KB"}) EXPECT_TRUE(kinds.count(kind)) << kind;
+  for (const char* kind : {"number 1e300", "null", "string", "object", "100 KB", "200 characters", "2^31",
+                           "letters or an exponent in a number", "10,000 entries", "a key missing"}) {
+    EXPECT_TRUE(kinds.count(kind)) << kind;
+  }
+
+  // Only another feature's paths: this path's replies stay as they are.
+  control("hostile", {{"seed", 7}, {"only", {"other/path", "push"}}});
+  EXPECT_EQ(parse(post(server().plainUrl("/many")).body), plain);
+  control("hostile", {{"seed", 7}, {"only", {"many"}}});
+  EXPECT_NE(parse(post(server().plainUrl("/many")).body), plain);
 
   control("hostile", {{"seed", nullptr}});
   EXPECT_EQ(parse(post(server().plainUrl("/many")).body), plain);

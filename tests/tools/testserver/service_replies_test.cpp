@@ -137,6 +137,15 @@ TEST_F(ServiceReplies, AMergeStepLaysItsFieldsOverTheScenarioReplyOnce) {
   EXPECT_EQ(parse(post(server().url("/no/such/file"), "{}", ca()).body), json({{"status", 200}, {"n", 1}}));
 }
 
+TEST_F(ServiceReplies, ARepeatStandsForAListOfCopiesThatVary) {
+  server().setReply("long", json{{"list", {{"@repeat", 3}, {"@item", {{"id", 10}, {"at", 1.5}, {"name", "x"}}},
+                                           {"@vary", {{"id", 2}, {"at", -0.5}, {"name", 1}}}}},
+                                 {"none", {{"@repeat", "many"}, {"@item", 1}}}});
+  EXPECT_EQ(parse(post(server().plainUrl("/long")).body), json::parse(R"({"list": [
+      {"id": 10, "at": 1.5, "name": "x"}, {"id": 12, "at": 1.0, "name": "x"}, {"id": 14, "at": 0.5, "name": "x"}],
+      "none": []})"));
+}
+
 TEST_F(ServiceReplies, PickTheReplyByAFieldOfThePostedBody) {
   server().setReply("pick", json{{"@byField", "gameId"},
                                  {"@cases", {{"4", {{"n", 4}}},

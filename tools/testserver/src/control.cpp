@@ -92,7 +92,7 @@ ControlAnswer post(Services& s, const std::string& name, const json& in) {
   if (name == "push") {
     const std::string event = in.value("event", "u");
     const std::string text = in.contains("text") ? in.at("text").get<std::string>() : in.at("message").dump();
-    const std::string sent = s.hostile.rewrite(s.replies.filled(text), "push:" + event);
+    const std::string sent = s.hostile.rewrite(s.replies.filled(text), "push:" + event, "push");
     return ok({{"sent", s.sockets.sendText(targetOf(in), eventFrame(event, sent))}});
   }
   if (name == "hostile") {
@@ -101,7 +101,13 @@ ControlAnswer post(Services& s, const std::string& name, const json& in) {
       s.hostile.set(std::nullopt);
       return ok({{"hostile", false}});
     }
-    s.hostile.set(seed.get<std::uint64_t>(), in.value("percent", HostileTable::kDefaultPercent));
+    std::set<std::string, std::less<>> only;
+    if (const auto it = in.find("only"); it != in.end() && it->is_array()) {
+      for (const auto& scope : *it) {
+        if (scope.is_string()) only.insert(scope.get<std::string>());
+      }
+    }
+    s.hostile.set(seed.get<std::uint64_t>(), in.value("percent", HostileTable::kDefaultPercent), std::move(only));
     return ok({{"hostile", true}, {"seed", seed}});
   }
   if (name == "count") {

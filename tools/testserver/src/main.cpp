@@ -14,6 +14,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: testserver [--port N] [--plain-port N] [--scenario DIR] [--content DIR] [--hostile SEED]\n"
+    "                  [--hostile-only PATH,PATH,...]\n"
     "  --port N        TLS port on 127.0.0.1; 0 picks a free one (default 0)\n"
     "  --plain-port N  plain-HTTP port; 0 picks a free one, -1 opens none (default 0)\n"
     "  --scenario DIR  folder of service replies (default: the source tree's default scenario)\n"
@@ -22,6 +23,8 @@ constexpr const char* kUsage =
     "  --spend-faults FILE  fault the first reply of each spending path listed in FILE (one a line)\n"
     "                  and log a repeat of the same spend\n"
     "  --spend-seed N  the seed that picks each spend's fault (default 1)\n"
+    "  --hostile-only LIST  with --hostile: only these service paths (comma-separated; \"push\":\n"
+    "                  the pushes sent through the control endpoint)\n"
     "Once listening it prints port=, plain_port=, ca_file=, scenario= and content= lines.\n";
 
 int toInt(std::string_view option, const char* text) {
@@ -74,6 +77,15 @@ int main(int argc, char** argv) {
       if (!options.spendFaultSeed) options.spendFaultSeed = 1;
     } else if (arg == "--spend-seed") {
       options.spendFaultSeed = static_cast<std::uint64_t>(std::strtoull(value, nullptr, 10));
+    } else if (arg == "--hostile-only") {
+      std::string_view list = value;
+      while (!list.empty()) {
+        const auto comma = list.find(',');
+        const auto item = list.substr(0, comma);
+        if (!item.empty()) options.hostileOnly.emplace_back(item);
+        if (comma == std::string_view::npos) break;
+        list.remove_prefix(comma + 1);
+      }
     } else {
       std::fprintf(stderr, "testserver: unknown option \"%s\"\n%s", argv[i - 1], kUsage);
       return 2;

@@ -46,6 +46,39 @@ void layOver(json& base, const json& over) {
   for (const auto& [name, value] : over.items()) layOver(base[name], value);
 }
 
+// {"@repeat": N, "@item": VALUE, "@vary": {"field": step}} anywhere in a reply stands for a list of
+// N copies of VALUE in which each numeric field named in "@vary" grows by its step from one copy to
+// the next: long lists without a file of that length.
+constexpr std::int64_t kMostRepeats = 1'000'000;
+
+void expandRepeats(json& value) {
+  if (value.is_object() && value.contains("@repeat")) {
+    const json& times = value.at("@repeat");
+    const std::int64_t n = times.is_number_integer() ? std::clamp<std::int64_t>(times.get<std::int64_t>(), 0, kMostRepeats) : 0;
+    const json item = value.contains("@item") ? value.at("@item") : json();
+    const json vary = value.contains("@vary") && value.at("@vary").is_object() ? value.at("@vary") : json::object();
+    json list = json::array();
+    for (std::int64_t i = 0; i < n; ++i) {
+      json copy = item;
+      for (const auto& [field, step] : vary.items()) {
+        if (!copy.is_object() || !copy.contains(field) || !copy[field].is_number() || !step.is_number()) continue;
+        const auto k = static_cast<double>(i);
+        if (copy[field].is_number_integer() && step.is_number_integer()) {
+          copy[field] = copy[field].get<std::int64_t>() + step.get<std::int64_t>() * i;
+        } else {
+          copy[field] = copy[field].get<double>() + step.get<double>() * k;
+        }
+      }
+      list.push_back(std::move(copy));
+    }
+    value = std::move(list);
+    return;
+  }
+  if (value.is_structured()) {
+    for (auto& item : value) expandRepeats(item);
+  }
+}
+
 // The folder, then the base it names in "@base.json", and so on. A base is a sibling folder named
 // plainly (no separators, no dots); a cycle or a bad name ends the chain with a log line.
 std::vector<std::filesystem::path> baseChain(const std::filesystem::path& dir, const LogFn& log) {
@@ -219,11 +252,12 @@ HttpReply ReplyBook::fromRuleText(const std::string& key, const std::string& tex
     if (it != placeholders_.end()) return it->second;
     return timePlaceholder(name, now);
   });
-  const json rule = json::parse(filled, nullptr, false);
+  json rule = json::parse(filled, nullptr, false);
   if (rule.is_discarded()) {
     log_(fmt::format("{} for \"/{}\" is not valid JSON: answering 500", origin, key));
     return errorReply(500, "scenario reply is not valid JSON");
   }
+  expandRepeats(rule);
   try {
     return fromRule(key, rule, beneath, requestBody);
   } catch (const json::exception& e) {

@@ -60,8 +60,11 @@ struct Server::Impl {
         services(options.scenarioDir, options.contentDir, options.log, options.pingInterval, options.pingTimeout) {
     services.scenarioDir = options.scenarioDir;
     services.scriptedPushes = options.scriptedPushes;
-    if (options.hostileSeed) services.hostile.set(options.hostileSeed);
     if (options.spendFaultSeed) services.spendFaults.set(options.spendFaultSeed, options.spendFaultPaths);
+    if (options.hostileSeed) {
+      services.hostile.set(options.hostileSeed, HostileTable::kDefaultPercent,
+                           {options.hostileOnly.begin(), options.hostileOnly.end()});
+    }
   }
 
   Options options;

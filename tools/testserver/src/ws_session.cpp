@@ -205,7 +205,8 @@ class WsSession final : public PushSocket, public std::enable_shared_from_this<W
       services_.log(fmt::format("@pushes.json: entry skipped: {}", entry.dump()));
       return false;
     }
-    const std::string message = services_.hostile.rewrite(entry["message"].dump(), "push:" + event.get<std::string>());
+    const std::string message = services_.hostile.rewrite(entry["message"].dump(), "push:" + event.get<std::string>(),
+                                                             "scripted-push");
     enqueue(Out{Out::Text, eventFrame(event.get<std::string>(), message)});
     return true;
   }

@@ -43,12 +43,18 @@ std::string stripSeparators(std::string text) {
 
 bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
+// In plain decimal: never in exponent form ("1e-300" reads as garbage), a
+// number wider than an amount in the short form, at most six decimals.
 std::string numberText(double value) {
-    if (std::isfinite(value) && value == std::floor(value) && std::abs(value) < 1e15)
-        return std::to_string(static_cast<long long>(value));
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%g", value);
-    return buffer;
+    if (!std::isfinite(value)) return "0";
+    if (value == std::floor(value) && std::abs(value) < 1e15) return std::to_string(static_cast<long long>(value));
+    if (std::abs(value) >= 1e15) return kit::Utils::formatNumber2(value, 0);
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.6f", value);
+    std::string text = buffer;
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    return text == "-0" ? "0" : text;
 }
 
 // A field as text: text as it stands, numbers in plain decimal, else "".
@@ -154,7 +160,8 @@ std::shared_ptr<RewardIcon> createItem(const json& reward, bool hideText, const 
 std::string calcTime(std::optional<double> seconds) {
     if (!seconds || std::isnan(*seconds)) return "";
     // A server amount times its unit can pass what a whole number holds.
-    const auto total = static_cast<long long>(std::floor(std::clamp(*seconds, -1e15, 1e15)));
+    // A duration below zero has run out: "00:00:-1" reads as garbage.
+    const auto total = static_cast<long long>(std::floor(std::clamp(*seconds, 0.0, 1e15)));
     const long long days = total / 86400;
     const long long hours = total / 3600;
     const long long restHours = hours - 24 * days;
@@ -189,7 +196,11 @@ void RewardIcon::chooseLook() {
     std::string type = lower(nameOf(reward, "type"));
     slug_ = textOf(reward, "slug");
     unit_ = lower(nameOf(reward, "unit"));
-    amount_ = numberOf(reward, "amount").value_or(0);
+    // An amount below zero or wider than an amount is a broken reward (logged
+    // once): it shows no value.
+    amount_ = engine::json::numberInRange(numberOf(reward, "amount").value_or(0), engine::json::range::kAmount,
+                                          "reward icon:amount")
+                  .value_or(0);
     if (type == "inventory" && present(reward, "inventoryItem")) type = nameOf(reward, "inventoryItem");
     type = stripSeparators(without(type, "inventory"));
     slug_ = stripSeparators(lower(slug_));

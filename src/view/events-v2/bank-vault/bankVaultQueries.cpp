@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/core/TimeFormat.h"
 #include "engine/json/JsonRead.h"
 #include "src/manager/dataManager.h"
@@ -79,7 +80,24 @@ std::string BankVaultManager::getRewardName(const json& reward) const {
 
 BankVaultManager::RewardTexts BankVaultManager::getRewardTexts(const json& reward) const {
     const std::string type = typeOf(reward);
-    const double amount = jr::getNumber(reward, "amount", 0, kVaultQueriesLog);
+    // Boosters and premium last a duration in whole seconds, the others count
+    // chips or items. A value outside its range (or a fraction that would
+    // print in exponent form) is a broken record: the tile shows no amount.
+    const bool lasts = type == "PaymentBonus" || type == "PersonalJackpotBooster" || type == "XpBooster" ||
+                       type == "Premium";
+    const json& given = jr::field(reward, "amount");
+    const auto range = lasts ? jr::range::kSeconds : jr::range::kAmount;
+    constexpr std::int64_t kRefused = -1;
+    std::int64_t whole = 0;
+    if (given.is_number()) {
+        whole = jr::wholeNumber(given.get<double>(), kRefused, range, "bank vault:reward amount");
+    } else if (!given.is_null()) {
+        engine::log::once(engine::log::Level::Warn, "bank vault:reward amount type",
+                          "bankVaultManager: a tile reward's amount is not a number; it shows no amount");
+        whole = kRefused;
+    }
+    if (whole == kRefused) return {};
+    const double amount = static_cast<double>(whole);
     kit::TextParams params;
     if (type == "Chips" || (type == "PersonalJackpot" && subTypeOf(reward) == "chips")) {
         params.emplace_back("chips", amount);

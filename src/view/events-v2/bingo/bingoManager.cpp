@@ -1,5 +1,6 @@
 #include "src/view/events-v2/bingo/bingoManager.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -341,16 +342,22 @@ double BingoManager::getPayoutPerField() const {
     if (!record_) return 0;
     const json& list = *record_->payoutPerField;
     if (!list.is_array() || list.empty()) return 0;
-    return jr::getNumber(list.front(), "amount", 0, kBingoLog);
+    return jr::numberInRange(jr::getNumber(list.front(), "amount", 0, kBingoLog), jr::range::kAmount,
+                             "bingo:payoutPerField.amount")
+        .value_or(0);
 }
 
 double BingoManager::getBingoPayOut() const {
     if (!record_) return 0;
     double sum = 0;
     for (const json& entry : *record_->payoutBingo) {
-        if (jr::getString(entry, "type", "", kBingoLog) == "chips") sum += jr::getNumber(entry, "amount", 0, kBingoLog);
+        // A payout below zero or wider than an amount is broken: it adds nothing.
+        if (jr::getString(entry, "type", "", kBingoLog) == "chips")
+            sum += jr::numberInRange(jr::getNumber(entry, "amount", 0, kBingoLog), jr::range::kAmount,
+                                     "bingo:payoutBingo.amount")
+                       .value_or(0);
     }
-    return sum;
+    return std::min(sum, static_cast<double>(jr::range::kAmount.max));
 }
 
 bool BingoManager::hasXmasBox() const {

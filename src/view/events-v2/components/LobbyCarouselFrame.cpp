@@ -14,6 +14,7 @@ public:
     ~CarouselFrame() override { frame_->destroy(); }
     std::shared_ptr<engine::Group> content() override { return frame_->content(); }
     bool hasTeasers() const override { return !frame_->teasers().empty(); }
+    void keepDotsLeftOf(double x) override { frame_->keepDotsLeftOf(x); }
     void destroy() override { frame_->destroy(); }
 
 private:

@@ -1,5 +1,7 @@
 #include "src/view/events-v2/components/LobbyTeaserComponentClass.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Trace.h"
@@ -20,6 +22,8 @@ namespace {
 
 constexpr double kDotStep = 15;
 constexpr double kDotMargin = 4;
+constexpr double kDotPad = 4;  // the plate's rim beside the outer dots
+constexpr double kDotSize = 12;
 
 std::set<std::string> slugsOf(const std::vector<std::shared_ptr<nlohmann::json>>& records) {
     std::set<std::string> slugs;
@@ -49,7 +53,8 @@ void LobbyFrame::init() {
 
     auto bc = kit::_newGrp(content_);
     bc->setY(look.frame->height() / 2 - 28);
-    kit::_newImg(bc, "events/lobbyteaser-bc-bg")->setY(12);
+    bcPlate_ = kit::_newImg(bc, "events/lobbyteaser-bc-bg");
+    bcPlate_->setY(12);
     bcGroup_ = kit::_newGrp(bc);
     bcGroup_->setY(12.5);
     look.addFrame();
@@ -128,22 +133,46 @@ void LobbyFrame::createList(const std::vector<std::shared_ptr<nlohmann::json>>& 
 
 void LobbyFrame::buildDots() {
     bcContent_ = kit::_newGrp(bcGroup_);
-    double rowWidth = 0;
     for (std::size_t k = 0; k < list_.size(); ++k) {
         auto dot = kit::_newGrp(bcContent_);
         dot->setX(static_cast<double>(k) * kDotStep);
+        // Drawn smaller than the radio art's own size, so that neighbours
+        // keep apart at the row's step and each dot sits on the plate.
         auto holder = kit::_newImg(dot, "common-v2/bc_holder");
+        const double shrink = kDotSize / std::max(1.0, holder->width());
+        holder->setScale(shrink, shrink);
+        dotWidth_ = kDotSize;
         auto active = kit::_newImg(dot, "common-v2/bc_active");
+        active->setScale(shrink, shrink);
         active->setVisible(k == 0);
         bcList_.push_back(active);
-        rowWidth = static_cast<double>(k) * kDotStep + holder->width();
     }
-    // Many teasers make a row wider than the window: it shrinks to fit, so
-    // no dot reaches over the games beside the carousel.
-    const double fit = kTeaserWidth - 2 * kDotMargin;
-    const double scale = rowWidth > fit ? fit / rowWidth : 1.0;
+    placeDots();
+}
+
+void LobbyFrame::keepDotsLeftOf(double x) {
+    dotsRight_ = std::min(x, kTeaserWidth / 2);
+    placeDots();
+}
+
+void LobbyFrame::placeDots() {
+    if (!bcContent_ || !bcPlate_) return;
+    // The row keeps its step; many teasers make it wider than the room in
+    // the window's bottom, so the row shrinks as a whole, and the plate
+    // widens under it, so every dot stands on the plate and none reaches
+    // past the window or onto the host's corner button.
+    const std::size_t n = bcList_.size();
+    const double row = n > 0 ? static_cast<double>(n - 1) * kDotStep + dotWidth_ : 0;
+    const double left = -kTeaserWidth / 2 + kDotMargin, right = dotsRight_ - kDotMargin;
+    const double room = std::max(0.0, right - left);
+    const double scale = row + 2 * kDotPad > room && row > 0 ? std::max(0.0, room - 2 * kDotPad) / row : 1.0;
+    const double natural = std::max(1.0, bcPlate_->width());
+    const double plate = std::min(room, std::max(natural, row * scale + 2 * kDotPad));
+    const double centre = std::clamp(0.0, left + plate / 2, std::max(left + plate / 2, right - plate / 2));
+    bcPlate_->setXScale(plate / natural);
+    bcPlate_->setX(centre);
     bcContent_->setScale(scale, scale);
-    bcContent_->setX((-rowWidth / 2 + 13) * scale);
+    bcContent_->setX(centre - static_cast<double>(n > 0 ? n - 1 : 0) * kDotStep * scale / 2);
 }
 
 void LobbyFrame::startRotation() {

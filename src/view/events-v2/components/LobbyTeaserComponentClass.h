@@ -50,6 +50,10 @@ public:
     // transition and removes content. The frame is not used again.
     void destroy();
 
+    // Keeps the row of dots and its plate left of x (in content's units),
+    // where the host puts a button of its own at the window's lower corner.
+    void keepDotsLeftOf(double x);
+
     // Turns to the next teaser; at the last one to the first with restart,
     // else it stays.
     void goToNext(bool restart);
@@ -64,6 +68,7 @@ public:
     const std::shared_ptr<engine::Group>& container() const { return container_; }
     const std::shared_ptr<engine::Group>& strip() const { return listGroup_; }
     const std::vector<std::shared_ptr<engine::DisplayObject>>& activeDots() const { return bcList_; }
+    const std::shared_ptr<engine::DisplayObject>& dotsPlate() const { return bcPlate_; }
     int builds() const { return builds_; }
     bool rotating() const { return rotating_; }
 
@@ -82,6 +87,8 @@ private:
     void createList(const std::vector<std::shared_ptr<nlohmann::json>>& records);
     void clearList();
     void buildDots();
+    // Places the built row of dots and its plate in the room left for them.
+    void placeDots();
     void startRotation();
     void stopRotation();
     void enableDot(std::size_t index, bool shown);
@@ -95,6 +102,8 @@ private:
     void announceCurrent() const;
 
     std::shared_ptr<engine::Group> content_, container_, listGroup_, bcGroup_, bcContent_;
+    std::shared_ptr<engine::DisplayObject> bcPlate_;
+    double dotsRight_ = kTeaserWidth / 2, dotWidth_ = 0;
     std::vector<std::shared_ptr<Teaser>> list_;
     std::vector<std::shared_ptr<engine::DisplayObject>> bcList_;
     // The slugs of the records the strip was last built from: a record whose

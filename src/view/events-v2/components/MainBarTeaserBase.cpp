@@ -1,5 +1,6 @@
 #include "src/view/events-v2/components/MainBarTeaserBase.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -57,10 +58,15 @@ std::string MainBarTeaserBase::mainbarPath(const std::string& name, const char* 
 }
 
 // Compared as shown: a total that reads "0" is none.
+// Spins are counts: one below zero or wider than an amount is a broken
+// record (logged once) and reads as 0, never "-999T+ / 10".
 std::string MainBarTeaserBase::countText(double count, double total) {
-    const std::string shownTotal = kit::Utils::formatNumber(total);
+    const auto held = [](double value, const char* what) {
+        return jr::numberInRange(value, jr::range::kAmount, what).value_or(0);
+    };
+    const std::string shownTotal = kit::Utils::formatNumber(held(total, "main bar teaser:total"));
     if (shownTotal == "0") return "-";
-    return kit::Utils::formatNumber(count) + " / " + shownTotal;
+    return kit::Utils::formatNumber(held(count, "main bar teaser:count")) + " / " + shownTotal;
 }
 
 void MainBarTeaserBase::loadAssets() {
@@ -122,6 +128,12 @@ void MainBarTeaserBase::onAssetsComplete(BulkImageList& list) {
         button->view()->setX(halfWidth - info->group->width() / 2);
     }
     onBuilt();
+    // A background larger than the bar's teaser window shrinks the strip as
+    // a whole into it, so its ends and the info button stay in view.
+    if (auto* bg = list.find("bg"); bg && bg->group && bg->group->width() > 0 && bg->group->height() > 0) {
+        const double fit = std::min({1.0, kWindowWidth / bg->group->width(), kWindowHeight / bg->group->height()});
+        content_->setScale(fit, fit);
+    }
 }
 
 std::function<void()> MainBarTeaserBase::refreshWhileBuilt(std::function<void()> unlisten) {

@@ -24,6 +24,8 @@ class TextObject;
 class MainBarTeaserBase : public Teaser {
 public:
     static constexpr const char* kSpinnerBack = "common-v2/loader_bg";
+    // The opening of the main bar's teaser window.
+    static constexpr double kWindowWidth = 160, kWindowHeight = 40;
     static constexpr const char* kSpinnerRotator = "common-v2/loader_rotator";
 
     ~MainBarTeaserBase() override;

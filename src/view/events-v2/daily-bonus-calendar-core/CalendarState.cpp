@@ -157,7 +157,10 @@ void CalendarCore::setData(const json& reply) {
 
 void CalendarCore::takeDonations(const json& donations) {
     if (!donations.is_object()) return;  // false keeps the figures of the last answer
-    donationAmount_ = jr::getNumber(donations, "amount", 0, "dbc");
+    // An amount below zero or of more than 15 digits is a broken answer: 0.
+    donationAmount_ =
+        jr::numberInRange(jr::getNumber(donations, "amount", 0, "dbc"), jr::range::kAmount, "dbc:donations.amount")
+            .value_or(0);
     donationProgress_ = jr::field(donations, "progress");
     if (!edition_.readsRanking) return;
     const auto& ranking = objectOrEmpty(donations, "ranking");

@@ -18,6 +18,8 @@ bool isAmount(double chips) {
     return chips >= 0 && chips <= static_cast<double>(engine::json::range::kAmount.max);
 }
 
+constexpr int kBoardPlaces = 12;
+
 int wholeOf(const json& dond, const char* key, engine::json::Range range = engine::json::range::kCount) {
     return static_cast<int>(engine::json::getInt(dond, key, 0, kContext, range));
 }
@@ -30,7 +32,13 @@ BriefcaseGameRecord BriefcaseGameRecord::parse(const json& dond) {
     // Counts of cases: the teaser shows one per slot of its pile at most; a
     // need beyond any list is held to the largest, so it still shows them all.
     record.amount = wholeOf(dond, "amount");
-    record.max = wholeOf(dond, "max", {0, engine::json::range::kCount.max, true});
+    // A full game has at most twelve cases, the board's and the teasers'
+    // places. A record without a whole number of 1 to 12 there (missing, a
+    // text, 0, 10000) would read "all 0 cases collected" beside an open door,
+    // or ask for more cases than a game holds: it counts as the full board.
+    // No record at all (an empty one) has no game and no cases.
+    record.max = wholeOf(dond, "max", {1, kBoardPlaces});
+    if (record.max < 1 && dond.is_object() && !dond.empty()) record.max = kBoardPlaces;
     record.progress = engine::json::getNumber(dond, "progress", 0, kContext);
     record.round = wholeOf(dond, "round");
     record.needed = wholeOf(dond, "needed");

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/display/FillEffect.h"
 #include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Mask.h"
 #include "engine/scene/DisplayMetrics.h"
@@ -44,7 +45,13 @@ kit::ColorSpec chipsGradient() {
     return kit::Utils::gradient(top, bottom);
 }
 
-std::string shortChips(std::optional<double> amount) { return kit::Utils::formatNumber2(amount.value_or(0), 1); }
+// Chips of a lobby are an amount: one below zero or wider is a broken offer
+// (logged once) and reads 0, never "-999T+".
+std::string shortChips(std::optional<double> amount) {
+    const auto held = amount ? engine::json::numberInRange(*amount, engine::json::range::kAmount, "gold rush:lobby chips")
+                             : std::nullopt;
+    return kit::Utils::formatNumber2(held.value_or(0), 1);
+}
 
 }  // namespace
 

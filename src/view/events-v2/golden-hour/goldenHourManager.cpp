@@ -46,6 +46,15 @@ constexpr std::int64_t kProgressResetMs = 100;
 // "yyyy-mm-dd hh:mm:ss" gives "hh:mm", the digits as written; any other form
 // gives "" (the entry is still listed).
 std::string clockTimeOf(const std::string& serverTime) {
+    // The regex engine recurses once per character it matches: a text of
+    // kilobytes of digits overflows the stack. No date and time is so long.
+    constexpr std::size_t kLongestTime = 64;
+    if (serverTime.size() > kLongestTime) {
+        engine::log::once(engine::log::Level::Warn, std::string(kLog) + ":raffle time",
+                          std::string(kLog) + ": a raffle time of " + std::to_string(serverTime.size()) +
+                              " characters is no date and time");
+        return "";
+    }
     static const std::regex form(R"((\d+)-(\d+)-(\d+)\s(\d+):(\d+):(\d+))");
     std::smatch match;
     if (!std::regex_search(serverTime, match, form)) {

@@ -1,5 +1,6 @@
 #include "src/view/events-v2/shop-tombola/shopTombolaManager.h"
 
+#include <cmath>
 #include <exception>
 #include <utility>
 
@@ -44,6 +45,21 @@ std::optional<std::string> asText(const json& value) {
         return static_cast<double>(whole) == d ? std::to_string(whole) : value.dump();
     }
     return std::nullopt;
+}
+
+// A ticket's number as text: a number sent for it is whole and of at most 15
+// digits; a fraction or a wider one (which prints in exponent form,
+// "1E+300") is none.
+std::optional<std::string> lotText(const json& value) {
+    if (value.is_number_float()) {
+        const double d = value.get<double>();
+        if (!(std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 1e15)) {
+            engine::log::once(engine::log::Level::Warn, "shopTombola:lot",
+                              "shopTombolaManager: a ticket number is not a whole number of at most 15 digits");
+            return std::nullopt;
+        }
+    }
+    return asText(value);
 }
 
 std::optional<double> asNumber(const json& value) {
@@ -100,7 +116,7 @@ void ShopTombolaManager::applyUserInit(const json& reply) {
                 engine::log::warn("shopTombolaManager: a ticket that is no record skipped");
                 continue;
             }
-            next.lots.push_back({asText(jr::field(entry, "lot")).value_or(""), jr::getInt(entry, "created", 0, kTombolaLog)});
+            next.lots.push_back({lotText(jr::field(entry, "lot")).value_or(""), jr::getInt(entry, "created", 0, kTombolaLog)});
         }
     } else if (!lots.is_null()) {
         engine::log::warn("shopTombolaManager: lots is no list; no tickets");
@@ -108,7 +124,7 @@ void ShopTombolaManager::applyUserInit(const json& reply) {
     const json& winner = jr::field(reply, "winner");
     if (winner.is_object()) {
         next.winner.userId = asText(jr::field(winner, "userId")).value_or(NO_WINNER);
-        next.winner.lot = asText(jr::field(winner, "lot")).value_or("");
+        next.winner.lot = lotText(jr::field(winner, "lot")).value_or("");
         next.winner.claimed = jr::getBool(winner, "claimed", false, kTombolaLog);
     }
     data_ = std::move(next);
@@ -142,8 +158,13 @@ void ShopTombolaManager::initConfig() {
     number("winAmount", figures_.winAmount);
     number("raffleDate", figures_.raffleDate);
     if (const json& v = jr::field(output, "minPurchase"); !v.is_null()) {
-        if (asNumber(v)) figures_.minPurchase = *asText(v);
-        else engine::log::warn("shopTombolaManager: minPurchase is no number; kept");
+        // The least purchase is an amount: one outside that range is kept out too.
+        const auto least = asNumber(v);
+        if (least && jr::numberInRange(*least, jr::range::kAmount, "shopTombola:minPurchase")) {
+            if (auto text = asText(v)) figures_.minPurchase = *text;
+        } else {
+            engine::log::warn("shopTombolaManager: minPurchase is no amount; kept");
+        }
     }
     figures_.startEvent = jr::getInt(*event, "start", 0, kTombolaLog, jr::range::kTimeSeconds);
     figures_.endEvent = jr::getInt(*event, "end", 0, kTombolaLog, jr::range::kTimeSeconds);

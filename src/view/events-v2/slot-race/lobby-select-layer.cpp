@@ -107,6 +107,28 @@ void LobbySelectLayer::addBox(engine::Group& content, const std::string& key, in
         engine::log::warn("slot race: the lobby offer \"" + key + "\" is incomplete and was left out");
         return;
     }
+    // Prizes and bets are amounts, flags a count: an offer holding a number
+    // outside its range (a prize below zero, a bet of an integer's minimum) is
+    // left out like an incomplete one, rather than shown.
+    struct Number {
+        const json& value;
+        jr::Range range;
+    };
+    std::vector<Number> numbers = {{jr::field(offer, "minbet"), jr::range::kAmount},
+                                   {jr::field(offer, "maxbet"), jr::range::kAmount}};
+    for (const char* slot : {"1", "2", "3"}) {
+        numbers.push_back({jr::field(jr::field(rewards, slot), "amount"), jr::range::kAmount});
+        numbers.push_back({jr::field(flags, slot), jr::range::kCount});
+    }
+    for (const auto& [value, range] : numbers) {
+        if (value.is_null()) continue;
+        const auto number = jsonvalues::toNumber(value);
+        if (!number || !jr::numberInRange(*number, range, "slot race:lobby offer " + key)) {
+            engine::log::once(engine::log::Level::Warn, "slot race:lobby offer numbers " + key,
+                              "slot race: the lobby offer \"" + key + "\" holds a number outside its range and was left out");
+            return;
+        }
+    }
     boxes_.push_back(key);
     auto box = kit::_newGrp(&content);
     box->setName("slot-race.lobby.box." + key);

@@ -34,6 +34,14 @@ namespace channelrace::slot {
 
 namespace {
 
+// Flags won are a count: a value outside it is a broken reply (logged once)
+// and the count held stays, never "-1" on the main bar; none counts as 0.
+double flagCountOf(const json& value, double held) {
+    const auto number = jsonvalues::toNumber(value);
+    if (!number) return 0;
+    return jr::numberInRange(*number, jr::range::kCount, "slot race:flags").value_or(held);
+}
+
 constexpr const char* kSlotRaceContext = "slot race";
 
 std::optional<std::int64_t> msField(const json& record, const char* key) {
@@ -129,7 +137,7 @@ void SlotRace::init(const json& config) {
                 return;
             }
             const json& flags = jr::field(data, "flags");
-            flagCount_ = jsonvalues::toNumber(jr::field(flags, "flags")).value_or(0);
+            flagCount_ = flagCountOf(jr::field(flags, "flags"), 0);
             const json& steps = jr::field(flags, "steps");
             flagList_ = steps.is_array() ? steps : json::array();
             active_ = true;
@@ -146,7 +154,7 @@ void SlotRace::init(const json& config) {
 void SlotRace::notifyUpdate() { updateListeners_.notifyProtected("slotRaceManager"); }
 
 void SlotRace::setFlags(const json& flags, const json& steps) {
-    flagCount_ = jsonvalues::toNumber(flags).value_or(0);
+    flagCount_ = flagCountOf(flags, flagCount_);
     flagList_ = steps.is_array() ? steps : json::array();
     notifyUpdate();
 }

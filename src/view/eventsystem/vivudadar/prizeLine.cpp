@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
 #include "src/manager/theBallManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
@@ -32,7 +33,11 @@ void VivudaDarView::createPrizeLine(bool risk) {
     if (!prizes.is_array()) return;
     for (std::size_t n = 1; n <= prizes.size() && n <= 11; ++n) {
         if (!prizes[n - 1].is_number()) continue;
-        const auto [number, suffix] = Utils::formatNumber2Split(prizes[n - 1].get<double>(), 2);
+        // A prize below zero or wider than an amount is a broken entry: its slot stays empty.
+        const auto prize = engine::json::numberInRange(prizes[n - 1].get<double>(), engine::json::range::kAmount,
+                                                       "ball drop:prize");
+        if (!prize) continue;
+        const auto [number, suffix] = Utils::formatNumber2Split(*prize, 2);
         const std::size_t fromOutside = std::min(n, 12 - n) - 1;
         const char* colour = (risk ? kRiskColours : kNormalColours)[fromOutside];
         const double extra = n == 6 ? 2 : 0;

@@ -32,9 +32,10 @@ std::string pictureOfType(const std::string& type) {
     return "";
 }
 
-// A star count as shown on a node; a value past any journey's stars reads 0.
+// A star count as shown: a value outside a count's range shows 0 (logged),
+// never a number converted out of range.
 std::string count(double value) {
-    return std::to_string(engine::json::wholeNumber(value, 0, engine::json::range::kLevel, "JourneyNode:stars"));
+    return std::to_string(engine::json::wholeNumber(value, 0, engine::json::range::kCount, "journey node stars"));
 }
 
 }  // namespace
@@ -104,12 +105,11 @@ void JourneyNode::build() {
         check->setScale(0.75, 0.75);
         check->setName(std::string(kName) + ".check");
     }
-    const auto starsMin =
-        engine::json::getInt(node_.requirements, "starsMin", 0, "JourneyNode", engine::json::range::kLevel);
+    const double starsMin = engine::json::getNumber(node_.requirements, "starsMin", 0, "JourneyNode");
     if (node_.status == "restricted" && starsMin > 0) {
         auto bigStar = kit::_newImg(view_, image("maps/big_star"));
         kit::TextOption o;
-        o.text = count(jackpotJourneyManager->getStarsCollected()) + "/" + std::to_string(starsMin);
+        o.text = count(jackpotJourneyManager->getStarsCollected()) + "/" + count(starsMin);
         o.font = UiManager::getBoldFont();
         o.size = 10;
         o.shadowColor = "000000";

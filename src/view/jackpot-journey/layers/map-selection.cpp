@@ -1,5 +1,6 @@
 #include "src/view/jackpot-journey/layers/map-selection.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/display/DisplayObject.h"
@@ -26,6 +27,8 @@ namespace {
 using journeymaps::image;
 
 constexpr std::int64_t kCompassTurnMs = 120000;
+// How far the close button stands in from the window's corner when the screen is wider.
+constexpr double kCloseInset = 6;
 
 }  // namespace
 
@@ -108,7 +111,10 @@ void JourneyMapSelection::present() {
     const auto& metrics = engine::displayMetrics();
     auto closeButton = kit::Interface::createCloseButton(group, [] { uiManager->hideOverlay(); },
                                                          "jackpotjourney/btn_close");
-    closeButton.view->setPosition(metrics.actualContentWidth / 2 - 30, -metrics.actualContentHeight / 2 + 30);
+    // 30 in from the visible top right corner, but on a screen wider than
+    // the window no further out than the window's own corner.
+    closeButton.view->setPosition(std::min(metrics.actualContentWidth / 2 - 30, bgW / 2 - kCloseInset),
+                                  std::max(-metrics.actualContentHeight / 2 + 30, -bgH / 2 + kCloseInset));
     closeButton.view->setName(std::string(kName) + ".close");
 }
 

@@ -22,6 +22,13 @@ constexpr double kFrameSize = 46;  // the 40-unit picture and its ring
 
 constexpr const char* kRankRowContext = "league ranking row";
 
+// A place, a level, a reward and points are never below zero nor wider than
+// an amount: a broken row shows 0 there (logged once).
+double held(const nlohmann::json& user, const char* key, engine::json::Range range) {
+    const double value = engine::json::getNumber(user, key, 0, kRankRowContext);
+    return engine::json::numberInRange(value, range, std::string("league rank row:") + key).value_or(0);
+}
+
 void rowText(engine::Group& parent, const std::string& value, double size, double x, double y,
           const std::string& align = "center", std::optional<double> maxWidth = {}) {
     kit::Utils::createTextOption(&parent, {.text = value, .size = size, .font = UiManager::getBoldFont(), .x = x,
@@ -42,7 +49,7 @@ std::shared_ptr<engine::Group> rankRow(const nlohmann::json& user, const Columns
     row->setName(own ? "league.rankrow.own" : "league.rankrow");
     kit::_newImg(row, "leaguev2/rank_bg")->setName("league.rankrow.bg");
     if (own) kit::_newImg(row, "leaguev2/rank_bg");
-    rowText(*row, kit::Utils::formatNumber(engine::json::getNumber(user, "rank", 0, kRankRowContext)), 12, columns.rank, 0);
+    rowText(*row, kit::Utils::formatNumber(held(user, "rank", engine::json::range::kCount)), 12, columns.rank, 0);
 
     auto avatar = kit::RemoteSourceImage::create(
         {.url = avatarUrl(user), .placeholder = "common/friends_facebook", .width = 40, .height = 40});
@@ -58,10 +65,10 @@ std::shared_ptr<engine::Group> rankRow(const nlohmann::json& user, const Columns
     framed->setX(columns.player);
     rowText(*row, engine::json::getString(user, "name", {}, kRankRowContext, engine::json::kTextLimit), 11, columns.player + 20, -7, "left", 140);
     kit::_newImg(row, "leaguev2/level_icon")->setPosition(columns.player + 27, 9);
-    rowText(*row, kit::Utils::formatNumber(engine::json::getNumber(user, "level", 0, kRankRowContext)), 9, columns.player + 38, 9,
+    rowText(*row, kit::Utils::formatNumber(held(user, "level", engine::json::range::kLevel)), 9, columns.player + 38, 9,
          "left");
-    rowText(*row, kit::Utils::formatNumber2(engine::json::getNumber(user, "reward", 0, kRankRowContext)), 11, columns.bonus, 0);
-    rowText(*row, kit::Utils::formatNumber2(engine::json::getNumber(user, "score", 0, kRankRowContext)), 11, columns.points - 8, 0);
+    rowText(*row, kit::Utils::formatNumber2(held(user, "reward", engine::json::range::kAmount)), 11, columns.bonus, 0);
+    rowText(*row, kit::Utils::formatNumber2(held(user, "score", engine::json::range::kAmount)), 11, columns.points - 8, 0);
     kit::_newImg(row, "leaguev2/league_points_icon")->setX(columns.points + 14);
     return row;
 }

@@ -1,5 +1,7 @@
 #include "src/view/loyalty/components/loyaltyCard.h"
 
+#include <algorithm>
+
 #include "engine/display/FillEffect.h"
 #include "engine/display/Group.h"
 #include "src/manager/localizationManager.h"
@@ -44,7 +46,8 @@ std::shared_ptr<LoyaltyCard> LoyaltyCard::init(int rankId) {
         name.borderHex = "b58d5e";
         auto field = createTextField(name);
         card->view_->insert(field->view());
-        const double missing = loyaltyManager->getTargetPoints().to - loyaltyManager->getPoints();
+        // Points beyond the next rank's leave nothing missing, not a count below zero.
+        const double missing = std::max(0.0, loyaltyManager->getTargetPoints().to - loyaltyManager->getPoints());
         auto reach = Utils::createTextOption(
             card->view_.get(),
             cardText(Utils::toUpper(S_("loyalty.mainview_reach_next_step_in",

@@ -17,9 +17,15 @@ using namespace kit;
 
 namespace {
 
+// A field's value in plain decimal (at most two decimals); one below zero or
+// wider than an amount is a broken field and reads 0, never "1e+300".
 std::string writtenValue(double value) {
-    if (std::floor(value) == value && std::fabs(value) < 1e15) return fmt::format("{}", static_cast<long long>(value));
-    return fmt::format("{}", value);
+    if (!std::isfinite(value) || value < 0 || value >= 1e15) return "0";
+    if (std::floor(value) == value) return fmt::format("{}", static_cast<long long>(value));
+    std::string text = fmt::format("{:.2f}", value);
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    return text;
 }
 
 std::shared_ptr<TextObject> outlined(engine::Group& parent, const std::string& text, double size,

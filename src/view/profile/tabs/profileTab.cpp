@@ -136,22 +136,32 @@ void ProfileTab::build() {
     });
 }
 
+// A tab wider than the boxes' pictures (a wide screen) stretches them to its
+// width: the badges stand at the tab's left edge and the buttons at its right.
+void ProfileTab::spanTab(engine::DisplayObject& picture) const {
+    if (picture.width() < width_) picture.setWidth(width_);
+}
+
 void ProfileTab::buildMainBox() {
     main_ = kit::_newGrp();
     main_->setName("profile.main");
     main_->setX(width_ / 2);
     scroll_->insert(main_);
     auto boxTop = kit::_newImg(main_, "profile/profile_box_top_top");
+    spanTab(*boxTop);
     const double topH = boxTop->height();
     boxTop->setY(topH / 2);
     middle_ = kit::_newImg(main_, "profile/profile_box_top_middle");
     middle_->setAnchor(0.5, 0);
     middle_->setY(topH);
     middle_->setHeight(kInnerHeight);
+    spanTab(*middle_);
     bottom_ = kit::_newImg(main_, "profile/profile_box_top_bottom");
+    spanTab(*bottom_);
     bottomY_ = topH + kInnerHeight + bottom_->height() / 2;
     bottom_->setY(bottomY_);
     statsBar_ = kit::_newImg(main_, "profile/profile_box_stats");
+    spanTab(*statsBar_);
     statsBarY_ = bottomY_ + bottom_->height() / 2 + statsBar_->height() / 2;
     statsBar_->setY(statsBarY_);
     statsBar_->setName("profile.main.foldbar");
@@ -245,7 +255,7 @@ std::shared_ptr<engine::Group> ProfileTab::addBox(int index, const std::string& 
     box->setName(kNames[index]);
     box->setX(width_ / 2);
     scroll_->insert(box);
-    kit::_newImg(box, "profile/profile_box_bottom");
+    spanTab(*kit::_newImg(box, "profile/profile_box_bottom"));
     auto button = kit::Interface::createTextButton(
         box.get(), {.text = kit::S_(buttonText), .size = 10, .font = "RobotoCondensed-Regular", .color = std::string("ffffff")},
         "profile/profile_btn", std::move(onTap));

@@ -44,6 +44,7 @@ public:
 
 private:
     void build();
+    void spanTab(engine::DisplayObject& picture) const;
     void buildMainBox();
     void buildStatistics(double top);
     std::shared_ptr<engine::Group> addBox(int index, const std::string& buttonText, std::function<void()> onTap);

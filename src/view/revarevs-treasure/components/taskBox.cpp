@@ -168,7 +168,7 @@ void TaskBox::buildTaskFace() {
         kit::Utils::createTextOption(texts.get(), {.text = kit::S_("revarevstreasure.task_collectsymbols1"), .size = 11,
                                                    .font = UiManager::getBoldFont(), .color = "ffffff", .y = -12});
         kit::Utils::createTextOption(
-            texts.get(), {.text = kit::Utils::formatNumber(jr::getNumber(options, "amount", 0, kContext)) + "x", .size = 11,
+            texts.get(), {.text = kit::Utils::formatNumber(jr::numberInRange(jr::getNumber(options, "amount", 0, kContext), jr::range::kAmount, "treasure:task amount").value_or(0)) + "x", .size = 11,
                           .font = UiManager::getBoldFont(), .color = "ffffff", .x = -12, .anchorX = 1});
         auto image = kit::_newImg(texts, symbol);
         image->setScale(0.4, 0.4);

@@ -26,14 +26,22 @@ const json& jackpotAt(const json& game, std::size_t index) {
     return list.is_array() && index < list.size() && list[index].is_object() ? list[index] : none;
 }
 
+// A jackpot's amount and least bet are amounts: outside that range the record
+// is broken (logged once) and the row shows 0, as one without a jackpot.
+double heldAmount(double value, const char* what) {
+    return engine::json::numberInRange(value, engine::json::range::kAmount, what).value_or(0);
+}
+
 double minBetOf(const json& game, std::size_t index) {
-    return engine::json::getNumber(jackpotAt(game, index), "minBetAmount", 0, "GameRecord");
+    return heldAmount(engine::json::getNumber(jackpotAt(game, index), "minBetAmount", 0, "GameRecord"),
+                      "GameRecord:jackpots.minBetAmount");
 }
 
 double amountOf(const std::string& slug, const json& copy, std::size_t index) {
     const auto shared = dataManager->getGameBySlug(slug);
     const auto& game = shared.is_object() ? shared : copy;
-    return engine::json::getNumber(jackpotAt(game, index), "amount", 0, "GameRecord");
+    return heldAmount(engine::json::getNumber(jackpotAt(game, index), "amount", 0, "GameRecord"),
+                      "GameRecord:jackpots.amount");
 }
 
 std::pair<double, double> grow(const std::string& slug, json& copy, std::size_t index, double by) {

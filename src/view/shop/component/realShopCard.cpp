@@ -33,9 +33,11 @@ std::optional<double> numberOf(const json& value) {
     return std::nullopt;
 }
 
+// A text as sent, a whole number in its digits; a fraction (which prints in
+// exponent form, "1e+300") takes the fallback.
 std::string textOr(const json& value, std::string fallback) {
     if (value.is_string()) return value.get<std::string>();
-    if (value.is_number()) return value.dump();
+    if (value.is_number_integer() || value.is_number_unsigned()) return value.dump();
     return fallback;
 }
 

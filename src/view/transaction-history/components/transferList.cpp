@@ -1,7 +1,9 @@
 #include "src/view/transaction-history/components/transferList.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 #include "engine/widgets/ScrollView.h"
@@ -65,6 +67,8 @@ double List::height() const { return legend_->height() + record_.height; }
 void List::removeItemsViews() {
     for (auto& item : items_) item->destroy();
     items_.clear();
+    rows_.clear();
+    first_ = 0;
     if (scroll_) scroll_->scrollToPosition({.y = 0, .timeMs = kScrollBackMs});
 }
 
@@ -72,15 +76,50 @@ void List::drawListItems(std::vector<transferListItem::Row> items, const std::st
     removeItemsViews();
     std::stable_sort(items.begin(), items.end(),
                      [](const auto& a, const auto& b) { return a.timeStamp > b.timeStamp; });
-    double centre = 0;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        auto item = transferListItem::Item::init(items[i], style_);
-        centre = kFirstRowCentre + kRowStep * static_cast<double>(i);
-        item->getView()->setPosition(record_.width / 2, centre);
-        scroll_->insert(item->getView());
-        items_.push_back(std::move(item));
+    rows_ = std::move(items);
+    const double last = kFirstRowCentre + kRowStep * static_cast<double>(rows_.empty() ? 0 : rows_.size() - 1);
+    scroll_->setScrollHeight(rows_.empty() ? 0 : last + kEndRoom);
+    showRowsInView();
+    if (following_) return;
+    std::weak_ptr<List> weak = weak_from_this();
+    if (weak.expired()) return;
+    following_ = true;
+    engine::runtime().addFrameListener(*view_, [weak](const engine::FrameEvent&) {
+        if (auto list = weak.lock()) list->showRowsInView();
+    });
+}
+
+std::shared_ptr<transferListItem::Item> List::makeItem(std::size_t index) const {
+    auto item = transferListItem::Item::init(rows_[index], style_);
+    item->getView()->setPosition(record_.width / 2, kFirstRowCentre + kRowStep * static_cast<double>(index));
+    scroll_->insert(item->getView());
+    return item;
+}
+
+// Makes the rows from a few screens above the view to a few below it, and
+// drops the others.
+void List::showRowsInView() {
+    if (!scroll_ || scroll_->isRemoved()) return;
+    if (rows_.empty()) return;
+    const double top = -scroll_->contentPosition().y;
+    const auto rowAt = [](double y) { return (y - kFirstRowCentre) / kRowStep; };
+    const double lowest = std::floor(rowAt(top)) - static_cast<double>(kRowsAround);
+    const double highest = std::ceil(rowAt(top + record_.height)) + static_cast<double>(kRowsAround);
+    const std::size_t count = rows_.size();
+    const std::size_t lo = lowest <= 0 ? 0 : std::min(count - 1, static_cast<std::size_t>(lowest));
+    const std::size_t hi = highest <= 0 ? 0 : std::min(count - 1, static_cast<std::size_t>(highest));
+    if (!items_.empty() && first_ == lo && first_ + items_.size() == hi + 1) return;
+    std::vector<std::shared_ptr<transferListItem::Item>> kept;
+    kept.reserve(hi - lo + 1);
+    for (std::size_t i = lo; i <= hi; ++i) {
+        const bool made = !items_.empty() && i >= first_ && i < first_ + items_.size();
+        kept.push_back(made ? std::move(items_[i - first_]) : makeItem(i));
     }
-    scroll_->setScrollHeight(items.empty() ? 0 : centre + kEndRoom);
+    for (auto& item : items_) {
+        if (item) item->destroy();
+    }
+    items_ = std::move(kept);
+    first_ = lo;
 }
 
 void List::destroy() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,7 +13,9 @@ class ScrollView;
 }
 
 // The transaction history's list: a legend over a black area that scrolls
-// vertically, with the rows newest first.
+// vertically, with the rows newest first. Only the rows in view and a few
+// screens around them exist as display objects, made and dropped as the list
+// scrolls, so a history of any length costs what its shown rows cost.
 namespace transferList {
 
 struct Record {
@@ -20,9 +23,11 @@ struct Record {
 };
 Record createDataVo(double width = 250, double height = 250);
 
-class List {
+class List : public std::enable_shared_from_this<List> {
 public:
     static constexpr double kFirstRowCentre = 20, kRowStep = 25, kEndRoom = 20;
+    // Rows kept made above and below the ones in view.
+    static constexpr std::size_t kRowsAround = 40;
     static constexpr std::int64_t kScrollBackMs = 250;
 
     static std::shared_ptr<List> init(Record record);
@@ -38,14 +43,22 @@ public:
 
     double height() const;  // legend and area
     const std::shared_ptr<engine::widgets::ScrollView>& scroll() const { return scroll_; }
+    // The rows made now, in order, the first of them row firstItem().
     const std::vector<std::shared_ptr<transferListItem::Item>>& items() const { return items_; }
+    std::size_t firstItem() const { return first_; }
 
 private:
     Record record_;
     transferListItem::Style style_;
     std::shared_ptr<engine::Group> view_, legend_;
     std::shared_ptr<engine::widgets::ScrollView> scroll_;
+    std::vector<transferListItem::Row> rows_;
     std::vector<std::shared_ptr<transferListItem::Item>> items_;
+    std::size_t first_ = 0;
+    bool following_ = false;  // a frame listener keeps the made rows around the view
+
+    std::shared_ptr<transferListItem::Item> makeItem(std::size_t index) const;
+    void showRowsInView();
 };
 
 }  // namespace transferList

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Log.h"
 #include "engine/display/Group.h"
 #include "engine/json/JsonRead.h"
 #include "src/manager/fontManager.h"
@@ -23,10 +24,16 @@ namespace {
 
 constexpr double kDateGap = 5, kMostMoney = 1e12;
 
-// A number or a text exactly as sent; anything else shows nothing.
+// A text exactly as sent, a whole number in its digits; anything else (a
+// fraction that would print in exponent form among them) shows nothing.
 std::string asSent(const nlohmann::json& value) {
     if (value.is_string()) return value.get<std::string>();
-    if (value.is_number()) return value.dump();
+    if (value.is_number_integer() || value.is_number_unsigned()) return value.dump();
+    if (value.is_number_float()) {
+        const double number = value.get<double>();
+        if (std::isfinite(number) && number == std::floor(number) && std::fabs(number) < 1e15)
+            return std::to_string(static_cast<long long>(number));
+    }
     return {};
 }
 
@@ -46,8 +53,13 @@ std::string amountOf(const nlohmann::json& value) {
     if (!value.is_number()) return asSent(value);
     const double money = value.get<double>();
     if (!std::isfinite(money)) return {};
-    // No wallet holds such an amount: it shows as sent, not as a row of digits.
-    if (std::fabs(money) >= kMostMoney) return asSent(value);
+    // No wallet holds such an amount: a broken row, which shows no amount
+    // rather than a row of digits or an exponent.
+    if (std::fabs(money) >= kMostMoney) {
+        engine::log::once(engine::log::Level::Warn, "transfer:amount",
+                          "transfer list: an amount beyond any wallet is not shown");
+        return {};
+    }
     const std::string currency = realVuzidiManager.exists() ? realVuzidiManager->getCurrencyType() : std::string();
     return centsText(money) + (currency.empty() ? "" : " " + currency);
 }

@@ -54,6 +54,7 @@ std::string plainDecimal(double value) {
     while (!text.empty() && text.back() == '0') text.pop_back();
     if (!text.empty() && text.back() == '.') text.pop_back();
     if (text == "-0" || text.empty()) return "0";
+    kit::Utils::noteFormatted(text);
     return text;
 }
 
@@ -63,7 +64,9 @@ std::string moneyNumber(double value) {
     std::string whole = kit::Utils::formatNumber(value);
     if (value < 0 && std::trunc(value) == 0 && !decimals.empty()) whole = "-0";
     if (decimals.empty()) return whole;
-    return whole + kit::Utils::separatorsFor(kit::_locale()).decimal + decimals;
+    std::string text = whole + kit::Utils::separatorsFor(kit::_locale()).decimal + decimals;
+    kit::Utils::noteFormatted(text);
+    return text;
 }
 
 nlohmann::json numberValue(double value) {

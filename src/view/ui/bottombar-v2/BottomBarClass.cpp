@@ -82,6 +82,9 @@ void BottomBar::build() {
     content->setName(kModule);
     engine::stage().topLayer()->insert(0, content);
     bg = _newImg(content, kBackground);
+    // A screen wider than the plate's picture gets the plate stretched to
+    // its edges, so that no bare strip shows beside the bar.
+    if (const double visible = layoutManager->getWidth(); bg->width() < visible) bg->setWidth(visible);
     content->setPosition((layoutManager->getLeft() + layoutManager->getRight()) / 2, 0);
     content->setY(shownY());
 

@@ -85,7 +85,7 @@ std::shared_ptr<engine::Group> makeRow(const json& row, bool own, const RowLook&
         background->setFillColor(0, 0, 0, 0.3);
     }
     const double left = -rowWidth / 2;
-    label(group.get(), kit::Utils::formatNumber(engine::json::getNumber(row, "rank", 0, kContext)), 13,
+    label(group.get(), kit::Utils::formatNumber(heldNumber(row, "rank", engine::json::range::kCount)), 13,
           left + 0.08 * width, 0, "right", true);
 
     auto avatar = kit::RemoteSourceImage::create(
@@ -122,10 +122,10 @@ std::shared_ptr<engine::Group> makeRow(const json& row, bool own, const RowLook&
     label(group.get(), title, 9, left + 0.17 * width, 8, "left")->group()->setAlpha(0.8);
 
     kit::_newImg(group, "leaderboard/player_level")->setX(left + 0.5 * width);
-    const double level = placeholder ? 0 : engine::json::getNumber(row, "level", 0, kContext);
+    const double level = placeholder ? 0 : heldNumber(row, "level", engine::json::range::kLevel);
     label(group.get(), kit::Utils::formatNumber(level), 10, left + 0.5 * width, 0, "center", true);
     const std::string score =
-        look.score ? *look.score : kit::Utils::formatNumber(engine::json::getNumber(row, "scores", 0, kContext));
+        look.score ? *look.score : kit::Utils::formatNumber(heldNumber(row, "scores", engine::json::range::kAmount));
     if (!score.empty()) {
         label(group.get(), score, 13, left + 0.7 * width, 0, "right", true)->group()->setName("leaderboard.score");
     }
@@ -133,13 +133,18 @@ std::shared_ptr<engine::Group> makeRow(const json& row, bool own, const RowLook&
     const json& reward = engine::json::getObject(row, "reward", kContext);
     if (!placeholder && engine::json::has(reward, "amount")) {
         kit::_newImg(group, "leaderboard/coin_small")->setX(left + 0.86 * width);
-        label(group.get(), kit::Utils::formatNumber(engine::json::getNumber(reward, "amount", 0, kContext)), 12,
+        label(group.get(), kit::Utils::formatNumber(heldNumber(reward, "amount", engine::json::range::kAmount)), 12,
               left + 0.88 * width, -5, "left", true);
         auto bonus = label(group.get(), kit::S_("leaderboard.bonus"), 9, left + 0.88 * width, 8, "left");
         bonus->field()->setFillColor(0.6, 0.6, 0.6);
     }
     if (placeholder) group->setAlpha(0.5);
     return group;
+}
+
+double heldNumber(const json& record, const char* key, engine::json::Range range) {
+    const double value = engine::json::getNumber(record, key, 0, kContext);
+    return engine::json::numberInRange(value, range, std::string("ranking row:") + key).value_or(0);
 }
 
 }  // namespace ranking

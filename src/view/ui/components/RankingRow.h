@@ -8,6 +8,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/display/Forward.h"
+#include "engine/json/JsonRead.h"
 
 // One row of a player ranking, shared by the event leaderboard and the
 // legacy leaderboard: rank, masked avatar in its ring (tinted with a badge
@@ -42,5 +43,9 @@ std::shared_ptr<kit::TextObject> label(engine::Group* parent, const std::string&
                                        const std::string& align = "center", bool bold = false);
 
 std::shared_ptr<engine::Group> makeRow(const nlohmann::json& row, bool own, const RowLook& look);
+
+// A level, score or reward of a row held to `range`: outside it a broken row
+// (logged once) shows 0 there, never "-999T+".
+double heldNumber(const nlohmann::json& record, const char* key, engine::json::Range range);
 
 }  // namespace ranking

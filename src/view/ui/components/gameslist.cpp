@@ -56,52 +56,68 @@ void GamesList::placeFrame() {
     // The carousel's room is left out of the list's clipped frame, so
     // nothing of the list (neither the first game nor the favourites row
     // scrolled off to the left) lies under the carousel.
-    const double w = frameWidth(), h = std::min(height_, maxHeight_);
+    const double top = band_ ? band_->first : 0;
+    const double w = frameWidth(), h = band_ ? band_->second - band_->first : height_;
     scroll_->setWidth(w);
     scroll_->setHeight(h);
-    scroll_->setPosition(frameLeft() + scroll_->anchorX() * w, scroll_->anchorY() * h);
+    scroll_->setPosition(frameLeft() + scroll_->anchorX() * w, top + scroll_->anchorY() * h);
 }
 
-void GamesList::limitHeight(double most) {
-    maxHeight_ = std::max(0.0, most);
+void GamesList::fitBetween(double top, double bottom) {
+    band_ = std::make_pair(top, std::max(top, bottom));
     if (scroll_) placeFrame();
 }
 
+double GamesList::rowCentre() const {
+    if (!band_) return centre_;
+    // In the frame's own units, whose top is the band's top.
+    const double room = band_->second - band_->first - 2 * kBandMargin;
+    return kBandMargin + kReachUp * scale_ + (room - (kReachUp + kReachDown) * scale_) / 2;
+}
+
 void GamesList::layout() {
-    double x = kGap;
+    scale_ = 1;
+    if (band_) {
+        const double room = band_->second - band_->first - 2 * kBandMargin;
+        scale_ = std::clamp(room / (kReachUp + kReachDown), 0.1, 1.0);
+    }
+    const double s = scale_, gap = kGap * s, centre = rowCentre();
+    double x = gap;
     firstGameX_ = x;
     bool upperTaken = false;  // a small item waits for a partner in its column
     double columnWidth = 0;
     for (std::size_t i = 0; i < order_.size(); ++i) {
         auto& item = *order_[i];
+        item.group()->setScale(s, s);
+        const double width = item.itemWidth * s, height = item.itemHeight * s;
         const bool small = !singleRow_ && item.itemHeight <= 115;
         if (i == preCount_) {
-            if (upperTaken) x += columnWidth + kGap;
+            if (upperTaken) x += columnWidth + gap;
             upperTaken = false;
             firstGameX_ = x;
         }
         if (small && upperTaken) {
-            item.group()->setPosition(x + columnWidth / 2, centre_ + item.itemHeight / 2 + kGap / 2);
+            item.group()->setPosition(x + columnWidth / 2, centre + height / 2 + gap / 2);
             slots_[i].left = x;
-            slots_[i].right = x + item.itemWidth;
-            x += std::max(columnWidth, item.itemWidth) + kGap;
+            slots_[i].right = x + width;
+            x += std::max(columnWidth, width) + gap;
             upperTaken = false;
             continue;
         }
-        if (upperTaken) x += columnWidth + kGap;
+        if (upperTaken) x += columnWidth + gap;
         upperTaken = false;
         if (small) {
-            item.group()->setPosition(x + item.itemWidth / 2, centre_ - item.itemHeight / 2 - kGap / 2);
-            columnWidth = item.itemWidth;
+            item.group()->setPosition(x + width / 2, centre - height / 2 - gap / 2);
+            columnWidth = width;
             upperTaken = true;
         } else {
-            item.group()->setPosition(x + item.itemWidth / 2, centre_);
+            item.group()->setPosition(x + width / 2, centre);
         }
         slots_[i].left = x;
-        slots_[i].right = x + item.itemWidth;
-        if (!small) x += item.itemWidth + kGap;
+        slots_[i].right = x + width;
+        if (!small) x += width + gap;
     }
-    if (upperTaken) x += columnWidth + kGap;
+    if (upperTaken) x += columnWidth + gap;
     scroll_->setScrollWidth(std::max(x, frameWidth()));
 }
 
@@ -187,7 +203,7 @@ void GamesList::refreshListIcon(const std::string& slug, const std::function<std
 double GamesList::scrollOffset() const { return scroll_ ? -scroll_->contentPosition().x : 0; }
 
 double GamesList::startOffset() const {
-    return std::max(0.0, firstGameX_ - kGap);
+    return std::max(0.0, firstGameX_ - kGap * scale_);
 }
 
 void GamesList::scrollToStart(bool fullLeft) { scrollToPosition(fullLeft ? 0 : startOffset()); }

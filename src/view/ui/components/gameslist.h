@@ -27,6 +27,11 @@ public:
     static constexpr double kGap = 8;
     // Room left at the list's left edge for the teaser carousel.
     static constexpr double kCarouselRoom = 150;
+    // The tallest item's reach above and below the rows' centre line, with
+    // the badges and plates that stand out of its edges.
+    static constexpr double kReachUp = 119, kReachDown = 112;
+    // Kept free between the rows and the band's edges.
+    static constexpr double kBandMargin = 2;
 
     explicit GamesList(bool singleRow) : singleRow_(singleRow) {}
     ~GamesList();
@@ -43,9 +48,14 @@ public:
     std::size_t favouritesCount() const { return preCount_; }
     // The layout of the next init.
     void setSingleRow(bool singleRow) { singleRow_ = singleRow; }
-    // The clipped frame ends `most` below the view's top at the latest (the
-    // screen's bottom edge), whatever height init was given.
-    void limitHeight(double most);
+    // The band between the lobby's bars, from `top` to `bottom` below the
+    // view's top (top may lie above it): the clipped frame is that band,
+    // whatever height init was given, and the rows stand in its middle,
+    // shrunk as a whole where the tallest item with its badges would not
+    // fit, so nothing is cut at the frame's edges or runs under a bar.
+    void fitBetween(double top, double bottom);
+    // The items' scale in the band (1 while they fit).
+    double itemScale() const { return scale_; }
     void enableFullMode(bool full);
     bool fullMode() const { return fullMode_; }
     void high();
@@ -76,6 +86,8 @@ private:
         double left = 0, right = 0;
     };
     void layout();
+    // The rows' centre line from the frame's top.
+    double rowCentre() const;
     // The clipped frame's left edge and width, by the mode.
     double frameLeft() const;
     double frameWidth() const;
@@ -88,7 +100,8 @@ private:
     bool fullMode_ = true, low_ = false;
     double width_ = 0, height_ = 0, centre_ = 0, firstGameX_ = 0;
     double lastExitX_ = -1;
-    double maxHeight_ = std::numeric_limits<double>::max();
+    std::optional<std::pair<double, double>> band_;
+    double scale_ = 1;
     std::size_t preCount_ = 0;
     std::shared_ptr<engine::Group> view_;
     std::shared_ptr<engine::widgets::ScrollView> scroll_;

@@ -38,6 +38,8 @@ struct Options {
   // seed) and log a repeat of the same spend (also `/__control/spend-faults`).
   std::optional<std::uint64_t> spendFaultSeed;
   std::vector<std::string> spendFaultPaths;
+  // With the seed: only these service paths (and "push": control pushes) are rewritten.
+  std::vector<std::string> hostileOnly;
   std::function<void(std::string_view)> log;  // empty: lines go to stderr
 };
 

@@ -24,7 +24,9 @@ using kit::S_;
 namespace {
 
 constexpr double kBallSpacing = 50, kArrowGap = 6;
-constexpr double kPanelStartY = 250, kPanelY = 90, kPanelX = 140, kEdgeGap = 4, kNumbersY = -75;
+constexpr double kPanelStartY = 250, kPanelY = 90, kPanelX = 140, kEdgeGap = 4, kNumbersY = -90;
+// The numbers block is drawn smaller, so that it ends above the prizes' pictures.
+constexpr double kNumbersScale = 0.8;
 constexpr std::int64_t kSecondPanelDelayMs = 400, kHintDelayMs = 1000;
 
 bool hasMoneyPrize(const PJPDraw& draw) { return draw.drawCurrentPrizeMoney && *draw.drawCurrentPrizeMoney > 0; }
@@ -145,6 +147,7 @@ void PJPCollectionOverlay::build() {
     // Low enough that the logo above the frame stays on the screen.
     numbers->setY(kNumbersY);
     numbers->setName("pjp.collection.numbers");
+    numbers->setScale(kNumbersScale, kNumbersScale);
     kit::_newImg(numbers, "personaljackpots/win_layer/frame");
     auto logo = kit::_newImg(numbers, "personaljackpots/logo_with_icon");
     logo->setScale(0.5, 0.5);

@@ -1,6 +1,5 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/RaffleTickets.h"
 
-#include <algorithm>
 #include <cmath>
 #include <tuple>
 
@@ -66,10 +65,27 @@ std::vector<int> readDrawn(const BroadcastConfig* broadcast) {
     if (!broadcast) return drawn;
     const auto& list = broadcast->drawn();
     if (!list.is_array() || list.empty() || list[0].is_null()) return drawn;
+    // A drawing sent as a number has its digits as symbols; a fraction or a
+    // number below zero has none.
+    if (list[0].is_number_float() || (list[0].is_number_integer() && list[0].get<std::int64_t>() < 0)) {
+        engine::log::once(engine::log::Level::Warn, "dbc:drawn:" + broadcast->slug,
+                          "dbc: the drawing of " + broadcast->slug + " is a number without digits only; nothing is drawn");
+        return drawn;
+    }
     const std::string text = list[0].is_string() ? list[0].get<std::string>() : list[0].dump();
+    // The plate has a place for each of the drawing's symbols: a longer value
+    // is a broken drawing, refused with one line rather than drawn as
+    // thousands of pictures.
+    if (text.size() > kDrawnSymbols) {
+        engine::log::once(engine::log::Level::Warn, "dbc:drawn:" + broadcast->slug,
+                          "dbc: the drawing of " + broadcast->slug + " has " + std::to_string(text.size()) +
+                              " characters, more than its " + std::to_string(kDrawnSymbols) + " places; nothing is drawn");
+        return drawn;
+    }
     for (const char c : text) {
         if (c < '0' || c > '9') {
-            engine::log::warn("dbc: drawn symbol '" + std::string(1, c) + "' of " + broadcast->slug + " is no digit");
+            engine::log::once(engine::log::Level::Warn, "dbc:drawn symbol:" + broadcast->slug,
+                              "dbc: a drawn symbol of " + broadcast->slug + " is no digit and was left out");
             continue;
         }
         drawn.push_back(c - '0');

@@ -16,6 +16,7 @@
 #include "utils/kit/Globals.h"
 #include "utils/kit/Interface.h"
 #include "utils/kit/RemoteSourceImage.h"
+#include "utils/kit/RowPictures.h"
 #include "utils/kit/TextKit.h"
 #include "utils/kit/TouchGroupButton.h"
 
@@ -84,14 +85,13 @@ std::string winnerAvatarAddress(const nlohmann::json& winner) {
 WinnerRow::WinnerRow(const nlohmann::json& winner) : view_(kit::_newGrp()) {
     auto avatar = kit::_newGrp(view_);
     kit::_newImg(avatar, winnerImage("bg_avatar"));
-    const std::string address = winnerAvatarAddress(winner);
-    if (address.empty()) engine::log::info("dbc: a winner keeps the placeholder avatar");
-    avatar_ = kit::RemoteSourceImage::create(
-        {.url = address, .placeholder = "common/friends_facebook", .width = kAvatarSize, .height = kAvatarSize});
-    const auto& picture = avatar_->getDisplayGroup();
-    avatar->insert(picture);
-    picture->setScale(0.4, 0.4);
-    if (engine::setMask(*picture, "assets/masks/player_img_mask.png")) engine::setMaskScale(*picture, 0.36, 0.36);
+    avatarAddress_ = winnerAvatarAddress(winner);
+    if (avatarAddress_.empty())
+        engine::log::once(engine::log::Level::Info, "dbc:winner avatar", "dbc: a winner keeps the placeholder avatar");
+    // The picture comes when the row is in sight (WinnerListBox).
+    avatarSlot_ = kit::_newGrp(avatar);
+    avatarSlot_->setScale(0.4, 0.4);
+    if (engine::setMask(*avatarSlot_, "assets/masks/player_img_mask.png")) engine::setMaskScale(*avatarSlot_, 0.36, 0.36);
     kit::_newImg(avatar, "mainbar-v3/profile_frame")->setScale(0.8, 0.8);
     kit::TextOption text;
     const auto* data = winner.is_object() && winner.contains("avatarData") ? &winner["avatarData"] : nullptr;
@@ -106,10 +106,7 @@ WinnerRow::WinnerRow(const nlohmann::json& winner) : view_(kit::_newGrp()) {
     label->group()->setX(30);
 }
 
-WinnerRow::~WinnerRow() {
-    if (avatar_) avatar_->destroy();
-    view_->removeSelf();
-}
+WinnerRow::~WinnerRow() { view_->removeSelf(); }
 
 WinnerListBox::WinnerListBox(std::weak_ptr<CalendarHost> parent, const std::string& broadcastSlug)
     : view_(kit::_newGrp()) {
@@ -159,6 +156,8 @@ WinnerListBox::WinnerListBox(std::weak_ptr<CalendarHost> parent, const std::stri
     if (!broadcast) return;
     nlohmann::json winners = *broadcast->winner;
     sortWinners(winners, broadcast->drawn());
+    // Of thousands of winners a player sees a few: only their avatars are fetched.
+    avatars_ = kit::RowPictures::create(list);
     double y = 0;
     for (const auto& winner : winners.is_array() ? winners : nlohmann::json::array()) {
         auto row = std::make_unique<WinnerRow>(winner);
@@ -166,9 +165,13 @@ WinnerListBox::WinnerListBox(std::weak_ptr<CalendarHost> parent, const std::stri
         const double height = std::max(row->view()->height(), kAvatarSize * 0.4);
         row->view()->setX(options.width / 2);
         row->view()->setY(y + height / 2);
+        avatars_->add(row->avatarSlot(), y, y + height,
+                      {.url = row->avatarAddress(), .placeholder = "common/friends_facebook", .width = kAvatarSize,
+                       .height = kAvatarSize});
         y += height + kPadding;
         rows_.push_back(std::move(row));
     }
+    avatars_->update();
 }
 
 WinnerListBox::~WinnerListBox() { destroy(); }
@@ -177,6 +180,7 @@ void WinnerListBox::destroy() {
     if (destroyed_) return;
     destroyed_ = true;
     if (videoTouch_) videoTouch_->destroy();
+    if (avatars_) avatars_->destroy();
     rows_.clear();
     tweenGroup_->cancelAll();
     view_->removeSelf();

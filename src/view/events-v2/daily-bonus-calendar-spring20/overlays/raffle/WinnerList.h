@@ -11,6 +11,7 @@
 class TweenGroup;
 namespace kit {
 class RemoteSourceImage;
+class RowPictures;
 class TouchGroupButton;
 }  // namespace kit
 
@@ -48,11 +49,14 @@ public:
     explicit WinnerRow(const nlohmann::json& winner);
     ~WinnerRow();
     const std::shared_ptr<engine::Group>& view() const { return view_; }
-    const std::shared_ptr<kit::RemoteSourceImage>& avatar() const { return avatar_; }
+    // Where the avatar goes once the row comes into sight, and its address.
+    const std::shared_ptr<engine::Group>& avatarSlot() const { return avatarSlot_; }
+    const std::string& avatarAddress() const { return avatarAddress_; }
 
 private:
     std::shared_ptr<engine::Group> view_;
-    std::shared_ptr<kit::RemoteSourceImage> avatar_;
+    std::shared_ptr<engine::Group> avatarSlot_;
+    std::string avatarAddress_;
 };
 
 // The right-hand box of an ended broadcast: the video button, the drawn
@@ -75,6 +79,7 @@ private:
     std::shared_ptr<kit::TouchGroupButton> videoTouch_;
     std::unique_ptr<WinningSymbols> symbols_;
     std::vector<std::unique_ptr<WinnerRow>> rows_;
+    std::shared_ptr<kit::RowPictures> avatars_;
     bool destroyed_ = false;
 };
 

@@ -90,10 +90,13 @@ Panel newTakeChips(const std::shared_ptr<TweenGroup>& tween, bool hasMoney, std:
 Panel newTakeMoney(const std::shared_ptr<TweenGroup>& tween, std::function<void()> onTouch) {
     auto sub = tween->createSubTweenGroup();
     auto view = base(sub, "personaljackpots/win_layer/prizebg_glow", 1);
-    kit::_newImg(view, "personaljackpots/win_layer/money_frame")->setY(-40);
+    // The frame takes the place the chips' stack takes beside it, under the
+    // numbers block and over the amount.
+    auto frame = kit::_newImg(view, "personaljackpots/win_layer/money_frame");
+    frame->setY(-42);
     auto logo = kit::_newImg(view, "personaljackpots/logo_with_icon");
-    logo->setScale(0.4, 0.4);
-    logo->setPosition(60, -80);
+    logo->setScale(0.3, 0.3);
+    logo->setPosition(frame->width() / 2 - logo->width() * 0.3 / 2 - 4, frame->y() - frame->height() / 2 + 13);
     pjpscreen::text(view.get(), draw().drawCurrentPrizeMoneyText, 26, 20)->group()->setName("pjp.collection.money.amount");
     pjpscreen::text(view.get(), PJPManager->data ? PJPManager->data->currency : "", 14, 45);
     auto panel = finish(view, sub, "pjp.collection.money", S_("#Payout"), std::move(onTouch), 80);

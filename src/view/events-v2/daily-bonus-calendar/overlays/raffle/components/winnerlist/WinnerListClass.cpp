@@ -21,6 +21,7 @@
 #include "utils/kit/Globals.h"
 #include "utils/kit/Interface.h"
 #include "utils/kit/RemoteSourceImage.h"
+#include "utils/kit/RowPictures.h"
 #include "utils/kit/TextKit.h"
 #include "utils/kit/TimeKit.h"
 #include "utils/kit/TouchGroupButton.h"
@@ -96,14 +97,12 @@ WinnerRow::WinnerRow(const std::string& theme, const nlohmann::json& drawn, cons
     const bool halloween = theme != "summer19" && theme != "xmas18";
     auto avatar = kit::_newGrp(view_);
     if (theme != "xmas18") kit::_newImg(avatar, mainImage("bg_avatar"));
-    const std::string address = winnerAvatarAddress(winner);
-    avatar_ = kit::RemoteSourceImage::create(
-        {.url = address, .placeholder = "common/friends_facebook", .width = kAvatarSize, .height = kAvatarSize});
-    const auto& picture = avatar_->getDisplayGroup();
-    avatar->insert(picture);
+    avatarAddress_ = winnerAvatarAddress(winner);
+    // The picture comes when the row is in sight (WinnerListBox).
+    avatarSlot_ = kit::_newGrp(avatar);
     const double pictureScale = theme == "xmas18" ? 0.52 : 0.4;
-    picture->setScale(pictureScale, pictureScale);
-    if (engine::setMask(*picture, "assets/masks/player_img_mask.png")) engine::setMaskScale(*picture, 0.36, 0.36);
+    avatarSlot_->setScale(pictureScale, pictureScale);
+    if (engine::setMask(*avatarSlot_, "assets/masks/player_img_mask.png")) engine::setMaskScale(*avatarSlot_, 0.36, 0.36);
     if (theme != "summer19") kit::_newImg(avatar, "mainbar-v3/profile_frame")->setScale(0.8, 0.8);
     if (theme == "xmas18") avatar->setScale(0.8, 0.8);
 
@@ -152,10 +151,7 @@ WinnerRow::WinnerRow(const std::string& theme, const nlohmann::json& drawn, cons
     }
 }
 
-WinnerRow::~WinnerRow() {
-    if (avatar_) avatar_->destroy();
-    view_->removeSelf();
-}
+WinnerRow::~WinnerRow() { view_->removeSelf(); }
 
 nlohmann::json& WinnerListBox::sortWinners(nlohmann::json& winners, const nlohmann::json& drawn) {
     if (!winners.is_array()) return winners;
@@ -228,16 +224,23 @@ WinnerListBox::WinnerListBox(std::weak_ptr<CalendarHost> parent, const std::stri
     nlohmann::json winners = *broadcast->winner;
     sortWinners(winners, drawn);
     auto rowsGroup = kit::_newGrp(list_->content());
+    // Of thousands of winners a player sees a few: only their avatars are fetched.
+    avatars_ = kit::RowPictures::create(list_);
     std::size_t k = 0;
     for (const auto& winner : winners.is_array() ? winners : nlohmann::json::array()) {
         auto row = std::make_unique<WinnerRow>(look_.theme, drawn, winner);
         rowsGroup->insert(row->view());
         const double height = std::max(row->view()->height(), kAvatarSize * 0.4);
-        row->view()->setPosition(options.width / 2 - 40, static_cast<double>(k) * (height + kPadding) + height / 2);
+        const double top = static_cast<double>(k) * (height + kPadding);
+        row->view()->setPosition(options.width / 2 - 40, top + height / 2);
+        avatars_->add(row->avatarSlot(), top, top + height,
+                      {.url = row->avatarAddress(), .placeholder = "common/friends_facebook", .width = kAvatarSize,
+                       .height = kAvatarSize});
         rows_.push_back(std::move(row));
         ++k;
     }
     list_->measureContent();
+    avatars_->update();
     // Step 5.2: the boards take the drawn entries, character by character.
     for (std::size_t i = 0; i < std::min(kBoards, drawn.is_array() ? drawn.size() : 0); ++i) {
         const std::string text = entryText(drawn[i]);
@@ -361,6 +364,7 @@ void WinnerListBox::destroy() {
     destroyed_ = true;
     if (prize_) prize_->destroy();
     if (videoTouch_) videoTouch_->destroy();
+    if (avatars_) avatars_->destroy();
     rows_.clear();
     symbolBoards_.clear();
     flipBoards_.clear();

@@ -16,6 +16,7 @@ class ScrollView;
 }
 namespace kit {
 class RemoteSourceImage;
+class RowPictures;
 class TouchGroupButton;
 }  // namespace kit
 
@@ -61,13 +62,16 @@ public:
     WinnerRow& operator=(const WinnerRow&) = delete;
 
     const std::shared_ptr<engine::Group>& view() const { return view_; }
-    const std::shared_ptr<kit::RemoteSourceImage>& avatar() const { return avatar_; }
+    // Where the avatar goes once the row comes into sight, and its address.
+    const std::shared_ptr<engine::Group>& avatarSlot() const { return avatarSlot_; }
+    const std::string& avatarAddress() const { return avatarAddress_; }
     const std::string& name() const { return name_; }
     const std::vector<Value>& values() const { return values_; }
 
 private:
     std::shared_ptr<engine::Group> view_;
-    std::shared_ptr<kit::RemoteSourceImage> avatar_;
+    std::shared_ptr<engine::Group> avatarSlot_;
+    std::string avatarAddress_;
     std::string name_;
     std::vector<Value> values_;
 };
@@ -111,6 +115,7 @@ private:
     std::shared_ptr<engine::Group> view_;
     std::shared_ptr<engine::widgets::ScrollView> list_;
     std::vector<std::unique_ptr<WinnerRow>> rows_;
+    std::shared_ptr<kit::RowPictures> avatars_;
     std::vector<std::unique_ptr<SymbolNumberArray>> symbolBoards_;
     std::vector<std::unique_ptr<AirportNumberArray>> flipBoards_;
     std::vector<std::shared_ptr<kit::TextObject>> slots_;
