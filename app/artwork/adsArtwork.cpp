@@ -96,7 +96,8 @@ Paint badge(std::string sign, Color colour) {
         auto disc = engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2 - 4);
         disc->setFill(engine::RadialGradient{colour, rgb(30, 10, 60)});
         disc->setStroke(kGold, 5);
-        letter(g, sign, w / 2, h / 2, h * 0.32, kWhite);
+        // The sign keeps inside the disc.
+        fitWidth(*letter(g, sign, w / 2, h / 2, h * 0.32, kWhite), w * 0.72);
     };
 }
 
@@ -124,7 +125,8 @@ std::vector<Picture> boxPictures(const std::string& folder, Color gift, Color gi
         {folder + "bg", 1136, 640, backdrop},
         {folder + "header_bg", 620, 110, plate(rgb(120, 60, 200), kPurple, kGold, 30)},
         {folder + "perimeter_particle", 40, 16, glow(rgb(255, 240, 200, 0.95))},
-        {folder + "cta_button", 300, 96, label("", rgb(120, 215, 80), rgb(30, 140, 40))},
+        // Low enough to stand at the screen's bottom edge under the prize lines.
+        {folder + "cta_button", 240, 72, label("", rgb(120, 215, 80), rgb(30, 140, 40))},
         {folder + "giftbox_bg", 290, 290, plate(rgb(110, 50, 180, 0.9), rgb(40, 14, 80, 0.9), kGold, 30)},
         {folder + "giftbox_shadow", 190, 44, glow(rgb(0, 0, 0, 0.7))},
         {folder + "giftbox_bottom", 150, 104, giftPart(gift, giftDark, false, false)},

@@ -34,6 +34,96 @@ Paint helpSign(engine::Color wood, engine::Color disc) {
     };
 }
 
+// A die's face with its pips, for the board's roll result.
+Paint dieFace(int pips) {
+    return [=](engine::Group& g, double w, double h) {
+        auto face = engine::RoundedRect::create(&g, w / 2, h / 2, w - 6, h - 6, w * 0.18);
+        face->setFill(engine::LinearGradient{kWhite, rgb(215, 210, 225)});
+        face->setStroke(rgb(60, 40, 30), 3);
+        const double a = w * 0.27, r = w * 0.075;
+        std::vector<std::pair<double, double>> at;
+        if (pips % 2 == 1) at.push_back({0, 0});
+        if (pips >= 2) at.insert(at.end(), {{-a, -a}, {a, a}});
+        if (pips >= 4) at.insert(at.end(), {{a, -a}, {-a, a}});
+        if (pips == 6) at.insert(at.end(), {{-a, 0}, {a, 0}});
+        for (const auto& [x, y] : at) {
+            engine::Circle::create(&g, w / 2 + x, h / 2 + y, r)->setFillColor(0.15, 0.1, 0.1);
+        }
+    };
+}
+
+// A die that shows a prize instead of pips: its face carries the prize's sign.
+Paint prizeDie(std::string sign, engine::Color colour) {
+    return [=](engine::Group& g, double w, double h) {
+        auto face = engine::RoundedRect::create(&g, w / 2, h / 2, w - 6, h - 6, w * 0.18);
+        face->setFill(engine::LinearGradient{kWhite, rgb(215, 210, 225)});
+        face->setStroke(rgb(60, 40, 30), 3);
+        auto disc = engine::Circle::create(&g, w / 2, h / 2, w * 0.32);
+        disc->setFill(colour);
+        fitWidth(*letter(g, sign, w / 2, h / 2, h * 0.26, kWhite), w * 0.56);
+    };
+}
+
+// A frame that lights what lies under it: a rim, nearly clear inside.
+Paint highlightFrame(engine::Color rim) {
+    return [=](engine::Group& g, double w, double h) {
+        auto frame = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, h * 0.3);
+        frame->setFillColor(1, 1, 1, 0.08);
+        frame->setStroke(rim, 3);
+    };
+}
+
+std::vector<Picture> boardLayers() {
+    const std::string p = "boardgametreasurehunt/";
+    const auto wood = rgb(200, 140, 60), deepWood = rgb(100, 60, 20), orange = rgb(245, 150, 40), brown = rgb(130, 60, 10);
+    std::vector<Picture> list = {
+        // The opened treasure's prize layer: its headline, the frame that
+        // lights the counted amount (as wide as its largest amount) and a
+        // collect button wide enough for its label.
+        {p + "layer_opentreasure_title_de", 340, 80, headline("SCHATZ GEFUNDEN!", wood, deepWood)},
+        {p + "layer_opentreasure_title_en", 340, 80, headline("TREASURE FOUND!", wood, deepWood)},
+        {p + "layer_opentreasure_display", 420, 76, highlightFrame(kGold)},
+        {p + "layer_opentreasure_collectbutton", 300, 70, button("")},
+        // The dice win layer.
+        {p + "dice_win_layer/dice-win-title-de", 320, 90, headline("WÜRFELGEWINN", orange, brown)},
+        {p + "dice_win_layer/dice-win-title-en", 320, 90, headline("DICE WIN", orange, brown)},
+        {p + "dice_win_layer/display", 420, 76, highlightFrame(kGold)},
+        {p + "dice_win_layer/btn-orange-price", 300, 70, gradientPlate(orange, brown, kWhite, 0.4)},
+        // The next round's layer.
+        {p + "layer_nextround_title-de", 300, 70, headline("NÄCHSTE RUNDE", wood, deepWood)},
+        {p + "layer_nextround_title-en", 300, 70, headline("NEXT ROUND", wood, deepWood)},
+        {p + "layer_nextround_subtitle-de", 260, 40, headline("Ein neuer Schatz wartet", kViolet, kNight)},
+        {p + "layer_nextround_subtitle-en", 260, 40, headline("A new treasure awaits", kViolet, kNight)},
+        // Tall enough to hold the goal line 80 below its centre; the button
+        // as wide as its label.
+        {p + "layer_nextround_background", 500, 380, panel(rgb(78, 50, 28), rgb(42, 26, 14))},
+        {p + "layer_nextround_leder", 400, 60, panel(rgb(150, 95, 45), rgb(95, 55, 20))},
+        {p + "layer_nextround_button2", 460, 72, button("")},
+    };
+    for (int round = 1; round <= 3; ++round) {
+        list.push_back({p + "layer_nextround_treasure_" + std::to_string(round), 220, 180,
+                        icon(wood, deepWood, std::string(static_cast<std::size_t>(round), '$'))});
+    }
+    for (const char* die : {"dice1-", "dice2-"}) {
+        for (int pips = 1; pips <= 6; ++pips) list.push_back({p + "dices/" + die + std::to_string(pips), 80, 80, dieFace(pips)});
+        const struct {
+            const char* prize;
+            const char* sign;
+            engine::Color colour;
+        } prizes[] = {{"chips", "$", kGold},
+                      {"loyaltypoints", "LP", kViolet},
+                      {"personaljackpotbooster-2", "JPx2", rgb(230, 60, 120)},
+                      {"personaljackpotbooster-3", "JPx3", rgb(230, 60, 120)},
+                      {"treasure-cards", "TC", orange},
+                      {"xp-booster-2x", "XPx2", rgb(60, 140, 240)},
+                      {"xp-booster-3x", "XPx3", rgb(60, 140, 240)}};
+        for (const auto& prize : prizes) {
+            list.push_back({p + "dices/" + die + prize.prize, 80, 80, prizeDie(prize.sign, prize.colour)});
+        }
+    }
+    return list;
+}
+
 std::vector<Picture> loyalty() {
     const std::string p = "loyalty/";
     std::vector<Picture> list = {
@@ -153,6 +243,9 @@ std::vector<PackAddition> featurePackAdditions() {
           {"riskybarbilly/sounds/pop_riskoverlay", Voice::Blip, {{784, 80}}},
           {"riskybarbilly/sounds/risktopbutton", Voice::Blip, {{1046.5, 80}}},
           {"riskybarbilly/sounds/risktopwin", Voice::Bell, {{1046.5, 110}, {1318.5, 110}, {1568, 140}}}}},
+        // The board's dice and its win, treasure and next-round layers, over
+        // the pack's flat stand-ins of the same names.
+        {"boardgametreasurehunt", boardLayers(), {}},
     };
 }
 

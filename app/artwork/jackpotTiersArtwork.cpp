@@ -150,8 +150,10 @@ std::vector<Picture> legacyPictures() {
         list.push_back({std::string("jackpot/jp_") + part, 320, 160,
                         wordedOn(gradientPlate(kGold, kDeepGold, kWhite, 0.25), std::string("JP ") + part, kWhite, 0.25)});
     }
+    // The locked feature's header: its padlock and the name of what it locks.
     list.push_back({"unlockGame/bg_r2v_lock", 560, 120, [](Group& g, double w, double h) {
-                        gradientPlate(rgb(60, 24, 100), rgb(25, 8, 45), kGold, 0.25)(g, w, h);
+                        wordedOn(gradientPlate(rgb(60, 24, 100), rgb(25, 8, 45), kGold, 0.25), "ROAD TO VEGAS", kGold,
+                                 0.3)(g, w, h);
                         lock(g, h * 0.5, h * 0.6);
                     }});
     return list;

@@ -143,7 +143,8 @@ std::vector<Picture> pictures() {
         {"levelup/icons/profile_stats_incr_notifi", 24, 28, upArrow},
         {"levelup/maxlvl/rays", 840, 420, halfRays},
         {"levelup/maxlvl/lvlup_star", 420, 400, star(rgb(255, 120, 250), magenta)},
-        {"levelup/maxlvl/lvlup_stats", 220, 260, plate(violet, rgb(40, 10, 60), 12)},
+        // Low enough that the row, 95 below the centre, ends above the tap hint.
+        {"levelup/maxlvl/lvlup_stats", 220, 176, plate(violet, rgb(40, 10, 60), 12)},
         {"levelup/maxlvl/particle_magenta", 32, 32, dot(rgb(255, 90, 240))},
         {"levelup/maxlvl/particle_yellow", 32, 32, dot(rgb(255, 230, 90))},
         {"rewards/reward_maxbet", 160, 160, roundIcon(green, "B")},

@@ -222,9 +222,11 @@ const std::vector<ContentPicture> kContentPictures = {
     {"dynamic/dailychallenges-reel-icons/ico_payment_multi.png", 112, 112, "x2"},
     {"dynamic/dailychallenges-reel-icons/ico_premium.png", 112, 112, "VIP"},
     {"dynamic/dailychallenges-reel-icons/ico_unknown.png", 112, 112, "?"},
-    {"events/slot-release/header.png", 400, 60, "New Slots"},
+    // The releases' help: a header plate above the list, which starts 52 from
+    // the top, and a backdrop that leaves the list's middle to the releases.
+    {"events/slot-release/header.png", 260, 40, "New Slots"},
     {"events/slot-release/txt_live.png", 80, 24, "LIVE"},
-    {"events/slot-release-help/infolayer/bg.png", 568, 320, "New Slots"},
+    {"events/slot-release-help/infolayer/bg.png", 568, 320, ""},
     // the derby competition's help
     {"events/rivozadiravi2-derby/infolayer/bg.png", 568, 320, ""},
     {"events/rivozadiravi2-derby/infolayer/btn_close.png", 40, 40, "X"},
@@ -339,7 +341,10 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
             // plates and their logos carry their word large enough to read.
             const bool small =
                 w <= 40 || underInfo || (h <= 60 && picture.path.find("/ingame/") != std::string::npos);
-            const double size = small ? std::min(w * 0.45, h * 0.4) : h * 0.12;
+            // A word plate (a header, a label) is its word.
+            const bool wordPlate = picture.path.starts_with("events/slot-release/") &&
+                                   !picture.path.ends_with("/lobbyteaser.png");
+            const double size = wordPlate ? h * 0.5 : small ? std::min(w * 0.45, h * 0.4) : h * 0.12;
             // A game's thumbnail names its game above the middle, where a
             // lock badge puts its padlock.
             const bool thumbnail = picture.path.ends_with("/thumbnail.png");

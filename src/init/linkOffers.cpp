@@ -11,4 +11,7 @@ void linkOffers() {
         if (offerAlternativePurchaseLayer.exists()) offerAlternativePurchaseLayer->toFront();
     };
     realVuzidiManager->openPurchaseLayer = [](const std::string& url) { offerAlternativePurchaseLayer->openView(url); };
+    realVuzidiManager->closePurchaseLayer = [] {
+        return offerAlternativePurchaseLayer.exists() && offerAlternativePurchaseLayer->closeByBack();
+    };
 }

@@ -260,6 +260,9 @@ void AdManager::onInterstitialDidHide(const std::string& provider) {
     // The reward screen opens at once: the game's web view stays hidden.
     if (FeatureConfigManager::isValue(kFeature, "video-gift-box-reward")) {
         uiManager->hideOverlay({.ignoreWebview = true});
+        // The video is over: the blocker shown before it would otherwise stay
+        // over the gift boxes until its own time ran out, and swallow the pick.
+        uiManager->hideWaitBlocker();
         connectionManager->stopHeartbeat();
         const auto token = loginSession->token();
         const std::weak_ptr<int> alive = alive_;

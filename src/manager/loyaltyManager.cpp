@@ -432,8 +432,10 @@ void LoyaltyManager::requestClaimReward(std::function<void(const json&)> onDone,
 void LoyaltyManager::purchaseOffer(const std::string& storeProductId, const std::optional<std::string>& backendProductId,
                                    PurchaseCallback onPurchaseFinished) {
     if (dataManager->isAlternativeShop()) {
-        // Paid on the out-of-store page; nothing calls back on this road.
+        // Paid on the out-of-store page; nothing calls back on this road, so
+        // the caller's wait blocker goes here rather than lie over the page.
         uiManager->hideOverlay();
+        uiManager->hideWaitBlocker();
         realVuzidiManager->openAlterativeShopOverlay(storeProductId, std::nullopt);
         return;
     }

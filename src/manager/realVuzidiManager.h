@@ -66,6 +66,9 @@ public:
     std::function<void()> purchaseLayerToFront;
     // Opens the out-of-store purchase page at a URL (linkOffers).
     std::function<void(const std::string& url)> openPurchaseLayer;
+    // Closes an open out-of-store purchase page as its back button does;
+    // false when none is open (linkOffers).
+    std::function<bool()> closePurchaseLayer;
 
     // --- Signals -----------------------------------------------------------
     // The data is the lobby state, the URL, the transaction list or the
@@ -102,6 +105,7 @@ public:
     void buyOfferToFront() {
         if (purchaseLayerToFront) purchaseLayerToFront();
     }
+    bool closePurchasePage() { return closePurchaseLayer && closePurchaseLayer(); }
     // The text a purchase page posted: each transaction shows its success
     // window once per run.
     void validateAlternativeShopResponse(const std::string& text);

@@ -20,6 +20,7 @@
 #include "src/manager/dataManager.h"
 #include "src/manager/offerManager.h"
 #include "src/manager/offerParserManager.h"
+#include "src/manager/realVuzidiManager.h"
 #include "src/manager/tutorialmanager/TutorialLinks.h"
 #include "src/manager/uimanager/BarLinks.h"
 #include "src/manager/uimanager/FrameLinks.h"
@@ -255,7 +256,9 @@ void UiManager::finishHistoryBack(const std::string& target) {
 
 bool UiManager::onDevicePressBackButton() {
     engine::stage().setVerticalOffset(0);
-    if (webLayer->isWebLayerVisible()) {
+    if (realVuzidiManager.exists() && realVuzidiManager->closePurchasePage()) {
+        // The out-of-store payment page over everything went.
+    } else if (webLayer->isWebLayerVisible()) {
         webLayer->close();
     } else if (offerParserManager->isOfferVisible()) {
         offerParserManager->hideOffer();
@@ -266,7 +269,11 @@ bool UiManager::onDevicePressBackButton() {
                           " is waiting for the server and stays open");
     } else if (isOverlayOnTop()) {
         // Also while scene changes are blocked.
-        hideOverlay();
+        if (auto top = getCurrentOverlay(); top && top->takeBackKey()) {
+            // The screen closed a layer of its own and stays.
+        } else {
+            hideOverlay();
+        }
     } else if (dataManager->getLastScreen() == "webLayer") {
         webLayer->close();
     } else {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/Trace.h"
 #include "engine/platform/alerts/Alerts.h"
 #include "engine/platform/signin/Facebook.h"
 #include "src/init/appLoginStates.h"
@@ -41,8 +42,10 @@ void LoginFacebook::connect(LoginAnswer callback, const std::string& token) {
 void LoginFacebook::signIn() {
     engine::platform::Facebook* plugin = deviceConfig->getFacebookPlugin();
     if (!plugin || !plugin->present()) {
-        // Without the plug-in no sign-in can answer: fail now rather than wait for ever.
-        engine::log::info("the Facebook sign-in is not available here");
+        // Without the plug-in no sign-in can answer: fail now rather than wait for
+        // ever, and leave a mark, since the player asked for it and sees nothing.
+        engine::trace::emit("signin", {{"provider", "facebook"}, {"call", "login"}, {"available", false}});
+        engine::log::warn("the Facebook sign-in is not available here");
         finish(LOGIN_ERROR, nullptr);
         return;
     }

@@ -58,4 +58,8 @@ public:
     // server: the back key leaves the screen open, so that what the server
     // answers, a refusal too, is shown rather than lost.
     virtual bool isBusy() const { return false; }
+    // The back key, before it closes the screen: a screen that shows a layer
+    // of its own over itself (a payment page) closes that layer instead and
+    // answers true.
+    virtual bool takeBackKey() { return false; }
 };

@@ -86,7 +86,8 @@ void BoxPickOverlay::showEndState() {
     ok_ = kit::Interface::createTextButton(content().get(), {.text = kit::S_("button.ok"), .size = 16, .font = FNT->bold()},
                                            folder_ + "cta_button", [this] { close(); });
     ok_.view->setName("boxpick.ok");
-    ok_.view->setY(kit::_screenHeight() / 2 - 50);
+    // At the screen's bottom edge, below the prize lines under the boxes.
+    ok_.view->setY(kit::_screenHeight() / 2 - 4 - ok_.view->height() / 2);
     kit::Anim::squeeze(ok_.view, 0.5);
 }
 

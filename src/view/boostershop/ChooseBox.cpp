@@ -33,14 +33,19 @@ ChooseBox::~ChooseBox() {
 }
 
 void ChooseBox::build(bool isMystery, std::function<void()> onTap) {
-    content_ = kit::_newGrp();
-    // The whole box takes the tap, whatever of it is painted yet.
-    auto area = engine::Rect::create(content_.get(), 0, 0, 2 * kEdge, 2 * kEdge);
-    area->setFillColor(1, 1, 1, 0);
-    view_ = kit::TouchGroupButton::create(content_, [onTap = std::move(onTap)] {
-                if (onTap) onTap();
-            })->view();
+    view_ = kit::_newGrp();
     view_->setName("box." + std::to_string(id_));
+    content_ = kit::_newGrp(view_);
+    // The box's square takes the tap, laid over what is painted: the light
+    // rays of an opened box reach far beyond it and take none.
+    auto area = kit::_newGrp();
+    auto square = engine::Rect::create(area.get(), 0, 0, 2 * kEdge, 2 * kEdge);
+    square->setFillColor(1, 1, 1, 0);
+    auto touch = kit::TouchGroupButton::create(area, [onTap = std::move(onTap)] {
+                     if (onTap) onTap();
+                 })->view();
+    touch->setName("box." + std::to_string(id_) + ".touch");
+    view_->insert(touch);
     background_ = kit::_newImg(content_, folder_ + "giftbox_bg");
     kit::Anim::prepareBrightness(*background_);
     glint_ = kit::_newImg(content_, folder_ + "perimeter_particle");
@@ -158,7 +163,7 @@ void ChooseBox::selectMissedBox(BoxPrize prize) {
     // Over the box's background, under the gift: the box goes dark.
     auto shade = engine::Rect::create(nullptr, 0, 0, 2 * kEdge, 2 * kEdge);
     shade->setFillColor(0, 0, 0, 0.4);
-    content_->insert(2, shade);
+    content_->insert(1, shade);
     stopGlint();
     tween_->timer(1500, [this] {
         tween_->to(gift_, {.y = 20, .timeMs = 1000, .easing = engine::easing::outBack});

@@ -42,6 +42,27 @@ void BoosterShopOverlay::init(const OverlayParams& params) {
     present();
 }
 
+// A tap on the panel beside the list must not reach the background, which
+// closes the shop: four clear bands frame the list and swallow such taps,
+// so that nothing that takes touches lies under the list itself.
+void BoosterShopOverlay::keepTapsOnPanel(double panelW, double panelH, double listW, double listH, double listY) {
+    const double listTop = listY - listH / 2, listBottom = listY + listH / 2, side = (panelW - listW) / 2;
+    const struct {
+        double x, y, w, h;
+    } bands[] = {{0, (-panelH / 2 + listTop) / 2, panelW, listTop + panelH / 2},
+                 {0, (listBottom + panelH / 2) / 2, panelW, panelH / 2 - listBottom},
+                 {-(listW + side) / 2, listY, side, listH},
+                 {(listW + side) / 2, listY, side, listH}};
+    for (const auto& band : bands) {
+        if (band.w <= 0 || band.h <= 0) continue;
+        auto rect = engine::Rect::create(content().get(), band.x, band.y, band.w, band.h);
+        rect->setName("boostershop.panel.edge");
+        rect->setFillColor(0, 0, 0, 0);
+        rect->setHitTestable(true);
+        kit::Utils::stopPropagation(*rect);
+    }
+}
+
 void BoosterShopOverlay::present() {
     BaseOverlay::present();
     ++showing_;
@@ -50,9 +71,10 @@ void BoosterShopOverlay::present() {
     soundManager->playSFX("sound1");
 
     auto panel = kit::_newImg(content(), "boostershop/popup/bg");
-    kit::Utils::stopPropagation(*panel);
     const double panelW = panel->width() > 10 ? panel->width() : 360;
     const double panelH = panel->height() > 10 ? panel->height() : 250;
+    const double listW = panelW - 50, listH = panelH - 80, listY = 15;
+    keepTapsOnPanel(panelW, panelH, listW, listH, listY);
     addGlint(content().get(), -panelH / 2, -panelW / 2, panelW / 2);
     addGlint(content().get(), panelH / 2, panelW / 2, -panelW / 2);
 
@@ -62,9 +84,8 @@ void BoosterShopOverlay::present() {
     content()->insert(title->group());
     title->group()->setY(-panelH / 2 + 25);
 
-    const double listW = panelW - 50, listH = panelH - 80;
     list_ = engine::widgets::ScrollView::create(
-        content().get(), {.x = 0, .y = 15, .width = listW, .height = listH, .horizontalLocked = true,
+        content().get(), {.x = 0, .y = listY, .width = listW, .height = listH, .horizontalLocked = true,
                           .friction = 0.985, .bounce = true});
     list_->setName("boostershop.list");
     addSpinner();

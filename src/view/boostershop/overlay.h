@@ -34,6 +34,7 @@ public:
     static void buy(const nlohmann::json& item);
 
 private:
+    void keepTapsOnPanel(double panelW, double panelH, double listW, double listH, double listY);
     std::shared_ptr<engine::widgets::ScrollView> list_;
     std::vector<nlohmann::json> items_;
     std::vector<kit::Interface::Button> buyButtons_;

@@ -93,9 +93,9 @@ void DailyChallengesOverlayV2::init(const OverlayParams& params) {
     const double stepX = kBoxWidth - kOverlap, stepY = kBoxHeight - kOverlap;
     const double top = -stepY * (rowsCount - 1) / 2 + 30;
     for (std::size_t i = 0; i < grid.size(); ++i) {
+        // Rows fill from the left; a short last row starts under the first box.
         const int column = static_cast<int>(i) % kPerRow, row = static_cast<int>(i) / kPerRow;
-        const int inRow = std::min<int>(kPerRow, static_cast<int>(grid.size()) - row * kPerRow);
-        const double x = (column - (inRow - 1) / 2.0) * stepX;
+        const double x = (column - (kPerRow - 1) / 2.0) * stepX;
         buildBox(grid[i], static_cast<int>(i) + 1, x, top + row * stepY);
     }
 
@@ -158,10 +158,12 @@ void DailyChallengesOverlayV2::buildBox(const json& challenge, int place, double
         marker->setX(-kBarWidth / 2);
         tweens.to(marker, {.x = -kBarWidth / 2 + kBarWidth * progress, .timeMs = 500, .delayMs = revealMs});
     }
-    kit::Utils::createTextOption(bar.get(), {.text = dailyoverview::progressText(progress), .size = 9,
-                                             .font = "Lato-Bold"})
-        ->group()
-        ->setName(kPercent);
+    // Outlined, so that it reads over the fill and the head marker alike.
+    auto percent = kit::Utils::createBorderTextOption({.text = dailyoverview::progressText(progress), .size = 9,
+                                                       .font = "Lato-Bold"},
+                                                      "ffffff", "1a0c33");
+    bar->insert(percent->group());
+    percent->group()->setName(kPercent);
 
     std::shared_ptr<engine::Group> holder = box;
     if (!game.empty()) {

@@ -43,6 +43,7 @@ constexpr double kLabelY = 146, kLabelEndY = 76;
 constexpr double kNextCardRise = 30, kNextCardInset = 100;
 constexpr std::int64_t kDealStepMs = 500, kDealAfterJourneyMs = 800;
 constexpr const char* kSparkleKind = "levelupLayer.sparkle";
+constexpr const char* kFacebookBlue = "3b5998";
 
 // A journey may open at the next level: the level configured for it, without
 // a default.
@@ -404,8 +405,9 @@ void LevelUpOverlay::showButtons() {
     if (!dataManager->isFeatureEnabled("levelup-facebook-button") || tutorialLinks->isActive()) return;
     if (!dataManager->isFacebookUser()) {
         collect_->setX(-80);
+        // Facebook's blue plate under the white label and icon.
         auto button = kit::Utils::getGeneric2LineIconButton("levelup/ico_btn_fb", kit::S_("levelup.connectFacebook"), 150,
-                                                            [this] { connectFacebook(); });
+                                                            [this] { connectFacebook(); }, kFacebookBlue);
         facebook_ = button.view;
         facebook_->setName("levelup-facebook-button");
         facebook_->setPosition(80, y);

@@ -8,6 +8,7 @@
 #include "engine/json/JsonRead.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/connectionManager.h"
+#include "src/manager/dataManager.h"
 #include "src/manager/datamanager/JsonValues.h"
 #include "src/manager/layoutManager.h"
 #include "src/manager/localizationManager.h"
@@ -145,6 +146,9 @@ void LoyaltyOfferOverlay::buildPanel() {
     loyaltyscreen::text(*panel_, look_.description, 13, -60, panelW - 40);
     price_ = kit::Utils::createTextOption(panel_.get(), {.text = loyaltyLinks->productPrice(storeProductId_.value_or("")),
                                                          .size = 20, .font = "Lato-Black", .y = kPriceY});
+    // Sold on the out-of-store page, the product is never loaded from a store:
+    // its page names the price, and a "0.00 €" here would be a false one.
+    price_->group()->setVisible(!dataManager->isAlternativeShop());
 
     row_ = kit::_newGrp(panel_);
     row_->setName("loyalty.offer.goods");

@@ -56,6 +56,15 @@ void OfferAlternativePurchaseLayer::openView(const std::string& url) {
     page_->keepUnder(*bar);
 }
 
+// The page lies over everything, so the back key is meant for it: it leaves
+// as by its back button, and the screens under it stay.
+bool OfferAlternativePurchaseLayer::closeByBack() {
+    auto page = page_;
+    if (!page) return false;
+    page->closeWebLayer(true);
+    return true;
+}
+
 void OfferAlternativePurchaseLayer::toFront() {
     if (group_) group_->toFront();
 }

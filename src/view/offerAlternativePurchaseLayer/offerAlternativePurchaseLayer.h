@@ -28,6 +28,9 @@ public:
     void toFront();
     // Closes at once, without the slide.
     void closeView();
+    // The back key: the open page slides out as by its back button; false
+    // when no page is open.
+    bool closeByBack();
     bool isOpen() const { return page_ != nullptr; }
     const std::shared_ptr<engine::Group>& group() const { return group_; }
     const std::shared_ptr<RealWebView>& page() const { return page_; }

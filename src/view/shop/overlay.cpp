@@ -438,6 +438,13 @@ void ShopOverlay::destroyCards() {
 
 bool ShopOverlay::isBusy() const { return storeManager.exists() && storeManager->isPurchaseUnderWay(); }
 
+bool ShopOverlay::takeBackKey() {
+    auto page = webView_;
+    if (!page) return false;
+    page->closeWebLayer(true);
+    return true;
+}
+
 void ShopOverlay::destroy() {
     BaseOverlay::destroy();
     destroyCards();

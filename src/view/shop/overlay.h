@@ -42,6 +42,8 @@ public:
     void destroy() override;
     // While a card's purchase is booked the shop stays: its answer shows here.
     bool isBusy() const override;
+    // An open payment page slides out; the shop stays.
+    bool takeBackKey() override;
 
     // The card entries in row order (separators included), built over the
     // shop's card list: the free card last, nothing from an internal entry on.

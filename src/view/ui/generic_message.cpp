@@ -7,6 +7,7 @@
 #include "engine/display/Shapes.h"
 #include "engine/display/Stage.h"
 #include "engine/display/Text.h"
+#include "src/manager/localizationManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
 #include "utils/kit/Globals.h"
@@ -15,6 +16,8 @@
 #include "utils/kit/TouchGroupButton.h"
 
 namespace {
+
+constexpr const char* kCoinImage = "common-v2/misc/coin";
 
 struct Frame {
     double width, height;
@@ -91,9 +94,20 @@ void GenericMessage::layout() {
     title_->setFillColor(1, 0.86, 0.45);
     double descY = top + 62 + (frame.height - 130) / 2;
     if (params_.type == "coinbonus") {
-        auto amount = makeText(view_.get(), kit::Utils::formatNumber(params_.amount.value_or(0)),
-                               UiBlockers::getBoldFont(), 28, inner, top + 80);
+        // The amount with the chip beside it, the pair centred.
+        auto row = kit::_newGrp(view_);
+        row->setY(top + 80);
+        auto amount = makeText(row.get(), kit::Utils::formatNumber(params_.amount.value_or(0)),
+                               UiBlockers::getBoldFont(), 28, 0, 0);
         amount->setFillColor(1, 0.8, 0.2);
+        auto chip = kit::_newImg(row, kCoinImage);
+        chip->setName("genericMessage.chip");
+        const double chipScale = chip->height() > 0 ? 28 / chip->height() : 1;
+        chip->setScale(chipScale, chipScale);
+        const double chipWidth = chip->width() * chip->xScale(), gap = 6;
+        const double total = amount->width() + gap + chipWidth;
+        amount->setX(-total / 2 + amount->width() / 2);
+        chip->setX(total / 2 - chipWidth / 2);
         descY += 24;
     }
     desc_ = makeText(view_.get(), params_.desc, UiBlockers::getRegularFont(), 15, inner, descY);
@@ -103,7 +117,9 @@ void GenericMessage::layout() {
     auto back = engine::RoundedRect::create(plate.get(), 0, 0, 150, 40, 10);
     back->setFillColor(0.2, 0.62, 0.22);
     back->setStroke(engine::Color{0.1, 0.35, 0.1, 1}, 2);
-    makeText(plate.get(), params_.button, UiBlockers::getBoldFont(), 16, 140, 0);
+    // A window without a label of its own says OK.
+    makeText(plate.get(), params_.button.empty() ? kit::S_("button.ok") : params_.button, UiBlockers::getBoldFont(), 16,
+             140, 0);
     std::weak_ptr<GenericMessage> weak = weak_from_this();
     auto button = kit::TouchGroupButton::create(plate, tapOf(weak, &GenericMessage::pressButton));
     button_ = button->view();

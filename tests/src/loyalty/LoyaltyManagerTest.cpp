@@ -299,8 +299,10 @@ TEST_F(LoyaltyManagerTest, TheAlternativeShopOpensOfferLayersAtOnceAndSellsOnIts
     EXPECT_EQ(productLoads(), 0u);
 
     int finished = 0;
+    uiManager->showWaitBlocker();  // as the offer's buy button does
     loyaltyManager->purchaseOffer("drop-1", std::string("drop-1"), [&](std::optional<int>) { ++finished; });
     EXPECT_FALSE(uiManager->isOverlayOnTop()) << "the offer overlay closes for the page";
+    EXPECT_FALSE(uiManager->isWaitBlockerShown()) << "nothing on this road would take it away";
     ASSERT_TRUE(waitForRequests("shop/urlByShopItem", 1));
     EXPECT_EQ(bodyOf("shop/urlByShopItem").value("shopItemSlug", ""), "drop-1");
     EXPECT_EQ(finished, 0);

@@ -176,6 +176,8 @@ TEST_F(RewardedVideoTest, WithTheGiftBoxSettingThePickOpensWithTheHeartbeatStopp
     EXPECT_TRUE(server().requests("video/book").empty());
     EXPECT_FALSE(connectionManager->isHeartbeatRunning());
     EXPECT_EQ(uiManager->getCurrentOverlayName(), std::optional<std::string>("src.view.boostershop.reward.overlay"));
+    // The blocker of the video does not lie over the pick.
+    EXPECT_FALSE(uiManager->isWaitBlockerShown());
 
     events.clear();
     uiManager->hideOverlay();

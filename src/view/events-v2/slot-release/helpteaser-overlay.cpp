@@ -30,6 +30,7 @@ namespace {
 
 constexpr const char* kContext = "slot-release help";
 constexpr std::int64_t kBounceEveryMs = 5000;
+constexpr double kReleasesLeft = 20, kReleasesTop = 10, kReleasesHeight = 250;
 
 const nlohmann::json& teaserDataOf(const OverlayParams& params) {
     return jr::getObject(params.data(), "teaserData", kContext);
@@ -97,8 +98,12 @@ void SlotReleaseHelpOverlay::build(BulkImageList& list) {
         }, 0, true);
     }
 
+    // The list's place counts from the screen's top left corner (the content's
+    // origin is the screen's centre); it keeps the same margin on the right as
+    // on the left, so that it ends on the screen.
     auto scroll = engine::widgets::ScrollView::create(
-        content().get(), {.left = 20, .top = 10, .width = _screenWidth(), .height = 250, .verticalLocked = true,
+        content().get(), {.left = -_screenCenterX() + kReleasesLeft, .top = -_screenCenterY() + kReleasesTop,
+                          .width = _screenWidth() - 2 * kReleasesLeft, .height = kReleasesHeight, .verticalLocked = true,
                           .scrollBar = false});
     scroll->setName("slot-release.help.list");
     const auto releases = slotReleaseManager::getFullGamesList();
@@ -127,7 +132,7 @@ void SlotReleaseHelpOverlay::addElement(const nlohmann::json& release, std::size
     const bool released = slotReleaseManager::isReleased(release);
     auto element = _newGrp();
     element->setName("slot-release.help.element");
-    element->setPosition(60, 125);
+    element->setPosition(60, kReleasesHeight / 2);
     element->setAlpha(0);
     auto area = engine::Rect::create(element.get(), 0, 0, 150, _screenHeight() * 0.8);
     area->setFillColor(0, 0, 0, 0);

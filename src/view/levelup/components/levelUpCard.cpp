@@ -1,5 +1,6 @@
 #include "src/view/levelup/components/levelUpCard.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
 #include <vector>
@@ -46,7 +47,11 @@ std::string plain(double value) {
     return written;
 }
 
-constexpr double kValueY = 30, kTitleY = -24, kTitleGap = 11;
+// Measured up from the card's bottom edge: the mark in the upper part of the
+// picture, the title lines under it and the value in the lowest band, so that
+// none runs into another; texts keep clear of the card's sides, where the
+// fanned neighbour overlaps.
+constexpr double kValueY = -16, kTitleY = -49, kTitleGap = 11, kTextInset = 16;
 
 }  // namespace
 
@@ -67,11 +72,12 @@ std::shared_ptr<engine::Group> createCard(const RewardCard& card, const CardLook
     image->setName("levelup.card.image");
     const double height = image->height();
     image->setY(-height / 2);
+    const double textWidth = image->width() - kTextInset;
     const std::string value = cardValueText(card);
     if (!value.empty()) {
         auto text = kit::Utils::createTextOption(group.get(), {.text = value, .size = 11, .font = uiManager->getBoldFont(),
                                                                .color = locked ? "1f1f1f" : "ffffff",
-                                                               .y = -height / 2 + kValueY});
+                                                               .y = kValueY, .maxWidth = textWidth});
         text->group()->setName("levelup.card.value");
     }
     std::vector<std::string> titles;
@@ -81,15 +87,32 @@ std::shared_ptr<engine::Group> createCard(const RewardCard& card, const CardLook
         titles.assign(kind->titles.begin(), kind->titles.end());
     }
     const kit::ColorSpec paint = locked ? kit::Utils::gradient("c0c0c0", "a6a6a6") : kit::Utils::gradient("ffffff", "ffe7a6");
-    for (std::size_t line = 0; line < titles.size(); ++line) {
-        std::string title = kit::S_(titles[line]);
+    // The title lines form one block, so that on a turned card their boxes
+    // do not reach into each other.
+    std::string block;
+    for (const auto& key : titles) {
+        std::string title = kit::S_(key);
         if (kind && kind->upper) title = kit::Utils::toUpper(title);
-        const double y = kTitleY + kTitleGap * static_cast<double>(line);
-        auto shadow = kit::Utils::createTextOption(group.get(), {.text = title, .size = 10, .font = uiManager->getBoldFont(),
-                                                                 .color = "000000", .y = y + 1});
+        block += (block.empty() ? "" : "\n") + title;
+    }
+    // A one-line title of several words (the locked connect call) breaks at the
+    // space nearest its middle rather than shrinking to nothing on the card.
+    if (titles.size() == 1) {
+        std::size_t best = std::string::npos;
+        for (std::size_t at = block.find(' '); at != std::string::npos; at = block.find(' ', at + 1)) {
+            const auto off = [&](std::size_t pos) { return pos > block.size() / 2 ? pos - block.size() / 2 : block.size() / 2 - pos; };
+            if (best == std::string::npos || off(at) < off(best)) best = at;
+        }
+        if (best != std::string::npos) block[best] = '\n';
+    }
+    if (!block.empty()) {
+        const auto lines = static_cast<double>(std::count(block.begin(), block.end(), '\n'));
+        const double y = kTitleY + kTitleGap * lines / 2;
+        auto shadow = kit::Utils::createTextOption(group.get(), {.text = block, .size = 10, .font = uiManager->getBoldFont(),
+                                                                 .color = "000000", .y = y + 1, .maxWidth = textWidth});
         shadow->setAlpha(0.8);
-        kit::Utils::createTextOption(group.get(), {.text = title, .size = 10, .font = uiManager->getBoldFont(),
-                                                   .color = paint, .y = y});
+        kit::Utils::createTextOption(group.get(), {.text = block, .size = 10, .font = uiManager->getBoldFont(),
+                                                   .color = paint, .y = y, .maxWidth = textWidth});
     }
     if (look.multiplier > 0 && card.kind == "levelbonus") {
         auto display = multiplierDisplay(group.get(), look.multiplier, kLabelMultiplierSize * 0.8,

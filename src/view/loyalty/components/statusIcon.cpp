@@ -19,7 +19,9 @@
 using namespace kit;
 
 namespace {
-constexpr double kNameY = 34, kValueY = 48;
+// The rows set their icons 70 apart: a long name shrinks to keep clear of its
+// neighbour's.
+constexpr double kNameY = 34, kValueY = 48, kNameMaxWidth = 64;
 constexpr std::int64_t kGlowInMs = 1200, kGlowTurnMs = 4000;
 }  // namespace
 
@@ -35,7 +37,9 @@ std::shared_ptr<LoyaltyStatusIcon> LoyaltyStatusIcon::createStatusIcon(int statu
     icon->image_->setName("loyalty.statusIcon.image");
 
     TextOption name = loyaltyview::boldText(S_("loyalty.benefitname_" + key), 9, "ffffff", 0, kNameY);
-    Utils::createTextOption(icon->view_.get(), name);
+    TextOption shownName = name;
+    shownName.maxWidth = kNameMaxWidth;
+    Utils::createTextOption(icon->view_.get(), shownName);
 
     const auto value = loyaltyManager->getBenefitValueByRankAndId(rankId, statusId);
     if (loyalty::benefitValueType(statusId) == loyalty::kNumber) {

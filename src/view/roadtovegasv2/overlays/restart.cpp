@@ -1,6 +1,7 @@
 #include "src/view/roadtovegasv2/overlays/restart.h"
 
 #include <cmath>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -31,6 +32,7 @@ namespace jr = engine::json;
 namespace {
 
 constexpr int kCountSteps = 30;
+constexpr double kPointGap = 15, kPointLabelWidth = 80;
 
 std::shared_ptr<engine::Group> windowBase(const std::string& name) {
     auto view = kit::_newGrp();
@@ -145,21 +147,37 @@ std::shared_ptr<RoadToVegasRestart> RoadToVegasRestart::init(Options options) {
     auto title = caption(view, kit::S_("journeyv2.new_start_title"), 16, -95);
     enter(*window->tweens_, brand, {.dy = -60, .timeMs = 500, .delayMs = 10});
     enter(*window->tweens_, title->group(), {.dy = -80, .fade = false, .timeMs = 550, .delayMs = 50});
+    // The four icons stand 15 apart, each as wide as the wider of its picture
+    // and its label; a label wraps so that the row fits the window.
     const char* points[] = {"start", "ranking", "tasks", "fun"};
+    std::vector<std::shared_ptr<engine::Group>> icons;
+    double rowWidth = 0;
     for (int i = 0; i < 4; ++i) {
         auto icon = kit::_newGrp(window->view_);
         icon->setName(std::string("roadtovegasv2.restart.") + points[i]);
         kit::_newImg(icon, roadToVegasV2Asset(std::string("/new_start/ico_") + points[i]));
-        caption(*icon, kit::S_(std::string("journeyv2.new_start_point_") + points[i]), 10, 36);
-        icon->setPosition((i - 1.5) * 75, -20);
+        auto label = boldText(kit::S_(std::string("journeyv2.new_start_point_") + points[i]), 10, 36);
+        label.maxAreaWidth = kPointLabelWidth;
+        icon->insert(kit::Utils::createBorderTextOption(label, "ffffff", "5a1a6e")->group());
+        rowWidth += icon->width() + (i > 0 ? kPointGap : 0);
+        icons.push_back(icon);
+    }
+    double left = -rowWidth / 2;
+    for (int i = 0; i < 4; ++i) {
+        const auto& icon = icons[static_cast<std::size_t>(i)];
+        icon->setPosition(left + icon->width() / 2, -20);
+        left += icon->width() + kPointGap;
         enter(*window->tweens_, icon, {.dy = 75, .fromScaleX = 0.01, .timeMs = 600, .delayMs = 200 + i * 100});
     }
     window->buttons_ = buttonsFor(window->options_.showRealPrice, window->options_.chips);
     for (const auto& placed : window->buttons_) {
         const bool real = placed.id == PRESS_REAL;
         auto face = kit::_newGrp();
-        kit::_newImg(face, roadToVegasV2Asset(real ? "/new_start/btn_restart_real" : "/new_start/btn_restart_chips"));
-        caption(*face, real ? realCaption(window->options_.price) : chipsCaption(window->options_.chips), 12, 0);
+        auto plate = kit::_newImg(face, roadToVegasV2Asset(real ? "/new_start/btn_restart_real" : "/new_start/btn_restart_chips"));
+        // The caption keeps inside the button's rounded ends.
+        auto label = boldText(real ? realCaption(window->options_.price) : chipsCaption(window->options_.chips), 12, 0);
+        label.maxWidth = plate->width() - 24;
+        face->insert(kit::Utils::createBorderTextOption(label, "ffffff", "5a1a6e")->group());
         const std::string id = placed.id;
         auto button = kit::TouchGroupButton::create(face, [weak, id] {
             if (auto self = weak.lock()) self->press(id);
