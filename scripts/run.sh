@@ -22,7 +22,18 @@ fi
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/glimmora-run-XXXXXX")"
 server_pid=""
+app_pid=""
 cleanup() {
+  # An app still running when the script is stopped (a time limit, Ctrl-C)
+  # goes with it, so no run outlives its test.
+  if [[ -n "$app_pid" ]] && kill -0 "$app_pid" 2>/dev/null; then
+    kill "$app_pid" 2>/dev/null || true
+    for _ in $(seq 30); do
+      kill -0 "$app_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -9 "$app_pid" 2>/dev/null || true
+  fi
   if [[ -n "$server_pid" ]]; then
     kill "$server_pid" 2>/dev/null || true
     wait "$server_pid" 2>/dev/null || true
@@ -30,6 +41,8 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+trap 'exit 143' TERM
+trap 'exit 130' INT
 
 scenario=(--scenario "$root/tools/testserver/scenario/${GLIMMORA_SCENARIO:-default}")
 if [[ ! -d "${scenario[1]}" ]]; then
@@ -96,9 +109,13 @@ fi
 
 mkdir -p "$work/data"
 status=0
+# In the background and waited for, so a stop signal reaches the trap at
+# once instead of after the app has ended.
 "$build/app/glimmora" "${scenario_args[@]}" --server "https://127.0.0.1:$port/" --ca-file "$ca_file" \
-  --data-dir "$work/data" "${spend_app[@]}" "$@" ||
-  status=$?
+  --data-dir "$work/data" "${spend_app[@]}" "$@" &
+app_pid=$!
+wait "$app_pid" || status=$?
+app_pid=""
 if [[ -n "${GLIMMORA_SPEND_SEED:-}" ]]; then
   grep -h "spend " "$work/server.log" >&2 || true
 fi
