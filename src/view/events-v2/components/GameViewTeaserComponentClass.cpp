@@ -18,6 +18,7 @@
 #include "src/view/events-v2/components/Teaser.h"
 #include "src/view/events-v2/components/TeaserClasses.h"
 #include "utils/kit/Globals.h"
+#include "utils/kit/LobbySlide.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ constexpr double kFlagMargin = 2;
 double now() { return engine::runtime().getTimer(); }
 
 engine::transition::Params slideTo(double x) {
-    return {.x = x, .timeMs = kSlideMs, .easing = engine::easing::outQuad};
+    return {.x = x, .timeMs = kSlideMs, .easing = engine::easing::outQuad, .tag = kit::kLobbySlideTag};
 }
 
 // A slide whose end hides what it parked out of sight, while `stillParked`
