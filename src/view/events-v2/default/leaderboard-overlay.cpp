@@ -164,8 +164,10 @@ void LeaderboardOverlay::onReply(const json& reply) {
     buildHeader(headerUrl);
     double y = -kit::_screenCenterY() + 80 + 36;
     if (rounds) {
+        // The round bar's plates (28 high) stand wholly under the title strip.
+        y += 16;
         buildRoundBar(y);
-        y += 36;
+        y += 32;
     }
     buildNextUpdate(y);
     buildLabels(y + 24);
