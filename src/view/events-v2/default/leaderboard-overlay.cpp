@@ -168,6 +168,9 @@ void LeaderboardOverlay::onReply(const json& reply) {
         y += 16;
         buildRoundBar(y);
         y += 32;
+    } else {
+        // The update line (11 high) stands under the strip, not on its edge.
+        y += 8;
     }
     buildNextUpdate(y);
     buildLabels(y + 24);
