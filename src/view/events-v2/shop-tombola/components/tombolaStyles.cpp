@@ -1,5 +1,7 @@
 #include "src/view/events-v2/shop-tombola/components/tombolaStyles.h"
 
+#include <algorithm>
+
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/FillEffect.h"
@@ -40,6 +42,12 @@ std::shared_ptr<engine::Group> createTitle(engine::Group& parent, const std::str
     o.shadowSizeY = 2;
     kit::Utils::createTextOption(group.get(), o);
     return group;
+}
+
+void placeTitle(engine::DisplayObject& title, double centreY, double top, double margin) {
+    const auto box = title.contentBounds();
+    const double half = box.isEmpty() ? 0 : box.height() / 2;
+    title.setY(std::max(centreY, top + margin + half));
 }
 
 namespace {

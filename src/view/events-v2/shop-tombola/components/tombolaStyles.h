@@ -17,6 +17,9 @@ namespace shoptombola {
 // White bold text with an orange shadow two below over a dark glow four below.
 std::shared_ptr<engine::Group> createTitle(engine::Group& parent, const std::string& text, double size = 28,
                                            double maxWidth = 210, const std::string& align = "center");
+// Puts a title's centre at `centreY`, or lower when it runs to more lines
+// than that leaves room for: its top stays `margin` below `top`.
+void placeTitle(engine::DisplayObject& title, double centreY, double top, double margin = 6);
 // Invisible until delayMs; then grows from 1 % to targetScale − 0.05 while
 // fading in (1000 ms, out-back) and pulses between the two without end.
 void animateButton(TweenGroup& tween, const std::shared_ptr<engine::DisplayObject>& object, std::int64_t delayMs,
