@@ -28,6 +28,21 @@ namespace {
 
 constexpr const char* kContext = "leaderboard";
 constexpr std::size_t kNameChars = 10;
+// A player's title ("Level climber") under the name: at most this many
+// characters, so that no server text runs across the row.
+constexpr std::size_t kTitleChars = 15;
+
+// At most `most` characters of text, never a split one.
+std::string firstChars(const std::string& text, std::size_t most) {
+    std::size_t at = 0, chars = 0;
+    while (at < text.size() && chars < most) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        std::size_t length = lead < 0x80 ? 1 : lead >> 5 == 0x6 ? 2 : lead >> 4 == 0xE ? 3 : lead >> 3 == 0x1E ? 4 : 1;
+        at = std::min(text.size(), at + length);
+        ++chars;
+    }
+    return text.substr(0, at);
+}
 
 }  // namespace
 
@@ -44,16 +59,7 @@ std::shared_ptr<kit::TextObject> label(engine::Group* parent, const std::string&
     return kit::Utils::createTextOption(parent, option);
 }
 
-std::string shownName(const std::string& name) {
-    std::size_t at = 0, chars = 0;
-    while (at < name.size() && chars < kNameChars) {
-        const auto lead = static_cast<unsigned char>(name[at]);
-        std::size_t length = lead < 0x80 ? 1 : lead >> 5 == 0x6 ? 2 : lead >> 4 == 0xE ? 3 : lead >> 3 == 0x1E ? 4 : 1;
-        at = std::min(name.size(), at + length);
-        ++chars;
-    }
-    return name.substr(0, at);
-}
+std::string shownName(const std::string& name) { return firstChars(name, kNameChars); }
 
 std::string avatarAddress(const json& row) {
     std::string address = engine::json::getString(row, "avatar", {}, kContext);
@@ -124,7 +130,8 @@ std::shared_ptr<engine::Group> makeRow(const json& row, bool own, const RowLook&
         const auto colour = themeManager->getDefaultTextColor();
         nameText->field()->setFillColor(colour.r, colour.g, colour.b, colour.a);
     }
-    const std::string title = placeholder ? std::string() : engine::json::getString(row, "title", {}, kContext);
+    const std::string title =
+        placeholder ? std::string() : firstChars(engine::json::getString(row, "title", {}, kContext), kTitleChars);
     label(group.get(), title, 9, left + 0.17 * width, 8, "left")->group()->setAlpha(0.8);
 
     kit::_newImg(group, "leaderboard/player_level")->setX(left + 0.5 * width);
