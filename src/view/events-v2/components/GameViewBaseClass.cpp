@@ -172,7 +172,7 @@ void GameViewBaseClass::onAssetsComplete(BulkImageList& list) {
     auto* entry = list.find("bg");
     if (!entry || !entry->group || !content_) return;
     bg_ = entry->group;
-    constexpr double kBgX = -13;
+    constexpr double kBgX = kBackgroundX;
     // A background wider than the bar reaches past the screen's left edge:
     // that part is cut, so that the panel's touch area is what the player
     // sees of it.

@@ -107,6 +107,9 @@ protected:
     // reaches onAssetsComplete unless the teaser was destroyed meanwhile.
     void startLoad(const char* spinnerBack, double backX, double rotatorX, std::shared_ptr<BulkImageList> list);
 
+    // Where the panel's background stands: left of the bar's centre, so
+    // that a wide one reaches past the screen's left edge.
+    static constexpr double kBackgroundX = -13;
     void setBg(std::shared_ptr<engine::DisplayObject> bg) { bg_ = std::move(bg); }
     // Takes the background (and what cuts it) off the panel.
     void removeBackground();
