@@ -1,11 +1,9 @@
 #include "src/view/events-v2/biggest-winner-inferno/GameViewTeaserClass.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "engine/display/Group.h"
-#include "src/view/events-v2/components/GameViewTeaserComponentClass.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/assetManager/BulkRemoteImages.h"
 #include "src/manager/tweenManager.h"
@@ -22,23 +20,10 @@ void GameViewTeaserBiggestWinnerInferno::addOwnPictures(BulkImageList& list) {
     addIngame(list, "display", "display.png");
 }
 
-// The sprites fly up across the panel: the box of its background as the bar
-// shows it (cut at the screen's left edge) clips them, so that they never
-// stretch the panel's touch area past the screen; above the panel the top
-// bar would cover them anyway.
-void GameViewTeaserBiggestWinnerInferno::buildAboveBackground(BulkImageList& list) {
-    const auto& group = content();
-    auto* bg = list.find("bg");
-    if (!bg || !bg->group || bg->group->width() <= 0) {
-        batGrp_ = kit::_newGrp(group);
-        return;
-    }
-    const double left = std::max(-GameViewFrameClass::kFullWidth / 2, kBackgroundX - bg->group->width() / 2);
-    const double right = kBackgroundX + bg->group->width() / 2;
-    auto clip = engine::Container::create(group.get(), right - left, bg->group->height());
-    clip->setX((left + right) / 2);
-    batGrp_ = kit::_newGrp(clip);
-    batGrp_->setX(-(left + right) / 2);
+// The sprites fly up across the panel, and only there: above it the top bar
+// would cover them anyway.
+void GameViewTeaserBiggestWinnerInferno::buildAboveBackground(BulkImageList&) {
+    batGrp_ = clippedToPanel(content()->children().size());
 }
 
 void GameViewTeaserBiggestWinnerInferno::onInView(bool state) {
