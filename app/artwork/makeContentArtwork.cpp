@@ -32,6 +32,7 @@
 #include "app/artwork/offersArtwork.h"
 #include "app/artwork/pacmanArtwork.h"
 #include "app/artwork/scrapbookArtwork.h"
+#include "app/artwork/ramsesBugIngameArtwork.h"
 #include "app/artwork/scrapbookEditionsArtwork.h"
 #include "app/artwork/eventHelpArtwork.h"
 #include "app/artwork/shopTombolaArtwork.h"
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
     ok &= artwork::drawPacManContent(argv[1]);
     ok &= artwork::drawScrapbookContent(argv[1]);
     ok &= artwork::drawScrapbookEditionsContent(argv[1]);
+    ok &= artwork::drawRamsesBugIngameContent(argv[1]);
     ok &= artwork::drawEventHelpContent(argv[1]);
     ok &= artwork::drawRevarevsTreasureIngameContent(argv[1]);
     ok &= artwork::drawShopTombolaContent(argv[1]);
