@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
     ok &= artwork::drawBoardgameContent(argv[1]);
     ok &= artwork::drawBriefcaseContent(argv[1]);
     ok &= artwork::drawDondWinterContent(argv[1]);
+    ok &= artwork::drawDondHalloweenContent(argv[1]);
     ok &= artwork::drawCalendarCardContent(argv[1]);
     ok &= artwork::drawLegacyScreensContent(argv[1]);
     ok &= artwork::drawLegacyEventsContent(argv[1]);
