@@ -276,7 +276,6 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/collect-event/ingame/quest_bg_icon.png", 40, 40, "%"},
     {"events/collect-event/ingame/bg_board_glow.png", 60, 140, ""},
     {"events/collect-event/ingame/event_flag/event_flag.png", 30, 44, "C"},
-    {"events/collect-event/mainbar/bg.png", 160, 40, ""},
     {"events/collect-event/mainbar/btn_info.png", 22, 22, "i"},
     {"events/collect-event/mainbar/logo.png", 26, 26, "C"},
     // the biggest winner's top-bar strip, which opens its banner over a slot;
@@ -354,8 +353,11 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
     }
     ok &= drawAll(folder / "games-live" / "glimmer-tower", {{"fg_tower", 120, 230, towerFront}});
     // The collect strip's progress: a gold bar that its window uncovers.
+    // Its strip carries the groove the bar fills, at the strip's centre where
+    // the teaser lays the bar: an empty bar reads as empty, not as missing.
     ok &= drawAll(folder / "events" / "collect-event" / "mainbar",
-                  {{"bar_fill", 90, 10, gradientPlate(rgb(255, 220, 90), rgb(210, 120, 20), kWhite, 0.5)}});
+                  {{"bar_fill", 90, 10, gradientPlate(rgb(255, 220, 90), rgb(210, 120, 20), kWhite, 0.5)},
+                   {"bg", 160, 40, withGroove(plate(rgb(40, 120, 220), rgb(120, 30, 160), kWhite, 16), 80, 20, 92, 12)}});
     // The strip centres its count 30 right of the logo's centre, over the
     // logo's right part: the emblem keeps to the left and leaves that clear.
     ok &= drawAll(folder / "events" / "big-winner" / "mainbar",
