@@ -57,9 +57,10 @@ bool drawScrapbookEditionsContent(const std::filesystem::path& contentFolder) {
     for (const Edition& e : editions()) {
         ok &= drawAll(contentFolder / "scrapbook-events" / e.active / "background",
                       {{"background", 570, 360, gradientPlate(e.top, e.bottom, kGold)}});
+        // The board's panel draws its own logo and counter over its background.
+        const bool board = e.event == std::string("oktoberfest2018");
         ok &= drawAll(events / e.event / "ingame",
-                      // The board's panel draws its own logo and counter over its background.
-                      {{"bg", 136, 300, panel(e.top, e.bottom, e.event == std::string("oktoberfest2018") ? "" : e.word)},
+                      {{"bg", 136, 300, panel(e.top, e.bottom, board ? "" : e.word)},
                        {"event_flag/event_flag", 30, 44, worded(e.top, e.bottom, std::string(e.word).substr(0, 1), 0.5)}});
     }
     // The Oktoberfest board's panel: its counter, buttons and the mood bar.
