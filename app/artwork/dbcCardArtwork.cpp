@@ -101,6 +101,13 @@ bool drawCalendarCardContent(const std::filesystem::path& contentFolder) {
     ok &= drawCardFolder(halloween, rgb(240, 140, 40), rgb(90, 30, 90), "Halloween");
     ok &= drawAll(halloween, {{"event_display_booster_bg", 150, 60, plate(rgb(40, 20, 50), rgb(20, 5, 30))},
                               {"event_flag/event_flag", 30, 44, plate(rgb(240, 140, 40), rgb(90, 30, 90), "H")}});
+    // The summer and Christmas 2018 cards; their flag is the plain one of the folder.
+    const engine::Color sun = rgb(250, 190, 60), sea = rgb(30, 110, 170);
+    ok &= drawCardFolder(events / "summer19" / "ingame", sun, sea, "Sommer");
+    ok &= drawAll(events / "summer19" / "ingame", {{"event_flag/event_flag", 30, 44, plate(sun, sea, "S")}});
+    const engine::Color holly = rgb(200, 40, 50), pine = rgb(20, 80, 40);
+    ok &= drawCardFolder(events / "xmas18" / "ingame", holly, pine, "Advent");
+    ok &= drawAll(events / "xmas18" / "ingame", {{"event_flag/event_flag", 30, 44, plate(holly, pine, "A")}});
     const engine::Color pumpkin = rgb(240, 140, 40), dusk = rgb(90, 30, 90);
     ok &= drawAll(events / "halloween19" / "infolayer",
                   {{"infolayer_bg", 580, 330, bannerPlate(pumpkin, dusk)},

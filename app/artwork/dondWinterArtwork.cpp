@@ -308,4 +308,65 @@ bool drawDondWinterContent(const std::filesystem::path& contentFolder) {
            drawAll(event, {{"lobbyteaser", 109, 200, wordedOn(frosted, "Winter", kWhite, 0.2)}});
 }
 
+// The Halloween briefcase card: the same card in pumpkin and night colours,
+// with the torch, its flame and light, the fog and the glowing balls in place
+// of the winter lamp.
+bool drawDondHalloweenContent(const std::filesystem::path& contentFolder) {
+    const engine::Color pumpkin = rgb(240, 130, 30), dusk = rgb(60, 20, 70);
+    const auto night = [=](Group& g, double w, double h) {
+        gradientPlate(rgb(90, 40, 100), dusk, pumpkin, 0.06)(g, w, h);
+    };
+    const auto torch = [](Group& g, double w, double h) {
+        box(g, w / 2, h * 0.6, w * 0.3, h * 0.8, engine::LinearGradient{rgb(120, 80, 40), rgb(60, 35, 15)});
+    };
+    const auto flame = [](Group& g, double w, double h) {
+        polygon(g, {{w / 2, 0}, {w * 0.85, h * 0.7}, {w / 2, h}, {w * 0.15, h * 0.7}})
+            ->setFill(engine::LinearGradient{rgb(255, 230, 90), rgb(240, 90, 20)});
+    };
+    const auto light = [](Group& g, double w, double h) {
+        engine::Ellipse::create(&g, w / 2, h / 2, w, h)->setFill(engine::RadialGradient{rgb(255, 200, 90, 0.6), rgb(255, 160, 40, 0)});
+    };
+    const auto fog = [](Group& g, double w, double h) {
+        for (int i = 0; i < 5; ++i) {
+            engine::Ellipse::create(&g, w * (0.1 + 0.2 * i), h * (0.5 + 0.15 * (i % 2)), w * 0.35, h * 0.5)
+                ->setFill(rgb(220, 220, 240, 0.25));
+        }
+    };
+    const auto ball = [](Group& g, double w, double h) {
+        engine::Circle::create(&g, w / 2, h / 2, w / 2)->setFill(engine::RadialGradient{rgb(220, 255, 120, 0.9), rgb(190, 240, 9, 0)});
+    };
+    const auto event = contentFolder / "events" / "dond-halloween";
+    return drawAll(event / "ingame",
+                   {{"bg", 136, 300, night},
+                    {"logo/logo", 100, 60,
+                     [=](Group& g, double w, double h) {
+                         gradientPlate(pumpkin, rgb(150, 60, 10), kGold, 0.5)(g, w, h);
+                         fitWidth(*letter(g, "Halloween", w * 0.42, h / 2, h * 0.4, kWhite), w * 0.62);
+                     }},
+                    {"bg_count", 104, 56, withGroove(plate(rgb(90, 40, 100), dusk), 52, 36, 96, 14)},
+                    {"info_btn", 28, 28, plate(rgb(60, 120, 200), rgb(20, 60, 140), "i")},
+                    {"bar_fill", 96, 14, [](Group& g, double w, double h) {
+                         box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(241, 255, 230), rgb(190, 240, 9)});
+                     }},
+                    {"bar_mask", 192, 28, solid},
+                    {"bg_mask", 120, 120, solid},
+                    {"bg_amount", 50, 24, plate(rgb(90, 40, 100), dusk)},
+                    {"icon_bg_count", 26, 26, suitcase},
+                    {"icon_check", 22, 22, check},
+                    {"koffer", 30, 24, suitcase},
+                    {"shadow", 30, 8, shadow},
+                    {"bg_torch", 20, 60, torch},
+                    {"bg_torch_flame", 20, 26, flame},
+                    {"bg_torch_light", 70, 70, light},
+                    {"fog", 136, 60, fog},
+                    {"glow_ball", 12, 12, ball},
+                    {"arrow", 40, 40, arrow},
+                    {"bg_door_closed", 90, 110, door(false)},
+                    {"bg_door_open", 90, 110, door(true)},
+                    {"event_flag/event_flag", 30, 44, [=](Group& g, double w, double h) {
+                         box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(90, 40, 100), dusk});
+                         suitcase(g, w, h * 0.6);
+                     }}});
+}
+
 }  // namespace artwork

@@ -13,5 +13,7 @@ bool drawDondWinterPack(const std::filesystem::path& folder);
 // The winter card's pictures beside the slot, its flag and its lobby teaser
 // as the content server hands them out: <content>/events/dond-winter/...
 bool drawDondWinterContent(const std::filesystem::path& contentFolder);
+// The Halloween briefcase card beside a slot (<content>/events/dond-halloween/ingame/).
+bool drawDondHalloweenContent(const std::filesystem::path& contentFolder);
 
 }  // namespace artwork

@@ -32,6 +32,8 @@
 #include "app/artwork/offersArtwork.h"
 #include "app/artwork/pacmanArtwork.h"
 #include "app/artwork/scrapbookArtwork.h"
+#include "app/artwork/ramsesBugIngameArtwork.h"
+#include "app/artwork/scrapbookEditionsArtwork.h"
 #include "app/artwork/eventHelpArtwork.h"
 #include "app/artwork/shopTombolaArtwork.h"
 #include "app/artwork/revarevsTreasureIngameArtwork.h"
@@ -55,6 +57,7 @@ int main(int argc, char** argv) {
     ok &= artwork::drawBoardgameContent(argv[1]);
     ok &= artwork::drawBriefcaseContent(argv[1]);
     ok &= artwork::drawDondWinterContent(argv[1]);
+    ok &= artwork::drawDondHalloweenContent(argv[1]);
     ok &= artwork::drawCalendarCardContent(argv[1]);
     ok &= artwork::drawLegacyScreensContent(argv[1]);
     ok &= artwork::drawLegacyEventsContent(argv[1]);
@@ -76,6 +79,8 @@ int main(int argc, char** argv) {
     ok &= artwork::drawRealMoneyContent(argv[1]);
     ok &= artwork::drawPacManContent(argv[1]);
     ok &= artwork::drawScrapbookContent(argv[1]);
+    ok &= artwork::drawScrapbookEditionsContent(argv[1]);
+    ok &= artwork::drawRamsesBugIngameContent(argv[1]);
     ok &= artwork::drawEventHelpContent(argv[1]);
     ok &= artwork::drawRevarevsTreasureIngameContent(argv[1]);
     ok &= artwork::drawShopTombolaContent(argv[1]);

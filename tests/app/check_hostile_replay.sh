@@ -27,7 +27,9 @@ wall_seconds="${GLIMMORA_WALL_SECONDS:-120}"
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="$(cd "${BUILD_DIR:-$root/build}" && pwd)"
 scenario="$1" name="$2" work="$3" tree_check="$4" seed_index="${5:-1}"
-script="$root/tests/runs/$scenario/$name.json"
+# RUN_SCRIPT names the script when its folder plays it against several
+# scenarios (a run folder with a "scenarios" file).
+script="${RUN_SCRIPT:-$root/tests/runs/$scenario/$name.json}"
 seed_name="$scenario/$name"
 ((seed_index > 1)) && seed_name="$seed_name#$seed_index"
 seed="${GLIMMORA_HOSTILE_SEED:-$(printf '%s' "$seed_name" | cksum | cut -d' ' -f1)}"

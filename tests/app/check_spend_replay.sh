@@ -20,7 +20,9 @@ wall_seconds="${GLIMMORA_WALL_SECONDS:-120}"
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="$(cd "${BUILD_DIR:-$root/build}" && pwd)"
 scenario="$1" name="$2" work="$3"
-script="$root/tests/runs/$scenario/$name.json"
+# RUN_SCRIPT names the script when its folder plays it against several
+# scenarios (a run folder with a "scenarios" file).
+script="${RUN_SCRIPT:-$root/tests/runs/$scenario/$name.json}"
 normal_trace="$build/tests/app/runs/$scenario/$name/trace.jsonl"
 if [[ -s "$normal_trace" ]] && ! grep -q '"kind":"spend"' "$normal_trace"; then
   echo "no spend in the normal run of $scenario/$name: skipped"

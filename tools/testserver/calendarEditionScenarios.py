@@ -160,6 +160,12 @@ for theme in ["xmas19", "halloween19", "summer19", "xmas18"]:
     event = {"slug": "dbc-" + theme, "event_type": "daily-bonus-calendar", "order": 2, "end": "${now+1209600}",
              "outputData": {"manager": manager, "theme": theme, "donation": theme in ("xmas19", "xmas18"),
                             "minigame": theme == "xmas19"}}
+    if theme in ("summer19", "xmas18"):
+        # The card beside a slot, ordered before the synthetic events so the side bar shows it
+        # first; the other two editions show theirs in their teaser scenarios.
+        event["order"] = 1000
+        event["mobileTeasers"] = {"gameviewteaser": {"slug": "dbc-" + theme, "source": "daily-bonus-calendar-" + theme,
+                                                     "theme": theme}}
     write_clock(folder)
     with open(os.path.join(folder, "heartbeat.json"), "w") as f:
         f.write(dump({"@replies": [{"merge": {"time": "${now}", "events": [event]}}]}))

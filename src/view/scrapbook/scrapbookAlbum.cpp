@@ -74,11 +74,18 @@ void text(engine::Group& parent, const kit::TextOption& option, const char* name
     if (name) shown->group()->setName(name);
 }
 
-// The group's name from the edition's texts ("board_field_<id>"), else its slug.
+// The group's name from the edition's texts ("board_field_<id>"), else its
+// slug when that reads as a word ("mask", "item2"), else its number: a slug
+// of digits or signs is an identifier no player should read.
 std::string groupName(const std::string& textGroup, std::int64_t id, const json& config) {
     const std::string slug = textGroup + ".board_field_" + std::to_string(id);
     if (localizationManager->hasLocaSlug(slug)) return capitalised(kit::S_(slug));
-    return capitalised(jr::getString(config, "slug", std::to_string(id), "scrapbook group"));
+    const std::string word = jr::getString(config, "slug", "", "scrapbook group");
+    const bool isWord = !word.empty() && word.size() <= 32 && std::isalpha(static_cast<unsigned char>(word[0])) &&
+                        std::all_of(word.begin(), word.end(), [](char c) {
+                            return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == ' ';
+                        });
+    return isWord ? capitalised(word) : std::to_string(id);
 }
 
 void addSticker(engine::Group& card, std::int64_t id, const std::string& name, bool collected) {

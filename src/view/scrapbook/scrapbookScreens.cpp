@@ -16,6 +16,7 @@
 #include "src/view/em-offer/overlay.h"
 #include "src/view/scrapbook/scrapbookAlbum.h"
 #include "src/view/scrapbook/scrapbookNumbers.h"
+#include "src/view/ui/components/RankingRow.h"
 #include "utils/kit/AddressRule.h"
 #include "utils/kit/RemoteSourceImage.h"
 
@@ -25,14 +26,15 @@ namespace {
 
 namespace jr = engine::json;
 
-// "1. name" per winner, in the order of their keys "1" onward.
+// "1. name" per winner, in the order of their keys "1" onward; a name is cut
+// as every ranking cuts it, so a long one never runs past its row.
 std::vector<std::string> winnerRows(const json& winners) {
     std::vector<std::string> rows;
     for (std::size_t i = 1; winners.is_object() && winners.contains(std::to_string(i)); ++i) {
         const json& w = winners[std::to_string(i)];
         std::string name = jr::getString(w, "name", "", "scrapbook winner");
         if (name.empty()) name = jr::getString(w, "firstname", "", "scrapbook winner");
-        rows.push_back(std::to_string(i) + ". " + name);
+        rows.push_back(std::to_string(i) + ". " + ranking::shownName(name));
     }
     return rows;
 }

@@ -319,6 +319,12 @@ TEST_F(BigWinnerViewsTest, TheInfernoPanelHasNoRingAndLaunchesFreshSprites) {
     EXPECT_EQ(p->batGroup()->children().size(), 3u) << "three at the build";
     engine::runtime().advance(GameViewTeaserBiggestWinnerInferno::kBatEveryMs);
     EXPECT_GE(p->batGroup()->children().size(), 4u);
+    // The sprites show only on the panel's background.
+    ASSERT_TRUE(p->bg());
+    const auto* clip = dynamic_cast<const engine::Container*>(p->batGroup()->parent());
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->height(), p->bg()->height());
+    EXPECT_LE(clip->width(), p->bg()->width());
     // A restart launches its own three at once.
     const auto before = p->batGroup()->children().size();
     p->startAnimation();

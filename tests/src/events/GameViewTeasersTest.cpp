@@ -239,10 +239,18 @@ TEST_F(GameViewTeasersTest, TheBarRebuildsOnlyWhenTheSlugsOfItsRecordsChange) {
     bar->minimise();
     ASSERT_TRUE(listSide({"a", "c"}));
     EXPECT_EQ(bar->rebuildCount(), 3);
+    // Two events with panels of one slug make one panel and one flag.
+    ASSERT_TRUE(heartbeatWith(json::array(
+        {{{"slug", "ev-c"}, {"order", 3}, {"mobileTeasers", {{"gameviewteaser", {{"slug", "c"}}}}}},
+         {{"slug", "ev-d"}, {"order", 2}, {"mobileTeasers", {{"gameviewteaser", {{"slug", "d"}}}}}},
+         {{"slug", "ev-d2"}, {"order", 1}, {"mobileTeasers", {{"gameviewteaser", {{"slug", "d"}}}}}}})));
+    EXPECT_EQ(bar->rebuildCount(), 4);
+    EXPECT_EQ(bar->list().size(), 2u);
+    EXPECT_EQ(bar->listMini().size(), 2u);
     EXPECT_TRUE(bar->isFull());  // a rebuild ends in full mode
     bar->destroy();
     ASSERT_TRUE(listSide({"a"}));
-    EXPECT_EQ(bar->rebuildCount(), 3);  // no longer listening
+    EXPECT_EQ(bar->rebuildCount(), 4);  // no longer listening
 }
 
 TEST_F(GameViewTeasersTest, WhatIsParkedBesideTheScreenIsHiddenAndTheFlagsFitTheirRoom) {

@@ -12,6 +12,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
+#include "engine/display/Stage.h"
 #include "engine/display/Text.h"
 #include "engine/platform/native/FakeNativePlugin.h"
 #include "engine/scene/SceneManager.h"
@@ -22,6 +23,7 @@
 #include "src/native/nativeUIController.h"
 #include "src/view/featureLoader/registerFeatureLoaders.h"
 #include "src/view/scrapbook/scrapbookAlbum.h"
+#include "src/view/scrapbook/scrapbookScreens.h"
 #include "tests/src/events/EventsTest.h"
 
 using nlohmann::json;
@@ -273,4 +275,23 @@ TEST_F(ScrapbookScreensTest, TheAlbumShowsTheRunningStageItsTicketsAndACardPerGr
     ASSERT_TRUE(first);
     EXPECT_EQ(textOf(first->findByName("scrapbook.group.parts")), "5 / 5");
     EXPECT_FALSE(album->findByName("scrapbook.group.7"));
+}
+
+TEST_F(ScrapbookScreensTest, TheWinnersPageCutsALongNameAsARankingDoes) {
+    const std::string page = "src.view.scrapbook.halloween2016.winners";
+    uiManager->overlays().add(page, [] { return std::make_shared<ScrapbookWinners>(); });
+    const json winners = {{"1", {{"name", "Ann"}}}, {"2", {{"name", std::string(40, '4')}}}, {"4", {{"name", "Cy"}}}};
+    uiManager->showOverlay(page, json{{"data", {{"winners", {{"winners", winners}}}}}});
+    engine::runtime().advance(1000);
+    const auto panel = engine::stage().root()->findByName("scrapbook.panel");
+    ASSERT_TRUE(panel && panel->parent());
+    std::vector<std::string> rows;
+    for (const auto& child : panel->parent()->children()) {
+        const auto group = std::dynamic_pointer_cast<engine::Group>(child);
+        if (!group || group->name() != "scrapbook.row") continue;
+        for (const auto& layer : group->children()) {
+            if (auto text = std::dynamic_pointer_cast<engine::Text>(layer)) rows.push_back(text->text());
+        }
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"1. Ann", "2. 4444444444"})) << "rows stop at the first missing rank";
 }

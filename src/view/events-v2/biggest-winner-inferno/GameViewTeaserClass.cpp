@@ -20,7 +20,11 @@ void GameViewTeaserBiggestWinnerInferno::addOwnPictures(BulkImageList& list) {
     addIngame(list, "display", "display.png");
 }
 
-void GameViewTeaserBiggestWinnerInferno::buildAboveBackground(BulkImageList&) { batGrp_ = kit::_newGrp(content()); }
+// The sprites fly up across the panel, and only there: above it the top bar
+// would cover them anyway.
+void GameViewTeaserBiggestWinnerInferno::buildAboveBackground(BulkImageList&) {
+    batGrp_ = clippedToPanel(content()->children().size());
+}
 
 void GameViewTeaserBiggestWinnerInferno::onInView(bool state) {
     if (state) return startAnimation();

@@ -204,3 +204,22 @@ void GameViewBaseClass::destroy() {
     Teaser::destroy();
     content_.reset();
 }
+
+std::shared_ptr<engine::Group> GameViewBaseClass::clippedToPanel(std::size_t index) {
+    auto group = engine::Group::create();
+    if (!content_) return group;
+    if (!bg_ || bg_->width() <= 0 || bg_->height() <= 0) {
+        content_->insert(index, group);
+        return group;
+    }
+    // The background's box in content's coordinates, as far as it is shown.
+    const double x = (bgClip_ ? bgClip_->x() : 0) + bg_->x(), y = (bgClip_ ? bgClip_->y() : 0) + bg_->y();
+    const double left = bgClip_ ? bgClip_->x() - bgClip_->width() / 2 : x - bg_->width() / 2;
+    const double right = x + bg_->width() / 2;
+    auto clip = engine::Container::create(nullptr, right - left, bg_->height());
+    content_->insert(index, clip);
+    clip->setPosition((left + right) / 2, y);
+    clip->insert(group);
+    group->setPosition(-(left + right) / 2, -y);
+    return group;
+}

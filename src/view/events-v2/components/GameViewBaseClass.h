@@ -107,6 +107,12 @@ protected:
     // reaches onAssetsComplete unless the teaser was destroyed meanwhile.
     void startLoad(const char* spinnerBack, double backX, double rotatorX, std::shared_ptr<BulkImageList> list);
 
+    // A new group of content at `index`, in content's own coordinates, that
+    // shows its children only on the panel's background as the bar shows it
+    // (cut at the screen's left edge): moving decoration (sprites, snow)
+    // stays on the panel and never stretches its touch area past the screen.
+    // A plain group while the panel has no background.
+    std::shared_ptr<engine::Group> clippedToPanel(std::size_t index);
     void setBg(std::shared_ptr<engine::DisplayObject> bg) { bg_ = std::move(bg); }
     // Takes the background (and what cuts it) off the panel.
     void removeBackground();

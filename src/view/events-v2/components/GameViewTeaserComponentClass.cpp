@@ -123,8 +123,16 @@ void GameViewFrameClass::rebuild(const std::vector<std::shared_ptr<nlohmann::jso
     listGroup_ = kit::_newGrp(container_);
     listGroupMini_ = kit::_newGrp(container_);
     bool first = true;
+    // The bar tells its panels and flags apart by slug: a second record of a
+    // slug would only repeat the first one's panel and load its pictures again.
+    std::vector<std::shared_ptr<nlohmann::json>> distinct;
+    std::set<std::string> seen;
     for (const auto& record : records) {
-        if (!record) continue;
+        if (record && seen.insert(engine::json::getString(*record, "slug", {}, "TeaserRecord")).second) {
+            distinct.push_back(record);
+        }
+    }
+    for (const auto& record : distinct) {
         auto teaser = teaserClasses->makeGameView(*record, *this);
         if (!teaser) continue;
         teaser->slug = engine::json::getString(*record, "slug", {}, "TeaserRecord");
@@ -140,8 +148,7 @@ void GameViewFrameClass::rebuild(const std::vector<std::shared_ptr<nlohmann::jso
         }
         list_.push_back(std::move(teaser));
     }
-    for (const auto& record : records) {
-        if (!record) continue;
+    for (const auto& record : distinct) {
         auto flag = teaserClasses->make(*record, TeaserKind::GameViewMini);
         if (!flag) continue;
         flag->slug = engine::json::getString(*record, "slug", {}, "TeaserRecord");

@@ -384,12 +384,18 @@ std::string GameViewTeaserCalendar::countdownText() const {
 
 std::string GameViewTeaserCalendar::cookieText() const { return cookies_ ? cookies_->text() : std::string(); }
 
-// Behind everything but the background, 30 below its top.
+// Behind everything but the background, 30 below its top; the flakes that
+// drift past the background's edges are not drawn.
 void GameViewTeaserCalendar::addSnow(engine::Group& content) {
     const auto& background = bg();
     const double height = background ? background->height() : 0;
     snow_ = std::make_shared<SnowFlakes>(tweenGroup(), kSnowWidth, height);
-    content.insert(background ? 1 : 0, snow_->view());
+    auto clip = &content == this->content().get() ? clippedToPanel(background ? 1 : 0) : nullptr;
+    if (clip) {
+        clip->insert(snow_->view());
+    } else {
+        content.insert(background ? 1 : 0, snow_->view());
+    }
     snow_->view()->setPosition(-kSnowWidth / 2, (background ? background->y() - height / 2 : 0) + kSnowBelowTop);
     letItSnow(isInView());
 }

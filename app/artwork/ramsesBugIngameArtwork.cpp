@@ -1,0 +1,83 @@
+#include "app/artwork/ramsesBugIngameArtwork.h"
+
+#include "app/artwork/ArtworkKit.h"
+
+namespace artwork {
+namespace {
+
+const engine::Color kSand = rgb(220, 180, 110), kDune = rgb(150, 100, 50), kNile = rgb(30, 120, 150);
+
+// A stone tablet with rows of carved signs.
+void tablet(engine::Group& g, double w, double h, engine::Color carving) {
+    gradientPlate(kSand, kDune, kGold, 0.15)(g, w, h);
+    for (int row = 0; row < 2; ++row) {
+        for (int i = 0; i < 4; ++i) {
+            const double x = w * (0.2 + 0.2 * i), y = h * (0.33 + 0.34 * row);
+            if ((i + row) % 2) {
+                engine::Circle::create(&g, x, y, h * 0.1)->setStroke(carving, 2);
+            } else {
+                strokes(g, {{x - h * 0.1, y + h * 0.1}, {x, y - h * 0.12}, {x + h * 0.1, y + h * 0.1}}, carving, 2);
+            }
+        }
+    }
+}
+
+// A beetle seen from above: shell, head and six legs.
+void beetle(engine::Group& g, double w, double h) {
+    const engine::Color leg = rgb(40, 30, 20);
+    for (const double y : {0.42, 0.55, 0.68}) {
+        strokes(g, {{w * 0.05, h * (y - 0.08)}, {w * 0.95, h * (y + 0.08)}}, leg, 1.5);
+        strokes(g, {{w * 0.95, h * (y - 0.08)}, {w * 0.05, h * (y + 0.08)}}, leg, 1.5);
+    }
+    auto shell = engine::RoundedRect::create(&g, w / 2, h * 0.58, w * 0.5, h * 0.6, w * 0.24);
+    shell->setFill(engine::LinearGradient{rgb(60, 200, 160), rgb(10, 90, 80)});
+    shell->setStroke(kGold, 1.5);
+    engine::Circle::create(&g, w / 2, h * 0.22, w * 0.14)->setFill(rgb(20, 70, 60));
+}
+
+}  // namespace
+
+bool drawRamsesBugIngameContent(const std::filesystem::path& contentFolder) {
+    const auto ingame = contentFolder / "events" / "ramses-bug" / "ingame";
+    const auto water = [](engine::Group& g, double w, double h) {
+        box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(90, 200, 230), kNile});
+    };
+    const auto bubbles = [](engine::Group& g, double w, double h) {
+        for (int i = 0; i < 9; ++i) {
+            engine::Circle::create(&g, w * (0.15 + 0.09 * i), h * (0.2 + 0.07 * ((i * 5) % 9)), 2 + i % 3)
+                ->setFill(engine::Color{1, 1, 1, 0.7});
+        }
+    };
+    const auto vessel = [](engine::Group& g, double w, double h) {
+        engine::Circle::create(&g, w / 2, h / 2, w / 2 - 1)->setFill(engine::Color{0.95, 0.9, 0.75, 0.35});
+        engine::Circle::create(&g, w / 2, h / 2, w / 2 - 1)->setStroke(kGold, 3);
+    };
+    const auto gleam = [](engine::Group& g, double w, double h) {
+        engine::Circle::create(&g, w * 0.35, h * 0.3, w * 0.12)->setFill(engine::Color{1, 1, 1, 0.5});
+    };
+    bool ok = drawAll(ingame, {
+        {"bg", 136, 300, gradientPlate(rgb(90, 60, 30), rgb(30, 20, 10), kGold, 0.05)},
+        {"logo", 96, 40, wordedOn(gradientPlate(kSand, kDune, kGold), "Ramses", rgb(60, 30, 10))},
+        {"info_btn", 28, 28, wordedDisc(rgb(40, 120, 220), rgb(10, 50, 120), "i")},
+        {"hieroglyphics", 100, 44, [](engine::Group& g, double w, double h) { tablet(g, w, h, rgb(90, 50, 20)); }},
+        {"hieroglyphics_glow", 100, 44, [](engine::Group& g, double w, double h) { tablet(g, w, h, kGold); }},
+        {"bar_bg", 70, 70, vessel},
+        {"bar_fill", 64, 64, water},
+        {"bar_fill_bubble", 64, 64, bubbles},
+        {"bar_fill_div", 64, 6, [](engine::Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, kWhite); }},
+        // The liquid's mask: shown below its middle, so moving it up fills the vessel.
+        {"bar_fill_mask", 128, 320, [](engine::Group& g, double w, double h) {
+             box(g, w / 2, h / 2, w, h, engine::Color{0, 0, 0, 1});
+             box(g, w / 2, h * 0.75, w, h / 2, kWhite);
+         }},
+        {"bar_reflection", 70, 70, gleam},
+        {"bar_play_btn", 40, 40, wordedDisc(rgb(120, 210, 70), rgb(40, 120, 20), ">")},
+        {"bug_icon", 24, 24, beetle},
+        {"bug_mask", 24, 24, maskBox(0, 0.5)},
+        {"cta_btn", 96, 32, gradientPlate(rgb(120, 210, 70), rgb(40, 120, 20), kWhite)},
+    });
+    ok &= drawAll(ingame / "event_flag", {{"event_flag", 30, 44, wordedOn(gradientPlate(kSand, kDune, kGold), "R", rgb(60, 30, 10), 0.5)}});
+    return ok;
+}
+
+}  // namespace artwork

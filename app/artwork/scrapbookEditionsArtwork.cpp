@@ -1,0 +1,88 @@
+#include "app/artwork/scrapbookEditionsArtwork.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/artwork/ArtworkKit.h"
+
+namespace artwork {
+namespace {
+
+struct Edition {
+    const char* event;   // the event's slug: its panel beside a slot
+    const char* active;  // the collection's screens
+    const char* word;    // what its pictures say
+    engine::Color top, bottom;
+};
+
+const std::vector<Edition>& editions() {
+    static const std::vector<Edition> list = {
+        {"easter2017", "easter2017-sb", "Ostern", rgb(120, 190, 80), rgb(40, 100, 40)},
+        {"halloween2016", "halloween2016", "Halloween", rgb(230, 120, 30), rgb(60, 20, 60)},
+        {"halloween2017", "halloween2017-sb", "Halloween", rgb(200, 90, 20), rgb(40, 10, 50)},
+        {"karneval2017", "karneval2017-sb", "Karneval", rgb(200, 40, 120), rgb(60, 10, 80)},
+        {"newyear2016", "newyear2016-sb", "Silvester", rgb(60, 80, 180), rgb(10, 10, 50)},
+        {"oktoberfest2017", "oktoberfest2017-sb", "Wiesn", rgb(60, 130, 220), rgb(20, 50, 120)},
+        {"oktoberfest2018", "oktoberfest2018-sb", "Wiesn", rgb(70, 140, 230), rgb(20, 40, 110)},
+        {"wm2018", "wm2018-sb", "WM", rgb(30, 140, 70), rgb(10, 60, 30)},
+        {"zurizuvediv", "zurizuvediv-sb", "Grusel", rgb(110, 60, 150), rgb(20, 10, 40)},
+    };
+    return list;
+}
+
+Paint worded(engine::Color top, engine::Color bottom, const std::string& text, double share = 0.4) {
+    return wordedOn(gradientPlate(top, bottom, kGold, 0.2), text, kWhite, share);
+}
+
+// The panel beside a slot: its left edge lies under the screen's, so its
+// word stands in the part that shows.
+Paint panel(engine::Color top, engine::Color bottom, const std::string& text) {
+    return [top, bottom, text](engine::Group& g, double w, double h) {
+        gradientPlate(top, bottom, kGold, 0.2)(g, w, h);
+        if (!text.empty()) letter(g, text, w * 0.6, h * 0.5, std::min(h * 0.09, w * 1.1 / static_cast<double>(text.size())), kWhite);
+    };
+}
+
+}  // namespace
+
+bool drawScrapbookEditionsContent(const std::filesystem::path& contentFolder) {
+    const auto events = contentFolder / "events";
+    const engine::Color violet = rgb(120, 40, 170), night = rgb(30, 10, 60);
+    bool ok = drawAll(events / "album", {{"lobbyteaser", 109, 200, worded(violet, night, "ALBUM", 0.16)}});
+    ok &= drawAll(events / "album-winners", {{"lobbyteaser", 109, 200, worded(kGold, kDeepGold, "GEWINNER", 0.12)}});
+    ok &= drawAll(events / "album" / "notification",
+                  {{"livestream_de", 300, 60, worded(violet, night, "Live-Ziehung", 0.3)},
+                   {"livestream_en", 300, 60, worded(violet, night, "Live raffle", 0.3)}});
+    for (const Edition& e : editions()) {
+        ok &= drawAll(contentFolder / "scrapbook-events" / e.active / "background",
+                      {{"background", 570, 360, gradientPlate(e.top, e.bottom, kGold)}});
+        // The board's panel draws its own logo and counter over its background.
+        const bool board = e.event == std::string("oktoberfest2018");
+        ok &= drawAll(events / e.event / "ingame",
+                      {{"bg", 136, 300, panel(e.top, e.bottom, board ? "" : e.word)},
+                       {"event_flag/event_flag", 30, 44, worded(e.top, e.bottom, std::string(e.word).substr(0, 1), 0.5)}});
+    }
+    // The Oktoberfest board's panel: its counter, buttons and the mood bar.
+    ok &= drawAll(events / "oktoberfest2018" / "ingame", {
+        {"logo/logo", 90, 40, worded(kGold, kDeepGold, "Wiesn", 0.4)},
+        {"bg_counter", 100, 56, gradientPlate(rgb(20, 40, 110), rgb(20, 40, 110), kGold, 0.2)},
+        {"bg_amount", 36, 20, gradientPlate(kDeepGold, rgb(20, 40, 110), kGold, 0.2)},
+        {"btn_collect", 60, 24, gradientPlate(rgb(60, 170, 70), rgb(20, 90, 30), kGold, 0.2)},
+        {"btn_event", 92, 28, gradientPlate(rgb(70, 140, 230), rgb(20, 40, 110), kGold, 0.2)},
+        {"btn_info", 24, 24, wordedDisc(rgb(90, 180, 240), rgb(30, 100, 180), "i")},
+        {"icon_check", 18, 18, wordedDisc(rgb(60, 170, 70), rgb(20, 90, 30), "")},
+        {"lifebar_bg", 100, 12, gradientPlate(rgb(60, 60, 70), rgb(30, 30, 40), kGold, 0.5)},
+        {"lifebar_green", 96, 8, gradientPlate(rgb(120, 230, 80), rgb(40, 150, 30), rgb(40, 150, 30), 0.5)},
+        {"AB-test-2", 110, 60, worded(rgb(70, 140, 230), rgb(20, 40, 110), "Prost!", 0.3)},
+    });
+    // The board's six kinds of part, by the group's id: pretzels, hats, mugs, hearts, ribbons, flowers.
+    const char* parts[] = {"B", "H", "K", "L", "S", "F"};
+    for (int id = 1; id <= 6; ++id) {
+        ok &= drawAll(events / "oktoberfest2018" / "ingame" / "collectable",
+                      {{std::to_string(id), 34, 34, wordedDisc(kGold, kDeepGold, parts[id - 1])}});
+    }
+    return ok;
+}
+
+}  // namespace artwork
