@@ -136,9 +136,11 @@ std::vector<Picture> winnersPictures() {
 
 std::vector<Picture> legacyPictures() {
     const Color purple = rgb(110, 40, 170), deep = rgb(40, 10, 70);
+    // The two info panels carry no word of their own: the layers write their
+    // amounts and lines across the panel's middle.
     std::vector<Picture> list = {
-        {"jackpot/prizepot-layer", 700, 480, wordedOn(gradientPlate(purple, deep, kGold, 0.08), "PRIZEPOT", kGold, 0.1)},
-        {"jackpot/jackpot-tower-start", 700, 480, wordedOn(gradientPlate(purple, deep, kGold, 0.08), "JACKPOT", kGold, 0.1)},
+        {"jackpot/prizepot-layer", 700, 480, gradientPlate(purple, deep, kGold, 0.08)},
+        {"jackpot/jackpot-tower-start", 700, 480, gradientPlate(purple, deep, kGold, 0.08)},
         {"jackpot/prizepot-layer-lights-1", 40, 420, [](Group& g, double w, double h) { bulbs(g, w, h, true); }},
         {"jackpot/prizepot-layer-lights-2", 40, 420, [](Group& g, double w, double h) { bulbs(g, w, h, false); }},
         {"jackpot/jackpot_won_bg", 760, 520, gradientPlate(rgb(90, 30, 140), rgb(30, 8, 50), kGold, 0.08)},
