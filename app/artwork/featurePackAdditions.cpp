@@ -195,7 +195,23 @@ std::vector<PackAddition> featurePackAdditions() {
     return {
         {"loyalty", loyalty(), {}},
         {"leaguev2",
-         {{"leaguev2/ico_up", 40, 40, [](engine::Group& g, double w, double h) {
+         {// The lock screens' panel, drawn over the pack's smaller one: the
+          // lock at its left end, the heading and four lines right of it,
+          // the title plate on its top edge.
+          {"leaguev2/infolayer_liga/infolayer_bg", 880, 520, panel(rgb(60, 24, 100), rgb(30, 10, 55))},
+          {"leaguev2/infolayer_liga/infolayer_de", 400, 80, headline("LIGA", rgb(255, 226, 110), rgb(210, 140, 20))},
+          {"leaguev2/infolayer_liga/infolayer_en", 400, 80, headline("LEAGUE", rgb(255, 226, 110), rgb(210, 140, 20))},
+          {"leaguev2/infolayer_liga/info_lock", 120, 140, [](engine::Group& g, double w, double h) {
+               auto shackle = engine::Ellipse::create(&g, w / 2, h * 0.36, w * 0.5, h * 0.44);
+               shackle->setFill(rgb(0, 0, 0, 0));
+               shackle->setStroke(rgb(200, 200, 215), w * 0.1);
+               auto body = engine::Rect::create(&g, w / 2, h * 0.68, w * 0.84, h * 0.56);
+               body->setFill(engine::LinearGradient{rgb(255, 220, 110), rgb(200, 130, 20)});
+               body->setStroke(rgb(120, 70, 10), 3);
+               engine::Circle::create(&g, w / 2, h * 0.66, w * 0.08)->setFill(rgb(90, 50, 10));
+           }},
+          {"leaguev2/infolayer_liga/info_star", 32, 32, star()},
+          {"leaguev2/ico_up", 40, 40, [](engine::Group& g, double w, double h) {
               polygon(g, {{w / 2, h * 0.1}, {w * 0.9, h * 0.55}, {w * 0.65, h * 0.55}, {w * 0.65, h * 0.9},
                           {w * 0.35, h * 0.9}, {w * 0.35, h * 0.55}, {w * 0.1, h * 0.55}})
                   ->setFill(rgb(48, 209, 109));
