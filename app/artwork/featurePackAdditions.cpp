@@ -131,6 +131,15 @@ std::vector<Picture> loyalty() {
         {p + "gift_rays", 600, 600, glow(rgb(255, 230, 150))},
         {p + "gift_box_bottom_open", 200, 140, gradientPlate(rgb(230, 60, 90), rgb(130, 20, 40), kGold, 0.08)},
         {p + "gift_box_top_open", 220, 100, gradientPlate(rgb(250, 90, 120), rgb(160, 30, 60), kGold, 0.12)},
+        // The monthly gift's look: its panel, title plate, rays with their
+        // spark and the box the touch opens.
+        {p + "monthlyGift/bg", 880, 620, panel(kViolet, kNight)},
+        {p + "monthlyGift/header_de", 400, 80, headline("MONATSGESCHENK", rgb(255, 210, 80), rgb(200, 120, 10))},
+        {p + "monthlyGift/header_en", 400, 80, headline("MONTHLY GIFT", rgb(255, 210, 80), rgb(200, 120, 10))},
+        {p + "monthlyGift/bg_ray", 600, 600, glow(rgb(255, 230, 150))},
+        {p + "monthlyGift/bg_ray_spark", 24, 24, glow(rgb(255, 250, 220))},
+        {p + "monthlyGift/gift_bottom", 200, 140, gradientPlate(rgb(60, 120, 230), rgb(20, 50, 140), kGold, 0.08)},
+        {p + "monthlyGift/gift_top", 220, 100, gradientPlate(rgb(90, 150, 250), rgb(30, 70, 170), kGold, 0.12)},
         {p + "newstatus_label", 400, 70, headline("", rgb(255, 210, 80), rgb(200, 120, 10))},
         // The offer's panel holds its text, goods row and price between the
         // badge and the buy button.
@@ -184,7 +193,8 @@ std::vector<Picture> loyalty() {
         list.push_back({p + "ico_small_" + rank, 32, 32, icon(colour, kNight, first)});
         // The status card of the overview, tall enough for its title, gem and name.
         list.push_back({p + "card_" + std::string(rank), 260, 380, panel(colour, kNight)});
-        if (std::string(rank) != "opal") list.push_back({p + "ico_top_" + rank, 24, 24, icon(colour, kNight, first)});
+        // Opal's is drawn over the pack's flat one too.
+        list.push_back({p + "ico_top_" + rank, 24, 24, icon(colour, kNight, first)});
     }
     return list;
 }
