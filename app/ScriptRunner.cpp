@@ -283,31 +283,30 @@ struct ScriptRunner::State {
         // where it goes either way.
         const std::string elsewhere = object ? tapLandsElsewhere(*object, x, y) : std::string();
         const bool began = engine::input::touch(engine::TouchPhase::Began, x, y);
-        if (!elsewhere.empty() && !engine::input::lastTouchReached(*object)) {
-            const std::string why = fmt::format("the tap on {} lands on {}", s.object, elsewhere);
-            const auto* allowed = findAllowance(hooks.layoutAllowances, "tap", s.object);
-            if (!allowed) {
-                engine::input::touch(engine::TouchPhase::Ended, x, y);
-                return fail(why);
-            }
-            engine::log::warn(fmt::format("script step {}: {} (allowed until \"{}\")", s.index, why, allowed->until));
-            detail["landsOn"] = elsewhere;
-        }
-        if (s.durationMs <= 0) {
-            const bool ended = engine::input::touch(engine::TouchPhase::Ended, x, y);
-            detail["handled"] = began || ended;
-            return done(detail);
-        }
+        if (s.durationMs <= 0) return lift(s, object, elsewhere, x, y, began, detail);
         // A held tap keeps the finger down, where it came down, for its hold
         // of app time, as a long press does.
         const double heldSince = engine::runtime().getTimer();
-        ongoing = [this, x, y, began, detail, heldSince, holdMs = s.durationMs](double t) mutable {
-            if (t - heldSince < static_cast<double>(holdMs)) return;
-            const bool ended = engine::input::touch(engine::TouchPhase::Ended, x, y);
-            detail["handled"] = began || ended;
-            detail["hold"] = holdMs;
-            done(detail);
+        detail["hold"] = s.durationMs;
+        ongoing = [this, &s, object, elsewhere, x, y, began, detail, heldSince](double t) {
+            if (t - heldSince < static_cast<double>(s.durationMs)) return;
+            lift(s, object, elsewhere, x, y, began, detail);
         };
+    }
+
+    // The finger comes up: the tap is judged by what took it, down and up.
+    void lift(const ScriptStep& s, const std::shared_ptr<engine::DisplayObject>& object, const std::string& elsewhere,
+              double x, double y, bool began, json detail) {
+        const bool ended = engine::input::touch(engine::TouchPhase::Ended, x, y);
+        detail["handled"] = began || ended;
+        if (!elsewhere.empty() && !engine::input::lastTouchReached(*object)) {
+            const std::string why = fmt::format("the tap on {} lands on {}", s.object, elsewhere);
+            const auto* allowed = findAllowance(hooks.layoutAllowances, "tap", s.object);
+            if (!allowed) return fail(why);
+            engine::log::warn(fmt::format("script step {}: {} (allowed until \"{}\")", s.index, why, allowed->until));
+            detail["landsOn"] = elsewhere;
+        }
+        done(detail);
     }
 
     void drag(const ScriptStep& s, double now) {
