@@ -21,7 +21,7 @@ struct ActionInfo {
 };
 
 const std::array<ActionInfo, 12> kActions{{
-    {"tap", Action::Tap, {"object", "under", "x", "y"}},
+    {"tap", Action::Tap, {"object", "under", "x", "y", "hold"}},
     {"drag", Action::Drag, {"from", "to", "duration"}},
     {"type", Action::Type, {"text"}},
     {"key", Action::Key, {"key"}},
@@ -140,6 +140,7 @@ void readAction(const json& step, const ActionInfo& info, ScriptStep& out) {
                 out.x = number(step.at("x"), "x");
                 out.y = number(step.at("y"), "y");
             }
+            if (step.contains("hold")) out.durationMs = milliseconds(step, "hold");
             break;
         case Action::Drag:
             point(step, "from", out.fromX, out.fromY);

@@ -35,7 +35,7 @@ struct ScriptStep {
     std::string under;
     std::optional<double> x, y;  // tap: content coordinates instead of an object
     double fromX = 0, fromY = 0, toX = 0, toY = 0;  // drag
-    std::int64_t durationMs = 0;                    // drag
+    std::int64_t durationMs = 0;                    // drag; a tap's hold
     std::string text;                               // type; expect: a text shown
     std::string key;                                // key
     int button = 1;                                 // alert

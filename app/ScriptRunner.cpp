@@ -283,6 +283,20 @@ struct ScriptRunner::State {
         // where it goes either way.
         const std::string elsewhere = object ? tapLandsElsewhere(*object, x, y) : std::string();
         const bool began = engine::input::touch(engine::TouchPhase::Began, x, y);
+        if (s.durationMs <= 0) return lift(s, object, elsewhere, x, y, began, detail);
+        // A held tap keeps the finger down, where it came down, for its hold
+        // of app time, as a long press does.
+        const double heldSince = engine::runtime().getTimer();
+        detail["hold"] = s.durationMs;
+        ongoing = [this, &s, object, elsewhere, x, y, began, detail, heldSince](double t) {
+            if (t - heldSince < static_cast<double>(s.durationMs)) return;
+            lift(s, object, elsewhere, x, y, began, detail);
+        };
+    }
+
+    // The finger comes up: the tap is judged by what took it, down and up.
+    void lift(const ScriptStep& s, const std::shared_ptr<engine::DisplayObject>& object, const std::string& elsewhere,
+              double x, double y, bool began, json detail) {
         const bool ended = engine::input::touch(engine::TouchPhase::Ended, x, y);
         detail["handled"] = began || ended;
         if (!elsewhere.empty() && !engine::input::lastTouchReached(*object)) {

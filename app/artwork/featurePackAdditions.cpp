@@ -131,6 +131,15 @@ std::vector<Picture> loyalty() {
         {p + "gift_rays", 600, 600, glow(rgb(255, 230, 150))},
         {p + "gift_box_bottom_open", 200, 140, gradientPlate(rgb(230, 60, 90), rgb(130, 20, 40), kGold, 0.08)},
         {p + "gift_box_top_open", 220, 100, gradientPlate(rgb(250, 90, 120), rgb(160, 30, 60), kGold, 0.12)},
+        // The monthly gift's look: its panel, title plate, rays with their
+        // spark and the box the touch opens.
+        {p + "monthlyGift/bg", 880, 620, panel(kViolet, kNight)},
+        {p + "monthlyGift/header_de", 400, 80, headline("MONATSGESCHENK", rgb(255, 210, 80), rgb(200, 120, 10))},
+        {p + "monthlyGift/header_en", 400, 80, headline("MONTHLY GIFT", rgb(255, 210, 80), rgb(200, 120, 10))},
+        {p + "monthlyGift/bg_ray", 600, 600, glow(rgb(255, 230, 150))},
+        {p + "monthlyGift/bg_ray_spark", 24, 24, glow(rgb(255, 250, 220))},
+        {p + "monthlyGift/gift_bottom", 200, 140, gradientPlate(rgb(60, 120, 230), rgb(20, 50, 140), kGold, 0.08)},
+        {p + "monthlyGift/gift_top", 220, 100, gradientPlate(rgb(90, 150, 250), rgb(30, 70, 170), kGold, 0.12)},
         {p + "newstatus_label", 400, 70, headline("", rgb(255, 210, 80), rgb(200, 120, 10))},
         // The offer's panel holds its text, goods row and price between the
         // badge and the buy button.
@@ -184,7 +193,8 @@ std::vector<Picture> loyalty() {
         list.push_back({p + "ico_small_" + rank, 32, 32, icon(colour, kNight, first)});
         // The status card of the overview, tall enough for its title, gem and name.
         list.push_back({p + "card_" + std::string(rank), 260, 380, panel(colour, kNight)});
-        if (std::string(rank) != "opal") list.push_back({p + "ico_top_" + rank, 24, 24, icon(colour, kNight, first)});
+        // Opal's is drawn over the pack's flat one too.
+        list.push_back({p + "ico_top_" + rank, 24, 24, icon(colour, kNight, first)});
     }
     return list;
 }
@@ -195,7 +205,23 @@ std::vector<PackAddition> featurePackAdditions() {
     return {
         {"loyalty", loyalty(), {}},
         {"leaguev2",
-         {{"leaguev2/ico_up", 40, 40, [](engine::Group& g, double w, double h) {
+         {// The lock screens' panel, drawn over the pack's smaller one: the
+          // lock at its left end, the heading and four lines right of it,
+          // the title plate on its top edge.
+          {"leaguev2/infolayer_liga/infolayer_bg", 880, 520, panel(rgb(60, 24, 100), rgb(30, 10, 55))},
+          {"leaguev2/infolayer_liga/infolayer_de", 400, 80, headline("LIGA", rgb(255, 226, 110), rgb(210, 140, 20))},
+          {"leaguev2/infolayer_liga/infolayer_en", 400, 80, headline("LEAGUE", rgb(255, 226, 110), rgb(210, 140, 20))},
+          {"leaguev2/infolayer_liga/info_lock", 120, 140, [](engine::Group& g, double w, double h) {
+               auto shackle = engine::Ellipse::create(&g, w / 2, h * 0.36, w * 0.5, h * 0.44);
+               shackle->setFill(rgb(0, 0, 0, 0));
+               shackle->setStroke(rgb(200, 200, 215), w * 0.1);
+               auto body = engine::Rect::create(&g, w / 2, h * 0.68, w * 0.84, h * 0.56);
+               body->setFill(engine::LinearGradient{rgb(255, 220, 110), rgb(200, 130, 20)});
+               body->setStroke(rgb(120, 70, 10), 3);
+               engine::Circle::create(&g, w / 2, h * 0.66, w * 0.08)->setFill(rgb(90, 50, 10));
+           }},
+          {"leaguev2/infolayer_liga/info_star", 32, 32, star()},
+          {"leaguev2/ico_up", 40, 40, [](engine::Group& g, double w, double h) {
               polygon(g, {{w / 2, h * 0.1}, {w * 0.9, h * 0.55}, {w * 0.65, h * 0.55}, {w * 0.65, h * 0.9},
                           {w * 0.35, h * 0.9}, {w * 0.35, h * 0.55}, {w * 0.1, h * 0.55}})
                   ->setFill(rgb(48, 209, 109));

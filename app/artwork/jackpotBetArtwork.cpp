@@ -108,6 +108,10 @@ std::vector<Picture> pictures(const std::string& folder, Color deep, Color light
 bool drawJackpotBetArtwork(const std::filesystem::path& res) {
     bool ok = drawAll(res, pictures("jackpotbet/", rgb(40, 14, 80), rgb(110, 50, 170)));
     ok &= drawAll(res, pictures("jackpotbet-joker/", rgb(20, 60, 30), rgb(60, 150, 80)));
+    // The joker spins' purchase question: its panel and the buy button under the text.
+    ok &= drawAll(res, {{"jackpotbet-joker/confirm/bg", 560, 280, face(rgb(60, 150, 80), rgb(20, 60, 30), kGold, 0.1)},
+                        {"jackpotbet-joker/confirm/quickbuy", 240, 72,
+                         face(rgb(120, 215, 80), rgb(30, 140, 40), rgb(220, 255, 200))}});
     return ok;
 }
 

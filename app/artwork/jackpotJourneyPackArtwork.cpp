@@ -184,14 +184,15 @@ bool drawJackpotJourneyPack(const std::filesystem::path& folder) {
     ok &= drawPanel(pack);
     ok &= drawAll(pack / "help", {
         {"jj_helplayer_bg_mar20", 520, 290, plate(rgb(40, 110, 170), kDeepSea)},
-        {"jj_helplayer_panel_mar20", 1000, 440, plate(rgb(240, 220, 170), rgb(200, 170, 110))},
+        // Deep enough for the pages' white texts to read on it.
+        {"jj_helplayer_panel_mar20", 1000, 440, plate(rgb(30, 70, 120), rgb(10, 35, 70))},
         {"btn_close", 56, 56, word(rgb(230, 60, 60), rgb(140, 20, 20), "X")},
         {"jj_helplayer_arrow_lft_mar20", 50, 70, word(kGold, kDeepGold, "<")},
         {"jj_helplayer_arrow_rgt_mar20", 50, 70, word(kGold, kDeepGold, ">")},
-        {"page1_elemlft", 160, 120, word(rgb(60, 160, 90), rgb(20, 90, 50), "MAP")},
-        {"page1_elemrgt", 160, 120, word(rgb(60, 120, 200), rgb(20, 60, 130), "TASKS")},
-        {"page2_elemlft", 160, 120, word(kGold, kDeepGold, "STARS")},
-        {"page2_elemrgt", 160, 120, word(rgb(200, 80, 160), rgb(120, 30, 90), "CHEST")},
+        {"page1_elemlft", 160, 96, word(rgb(60, 160, 90), rgb(20, 90, 50), "MAP")},
+        {"page1_elemrgt", 160, 96, word(rgb(60, 120, 200), rgb(20, 60, 130), "TASKS")},
+        {"page2_elemlft", 160, 96, word(kGold, kDeepGold, "STARS")},
+        {"page2_elemrgt", 160, 96, word(rgb(200, 80, 160), rgb(120, 30, 90), "CHEST")},
     });
     return writeText(pack / "maps" / "mapConfigs.json", kMapFile) && ok;
 }

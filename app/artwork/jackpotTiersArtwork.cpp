@@ -128,17 +128,22 @@ std::vector<Picture> winnersPictures() {
         {folder + "yellowbar", 600, 60, gradientPlate(rgb(255, 220, 90), rgb(220, 150, 20), rgb(255, 245, 200), 0.2)},
         {folder + "button", 200, 50, gradientPlate(rgb(110, 210, 90), rgb(30, 130, 40), kWhite, 0.45)},
     };
-    // The ordinary and the joker look share the panel's shape.
-    list.push_back({"jackpotbet/info/mainui", 640, 560, gradientPlate(rgb(110, 50, 170), rgb(40, 14, 80), kGold, 0.06)});
-    list.push_back({"jackpotbet-joker/info/mainui", 640, 560, gradientPlate(rgb(60, 150, 80), rgb(20, 60, 30), kGold, 0.06)});
+    // The ordinary and the joker look share the panel's shape: 200 units
+    // high, so that the view, 25 units below the screen's centre, keeps the
+    // game's icon on its top edge and the winners' bar on its bottom edge
+    // within the screen.
+    list.push_back({"jackpotbet/info/mainui", 640, 400, gradientPlate(rgb(110, 50, 170), rgb(40, 14, 80), kGold, 0.06)});
+    list.push_back({"jackpotbet-joker/info/mainui", 640, 400, gradientPlate(rgb(60, 150, 80), rgb(20, 60, 30), kGold, 0.06)});
     return list;
 }
 
 std::vector<Picture> legacyPictures() {
     const Color purple = rgb(110, 40, 170), deep = rgb(40, 10, 70);
+    // The two info panels carry no word of their own: the layers write their
+    // amounts and lines across the panel's middle.
     std::vector<Picture> list = {
-        {"jackpot/prizepot-layer", 700, 480, wordedOn(gradientPlate(purple, deep, kGold, 0.08), "PRIZEPOT", kGold, 0.1)},
-        {"jackpot/jackpot-tower-start", 700, 480, wordedOn(gradientPlate(purple, deep, kGold, 0.08), "JACKPOT", kGold, 0.1)},
+        {"jackpot/prizepot-layer", 700, 480, gradientPlate(purple, deep, kGold, 0.08)},
+        {"jackpot/jackpot-tower-start", 700, 480, gradientPlate(purple, deep, kGold, 0.08)},
         {"jackpot/prizepot-layer-lights-1", 40, 420, [](Group& g, double w, double h) { bulbs(g, w, h, true); }},
         {"jackpot/prizepot-layer-lights-2", 40, 420, [](Group& g, double w, double h) { bulbs(g, w, h, false); }},
         {"jackpot/jackpot_won_bg", 760, 520, gradientPlate(rgb(90, 30, 140), rgb(30, 8, 50), kGold, 0.08)},
@@ -160,8 +165,9 @@ std::vector<Picture> legacyPictures() {
 }
 
 // The winners list's window, in units around the masked group's origin (the
-// panel's centre): white from the panel's top down to the shown list's
-// bottom edge, 79 units below the centre, so the hidden list stays unseen.
+// panel's centre): white down to the shown list's bottom edge, 79 units below
+// the centre, where the hidden list's top edge lies, so the hidden list stays
+// unseen; the mask ends there too.
 void winnersListMask(Group& g, double w, double h) {
     box(g, w / 2, h / 2, w, h, Color{0, 0, 0, 1});
     const double bottom = h / 2 + 79;
@@ -179,7 +185,7 @@ void avatarMask(Group& g, double w, double h) {
 bool drawJackpotWinnersMasks(const std::filesystem::path& masks) {
     // Both are read at mask scale 1, so their pixels are the view's units.
     return drawAll(masks / "jackpotbet" / "info",
-                   {{"expandedtab_mask", 300, 280, winnersListMask}, {"src_player_mask", 34, 34, avatarMask}});
+                   {{"expandedtab_mask", 300, 158, winnersListMask}, {"src_player_mask", 34, 34, avatarMask}});
 }
 
 bool drawJackpotTiersArtwork(const std::filesystem::path& res) {

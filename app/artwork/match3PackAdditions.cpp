@@ -94,6 +94,19 @@ void horseshoe(Group& g, double w, double h) {
             rgb(180, 185, 200), w * 0.14);
 }
 
+// The chips card's panel: the three symbols stand right of their values,
+// which the card writes down its left side (x -205 units, y -20, 14 and 48
+// from the centre).
+void chipsLayer(Group& g, double w, double h) {
+    panel(kViolet, kNight)(g, w, h);
+    const Paint symbols[] = {seven, clover, horseshoe};
+    for (int i = 0; i < 3; ++i) {
+        auto cell = engine::Group::create(&g);
+        cell->setPosition(w / 2 - 170 * 2 - 28, h / 2 + (-20 + 34 * i) * 2 - 28);
+        symbols[i](*cell, 56, 56);
+    }
+}
+
 std::vector<Picture> shared(const std::string& pack) {
     const std::string p = pack + "/";
     return {
@@ -115,6 +128,8 @@ std::vector<PackAddition> match3PackAdditions() {
     prize.push_back({"match3/bonus-arrow", 48, 28, arrow});
     prize.push_back({"match3/coins", 140, 44, coins});
     auto chips = shared("match3chips");
+    // Drawn over the pack's own panel, which shows no symbols.
+    chips.push_back({"match3chips/layer", 940, 540, chipsLayer});
     chips.push_back({"match3chips/icon_seven", 68, 68, seven});
     chips.push_back({"match3chips/icon_clover", 68, 68, clover});
     chips.push_back({"match3chips/icon_horseshoe", 68, 68, horseshoe});

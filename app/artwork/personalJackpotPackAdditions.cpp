@@ -2,6 +2,7 @@
 // and the leaderboard panel beside the slot. Sizes are in pixels, twice the
 // units the screens place them in.
 #include <string>
+#include <utility>
 
 #include "app/artwork/packAdditions.h"
 #include "app/artwork/packAdditionsKit.h"
@@ -67,12 +68,17 @@ std::vector<Picture> personalJackpots() {
         {p + "convert/frame", 840, 520, panel(kPlum, kNight)},
         {p + "welcome_back/bg", 840, 600, panel(kPlum, kNight)},
         {p + "warning/frame", 760, 520, panel(rgb(140, 30, 40), rgb(50, 5, 10))},
+        // The short answer buttons of the warning and exchange screens, 160 units apart.
+        {p + "warning/button", 240, 80, gradientPlate(rgb(120, 220, 90), rgb(30, 140, 40), kWhite, 0.45)},
         // The help layer and its questions.
-        {p + "info_layer/bg", 1040, 640, panel(kPlum, kNight)},
-        {p + "info_layer/bg_panel", 600, 400, panel(rgb(90, 20, 100), rgb(50, 5, 60))},
+        // The help layer's background leaves room above it for the logo on
+        // its top edge; its panels stand 140 units apart.
+        {p + "info_layer/bg", 1040, 580, panel(kPlum, kNight)},
+        {p + "info_layer/bg_panel", 264, 400, panel(rgb(90, 20, 100), rgb(50, 5, 60))},
         {p + "info_layer/arrow", 60, 80, icon(kPink, kPlum, ">")},
-        {p + "info_layer/convert_icon", 200, 200, icon(rgb(150, 240, 150), rgb(20, 120, 40), "EUR")},
-        {p + "info_layer/convert_icon_chips_only", 200, 200, icon(rgb(255, 230, 130), kDeepGold, "$")},
+        // Beside the close button, as large as it.
+        {p + "info_layer/convert_icon", 64, 64, icon(rgb(150, 240, 150), rgb(20, 120, 40), "EUR")},
+        {p + "info_layer/convert_icon_chips_only", 64, 64, icon(rgb(255, 230, 130), kDeepGold, "$")},
         {p + "info_layer/pagination_bottom", 24, 24, icon(rgb(90, 40, 100), kNight, "")},
         {p + "info_layer/pagination_top", 24, 24, icon(kWhite, kPink, "")},
         {p + "faq/text_panel", 900, 440, panel(rgb(70, 15, 80), kNight)},
@@ -83,6 +89,15 @@ std::vector<Picture> personalJackpots() {
         {p + "profile/top_cell", 160, 56, gradientPlate(rgb(200, 80, 210), rgb(110, 20, 120), kWhite, 0.3)},
         {p + "profile/cell", 160, 56, gradientPlate(rgb(90, 30, 100), rgb(50, 10, 60), kPink, 0.3)},
     };
+    // The help layer's page icons, 60 units above each panel's text, one
+    // sign for what its panel tells.
+    const std::pair<const char*, const char*> helpIcons[] = {
+        {"04", "+"}, {"05", "7"}, {"06", "777"}, {"08", "?"}, {"09", "x2"},
+        {"10", "VIP"}, {"11", "EUR"}, {"12", "JP"}, {"13", "7"}, {"14", "$"},
+    };
+    for (const auto& [number, sign] : helpIcons) {
+        list.push_back({p + "info_layer/icon_" + number, 120, 120, icon(rgb(255, 225, 120), kDeepGold, sign)});
+    }
     for (int n = 1; n <= 6; ++n) {
         list.push_back({p + "win_layer/currency/cash" + std::to_string(n), 80, 40,
                         wordedOn(gradientPlate(rgb(150, 230, 150), rgb(40, 130, 60), rgb(20, 80, 30), 0.1), "EUR",

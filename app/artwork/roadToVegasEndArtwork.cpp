@@ -4,6 +4,7 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/artwork/ArtworkKit.h"
@@ -31,6 +32,23 @@ void closeMark(Group& g, double w, double h) {
     strokes(g, {{w * 0.7, h * 0.3}, {w * 0.3, h * 0.7}}, kWhite, 4);
 }
 
+// The layer stands every picture at the screen's centre: the headline's
+// plate fills the top of its picture and the badge's disc the bottom of its
+// own, so the two lie one above the other, clear of each other.
+Paint atTop(Paint paint, double height) {
+    return [paint = std::move(paint), height](Group& g, double w, double) {
+        paint(*Group::create(&g), w, height);
+    };
+}
+
+Paint atBottom(Paint paint, double height) {
+    return [paint = std::move(paint), height](Group& g, double w, double h) {
+        auto part = Group::create(&g);
+        part->setPosition(0, h - height);
+        paint(*part, w, height);
+    };
+}
+
 }  // namespace
 
 bool drawRoadToVegasEndPictures(const std::filesystem::path& content) {
@@ -41,11 +59,12 @@ bool drawRoadToVegasEndPictures(const std::filesystem::path& content) {
     for (const auto& [locale, headline, badge] :
          {std::tuple<const char*, const char*, const char*>{"en", "THE ROAD HAS ENDED", "SOON!"},
           {"de", "DIE REISE IST ZU ENDE", "BALD!"}}) {
-        pictures.push_back({base + "headline_feb20_" + locale, 360, 60,
-                            wordedOn(bannerPlate(rgb(90, 30, 110), rgb(40, 10, 60)), headline, kGold)});
-        pictures.push_back({base + "badge_feb20_" + locale, 140, 140,
-                            wordedOn(gradientPlate(rgb(230, 40, 80), rgb(140, 20, 50), kGold, 0.5), badge, kWhite,
-                                     0.2)});
+        pictures.push_back({base + "headline_feb20_" + locale, 360, 240,
+                            atTop(wordedOn(bannerPlate(rgb(90, 30, 110), rgb(40, 10, 60)), headline, kGold), 60)});
+        pictures.push_back({base + "badge_feb20_" + locale, 140, 240,
+                            atBottom(wordedOn(gradientPlate(rgb(230, 40, 80), rgb(140, 20, 50), kGold, 0.5), badge,
+                                              kWhite, 0.2),
+                                     140)});
     }
     return drawAll(content / "app_production/popup/jackpot-journey", pictures);
 }

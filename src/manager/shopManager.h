@@ -78,7 +78,9 @@ public:
     bool checkHavePaymentBarRewards() const;
     // A copy of the lowest-amount reward (the rewards are sorted in place).
     std::optional<nlohmann::json> getNextCollectAblePaymentReward();
-    void collectPaymentBonus(const nlohmann::json& reward);
+    // Claims one collectable payment-bar reward; `answered` runs once the
+    // server has answered the claim, a refusal or failure too.
+    void collectPaymentBonus(const nlohmann::json& reward, std::function<void()> answered = {});
     void showPaymentBarReward(std::function<void()> onHideCallback = {});
     void addPaymentBarListener(const std::string& id, PaymentBarListener fn);
     void removePaymentBarListener(const std::string& id);

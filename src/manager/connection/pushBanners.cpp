@@ -29,9 +29,9 @@ notificationDataVO::Fields baseFields(const nlohmann::json& message) {
     return fields;
 }
 
-nlohmann::json nameParam(const char* key, const nlohmann::json& holder) {
-    return {{key, engine::json::field(holder, "name")}};
-}
+// A player's name is text: a number or anything else in its place is logged
+// and left empty, so that a banner never spells out a raw value.
+nlohmann::json nameParam(const char* key, const nlohmann::json& holder) { return {{key, bannerText(holder, "name")}}; }
 
 }  // namespace
 

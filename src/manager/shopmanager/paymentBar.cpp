@@ -55,7 +55,7 @@ std::optional<nlohmann::json> ShopManager::getNextCollectAblePaymentReward() {
     return rewards.front();
 }
 
-void ShopManager::collectPaymentBonus(const nlohmann::json& reward) {
+void ShopManager::collectPaymentBonus(const nlohmann::json& reward, std::function<void()> answered) {
     if (reward.is_null()) return;
     auto amount = amountOf(reward);
     auto& record = paymentBarRecord();
@@ -67,7 +67,10 @@ void ShopManager::collectPaymentBonus(const nlohmann::json& reward) {
         }
         rewards = std::move(kept);
     }
-    apiManager->request(API.COLLECT_PAYMENT_REWARD, {}, {}, nlohmann::json::object());
+    auto done = [answered](const nlohmann::json&) {
+        if (answered) answered();
+    };
+    apiManager->request(API.COLLECT_PAYMENT_REWARD, done, done, nlohmann::json::object());
 }
 
 void ShopManager::showPaymentBarReward(std::function<void()> onHideCallback) {

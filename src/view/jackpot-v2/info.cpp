@@ -13,6 +13,7 @@
 #include "src/manager/uimanager/OverlayRegistry.h"
 #include "src/view/jackpot-v2/components/jackpotDisplay.h"
 #include "utils/kit/Globals.h"
+#include "utils/kit/TableKit.h"
 #include "utils/kit/TextKit.h"
 
 namespace jr = engine::json;
@@ -79,8 +80,10 @@ void JackpotActivationLayer::present() {
     }
     BaseOverlay::present();
     auto coins = kit::_newImg(std::string(kFolder) + "bg_coin");
-    coins->addTapListener([](const engine::TapEvent&) { return true; });
     addToContent(coins);
+    // Taps on the picture stop there, through a hidden catcher, so that the
+    // picture stays a picture under the rows.
+    kit::Utils::stopPropagationUnder(*coins);
     const double bottom = kit::_screenCenterY(), side = kit::_screenCenterX();
     auto left = kit::_newImg(std::string(kFolder) + "bg_bucket");
     left->setPosition(-side + 60, bottom - 50);

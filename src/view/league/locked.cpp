@@ -23,7 +23,9 @@
 namespace {
 
 constexpr const char* kFolder = "leaguev2/infolayer_liga/";
-constexpr double kTextX = 20, kHeadingY = -60, kLineY = -25, kLineGap = 22, kButtonY = 90, kTextWidth = 300;
+constexpr const char* kOkColour = "3aa02c";
+// The lines stand right of the lock, which takes the panel's left end.
+constexpr double kTextX = -60, kHeadingY = -60, kLineY = -25, kLineGap = 22, kButtonY = 90, kTextWidth = 300;
 
 std::string design(const char* id) {
     const auto& value = themeManager->getDesignValueById(id);
@@ -85,7 +87,7 @@ void LeagueLockedLayer::init(const OverlayParams&) {
     closeButton.view->setName("league.locked.close");
     closeButton.view->setPosition(background->width() / 2, -background->height() / 2);
     auto ok = kit::Utils::getGenericButton(kit::Utils::toUpper(kit::S_("league.locked_okbutton")), 140,
-                                           [this] { close(); }, {}, 45, 10);
+                                           [this] { close(); }, kOkColour, 45, 10);
     ok.view->setName("league.locked.ok");
     ok.view->setY(kButtonY);
     view_->insert(ok.view);

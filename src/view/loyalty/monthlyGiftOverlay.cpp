@@ -22,7 +22,9 @@ namespace ease = engine::easing;
 using nlohmann::json;
 
 namespace {
-constexpr double kGiftHeadlineY = -150, kGiftControlY = 160;
+// The headline's rank name and the collect button stay inside the screen's
+// 320-unit height.
+constexpr double kGiftHeadlineY = -110, kGiftControlY = 130;
 constexpr double kLineXs[] = {-100, 0, 110, -200, 200};
 
 bool isChips(const json& item) { return item.is_object() && item.value("type", json()) == "chips"; }

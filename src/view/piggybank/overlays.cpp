@@ -74,6 +74,7 @@ void PiggyBankOverlay::init(const OverlayParams& params) {
     }
     auto closeButton = Interface::createCloseButton(group, [this] { close(); });
     closeButton.view->setPosition(175, -115);
+    closeButton.view->setName(kCloseButton);
 }
 
 void registerPiggyBankOverlays(OverlayRegistry& registry) {

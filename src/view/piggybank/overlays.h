@@ -14,6 +14,7 @@ public:
     static constexpr const char* kBuyButton = "piggybank.buy";
     static constexpr const char* kHelpButton = "piggybank.help";
     static constexpr const char* kValueText = "piggybank.value";
+    static constexpr const char* kCloseButton = "piggybank.close";
 
     explicit PiggyBankOverlay(Kind kind) : kind_(kind) {}
     void init(const OverlayParams& params) override;

@@ -55,12 +55,16 @@ void PaymentRewardOverlay::present() {
 void PaymentRewardOverlay::collect() {
     if (collecting_ || isDestroyed()) return;
     collecting_ = true;
-    shopManager->collectPaymentBonus(params().data());
+    // The claim spends a paid prize: the layer stays until the server has
+    // answered it, and then drops out.
     std::weak_ptr<Overlay> weak = weak_from_this();
-    purchasedLayer::dropOut(*tweenGroup(), content(), [this, weak] {
+    shopManager->collectPaymentBonus(params().data(), [this, weak] {
         if (weak.expired() || isDestroyed()) return;
-        uiManager->hideOverlay();
-        purchasedLayer::followUpReward();
+        purchasedLayer::dropOut(*tweenGroup(), content(), [this, weak] {
+            if (weak.expired() || isDestroyed()) return;
+            uiManager->hideOverlay();
+            purchasedLayer::followUpReward();
+        });
     });
 }
 

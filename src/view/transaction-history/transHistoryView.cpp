@@ -6,6 +6,7 @@
 #include "src/manager/uimanager/OverlayRegistry.h"
 #include "src/view/transaction-history/transHistoryComponentView.h"
 #include "utils/kit/Globals.h"
+#include "utils/kit/Interface.h"
 #include "utils/kit/TableKit.h"
 
 void TransHistoryView::init(const OverlayParams& params) {
@@ -22,6 +23,10 @@ void TransHistoryView::present() {
     kit::Utils::stopPropagation(*background);
     historyViewComp_ = transHistoryComponentView::Component::init(transHistoryComponentView::createDataVo());
     content()->insert(historyViewComp_->getView());
+    // A player without a back key leaves the history by its close button.
+    auto closeButton = kit::Interface::createCloseButton(content().get(), [this] { close(); });
+    closeButton.view->setName(kCloseButton);
+    closeButton.view->setPosition(width / 2 - 18, -height / 2 + 18);
 }
 
 void TransHistoryView::destroy() {

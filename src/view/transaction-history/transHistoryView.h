@@ -14,6 +14,7 @@ class Component;
 class TransHistoryView : public BaseOverlay {
 public:
     static constexpr const char* kName = "src.view.transaction-history.transHistoryView";
+    static constexpr const char* kCloseButton = "transhistory.close";
 
     void init(const OverlayParams& params) override;
     void present() override;

@@ -446,16 +446,17 @@ TEST_F(PaymentBarTest, RewardsAreCollectedOneLayerAtATimeLowestFirst) {
     tap("paymentreward.collect");
     tap("paymentreward.collect");
     runUntil([] { return server().requests("/payment-bar/reward/collect").size() == 1; });
-    engine::runtime().advance(purchasedLayer::kMoveMs);
-    EXPECT_FALSE(current(PaymentRewardOverlay::kName)) << "gone after its drop";
+    // The layer stays until the claim is answered, then drops out.
+    runUntil([] { return !current(PaymentRewardOverlay::kName); });
+    EXPECT_EQ(server().requests("/payment-bar/reward/collect").size(), 1u) << "one claim for two taps";
     engine::runtime().advance(purchasedLayer::kFollowUpMs + 10);
     ASSERT_TRUE(current(PaymentRewardOverlay::kName)) << "the next reward 50 ms later";
     layer = std::dynamic_pointer_cast<PaymentRewardOverlay>(uiManager->getCurrentOverlay());
     EXPECT_EQ(layer->rewardIcon()->getAmountText(), "900");
     tap("paymentreward.collect");
-    engine::runtime().advance(purchasedLayer::kMoveMs + purchasedLayer::kFollowUpMs + 10);
+    runUntil([] { return !uiManager->getCurrentOverlay(); });
+    engine::runtime().advance(purchasedLayer::kFollowUpMs + 10);
     EXPECT_FALSE(uiManager->getCurrentOverlay()) << "nothing left";
-    runUntil([] { return server().requests("/payment-bar/reward/collect").size() == 2; });
     EXPECT_EQ(server().requests("/payment-bar/reward/collect").size(), 2u) << "one request per reward";
 }
 

@@ -22,7 +22,6 @@
 #include "utils/kit/Interface.h"
 #include "utils/kit/TextKit.h"
 
-using journeyviews::image;
 using nlohmann::json;
 namespace ease = engine::easing;
 
@@ -52,7 +51,8 @@ std::shared_ptr<engine::Group> JourneyEndLayer::textButton(engine::Group& parent
     label.text = kit::S_(key);
     label.font = UiManager::getBoldFont();
     label.size = 12;
-    return kit::Interface::createTextButton(&parent, label, image("startview/btn"), std::move(onTap)).view;
+    return kit::Interface::createTextButton(&parent, label, journeyviews::image("startview/btn"), std::move(onTap))
+        .view;
 }
 
 void JourneyEndLayer::present() {
@@ -70,13 +70,13 @@ void JourneyEndLayer::present() {
 
     window_ = kit::_newGrp(group);
     window_->setName(part(allStars_ ? "allstars" : "choice"));
-    auto background = kit::_newImg(window_, image("end_layer/background"));
+    auto background = kit::_newImg(window_, journeyviews::image("end_layer/background"));
     const double bgH = background->height();
-    if (auto mask = assetManager->getAssetMask(image("end_layer/bg_mask"))) mask->applyTo(*window_);
-    closedChest_ = kit::_newImg(group, image("end_layer/chest2"));
+    if (auto mask = assetManager->getAssetMask(journeyviews::image("end_layer/bg_mask"))) mask->applyTo(*window_);
+    closedChest_ = kit::_newImg(group, journeyviews::image("end_layer/chest2"));
     closedChest_->setY(-bgH / 2);
     closedChest_->setAlpha(0);
-    openChest_ = kit::_newImg(group, image("end_layer/chest3"));
+    openChest_ = kit::_newImg(group, journeyviews::image("end_layer/chest3"));
     openChest_->setY(-bgH / 2);
     openChest_->setAlpha(0);
     if (allStars_) {
@@ -89,7 +89,7 @@ void JourneyEndLayer::present() {
     tweenGroup()->to(window_, {.y = 0, .alpha = 1, .timeMs = 500, .easing = ease::outBack});
 
     auto close = kit::Interface::createCloseButton(group, whileShown([](JourneyEndLayer& self) { self.closeLayer(); }),
-                                                   image("btn_close"));
+                                                   journeyviews::image("btn_close"));
     closeButton_ = close.view;
     closeButton_->setName(part("close"));
     closeButton_->setPosition(metrics.actualContentWidth / 2 - 30, -metrics.actualContentHeight / 2 + 30);
@@ -98,10 +98,10 @@ void JourneyEndLayer::present() {
 void JourneyEndLayer::buildAllStars(engine::Group& window) {
     stars_ = kit::_newGrp(&window);
     stars_->setY(-60);
-    kit::_newImg(stars_, image("end_layer/bg_overlay"));
+    kit::_newImg(stars_, journeyviews::image("end_layer/bg_overlay"));
     journeyText(stars_.get(), countText(starsCollected_) + "/" + countText(starsTotal_), 18, -10, 0)->group()->setName(
         part("stars"));
-    kit::_newImg(stars_, image("end_layer/star_icon"))->setX(30);
+    kit::_newImg(stars_, journeyviews::image("end_layer/star_icon"))->setX(30);
     allStarsTexts_ = kit::_newGrp(&window);
     journeyText(allStarsTexts_.get(), kit::S_("jackpotjourney.endlayer_congratulations"), 16, 0, -20);
     journeyText(allStarsTexts_.get(), kit::S_("jackpotjourney.endlayer_end_reached"), 12, 0, 2);
@@ -128,7 +128,7 @@ void JourneyEndLayer::buildChoice(engine::Group& window) {
                 14, 0, 0)
         ->group()
         ->setName(part("stars"));
-    auto icon = kit::_newImg(stars_, image("end_layer/star_icon"));
+    auto icon = kit::_newImg(stars_, journeyviews::image("end_layer/star_icon"));
     icon->setScale(0.7, 0.7);
     icon->setX(70);
     struct Side {
@@ -143,7 +143,7 @@ void JourneyEndLayer::buildChoice(engine::Group& window) {
                                "jackpotjourney.endlayer_open_chest", "open", true}}) {
         auto side = kit::_newGrp(&window);
         side->setX(s.x);
-        kit::_newImg(side, image(s.picture))->setY(-25);
+        kit::_newImg(side, journeyviews::image(s.picture))->setY(-25);
         journeyText(side.get(), kit::S_(s.text), 8, 0, 20, 140);
         auto button = textButton(*side, s.button, s.opens ? whileShown([](JourneyEndLayer& self) { self.openChest(); })
                                                           : whileShown([](JourneyEndLayer& self) { self.closeLayer(); }));

@@ -76,21 +76,22 @@ std::shared_ptr<JackpotInfoListItem> JackpotInfoListItem::init(const json& dataV
     };
     auto name = style(11);
     name.text = jr::getString(dataVo, "name", "", "winner");
+    // On the bar every column moves left, clear of the show-more button at its right end.
     name.x = bar ? -145 : -120;
-    name.maxWidth = 110;
+    name.maxWidth = bar ? 80 : 110;
     kit::Utils::createTextOption(item->view_.get(), name)->group()->setName("jackpotwheel.winner.name");
 
-    kit::_newImg(item->view_, "common-v2/chip")->setX(5);
+    kit::_newImg(item->view_, "common-v2/chip")->setX(bar ? -50 : 5);
     auto chips = style(11);
     chips.text = kit::Utils::formatNumber(jsonvalues::toNumber(jr::field(dataVo, "chips")).value_or(0));
-    chips.x = 15;
+    chips.x = bar ? -40 : 15;
     kit::Utils::createTextOption(item->view_.get(), chips)->group()->setName("jackpotwheel.winner.chips");
 
     const json game = dataManager->getGameById(jr::field(dataVo, "gameId"));
     if (game.is_object()) {
         const double scale = bar ? 0.18 : 0.23;
         auto icon = kit::_newGrp(item->view_);
-        icon->setX(95);
+        icon->setX(bar ? 25 : 95);
         item->game_ = kit::RemoteSourceImage::create(
             {.url = gameThumbnailPath(jr::getString(game, "slug", "", "GameRecord"), game),
              .placeholder = "games/game_empty",
@@ -101,7 +102,7 @@ std::shared_ptr<JackpotInfoListItem> JackpotInfoListItem::init(const json& dataV
 
     auto date = style(9);
     date.text = textOf(jr::field(dataVo, "dateTime"));
-    date.x = 120;
+    date.x = bar ? 45 : 120;
     kit::Utils::createTextOption(item->view_.get(), date)->group()->setName("jackpotwheel.winner.date");
     return item;
 }

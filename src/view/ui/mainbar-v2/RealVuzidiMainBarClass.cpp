@@ -56,9 +56,13 @@ void RealVuzidiMainBarClass::build() {
     bg->setAnchor(1, 0.5);
     bg->setPosition(right, mid);
 
+    // The real-money wallet is where the player looks back on what was paid
+    // in and out: a tap on it opens the transaction history.
     wallet_ = std::make_shared<WalletRealVuzidiComponentClass>(kWalletTag);
-    view_->insert(wallet_->content());
-    wallet_->content()->setPosition(right - kWalletFromRight, mid);
+    history_ = TouchGroupButton::create(wallet_->content(), [this] { onHistory(); });
+    history_->view()->setName(kHistory);
+    view_->insert(history_->view());
+    history_->view()->setPosition(right - kWalletFromRight, mid);
 
     cashier_ = TouchGroupButton::create(_newImg(kCashierImage), [this] { onCashier(); });
     cashier_->view()->setName(kCashier);
@@ -73,6 +77,8 @@ void RealVuzidiMainBarClass::takeDown() {
     tween_->cancelAll();
     if (cashier_) cashier_->destroy();
     cashier_.reset();
+    if (history_) history_->destroy();
+    history_.reset();
     if (view_) view_->removeSelf();
     view_.reset();
     inited_ = frameShows_ = waiting_ = false;
@@ -81,6 +87,11 @@ void RealVuzidiMainBarClass::takeDown() {
 void RealVuzidiMainBarClass::onCashier() {
     if (waiting_) return;
     realVuzidiManager->showRealShop();
+}
+
+void RealVuzidiMainBarClass::onHistory() {
+    if (waiting_) return;
+    realVuzidiManager->showTransactions();
 }
 
 bool RealVuzidiMainBarClass::isShown() const { return view_ && view_->isVisible() && view_->alpha() > 0; }

@@ -27,6 +27,7 @@ public:
     static constexpr const char* kBackground = "real-vuzidi/mainbar/bar_bg";
     static constexpr const char* kCashierImage = "real-vuzidi/mainbar/btn_cashier";
     static constexpr const char* kCashier = "realmoneybar.cashier";
+    static constexpr const char* kHistory = "realmoneybar.history";
     static constexpr double kHeight = 34;  // content units
 
     RealVuzidiMainBarClass();
@@ -58,11 +59,12 @@ private:
     // Up when the frame shows the bars and the real-money lobby is on.
     void follow(bool atOnce);
     void onCashier();
+    void onHistory();
 
     std::shared_ptr<engine::Group> view_;
     std::shared_ptr<TweenGroup> tween_;
     std::shared_ptr<WalletRealVuzidiComponentClass> wallet_;
-    std::shared_ptr<kit::TouchGroupButton> cashier_;
+    std::shared_ptr<kit::TouchGroupButton> cashier_, history_;
     bool inited_ = false, frameShows_ = false, waiting_ = false;
 };
 

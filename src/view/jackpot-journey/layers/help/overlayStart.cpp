@@ -40,7 +40,7 @@ void JourneyHelpOverlay::present() {
     auto background = kit::_newImg(group, helpImage("jj_helplayer_bg_mar20"));
     background->setScale(2, 2);
     // Taps on the picture stop there: only the darkener around it closes.
-    kit::Utils::stopPropagation(*background);
+    kit::Utils::stopPropagationUnder(*background);
 
     auto closeButton = kit::Interface::createCloseButton(group, [] { uiManager->hideOverlay(); }, helpImage("btn_close"));
     closeButton.view->setPosition(halfW - 30, -halfH + 30);

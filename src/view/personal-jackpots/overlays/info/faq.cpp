@@ -14,7 +14,7 @@
 using kit::S_;
 
 namespace {
-constexpr double kWidth = 520, kHeight = 320, kListWidth = 440, kListHeight = 230;
+constexpr double kWidth = 520, kHeight = 290, kListWidth = 440, kListHeight = 230;
 }  // namespace
 
 void PJPFaqOverlay::init(const OverlayParams& params) {
@@ -27,11 +27,6 @@ void PJPFaqOverlay::present() {
     auto* group = content().get();
     kit::_newImg(group, "personaljackpots/info_layer/bg");
     kit::_newImg(group, "personaljackpots/faq/text_panel");
-    auto closeButton = kit::Interface::createCloseButton(group, [this] { close(); }, pjpscreen::kCloseImage);
-    closeButton.view->setPosition(kWidth / 2 - 25, -kHeight / 2 + 25);
-    auto info = kit::Interface::createImageButton(group, "personaljackpots/info_button", [] { PJPManager->showInfo(); });
-    info.view->setPosition(kWidth / 2 - 70, -kHeight / 2 + 25);
-    info.view->setName("pjp.faq.info");
 
     static const PJPRecord kNoRecord;
     const PJPRecord& record = PJPManager->data ? *PJPManager->data : kNoRecord;
@@ -46,16 +41,23 @@ void PJPFaqOverlay::present() {
     title->group()->setX(kListWidth / 2);
     list.scrollView->insert(title->group());
 
-    auto slogan = pjpscreen::text(group, S_("pjp.slogan"), 12, -kHeight / 2 + 20);
-    slogan->group()->setX(-kWidth / 2 + 120);
     auto bottom = kit::_newImg(group, "personaljackpots/faq/scroll_gradient");
     bottom->setY(kListHeight / 2);
     auto top = kit::_newImg(group, "personaljackpots/faq/scroll_gradient");
     top->setY(-kListHeight / 2);
     top->setYScale(-1);
+    // The slogan starts right of the tilted logo, over the list's fading top edge.
+    auto slogan = pjpscreen::text(group, S_("pjp.slogan"), 12, -kHeight / 2 + 20);
+    slogan->group()->setX(-kWidth / 2 + 95 + slogan->getWidth() / 2);
     auto logo = kit::_newImg(group, "personaljackpots/logo_with_icon");
     logo->setScale(0.6, 0.6);
     logo->setRotation(-11);
     logo->setPosition(-kWidth / 2 + 30, -kHeight / 2 + 10);
+    // The buttons lie over the list's fading top edge.
+    auto closeButton = kit::Interface::createCloseButton(group, [this] { close(); }, pjpscreen::kCloseImage);
+    closeButton.view->setPosition(kWidth / 2 - 25, -kHeight / 2 + 25);
+    auto info = kit::Interface::createImageButton(group, "personaljackpots/info_button", [] { PJPManager->showInfo(); });
+    info.view->setPosition(kWidth / 2 - 70, -kHeight / 2 + 25);
+    info.view->setName("pjp.faq.info");
     kit::Anim::bounce(content());
 }

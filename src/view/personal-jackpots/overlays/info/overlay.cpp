@@ -27,7 +27,7 @@ using kit::S_;
 
 namespace {
 
-constexpr double kBackgroundWidth = 520, kBackgroundHeight = 320;
+constexpr double kBackgroundWidth = 520, kBackgroundHeight = 290;
 constexpr std::int64_t kSwipeAreaDelayMs = 500;
 constexpr const char* kSwipeTimer = "pjp-info-swipe";
 
@@ -152,9 +152,9 @@ void PJPInfoOverlay::addArrow(bool left) {
 
 void PJPInfoOverlay::addTermsLink() {
     auto link = pjpscreen::text(pageGroup_.get(), S_("pjp.condition_title"), 11, kBackgroundHeight / 2 - 40);
-    link->field()->setAnchor(0, 0.5);
-    link->group()->setX(-kBackgroundWidth / 2 + 30);
-    engine::Rect::create(link->group().get(), link->getWidth() / 2, 8, link->getWidth(), 1);
+    // The whole text group moves, so that its shadow layer stays under it.
+    link->group()->setX(-kBackgroundWidth / 2 + 30 + link->getWidth() / 2);
+    engine::Rect::create(link->group().get(), 0, 8, link->getWidth(), 1);
     auto button = kit::Interface::createTouchButton(pageGroup_.get(), link->group(), [] {
         const nlohmann::json& value = dataManager->getConfigValue("pjp_faq_url");
         const std::string url = value.is_string() ? value.get<std::string>() : "";
