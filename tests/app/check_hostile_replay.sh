@@ -12,7 +12,8 @@
 #  - a hang: more app time than twice the normal run's (when its trace is in
 #    the build, see tests/app/CMakeLists.txt) plus the time-outs of the
 #    script's "when" steps, which a failing lenient step waits out; or more
-#    than 120 s of wall time (GLIMMORA_WALL_SECONDS),
+#    than 120 s of wall time (GLIMMORA_WALL_SECONDS), a second more for each
+#    100 s of the normal run's app time,
 #  - a sanitizer report,
 #  - a screenshot whose tree shows a number of more than 15 digits,
 #    "-9223372036854775808" or "-2147483648" (the hostile_tree tool),
@@ -59,6 +60,12 @@ if [[ -s "$normal_trace" ]]; then
   if [[ "$normal_ms" =~ ^[0-9]+$ && "$waits_ms" =~ ^[0-9]+$ ]] && ((normal_ms > 0)); then
     limit_ms=$((2 * normal_ms + waits_ms))
   fi
+fi
+
+# A run that plays hours of app time takes longer on the wall as well: one
+# second more for each 100 s of the normal run's app time.
+if [[ "${normal_ms:-}" =~ ^[0-9]+$ ]]; then
+  wall_seconds=$((wall_seconds + normal_ms / 100000))
 fi
 
 echo "hostile replay of $scenario/$name with seed $seed${only:+ (only $only)}${limit_ms:+ (app time limit $limit_ms ms)}"
