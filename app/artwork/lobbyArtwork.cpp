@@ -243,6 +243,7 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/ftue/lobbyteaser/timer/lobbyteaser.png", 109, 200, "Treasure Path"},
     {"events/ftue/lobbyteaser/time_end/lobbyteaser.png", 109, 200, "Time Over"},
     {"events/premiumshop/lobbyteaser.png", 109, 200, "Trophy Shop"},
+    {"events/spin-cup-shop/lobbyteaser.png", 109, 200, "Spin Cup Trophies"},
     {"events/lucky-streak/ingame/bg.png", 136, 300, "Lucky Streak"},
     {"events/lucky-streak/ingame/event_flag/event_flag.png", 30, 44, "LS"},
     // the jackpot journey beside the slot
