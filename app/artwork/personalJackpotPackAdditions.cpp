@@ -83,6 +83,12 @@ std::vector<Picture> personalJackpots() {
         {p + "profile/top_cell", 160, 56, gradientPlate(rgb(200, 80, 210), rgb(110, 20, 120), kWhite, 0.3)},
         {p + "profile/cell", 160, 56, gradientPlate(rgb(90, 30, 100), rgb(50, 10, 60), kPink, 0.3)},
     };
+    // The help layer's panel icons, one per explained step (04 to 14).
+    const char* signs[] = {"EUR", "7", "?", "$", "%", "#", "*", "+", "!", "i", "1"};
+    for (int n = 4; n <= 14; ++n) {
+        const std::string number = (n < 10 ? "0" : "") + std::to_string(n);
+        list.push_back({p + "info_layer/icon_" + number, 120, 120, icon(rgb(255, 210, 120), kDeepGold, signs[n - 4])});
+    }
     for (int n = 1; n <= 6; ++n) {
         list.push_back({p + "win_layer/currency/cash" + std::to_string(n), 80, 40,
                         wordedOn(gradientPlate(rgb(150, 230, 150), rgb(40, 130, 60), rgb(20, 80, 30), 0.1), "EUR",
