@@ -244,6 +244,10 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/ftue/lobbyteaser/time_end/lobbyteaser.png", 109, 200, "Time Over"},
     {"events/premiumshop/lobbyteaser.png", 109, 200, "Trophy Shop"},
     {"events/spin-cup-shop/lobbyteaser.png", 109, 200, "Spin Cup Trophies"},
+    // the account's e-mail teasers: register, add an address, activate it
+    {"events/email-registration/lobbyteaser.png", 109, 200, "Register now"},
+    {"events/email-social/lobbyteaser.png", 109, 200, "Add your e-mail"},
+    {"events/email-resend/lobbyteaser.png", 109, 200, "Activate your e-mail"},
     {"events/lucky-streak/ingame/bg.png", 136, 300, "Lucky Streak"},
     {"events/lucky-streak/ingame/event_flag/event_flag.png", 30, 44, "LS"},
     // the jackpot journey beside the slot
