@@ -1,4 +1,4 @@
-// Plain stand-ins for the derby event's, the gold rush's and the summer festival's help pages:
+// Plain stand-ins for the derby event's and the gold rush's help pages:
 // plates with their captions in both languages, a cross to close, buttons.
 #include "app/artwork/eventHelpArtwork.h"
 
@@ -90,25 +90,11 @@ bool drawGoldRushHelp(const std::filesystem::path& events) {
     return drawAll(events / "goldrush" / "infolayer", pictures);
 }
 
-// The summer festival's one-picture help (no locale of its own): its name
-// over three suns, the festival's days.
-bool drawFestivalHelp(const std::filesystem::path& events) {
-    const Paint page = [](engine::Group& g, double w, double h) {
-        gradientPlate(rgb(250, 170, 60), rgb(200, 80, 30), kGold, 0.1)(g, w, h);
-        fitWidth(*letter(g, "Summer Festival", w / 2, h * 0.3, h * 0.14, kWhite), w * 0.8);
-        for (int i = 0; i < 3; ++i) {
-            const double x = w * (0.3 + 0.2 * i);
-            engine::Ellipse::create(&g, x, h * 0.65, h * 0.18, h * 0.18)->setFill(rgb(255, 230, 90));
-        }
-    };
-    return drawAll(events / "summer-festival-help" / "infolayer", {{"bg", 480, 300, page}});
-}
-
 }  // namespace
 
 bool drawEventHelpContent(const std::filesystem::path& contentFolder) {
     const auto events = contentFolder / "events";
-    return drawDerbyHelp(events) && drawGoldRushHelp(events) && drawFestivalHelp(events);
+    return drawDerbyHelp(events) && drawGoldRushHelp(events);
 }
 
 }  // namespace artwork
