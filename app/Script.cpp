@@ -20,7 +20,7 @@ struct ActionInfo {
     std::initializer_list<const char*> fields;  // besides "action" and the start fields
 };
 
-const std::array<ActionInfo, 12> kActions{{
+const std::array<ActionInfo, 13> kActions{{
     {"tap", Action::Tap, {"object", "under", "x", "y"}},
     {"drag", Action::Drag, {"from", "to", "duration"}},
     {"type", Action::Type, {"text"}},
@@ -31,6 +31,7 @@ const std::array<ActionInfo, 12> kActions{{
     {"expect", Action::Expect, {"object", "under", "text", "trace", "not"}},
     {"server", Action::Server, {"path", "body"}},
     {"page-loaded", Action::PageLoaded, {}},
+    {"page-message", Action::PageMessage, {"text"}},
     {"open", Action::Open, {"overlay", "teaser", "params", "close"}},
     {"quit", Action::Quit, {}},
 }};
@@ -147,6 +148,7 @@ void readAction(const json& step, const ActionInfo& info, ScriptStep& out) {
             if (step.contains("duration")) out.durationMs = milliseconds(step, "duration");
             break;
         case Action::Type:
+        case Action::PageMessage:
             out.text = text(step, "text");
             break;
         case Action::Key:

@@ -19,7 +19,7 @@ struct ScriptStep {
         At,     // ms after the script started
         When,   // a trace line matching `when` written since the previous step began acting, within timeoutMs
     };
-    enum class Action { Tap, Drag, Type, Key, Alert, Screenshot, DumpTree, Expect, Server, PageLoaded, Open, Quit };
+    enum class Action { Tap, Drag, Type, Key, Alert, Screenshot, DumpTree, Expect, Server, PageLoaded, PageMessage, Open, Quit };
     enum class Expect { Object, Text, Trace };
 
     int index = 0;  // 1 for the first step
@@ -36,7 +36,7 @@ struct ScriptStep {
     std::optional<double> x, y;  // tap: content coordinates instead of an object
     double fromX = 0, fromY = 0, toX = 0, toY = 0;  // drag
     std::int64_t durationMs = 0;                    // drag
-    std::string text;                               // type; expect: a text shown
+    std::string text;                               // type, page-message; expect: a text shown
     std::string key;                                // key
     int button = 1;                                 // alert
     std::string file;                               // screenshot, dump-tree
