@@ -248,6 +248,8 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/email-registration/lobbyteaser.png", 109, 200, "Register now"},
     {"events/email-social/lobbyteaser.png", 109, 200, "Add your e-mail"},
     {"events/email-resend/lobbyteaser.png", 109, 200, "Activate your e-mail"},
+    // the carnival collection's games offer
+    {"events/carnival2019-offer/lobbyteaser.png", 109, 200, "Carnival Games"},
     {"events/lucky-streak/ingame/bg.png", 136, 300, "Lucky Streak"},
     {"events/lucky-streak/ingame/event_flag/event_flag.png", 30, 44, "LS"},
     // the jackpot journey beside the slot
