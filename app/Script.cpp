@@ -32,7 +32,7 @@ const std::array<ActionInfo, 13> kActions{{
     {"server", Action::Server, {"path", "body"}},
     {"page-loaded", Action::PageLoaded, {}},
     {"page-message", Action::PageMessage, {"text"}},
-    {"open", Action::Open, {"overlay", "teaser", "params", "close"}},
+    {"open", Action::Open, {"overlay", "teaser", "params", "close", "pack"}},
     {"quit", Action::Quit, {}},
 }};
 
@@ -192,6 +192,10 @@ void readAction(const json& step, const ActionInfo& info, ScriptStep& out) {
                 out.closeOpened = step.at("close").get<bool>();
             }
             if (step.contains("params") && !step.at("params").is_object()) fault("\"params\" needs a JSON object");
+            if (step.contains("pack")) {
+                if (out.openTeaser) fault("\"pack\" is only for an overlay");
+                out.openPack = text(step, "pack");
+            }
             out.json = std::make_shared<const json>(step.value("params", json::object()));
             break;
         case Action::PageLoaded:

@@ -48,6 +48,9 @@ struct ScriptStep {
     std::string openName;
     // open a teaser with "close": true: its host frames go instead.
     bool closeOpened = false;
+    // open an overlay with "pack": that asset pack is made present first, as
+    // a caller of a screen whose pictures lie in a pack does.
+    std::string openPack;
     // when: the fields a trace line must hold.
     std::shared_ptr<const nlohmann::json> when;
     // expect trace: the fields a trace line must hold; server: the body;
