@@ -20,7 +20,7 @@ struct ActionInfo {
     std::initializer_list<const char*> fields;  // besides "action" and the start fields
 };
 
-const std::array<ActionInfo, 12> kActions{{
+const std::array<ActionInfo, 13> kActions{{
     {"tap", Action::Tap, {"object", "under", "x", "y", "hold"}},
     {"drag", Action::Drag, {"from", "to", "duration"}},
     {"type", Action::Type, {"text"}},
@@ -31,7 +31,8 @@ const std::array<ActionInfo, 12> kActions{{
     {"expect", Action::Expect, {"object", "under", "text", "trace", "not"}},
     {"server", Action::Server, {"path", "body"}},
     {"page-loaded", Action::PageLoaded, {}},
-    {"open", Action::Open, {"overlay", "teaser", "params", "close"}},
+    {"page-message", Action::PageMessage, {"text"}},
+    {"open", Action::Open, {"overlay", "teaser", "params", "close", "pack"}},
     {"quit", Action::Quit, {}},
 }};
 
@@ -148,6 +149,7 @@ void readAction(const json& step, const ActionInfo& info, ScriptStep& out) {
             if (step.contains("duration")) out.durationMs = milliseconds(step, "duration");
             break;
         case Action::Type:
+        case Action::PageMessage:
             out.text = text(step, "text");
             break;
         case Action::Key:
@@ -191,6 +193,10 @@ void readAction(const json& step, const ActionInfo& info, ScriptStep& out) {
                 out.closeOpened = step.at("close").get<bool>();
             }
             if (step.contains("params") && !step.at("params").is_object()) fault("\"params\" needs a JSON object");
+            if (step.contains("pack")) {
+                if (out.openTeaser) fault("\"pack\" is only for an overlay");
+                out.openPack = text(step, "pack");
+            }
             out.json = std::make_shared<const json>(step.value("params", json::object()));
             break;
         case Action::PageLoaded:

@@ -19,7 +19,7 @@ struct ScriptStep {
         At,     // ms after the script started
         When,   // a trace line matching `when` written since the previous step began acting, within timeoutMs
     };
-    enum class Action { Tap, Drag, Type, Key, Alert, Screenshot, DumpTree, Expect, Server, PageLoaded, Open, Quit };
+    enum class Action { Tap, Drag, Type, Key, Alert, Screenshot, DumpTree, Expect, Server, PageLoaded, PageMessage, Open, Quit };
     enum class Expect { Object, Text, Trace };
 
     int index = 0;  // 1 for the first step
@@ -36,7 +36,7 @@ struct ScriptStep {
     std::optional<double> x, y;  // tap: content coordinates instead of an object
     double fromX = 0, fromY = 0, toX = 0, toY = 0;  // drag
     std::int64_t durationMs = 0;                    // drag; a tap's hold
-    std::string text;                               // type; expect: a text shown
+    std::string text;                               // type, page-message; expect: a text shown
     std::string key;                                // key
     int button = 1;                                 // alert
     std::string file;                               // screenshot, dump-tree
@@ -48,6 +48,9 @@ struct ScriptStep {
     std::string openName;
     // open a teaser with "close": true: its host frames go instead.
     bool closeOpened = false;
+    // open an overlay with "pack": that asset pack is made present first, as
+    // a caller of a screen whose pictures lie in a pack does.
+    std::string openPack;
     // when: the fields a trace line must hold.
     std::shared_ptr<const nlohmann::json> when;
     // expect trace: the fields a trace line must hold; server: the body;

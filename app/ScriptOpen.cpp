@@ -11,6 +11,7 @@
 
 #include "app/EasterHost.h"
 #include "app/Script.h"
+#include "engine/core/Log.h"
 #include "engine/display/Group.h"
 #include "engine/display/Stage.h"
 #include "engine/scene/DisplayMetrics.h"
@@ -164,6 +165,23 @@ ScriptOpener::Result ScriptOpener::closeTeaser(const std::string& path) {
 
 bool ScriptOpener::open(const ScriptStep& step, std::string& what) {
     const nlohmann::json params = step.json ? *step.json : nlohmann::json::object();
+    if (!step.openTeaser && !step.openPack.empty()) {
+        if (!uiManager->overlays().contains(step.openName) && !runnerOverlays().contains(step.openName)) {
+            what = fmt::format("no overlay is registered as \"{}\"", step.openName);
+            return false;
+        }
+        // The overlay opens once its pack is there, through the pack's loader.
+        uiManager->initFeature(
+            step.openPack, "",
+            [path = step.openName, params, pack = step.openPack](bool ok, const nlohmann::json&, int) {
+                if (!ok) return engine::log::warn("open step: the pack " + pack + " did not load; " + path + " stays shut");
+                const auto opened = openOverlay(path, params);
+                if (!opened.ok) engine::log::warn("open step: " + opened.what);
+            },
+            "");
+        what = "after its pack";
+        return true;
+    }
     auto result = step.closeOpened ? closeTeaser(step.openName)
                   : step.openTeaser ? openTeaser(step.openName, params)
                                     : openOverlay(step.openName, params);

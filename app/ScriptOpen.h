@@ -46,7 +46,7 @@ public:
         bool ok = false;
         std::string what;
     };
-    Result openOverlay(const std::string& path, const nlohmann::json& params);
+    static Result openOverlay(const std::string& path, const nlohmann::json& params);
     Result openTeaser(const std::string& path, const nlohmann::json& params);
     // Ends the teasers opened under path and removes their host frames.
     Result closeTeaser(const std::string& path);

@@ -207,6 +207,7 @@ struct ScriptRunner::State {
             case Action::Expect: return expect(s);
             case Action::Server: return server(s);
             case Action::PageLoaded: return pageLoaded();
+            case Action::PageMessage: return pageMessage(s);
             case Action::Open: return open(s);
             case Action::Quit: return done();
         }
@@ -390,6 +391,27 @@ struct ScriptRunner::State {
         }
         if (pages == 0) return fail("no web page is loading");
         done({{"pages", pages}});
+    }
+
+    // The page shown last posts a message to the app, as a payment page does
+    // when its purchase is done; "${origin}" in the text stands for the
+    // page's own site (scheme, host and port), so it can name its pictures.
+    void pageMessage(const ScriptStep& s) {
+        std::shared_ptr<engine::platform::WebView> shown;
+        for (const auto& view : engine::platform::webViews().all()) {
+            if (view->isVisible() && !view->url().empty()) shown = view;
+        }
+        if (!shown) return fail("no web page is shown");
+        const std::string& url = shown->url();
+        const auto host = url.find("://");
+        const std::string origin = host == std::string::npos ? url : url.substr(0, url.find('/', host + 3));
+        std::string message = s.text;
+        for (auto at = message.find("${origin}"); at != std::string::npos; at = message.find("${origin}", at)) {
+            message.replace(at, 9, origin);
+            at += origin.size();
+        }
+        shown->pagePostsMessage(message);
+        done({{"page", shown->id()}});
     }
 
     void open(const ScriptStep& s) {

@@ -78,6 +78,21 @@ void addTouchAndCover(const engine::DisplayObject& object, nlohmann::json& j) {
     }
 }
 
+// A snapshot's group lies outside the tree, its origin at the centre of the
+// snapshot's box: its boxes are moved to where the snapshot shows them.
+void placeInSnapshot(nlohmann::json& j, const engine::Matrix& toScreen) {
+    for (const char* key : {"bounds", "mask"}) {
+        auto it = j.find(key);
+        if (it == j.end() || !it->is_array() || it->size() != 4) continue;
+        const engine::Bounds box{(*it)[0].get<double>(), (*it)[1].get<double>(), (*it)[2].get<double>(),
+                                 (*it)[3].get<double>()};
+        *it = boxJson(toScreen.apply(box));
+    }
+    if (auto it = j.find("children"); it != j.end() && it->is_array())
+        for (auto& child : *it) placeInSnapshot(child, toScreen);
+    if (auto it = j.find("group"); it != j.end() && it->is_object()) placeInSnapshot(*it, toScreen);
+}
+
 nlohmann::json objectJson(const engine::DisplayObject& object) {
     nlohmann::json j;
     j["type"] = displayTypeName(object);
@@ -114,8 +129,13 @@ nlohmann::json objectJson(const engine::DisplayObject& object) {
     if (engine::isGroupKind(object.kind()))
         for (const auto& child : static_cast<const engine::Group&>(object).children())
             children.push_back(objectJson(*child));
-    if (object.kind() == engine::DisplayKind::Snapshot)
-        j["group"] = objectJson(*static_cast<const engine::Snapshot&>(object).group());
+    if (object.kind() == engine::DisplayKind::Snapshot) {
+        auto group = objectJson(*static_cast<const engine::Snapshot&>(object).group());
+        const auto box = object.localBounds();
+        placeInSnapshot(group, object.worldTransform() *
+                                   engine::Matrix::translation((box.xMin + box.xMax) / 2, (box.yMin + box.yMax) / 2));
+        j["group"] = std::move(group);
+    }
     j["children"] = std::move(children);
     return j;
 }

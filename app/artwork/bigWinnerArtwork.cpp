@@ -174,6 +174,12 @@ bool drawBigWinnerPack(const std::filesystem::path& folder, const std::string& i
                            gradientPlate(rgb(255, 200, 120, 0.1), rgb(255, 120, 40, 0.05), rgb(255, 220, 120), 0.3)}});
 }
 
+bool drawBigWinnerAppArtwork(const std::filesystem::path& res) {
+    // The themed win layers tick the reached step with the default theme's
+    // mark, which their own packs do not carry.
+    return drawAll(res / "bigwinner" / "winlayer", {{"ico_check", 48, 48, check}});
+}
+
 bool drawBigWinnerContent(const std::filesystem::path& contentFolder) {
     const auto events = contentFolder / "events";
     const auto ingame = events / "big-winner" / "ingame";

@@ -97,6 +97,9 @@ bool drawCalendarCardContent(const std::filesystem::path& contentFolder) {
     bool ok = drawCardFolder(events / "dbc-spring20" / "ingame", kMeadow, kLeaf, "Calendar");
     ok &= drawCardFolder(events / "xmas19" / "ingame", frost, night, "Winter");
     ok &= drawWelcomeFolder(events / "xmas19" / "infolayer", frost, night);
+    // The first Christmas calendar's and the summer calendar's welcome layers.
+    ok &= drawWelcomeFolder(events / "xmas18" / "infolayer", rgb(200, 40, 50), rgb(90, 10, 20));
+    ok &= drawWelcomeFolder(events / "summer19" / "infolayer", rgb(250, 180, 60), rgb(220, 90, 40));
     const auto halloween = events / "halloween19" / "ingame";
     ok &= drawCardFolder(halloween, rgb(240, 140, 40), rgb(90, 30, 90), "Halloween");
     ok &= drawAll(halloween, {{"event_display_booster_bg", 150, 60, plate(rgb(40, 20, 50), rgb(20, 5, 30))},

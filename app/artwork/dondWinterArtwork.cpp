@@ -14,16 +14,21 @@ using engine::Group;
 namespace artwork {
 namespace {
 
-const engine::Color kNight = rgb(14, 30, 70);
-const engine::Color kIce = rgb(170, 215, 250);
-const engine::Color kFrost = rgb(235, 245, 255);
-const engine::Color kPine = rgb(20, 80, 60);
+// The colours a themed pack is drawn in: the winter's night, ice, frost and
+// fir, or the Halloween's night, pumpkin, candle light and dusk.
+struct Palette {
+    engine::Color night, ice, frost, pine, mid;
+};
+const Palette kWinter{rgb(14, 30, 70), rgb(170, 215, 250), rgb(235, 245, 255), rgb(20, 80, 60), rgb(40, 80, 150)};
+const Palette kHalloween{rgb(35, 12, 45), rgb(240, 140, 40), rgb(255, 225, 160), rgb(50, 25, 60), rgb(90, 40, 110)};
+// The palette of the pack being drawn (the paints below read it).
+const Palette* palette = &kWinter;
 
 // A night-blue plate with a frosted rim and a few flakes on it.
 void frosted(Group& g, double w, double h) {
     auto plate = engine::RoundedRect::create(&g, w / 2, h / 2, w - 2, h - 2, std::min(w, h) * 0.06);
-    plate->setFill(engine::LinearGradient{rgb(40, 80, 150), kNight});
-    plate->setStroke(kIce, 3);
+    plate->setFill(engine::LinearGradient{palette->mid, palette->night});
+    plate->setStroke(palette->ice, 3);
     for (int i = 0; i < 12; ++i) {
         const double x = w * (0.08 + 0.84 * std::fmod(i * 0.618, 1.0)), y = h * (0.08 + 0.84 * std::fmod(i * 0.382, 1.0));
         engine::Circle::create(&g, x, y, 2)->setFillColor(1, 1, 1, 0.7);
@@ -34,14 +39,14 @@ void frosted(Group& g, double w, double h) {
 void rim(Group& g, double w, double h) {
     auto frame = engine::RoundedRect::create(&g, w / 2, h / 2, w - 6, h - 6, std::min(w, h) * 0.06);
     frame->setFill(rgb(0, 0, 0, 0));
-    frame->setStroke(kIce, 6);
+    frame->setStroke(palette->ice, 6);
 }
 
 void solid(Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, kWhite); }
 
 void darkened(Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, rgb(0, 0, 20, 0.7)); }
 
-void fill(Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, engine::LinearGradient{kFrost, kIce}); }
+void fill(Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, engine::LinearGradient{palette->frost, palette->ice}); }
 
 // A red case with a snowy lid, its handle arched over it and two golden locks.
 void suitcase(Group& g, double w, double h) {
@@ -51,7 +56,7 @@ void suitcase(Group& g, double w, double h) {
     auto body = engine::RoundedRect::create(&g, w / 2, h * 0.61, w * 0.94, h * 0.72, std::min(w, h) * 0.1);
     body->setFill(engine::LinearGradient{rgb(225, 55, 65), rgb(140, 20, 30)});
     body->setStroke(rgb(70, 20, 25), std::max(1.5, h * 0.04));
-    box(g, w / 2, h * 0.3, w * 0.86, h * 0.07, kFrost);
+    box(g, w / 2, h * 0.3, w * 0.86, h * 0.07, palette->frost);
     for (const double x : {0.28, 0.72}) box(g, w * x, h * 0.45, w * 0.1, h * 0.1, rgb(240, 200, 90));
 }
 
@@ -76,26 +81,26 @@ void shadow(Group& g, double w, double h) {
 // A lantern on its cord.
 void lamp(Group& g, double w, double h) {
     box(g, w / 2, h * 0.2, 2, h * 0.4, rgb(40, 40, 40));
-    polygon(g, {{w * 0.2, h}, {w * 0.8, h}, {w * 0.6, h * 0.4}, {w * 0.4, h * 0.4}})->setFill(kIce);
+    polygon(g, {{w * 0.2, h}, {w * 0.8, h}, {w * 0.6, h * 0.4}, {w * 0.4, h * 0.4}})->setFill(palette->ice);
 }
 
 void arrow(Group& g, double w, double h) {
     polygon(g, {{w * 0.3, 0}, {w * 0.7, 0}, {w * 0.7, h * 0.5}, {w, h * 0.5}, {w / 2, h}, {0, h * 0.5},
                 {w * 0.3, h * 0.5}})
-        ->setFill(engine::LinearGradient{kFrost, kIce});
+        ->setFill(engine::LinearGradient{palette->frost, palette->ice});
 }
 
 Paint door(bool open) {
     return [open](Group& g, double w, double h) {
-        box(g, w / 2, h / 2, w, h, kPine);
+        box(g, w / 2, h / 2, w, h, palette->pine);
         box(g, w / 2, h / 2, w - 8, h - 8, open ? rgb(255, 240, 190) : rgb(60, 110, 170));
-        box(g, w / 2, 4, w, 8, kFrost);
-        if (!open) letter(g, "?", w / 2, h / 2, h * 0.3, kFrost);
+        box(g, w / 2, 4, w, 8, palette->frost);
+        if (!open) letter(g, "?", w / 2, h / 2, h * 0.3, palette->frost);
     };
 }
 
 Paint plate(engine::Color top, engine::Color bottom, const std::string& word = {}) {
-    return wordedOn(gradientPlate(top, bottom, kIce, 0.5), word, kWhite, 0.5);
+    return wordedOn(gradientPlate(top, bottom, palette->ice, 0.5), word, kWhite, 0.5);
 }
 
 void check(Group& g, double w, double h) {
@@ -108,26 +113,26 @@ void checkDisc(Group& g, double w, double h) {
 }
 
 void flag(Group& g, double w, double h) {
-    box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(40, 80, 150), kNight});
+    box(g, w / 2, h / 2, w, h, engine::LinearGradient{palette->mid, palette->night});
     suitcase(g, w, h * 0.6);
 }
 
 void soundDisc(Group& g, double w, double h) {
     auto disc = engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2 - 2);
     disc->setFill(engine::LinearGradient{rgb(90, 150, 220), rgb(30, 70, 140)});
-    disc->setStroke(kFrost, 2);
+    disc->setStroke(palette->frost, 2);
 }
 
 void speaker(Group& g, double w, double h) {
     polygon(g, {{w * 0.35, h * 0.4}, {w * 0.5, h * 0.4}, {w * 0.68, h * 0.26}, {w * 0.68, h * 0.74}, {w * 0.5, h * 0.6},
                 {w * 0.35, h * 0.6}})
-        ->setFill(kFrost);
+        ->setFill(palette->frost);
 }
 
 void soundOn(Group& g, double w, double h) {
     soundDisc(g, w, h);
     speaker(g, w * 0.8, h);
-    strokes(g, {{w * 0.7, h * 0.36}, {w * 0.78, h * 0.5}, {w * 0.7, h * 0.64}}, kFrost, w * 0.06);
+    strokes(g, {{w * 0.7, h * 0.36}, {w * 0.78, h * 0.5}, {w * 0.7, h * 0.64}}, palette->frost, w * 0.06);
 }
 
 void soundOff(Group& g, double w, double h) {
@@ -144,27 +149,27 @@ void closeButton(Group& g, double w, double h) {
 
 // The door swung open on a lit room where a case waits on its stand.
 void openDoor(Group& g, double w, double h) {
-    box(g, w / 2, h / 2, w, h, kPine);
+    box(g, w / 2, h / 2, w, h, palette->pine);
     box(g, w / 2, h / 2, w * 0.7, h - 8, engine::RadialGradient{rgb(255, 240, 190), rgb(230, 160, 70)});
     for (const double side : {0.0, 1.0}) {
         const double edge = side == 0 ? 4 : w - 4, inner = side == 0 ? w * 0.15 : w * 0.85;
         polygon(g, {{edge, 4}, {inner, h * 0.12}, {inner, h * 0.88}, {edge, h - 4}})
             ->setFill(engine::LinearGradient{rgb(60, 110, 170), rgb(30, 60, 110)});
     }
-    box(g, w / 2, 4, w, 8, kFrost);
+    box(g, w / 2, 4, w, 8, palette->frost);
     engine::Ellipse::create(&g, w / 2, h * 0.62, w * 0.3, h * 0.08)->setFill(rgb(120, 70, 30, 0.5));
     auto body = engine::RoundedRect::create(&g, w / 2, h * 0.5, w * 0.2, h * 0.22, h * 0.03);
     body->setFill(engine::LinearGradient{rgb(220, 50, 60), rgb(140, 20, 30)});
     body->setStroke(rgb(60, 20, 20), 2);
-    box(g, w / 2, h * 0.44, w * 0.2, h * 0.03, kFrost);
+    box(g, w / 2, h * 0.44, w * 0.2, h * 0.03, palette->frost);
     box(g, w / 2, h * 0.36, w * 0.06, h * 0.04, rgb(60, 30, 30));
 }
 
 // A garland of fir with red baubles over the door.
 void garland(Group& g, double w, double h) {
     auto band = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h * 0.6, h * 0.3);
-    band->setFill(engine::LinearGradient{rgb(40, 120, 80), kPine});
-    band->setStroke(kFrost, 2);
+    band->setFill(engine::LinearGradient{rgb(40, 120, 80), palette->pine});
+    band->setStroke(palette->frost, 2);
     for (int i = 0; i < 7; ++i) {
         const double x = w * (0.1 + 0.8 * i / 6.0);
         engine::Circle::create(&g, x, h * (i % 2 ? 0.72 : 0.3), h * 0.12)->setFill(rgb(220, 50, 60));
@@ -175,8 +180,8 @@ void garland(Group& g, double w, double h) {
 void ribbon(Group& g, double w, double h) {
     polygon(g, {{0, h * 0.15}, {w, h * 0.15}, {w * 0.93, h / 2}, {w, h * 0.85}, {0, h * 0.85}, {w * 0.07, h / 2}})
         ->setFill(engine::LinearGradient{rgb(220, 50, 70), rgb(130, 20, 40)});
-    strokes(g, {{w * 0.1, h * 0.25}, {w * 0.9, h * 0.25}}, kFrost, std::max(1.0, h * 0.04));
-    strokes(g, {{w * 0.1, h * 0.75}, {w * 0.9, h * 0.75}}, kFrost, std::max(1.0, h * 0.04));
+    strokes(g, {{w * 0.1, h * 0.25}, {w * 0.9, h * 0.25}}, palette->frost, std::max(1.0, h * 0.04));
+    strokes(g, {{w * 0.1, h * 0.75}, {w * 0.9, h * 0.75}}, palette->frost, std::max(1.0, h * 0.04));
 }
 
 // A paint kept to a band across the middle of its picture, share of its height.
@@ -218,14 +223,20 @@ bool tone(const std::filesystem::path& file, double hz) {
 
 }  // namespace
 
-bool drawDondWinterPack(const std::filesystem::path& folder) {
-    // The winter game runs on the first theme's screens, so each picture has
+namespace {
+
+// A themed briefcase game's pack under folder/<packName>, in its palette, its
+// logo saying `en` and `de`.
+bool drawThemedPack(const std::filesystem::path& folder, const std::string& packName, const Palette& colours,
+                    const std::string& en, const std::string& de) {
+    palette = &colours;
+    // The themed games run on the first theme's screens, so each picture has
     // the first theme's shown size (pack pictures have twice its pixels).
-    const auto pack = folder / "dondwinter";
+    const auto pack = folder / packName;
     const Paint frame = frosted;
     bool ok = drawAll(pack, {at("bg", 568, 320, frame),
-                             at("logo/logo_en", 200, 90, inset(plate(kIce, rgb(60, 110, 190), "Winter Deal"), 0.55)),
-                             at("logo/logo_de", 200, 90, inset(plate(kIce, rgb(60, 110, 190), "Winter-Deal"), 0.55))});
+                             at("logo/logo_en", 200, 90, inset(plate(palette->ice, palette->night, en), 0.55)),
+                             at("logo/logo_de", 200, 90, inset(plate(palette->ice, palette->night, de), 0.55))});
     ok &= drawAll(pack / "introlayer", {at("border_bg", 420, 300, frame),
                                         at("border", 430, 310, rim),
                                         at("wait_state", 300, 170, door(false)),
@@ -239,10 +250,10 @@ bool drawDondWinterPack(const std::filesystem::path& folder) {
                                        at("sound_off", 34, 34, soundOff)});
     ok &= drawAll(pack / "mainlayer" / "chooselayer", {at("background", 400, 300, frame),
                                                        // Tall enough for the slanted round and the line under it.
-                                                       at("background_title", 280, 66, plate(rgb(40, 80, 150), kNight)),
+                                                       at("background_title", 280, 66, plate(palette->mid, palette->night)),
                                                        // The platform stands right of the shelf's last row, clear of its cases.
-                                                       at("background_platform", 104, 56, plate(kFrost, kIce)),
-                                                       at("suitcase_platform", 92, 40, inset(plate(kFrost, kIce), 0.6)),
+                                                       at("background_platform", 104, 56, plate(palette->frost, palette->ice)),
+                                                       at("suitcase_platform", 92, 40, inset(plate(palette->frost, palette->ice), 0.6)),
                                                        at("lamp", 50, 70, lamp),
                                                        at("suitcase", 62, 44, suitcase),
                                                        at("suitcase_mark", 72, 54, mark),
@@ -250,7 +261,7 @@ bool drawDondWinterPack(const std::filesystem::path& folder) {
                                                        at("suitcase_choose_open", 170, 120, openCase),
                                                        at("suitcase_choose_glow", 240, 240, glow)});
     ok &= drawAll(pack / "mainlayer" / "deallayer", {at("background", 400, 300, frame),
-                                                     at("background_title", 280, 50, plate(rgb(40, 80, 150), kNight)),
+                                                     at("background_title", 280, 50, plate(palette->mid, palette->night)),
                                                      at("car_light", 90, 50, glow),
                                                      at("btn_yes", 166, 50, plate(rgb(80, 200, 120), rgb(20, 120, 60))),
                                                      at("btn_no", 166, 50, plate(rgb(220, 50, 60), rgb(140, 20, 30))),
@@ -258,7 +269,7 @@ bool drawDondWinterPack(const std::filesystem::path& folder) {
                                                      at("deal_no", 36, 36, closeButton)});
     ok &= drawAll(pack / "mainlayer" / "winlist", {at("black_bg", 124, 320, darkened),
                                                    at("winlist_bg", 124, 320, rim),
-                                                   at("winline_disabled_bg", 114, 24, plate(rgb(40, 80, 150), kNight)),
+                                                   at("winline_disabled_bg", 114, 24, plate(palette->mid, palette->night)),
                                                    at("winline_disabled", 60, 4, fill)});
     ok &= drawAll(pack / "messageoverlay", {at("border_bg", 440, 300, frame),
                                             at("border", 450, 310, rim),
@@ -266,8 +277,11 @@ bool drawDondWinterPack(const std::filesystem::path& folder) {
                                             at("background_showsuitcase", 400, 220, frame),
                                             at("background_win", 400, 220, frame),
                                             at("win_banderole_01", 90, 26, ribbon),
-                                            at("win_banderole_02", 90, 26, ribbon)});
-    const char* sounds[] = {"intro_door_close", "intro_door_open", "case_select_music", "case_open", "case_close",
+                                            at("win_banderole_02", 90, 26, ribbon),
+                                            // Over the two amounts of the result: the case's and the deal's.
+                                            at("koffer", 80, 56, suitcase),
+                                            at("deal_ico", 56, 56, wordedDisc(kGold, kDeepGold, "$"))});
+    const char* const sounds[] = {"intro_door_close", "intro_door_open", "case_select_music", "case_open", "case_close",
                             "case_drop1", "case_drop2", "case_drop3", "case_drop4", "list_marker", "deal_car",
                             "deal_music", "deal_coin_upup", "deal_button_wush", "deal_accept_laugh1",
                             "deal_accept_laugh2", "deal_accept_laugh3", "deal_decide_hmm"};
@@ -276,8 +290,32 @@ bool drawDondWinterPack(const std::filesystem::path& folder) {
         ok &= tone(pack / "sounds" / (std::string(name) + ".mp3"), hz);
         hz += 20;
     }
+    palette = &kWinter;
     return ok;
 }
+
+}  // namespace
+
+bool drawDondWinterPack(const std::filesystem::path& folder) {
+    return drawThemedPack(folder, "dondwinter", kWinter, "Winter Deal", "Winter-Deal");
+}
+
+bool drawDondHalloweenPack(const std::filesystem::path& folder) {
+    return drawThemedPack(folder, "dondhalloween", kHalloween, "Spooky Deal", "Grusel-Deal");
+}
+
+namespace {
+
+// The Halloween game's lobby teaser, in its own colours.
+bool halloweenTeaser(const std::filesystem::path& contentFolder) {
+    palette = &kHalloween;
+    const bool ok = drawAll(contentFolder / "events" / "dond-halloween",
+                            {{"lobbyteaser", 109, 200, wordedOn(frosted, "Halloween", kWhite, 0.17)}});
+    palette = &kWinter;
+    return ok;
+}
+
+}  // namespace
 
 bool drawDondWinterContent(const std::filesystem::path& contentFolder) {
     const auto event = contentFolder / "events" / "dond-winter";
@@ -286,16 +324,16 @@ bool drawDondWinterContent(const std::filesystem::path& contentFolder) {
                     // The card's info button stands on the logo's upper right corner.
                     {"logo/logo", 100, 60,
                      [](Group& g, double w, double h) {
-                         gradientPlate(kIce, rgb(60, 110, 190), kIce, 0.5)(g, w, h);
+                         gradientPlate(palette->ice, rgb(60, 110, 190), palette->ice, 0.5)(g, w, h);
                          fitWidth(*letter(g, "Winter", w * 0.42, h / 2, h * 0.5, kWhite), w * 0.62);
                      }},
                     // The card lays its bar 8 below the plate's centre.
-                    {"bg_count", 104, 56, withGroove(plate(rgb(40, 80, 150), kNight), 52, 36, 96, 14)},
+                    {"bg_count", 104, 56, withGroove(plate(palette->mid, palette->night), 52, 36, 96, 14)},
                     {"info_btn", 28, 28, plate(rgb(60, 120, 200), rgb(20, 60, 140), "i")},
                     {"bar_fill", 96, 14, fill},
                     {"bar_mask", 192, 28, solid},
                     {"bg_mask", 120, 120, solid},
-                    {"bg_amount", 50, 24, plate(rgb(30, 50, 100), kNight)},
+                    {"bg_amount", 50, 24, plate(rgb(30, 50, 100), palette->night)},
                     {"icon_bg_count", 26, 26, suitcase},
                     {"icon_check", 22, 22, check},
                     {"koffer", 30, 24, suitcase},
@@ -305,7 +343,8 @@ bool drawDondWinterContent(const std::filesystem::path& contentFolder) {
                     {"bg_door_closed", 90, 110, door(false)},
                     {"bg_door_open", 90, 110, door(true)},
                     {"event_flag/event_flag", 30, 44, flag}}) &&
-           drawAll(event, {{"lobbyteaser", 109, 200, wordedOn(frosted, "Winter", kWhite, 0.2)}});
+           drawAll(event, {{"lobbyteaser", 109, 200, wordedOn(frosted, "Winter", kWhite, 0.2)}}) &&
+           halloweenTeaser(contentFolder);
 }
 
 // The Halloween briefcase card: the same card in pumpkin and night colours,

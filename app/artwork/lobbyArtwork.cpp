@@ -233,6 +233,9 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/rivozadiravi2-derby/infolayer/btn_en.png", 160, 50, "Continue"},
     {"events/rivozadiravi2-derby/infolayer/logo_en.png", 240, 80, "Derby"},
     {"events/rivozadiravi2-derby/infolayer/info_en.png", 420, 160, "Race your horse to the finish"},
+    {"events/rivozadiravi2-derby/infolayer/btn_de.png", 160, 50, "Weiter"},
+    {"events/rivozadiravi2-derby/infolayer/logo_de.png", 240, 80, "Derby"},
+    {"events/rivozadiravi2-derby/infolayer/info_de.png", 420, 160, "Reite dein Pferd ins Ziel"},
     {"events/ftue/locked/lobbyteaser.png", 109, 200, "Locked"},
     {"events/ftue/timer/lobbyteaser.png", 109, 200, "Treasure Path"},
     {"events/ftue/time_end2/lobbyteaser.png", 109, 200, "Time Over"},
@@ -240,6 +243,13 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/ftue/lobbyteaser/timer/lobbyteaser.png", 109, 200, "Treasure Path"},
     {"events/ftue/lobbyteaser/time_end/lobbyteaser.png", 109, 200, "Time Over"},
     {"events/premiumshop/lobbyteaser.png", 109, 200, "Trophy Shop"},
+    {"events/spin-cup-shop/lobbyteaser.png", 109, 200, "Spin Cup Trophies"},
+    // the account's e-mail teasers: register, add an address, activate it
+    {"events/email-registration/lobbyteaser.png", 109, 200, "Register now"},
+    {"events/email-social/lobbyteaser.png", 109, 200, "Add your e-mail"},
+    {"events/email-resend/lobbyteaser.png", 109, 200, "Activate your e-mail"},
+    // the carnival collection's games offer
+    {"events/carnival2019-offer/lobbyteaser.png", 109, 200, "Carnival Games"},
     {"events/lucky-streak/ingame/bg.png", 136, 300, "Lucky Streak"},
     {"events/lucky-streak/ingame/event_flag/event_flag.png", 30, 44, "LS"},
     // the jackpot journey beside the slot

@@ -78,6 +78,7 @@
 #include "app/artwork/roadToVegasEndArtwork.h"
 #include "app/artwork/treasurePathMasksArtwork.h"
 #include "app/artwork/ballDropArtwork.h"
+#include "app/artwork/bigWinnerArtwork.h"
 #include "app/artwork/bingoArtwork.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
@@ -220,6 +221,7 @@ int main(int argc, char** argv) {
     ok &= draw(res / "splashscreen/help_btn2.png", 64, 64, [](Group& g) { helpButton(g, 64, 64); });
     ok &= artwork::drawLoginArtwork(res);
     ok &= artwork::drawShellArtwork(res);
+    ok &= artwork::drawBigWinnerAppArtwork(res);
     ok &= artwork::drawBarsArtwork(res, root / "assets" / "masks");
     ok &= artwork::drawLobbyArtwork(res);
     ok &= artwork::drawShopArtwork(res);

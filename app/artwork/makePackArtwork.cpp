@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
     if (only.empty() || only == "spincup") ok &= artwork::drawSpinCupPack(argv[1]);
     if (only.empty() || only == "dealnodeal") ok &= artwork::drawBriefcasePack(argv[1]);
     if (only.empty() || only == "dondwinter") ok &= artwork::drawDondWinterPack(argv[1]);
+    if (only.empty() || only == "dondhalloween") ok &= artwork::drawDondHalloweenPack(argv[1]);
     if (only.empty() || only == "bonusbazar1") ok &= artwork::drawBonusBazarPack(argv[1]);
     for (const char* images : {"bigwinner", "bigwinnerinferno", "bigwinnerolymp"}) {
         if (only.empty() || only == images) ok &= artwork::drawBigWinnerPack(argv[1], images);

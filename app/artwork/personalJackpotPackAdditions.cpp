@@ -92,7 +92,7 @@ std::vector<Picture> personalJackpots() {
     // The help layer's page icons, 60 units above each panel's text, one
     // sign for what its panel tells.
     const std::pair<const char*, const char*> helpIcons[] = {
-        {"04", "+"}, {"05", "7"}, {"06", "777"}, {"08", "?"}, {"09", "x2"},
+        {"04", "+"}, {"05", "7"}, {"06", "777"}, {"07", "%"}, {"08", "?"}, {"09", "x2"},
         {"10", "VIP"}, {"11", "EUR"}, {"12", "JP"}, {"13", "7"}, {"14", "$"},
     };
     for (const auto& [number, sign] : helpIcons) {
@@ -126,12 +126,43 @@ std::vector<Picture> jackpotLeague() {
         {p + "reward", 56, 56, icon(rgb(255, 210, 80), rgb(200, 120, 10), "")},
         // The panel's title plate above its countdown, 80 by 20 units.
         {p + "logo", 160, 40, headline("LUCKY 7 LIGA", rgb(255, 210, 80), rgb(200, 120, 10))},
+        // The help layer, 520 by 320 units: its panel, the page dots and the
+        // arrow between them, a tier box per place range (110 units apart,
+        // standing on its shadow) with the range's label, and the rules'
+        // three pictures above their columns.
+        {p + "infolayer/bg", 1040, 640, panel(kPlum, kNight)},
+        {p + "infolayer/pagination", 20, 20, icon(rgb(90, 40, 100), kNight, "")},
+        {p + "infolayer/activemaker", 20, 20, icon(kWhite, kPink, "")},
+        {p + "infolayer/arrow", 40, 56, icon(kPink, kPlum, ">")},
+        {p + "infolayer/bg_1", 200, 320, gradientPlate(rgb(90, 20, 100), rgb(50, 5, 60), kGold, 0.08)},
+        {p + "infolayer/bg_2", 200, 320, gradientPlate(rgb(90, 20, 100), rgb(50, 5, 60), kGold, 0.08)},
+        {p + "infolayer/bg_3", 200, 320, gradientPlate(rgb(90, 20, 100), rgb(50, 5, 60), kPink, 0.08)},
+        {p + "infolayer/bg_shadow", 200, 24, glow(rgb(0, 0, 0, 0.6))},
+        {p + "infolayer/position_1", 120, 56, headline("1.", rgb(255, 210, 80), rgb(200, 120, 10))},
+        {p + "infolayer/position_2_3", 120, 56, headline("2.-3.", rgb(230, 230, 235), rgb(120, 120, 130))},
+        {p + "infolayer/position_4_10", 120, 56, headline("4.-10.", rgb(230, 160, 90), rgb(140, 70, 20))},
+        {p + "infolayer/position_11_50", 120, 56, headline("11.-50.", kPink, kPlum)},
+        {p + "infolayer/info", 880, 160, [](engine::Group& g, double w, double h) {
+             // One disc over each of the three columns, 150 units apart.
+             const char* signs[] = {"$", "7", "#"};
+             for (int i = 0; i < 3; ++i) {
+                 const double x = w / 2 + (i - 1) * 300;
+                 auto disc = engine::Ellipse::create(&g, x, h / 2, h - 8, h - 8);
+                 disc->setFill(engine::LinearGradient{rgb(255, 210, 80), rgb(200, 120, 10)});
+                 disc->setStroke(kGold, 4);
+                 letter(g, signs[i], x, h / 2, h * 0.42, kWhite);
+             }
+         }},
         {p + "infolayer/beam", 400, 400, glow(rgb(255, 200, 255))},
         {p + "infolayer/bg_glow", 600, 400, glow(kPink)},
-        {p + "infolayer/separator", 400, 4, bar(kPink)},
+        {p + "infolayer/separator", 180, 4, bar(kPink)},
         {p + "roundwinlayer/2", 120, 120, icon(rgb(230, 230, 235), rgb(120, 120, 130), "2")},
         {p + "roundwinlayer/laurels", 300, 200, glow(kGold)},
         {p + "roundwinlayer/winlayer_bg", 760, 520, panel(kPlum, kNight)},
+        // The reached goal's layer: its panel holds the texts from 120 units
+        // above the centre to the button 95 below; the full bar reads "100%".
+        {p + "winlayer/win_bg", 840, 600, panel(kPlum, kNight)},
+        {p + "winlayer/win_bar", 360, 36, bar(kPink)},
     };
 }
 

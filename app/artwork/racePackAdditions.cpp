@@ -136,6 +136,41 @@ std::vector<Picture> slotRace() {
         {p + "track/src_player_bg_active", 36, 36, icon(rgb(255, 210, 80), rgb(200, 120, 10), "")},
         {p + "track/src_player_mask", 32, 32, roundMask},
     };
+    // The win ladder: a backdrop over the whole screen, the cockpit behind the
+    // ladder (270 by 126 units, its titles 88 above the centre, the go button
+    // 110 below), the two cells of each 28-unit row, the frame of the reached
+    // row (clear inside), the avatar's pointer, the side gauges at 270 from
+    // the centre, the flag count's plate and the reward icons.
+    const engine::Color red = rgb(230, 60, 50), darkRed = rgb(140, 20, 20);
+    for (const auto& [name, width, height, paint] : std::vector<Picture>{
+             {"flag_bonus/background", 1400, 680, gradientPlate(rgb(20, 25, 50), kNight, kNight, 0.0)},
+             {"flag_bonus/bg", 700, 460, panel(rgb(40, 50, 90), kNight)},
+             {"flag_bonus/loka_de", 320, 64, headline("SLOT RACE", red, darkRed)},
+             {"flag_bonus/loka_en", 320, 64, headline("SLOT RACE", red, darkRed)},
+             {"flag_bonus/rectangle_normal", 220, 48, gradientPlate(rgb(60, 70, 120), rgb(30, 35, 70), kWhite, 0.3)},
+             {"flag_bonus/rectangle_glow", 220, 48, gradientPlate(rgb(255, 210, 80), rgb(200, 120, 10), kWhite, 0.3)},
+             {"flag_bonus/selected", 560, 60, gradientPlate(rgb(0, 0, 0, 0), rgb(0, 0, 0, 0), kGold, 0.3)},
+             {"flag_bonus/pointer", 80, 72, icon(rgb(255, 210, 80), rgb(200, 120, 10), "")},
+             {"flag_bonus/flag_on", 24, 24, [](engine::Group& g, double w, double h) {
+                  chequeredFlag(g, w * 0.15, h * 0.1, w * 0.75, h * 0.8, 0.3);
+              }},
+             {"flag_bonus/flags", 120, 48, gradientPlate(rgb(20, 25, 50), rgb(10, 10, 25), kGold, 0.5)},
+             {"flag_bonus/gauge_left", 80, 320, gradientPlate(rgb(60, 70, 120), kNight, kGold, 0.5)},
+             {"flag_bonus/gauge_right", 80, 320, gradientPlate(rgb(60, 70, 120), kNight, kGold, 0.5)},
+             {"flag_bonus/button", 240, 60, gradientPlate(rgb(110, 220, 90), rgb(30, 130, 40), kWhite, 0.5)},
+             {"flag_bonus/close_button", 48, 48, icon(red, darkRed, "X")},
+         }) {
+        list.push_back({p + name, width, height, paint});
+    }
+    for (const char* state : {"on", "off"}) {
+        const std::string suffix = std::string("_") + state;
+        const bool on = suffix == "_on";
+        list.push_back({p + "flag_bonus/chips" + suffix, 36, 36, icon(on ? kGold : rgb(150, 150, 150), kDeepGold, "$")});
+        list.push_back({p + "flag_bonus/scratch-cardgold" + suffix, 36, 36,
+                        icon(on ? rgb(255, 230, 130) : rgb(150, 150, 150), kDeepGold, "S")});
+        list.push_back({p + "flag_bonus/personaljackpotbooster_x2" + suffix, 36, 36,
+                        icon(on ? rgb(231, 132, 239) : rgb(150, 150, 150), rgb(121, 18, 127), "x2")});
+    }
     // The car's place badges (the first three) and its lap, shown at half size.
     for (int n = 1; n <= 3; ++n) list.push_back({p + "track/src_" + std::to_string(n), 24, 24, placeBadge(n)});
     for (int n = 1; n <= 5; ++n) {

@@ -165,11 +165,22 @@ bool drawWorldCup(const std::filesystem::path& events) {
     return ok;
 }
 
+// The Oktoberfest collection's lobby teaser and help pages.
+bool drawOktoberfest(const std::filesystem::path& events) {
+    const engine::Color amber = rgb(240, 170, 40), brown = rgb(110, 60, 20);
+    auto help = helpPictures(amber, brown, {"infolayer_01", "infolayer_02", "infolayer_03"});
+    help.push_back({"headline_de", 260, 36, worded(kGold, kDeepGold, "Oktoberfest")});
+    help.push_back({"headline_en", 260, 36, worded(kGold, kDeepGold, "Oktoberfest")});
+    return drawAll(events / "oktoberfest2018", {{"lobbyteaser", 109, 200, worded(amber, brown, "WIESN", 0.14)}}) &&
+           drawAll(events / "oktoberfest2018" / "infolayer", help);
+}
+
 }  // namespace
 
 bool drawScrapbookContent(const std::filesystem::path& contentFolder) {
     bool ok = drawCarnival(contentFolder / "events");
     ok &= drawWorldCup(contentFolder / "events");
+    ok &= drawOktoberfest(contentFolder / "events");
     ok &= drawAll(contentFolder / "scrapbook-events" / "carnival2019-sb" / "background",
                   {{"background", 570, 360, gradientPlate(rgb(70, 20, 110), kNight, kGold)}});
     return ok;

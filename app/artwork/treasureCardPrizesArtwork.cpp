@@ -32,6 +32,18 @@ void ring(Group& g, double w, double h) {
     stone->setFill(engine::LinearGradient{rgb(150, 220, 255), rgb(30, 100, 210)});
 }
 
+// Headphones: a band over two ear cups.
+void headphones(Group& g, double w, double h) {
+    const double r = std::min(w, h) * 0.34;
+    auto band = engine::Circle::create(&g, w / 2, h * 0.55, r);
+    band->setFillColor(1, 1, 1, 0);
+    band->setStroke(rgb(60, 60, 70), r * 0.18);
+    for (double x : {0.5 - 0.34, 0.5 + 0.34}) {
+        auto cup = engine::Ellipse::create(&g, w * x, h * 0.65, w * 0.16, h * 0.36);
+        cup->setFill(engine::LinearGradient{rgb(230, 60, 70), rgb(140, 20, 30)});
+    }
+}
+
 }  // namespace
 
 bool drawTreasureCardPrizesContent(const std::filesystem::path& contentFolder) {
@@ -39,6 +51,8 @@ bool drawTreasureCardPrizesContent(const std::filesystem::path& contentFolder) {
     bool ok = drawAll(prizes / "golden-crown",
                       {{"prize_thumb", 72, 64, crown}, {"prize_big", 200, 180, crown}, {"prize_box", 90, 90, crown}});
     ok &= drawAll(prizes / "silver-ring", {{"prize_thumb", 72, 64, ring}});
+    // The leaderboard's prize for its top places.
+    ok &= drawAll(prizes / "headphones", {{"prize_thumb", 72, 64, headphones}});
     return ok;
 }
 

@@ -73,7 +73,23 @@ std::vector<PackAddition> treasurePathPackAdditions() {
                  {"ftue/map/map_fg_1", 240, 640, foliage},
                  {"ftue/map/map_fg_2", 240, 640, foliage},
              },
-             {}}};
+             {}},
+            // The card unpacking layer's backdrop and sounds: a card dealt, the
+            // pack torn, a slot filled, the sparkle of a finished collection.
+            {"treasurecards",
+             // The layer's backdrop behind the pack and the slots, in place of the pack's flat one.
+             {{"treasurecards/unboxing/bg", 600, 340, panel(rgb(60, 40, 110), rgb(20, 10, 50))},
+              // Its headlines, with their words, while the pack is closed and once the cards are out.
+              {"treasurecards/unboxing/headers/header_1_de", 440, 80, headline("ÖFFNE DEIN PAKET", kLeaf, rgb(20, 70, 20))},
+              {"treasurecards/unboxing/headers/header_1_en", 440, 80, headline("OPEN YOUR PACK", kLeaf, rgb(20, 70, 20))},
+              {"treasurecards/unboxing/headers/header_2_de", 440, 80, headline("DEINE KARTEN", kLeaf, rgb(20, 70, 20))},
+              {"treasurecards/unboxing/headers/header_2_en", 440, 80, headline("YOUR CARDS", kLeaf, rgb(20, 70, 20))}},
+             {{"treasurecards/sounds/carddeal01", tones::Voice::Whoosh, {{2400, 120}}},
+              {"treasurecards/sounds/carddeal02", tones::Voice::Whoosh, {{2700, 120}}},
+              {"treasurecards/sounds/carddeal03", tones::Voice::Whoosh, {{3000, 120}}},
+              {"treasurecards/sounds/cardcomplete", tones::Voice::Bell, {{659.3, 120}, {987.8, 200}}},
+              {"treasurecards/sounds/hitwinsound", tones::Voice::Bell, {{523.3, 100}, {784, 220}}},
+              {"treasurecards/sounds/sparklingcollecting", tones::Voice::Bell, {{1318.5, 90}, {1568, 90}, {2093, 160}}}}}};
 }
 
 }  // namespace artwork

@@ -113,6 +113,9 @@ TEST_F(DisplaySetupTest, TheTreeDumpNamesEachObjectsLook) {
     auto text = engine::Text::create(engine::stage().topLayer().get(), {.text = "Hello"});
     text->setVisible(false);
     auto snap = engine::Snapshot::create(engine::stage().topLayer().get(), 10, 10);
+    snap->setPosition(100, 50);
+    // Drawn from the snapshot's own group, whose origin is the box's centre.
+    engine::Rect::create(snap->group().get(), 0, 0, 4, 4);
 
     auto j = displayTreeJson(*engine::stage().root());
     const auto& layers = j["children"];
@@ -129,6 +132,7 @@ TEST_F(DisplaySetupTest, TheTreeDumpNamesEachObjectsLook) {
     EXPECT_EQ(t["text"], "Hello");
     EXPECT_EQ(t["visible"], false);
     EXPECT_EQ(layers[2]["children"][1]["type"], "snapshot");
+    EXPECT_EQ(layers[2]["children"][1]["group"]["children"][0]["bounds"], nlohmann::json({98, 48, 102, 52}));
 }
 
 TEST_F(DisplaySetupTest, TheTreeDumpMarksTheFormattersNumbersBelowZero) {

@@ -166,6 +166,7 @@ TEST_F(ScriptTest, AFailingStepEndsTheRunWithItsIndexAndWhy) {
         {R"([{"action": "type", "text": "abc"}])", "step 1: no text field has the focus"},
         {R"([{"action": "server", "path": "/__control/push"}])", "step 1: a server step needs --server"},
         {R"([{"action": "page-loaded"}])", "step 1: no web page is loading"},
+        {R"([{"action": "page-message", "text": "{}"}])", "step 1: no web page is shown"},
     };
     for (const auto& c : cases) {
         engine::runtime().reset();
@@ -437,6 +438,17 @@ TEST_F(ScriptTest, APageLoadedStepEndsTheLoadOfEveryPageStillLoading) {
               "");
     EXPECT_FALSE(loading->isLoading());
     EXPECT_EQ(events, std::vector<std::string>{"https://127.0.0.1/game.html"});
+}
+
+TEST_F(ScriptTest, APageMessageComesFromTheShownPageWithItsOwnSiteFilledIn) {
+    auto page = engine::platform::WebView::create(0, 0, 100, 100);
+    page->request("https://127.0.0.1:4433/pay/page.html?item=7");
+    std::vector<std::string> messages;
+    engine::runtime().events().addEventListener("onWebViewMessage", [&](const engine::NamedEvent& e) {
+        messages.push_back(e.fields.value("msg", ""));
+    });
+    EXPECT_EQ(run(R"([{"action": "page-message", "text": "{\"icon\": \"${origin}/a.png\", \"b\": \"${origin}\"}"}])"), "");
+    EXPECT_EQ(messages, std::vector<std::string>{R"({"icon": "https://127.0.0.1:4433/a.png", "b": "https://127.0.0.1:4433"})"});
 }
 
 TEST_F(ScriptTest, TheRunEndsAfterTheLastStep) {

@@ -31,6 +31,7 @@ void RegistrationFrame::buildFrame(const std::string& closeEvent, double logoMax
     });
     const double bw = std::max(close_.view->width(), 10.0), bh = std::max(close_.view->height(), 10.0);
     close_.view->setPosition(w / 2 - bw, -h / 2 + bh);
+    close_.view->setName("registration.close");
 
     logo_ = kit::_newImg(content(), themeManager->getSmallLogoTheme(deviceConfig->getDeviceLocale()));
     if (logoMaxHeight > 0 && logo_->height() > logoMaxHeight) {

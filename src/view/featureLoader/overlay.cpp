@@ -28,6 +28,9 @@ using nlohmann::json;
 
 namespace {
 
+// The small shop window is 260 wide, its close button 20 in from the right.
+constexpr double kTitleWidth = 180;
+
 kit::TextOption boldText(double size, double y = 0) {
     return {.text = "", .size = size, .font = featureloader::boldFont(), .y = y, .shadowColor = "000000"};
 }
@@ -93,6 +96,8 @@ void FeatureLoaderOverlay::build(const std::string& featureText) {
 
     auto title = boldText(24, -60);
     title.text = featureText;
+    // A long title shrinks to stay clear of the close button on the window's corner.
+    title.maxWidth = kTitleWidth;
     Utils::createTextOption(view.get(), title);
 
     progressGroup_ = _newGrp(view);

@@ -107,6 +107,7 @@ GameViewBaseClass::LogoAndInfo GameViewBaseClass::addLogoAndInfo(BulkImageList& 
     auto infoGroup = kit::_newGrp();
     placePicture(list, "btn_info", *infoGroup);
     made.info = kit::TouchGroupButton::create(infoGroup, help);
+    made.info->view()->setName("gameview.info." + slug);
     parent->insert(made.info->view());
     return made;
 }

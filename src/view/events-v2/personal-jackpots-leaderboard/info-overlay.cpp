@@ -52,8 +52,9 @@ std::shared_ptr<engine::Group> box(const std::shared_ptr<TweenGroup>& tween, std
     const std::size_t n = std::min(rewards.size() + (points ? 1 : 0), PJPLeaderboardInfoOverlay::kRewardsPerBox);
     auto bg = kit::_newImg(group, PJPLeaderboardInfoOverlay::boxBackground(n));
     bg->setName(PJPLeaderboardInfoOverlay::boxBackground(n));
+    // The box ends 20 units above the previous-rank line under the row.
     bg->setAnchor(0.5, 1);
-    bg->setY(90);
+    bg->setY(70);
     kit::_newImg(group, "pjpleague/infolayer/bg_glow")->setY(-60);
     if (index < 3) kit::Anim::bounce(kit::_newImg(group, "pjpleague/infolayer/beam"), 0.1);
     // The place picture is named by whole numbers only.
@@ -78,7 +79,7 @@ std::shared_ptr<engine::Group> box(const std::shared_ptr<TweenGroup>& tween, std
         tile->setName("pjpleaderboard.info.reward");
     }
     auto shadow = kit::_newImg(group, "pjpleague/infolayer/bg_shadow");
-    shadow->setY(95);
+    shadow->setY(75);
     shadow->setAlpha(0);
     tween->to(shadow, {.alpha = 0.7, .timeMs = 500});
     return group;

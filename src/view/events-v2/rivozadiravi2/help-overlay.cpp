@@ -66,6 +66,8 @@ void CompetitionHelpOverlay::popButtons(std::shared_ptr<engine::DisplayObject> c
                                         std::shared_ptr<engine::DisplayObject> next, std::int64_t nextDelayMs) {
     closeButton_ = std::move(close);
     continueButton_ = std::move(next);
+    if (closeButton_) closeButton_->setName("competition.help.close");
+    if (continueButton_) continueButton_->setName("competition.help.continue");
     std::weak_ptr<Overlay> self = weak_from_this();
     for (const auto& [button, delay] : {std::pair{closeButton_, closeDelayMs}, {continueButton_, nextDelayMs}}) {
         if (!button) continue;

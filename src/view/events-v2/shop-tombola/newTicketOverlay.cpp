@@ -1,5 +1,6 @@
 #include "src/view/events-v2/shop-tombola/newTicketOverlay.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,8 @@ namespace {
 
 namespace ease = engine::easing;
 constexpr const char* kNewLotsOverlay = "src.view.events-v2.shop-tombola.newLotsOverlay";
+// Room kept between a wrapped title and the top of the screen.
+constexpr double kLotsTitleTopGap = 6;
 // The dormant announcement keeps its own fixed theme, whatever the tombola's.
 std::string lotsPicture(std::string_view name) {
     std::string path = "shoptombola10000/";
@@ -210,9 +213,11 @@ void ShopTombolaNewLotsOverlay::init(const OverlayParams& params) {
                      "bloom", 1.5);
     ring_->startAnimations();
     bendingTicket(group);
+    // As wide as the first announcement's title; a wrapped one keeps its top on the screen.
     shoptombola::placeTitle(
-        *shoptombola::createTitle(group, kit::S_("shoptombola.collected_amount", {{"amount", static_cast<int>(lots.size())}})),
-        -h / 2 + 30, -h / 2);
+        *shoptombola::createTitle(group, kit::S_("shoptombola.collected_amount", {{"amount", static_cast<int>(lots.size())}}),
+                                  28, 300),
+        -h / 2 + 30, -h / 2, kLotsTitleTopGap);
     kit::Anim::bounce(content());
 }
 

@@ -47,10 +47,12 @@ void SpinRewardsHelpOverlay::build(BulkImageList& list) {
     auto* btn = list.find("btn");
     if (bg && bg->group) {
         bg->group->setPosition(0, 0);
+        bg->group->setName("spinrewards.help.bg");
         addToContent(bg->group);
     }
     if (btn && btn->group) {
         btn->group->setPosition(0, kButtonBelow);
+        btn->group->setName("spinrewards.help.button");
         addToContent(btn->group);
     }
     const auto& group = content();

@@ -7,6 +7,7 @@
 #include "engine/input/TouchEvent.h"
 #include "engine/json/JsonRead.h"
 #include "src/manager/uimanager/OverlayRegistry.h"
+#include "utils/kit/Globals.h"
 #include "utils/kit/TextKit.h"
 
 void WinAndGainWinOverlay::init(const OverlayParams& params) {
@@ -15,8 +16,12 @@ void WinAndGainWinOverlay::init(const OverlayParams& params) {
     present();
     const auto& group = content();
     if (!group) return;
+    // The layer of the event's reward; its name is the server's slug, which a
+    // player never reads.
     const std::string slug = engine::json::getString(params.data(), "rewardlayer_slug", "", kModule);
-    auto plate = engine::Rect::create(group.get(), 0, 0, 360, 160);
+    auto layer = kit::_newGrp(group);
+    layer->setName("winandgain.rewardlayer");
+    auto plate = engine::Rect::create(layer.get(), 0, 0, 360, 160);
     plate->setName("winandgain.plate");
     plate->setFillColor(0.1, 0.1, 0.2);
     plate->setHitTestable(true);
@@ -24,9 +29,11 @@ void WinAndGainWinOverlay::init(const OverlayParams& params) {
         close();
         return true;
     });
-    auto name = kit::Utils::createTextOption(group.get(), {.text = slug, .size = 22, .font = "Lato-Bold",
-                                                           .maxWidth = 330});
-    name->group()->setName("winandgain.rewardlayer");
+    auto title = kit::Utils::createTextOption(layer.get(), {.text = kit::S_("winandgain.title"), .size = 26,
+                                                            .font = "Lato-Bold", .y = -20, .maxWidth = 330});
+    title->group()->setName("winandgain.title." + slug);
+    kit::Utils::createTextOption(layer.get(), {.text = kit::S_("winandgain.continue"), .size = 14,
+                                               .font = "Lato-Regular", .y = 40, .maxWidth = 330});
 }
 
 void registerWinAndGainOverlay(OverlayRegistry& registry) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Trace.h"
 #include "engine/display/Group.h"
+#include "engine/input/TouchEvent.h"
 #include "engine/json/JsonRead.h"
 #include "engine/scene/DisplayMetrics.h"
 #include "engine/transition/Easing.h"
@@ -129,10 +130,13 @@ void DerbyEventDisplay::build() {
     infoBar_->setScale(kInfoScale, kInfoScale);
     infoBar_->setPosition(metrics.contentWidth - offsetX_ - kInfoInsetX, -metrics.contentHeight / 2 + kInfoInsetY);
     auto info = kit::_newImg(slotrace::asset(setup_, "game_ui/vyk_btn_info"));
-    kit::Utils::stopPropagation(*info);
     infoButton_ = kit::Interface::createTouchButton(infoBar_.get(), info, [] {
                       teaserManager->touchOnTeaserSimple("infoteaser", kHelpSlug);
                   }).view;
+    infoButton_->setName("derby.info");
+    // The button swallows the touches that reach it, so the track below never
+    // sees them; its picture must not, or the button's own tap never comes.
+    infoButton_->addTouchListener([](const engine::TouchEvent&) { return true; });
     logo_ = std::make_unique<DerbyLogo>(setup_, *tweens_);
     infoBar_->insert(logo_->getView());
     logo_->getView()->setScale(kDisplayLogoScale, kDisplayLogoScale);

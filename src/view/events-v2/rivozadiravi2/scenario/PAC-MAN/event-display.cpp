@@ -53,6 +53,7 @@ EventDisplay::EventDisplay(double offsetX, std::function<void()> onClose)
     info_ = kit::Interface::createTouchButton(view_.get(), infoPicture, [alive] {
                 if (!alive.expired()) teaserManager->touchOnTeaserSimple("infoteaser", kHelpSource);
             }).view;
+    info_->setName("pacman.info");
     const double infoX = left + width - infoPicture->width() / 2 - kCorner;
     info_->setPosition(infoX, top + infoPicture->height() / 2 + kCorner);
     logo_ = kit::_newImg(view_, asset("db_logo"));

@@ -32,7 +32,9 @@ namespace {
 constexpr const char* kContext = "slot race win ladder";
 constexpr double kLadderCloseInset = 25, kTitleY = -88, kFlagsColumnX = -85, kRewardColumnX = 40;
 constexpr double kLadderY = 0, kRowTextSize = 10;
-constexpr double kThresholdFrameX = slotrace::WinLadderList::kLeftCellX, kRewardFrameX = slotrace::WinLadderList::kRightCellX, kRewardImageX = -20, kRewardTextX = 40;
+constexpr double kThresholdFrameX = slotrace::WinLadderList::kLeftCellX, kRewardFrameX = slotrace::WinLadderList::kRightCellX, kRewardImageX = -40, kRewardTextX = 52;
+// A long reward name shrinks to the cell's room right of its icon.
+constexpr double kRewardTextWidth = 76;
 constexpr double kPointerX = -165, kInfoY = 80, kInfoSize = 8, kCountX = -180, kCountY = 80;
 constexpr double kGoY = 110, kGaugeY = 0, kLogoY = -110, kLadderBounce = 0.5;
 constexpr std::int64_t kGaugeMs = 500;
@@ -146,6 +148,7 @@ void SlotRaceWinLadderOverlay::present() {
     auto closeButton = kit::TouchGroupButton::create(kit::_newImg(slotrace::asset(setup_, "flag_bonus/close_button")),
                                                      [this] { close(); });
     closeButton->view()->setPosition(halfWidth - kLadderCloseInset, -kit::_screenHeight() / 2 + kLadderCloseInset);
+    closeButton->view()->setName("slotrace.ladder.close");
     content.insert(closeButton->view());
     for (const auto& part : {cockpit, goButton_, logo}) kit::Anim::bounce(part, kLadderBounce);
     kit::Anim::flash(logo);
@@ -184,6 +187,7 @@ void SlotRaceWinLadderOverlay::buildLadder(engine::Group& content) {
                                 auto reward = text;
                                 reward.text = row.reward.text;
                                 reward.x = kRewardTextX;
+                                reward.maxWidth = kRewardTextWidth;
                                 auto rewardText = kit::Utils::createTextOption(&group, reward);
                                 if (!reached) {
                                     thresholdText->setAlpha(0.5);

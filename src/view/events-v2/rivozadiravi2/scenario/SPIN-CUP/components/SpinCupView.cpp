@@ -50,6 +50,7 @@ SpinCupView::SpinCupView(const std::shared_ptr<TweenGroup>& tweenGroup)
     auto help = kit::TouchGroupButton::create(kit::_newImg(spincup::image("event_display/sc_eventdisplay_btn_help")),
                                               [] { Rivozadiravi2->showScenarioOverlay("overlays.help-overlay"); });
     helpButton_ = help->view();
+    helpButton_->setName("spincup.help");
     helpButton_->setPosition(kHelpX, kHelpY);
     view_->insert(helpButton_);
     outline_ = kit::_newImg(view_, spincup::image("event_display/sc_eventdisplay_bg_outline"));

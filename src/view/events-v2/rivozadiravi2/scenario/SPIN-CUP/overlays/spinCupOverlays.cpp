@@ -10,6 +10,7 @@
 std::shared_ptr<engine::Group> addSpinCupCloseButton(BaseOverlay& overlay,
                                                      const std::shared_ptr<engine::DisplayObject>& face) {
     auto button = kit::TouchGroupButton::create(face, [&overlay] { overlay.close(); })->view();
+    button->setName("spincup.overlay.close");
     button->setPosition(kit::_screenWidth() / 2 - 30, -kit::_screenHeight() / 2 + 30);
     overlay.addToContent(button);
     const auto bounce = [weak = std::weak_ptr<engine::Group>(button)] {
