@@ -273,7 +273,6 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/collect-event/ingame/bar_fill_end.png", 30, 10, ""},
     {"events/collect-event/ingame/bar_reflection.png", 30, 110, ""},
     {"events/collect-event/ingame/bar_mask.png", 80, 240, ""},
-    {"events/collect-event/ingame/quest_bg_icon.png", 40, 40, "%"},
     {"events/collect-event/ingame/bg_board_glow.png", 60, 140, ""},
     {"events/collect-event/ingame/event_flag/event_flag.png", 30, 44, "C"},
     {"events/collect-event/mainbar/bg.png", 160, 40, ""},
@@ -354,8 +353,19 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
     }
     ok &= drawAll(folder / "games-live" / "glimmer-tower", {{"fg_tower", 120, 230, towerFront}});
     // The collect strip's progress: a gold bar that its window uncovers.
+    // The collect strip's plate: the event's coin at its left and the dark
+    // groove its bar fills (the bar's window lies 35 to 125 across, 14 to 26 down).
     ok &= drawAll(folder / "events" / "collect-event" / "mainbar",
-                  {{"bar_fill", 90, 10, gradientPlate(rgb(255, 220, 90), rgb(210, 120, 20), kWhite, 0.5)}});
+                  {{"bg", 160, 40, [](Group& g, double w, double h) {
+                        withGroove(plate(rgb(40, 120, 220), rgb(120, 30, 160), kWhite, 12), 80, 20, 90, 10)(g, w, h);
+                        auto coin = Group::create(&g);
+                        coin->setPosition(4, 7);
+                        labelled(disc(kGold, rgb(200, 120, 20), kWhite), "$", kWhite, 0.6)(*coin, 26, 26);
+                    }},
+                   {"bar_fill", 90, 10, [](Group& g, double w, double h) {
+                        engine::RoundedRect::create(&g, w / 2, h / 2, w, h, h / 2)
+                            ->setFill(engine::LinearGradient{rgb(255, 220, 90), rgb(210, 120, 20)});
+                    }}});
     // The strip centres its count 30 right of the logo's centre, over the
     // logo's right part: the emblem keeps to the left and leaves that clear.
     ok &= drawAll(folder / "events" / "big-winner" / "mainbar",
@@ -384,6 +394,8 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
                         box(g, w * 0.3, h / 2, w * 0.18, h - 8, Color{1, 1, 1, 0.35});
                     }},
                    {"bar_mask", 80, 240, maskBox(10, 0.12)},
+                   // The task's emblem beside the bar: the coin the player collects.
+                   {"quest_bg_icon", 40, 40, labelled(disc(gold, deepGold, kWhite), "$", kWhite, 0.6)},
                    {"bg_board_glow", 60, 140, sparkleGlow(gold)}});
     // Other players' pictures on the content server (the road to vegas
     // ranking, the world event's best player): faces, not plates.
