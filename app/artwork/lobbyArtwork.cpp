@@ -211,7 +211,7 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/revarevs-treasure/ingame/event_flag/event_flag.png", 30, 44, "RT"},
     {"events/summer-festival/lobbyteaser.png", 109, 200, "Summer Festival"},
     {"events/spin-masters/lobbyteaser.png", 109, 200, "Spin Masters"},
-    {"events/slot-release/lobbyteaser.png", 109, 200, "New Slots"},
+    {"events/slot-release/lobbyteaser.png", 109, 200, "Neue Slots"},
     {"events/booster-shop/lobbyteaser.png", 109, 200, "Booster Shop"},
     {"events/daily-challenges/lobbyteaser.png", 109, 200, "Daily Challenges"},
     {"events/journey/lobbyteaser.png", 109, 200, "Road to Vegas"},
@@ -224,7 +224,7 @@ const std::vector<ContentPicture> kContentPictures = {
     {"dynamic/dailychallenges-reel-icons/ico_unknown.png", 112, 112, "?"},
     // The releases' help: a header plate above the list, which starts 52 from
     // the top, and a backdrop that leaves the list's middle to the releases.
-    {"events/slot-release/header.png", 260, 40, "New Slots"},
+    {"events/slot-release/header.png", 260, 40, "Neue Slots"},
     {"events/slot-release/txt_live.png", 80, 24, "LIVE"},
     {"events/slot-release-help/infolayer/bg.png", 568, 320, ""},
     // the derby competition's help
