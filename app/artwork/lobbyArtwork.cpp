@@ -233,13 +233,13 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/rivozadiravi2-derby/infolayer/btn_en.png", 160, 50, "Continue"},
     {"events/rivozadiravi2-derby/infolayer/logo_en.png", 240, 80, "Derby"},
     {"events/rivozadiravi2-derby/infolayer/info_en.png", 420, 160, "Race your horse to the finish"},
-    {"events/ftue/locked/lobbyteaser.png", 109, 200, "Locked"},
-    {"events/ftue/timer/lobbyteaser.png", 109, 200, "Treasure Path"},
-    {"events/ftue/time_end2/lobbyteaser.png", 109, 200, "Time Over"},
-    {"events/ftue/lobbyteaser/locked/lobbyteaser.png", 109, 200, "Locked"},
-    {"events/ftue/lobbyteaser/timer/lobbyteaser.png", 109, 200, "Treasure Path"},
-    {"events/ftue/lobbyteaser/time_end/lobbyteaser.png", 109, 200, "Time Over"},
-    {"events/premiumshop/lobbyteaser.png", 109, 200, "Trophy Shop"},
+    {"events/ftue/locked/lobbyteaser.png", 109, 200, "Gesperrt"},
+    {"events/ftue/timer/lobbyteaser.png", 109, 200, "Schatzpfad"},
+    {"events/ftue/time_end2/lobbyteaser.png", 109, 200, "Zeit abgelaufen"},
+    {"events/ftue/lobbyteaser/locked/lobbyteaser.png", 109, 200, "Gesperrt"},
+    {"events/ftue/lobbyteaser/timer/lobbyteaser.png", 109, 200, "Schatzpfad"},
+    {"events/ftue/lobbyteaser/time_end/lobbyteaser.png", 109, 200, "Zeit abgelaufen"},
+    {"events/premiumshop/lobbyteaser.png", 109, 200, "Trophäen-Shop"},
     {"events/lucky-streak/ingame/bg.png", 136, 300, "Lucky Streak"},
     {"events/lucky-streak/ingame/event_flag/event_flag.png", 30, 44, "LS"},
     // the jackpot journey beside the slot
@@ -256,7 +256,6 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/level-vezevid-x10/ingame/cactus2.png", 30, 40, "C"},
     {"events/level-vezevid-x10/ingame/cattle_skull.png", 30, 20, "S"},
     {"events/level-vezevid-x10/ingame/vulture.png", 36, 24, "V"},
-    {"events/level-vezevid-x10/ingame/icon_bg_count.png", 24, 24, "*"},
     {"events/level-vezevid-x10/ingame/icon_nextlevel.png", 50, 50, ""},
     {"events/level-vezevid-x10/ingame/icon_star_1.png", 40, 40, ""},
     {"events/level-vezevid-x10/ingame/icon_star_2.png", 40, 40, ""},
@@ -378,7 +377,13 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
     // The level goal's card with the groove its bar fills: the card lays the
     // bar 100 below its centre, which is 81 across and 250 down in the picture.
     ok &= drawAll(folder / "events" / "level-vezevid-x10" / "ingame",
-                  {{"bg", 136, 300, withGroove(plate(rgb(40, 120, 220), rgb(120, 30, 160), kWhite, 16), 81, 250, 100, 16)}});
+                  {{"bg", 136, 300, withGroove(plate(rgb(40, 120, 220), rgb(120, 30, 160), kWhite, 16), 81, 250, 100, 16)},
+                   // The goal's emblem beside "Goal: level N": a gold star on a disc.
+                   {"icon_bg_count", 24, 24, [](Group& g, double w, double h) {
+                        disc(rgb(120, 60, 200), rgb(50, 15, 100), kGold)(g, w, h);
+                        polygon(g, starPoints(w / 2, h / 2 + 0.5, w * 0.36, w * 0.15))
+                            ->setFill(engine::LinearGradient{rgb(255, 240, 150), rgb(220, 150, 20)});
+                    }}});
     // The collect card's upright bar: a dark groove, a gold fill the mask
     // lets through only inside the groove, its bright top and a glow under it.
     const Color gold = rgb(255, 210, 80), deepGold = rgb(200, 120, 20);
