@@ -238,8 +238,9 @@ bool drawDondWinterPack(const std::filesystem::path& folder) {
                                        at("sound_on", 34, 34, soundOn),
                                        at("sound_off", 34, 34, soundOff)});
     ok &= drawAll(pack / "mainlayer" / "chooselayer", {at("background", 400, 300, frame),
-                                                       // Tall enough for the slanted round and the line under it.
-                                                       at("background_title", 280, 66, plate(rgb(40, 80, 150), kNight)),
+                                                       // Tall enough, and square enough at its ends, for the slanted round and
+                                                       // the line under it, whose ends run low at the left.
+                                                       at("background_title", 280, 84, gradientPlate(rgb(40, 80, 150), kNight, kIce, 0.2)),
                                                        // The platform stands right of the shelf's last row, clear of its cases.
                                                        at("background_platform", 104, 56, plate(kFrost, kIce)),
                                                        at("suitcase_platform", 92, 40, inset(plate(kFrost, kIce), 0.6)),
