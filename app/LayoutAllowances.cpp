@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "app/JsonLines.h"
+
 namespace {
 
 // The layout rules, "tap" (a scripted tap whose point a touch-taking object
@@ -13,10 +15,6 @@ namespace {
 constexpr std::array<const char*, 11> kRules = {"covered",       "off-screen", "scroll-off-screen", "texts-overlap",
                                                 "placeholder",   "bars",       "tap",               "exponent",
                                                 "nan-inf",       "negative-number", "digits"};
-
-bool isBlank(std::string_view line) {
-    return line.find_first_not_of(" \t\r") == std::string_view::npos;
-}
 
 // WIDTHxHEIGHT in pixels, as --size takes it.
 bool isScreenSize(const nlohmann::json& size) {
@@ -35,46 +33,40 @@ bool isScreenSize(const nlohmann::json& size) {
 std::vector<LayoutAllowance> parseLayoutAllowances(std::string_view text, const std::string& run,
                                                    const std::string& size, std::vector<std::string>& errors) {
     std::vector<LayoutAllowance> allowances;
-    int number = 0;
-    while (!text.empty()) {
-        const std::size_t cut = text.find('\n');
-        const std::string_view line = text.substr(0, cut);
-        text = cut == std::string_view::npos ? std::string_view() : text.substr(cut + 1);
-        ++number;
-        if (isBlank(line)) continue;
+    forEachJsonLine(text, [&](std::string_view line, int number) {
         const auto entry = nlohmann::json::parse(line, nullptr, false);
         const char* keys[] = {"run", "object", "rule", "reason"};
         const bool whole = entry.is_object() && std::all_of(std::begin(keys), std::end(keys), [&](const char* k) {
-                               return entry.contains(k) && entry[k].is_string() && !entry[k].get<std::string>().empty();
+                               return hasNonEmptyString(entry, k);
                            });
         if (!whole) {
             errors.push_back(fmt::format("line {}: not an object of non-empty \"run\", \"object\", \"rule\" and \"reason\"",
                                          number));
-            continue;
+            return;
         }
         const auto rule = entry["rule"].get<std::string>();
         if (std::find(kRules.begin(), kRules.end(), rule) == kRules.end()) {
             errors.push_back(fmt::format("line {}: no rule \"{}\"", number, rule));
-            continue;
+            return;
         }
         if (entry.contains("size") && !isScreenSize(entry["size"])) {
             errors.push_back(fmt::format("line {}: \"size\" is not WIDTHxHEIGHT", number));
-            continue;
+            return;
         }
         const bool dated = entry.contains("until");
-        if (dated && !(entry["until"].is_string() && !entry["until"].get<std::string>().empty())) {
+        if (dated && !hasNonEmptyString(entry, "until")) {
             errors.push_back(fmt::format("line {}: \"until\" needs the title of the work that mends it", number));
-            continue;
+            return;
         }
         if (rule == "tap" && !dated) {
             errors.push_back(fmt::format("line {}: a \"tap\" allowance needs \"until\"", number));
-            continue;
+            return;
         }
-        if (entry["run"].get<std::string>() != run) continue;
-        if (entry.contains("size") && entry["size"].get<std::string>() != size) continue;
+        if (entry["run"].get<std::string>() != run) return;
+        if (entry.contains("size") && entry["size"].get<std::string>() != size) return;
         allowances.push_back({entry["object"].get<std::string>(), rule, entry["reason"].get<std::string>(),
                               dated ? entry["until"].get<std::string>() : std::string()});
-    }
+    });
     return allowances;
 }
 

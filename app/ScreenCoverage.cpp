@@ -6,52 +6,30 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-namespace {
-
-bool isBlankLine(std::string_view line) { return line.find_first_not_of(" \t\r") == std::string_view::npos; }
-
-template <class Fn>
-void forEachLine(std::string_view text, Fn fn) {
-    int number = 0;
-    while (!text.empty()) {
-        const std::size_t cut = text.find('\n');
-        const std::string_view line = text.substr(0, cut);
-        text = cut == std::string_view::npos ? std::string_view() : text.substr(cut + 1);
-        ++number;
-        if (!isBlankLine(line)) fn(line, number);
-    }
-}
-
-bool nonEmptyString(const nlohmann::json& entry, const char* key) {
-    return entry.contains(key) && entry[key].is_string() && !entry[key].get<std::string>().empty();
-}
-
-}  // namespace
+#include "app/JsonLines.h"
 
 std::vector<ScreenAllowance> parseScreenAllowances(std::string_view text, std::vector<std::string>& errors) {
     std::vector<ScreenAllowance> out;
-    forEachLine(text, [&](std::string_view line, int number) {
+    forEachJsonLine(text, [&](std::string_view line, int number) {
         const auto entry = nlohmann::json::parse(line, nullptr, false);
-        if (!entry.is_object() || !nonEmptyString(entry, "screen") || !nonEmptyString(entry, "reason")) {
+        if (!entry.is_object() || !hasNonEmptyString(entry, "screen") || !hasNonEmptyString(entry, "reason")) {
             errors.push_back(fmt::format("line {}: not an object of non-empty \"screen\" and \"reason\"", number));
             return;
         }
         for (const char* key : {"shownWith", "until"}) {
-            if (entry.contains(key) && !nonEmptyString(entry, key)) {
+            if (entry.contains(key) && !hasNonEmptyString(entry, key)) {
                 errors.push_back(fmt::format("line {}: \"{}\" is not a non-empty text", number, key));
                 return;
             }
         }
-        ScreenAllowance a{entry["screen"].get<std::string>(), entry["reason"].get<std::string>()};
-        if (entry.contains("shownWith")) a.shownWith = entry["shownWith"].get<std::string>();
-        if (entry.contains("until")) a.until = entry["until"].get<std::string>();
-        out.push_back(std::move(a));
+        out.push_back({entry["screen"].get<std::string>(), entry["reason"].get<std::string>(),
+                       entry.value("shownWith", std::string()), entry.value("until", std::string())});
     });
     return out;
 }
 
 void addShownScreens(std::string_view trace, std::set<std::string>& shown) {
-    forEachLine(trace, [&](std::string_view line, int) {
+    forEachJsonLine(trace, [&](std::string_view line, int) {
         // Most lines are of other kinds: a look at the text spares parsing them.
         if (line.find("\"shown\"") == std::string_view::npos) return;
         const auto entry = nlohmann::json::parse(line, nullptr, false);

@@ -274,7 +274,6 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/collect-event/ingame/bar_mask.png", 80, 240, ""},
     {"events/collect-event/ingame/bg_board_glow.png", 60, 140, ""},
     {"events/collect-event/ingame/event_flag/event_flag.png", 30, 44, "C"},
-    {"events/collect-event/mainbar/bg.png", 160, 40, ""},
     {"events/collect-event/mainbar/btn_info.png", 22, 22, "i"},
     {"events/collect-event/mainbar/logo.png", 26, 26, "C"},
     // the biggest winner's top-bar strip, which opens its banner over a slot;

@@ -35,6 +35,27 @@ void butterflySheet(engine::Group& g) {
 
 Paint card(engine::Color top, engine::Color bottom) { return gradientPlate(top, bottom, kGold, 0.06); }
 
+// Two collection cards fanned out: white cards with a picture panel in the
+// event's colours and a star on it, so an intro's cards read as cards.
+Paint collectionCards(engine::Color top, engine::Color bottom) {
+    return [=](engine::Group& g, double w, double h) {
+        const double cw = w * 0.62, ch = h * 0.82;
+        for (const auto& [cx, angle] : {std::pair{w * 0.36, -12.0}, std::pair{w * 0.62, 10.0}}) {
+            // Turned about the card's centre: the card lies in an inner group.
+            auto turned = engine::Group::create(&g);
+            turned->setPosition(cx, h / 2);
+            turned->setRotation(angle);
+            auto one = engine::Group::create(turned.get());
+            one->setPosition(-cw / 2, -ch / 2);
+            gradientPlate(rgb(252, 252, 252), rgb(215, 215, 225), rgb(160, 160, 175), 0.08)(*one, cw, ch);
+            box(*one, cw / 2, ch * 0.45, cw * 0.78, ch * 0.62, engine::LinearGradient{top, bottom});
+            auto star = polygon(*one, starPoints(cw / 2, ch * 0.45, cw * 0.26, cw * 0.11));
+            star->setFill(kGold);
+            box(*one, cw / 2, ch * 0.86, cw * 0.6, ch * 0.06, rgb(190, 190, 200));
+        }
+    };
+}
+
 // What base paints, in the upper `share` of the picture only: an intro lays
 // the lowest part of its headline behind its title band and lower panel.
 Paint upperPart(Paint base, double share) {
@@ -183,7 +204,8 @@ bool drawScrapbookTeasersContent(const std::filesystem::path& contentFolder) {
     }
     const auto easter = events / "easter2017-sb-noprizes";
     for (const std::string locale : {"", "_de", "_en"}) {
-        ok &= drawAll(easter, {{"logo" + locale, 150, 45,
+        // Narrow enough to end left of the info button in the top right corner.
+        ok &= drawAll(easter, {{"logo" + locale, 128, 45,
                                 wordedOn(bannerPlate(rgb(250, 220, 90), rgb(200, 140, 30)), "OSTERN", rgb(90, 40, 0), 0.5)}});
     }
     ok &= drawAll(easter, {{"rabbit_head", 55, 60, wordedDisc(rgb(240, 230, 220), rgb(190, 170, 150), "")}});
@@ -200,7 +222,7 @@ bool drawScrapbookTeasersContent(const std::filesystem::path& contentFolder) {
                           {{"headline" + locale, 260, 100,
                             upperPart(wordedOn(bannerPlate(c.top, c.bottom), c.word, kWhite, 0.37), 0.8)},
                            {"chips" + locale, 110, 100, wordedDisc(kGold, kDeepGold, "$")},
-                           {"cards" + locale, 110, 110, gradientPlate(rgb(250, 250, 250), rgb(200, 200, 210), c.top, 0.1)}});
+                           {"cards" + locale, 110, 110, collectionCards(c.top, c.bottom)}});
         }
     }
     // The lobby teaser that opens the new-year gift in the default scenario's run.

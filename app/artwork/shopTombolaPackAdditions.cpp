@@ -23,7 +23,9 @@ const engine::Color kViolet = rgb(120, 40, 170), kNight = rgb(40, 10, 60), kPink
 Paint glossBand() {
     return [](engine::Group& g, double w, double h) {
         box(g, w / 2, h / 2, w, h, engine::Color{0, 0, 0, 1});
-        polygon(g, {{0, h * 0.55}, {w * 0.45, 0}, {w * 0.75, 0}, {0, h * 0.95}})->setFill(kWhite);
+        // Grey, not white: the band lets its gloss through by half, so a
+        // flash over a plate's text lightens it without washing it out.
+        polygon(g, {{0, h * 0.55}, {w * 0.45, 0}, {w * 0.75, 0}, {0, h * 0.95}})->setFill(rgb(128, 128, 128));
     };
 }
 
@@ -78,7 +80,8 @@ std::vector<Picture> pictures() {
         {p + "mytickets/price_text", 260, 70, headline("20.000", rgb(250, 210, 60), rgb(200, 120, 0))},
         {p + "mytickets/gewinner_sliced_en", 300, 80, headline("WINNER", rgb(250, 210, 60), rgb(200, 120, 0))},
         {p + "mytickets/gewinner_sliced_de", 300, 80, headline("GEWINNER", rgb(250, 210, 60), rgb(200, 120, 0))},
-        {p + "mytickets/ticket_winner", 300, 130, gradientPlate(rgb(250, 230, 150), rgb(240, 170, 60), kGold, 0.2)},
+        // Deep enough that the white winning code on it reads.
+        {p + "mytickets/ticket_winner", 300, 130, gradientPlate(rgb(235, 120, 40), rgb(170, 50, 20), kGold, 0.2)},
         {p + "mytickets/win_ray2", 500, 500, glow(rgb(255, 240, 180))},
         {p + "mytickets/firework", 360, 260, glow(rgb(255, 150, 220))},
         {p + "mytickets/ticket_none", 200, 120, gradientPlate(rgb(110, 80, 140), rgb(60, 40, 80), rgb(160, 140, 180), 0.2)},

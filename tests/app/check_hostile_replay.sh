@@ -12,7 +12,7 @@
 #  - a hang: more app time than twice the normal run's (when its trace is in
 #    the build, see tests/app/CMakeLists.txt) plus the time-outs of the
 #    script's "when" steps, which a failing lenient step waits out; or more
-#    than 120 s of wall time,
+#    than 120 s of wall time (GLIMMORA_WALL_SECONDS),
 #  - a sanitizer report,
 #  - a screenshot whose tree shows a number of more than 15 digits,
 #    "-9223372036854775808" or "-2147483648" (the hostile_tree tool),
@@ -22,6 +22,8 @@
 # The seed comes from the run's name and SEED (GLIMMORA_HOSTILE_SEED overrides
 # it), so a failure replays with the same command.
 set -uo pipefail
+# The wall-time limit (GLIMMORA_WALL_SECONDS, 120 unless the build is sanitized).
+wall_seconds="${GLIMMORA_WALL_SECONDS:-120}"
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="$(cd "${BUILD_DIR:-$root/build}" && pwd)"
 scenario="$1" name="$2" work="$3" tree_check="$4" seed_index="${5:-1}"
@@ -62,14 +64,14 @@ echo "hostile replay of $scenario/$name with seed $seed${only:+ (only $only)}${l
   cd "$work" &&
     GLIMMORA_SKIP_BUILD=1 GLIMMORA_SCENARIO="$scenario" GLIMMORA_HOSTILE_SEED="$seed" GLIMMORA_HOSTILE_ONLY="$only" \
       BUILD_DIR="$build" \
-      timeout -k 5 120 "$root/scripts/run.sh" --headless --clock virtual --script "$script" --lenient \
+      timeout -k 5 "$wall_seconds" "$root/scripts/run.sh" --headless --clock virtual --script "$script" --lenient \
       --trace "$work/trace.jsonl"
 ) >"$work/run.log" 2>&1
 status=$?
 
 fault=""
 if ((status == 124 || status == 137)); then
-  fault="hang: more than 120 s of wall time"
+  fault="hang: more than $wall_seconds s of wall time"
 elif ((status > 128)); then
   fault="exit by signal $((status - 128))"
 elif ((status != 0)); then

@@ -5,7 +5,7 @@
 # as the seed picks, and the app presses back 300 ms into each spend while it
 # is unanswered (scripts/run.sh with GLIMMORA_SPEND_SEED). The script is
 # lenient. The replay fails on
-#  - a crash, an exit by a signal or more than 120 s of wall time,
+#  - a crash, an exit by a signal or more than 120 s of wall time (GLIMMORA_WALL_SECONDS),
 #  - a spending request the app did not post itself: more "spend request:"
 #    lines of a path from the server than posts of it in the app's trace (a
 #    resend by the road or the HTTP library),
@@ -15,6 +15,8 @@
 # (status 77). The seed comes from the run's name (GLIMMORA_SPEND_SEED
 # overrides it).
 set -uo pipefail
+# The wall-time limit (GLIMMORA_WALL_SECONDS, 120 unless the build is sanitized).
+wall_seconds="${GLIMMORA_WALL_SECONDS:-120}"
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="$(cd "${BUILD_DIR:-$root/build}" && pwd)"
 scenario="$1" name="$2" work="$3"
@@ -33,14 +35,14 @@ echo "spend replay of $scenario/$name with seed $seed"
 (
   cd "$work" &&
     GLIMMORA_SKIP_BUILD=1 GLIMMORA_SCENARIO="$scenario" GLIMMORA_SPEND_SEED="$seed" BUILD_DIR="$build" \
-      timeout -k 5 120 "$root/scripts/run.sh" --headless --clock virtual --script "$script" --lenient \
+      timeout -k 5 "$wall_seconds" "$root/scripts/run.sh" --headless --clock virtual --script "$script" --lenient \
       --trace "$work/trace.jsonl"
 ) >"$work/run.log" 2>&1
 status=$?
 
 fault=""
 if ((status == 124 || status == 137)); then
-  fault="hang: more than 120 s of wall time"
+  fault="hang: more than $wall_seconds s of wall time"
 elif ((status > 128)); then
   fault="exit by signal $((status - 128))"
 elif ((status != 0)); then

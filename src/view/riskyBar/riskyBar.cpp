@@ -6,11 +6,23 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/riskyBar/components/character.h"
 #include "src/view/riskyBar/components/ladder.h"
 #include "utils/kit/Globals.h"
+
+namespace {
+
+// The gems the ladder shows: the server's count held to a gem count, so
+// that a count beyond any ladder never reaches an int.
+int collectedGems() {
+    return static_cast<int>(engine::json::wholeNumber(riskyBarManager->getCollectedItems(), 0, engine::json::range::kCount,
+                                                      "riskyBar:collectedItems"));
+}
+
+}  // namespace
 
 std::shared_ptr<RiskyBar> RiskyBar::create() {
     auto bar = std::make_shared<RiskyBar>();
@@ -41,7 +53,7 @@ void RiskyBar::build() {
     lastProgress_ = 0;
     blockUpdate_ = false;
     lastState_.reset();
-    ladder_->updateGems(static_cast<int>(riskyBarManager->getCollectedItems()), true, false);
+    ladder_->updateGems(collectedGems(), true, false);
     climbTo(riskyBarManager->getProgress(), roundState(), [weak] {
         if (auto bar = weak.lock()) bar->gemCheck();
     });
@@ -130,7 +142,7 @@ void RiskyBar::throwGem(std::function<void()> callback) {
             auto self = weak.lock();
             if (!self || *thrown || !self->ladder_) return;
             *thrown = true;
-            self->ladder_->updateGems(static_cast<int>(riskyBarManager->getCollectedItems()), true, true);
+            self->ladder_->updateGems(collectedGems(), true, true);
             if (self->ladderFull()) {
                 self->character_->playState("riskboring");
                 if (callback) callback();
@@ -164,7 +176,7 @@ void RiskyBar::gemCheck(std::function<void()> followUp) {
         }
     };
     if (showsRiskButton()) return lastStep();
-    const int wanted = static_cast<int>(riskyBarManager->getCollectedItems());
+    const int wanted = collectedGems();
     const int shown = ladder_->getGemAmount();
     const bool risk = riskyBarManager->isRiskRound();
     if (shown < wanted && !risk) {
@@ -186,7 +198,7 @@ void RiskyBar::updateProgress() {
     if (!view_ || !riskyBarManager->hasData()) return;
     const double progress = riskyBarManager->getProgress();
     const std::string state = roundState();
-    const int wanted = static_cast<int>(riskyBarManager->getCollectedItems());
+    const int wanted = collectedGems();
     if (state != lastState_) return resetViewProcess();
     const bool risk = riskyBarManager->isRiskRound();
     if (risk && ladder_->getGemAmount() != wanted) blockUpdate_ = false;
@@ -205,7 +217,7 @@ void RiskyBar::updateProgress() {
 void RiskyBar::resetViewProcess() {
     if (!view_ || !ladder_) return;
     ladder_->resetGems();
-    ladder_->updateGems(static_cast<int>(riskyBarManager->getCollectedItems()), true, false);
+    ladder_->updateGems(collectedGems(), true, false);
     ladder_->setRiskMode(riskyBarManager->isRiskRound());
     std::weak_ptr<RiskyBar> weak = weak_from_this();
     climbTo(riskyBarManager->getProgress(), roundState(), [weak] {

@@ -166,6 +166,15 @@ TEST_F(ShopTombolaManagerTest, ThreeTicketsGiveTheBeforeDrawEventWithTheEventsFi
     EXPECT_FALSE(m.teaserChanged()) << "the same state again";
 }
 
+TEST_F(ShopTombolaManagerTest, FiguresBeyondTheirRangeKeepTheirDefaults) {
+    for (const json& bad : {json(1e300), json(-1), json("1e300")}) {
+        list(json::array({tombolaEvent({{"winAmount", bad}, {"raffleDate", bad}})}));
+        ASSERT_TRUE(load({{"status", 200}, {"lots", lots({"tq4k7m"})}}));
+        EXPECT_EQ(shopTombolaManager->figures().winAmount, 10000) << bad;
+        EXPECT_EQ(shopTombolaManager->figures().raffleDate, 1546387200) << bad;
+    }
+}
+
 TEST_F(ShopTombolaManagerTest, AfterTheDrawTheWinnerAndEveryOtherPlayerGetTheirOwnTeaser) {
     list(json::array({tombolaEvent()}));
     struct Case {

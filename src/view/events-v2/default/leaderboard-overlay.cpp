@@ -164,8 +164,13 @@ void LeaderboardOverlay::onReply(const json& reply) {
     buildHeader(headerUrl);
     double y = -kit::_screenCenterY() + 80 + 36;
     if (rounds) {
+        // The round bar's plates (28 high) stand wholly under the title strip.
+        y += 16;
         buildRoundBar(y);
-        y += 36;
+        y += 32;
+    } else {
+        // The update line (11 high) stands under the strip, not on its edge.
+        y += 8;
     }
     buildNextUpdate(y);
     buildLabels(y + 24);

@@ -111,7 +111,7 @@ void ShopTombolaMyTicketsOverlay::initLeftSide(engine::Group& half) {
         suitcase->setY(-10);
         auto bag = image(*suitcase, "mytickets/suitcase");
         addGloss(*suitcase, "mytickets/suitcase", "mytickets/suitcase_mask");
-        addShine(*suitcase, t, bag->width(), bag->height());
+        addShine(*suitcase, t, bag->width(), bag->height(), "mytickets/suitcase_mask");
         kit::TextOption badge;
         badge.text = kit::Utils::toUpper(kit::S_("shoptombola.guarantee_winner"));
         badge.font = FNT->bold();
@@ -283,7 +283,7 @@ std::shared_ptr<engine::Group> ShopTombolaMyTicketsOverlay::drawWinnerTicket(eng
     top.color = kit::Utils::gradient("FFFFFF", "FFD6A3");
     auto number = kit::Utils::createTextOption(ticket.get(), top);
     exposureEffect(t, number->field(), delayMs + 2000 - 500, 0.5);
-    addShine(*ticket, *tweenGroup(), ticket->width(), ticket->height());
+    addShine(*ticket, *tweenGroup(), ticket->width(), ticket->height(), "mytickets/winner_mask");
     addSparkles(*ticket, *tweenGroup(), 15, ticket->width(), ticket->height());
     animateButton(*tweenGroup(), ticket, delayMs + 800, ticket->xScale());
     tweenGroup()->timer(delayMs + 800, [] { shopTombolaManager->playSound("bling"); });
@@ -297,7 +297,7 @@ void ShopTombolaMyTicketsOverlay::createPrizeValueImage(engine::Group& parent, d
     if (auto gloss = addGloss(*prize, "mytickets/price_text", "mytickets/price_text_mask")) {
         saturateEffect(*tweenGroup(), gloss, 1200 - 500, 3);
     }
-    addShine(*prize, *tweenGroup(), prize->width(), prize->height());
+    addShine(*prize, *tweenGroup(), prize->width(), prize->height(), "mytickets/price_text_mask");
     addSparkles(*prize, *tweenGroup(), 20, prize->width(), prize->height());
     animateButton(*tweenGroup(), prize, 1000);
     tweenGroup()->timer(1000, [] { shopTombolaManager->playSound("piff"); });

@@ -97,7 +97,7 @@ void ShopTombolaNewTicketOverlay::present() {
     const std::string title = maxDrawTickets_ == 1
                                   ? kit::S_("shoptombola.got_ticket")
                                   : kit::S_("shoptombola.collected_amount", {{"amount", maxDrawTickets_}});
-    shoptombola::createTitle(group, title, 28, 300)->setY(-h / 2 + 30);
+    shoptombola::placeTitle(*shoptombola::createTitle(group, title, 28, 300), -h / 2 + 30, -h / 2);
     ticketGrp_ = kit::_newGrp(&group);
     drawTickets(kAppearGapMs, kTurnGapMs);
     auto button = shoptombola::createBottomButton(group, t, kit::S_("shoptombola.my_raffle_tickets"),
@@ -210,8 +210,9 @@ void ShopTombolaNewLotsOverlay::init(const OverlayParams& params) {
                      "bloom", 1.5);
     ring_->startAnimations();
     bendingTicket(group);
-    shoptombola::createTitle(group, kit::S_("shoptombola.collected_amount", {{"amount", static_cast<int>(lots.size())}}))
-        ->setY(-h / 2 + 30);
+    shoptombola::placeTitle(
+        *shoptombola::createTitle(group, kit::S_("shoptombola.collected_amount", {{"amount", static_cast<int>(lots.size())}})),
+        -h / 2 + 30, -h / 2);
     kit::Anim::bounce(content());
 }
 

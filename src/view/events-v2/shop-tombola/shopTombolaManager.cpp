@@ -147,16 +147,18 @@ void ShopTombolaManager::initConfig() {
         if (auto text = asText(v)) figures_.assetTheme = *text;
         else engine::log::warn("shopTombolaManager: assetTheme is no text; kept");
     }
-    auto number = [&output](const char* key, auto& figure) {
+    // Each figure held to its range: a value beyond it keeps the figure.
+    auto number = [&output](const char* key) -> std::optional<double> {
         const json& v = jr::field(output, key);
-        if (v.is_null()) return;
+        if (v.is_null()) return std::nullopt;
         const auto n = asNumber(v);
-        if (!n) return engine::log::warn(std::string("shopTombolaManager: ") + key + " is no number; kept");
-        using Figure = std::remove_reference_t<decltype(figure)>;
-        figure = static_cast<Figure>(*n);
+        if (!n) engine::log::warn(std::string("shopTombolaManager: ") + key + " is no number; kept");
+        return n;
     };
-    number("winAmount", figures_.winAmount);
-    number("raffleDate", figures_.raffleDate);
+    if (const auto n = number("winAmount"))
+        if (const auto held = jr::numberInRange(*n, jr::range::kAmount, "shopTombola:winAmount")) figures_.winAmount = *held;
+    if (const auto n = number("raffleDate"))
+        figures_.raffleDate = jr::wholeNumber(*n, figures_.raffleDate, jr::range::kTimeSeconds, "shopTombola:raffleDate");
     if (const json& v = jr::field(output, "minPurchase"); !v.is_null()) {
         // The least purchase is an amount: one outside that range is kept out too.
         const auto least = asNumber(v);

@@ -65,9 +65,10 @@ void NewYearIntroLayer::buildFront(engine::Group& root) {
     auto group = kit::_newGrp();
     auto box = assetManager->getImageRectAdd(group.get(), "common-v2/misc/checkbox");
     const double boxWidth = box->width(), boxHeight = box->height();
+    // The label starts a little right of the box, not on its edge.
     auto label = kit::Utils::createTextOption(
         group.get(), {.text = kit::S_("fortunewheel.intro_dont_show_tut"), .size = 10, .font = UiManager::getBoldFont(),
-                      .x = boxWidth / 2, .maxAreaWidth = 100, .align = "left", .anchorX = 0});
+                      .x = boxWidth / 2 + 4, .maxAreaWidth = 100, .align = "left", .anchorX = 0});
     label->group()->setName("intro.dontshow.text");
     tick_ = assetManager->getImageRectAdd(group.get(), "common-v2/misc/checker");
     tick_->setVisible(false);

@@ -103,11 +103,17 @@ std::shared_ptr<engine::Group> makeRow(const json& row, bool own, const RowLook&
             return true;
         });
     }
+    // A low row (the daily boards) shrinks the avatar with its ring to the
+    // row's height rather than let them overhang its plate.
+    const double fit = ring->height() > 0 ? std::min(1.0, (look.height - 2) / ring->height()) : 1.0;
+    avatarView->setScale(fit, fit);
+    ring->setScale(fit, fit);
     if (engine::json::getBool(row, "premium", false, kContext)) {
         engine::setTint(*ring, {0xe2 / 255.0, 0x4a / 255.0, 0xbe / 255.0, 1});
         auto badge = kit::_newImg(group, "common/avatar_premium_badge");
-        badge->setX(avatarView->x() + 10);
-        badge->setY(-10);
+        badge->setScale(fit, fit);
+        badge->setX(avatarView->x() + 10 * fit);
+        badge->setY(-10 * fit);
     }
 
     const std::string name = placeholder ? kit::S_("leaderboard.unknown_playername")
@@ -132,10 +138,12 @@ std::shared_ptr<engine::Group> makeRow(const json& row, bool own, const RowLook&
 
     const json& reward = engine::json::getObject(row, "reward", kContext);
     if (!placeholder && engine::json::has(reward, "amount")) {
-        kit::_newImg(group, "leaderboard/coin_small")->setX(left + 0.86 * width);
+        // Left of the reward column's centre, so that the largest amounts end
+        // inside the row's plate.
+        kit::_newImg(group, "leaderboard/coin_small")->setX(left + 0.84 * width);
         label(group.get(), kit::Utils::formatNumber(heldNumber(reward, "amount", engine::json::range::kAmount)), 12,
-              left + 0.88 * width, -5, "left", true);
-        auto bonus = label(group.get(), kit::S_("leaderboard.bonus"), 9, left + 0.88 * width, 8, "left");
+              left + 0.86 * width, -5, "left", true);
+        auto bonus = label(group.get(), kit::S_("leaderboard.bonus"), 9, left + 0.86 * width, 8, "left");
         bonus->field()->setFillColor(0.6, 0.6, 0.6);
     }
     if (placeholder) group->setAlpha(0.5);

@@ -1,5 +1,7 @@
 #include "src/view/events-v2/shop-tombola/components/tombolaStyles.h"
 
+#include <algorithm>
+
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/FillEffect.h"
@@ -40,6 +42,12 @@ std::shared_ptr<engine::Group> createTitle(engine::Group& parent, const std::str
     o.shadowSizeY = 2;
     kit::Utils::createTextOption(group.get(), o);
     return group;
+}
+
+void placeTitle(engine::DisplayObject& title, double centreY, double top, double margin) {
+    const auto box = title.contentBounds();
+    const double half = box.isEmpty() ? 0 : box.height() / 2;
+    title.setY(std::max(centreY, top + margin + half));
 }
 
 namespace {
@@ -172,9 +180,26 @@ void sweep(TweenGroup& tween, const std::weak_ptr<engine::DisplayObject>& weak, 
 
 }  // namespace
 
-void addShine(engine::Group& parent, TweenGroup& tween, double width, double height) {
+namespace {
+
+// A group clipped by the pack's mask picture, or null when it cannot be read.
+std::shared_ptr<engine::Group> maskedGroup(engine::Group& parent, const std::string& mask) {
+    if (mask.empty()) return nullptr;
+    auto clip = kit::_newGrp(&parent);
+    const auto file = assetManager->getAssetMask(shopTombolaManager->getAssetTheme() + mask);
+    if (file && file->applyTo(*clip)) return clip;
+    clip->removeSelf();
+    return nullptr;
+}
+
+}  // namespace
+
+void addShine(engine::Group& parent, TweenGroup& tween, double width, double height, const std::string& mask) {
     if (width <= 0 || height <= 0) return;
-    auto clip = engine::Container::create(&parent, width, height);
+    // The mask keeps the sweep on the picture's own shape: a box around it
+    // would show the band beside a handle or a rounded end.
+    std::shared_ptr<engine::Group> clip = maskedGroup(parent, mask);
+    if (!clip) clip = engine::Container::create(&parent, width, height);
     auto gloss = kit::_newImg(clip.get(), "common-v2/fx/big_doublegloss");
     gloss->setAlpha(0.5);
     if (gloss->height() > 0) {
@@ -186,14 +211,9 @@ void addShine(engine::Group& parent, TweenGroup& tween, double width, double hei
 
 std::shared_ptr<engine::DisplayObject> addGloss(engine::Group& parent, const std::string& picture,
                                                 const std::string& mask) {
-    const std::string theme = shopTombolaManager->getAssetTheme();
-    auto clip = kit::_newGrp(&parent);
-    const auto file = assetManager->getAssetMask(theme + mask);
-    if (!file || !file->applyTo(*clip)) {
-        clip->removeSelf();
-        return nullptr;
-    }
-    return kit::_newImg(clip.get(), theme + picture);
+    auto clip = maskedGroup(parent, mask);
+    if (!clip) return nullptr;
+    return kit::_newImg(clip.get(), shopTombolaManager->getAssetTheme() + picture);
 }
 
 void exposureEffect(TweenGroup& tween, const std::shared_ptr<engine::DisplayObject>& object, std::int64_t delayMs,

@@ -17,6 +17,9 @@ namespace shoptombola {
 // White bold text with an orange shadow two below over a dark glow four below.
 std::shared_ptr<engine::Group> createTitle(engine::Group& parent, const std::string& text, double size = 28,
                                            double maxWidth = 210, const std::string& align = "center");
+// Puts a title's centre at `centreY`, or lower when it runs to more lines
+// than that leaves room for: its top stays `margin` below `top`.
+void placeTitle(engine::DisplayObject& title, double centreY, double top, double margin = 6);
 // Invisible until delayMs; then grows from 1 % to targetScale − 0.05 while
 // fading in (1000 ms, out-back) and pulses between the two without end.
 void animateButton(TweenGroup& tween, const std::shared_ptr<engine::DisplayObject>& object, std::int64_t delayMs,
@@ -35,8 +38,9 @@ void addSparkles(engine::Group& parent, TweenGroup& tween, int count, double wid
 // "common-v2/fx/big_doublegloss" at 50 %, as high as the box, sweeping
 // across a width x height box around the parent's origin from left to right
 // in 2000 ms (accelerating) after a pause of 1000 to 3000 ms, again and
-// again; clipped to the box.
-void addShine(engine::Group& parent, TweenGroup& tween, double width, double height);
+// again; clipped to the box or, with a mask picture of the pack (after its
+// theme folder) that can be read, to the shape of the picture it masks.
+void addShine(engine::Group& parent, TweenGroup& tween, double width, double height, const std::string& mask = {});
 // A copy of the picture over it, clipped by the mask picture, that the
 // pulses and flashes light so that only the shiny parts shine. Both names
 // are the pack's, after its theme folder. The copy, or null when the mask
