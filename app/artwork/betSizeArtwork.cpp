@@ -61,7 +61,11 @@ void boxTop(Group& g, double w, double h) {
     bow->setFill(engine::RadialGradient{rgb(255, 240, 160), kDeepGold});
 }
 
-void greyCover(Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, Color{0.2, 0.2, 0.25, 0.55}); }
+// The cover greys the open box's lower part only (it lies 14 in from the
+// sides, 60 to 220 down): a square over the whole picture would frame the box.
+void greyCover(Group& g, double w, double) {
+    engine::RoundedRect::create(&g, w / 2, 140, w - 28, 160, 8)->setFill(Color{0.2, 0.2, 0.25, 0.55});
+}
 
 // Opaque: the renderer reads an opaque mask by its brightness.
 Paint maskOf(double visibleFromY, double visibleToY, double inset) {

@@ -248,8 +248,9 @@ bool drawBriefcasePack(const std::filesystem::path& folder) {
                          at("sound_off", 34, 34, speaker(false))});
     ok &= drawAll(main / "chooselayer", {at("background", 400, 300, stage),
                                          at("lamp", 50, 70, lamp),
-                                         // Tall enough for the slanted round and the line under it.
-                                         at("background_title", 280, 66, plate(rgb(240, 170, 60), rgb(170, 80, 20))),
+                                         // Tall enough, and square enough at its ends, for the slanted round and
+                                         // the line under it, whose ends run low at the left.
+                                         at("background_title", 280, 84, gradientPlate(rgb(240, 170, 60), rgb(170, 80, 20), kDeepGold, 0.2)),
                                          // The platform stands right of the shelf's last row, clear of its cases.
                                          at("background_platform", 104, 56, glowOf(rgb(255, 220, 120, 0.6))),
                                          at("suitcase_platform", 92, 40, platform),

@@ -77,8 +77,10 @@ void sky(Group& g, double w, double h) {
     box(g, w / 2, h / 2, w, h, engine::LinearGradient{kSky, kHaze});
     auto sun = engine::Circle::create(&g, w * 0.15, h * 0.22, h * 0.09);
     sun->setFill(engine::RadialGradient{rgb(255, 250, 200), rgb(255, 220, 90)});
+    // The clouds keep to the sky's top band: the screens write white titles
+    // across the sky just below it.
     for (int i = 0; i < 6; ++i) {
-        const double x = w * (0.3 + 0.12 * i), y = h * (0.12 + 0.08 * (i % 3));
+        const double x = w * (0.3 + 0.12 * i), y = h * (0.04 + 0.03 * (i % 3));
         for (int k = 0; k < 3; ++k) {
             engine::Ellipse::create(&g, x + (k - 1) * h * 0.06, y - (k == 1 ? h * 0.02 : 0), h * 0.12, h * 0.06)
                 ->setFill(rgb(255, 255, 255, 0.9));

@@ -249,8 +249,9 @@ bool drawThemedPack(const std::filesystem::path& folder, const std::string& pack
                                        at("sound_on", 34, 34, soundOn),
                                        at("sound_off", 34, 34, soundOff)});
     ok &= drawAll(pack / "mainlayer" / "chooselayer", {at("background", 400, 300, frame),
-                                                       // Tall enough for the slanted round and the line under it.
-                                                       at("background_title", 280, 66, plate(palette->mid, palette->night)),
+                                                       // Tall enough, and square enough at its ends, for the slanted round and
+                                                       // the line under it, whose ends run low at the left.
+                                                       at("background_title", 280, 84, gradientPlate(palette->mid, palette->night, palette->ice, 0.2)),
                                                        // The platform stands right of the shelf's last row, clear of its cases.
                                                        at("background_platform", 104, 56, plate(palette->frost, palette->ice)),
                                                        at("suitcase_platform", 92, 40, inset(plate(palette->frost, palette->ice), 0.6)),

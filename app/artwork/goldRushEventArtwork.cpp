@@ -93,8 +93,10 @@ bool drawGoldRushEventPack(const std::filesystem::path& folder) {
         {"ico_jackpot", 40, 40, disc(kGold, kDeepGold, "J")},
     });
     ok &= drawAll(pack / "misc", {
-        {"gold", 200, 80, wordedOn({}, "GOLD", kGold, 0.7)},
-        {"rush", 200, 80, wordedOn({}, "RUSH", cream, 0.7)},
+        // The logo's two words hang over the top bar's wallet: each on a
+        // board of its own, so that nothing behind shows through the letters.
+        {"gold", 200, 80, wordedOn(gradientPlate(rock, deepRock, kGold, 0.3), "GOLD", kGold, 0.7)},
+        {"rush", 200, 80, wordedOn(gradientPlate(rock, deepRock, kGold, 0.3), "RUSH", cream, 0.7)},
         {"icon_fox", 80, 80, disc(kFox, rgb(170, 70, 20), "F")},
         {"icon_billy", 80, 80, disc(kBilly, rgb(30, 100, 150), "B")},
         {"nugget_big", 40, 32, disc(kGold, kDeepGold)},

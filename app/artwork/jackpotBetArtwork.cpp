@@ -97,7 +97,13 @@ std::vector<Picture> pictures(const std::string& folder, Color deep, Color light
                         worded(face(rgb(255, 80, 200), rgb(150, 20, 120), rim), "3x JACKPOT", kWhite)});
         list.push_back({folder + "jackpot_header" + suffix, 400, 60,
                         worded(face(rgb(255, 80, 200), rgb(150, 20, 120), rim), "JACKPOT", kWhite)});
-        list.push_back({folder + "info_arrow" + suffix, 100, 60, arrow});
+        // The hint beside the buttons points back at them.
+        list.push_back({folder + "info_arrow" + suffix, 100, 60, [](Group& g, double w, double h) {
+                            auto mirrored = Group::create(&g);
+                            mirrored->setScale(-1, 1);
+                            mirrored->setX(w);
+                            arrow(*mirrored, w, h);
+                        }});
         list.push_back({folder + "jackpot" + suffix, 160, 30, worded(face(deep, deep, rim), "JOKER", kGold)});
     }
     return list;

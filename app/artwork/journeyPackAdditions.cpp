@@ -134,9 +134,16 @@ std::vector<Picture> secondGeneration() {
              }
          }},
     };
-    // The goal balls are blank: the bar writes each goal's number on its own.
-    for (const char* top : {"top_30", "top_60", "top_90"}) {
-        list.push_back({p + "map_top/" + top, 48, 48, icon(rgb(255, 210, 80), rgb(200, 120, 10), "")});
+    // The goal balls are blank: the bar writes each goal's number on its own,
+    // 4 units higher for each later goal, so each later ball stands that much
+    // higher in a picture grown upwards by twice as much around the same centre.
+    const char* tops[] = {"top_30", "top_60", "top_90"};
+    for (int k = 0; k < 3; ++k) {
+        const int lift = 8 * k;
+        // The ball fills the picture's top 48 pixels.
+        list.push_back({p + "map_top/" + tops[k], 48, 48 + 2 * lift, [](engine::Group& g, double w, double) {
+                            icon(rgb(255, 210, 80), rgb(200, 120, 10), "")(g, w, 48);
+                        }});
     }
     return list;
 }

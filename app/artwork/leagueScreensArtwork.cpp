@@ -133,8 +133,18 @@ std::vector<Picture> pictures() {
         list.push_back({"league/frame_solo_" + std::to_string(division), 72, 72, divisionFrame(division)});
     }
     for (const Tier& tier : kTiers) {
+        // The frame shows the three stars' sockets, so that a frame whose
+        // stars are not collected yet reads as "none of three".
         list.push_back({std::string("league/bigstarbg_") + tier.colour, 220, 80,
-                        gradientPlate(tier.dark, rgb(20, 20, 40), tier.light, 0.5)});
+                        [plate = gradientPlate(tier.dark, rgb(20, 20, 40), tier.light, 0.5)](engine::Group& g, double w,
+                                                                                              double h) {
+                            plate(g, w, h);
+                            for (int n = -1; n <= 1; ++n) {
+                                auto socket = polygon(g, starPoints(w / 2 + 60 * n, h / 2, h * 0.26, h * 0.11));
+                                socket->setFill(engine::Color{0, 0, 0, 0.35});
+                                socket->setStroke(engine::Color{1, 1, 1, 0.35}, 2);
+                            }
+                        }});
         list.push_back({std::string("league/display_") + tier.colour, 400, 80,
                         gradientPlate(tier.light, tier.dark, kWhite, 0.3)});
     }

@@ -211,7 +211,7 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/revarevs-treasure/ingame/event_flag/event_flag.png", 30, 44, "RT"},
     {"events/summer-festival/lobbyteaser.png", 109, 200, "Summer Festival"},
     {"events/spin-masters/lobbyteaser.png", 109, 200, "Spin Masters"},
-    {"events/slot-release/lobbyteaser.png", 109, 200, "New Slots"},
+    {"events/slot-release/lobbyteaser.png", 109, 200, "Neue Slots"},
     {"events/booster-shop/lobbyteaser.png", 109, 200, "Booster Shop"},
     {"events/daily-challenges/lobbyteaser.png", 109, 200, "Daily Challenges"},
     {"events/journey/lobbyteaser.png", 109, 200, "Road to Vegas"},
@@ -224,7 +224,7 @@ const std::vector<ContentPicture> kContentPictures = {
     {"dynamic/dailychallenges-reel-icons/ico_unknown.png", 112, 112, "?"},
     // The releases' help: a header plate above the list, which starts 52 from
     // the top, and a backdrop that leaves the list's middle to the releases.
-    {"events/slot-release/header.png", 260, 40, "New Slots"},
+    {"events/slot-release/header.png", 260, 40, "Neue Slots"},
     {"events/slot-release/txt_live.png", 80, 24, "LIVE"},
     {"events/slot-release-help/infolayer/bg.png", 568, 320, ""},
     // the derby competition's help
@@ -236,13 +236,13 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/rivozadiravi2-derby/infolayer/btn_de.png", 160, 50, "Weiter"},
     {"events/rivozadiravi2-derby/infolayer/logo_de.png", 240, 80, "Derby"},
     {"events/rivozadiravi2-derby/infolayer/info_de.png", 420, 160, "Reite dein Pferd ins Ziel"},
-    {"events/ftue/locked/lobbyteaser.png", 109, 200, "Locked"},
-    {"events/ftue/timer/lobbyteaser.png", 109, 200, "Treasure Path"},
-    {"events/ftue/time_end2/lobbyteaser.png", 109, 200, "Time Over"},
-    {"events/ftue/lobbyteaser/locked/lobbyteaser.png", 109, 200, "Locked"},
-    {"events/ftue/lobbyteaser/timer/lobbyteaser.png", 109, 200, "Treasure Path"},
-    {"events/ftue/lobbyteaser/time_end/lobbyteaser.png", 109, 200, "Time Over"},
-    {"events/premiumshop/lobbyteaser.png", 109, 200, "Trophy Shop"},
+    {"events/ftue/locked/lobbyteaser.png", 109, 200, "Gesperrt"},
+    {"events/ftue/timer/lobbyteaser.png", 109, 200, "Schatzpfad"},
+    {"events/ftue/time_end2/lobbyteaser.png", 109, 200, "Zeit abgelaufen"},
+    {"events/ftue/lobbyteaser/locked/lobbyteaser.png", 109, 200, "Gesperrt"},
+    {"events/ftue/lobbyteaser/timer/lobbyteaser.png", 109, 200, "Schatzpfad"},
+    {"events/ftue/lobbyteaser/time_end/lobbyteaser.png", 109, 200, "Zeit abgelaufen"},
+    {"events/premiumshop/lobbyteaser.png", 109, 200, "Trophäen-Shop"},
     {"events/spin-cup-shop/lobbyteaser.png", 109, 200, "Spin Cup Trophies"},
     // the account's e-mail teasers: register, add an address, activate it
     {"events/email-registration/lobbyteaser.png", 109, 200, "Register now"},
@@ -266,7 +266,6 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/level-vezevid-x10/ingame/cactus2.png", 30, 40, "C"},
     {"events/level-vezevid-x10/ingame/cattle_skull.png", 30, 20, "S"},
     {"events/level-vezevid-x10/ingame/vulture.png", 36, 24, "V"},
-    {"events/level-vezevid-x10/ingame/icon_bg_count.png", 24, 24, "*"},
     {"events/level-vezevid-x10/ingame/icon_nextlevel.png", 50, 50, ""},
     {"events/level-vezevid-x10/ingame/icon_star_1.png", 40, 40, ""},
     {"events/level-vezevid-x10/ingame/icon_star_2.png", 40, 40, ""},
@@ -283,7 +282,6 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/collect-event/ingame/bar_fill_end.png", 30, 10, ""},
     {"events/collect-event/ingame/bar_reflection.png", 30, 110, ""},
     {"events/collect-event/ingame/bar_mask.png", 80, 240, ""},
-    {"events/collect-event/ingame/quest_bg_icon.png", 40, 40, "%"},
     {"events/collect-event/ingame/bg_board_glow.png", 60, 140, ""},
     {"events/collect-event/ingame/event_flag/event_flag.png", 30, 44, "C"},
     {"events/collect-event/mainbar/btn_info.png", 22, 22, "i"},
@@ -363,11 +361,19 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
     }
     ok &= drawAll(folder / "games-live" / "glimmer-tower", {{"fg_tower", 120, 230, towerFront}});
     // The collect strip's progress: a gold bar that its window uncovers.
-    // Its strip carries the groove the bar fills, at the strip's centre where
-    // the teaser lays the bar: an empty bar reads as empty, not as missing.
+    // The collect strip's plate: the event's coin at its left and the dark
+    // groove its bar fills (the bar's window lies 35 to 125 across, 14 to 26 down).
     ok &= drawAll(folder / "events" / "collect-event" / "mainbar",
-                  {{"bar_fill", 90, 10, gradientPlate(rgb(255, 220, 90), rgb(210, 120, 20), kWhite, 0.5)},
-                   {"bg", 160, 40, withGroove(plate(rgb(40, 120, 220), rgb(120, 30, 160), kWhite, 16), 80, 20, 92, 12)}});
+                  {{"bg", 160, 40, [](Group& g, double w, double h) {
+                        withGroove(plate(rgb(40, 120, 220), rgb(120, 30, 160), kWhite, 12), 80, 20, 90, 10)(g, w, h);
+                        auto coin = Group::create(&g);
+                        coin->setPosition(4, 7);
+                        labelled(disc(kGold, rgb(200, 120, 20), kWhite), "$", kWhite, 0.6)(*coin, 26, 26);
+                    }},
+                   {"bar_fill", 90, 10, [](Group& g, double w, double h) {
+                        engine::RoundedRect::create(&g, w / 2, h / 2, w, h, h / 2)
+                            ->setFill(engine::LinearGradient{rgb(255, 220, 90), rgb(210, 120, 20)});
+                    }}});
     // The strip centres its count 30 right of the logo's centre, over the
     // logo's right part: the emblem keeps to the left and leaves that clear.
     ok &= drawAll(folder / "events" / "big-winner" / "mainbar",
@@ -380,7 +386,13 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
     // The level goal's card with the groove its bar fills: the card lays the
     // bar 100 below its centre, which is 81 across and 250 down in the picture.
     ok &= drawAll(folder / "events" / "level-vezevid-x10" / "ingame",
-                  {{"bg", 136, 300, withGroove(plate(rgb(40, 120, 220), rgb(120, 30, 160), kWhite, 16), 81, 250, 100, 16)}});
+                  {{"bg", 136, 300, withGroove(plate(rgb(40, 120, 220), rgb(120, 30, 160), kWhite, 16), 81, 250, 100, 16)},
+                   // The goal's emblem beside "Goal: level N": a gold star on a disc.
+                   {"icon_bg_count", 24, 24, [](Group& g, double w, double h) {
+                        disc(rgb(120, 60, 200), rgb(50, 15, 100), kGold)(g, w, h);
+                        polygon(g, starPoints(w / 2, h / 2 + 0.5, w * 0.36, w * 0.15))
+                            ->setFill(engine::LinearGradient{rgb(255, 240, 150), rgb(220, 150, 20)});
+                    }}});
     // The collect card's upright bar: a dark groove, a gold fill the mask
     // lets through only inside the groove, its bright top and a glow under it.
     const Color gold = rgb(255, 210, 80), deepGold = rgb(200, 120, 20);
@@ -396,6 +408,8 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
                         box(g, w * 0.3, h / 2, w * 0.18, h - 8, Color{1, 1, 1, 0.35});
                     }},
                    {"bar_mask", 80, 240, maskBox(10, 0.12)},
+                   // The task's emblem beside the bar: the coin the player collects.
+                   {"quest_bg_icon", 40, 40, labelled(disc(gold, deepGold, kWhite), "$", kWhite, 0.6)},
                    {"bg_board_glow", 60, 140, sparkleGlow(gold)}});
     // Other players' pictures on the content server (the road to vegas
     // ranking, the world event's best player): faces, not plates.

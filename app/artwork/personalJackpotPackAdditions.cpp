@@ -6,6 +6,8 @@
 
 #include "app/artwork/packAdditions.h"
 #include "app/artwork/packAdditionsKit.h"
+#include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
 
 namespace artwork {
 namespace {
@@ -46,7 +48,18 @@ std::vector<Picture> personalJackpots() {
         {p + "win_layer/drawn_number_regular", 72, 72, icon(rgb(255, 240, 255), kPink, "")},
         {p + "win_layer/your_number_regular", 72, 72, icon(rgb(255, 240, 150), kDeepGold, "")},
         {p + "win_layer/frame", 800, 240, panel(kPlum, kNight)},
-        {p + "win_layer/money_frame", 240, 152, panel(rgb(40, 120, 60), rgb(10, 50, 20))},
+        // The money prize's frame holds a fanned bundle of notes, the money
+        // side's counterpart of the chip stack (the logo tag sits at its top right).
+        {p + "win_layer/money_frame", 240, 152, [](engine::Group& g, double w, double h) {
+             panel(rgb(40, 120, 60), rgb(10, 50, 20))(g, w, h);
+             for (int i = -1; i <= 1; ++i) {
+                 auto note = engine::RoundedRect::create(&g, w * 0.45 + 14 * i, h * 0.6 - 4 * i, w * 0.46, h * 0.4, 6);
+                 note->setRotation(-8 + 8 * i);
+                 note->setFill(engine::LinearGradient{rgb(150, 220, 140), rgb(60, 150, 70)});
+                 note->setStroke(rgb(230, 255, 220), 3);
+             }
+             engine::Circle::create(&g, w * 0.45 + 14, h * 0.6 - 4, h * 0.1)->setFill(rgb(230, 255, 220));
+         }},
         {p + "win_layer/arrow", 36, 54, [](engine::Group& g, double w, double h) {
              polygon(g, {{w * 0.2, h * 0.1}, {w * 0.9, h / 2}, {w * 0.2, h * 0.9}})->setFill(kGold);
          }},

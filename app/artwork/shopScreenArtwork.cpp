@@ -43,7 +43,7 @@ std::vector<Picture> pictures() {
         {"shop/overlay/topbar_btn_back", 64, 64, button(rgb(150, 90, 230), rgb(70, 30, 140), "<")},
         {"shop/overlay/topbar_btn_info", 40, 40, button(rgb(120, 90, 220), rgb(50, 25, 120), "i")},
         {"shop/overlay/topbar_btn_voucher", 140, 60, button(rgb(255, 190, 70), rgb(210, 110, 20), "")},
-        {"shop/overlay/video_ad", 100, 80, button(rgb(90, 200, 255), rgb(20, 90, 200), "▶")},
+        {"shop/overlay/video_ad", 80, 60, button(rgb(90, 200, 255), rgb(20, 90, 200), "▶")},
         {"loyalty_internal/icon_big_none", 60, 60, button(rgb(160, 160, 170), rgb(90, 90, 100), "?")},
         {"shop/bubble_small", 300, 120, button(kWhite, rgb(225, 225, 235), "")},
         {"shop/badge_paymentmulti", 180, 70, button(rgb(255, 110, 60), rgb(190, 40, 20), "")},

@@ -63,7 +63,8 @@ bool drawChannelSlotRacePack(const std::filesystem::path& folder) {
         {"header_de", 360, 56, word(kRacingRed, rgb(120, 10, 20), "SLOT-RENNEN")},
         {"close_btn", 48, 48, word(rgb(230, 60, 60), rgb(140, 20, 20), "X")},
         {"box1", 280, 360, plate(rgb(230, 230, 235), rgb(170, 175, 185))},
-        {"box2", 280, 360, plate(rgb(255, 220, 120), rgb(220, 160, 40))},
+        // A deeper gold than the amounts written on it, so that they stand out.
+        {"box2", 280, 360, plate(rgb(240, 160, 60), rgb(170, 90, 20))},
         {"box3", 280, 360, plate(rgb(60, 110, 220), rgb(20, 40, 120))},
         {"ico_flag", 24, 24, wordedDisc(kWhite, rgb(60, 60, 60), "F")},
         {"btn_green", 220, 44, plate(rgb(120, 210, 60), rgb(40, 120, 20), 0.4)},
@@ -90,7 +91,8 @@ bool drawChannelSlotRacePack(const std::filesystem::path& folder) {
     });
     const auto dim = [](const char* letter) { return wordedDisc(rgb(150, 150, 160), rgb(70, 70, 80), letter); };
     ok &= drawAll(pack / "flag_bonus", {
-        {"bg", 1000, 560, plate(kAsphalt, kDeepAsphalt, 0.05)},
+        // Short enough that the logo above its top edge stays on a 320-unit screen.
+        {"bg", 1000, 512, plate(kAsphalt, kDeepAsphalt, 0.05)},
         {"loka_en", 360, 70, word(kRacingRed, rgb(120, 10, 20), "FLAG BONUS")},
         {"loka_de", 360, 70, word(kRacingRed, rgb(120, 10, 20), "FLAGGEN-BONUS")},
         {"close_button", 56, 56, word(rgb(230, 60, 60), rgb(140, 20, 20), "X")},

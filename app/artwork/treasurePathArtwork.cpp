@@ -63,12 +63,20 @@ Paint labelled(const char* text, double size) {
     };
 }
 
+// The countdown's plate: its heading runs almost from edge to edge just under
+// the top, so the corners stay tight where a round plate would cut into it.
+void countdownPlate(engine::Group& g, double w, double h) {
+    auto p = engine::RoundedRect::create(&g, w / 2, h / 2, w - 2, h - 2, 4);
+    p->setFill(engine::LinearGradient{engine::Color{0.45, 0.2, 0.7, 1}, engine::Color{0.2, 0.05, 0.4, 1}});
+    p->setStroke(kGold, 1.5);
+}
+
 }  // namespace
 
 bool drawTreasurePathContent(const std::filesystem::path& contentFolder) {
     const auto ingame = contentFolder / "events" / "ftue" / "ingame";
     return drawAll(ingame, {{"bg", 136, 300, labelled("", 12)},
-                            {"logo/logo", 100, 44, labelled("Treasure Path", 12)},
+                            {"logo/logo", 100, 44, labelled("Schatzpfad", 12)},
                             {"logo/logo_en", 100, 44, labelled("Treasure Path", 12)},
                             {"logo/logo_de", 100, 44, labelled("Schatzpfad", 12)},
                             {"info_btn", 30, 30, labelled("i", 16)},
@@ -76,7 +84,7 @@ bool drawTreasurePathContent(const std::filesystem::path& contentFolder) {
                             {"bar_fill", 80, 80, liquid},
                             {"bar_mask", 96, 18, [](engine::Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, kWhite); }},
                             {"bar_reflection", 56, 14, gloss},
-                            {"countdown_bg", 96, 40, labelled("", 12)},
+                            {"countdown_bg", 96, 40, countdownPlate},
                             {"bar_bg_bottom", 86, 86, gaugeBack},
                             {"bar_bg_top", 86, 86, gaugeRim},
                             {"chest", 70, 56, chest},

@@ -57,11 +57,28 @@ void foliage(Group& g, double w, double h) {
     }
 }
 
+// A stretch of the path between two stations: a trodden sand band with a
+// row of footprints along it, so that a stretch reads as a way, not a bar.
+void trail(Group& g, double w, double h) {
+    auto band = engine::RoundedRect::create(&g, w / 2, h / 2, w - 2, h * 0.7, h * 0.35);
+    band->setFillColor(0.86, 0.70, 0.42, 0.9);
+    band->setStroke(rgb(150, 100, 45), 2);
+    const double step = h * 1.1;
+    for (double x = step / 2; x < w - step / 3; x += step) {
+        const bool upper = static_cast<int>(x / step) % 2 == 0;
+        engine::Ellipse::create(&g, x, h * (upper ? 0.38 : 0.62), h * 0.72, h * 0.4)->setFill(kBrown);
+    }
+}
+
 }  // namespace
 
 std::vector<PackAddition> treasurePathPackAdditions() {
-    return {{"ftue",
-             {
+    // The path's stretches keep the committed pictures' sizes: the map places
+    // each one from its station to the next.
+    const int trailWidths[] = {220, 400, 340, 500, 220, 400, 400, 520, 260, 240};
+    std::vector<Picture> trails;
+    for (int i = 0; i < 10; ++i) trails.push_back({"ftue/map/trail/trail_" + std::to_string(i + 1), trailWidths[i], 28, trail});
+    auto pictures = std::vector<Picture>{
                  {"ftue/logo_de", 400, 160, logo("SCHATZPFAD")},
                  {"ftue/logo_en", 400, 160, logo("TREASURE PATH")},
                  {"ftue/overlays/logo/logo_de", 440, 140, logo("SCHATZPFAD")},
@@ -72,8 +89,9 @@ std::vector<PackAddition> treasurePathPackAdditions() {
                  {"ftue/bg_arrow_btn_left", 80, 100, arrowButton},
                  {"ftue/map/map_fg_1", 240, 640, foliage},
                  {"ftue/map/map_fg_2", 240, 640, foliage},
-             },
-             {}},
+             };
+    pictures.insert(pictures.end(), trails.begin(), trails.end());
+    return {{"ftue", std::move(pictures), {}},
             // The card unpacking layer's backdrop and sounds: a card dealt, the
             // pack torn, a slot filled, the sparkle of a finished collection.
             {"treasurecards",

@@ -30,7 +30,9 @@ using nlohmann::json;
 namespace {
 
 constexpr const char* kSpinLoop = "slot_loop";
-constexpr double kWheelDarkness = 0.75, kTextRadius = 100, kGlossRadius = 85, kRiseBy = 300, kTitleY = -170;
+// The title's header rests with its top on the screen's top edge, over the
+// wheel's upper rim, so that the jackpot amount is on the screen.
+constexpr double kWheelDarkness = 0.75, kTextRadius = 100, kGlossRadius = 85, kRiseBy = 300, kTitleY = -128;
 constexpr int kTargetGlows = 16;
 constexpr std::int64_t kTargetGlowGapMs = 400, kGlowMs = 200, kGlowStepMs = 100, kTitleIntroDelayMs = 200;
 

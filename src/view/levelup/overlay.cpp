@@ -40,6 +40,8 @@ namespace {
 
 constexpr double kTapSpeed = 0.01;
 constexpr double kLabelY = 146, kLabelEndY = 76;
+// The bonus level's large multiplier display, below the amount box's centre.
+constexpr double kMultiplierShowY = 88;
 constexpr double kNextCardRise = 30, kNextCardInset = 100;
 constexpr std::int64_t kDealStepMs = 500, kDealAfterJourneyMs = 800;
 constexpr const char* kSparkleKind = "levelupLayer.sparkle";
@@ -226,6 +228,9 @@ void LevelUpOverlay::multiplierShow() {
     const double multiplier = levelup::numberAt(record_, {"event", "multiplier"}).value_or(0);
     multiplier_ = kit::_newGrp(stage_.amountGroup);
     multiplier_->setName("levelup.multiplierShow");
+    // Under the amount box, so that the counter counting on to the event's
+    // chips stays readable while the display pulses and the stacks fan out.
+    multiplier_->setY(kMultiplierShowY);
     auto rays = kit::_newImg(multiplier_, "levelup/multiplier_rays");
     rays->setScale(0.5, -0.5);
     const struct {

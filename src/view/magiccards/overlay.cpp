@@ -33,6 +33,8 @@ constexpr double kCoverW = 94, kCoverH = 59;
 constexpr int kFlakes = 28;
 constexpr double kEdgeOn = 0.98;
 
+constexpr double kLabelMargin = 10;
+
 kit::TextOption label(const std::string& text, double size, double y = 0) {
     return {.text = text, .size = size, .font = UiManager::getBoldFont(), .y = y};
 }
@@ -222,13 +224,15 @@ void MagicCardsOverlay::initFlipCardButton() {
     if (flipGrp_) flipGrp_->removeSelf();
     flipGrp_ = kit::_newGrp();
     auto face = kit::_newGrp();
-    kit::_newImg(face, "magiccards/bg_info");
+    auto plate = kit::_newImg(face, "magiccards/bg_info");
     flipIconFront_ = kit::_newImg(face, "magiccards/ico_info");
     flipIconBack_ = kit::_newImg(face, "magiccards/ico_info_back");
     flipIconFront_->setY(-12);
     flipIconBack_->setY(-12);
     flipIconBack_->setVisible(false);
     flipLabel_ = kit::Utils::createTextOption(face.get(), label(kit::S_("scratchcards.paytable"), 10, 16));
+    // The label keeps a margin inside its plate, whichever of its texts it shows.
+    kit::Utils::scaleText(*flipLabel_, plate->width() - kLabelMargin);
     flipBtn_ = button(face, guarded([this] { flipCard(); }));
     flipBtn_->setName("magiccards.paytable");
     flipGrp_->insert(flipBtn_);

@@ -34,6 +34,7 @@ namespace ease = engine::easing;
 namespace {
 
 constexpr double kFieldW = 66, kFieldH = 60, kGridX = -96, kGridY = 22, kSideX = 185, kSideRowH = 34;
+constexpr double kDescX = -182, kDescWidth = 96;
 constexpr double kTapAlpha = 0.01;  // invisible yet taking touches
 constexpr std::int64_t kFlipOutMs = 300, kFlipInMs = 500;
 constexpr std::int64_t kLogoFlashEveryMs = 2000;
@@ -147,7 +148,9 @@ void Match3Overlay::present() {
         }
     } else {
         auto desc = kit::Utils::createTextOption(nullptr, textOf(kit::S_("match3.main_desc1"), 12));
-        desc->group()->setPosition(-205, 20);
+        // Between the panel's left border and the grid, fitted into that gap.
+        kit::Utils::scaleText(*desc, kDescWidth);
+        desc->group()->setPosition(kDescX, 20);
         addToContent(desc->group());
     }
 

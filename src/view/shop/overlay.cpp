@@ -297,9 +297,9 @@ void ShopOverlay::buildBottomStrip() {
         content()->insert(bottomBar_->getView());
         return;
     }
-    // Low in the corner: the flags hanging under the cards' buy buttons pass
-    // above the icon rather than under it.
-    const double bottom = _screenHeight() / 2 - 22, right = _screenWidth() / 2 - 40;
+    // Low in the corner, under the cards' bottom edge: the flags hanging under
+    // the buy buttons and the last card's corner pass above the icon.
+    const double bottom = _screenHeight() / 2 - 16, right = _screenWidth() / 2 - 40;
     videoAdIcon_ = createVideoAdsIcon([this, weak] {
         if (!weak.expired()) openVideoAd();
     });

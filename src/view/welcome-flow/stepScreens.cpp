@@ -114,11 +114,8 @@ void StarterOfferScreen::init(const OverlayParams& params) {
     welcomeflow::addPlate(*group, 0, kPlateY, kPlateWidth, kPlateHeight);
     const double top = kPlateY - kPlateHeight / 2;
     double y = top + 22;
-    const bool noWelcome = engine::json::getBool(params.data(), "noWelcome", false, kContext);
-    if (!noWelcome) {
-        addLine(group, kit::S_("welcomeflow.starteroffer_welcome"), y, 16);
-        y += 24;
-    }
+    addLine(group, kit::S_("welcomeflow.starteroffer_welcome"), y, 16);
+    y += 24;
     countdown_ = kit::Utils::createTextOption(group, {.text = "00:00:00", .size = 16, .y = y});
     countdown_->group()->setName("welcomeflow.starteroffer.countdown");
     addPack(*group, "small", -kPackGap);

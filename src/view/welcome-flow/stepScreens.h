@@ -34,11 +34,12 @@ private:
     Step step_;
 };
 
-// The starter offer: on one plate, the offer's countdown, the two packs
-// side by side, each with the chips of its shop item and its own price
+// The starter offer: on one plate, the offer's title and countdown, the two
+// packs side by side, each with the chips of its shop item and its own price
 // (shown again when the store's answer comes), and a close button.
 // Opened by the tutorial's last step, or by the offer parser with
-// {noWelcome: true}, which leaves the welcome line out.
+// {noWelcome: true}: the title names the offer either way, since without it
+// the plate would open on a bare countdown.
 class StarterOfferScreen : public BaseOverlay {
 public:
     static constexpr const char* kModule = "src.view.welcome-flow.starter-offer";

@@ -439,6 +439,8 @@ TEST_F(DerbyTrackTest, TheLogoEntranceStartsOverOnEveryCallOnTheOwnersTweens) {
     EXPECT_EQ(logo.horse()->rotation(), 0);
     EXPECT_EQ(logo.horse()->x(), -10);
     EXPECT_EQ(logo.horseshoeGroup()->alpha(), 1);
+    EXPECT_DOUBLE_EQ(logo.horseshoeGroup()->x(), 0.4 * logo.wordMark()->width()) << "right of the word mark";
+    EXPECT_DOUBLE_EQ(logo.wordMark()->x(), -0.3 * logo.wordMark()->width());
     const double placed = logo.wordMark()->x();
     logo.animate();
     EXPECT_EQ(logo.horse()->rotation(), -16) << "replayed";

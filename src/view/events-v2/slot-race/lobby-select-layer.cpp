@@ -89,9 +89,11 @@ void LobbySelectLayer::init(const OverlayParams& params) {
     tweenGroup()->to(grey, {.y = kGreyY, .timeMs = 500, .delayMs = 300, .easing = engine::easing::outQuad});
     auto jackpots = kit::_newGrp(&content);
     jackpots->setY(kJackpotY);
-    packImage(*jackpots, "lobby_layer/ico_diamond")->setX(-118);
-    kit::Utils::createTextOption(jackpots.get(), {.text = kit::S_("slotrace_event.jackpots"), .size = 9,
-                                                  .font = UiBlockers::getBoldFont(), .x = 10});
+    auto diamond = packImage(*jackpots, "lobby_layer/ico_diamond");
+    auto line = kit::Utils::createTextOption(jackpots.get(), {.text = kit::S_("slotrace_event.jackpots"), .size = 9,
+                                                              .font = UiBlockers::getBoldFont(), .x = 10});
+    // The icon stands just before the line, however long the text is.
+    diamond->setX(10 - line->getWidth() / 2 - diamond->width() / 2 - 4);
     // No box to choose from: the same as playing without a race.
     if (boxes_.empty()) {
         engine::log::warn("slot race: no lobby offer could be shown");

@@ -29,7 +29,9 @@ namespace jr = engine::json;
 namespace {
 
 constexpr int kSparkles = 15;
-constexpr double kRowGap = 30, kRowsTop = -40, kTitleY = -72, kChipsY = -120, kThumbScale = 0.5;
+// The chip stack rests with its top on the screen's top edge on the shortest
+// screen, its lower part behind the header and the frame.
+constexpr double kRowGap = 30, kRowsTop = -40, kTitleY = -72, kChipsY = -96, kThumbScale = 0.5;
 constexpr std::int64_t kInMs = 300, kChipsMs = 450, kOutMs = 400, kHeaderFlashMs = 3000;
 
 }  // namespace

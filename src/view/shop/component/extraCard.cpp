@@ -73,6 +73,9 @@ void ExtraCard::addTitles(engine::Group& parent) {
     o.font = UiManager::getBoldFont();
     o.size = titleSize_;
     o.y = -kHeight / 2 + 24;
+    // The info button sits in the upper right corner: a long title keeps
+    // clear of it on both sides.
+    o.maxWidth = kWidth - 2 * (kInfoInset + 2 * kInfoHalf);
     o.color = Utils::gradient(themeManager->getDesignText("popup_chips_text_gradien_color_top").value_or("ffffff"),
                               themeManager->getDesignText("popup_chips_text_gradien_color_bottom").value_or("ffffff"));
     Utils::createTextOption(&parent, o)->group()->setName("extracard.title");
@@ -124,7 +127,7 @@ void ExtraCard::build() {
     });
     info_ = info->view();
     info_->setName("extracard.info");
-    info_->setPosition(kWidth / 2 - 16, -kHeight / 2 + 16);
+    info_->setPosition(kWidth / 2 - kInfoInset - kInfoHalf, -kHeight / 2 + kInfoInset + kInfoHalf);
     content->insert(info_);
 
     auto front = TouchGroupButton::create(content, [self] {

@@ -17,6 +17,8 @@ class ExtraCard : public ShopCard, public std::enable_shared_from_this<ExtraCard
 public:
     static constexpr const char* kModule = "src.view.shop.component.extraCard";
     static constexpr double kWidth = 133, kHeight = 213;
+    // The info button's inset from the card's upper right corner and its half size.
+    static constexpr double kInfoInset = 2, kInfoHalf = 10;
 
     static std::shared_ptr<ExtraCard> create(const nlohmann::json& entry, OpenAlternativeShop openAlternativeShop = {});
 

@@ -74,7 +74,9 @@ void ChooseLayer::build() {
                                .iterations = 0, .tag = "lamp"});
         }
     }
-    kit::_newImg(content_, folder + "background_title")->setPosition(kPlayX, -120);
+    // A little under the round text's height: the description below it is
+    // tilted too, and its left end runs low.
+    kit::_newImg(content_, folder + "background_title")->setPosition(kPlayX, -112);
     kit::TextOption title;
     title.text = text("round", game ? game->getRound() : 0);
     title.size = 26;

@@ -64,7 +64,9 @@ void DerbyLogo::animate() {
     shoeGroup_->setX(kShoeStartShift * width);
     const auto ease = engine::easing::outBack;
     tweens_->to(wordMark_, {.x = kWordMarkShift * width, .timeMs = kEntranceMs, .easing = ease});
-    tweens_->to(shoeGroup_, {.x = 0, .alpha = 1, .xScale = 1, .yScale = 1, .timeMs = kEntranceMs,
+    // The horseshoe stays where it starts, right of the word mark that slides
+    // left to make room for it: it only shrinks to its size and fades in.
+    tweens_->to(shoeGroup_, {.alpha = 1, .xScale = 1, .yScale = 1, .timeMs = kEntranceMs,
                              .delayMs = shoeDelayMs_, .easing = ease});
     tweens_->to(horse_, {.x = kHorseEndX,
                          .xScale = 1,
