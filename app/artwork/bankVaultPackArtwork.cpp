@@ -125,10 +125,12 @@ std::vector<Picture> plusPictures() {
     return {
         {"raffle/woodBG", 760, 440, gradientPlate(kWood, kDarkWood, kGold, 0.05)},
         {"plus/bannerPlus", 180, 60, wordedOn(bannerPlate(pink, deepPink), "", kWhite)},
-        {"plus/contentBGPlus", 540, 180, gradientPlate(rgb(110, 40, 100), rgb(60, 16, 56), pink, 0.1)},
+        // The two reward frames leave room above their cards' discs, which
+        // rise 47 units above each frame's middle.
+        {"plus/contentBGPlus", 540, 198, gradientPlate(rgb(110, 40, 100), rgb(60, 16, 56), pink, 0.1)},
         {"plus/badgePlus", 70, 70, wordedDisc(pink, deepPink, "+")},
         {"plus/bannerBasic", 180, 60, wordedOn(bannerPlate(kSteel, kDarkSteel), "", kWhite)},
-        {"plus/contentBGBasic", 540, 180, gradientPlate(rgb(70, 60, 50), rgb(36, 30, 24), kSteel, 0.1)},
+        {"plus/contentBGBasic", 540, 198, gradientPlate(rgb(70, 60, 50), rgb(36, 30, 24), kSteel, 0.1)},
         {"plus/btnBuy", 140, 56, gradientPlate(green, deepGreen, kWhite)},
         {"plus/iconLock", 20, 24, lockIcon},
         // The offer's points start 120 left of the middle and wrap within 320:

@@ -146,15 +146,33 @@ bool drawDbcHalloweenPack(const std::filesystem::path& pack) {
         {"background/main_hills_2", 1600, 300, hills(rgb(60, 50, 100), rgb(35, 30, 70))},
         {"background/main_grass", 1480, 120, hills(kGrass, kMoss)},
         {"calendar/door_badge_raffle", 44, 44, wordedDisc(rgb(250, 220, 90), rgb(200, 150, 30), "T")},
-        {"calendar/btn_pumpkin", 150, 66, plate(rgb(120, 60, 150), rgb(70, 30, 100))},
-        {"ico_currency", 30, 30, wordedDisc(rgb(140, 255, 110), rgb(60, 170, 40), "")},
+        // The door's price tag stands 4.5 units below its price: the plate is
+        // drawn that much above the picture's middle, so the digits sit in it.
+        {"calendar/btn_pumpkin", 150, 80,
+         [](Group& g, double w, double h) {
+             auto body = engine::Group::create(&g);
+             body->setPosition(0, 1);
+             gradientPlate(rgb(120, 60, 150), rgb(70, 30, 100), kWhite)(*body, w, h - 20);
+         }},
+        // The calendar's currency, the green elixir: a round flask with a cork.
+        {"ico_currency", 30, 30,
+         [](Group& g, double w, double h) {
+             box(g, w / 2, h * 0.17, w * 0.26, h * 0.22, rgb(180, 130, 80));
+             auto neck = engine::RoundedRect::create(&g, w / 2, h * 0.34, w * 0.3, h * 0.2, 2);
+             neck->setFill(rgb(200, 240, 200, 0.9));
+             neck->setStroke(kWhite, 1.5);
+             auto flask = engine::Circle::create(&g, w / 2, h * 0.64, w * 0.32);
+             flask->setFill(engine::LinearGradient{rgb(150, 255, 120), rgb(50, 160, 40)});
+             flask->setStroke(kWhite, 1.5);
+         }},
         {"checkmark", 40, 40, wordedDisc(rgb(110, 220, 100), rgb(40, 140, 40), "OK")},
         {"calendar/buy_layer/reward_chips", 200, 200, wordedDisc(rgb(250, 220, 90), rgb(200, 150, 30), "$")},
         {"calendar/buy_layer/reward_raffle", 200, 200, wordedDisc(rgb(200, 120, 250), rgb(120, 60, 190), "T")},
         {"plus_feature/reward_hole", 90, 60, plate(rgb(40, 30, 60), rgb(20, 15, 30))},
         {"plus_feature/lock", 30, 36, plate(rgb(200, 200, 210), rgb(120, 120, 130))},
         {"plus_feature/plus_sign", 90, 90, wordedDisc(rgb(240, 90, 170), rgb(160, 40, 110), "+")},
-        {"plus_feature/plus_sign_button", 130, 40, plate(rgb(240, 90, 170), rgb(160, 40, 110))},
+        // Tall enough for its label, which the menu sets 3 units above its middle.
+        {"plus_feature/plus_sign_button", 150, 58, plate(rgb(240, 90, 170), rgb(160, 40, 110))},
         {"navigation/bg_menu", 110, 420, plate(rgb(70, 40, 100), rgb(40, 20, 60))},
         {"navigation/navi_bg", 110, 320, plate(rgb(70, 40, 100), rgb(40, 20, 60))},
         {"count_bg_plus", 150, 60, plate(rgb(40, 30, 70), rgb(20, 15, 40))},
@@ -166,7 +184,7 @@ bool drawDbcHalloweenPack(const std::filesystem::path& pack) {
         {"infolayer/infolayer_bg", 620, 420, plate(rgb(60, 30, 90), rgb(30, 15, 50))},
         {"how_to_layer/infolayer_bg", 1180, 680, plate(rgb(50, 25, 80), rgb(25, 12, 40))},
         {"how_to_layer/calendar/steps_bg", 1000, 320, stepsStrip},
-        {"how_to_layer/calendar/step_3", 110, 110, wordedDisc(rgb(240, 120, 30), rgb(170, 60, 10), "?")},
+        {"how_to_layer/calendar/step_3", 80, 80, wordedDisc(rgb(240, 120, 30), rgb(170, 60, 10), "?")},
         {"lotterie/lottery_main/navi_new_default", 110, 130, plate(rgb(90, 60, 130), rgb(50, 30, 80))},
         {"lotterie/lottery_main/navi_new_active", 110, 130, plate(rgb(70, 200, 70), rgb(30, 130, 30))},
         {"lotterie/lottery_main/navi_old_default", 110, 130, plate(rgb(120, 120, 130), rgb(70, 70, 80))},
