@@ -154,7 +154,10 @@ bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::
     std::vector<Picture> top;
     if (theme != "xmas18") {
         top = {{theme == "halloween19" ? "count_bg" : "starcount_bg", 90, 30, plate(c.deepBox, c.box)},
-               {"layer_bg_star", 60, 60, wordedDisc(rgb(255, 240, 150), rgb(230, 170, 30), "*")}};
+               {"layer_bg_star", 60, 60, [](engine::Group& g, double w, double h) {
+                    polygon(g, starPoints(w / 2, h / 2, w * 0.45, w * 0.2))
+                        ->setFill(engine::LinearGradient{rgb(255, 240, 150), rgb(230, 170, 30)});
+                }}};
     }
     for (auto* list : {&main, &symbols, &intro, &bet, &buy, &top, &tip, &video}) {
         for (auto& picture : *list) {
