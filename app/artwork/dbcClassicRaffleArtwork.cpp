@@ -145,7 +145,9 @@ bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::
         {"bg_video", 220, 236, plate(c.box, c.deepBox)},
         {"bg_tickets", 190, 236, plate(c.box, c.deepBox)},
         {"bg_tickets_bottom", 156, 20, footFade(c.deepBox)},
-        {"ticket_slot", 150, 30, plate(rgb(90, 80, 110), rgb(60, 50, 80))},
+        // As wide as the filled rows above them: the pumpkin edition shows its
+        // tickets (170 wide) at 0.8, the others their small tickets whole.
+        {"ticket_slot", theme == "halloween19" ? 136 : 150, 30, plate(rgb(90, 80, 110), rgb(60, 50, 80))},
         {"ticket_active_small", 150, 30, plate(c.ticket, c.deepTicket)},
         {"ticket_active_small_win", 150, 30, plate(rgb(250, 220, 90), rgb(200, 150, 30))},
         {"btn_fullscreen", 20, 20, plate(rgb(60, 60, 70), rgb(20, 20, 30), "[ ]")},
