@@ -248,6 +248,8 @@ bool drawDbcXmas18Pack(const std::filesystem::path& pack) {
     };
     auto standing = standingPieces(rgb(120, 40, 60), rgb(70, 20, 40));
     for (auto& piece : standing) {
+        // Wide enough for a label beside the star at full size ("Jetzt spenden").
+        if (piece.name == "btn_cta" || piece.name == "btn_cancel") piece.width = 230;
         if (piece.name != "btn_cta") continue;
         // The theme's labels stand a little left of the middle: the right end
         // carries a star.
