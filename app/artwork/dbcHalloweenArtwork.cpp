@@ -43,16 +43,29 @@ bool writeText(const std::filesystem::path& file, const std::string& text) {
 // swings the pumpkin.
 bool drawPumpkinSkeleton(const std::filesystem::path& folder) {
     constexpr int kFace = 160, kGap = 2;
-    bool ok = draw(folder / "pumpkins.png", 2 * kFace + kGap, kFace, [](Group& g) {
-        auto lit = engine::Group::create(&g);
-        pumpkinFace(*lit, kFace, kFace, rgb(255, 170, 60), kPumpkin, true);
-        auto dark = engine::Group::create(&g);
-        dark->setPosition(kFace + kGap, 0);
-        pumpkinFace(*dark, kFace, kFace, rgb(200, 110, 50), kDeepPumpkin, false);
+    // Four faces side by side: lit and dark, then the last door's king, lit
+    // and dark, wearing a crown.
+    bool ok = draw(folder / "pumpkins.png", 4 * kFace + 3 * kGap, kFace, [](Group& g) {
+        for (int i = 0; i < 4; ++i) {
+            auto face = engine::Group::create(&g);
+            face->setPosition(i * (kFace + kGap), 0);
+            const bool lit = i % 2 == 0;
+            pumpkinFace(*face, kFace, kFace, lit ? rgb(255, 170, 60) : rgb(200, 110, 50), lit ? kPumpkin : kDeepPumpkin,
+                        lit);
+            if (i >= 2) {
+                const double w = kFace, h = kFace;
+                auto crown = polygon(*face, {{w * 0.32, h * 0.22}, {w * 0.32, h * 0.1}, {w * 0.41, h * 0.16},
+                                             {w * 0.5, h * 0.07}, {w * 0.59, h * 0.16}, {w * 0.68, h * 0.1},
+                                             {w * 0.68, h * 0.22}});
+                crown->setFill(engine::LinearGradient{rgb(255, 230, 90), rgb(210, 150, 20)});
+                crown->setStroke(rgb(120, 70, 10), 2);
+            }
+        }
     });
-    std::string atlas = "\npumpkins.png\nsize: " + std::to_string(2 * kFace + kGap) + "," + std::to_string(kFace) +
+    std::string atlas = "\npumpkins.png\nsize: " + std::to_string(4 * kFace + 3 * kGap) + "," + std::to_string(kFace) +
                         "\nformat: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n";
-    for (const auto& [name, x] : {std::pair<std::string, int>{"pumpkin_lit", 0}, {"pumpkin_dark", kFace + kGap}}) {
+    for (const auto& [name, x] : {std::pair<std::string, int>{"pumpkin_lit", 0}, {"pumpkin_dark", kFace + kGap},
+                                  {"pumpkin_lit_king", 2 * (kFace + kGap)}, {"pumpkin_dark_king", 3 * (kFace + kGap)}}) {
         atlas += name + "\n  rotate: false\n  xy: " + std::to_string(x) + ", 0\n  size: 160, 160\n  orig: 160, 160\n"
                  "  offset: 0, 0\n  index: -1\n";
     }
@@ -64,7 +77,9 @@ bool drawPumpkinSkeleton(const std::filesystem::path& folder) {
     for (int n = 1; n <= 16; ++n) {
         for (const auto& [state, region] : {std::pair<std::string, std::string>{"active_", "pumpkin_lit"},
                                             {"inactive_", "pumpkin_dark"}}) {
-            json attachment = {{"name", region}, {"width", 640}, {"height", 640}};
+            // Skin 16 is the last door's king.
+            const std::string worn = n == 16 ? region + "_king" : region;
+            json attachment = {{"name", worn}, {"width", 640}, {"height", 640}};
             json slot = {{"pumpkin", attachment}};
             skins.push_back({{"name", state + std::to_string(n)}, {"attachments", {{"pumpkin", slot}}}});
         }
@@ -208,8 +223,11 @@ bool drawDbcHalloweenPack(const std::filesystem::path& pack) {
     for (int d = 0; d <= 9; ++d) {
         for (const std::string type : {"on", "off"}) {
             pictures.push_back({"calendar/numbers/numbers_" + type + "_" + std::to_string(d), 90, 108,
+                                // Two digits of a number overlap by 26 of their
+                                // 45 units: each digit is narrow enough to stand
+                                // beside the other.
                                 [d, type](Group& g, double w, double h) {
-                                    letter(g, std::to_string(d), w / 2, h / 2, h * 0.9,
+                                    letter(g, std::to_string(d), w / 2, h / 2, h * 0.6,
                                            type == "on" ? rgb(255, 230, 90) : rgb(150, 140, 170));
                                 }});
         }
