@@ -13,8 +13,9 @@ namespace {
 
 const engine::Color kNight = rgb(40, 10, 70), kDeepNight = rgb(15, 5, 35), kMagenta = rgb(248, 0, 248);
 const engine::Color kPink = rgb(255, 51, 204), kCyan = rgb(0, 204, 255);
-// The list stands 10 right of the panel's centre: rows 90 wide end at its right edge.
-constexpr int kRowWidth = 180;
+// The list stands 10 right of the panel's centre: rows 84 wide end 3 units
+// inside its right rim, and still hold the place badge 38 left of their middle.
+constexpr int kRowWidth = 168;
 
 Paint plate(engine::Color top, engine::Color bottom, double corner = 0.1) {
     return gradientPlate(top, bottom, kPink, corner);
