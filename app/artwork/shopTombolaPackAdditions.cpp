@@ -78,7 +78,8 @@ std::vector<Picture> pictures() {
         {p + "mytickets/price_text", 260, 70, headline("20.000", rgb(250, 210, 60), rgb(200, 120, 0))},
         {p + "mytickets/gewinner_sliced_en", 300, 80, headline("WINNER", rgb(250, 210, 60), rgb(200, 120, 0))},
         {p + "mytickets/gewinner_sliced_de", 300, 80, headline("GEWINNER", rgb(250, 210, 60), rgb(200, 120, 0))},
-        {p + "mytickets/ticket_winner", 300, 130, gradientPlate(rgb(250, 230, 150), rgb(240, 170, 60), kGold, 0.2)},
+        // A deep gold, so the white winning code reads under the shine band.
+        {p + "mytickets/ticket_winner", 300, 130, gradientPlate(rgb(225, 150, 30), rgb(160, 90, 10), kGold, 0.2)},
         {p + "mytickets/win_ray2", 500, 500, glow(rgb(255, 240, 180))},
         {p + "mytickets/firework", 360, 260, glow(rgb(255, 150, 220))},
         {p + "mytickets/ticket_none", 200, 120, gradientPlate(rgb(110, 80, 140), rgb(60, 40, 80), rgb(160, 140, 180), 0.2)},

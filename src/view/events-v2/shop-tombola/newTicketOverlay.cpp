@@ -1,5 +1,7 @@
 #include "src/view/events-v2/shop-tombola/newTicketOverlay.h"
 
+#include <algorithm>
+
 #include <string>
 #include <string_view>
 
@@ -30,6 +32,8 @@
 using nlohmann::json;
 
 namespace {
+
+constexpr double kNewTicketTitleGap = 6;
 
 namespace ease = engine::easing;
 constexpr const char* kNewLotsOverlay = "src.view.events-v2.shop-tombola.newLotsOverlay";
@@ -97,7 +101,9 @@ void ShopTombolaNewTicketOverlay::present() {
     const std::string title = maxDrawTickets_ == 1
                                   ? kit::S_("shoptombola.got_ticket")
                                   : kit::S_("shoptombola.collected_amount", {{"amount", maxDrawTickets_}});
-    shoptombola::createTitle(group, title, 28, 300)->setY(-h / 2 + 30);
+    // 30 below the top edge; a title wrapped to two lines keeps its top clear of the edge.
+    auto heading = shoptombola::createTitle(group, title, 28, 300);
+    heading->setY(std::max(-h / 2 + 30, -h / 2 + kNewTicketTitleGap + heading->height() / 2));
     ticketGrp_ = kit::_newGrp(&group);
     drawTickets(kAppearGapMs, kTurnGapMs);
     auto button = shoptombola::createBottomButton(group, t, kit::S_("shoptombola.my_raffle_tickets"),
