@@ -1,5 +1,7 @@
 #include "src/view/events-v2/carnival2019/GameViewTeaserClass.h"
 
+#include <algorithm>
+
 #include <utility>
 
 #include "engine/display/Group.h"
@@ -69,8 +71,10 @@ void GameViewTeaserCarnival2019::onAssetsComplete(BulkImageList& list) {
     if (auto* event = list.find("btn_event"); event && event->group) {
         eventButton_ = tapArea(event->group, false);
         eventButton_->setY(kEventY);
+        // Inside the button's rim, not from edge to edge.
         kit::Utils::createTextOption(eventButton_.get(), {.text = kit::S_("carnival2019_sb.menu_event"), .size = 10,
-                                                          .font = FNT->bold(), .color = "FFFFFF", .maxWidth = 80});
+                                                          .font = FNT->bold(), .color = "FFFFFF",
+                                                          .maxWidth = std::max(10.0, event->group->width() - 18)});
     }
     std::weak_ptr<Teaser> weak = weak_from_this();
     scrapbookEventManager->addUpdateListener(scrapbookTag(), [weak, tag = scrapbookTag()](double, double) {
