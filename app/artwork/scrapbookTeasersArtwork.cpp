@@ -35,6 +35,25 @@ void butterflySheet(engine::Group& g) {
 
 Paint card(engine::Color top, engine::Color bottom) { return gradientPlate(top, bottom, kGold, 0.06); }
 
+// The intros' collection cards: three fanned cards of the event's colours,
+// each with a star, the front one whole.
+Paint cardFan(engine::Color top, engine::Color bottom) {
+    return [top, bottom](engine::Group& g, double w, double h) {
+        for (int i = -1; i <= 1; ++i) {
+            auto cardGroup = engine::Group::create(&g);
+            cardGroup->setPosition(w / 2 + i * w * 0.14, h * 0.52);
+            cardGroup->setRotation(i * 14);
+            auto face = engine::RoundedRect::create(cardGroup.get(), 0, 0, w * 0.5, h * 0.7, w * 0.05);
+            face->setFill(engine::LinearGradient{rgb(255, 250, 240), rgb(225, 215, 205)});
+            face->setStroke(top, 3);
+            auto band = engine::RoundedRect::create(cardGroup.get(), 0, -h * 0.24, w * 0.42, h * 0.12, w * 0.03);
+            band->setFill(engine::LinearGradient{top, bottom});
+            polygon(*cardGroup, starPoints(0, h * 0.06, w * 0.15, w * 0.065))
+                ->setFill(engine::LinearGradient{kGold, kDeepGold});
+        }
+    };
+}
+
 // What base paints, in the upper `share` of the picture only: an intro lays
 // the lowest part of its headline behind its title band and lower panel.
 Paint upperPart(Paint base, double share) {
@@ -200,7 +219,7 @@ bool drawScrapbookTeasersContent(const std::filesystem::path& contentFolder) {
                           {{"headline" + locale, 260, 100,
                             upperPart(wordedOn(bannerPlate(c.top, c.bottom), c.word, kWhite, 0.37), 0.8)},
                            {"chips" + locale, 110, 100, wordedDisc(kGold, kDeepGold, "$")},
-                           {"cards" + locale, 110, 110, gradientPlate(rgb(250, 250, 250), rgb(200, 200, 210), c.top, 0.1)}});
+                           {"cards" + locale, 110, 110, cardFan(c.top, c.bottom)}});
         }
     }
     // The lobby teaser that opens the new-year gift in the default scenario's run.
