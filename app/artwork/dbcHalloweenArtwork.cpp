@@ -169,16 +169,12 @@ bool drawDbcHalloweenPack(const std::filesystem::path& pack) {
              body->setPosition(0, 1);
              gradientPlate(rgb(120, 60, 150), rgb(70, 30, 100), kWhite)(*body, w, h - 20);
          }},
-        // The calendar's currency, the green elixir: a round flask with a cork.
+        // The calendar's currency, its stars, in the green of its wallet.
         {"ico_currency", 30, 30,
          [](Group& g, double w, double h) {
-             box(g, w / 2, h * 0.17, w * 0.26, h * 0.22, rgb(180, 130, 80));
-             auto neck = engine::RoundedRect::create(&g, w / 2, h * 0.34, w * 0.3, h * 0.2, 2);
-             neck->setFill(rgb(200, 240, 200, 0.9));
-             neck->setStroke(kWhite, 1.5);
-             auto flask = engine::Circle::create(&g, w / 2, h * 0.64, w * 0.32);
-             flask->setFill(engine::LinearGradient{rgb(150, 255, 120), rgb(50, 160, 40)});
-             flask->setStroke(kWhite, 1.5);
+             auto star = polygon(g, starPoints(w / 2, h * 0.53, w * 0.47, w * 0.2));
+             star->setFill(engine::LinearGradient{rgb(170, 255, 130), rgb(60, 170, 40)});
+             star->setStroke(kWhite, 1.5);
          }},
         {"checkmark", 40, 40, wordedDisc(rgb(110, 220, 100), rgb(40, 140, 40), "OK")},
         {"calendar/buy_layer/reward_chips", 200, 200, wordedDisc(rgb(250, 220, 90), rgb(200, 150, 30), "$")},
