@@ -139,7 +139,8 @@ bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::
     }
     // The buy-ticket page.
     std::vector<Picture> buy = {{"layer_bg", 300, 230, plate(c.box, c.deepBox)},
-                                {"layer_bg_los_ico", 90, 60, plate(c.ticket, c.deepTicket, "1")}};
+                                // Low enough to leave the question above it clear.
+                                {"layer_bg_los_ico", 90, 46, plate(c.ticket, c.deepTicket, "1")}};
     // The live draw: its two boxes, the list's rows and the full-screen switch.
     std::vector<Picture> video = {
         {"bg_video", 220, 236, plate(c.box, c.deepBox)},
