@@ -193,15 +193,17 @@ bool drawDbcXmas18Pack(const std::filesystem::path& pack) {
         {"background/background1", 2250, 200, hills(snow, rgb(200, 210, 235), 0.5)},
         {"calendar/calendar_gift", 150, 150, wordedDisc(rgb(250, 120, 160), rgb(200, 50, 100), "GIFT")},
         {"calendar/doors/door_locked", 190, 250, gradientPlate(rgb(120, 60, 150), rgb(70, 30, 100), kWhite, 0.1)},
-        // A small padlock: the door's month label ends just left of where it hangs.
+        // A small padlock: the door's month label ends just left of where it
+        // hangs, so the lock keeps to the right part of its picture.
         {"calendar/doors/door_badge_lock", 32, 40,
          [](Group& g, double w, double h) {
-             strokes(g, {{w * 0.28, h * 0.5}, {w * 0.28, h * 0.28}, {w * 0.5, h * 0.1}, {w * 0.72, h * 0.28},
-                         {w * 0.72, h * 0.5}},
-                     rgb(220, 220, 230), w * 0.12);
-             engine::RoundedRect::create(&g, w / 2, h * 0.7, w * 0.9, h * 0.5, w * 0.12)
+             const double cx = w * 0.64;
+             strokes(g, {{cx - w * 0.18, h * 0.5}, {cx - w * 0.18, h * 0.28}, {cx, h * 0.1}, {cx + w * 0.18, h * 0.28},
+                         {cx + w * 0.18, h * 0.5}},
+                     rgb(220, 220, 230), w * 0.1);
+             engine::RoundedRect::create(&g, cx, h * 0.7, w * 0.66, h * 0.46, w * 0.1)
                  ->setFill(engine::LinearGradient{rgb(200, 200, 210), rgb(120, 120, 130)});
-             engine::Circle::create(&g, w / 2, h * 0.68, w * 0.09)->setFill(rgb(60, 60, 70));
+             engine::Circle::create(&g, cx, h * 0.68, w * 0.08)->setFill(rgb(60, 60, 70));
          }},
         {"calendar/doors/door_active", 190, 250, gradientPlate(door, deepDoor, rgb(250, 210, 90), 0.1)},
         {"calendar/doors/door_gloss", 190, 250, [](Group& g, double w, double h) {
