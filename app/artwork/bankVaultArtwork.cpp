@@ -45,7 +45,8 @@ bool drawBankVaultContent(const std::filesystem::path& contentFolder) {
                   {{"bg", 136, 300, gradientPlate(rgb(60, 110, 170), rgb(20, 40, 80), kGold, 0.06)},
                    {"logo", 96, 46, wordedOn(gradientPlate(amber, brown, kGold), "Tresor", kWhite)},
                    {"info_btn", 28, 28, wordedDisc(rgb(40, 120, 220), rgb(10, 50, 120), "i")},
-                   {"bar_bg", 70, 70, glass},
+                   // Within the liquid's mask (64 across), which clips the vessel.
+                   {"bar_bg", 62, 62, glass},
                    {"bar_fill", 64, 64, beer},
                    {"bar_fill_bubble", 64, 64, bubbles},
                    {"bar_fill_div", 64, 6, [](engine::Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, kWhite); }},

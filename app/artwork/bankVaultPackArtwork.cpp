@@ -1,6 +1,7 @@
 #include "app/artwork/bankVaultPackArtwork.h"
 
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,37 @@ void platform(engine::Group& g, double w, double h) {
     engine::Ellipse::create(&g, w / 2, h * 0.55, w, h * 0.8)->setFill(engine::LinearGradient{kSteel, kDarkSteel});
 }
 
+// The overlay's side garlands: a hop vine with leaves and pale green cones.
+void hopVine(engine::Group& g, double w, double h) {
+    strokes(g, {{w * 0.5, 0}, {w * 0.42, h * 0.3}, {w * 0.58, h * 0.6}, {w * 0.5, h}}, rgb(90, 60, 30), 3);
+    for (int i = 0; i < 5; ++i) {
+        const double y = h * (0.1 + 0.2 * i), side = i % 2 ? 1 : -1;
+        auto leaf = engine::Ellipse::create(&g, w * (0.5 + side * 0.2), y, w * 0.36, h * 0.09);
+        leaf->setFill(engine::LinearGradient{rgb(90, 170, 70), rgb(40, 110, 40)});
+        leaf->setRotation(side * 25);
+        auto cone = engine::Ellipse::create(&g, w * (0.5 - side * 0.16), y + h * 0.06, w * 0.18, h * 0.08);
+        cone->setFill(engine::LinearGradient{rgb(200, 230, 140), rgb(140, 180, 80)});
+        cone->setStroke(rgb(100, 140, 60), 1.5);
+    }
+}
+
+// A fallen leaf: five pointed lobes around a stem, with its veins.
+Paint autumnLeaf(engine::Color colour) {
+    return [colour](engine::Group& g, double w, double h) {
+        std::vector<engine::Point> outline;
+        for (int i = 0; i < 10; ++i) {
+            const double a = -std::numbers::pi / 2 + std::numbers::pi * 2 * i / 10.0;
+            const double r = (i % 2 ? 0.2 : 0.46) * w;
+            outline.push_back({w / 2 + r * std::cos(a), h * 0.45 + r * std::sin(a)});
+        }
+        polygon(g, outline)->setFill(engine::LinearGradient{colour, rgb(140, 30, 20)});
+        strokes(g, {{w / 2, h * 0.45}, {w / 2, h * 0.95}}, rgb(110, 40, 20), 3);
+        for (const double a : {-0.5, 0.5}) {
+            strokes(g, {{w / 2, h * 0.45}, {w / 2 + w * 0.3 * std::sin(a), h * 0.45 - w * 0.3 * std::cos(a)}}, rgb(250, 150, 120), 1.5);
+        }
+    };
+}
+
 // A menu button's plate with room for its icon above the label.
 Paint menuPlate(engine::Color top, engine::Color bottom) { return gradientPlate(top, bottom, kWhite, 0.2); }
 
@@ -95,9 +127,9 @@ std::vector<Picture> overlayPictures() {
     const engine::Color blue = rgb(40, 120, 220), deepBlue = rgb(10, 50, 120), yellow = rgb(250, 210, 60),
                         deepYellow = rgb(200, 130, 10), red = rgb(220, 50, 50);
     std::vector<Picture> pictures = {
-        {"bg_decorations_left", 100, 200, wordedOn(gradientPlate(rgb(60, 140, 60), rgb(20, 70, 20), kGold, 0.5), "", kWhite)},
-        {"bg_decorations_right", 100, 200, wordedOn(gradientPlate(rgb(60, 140, 60), rgb(20, 70, 20), kGold, 0.5), "", kWhite)},
-        {"leaf_red", 80, 80, wordedDisc(red, rgb(120, 20, 20), "")},
+        {"bg_decorations_left", 100, 200, hopVine},
+        {"bg_decorations_right", 100, 200, hopVine},
+        {"leaf_red", 80, 80, autumnLeaf(red)},
         {"eventTimer", 150, 80, gradientPlate(rgb(20, 40, 80), rgb(8, 16, 40), rgb(101, 227, 253), 0.25)},
         {"menuBtnBlue", 140, 110, menuPlate(blue, deepBlue)},
         {"menuBtnYellow", 140, 110, menuPlate(yellow, deepYellow)},
@@ -125,15 +157,19 @@ std::vector<Picture> plusPictures() {
     return {
         {"raffle/woodBG", 760, 440, gradientPlate(kWood, kDarkWood, kGold, 0.05)},
         {"plus/bannerPlus", 180, 60, wordedOn(bannerPlate(pink, deepPink), "", kWhite)},
-        {"plus/contentBGPlus", 540, 180, gradientPlate(rgb(110, 40, 100), rgb(60, 16, 56), pink, 0.1)},
+        // The two reward frames leave room above their cards' discs, which
+        // rise 47 units above each frame's middle.
+        {"plus/contentBGPlus", 540, 198, gradientPlate(rgb(110, 40, 100), rgb(60, 16, 56), pink, 0.1)},
         {"plus/badgePlus", 70, 70, wordedDisc(pink, deepPink, "+")},
         {"plus/bannerBasic", 180, 60, wordedOn(bannerPlate(kSteel, kDarkSteel), "", kWhite)},
-        {"plus/contentBGBasic", 540, 180, gradientPlate(rgb(70, 60, 50), rgb(36, 30, 24), kSteel, 0.1)},
+        {"plus/contentBGBasic", 540, 198, gradientPlate(rgb(70, 60, 50), rgb(36, 30, 24), kSteel, 0.1)},
         {"plus/btnBuy", 140, 56, gradientPlate(green, deepGreen, kWhite)},
         {"plus/iconLock", 20, 24, lockIcon},
         // The offer's points start 120 left of the middle and wrap within 320:
         // board and content plate reach past their longest line.
-        {"plus/confirm/woodBG", 880, 440, gradientPlate(kWood, kDarkWood, kGold, 0.05)},
+        // Wider than the content plate (which stands 40 right of the middle), so
+        // the plate keeps a margin of wood on its right too.
+        {"plus/confirm/woodBG", 960, 440, gradientPlate(kWood, kDarkWood, kGold, 0.05)},
         {"plus/confirm/bannerBG", 500, 80, bannerPlate(pink, deepPink)},
         {"plus/confirm/sparkle", 300, 120, sparkleGlow(rgb(255, 220, 120))},
         {"plus/confirm/header", 260, 70, wordedOn(bannerPlate(kGold, kDeepGold), "PLUS", kWhite)},
@@ -176,10 +212,20 @@ std::vector<Picture> rafflePictures() {
         {"raffle/woodWinnerBG", 440, 372, board},
         {"raffle/woodTicketMask", 260, 372, maskBox(2, 0.06)},
         {"raffle/woodWinnerMask", 440, 372, maskBox(2, 0.06)},
-        {"raffle/woodBGMask", 440, 360, maskBox(2, 0.06)},
+        // The next draw's board is clipped by this mask 14 units above its
+        // middle: the mask reaches 14 units further down (and up), so the
+        // board keeps its bottom rim and rounded corners.
+        {"raffle/woodBGMask", 440, 416, maskBox(2, 0.052)},
         {"raffle/imgTicket_empty", 180, 76, gradientPlate(paper, rgb(220, 200, 160), kDeepGold, 0.2)},
         {"raffle/imgTicket_invalid", 180, 76, gradientPlate(rgb(200, 190, 180), rgb(150, 140, 130), red, 0.2)},
-        {"raffle/woodBG_detail", 60, 60, wordedDisc(kGold, kDeepGold, "")},
+        // The board's corner ornament: a gingerbread heart with white icing.
+        {"raffle/woodBG_detail", 60, 60, [](engine::Group& g, double w, double h) {
+             const engine::Color ginger = rgb(170, 90, 40);
+             engine::Circle::create(&g, w * 0.32, h * 0.38, w * 0.22)->setFill(ginger);
+             engine::Circle::create(&g, w * 0.68, h * 0.38, w * 0.22)->setFill(ginger);
+             polygon(g, {{w * 0.11, h * 0.46}, {w * 0.89, h * 0.46}, {w * 0.5, h * 0.92}})->setFill(ginger);
+             for (const double x : {0.3, 0.5, 0.7}) engine::Circle::create(&g, w * x, h * 0.5, w * 0.05)->setFill(kWhite);
+         }},
         {"raffle/btnPastStreams", 180, 60, gradientPlate(rgb(40, 120, 220), rgb(10, 50, 120), kWhite)},
         {"raffle/woodStreamBG", 440, 360, stream},
         {"raffle/woodStreamBG_prizes_2", 440, 360, prizesBoard(board)},
@@ -213,6 +259,43 @@ std::vector<Picture> rewardPictures() {
             {"rewards/PersonalJackpotBooster_x3", 160, 160, wordedDisc(rgb(250, 150, 60), rgb(170, 60, 20), "x3")}};
 }
 
+
+// The porthole's glass: a faint blue pane with two white glints and a thin rim.
+void glassPane(engine::Group& g, double w, double h) {
+    auto pane = engine::Circle::create(&g, w / 2, h / 2, w / 2 - 2);
+    pane->setFill(engine::Color{0.75, 0.88, 1, 0.18});
+    pane->setStroke(engine::Color{1, 1, 1, 0.45}, 2);
+    strokes(g, {{w * 0.28, h * 0.42}, {w * 0.36, h * 0.3}, {w * 0.48, h * 0.22}}, engine::Color{1, 1, 1, 0.6}, w * 0.04);
+    strokes(g, {{w * 0.3, h * 0.55}, {w * 0.34, h * 0.47}}, engine::Color{1, 1, 1, 0.45}, w * 0.03);
+}
+
+// The waitress: a dirndl (green bodice, white blouse, red apron) and a face
+// under braided blond hair.
+void madlBody(engine::Group& g, double w, double h) {
+    auto skirt = polygon(g, {{w * 0.22, h * 0.42}, {w * 0.78, h * 0.42}, {w * 0.98, h}, {w * 0.02, h}});
+    skirt->setFill(engine::LinearGradient{rgb(40, 120, 60), rgb(20, 70, 35)});
+    auto apron = polygon(g, {{w * 0.36, h * 0.45}, {w * 0.64, h * 0.45}, {w * 0.74, h}, {w * 0.26, h}});
+    apron->setFill(engine::LinearGradient{rgb(230, 70, 80), rgb(170, 30, 45)});
+    auto blouse = engine::RoundedRect::create(&g, w / 2, h * 0.22, w * 0.6, h * 0.4, w * 0.12);
+    blouse->setFill(kWhite);
+    auto bodice = engine::RoundedRect::create(&g, w / 2, h * 0.32, w * 0.44, h * 0.26, w * 0.06);
+    bodice->setFill(rgb(40, 120, 60));
+    for (const double y : {0.26, 0.34}) strokes(g, {{w * 0.4, h * y}, {w * 0.6, h * y}}, kWhite, 2);
+}
+
+void madlHead(engine::Group& g, double w, double h) {
+    const engine::Color hair = rgb(250, 205, 90);
+    for (const double x : {0.16, 0.84}) {
+        auto braid = engine::RoundedRect::create(&g, w * x, h * 0.68, w * 0.16, h * 0.5, w * 0.08);
+        braid->setFill(hair);
+    }
+    engine::Circle::create(&g, w / 2, h * 0.46, w * 0.4)->setFill(hair);
+    auto face = engine::Circle::create(&g, w / 2, h * 0.56, w * 0.32);
+    face->setFill(engine::LinearGradient{rgb(255, 225, 200), rgb(240, 190, 160)});
+    for (const double x : {0.4, 0.6}) engine::Circle::create(&g, w * x, h * 0.54, w * 0.04)->setFill(rgb(40, 30, 30));
+    strokes(g, {{w * 0.42, h * 0.68}, {w * 0.5, h * 0.72}, {w * 0.58, h * 0.68}}, rgb(190, 60, 70), 2);
+}
+
 }  // namespace
 
 bool drawBankVaultPack(const std::filesystem::path& folder) {
@@ -242,8 +325,19 @@ bool drawBankVaultPack(const std::filesystem::path& folder) {
     for (auto& picture : plusPictures()) pictures.push_back(std::move(picture));
     for (auto& picture : rafflePictures()) pictures.push_back(std::move(picture));
     bool ok = drawAll(pack, pictures);
-    ok &= drawStandInSkeleton(pack, "glass.atlas", {"glass.json"}, {"idle", "opening"}, kSteel);
-    ok &= drawStandInSkeleton(pack, "wiesnmadl.atlas", {"wiesnmadl.json"}, {"spreadBeer", "idle", "hide"}, kBeer);
+    // Shown at a quarter of their size: the glass over the safe's porthole
+    // (58 units across, at the safe's middle) and the waitress who rises from
+    // the screen's bottom edge between the lower tiles, steins held up.
+    ok &= drawStandInRig(pack, "glass.atlas", "glass.png", {{"glass.json", {{"pane", "glass_pane", 232, 232, 0, 0}}}},
+                         {{"glass_pane", 140, 140, glassPane}}, {"idle", "opening"});
+    ok &= drawStandInRig(pack, "wiesnmadl.atlas", "wiesnmadl.png",
+                         {{"wiesnmadl.json",
+                           {{"body", "madl_body", 130, 180, 0, 90},
+                            {"head", "madl_head", 110, 120, 0, 236},
+                            {"steinLeft", "madl_stein", 60, 72, -88, 290},
+                            {"steinRight", "madl_stein", 60, 72, 88, 290}}}},
+                         {{"madl_body", 80, 110, madlBody}, {"madl_head", 70, 76, madlHead}, {"madl_stein", 40, 48, stein}},
+                         {"spreadBeer", "idle", "hide"});
     ok &= drawStandInSkeleton(pack, "collectItem.atlas", {"collectItem.json"}, {"collect", "collect2"}, kGold,
                                "collectItem_page.png");
     return ok;

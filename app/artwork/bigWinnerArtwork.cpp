@@ -55,8 +55,14 @@ void bolt(Group& g, double w, double h) {
         ->setFill(rgb(255, 240, 120));
 }
 
+// Rules between the overview's ten rows: the picture is shown centred at half
+// size (240 units high), its rows 14.65 units apart from 33 units above the
+// centre, so each rule lies half a row above and below a row's values.
 void lines(Group& g, double w, double h) {
-    for (int i = 0; i < 9; ++i) box(g, w / 2, h * (0.1 + 0.1 * i), w * 0.9, 2, rgb(255, 140, 60, 0.35));
+    for (int i = 0; i <= 10; ++i) {
+        const double units = -33 - 14.65 / 2 + 14.65 * i;
+        box(g, w / 2, h * (units + 120) / 240, w * 0.9, 2, rgb(255, 140, 60, 0.35));
+    }
 }
 
 void ringFrame(Group& g, double w, double h) {

@@ -1,11 +1,61 @@
 #include "app/artwork/bingoArtwork.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/artwork/ArtworkKit.h"
 
 namespace artwork {
+
+namespace {
+
+// The help picture: a headline and the game's three steps, each under a
+// picture (a slot's sevens, balls in the tank, a card with a full row).
+Paint helpPage(bool german, engine::Color top, engine::Color bottom) {
+    return [german, top, bottom](engine::Group& g, double w, double h) {
+        gradientPlate(top, bottom, kGold, 0.04)(g, w, h);
+        letter(g, german ? "So geht Bingo" : "How bingo works", w / 2, h * 0.14, h * 0.09, kGold);
+        const std::vector<std::pair<std::string, std::string>> steps =
+            german ? std::vector<std::pair<std::string, std::string>>{{"Spiele Slots und", "sammle Kugeln."},
+                                                                       {"Mit 30 Kugeln", "startet dein Bingo."},
+                                                                       {"Volle Reihen bringen", "Chips und Gewinne!"}}
+                   : std::vector<std::pair<std::string, std::string>>{{"Play slots and", "collect balls."},
+                                                                       {"With 30 balls", "your bingo starts."},
+                                                                       {"Full rows win", "chips and prizes!"}};
+        const engine::Color ballColours[] = {rgb(230, 60, 70), rgb(250, 180, 40), rgb(70, 190, 90), rgb(60, 140, 240)};
+        for (int i = 0; i < 3; ++i) {
+            const double cx = w * (0.2 + 0.3 * i), cy = h * 0.45;
+            auto card = engine::RoundedRect::create(&g, cx, cy, w * 0.24, h * 0.3, h * 0.03);
+            card->setFill(engine::Color{1, 1, 1, 0.12});
+            card->setStroke(kGold, 3);
+            if (i == 0) {
+                for (int k = -1; k <= 1; ++k) {
+                    box(g, cx + k * w * 0.05, cy, w * 0.045, h * 0.14, rgb(250, 245, 230));
+                    letter(g, "7", cx + k * w * 0.05, cy, h * 0.1, rgb(200, 30, 40));
+                }
+            } else if (i == 1) {
+                for (int k = 0; k < 4; ++k) {
+                    auto ball = engine::Circle::create(&g, cx + (k - 1.5) * w * 0.045, cy + (k % 2) * h * 0.04, h * 0.045);
+                    ball->setFill(ballColours[k]);
+                    ball->setStroke(kWhite, 2);
+                }
+            } else {
+                for (int r = 0; r < 3; ++r) {
+                    for (int c = 0; c < 3; ++c) {
+                        auto cell = engine::RoundedRect::create(&g, cx + (c - 1) * w * 0.05, cy + (r - 1) * h * 0.08,
+                                                                w * 0.042, h * 0.065, 4);
+                        cell->setFill(r == 1 ? kGold : rgb(246, 238, 255));
+                    }
+                }
+            }
+            letter(g, steps[static_cast<std::size_t>(i)].first, cx, h * 0.7, h * 0.045, kWhite);
+            letter(g, steps[static_cast<std::size_t>(i)].second, cx, h * 0.76, h * 0.045, kWhite);
+        }
+    };
+}
+
+}  // namespace
 
 bool drawBingoContent(const std::filesystem::path& contentFolder) {
     const engine::Color violet = rgb(122, 47, 176);
@@ -20,7 +70,8 @@ bool drawBingoContent(const std::filesystem::path& contentFolder) {
     const auto help = contentFolder / "events" / "bingo" / "infolayer";
     const auto winter = contentFolder / "events" / "xmas18-winteredition-info";
     for (const std::string part : {"", "_en", "_de"}) {
-        ok &= drawAll(help, {{"bg" + part, 1136, 640, wordedOn(gradientPlate(violet, night, kGold, 0.04), "Bingo rules", kWhite, 0.08)},
+        // Shown a pixel to a unit, as wide as the screen's content.
+        ok &= drawAll(help, {{"bg" + part, 568, 320, helpPage(part == "_de", violet, night)},
                              {"button" + part, 300, 80, wordedOn(gradientPlate(kGold, kDeepGold, kWhite, 0.45), "OK", kWhite, 0.5)}});
         ok &= drawAll(winter, {{"winter_info" + part, 600, 400, wordedOn(gradientPlate(rgb(200, 235, 255), rgb(60, 140, 220), kWhite, 0.08), "Winter prizes", kWhite, 0.12)},
                                {"winter_info_noprize" + part, 600, 400, wordedOn(gradientPlate(rgb(200, 235, 255), rgb(60, 140, 220), kWhite, 0.08), "Winter edition", kWhite, 0.12)}});
@@ -37,8 +88,9 @@ bool drawBingoContent(const std::filesystem::path& contentFolder) {
         {"bg_count", 110, 56, gradientPlate(rgb(50, 25, 70), rgb(25, 10, 40), kGold, 0.2)},
         {"icon_bg_count", 22, 22, ball(rgb(230, 60, 70))},
         {"btn_info", 26, 26, wordedOn(gradientPlate(blue, rgb(20, 60, 140), kWhite, 0.5), "i", kWhite, 0.6)},
-        {"illu_tank", 110, 110, gradientPlate(rgb(160, 200, 255, 0.5), rgb(90, 110, 200, 0.6), kGold, 0.5)},
-        {"illu_tank_glow", 120, 120, gradientPlate(rgb(255, 240, 160, 0.35), rgb(255, 200, 60, 0.2), rgb(255, 240, 160, 0.6), 0.5)},
+        // Inside the 110 wide card's gold rim, halo and all.
+        {"illu_tank", 98, 98, gradientPlate(rgb(160, 200, 255, 0.5), rgb(90, 110, 200, 0.6), kGold, 0.5)},
+        {"illu_tank_glow", 104, 104, gradientPlate(rgb(255, 240, 160, 0.35), rgb(255, 200, 60, 0.2), rgb(255, 240, 160, 0.6), 0.5)},
         {"bg_amount", 56, 24, gradientPlate(rgb(30, 15, 45), rgb(10, 5, 20), kGold, 0.4)},
         {"event_flag/event_flag", 30, 44, wordedOn(gradientPlate(violet, night, kGold, 0.2), "B", kWhite, 0.4)},
     };

@@ -4,6 +4,8 @@
 // 290 x 300 around its 5 by 5 grid of 51.4 x 51.7, the tank is 130 across
 // with its rolling balls 16 across, a chute ball 30 and the hand hint's
 // sheet two frames of 277 x 382 shown at 0.14.
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,20 @@ void hand(Group& g, double w, double h) {
     }
 }
 
+// The winter edition's badge: a blue disc with a white snowflake.
+void snowflakeBadge(Group& g, double w, double h) {
+    auto disc = engine::Circle::create(&g, w / 2, h / 2, w / 2 - 2);
+    disc->setFill(engine::LinearGradient{rgb(120, 190, 255), rgb(40, 100, 200)});
+    disc->setStroke(kWhite, 2);
+    const double r = w * 0.32;
+    for (int i = 0; i < 3; ++i) {
+        const double a = std::numbers::pi * i / 3;
+        strokes(g, {{w / 2 - r * std::cos(a), h / 2 - r * std::sin(a)}, {w / 2 + r * std::cos(a), h / 2 + r * std::sin(a)}},
+                kWhite, 3);
+    }
+    engine::Circle::create(&g, w / 2, h / 2, w * 0.07)->setFill(kWhite);
+}
+
 std::vector<Picture> pictures() {
     const std::string p = "bingo/";
     std::vector<Picture> list = {
@@ -61,7 +77,7 @@ std::vector<Picture> pictures() {
         {p + "card_select", 96, 96, icon(rgb(255, 220, 90), rgb(240, 150, 20), "")},
         {p + "card_select_blitz", 80, 80, star()},
         {p + "card_prize_generic", 120, 120, icon(rgb(255, 220, 90), rgb(200, 120, 20), "$")},
-        {p + "winter_edition_badge", 60, 60, icon(rgb(200, 235, 255), rgb(60, 140, 220), "*")},
+        {p + "winter_edition_badge", 60, 60, snowflakeBadge},
         {p + "logo_inline_en", 400, 80, headline("BINGO", kViolet, kNight)},
         {p + "logo_inline_de", 400, 80, headline("BINGO", kViolet, kNight)},
         {p + "countdown_3", 240, 240, icon(kViolet, kNight, "3")},
@@ -79,7 +95,15 @@ std::vector<Picture> pictures() {
         {p + "btn_purple", 320, 80, gradientPlate(rgb(170, 90, 230), kNight, kGold, 0.45)},
         // The reward view: panels, prize, divider, titles, coins and the flash.
         {p + "bingo_bg", 760, 560, panel(kViolet, kNight)},
-        {p + "bingo_box", 200, 200, gradientPlate(kNight, rgb(20, 10, 60), kGold, 0.1)},
+        // Shown 20 below the panel's middle under a headline 40 above it: the
+        // plate starts 8 units into the picture, clear of the headline, and
+        // reaches past the chips label 62 below the middle.
+        {p + "bingo_box", 200, 220,
+         [](Group& g, double w, double h) {
+             auto plate = Group::create(&g);
+             plate->setPosition(0, 16);
+             gradientPlate(kNight, rgb(20, 10, 60), kGold, 0.1)(*plate, w, h - 16);
+         }},
         {p + "bingo_prize_generic", 100, 100, icon(rgb(255, 220, 90), rgb(200, 120, 20), "$")},
         {p + "divider", 500, 8, bar(kGold)},
         {p + "bingo_title_en", 400, 80, headline("BINGO!", kViolet, kNight)},

@@ -64,7 +64,11 @@ Paint gift(engine::Color colour, std::string word) {
 
 void fill(Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, engine::LinearGradient{kBlush, kRose}); }
 
-void solid(Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, kWhite); }
+// The tube's inside, rounded as the tube is, so its fill keeps within the rim.
+void tubeMask(Group& g, double w, double h) {
+    box(g, w / 2, h / 2, w, h, engine::Color{0, 0, 0, 1});
+    engine::RoundedRect::create(&g, w / 2, h / 2, w, h, w * 0.45)->setFill(kWhite);
+}
 
 void barBack(Group& g, double w, double h) { gradientPlate(kPlum, rgb(50, 10, 40), kGold, 0.4)(g, w, h); }
 
@@ -117,7 +121,7 @@ bool drawBonusBazarContent(const std::filesystem::path& contentFolder) {
                                      {"bar_fill_end", 30, 6, cap},
                                      {"bar_reflection", 30, 90, gloss},
                                      // a mask is drawn at twice its size, as masks are made at half scale
-                                     {"bar_mask", 60, 180, solid},
+                                     {"bar_mask", 60, 180, tubeMask},
                                      {"quest_bg_icon", 26, 26, wordedDisc(kGold, kDeepGold, "")},
                                      {"bg_item_icon", 44, 40, heart},
                                      {"event_btn", 96, 34, gradientPlate(kGreen, kDeepGreen, kWhite, 0.4)},

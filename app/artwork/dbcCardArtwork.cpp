@@ -1,6 +1,7 @@
 #include "app/artwork/dbcCardArtwork.h"
 
 #include <string>
+#include <utility>
 
 #include "app/artwork/ArtworkKit.h"
 
@@ -38,11 +39,25 @@ void coin(Group& g, double w, double h) {
     letter(g, "*", w / 2, h / 2, h * 0.6, kWhite);
 }
 
-// Two chevrons either side of the counter.
+// Two chevrons either side of the counter, inside the picture's edges.
 void arrows(Group& g, double w, double h) {
     const engine::Color glow = rgb(255, 240, 120);
-    strokes(g, {{w * 0.08, h * 0.2}, {0, h * 0.5}, {w * 0.08, h * 0.8}}, glow, 3);
-    strokes(g, {{w * 0.92, h * 0.2}, {w, h * 0.5}, {w * 0.92, h * 0.8}}, glow, 3);
+    strokes(g, {{w * 0.12, h * 0.2}, {w * 0.04, h * 0.5}, {w * 0.12, h * 0.8}}, glow, 3);
+    strokes(g, {{w * 0.88, h * 0.2}, {w * 0.96, h * 0.5}, {w * 0.88, h * 0.8}}, glow, 3);
+}
+
+// The cookie counter's plate, a cookie at its left end beside the count.
+Paint cookiePlate(engine::Color top, engine::Color bottom) {
+    return [=](Group& g, double w, double h) {
+        gradientPlate(top, bottom, kDeepGold, 0.5)(g, w, h);
+        const double r = h * 0.32, cx = h * 0.55;
+        auto cookie = engine::Circle::create(&g, cx, h / 2, r);
+        cookie->setFill(engine::LinearGradient{rgb(235, 185, 110), rgb(180, 120, 60)});
+        cookie->setStroke(rgb(110, 65, 30), 1.5);
+        for (const auto& [dx, dy] : {std::pair{-0.35, -0.3}, std::pair{0.3, -0.1}, std::pair{-0.05, 0.4}}) {
+            engine::Circle::create(&g, cx + dx * r, h / 2 + dy * r, r * 0.16)->setFill(rgb(70, 40, 20));
+        }
+    };
 }
 
 // The card's pictures in one calendar folder, in the edition's colours.
@@ -53,15 +68,16 @@ bool drawCardFolder(const std::filesystem::path& folder, engine::Color top, engi
                     {"logo/logo", 100, 44, logo(rgb(250, 170, 210), rgb(200, 70, 140), name)},
                     {"quest_bg", 106, 40, plate(rgb(30, 80, 35), rgb(15, 50, 20))},
                     {"info_btn", 26, 26, plate(rgb(60, 120, 200), rgb(20, 60, 140), "i")},
-                    {"star_amount_bg", 110, 34, plate(rgb(30, 60, 30), rgb(10, 30, 10))},
+                    // Inside the card's 110 units, clear of its gold rim.
+                    {"star_amount_bg", 100, 34, plate(rgb(30, 60, 30), rgb(10, 30, 10))},
                     {"star_ico", 28, 28, star},
                     {"dbcurrency", 28, 28, coin},
                     {"buy_btn", 24, 24, plate(rgb(120, 220, 90), rgb(40, 140, 40), "+")},
                     {"timer_bg", 90, 18, plate(rgb(60, 30, 60), rgb(30, 10, 30))},
-                    {"event_display_arrows", 110, 34, arrows},
-                    {"cookiebox_ico", 110, 40, plate(rgb(210, 150, 90), rgb(140, 90, 40))},
+                    {"event_display_arrows", 100, 34, arrows},
+                    {"cookiebox_ico", 100, 40, cookiePlate(rgb(210, 150, 90), rgb(140, 90, 40))},
                     {"event_btn", 110, 34, plate(rgb(250, 200, 60), rgb(220, 140, 20))},
-                    {"mask", 110, 34, maskBox()}});
+                    {"mask", 100, 34, maskBox()}});
 }
 
 // A welcome layer: the background, the two side pictures and the welcome

@@ -1,10 +1,53 @@
 #include "app/artwork/dbcClassicPrizesArtwork.h"
 
 #include <string>
+#include <vector>
 
 #include "app/artwork/ArtworkKit.h"
 
 namespace artwork {
+
+namespace {
+
+// The prizes page: its title, three places with what each wins (chips or a
+// prize, each beside its picture) and, for the year's end, the footnote that
+// the title's star points to.
+Paint prizeBoard(engine::Color top, engine::Color bottom, std::string title, bool chips, bool en, bool footnote) {
+    return [=](engine::Group& g, double w, double h) {
+        gradientPlate(top, bottom, kGold)(g, w, h);
+        // On a light top the title is dark blue, on a dark one white.
+        const bool lightTop = top.r + top.g + top.b > 2.4;
+        letter(g, title + (footnote ? " *" : ""), w / 2, h * 0.14, h * 0.1, lightTop ? rgb(20, 60, 130) : kWhite);
+        const char* chipAmounts[] = {"1.000.000", "500.000", "250.000"};
+        const char* prizesDe[] = {"Reise", "Fahrrad", "Tablet"};
+        const char* prizesEn[] = {"Trip", "Bike", "Tablet"};
+        for (int i = 0; i < 3; ++i) {
+            const double y = h * (0.34 + 0.18 * i);
+            auto row = engine::RoundedRect::create(&g, w / 2, y, w * 0.8, h * 0.15, h * 0.04);
+            row->setFill(engine::Color{0, 0, 0, 0.3});
+            letter(g, std::to_string(i + 1) + ".", w * 0.17, y, h * 0.08, kGold);
+            if (chips) {
+                for (int k = 0; k < 3; ++k) {
+                    auto chip = engine::Ellipse::create(&g, w * 0.3, y + h * (0.03 - 0.025 * k), w * 0.07, h * 0.04);
+                    chip->setFill(engine::LinearGradient{rgb(250, 90, 90), rgb(170, 30, 40)});
+                    chip->setStroke(kWhite, 1);
+                }
+            } else {
+                auto gift = engine::RoundedRect::create(&g, w * 0.3, y, w * 0.06, h * 0.1, 2);
+                gift->setFill(rgb(150, 70, 200));
+                box(g, w * 0.3, y, w * 0.012, h * 0.1, kGold);
+            }
+            const std::string what = chips ? std::string(chipAmounts[i]) + " Chips" : (en ? prizesEn[i] : prizesDe[i]);
+            letter(g, what, w * 0.6, y, h * 0.075, kWhite);
+        }
+        if (footnote) {
+            letter(g, en ? "* until the end of the year" : "* bis zum Jahresende", w / 2, h * 0.9, h * 0.05,
+                   rgb(255, 240, 200));
+        }
+    };
+}
+
+}  // namespace
 
 bool drawDbcClassicPrizesContent(const std::filesystem::path& contentFolder) {
     struct Folder {
@@ -26,8 +69,7 @@ bool drawDbcClassicPrizesContent(const std::filesystem::path& contentFolder) {
                                                          : (en ? "Prizes" : "Preise");
                 ok &= drawAll(contentFolder / "events" / ("dbc-" + f.theme) / ("prizes" + f.suffix) / kind,
                               {{"prizes_" + locale, 330, 210,
-                                wordedOn(gradientPlate(f.top, f.bottom, kGold), word + (f.suffix.empty() ? "" : " *"),
-                                         kWhite, 0.15)}});
+                                prizeBoard(f.top, f.bottom, word, kind == "chips", en, !f.suffix.empty())}});
             }
         }
     }

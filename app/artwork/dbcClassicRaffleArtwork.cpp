@@ -139,13 +139,16 @@ bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::
     }
     // The buy-ticket page.
     std::vector<Picture> buy = {{"layer_bg", 300, 230, plate(c.box, c.deepBox)},
-                                {"layer_bg_los_ico", 90, 60, plate(c.ticket, c.deepTicket, "1")}};
+                                // Low enough to leave the question above it clear.
+                                {"layer_bg_los_ico", 90, 46, plate(c.ticket, c.deepTicket, "1")}};
     // The live draw: its two boxes, the list's rows and the full-screen switch.
     std::vector<Picture> video = {
         {"bg_video", 220, 236, plate(c.box, c.deepBox)},
         {"bg_tickets", 190, 236, plate(c.box, c.deepBox)},
         {"bg_tickets_bottom", 156, 20, footFade(c.deepBox)},
-        {"ticket_slot", 150, 30, plate(rgb(90, 80, 110), rgb(60, 50, 80))},
+        // As wide as the filled rows above them: the pumpkin edition shows its
+        // tickets (170 wide) at 0.8, the others their small tickets whole.
+        {"ticket_slot", theme == "halloween19" ? 136 : 150, 30, plate(rgb(90, 80, 110), rgb(60, 50, 80))},
         {"ticket_active_small", 150, 30, plate(c.ticket, c.deepTicket)},
         {"ticket_active_small_win", 150, 30, plate(rgb(250, 220, 90), rgb(200, 150, 30))},
         {"btn_fullscreen", 20, 20, plate(rgb(60, 60, 70), rgb(20, 20, 30), "[ ]")},
@@ -154,7 +157,10 @@ bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::
     std::vector<Picture> top;
     if (theme != "xmas18") {
         top = {{theme == "halloween19" ? "count_bg" : "starcount_bg", 90, 30, plate(c.deepBox, c.box)},
-               {"layer_bg_star", 60, 60, wordedDisc(rgb(255, 240, 150), rgb(230, 170, 30), "*")}};
+               {"layer_bg_star", 60, 60, [](engine::Group& g, double w, double h) {
+                    polygon(g, starPoints(w / 2, h / 2, w * 0.45, w * 0.2))
+                        ->setFill(engine::LinearGradient{rgb(255, 240, 150), rgb(230, 170, 30)});
+                }}};
     }
     for (auto* list : {&main, &symbols, &intro, &bet, &buy, &top, &tip, &video}) {
         for (auto& picture : *list) {

@@ -43,16 +43,29 @@ bool writeText(const std::filesystem::path& file, const std::string& text) {
 // swings the pumpkin.
 bool drawPumpkinSkeleton(const std::filesystem::path& folder) {
     constexpr int kFace = 160, kGap = 2;
-    bool ok = draw(folder / "pumpkins.png", 2 * kFace + kGap, kFace, [](Group& g) {
-        auto lit = engine::Group::create(&g);
-        pumpkinFace(*lit, kFace, kFace, rgb(255, 170, 60), kPumpkin, true);
-        auto dark = engine::Group::create(&g);
-        dark->setPosition(kFace + kGap, 0);
-        pumpkinFace(*dark, kFace, kFace, rgb(200, 110, 50), kDeepPumpkin, false);
+    // Four faces side by side: lit and dark, then the last door's king, lit
+    // and dark, wearing a crown.
+    bool ok = draw(folder / "pumpkins.png", 4 * kFace + 3 * kGap, kFace, [](Group& g) {
+        for (int i = 0; i < 4; ++i) {
+            auto face = engine::Group::create(&g);
+            face->setPosition(i * (kFace + kGap), 0);
+            const bool lit = i % 2 == 0;
+            pumpkinFace(*face, kFace, kFace, lit ? rgb(255, 170, 60) : rgb(200, 110, 50), lit ? kPumpkin : kDeepPumpkin,
+                        lit);
+            if (i >= 2) {
+                const double w = kFace, h = kFace;
+                auto crown = polygon(*face, {{w * 0.32, h * 0.22}, {w * 0.32, h * 0.1}, {w * 0.41, h * 0.16},
+                                             {w * 0.5, h * 0.07}, {w * 0.59, h * 0.16}, {w * 0.68, h * 0.1},
+                                             {w * 0.68, h * 0.22}});
+                crown->setFill(engine::LinearGradient{rgb(255, 230, 90), rgb(210, 150, 20)});
+                crown->setStroke(rgb(120, 70, 10), 2);
+            }
+        }
     });
-    std::string atlas = "\npumpkins.png\nsize: " + std::to_string(2 * kFace + kGap) + "," + std::to_string(kFace) +
+    std::string atlas = "\npumpkins.png\nsize: " + std::to_string(4 * kFace + 3 * kGap) + "," + std::to_string(kFace) +
                         "\nformat: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n";
-    for (const auto& [name, x] : {std::pair<std::string, int>{"pumpkin_lit", 0}, {"pumpkin_dark", kFace + kGap}}) {
+    for (const auto& [name, x] : {std::pair<std::string, int>{"pumpkin_lit", 0}, {"pumpkin_dark", kFace + kGap},
+                                  {"pumpkin_lit_king", 2 * (kFace + kGap)}, {"pumpkin_dark_king", 3 * (kFace + kGap)}}) {
         atlas += name + "\n  rotate: false\n  xy: " + std::to_string(x) + ", 0\n  size: 160, 160\n  orig: 160, 160\n"
                  "  offset: 0, 0\n  index: -1\n";
     }
@@ -64,7 +77,9 @@ bool drawPumpkinSkeleton(const std::filesystem::path& folder) {
     for (int n = 1; n <= 16; ++n) {
         for (const auto& [state, region] : {std::pair<std::string, std::string>{"active_", "pumpkin_lit"},
                                             {"inactive_", "pumpkin_dark"}}) {
-            json attachment = {{"name", region}, {"width", 640}, {"height", 640}};
+            // Skin 16 is the last door's king.
+            const std::string worn = n == 16 ? region + "_king" : region;
+            json attachment = {{"name", worn}, {"width", 640}, {"height", 640}};
             json slot = {{"pumpkin", attachment}};
             skins.push_back({{"name", state + std::to_string(n)}, {"attachments", {{"pumpkin", slot}}}});
         }
@@ -146,15 +161,29 @@ bool drawDbcHalloweenPack(const std::filesystem::path& pack) {
         {"background/main_hills_2", 1600, 300, hills(rgb(60, 50, 100), rgb(35, 30, 70))},
         {"background/main_grass", 1480, 120, hills(kGrass, kMoss)},
         {"calendar/door_badge_raffle", 44, 44, wordedDisc(rgb(250, 220, 90), rgb(200, 150, 30), "T")},
-        {"calendar/btn_pumpkin", 150, 66, plate(rgb(120, 60, 150), rgb(70, 30, 100))},
-        {"ico_currency", 30, 30, wordedDisc(rgb(140, 255, 110), rgb(60, 170, 40), "")},
+        // The door's price tag stands 4.5 units below its price: the plate is
+        // drawn that much above the picture's middle, so the digits sit in it.
+        {"calendar/btn_pumpkin", 150, 80,
+         [](Group& g, double w, double h) {
+             auto body = engine::Group::create(&g);
+             body->setPosition(0, 1);
+             gradientPlate(rgb(120, 60, 150), rgb(70, 30, 100), kWhite)(*body, w, h - 20);
+         }},
+        // The calendar's currency, its stars, in the green of its wallet.
+        {"ico_currency", 30, 30,
+         [](Group& g, double w, double h) {
+             auto star = polygon(g, starPoints(w / 2, h * 0.53, w * 0.47, w * 0.2));
+             star->setFill(engine::LinearGradient{rgb(170, 255, 130), rgb(60, 170, 40)});
+             star->setStroke(kWhite, 1.5);
+         }},
         {"checkmark", 40, 40, wordedDisc(rgb(110, 220, 100), rgb(40, 140, 40), "OK")},
         {"calendar/buy_layer/reward_chips", 200, 200, wordedDisc(rgb(250, 220, 90), rgb(200, 150, 30), "$")},
         {"calendar/buy_layer/reward_raffle", 200, 200, wordedDisc(rgb(200, 120, 250), rgb(120, 60, 190), "T")},
         {"plus_feature/reward_hole", 90, 60, plate(rgb(40, 30, 60), rgb(20, 15, 30))},
         {"plus_feature/lock", 30, 36, plate(rgb(200, 200, 210), rgb(120, 120, 130))},
         {"plus_feature/plus_sign", 90, 90, wordedDisc(rgb(240, 90, 170), rgb(160, 40, 110), "+")},
-        {"plus_feature/plus_sign_button", 130, 40, plate(rgb(240, 90, 170), rgb(160, 40, 110))},
+        // Tall enough for its label, which the menu sets 3 units above its middle.
+        {"plus_feature/plus_sign_button", 150, 58, plate(rgb(240, 90, 170), rgb(160, 40, 110))},
         {"navigation/bg_menu", 110, 420, plate(rgb(70, 40, 100), rgb(40, 20, 60))},
         {"navigation/navi_bg", 110, 320, plate(rgb(70, 40, 100), rgb(40, 20, 60))},
         {"count_bg_plus", 150, 60, plate(rgb(40, 30, 70), rgb(20, 15, 40))},
@@ -166,7 +195,7 @@ bool drawDbcHalloweenPack(const std::filesystem::path& pack) {
         {"infolayer/infolayer_bg", 620, 420, plate(rgb(60, 30, 90), rgb(30, 15, 50))},
         {"how_to_layer/infolayer_bg", 1180, 680, plate(rgb(50, 25, 80), rgb(25, 12, 40))},
         {"how_to_layer/calendar/steps_bg", 1000, 320, stepsStrip},
-        {"how_to_layer/calendar/step_3", 110, 110, wordedDisc(rgb(240, 120, 30), rgb(170, 60, 10), "?")},
+        {"how_to_layer/calendar/step_3", 80, 80, wordedDisc(rgb(240, 120, 30), rgb(170, 60, 10), "?")},
         {"lotterie/lottery_main/navi_new_default", 110, 130, plate(rgb(90, 60, 130), rgb(50, 30, 80))},
         {"lotterie/lottery_main/navi_new_active", 110, 130, plate(rgb(70, 200, 70), rgb(30, 130, 30))},
         {"lotterie/lottery_main/navi_old_default", 110, 130, plate(rgb(120, 120, 130), rgb(70, 70, 80))},
@@ -190,8 +219,11 @@ bool drawDbcHalloweenPack(const std::filesystem::path& pack) {
     for (int d = 0; d <= 9; ++d) {
         for (const std::string type : {"on", "off"}) {
             pictures.push_back({"calendar/numbers/numbers_" + type + "_" + std::to_string(d), 90, 108,
+                                // Two digits of a number overlap by 26 of their
+                                // 45 units: each digit is narrow enough to stand
+                                // beside the other.
                                 [d, type](Group& g, double w, double h) {
-                                    letter(g, std::to_string(d), w / 2, h / 2, h * 0.9,
+                                    letter(g, std::to_string(d), w / 2, h / 2, h * 0.6,
                                            type == "on" ? rgb(255, 230, 90) : rgb(150, 140, 170));
                                 }});
         }

@@ -99,6 +99,42 @@ std::vector<Picture> mainPictures() {
     };
 }
 
+
+// A broadcast prize's disc with a drawing of the prize: a bike, a tablet or a
+// suitcase for a trip.
+Paint prizeDisc(const std::string& slug, engine::Color colour) {
+    const Paint plate = disc(colour, kDeepPlum, "");
+    return [plate, slug](engine::Group& g, double w, double h) {
+        plate(g, w, h);
+        const engine::Color ink = kWhite, dark = rgb(30, 30, 45);
+        if (slug == "bike") {
+            for (const double x : {0.3, 0.7}) {
+                auto wheel = engine::Circle::create(&g, w * x, h * 0.62, w * 0.14);
+                wheel->setFillColor(0, 0, 0, 0);
+                wheel->setStroke(ink, w * 0.04);
+            }
+            strokes(g, {{w * 0.3, h * 0.62}, {w * 0.45, h * 0.4}, {w * 0.62, h * 0.4}, {w * 0.7, h * 0.62}}, ink, w * 0.04);
+            strokes(g, {{w * 0.45, h * 0.4}, {w * 0.52, h * 0.62}, {w * 0.62, h * 0.4}}, ink, w * 0.04);
+            strokes(g, {{w * 0.62, h * 0.4}, {w * 0.6, h * 0.3}, {w * 0.68, h * 0.3}}, ink, w * 0.04);
+        } else if (slug == "tablet") {
+            auto body = engine::RoundedRect::create(&g, w / 2, h / 2, w * 0.44, h * 0.58, w * 0.06);
+            body->setFill(dark);
+            body->setStroke(ink, w * 0.03);
+            auto screen = engine::RoundedRect::create(&g, w / 2, h * 0.47, w * 0.34, h * 0.42, w * 0.02);
+            screen->setFill(engine::LinearGradient{rgb(120, 200, 255), rgb(40, 110, 200)});
+            engine::Circle::create(&g, w / 2, h * 0.74, w * 0.025)->setFill(ink);
+        } else {
+            auto handle = engine::RoundedRect::create(&g, w / 2, h * 0.33, w * 0.2, h * 0.12, w * 0.04);
+            handle->setFillColor(0, 0, 0, 0);
+            handle->setStroke(ink, w * 0.035);
+            auto caseBody = engine::RoundedRect::create(&g, w / 2, h * 0.58, w * 0.52, h * 0.38, w * 0.06);
+            caseBody->setFill(engine::LinearGradient{rgb(200, 110, 50), rgb(140, 70, 30)});
+            caseBody->setStroke(ink, w * 0.03);
+            for (const double x : {0.38, 0.62}) box(g, w * x, h * 0.58, w * 0.04, h * 0.38, rgb(250, 220, 150));
+        }
+    };
+}
+
 }  // namespace
 
 bool drawDbcRafflePictures(const std::filesystem::path& pack) {
@@ -126,7 +162,7 @@ bool drawDbcRafflePictures(const std::filesystem::path& pack) {
     // The prizes the test server's broadcasts name.
     for (const auto& [slug, colour] : std::vector<std::pair<std::string, engine::Color>>{
              {"bike", rgb(90, 170, 220)}, {"tablet", rgb(150, 150, 170)}, {"trip", rgb(240, 160, 70)}}) {
-        pictures.push_back({"prizes_small/" + slug, 48, 48, wordedOn(disc(colour, kDeepPlum, ""), slug, kWhite, 0.25)});
+        pictures.push_back({"prizes_small/" + slug, 48, 48, prizeDisc(slug, colour)});
     }
     for (auto& picture : pictures) {
         picture.width *= kDensity;

@@ -308,6 +308,19 @@ bool drawStandInSkeleton(const std::filesystem::path& folder, const std::string&
     return ok;
 }
 
+bool drawStandInRig(const std::filesystem::path& folder, const std::string& atlas, const std::string& page,
+                    const std::vector<std::pair<std::string, std::vector<StandInRigPart>>>& skeletons,
+                    const std::vector<StandInRigRegion>& regions, const std::vector<std::string>& animations) {
+    Rig rig{".", atlas, page, {}, {}, animations};
+    for (const auto& [file, parts] : skeletons) {
+        SkeletonFile skeleton{file, {}};
+        for (const auto& p : parts) skeleton.parts.push_back({p.slot, p.region, p.width, p.height, p.x, p.y});
+        rig.skeletons.push_back(std::move(skeleton));
+    }
+    for (const auto& r : regions) rig.regions.push_back({r.name, r.width, r.height, r.paint});
+    return drawRig(folder, rig);
+}
+
 // The winter doors' Santa: a red coat with a white hem, and a bearded face
 // under a red cap.
 void santaBody(Group& g, double w, double h) {

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/display/Group.h"
 #include "engine/display/Paint.h"
 
 namespace artwork {
@@ -23,6 +26,23 @@ bool drawStandInSkeleton(const std::filesystem::path& folder, const std::string&
                          const std::vector<std::string>& jsonFiles, const std::vector<std::string>& animations,
                          engine::Color colour, const std::string& page = {},
                          const std::vector<std::string>& extraSkins = {});
+
+// A stand-in skeleton of drawn parts: each part (a bone under the root with
+// one region attachment, in skeleton units, y up) wears a region of one
+// atlas page painted side by side; every part sways a little in each
+// animation named.
+struct StandInRigPart {
+    std::string slot, region;
+    double width, height, x, y;
+};
+struct StandInRigRegion {
+    std::string name;
+    int width, height;
+    std::function<void(engine::Group&, double w, double h)> paint;
+};
+bool drawStandInRig(const std::filesystem::path& folder, const std::string& atlas, const std::string& page,
+                    const std::vector<std::pair<std::string, std::vector<StandInRigPart>>>& skeletons,
+                    const std::vector<StandInRigRegion>& regions, const std::vector<std::string>& animations);
 
 // The winter doors' Santa skeleton, one data file a day, in `animations`.
 bool drawWinterSantaRig(const std::filesystem::path& animations, const std::vector<std::string>& dayFiles);

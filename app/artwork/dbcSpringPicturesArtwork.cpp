@@ -217,6 +217,27 @@ void ticket(Group& g, double w, double h) {
     outlinedWord(g, "TICKET", w * 0.4, h / 2, h * 0.16, kWhite);
 }
 
+// The Plus page's door-reward panel: above each of its four tally figures
+// (a quarter of the panel apart, 30 units above its bottom) the picture of
+// what it counts: chips, mystery boxes, raffle tickets and boosters.
+void firstRewardPanel(Group& g, double w, double h) {
+    panel()(g, w, h);
+    const double size = h * 0.18, y = h * 0.63;
+    const std::vector<Paint> icons = {
+        chips, mysteryBox(rgb(150, 70, 200)), ticket, [](Group& c, double cw, double ch) {
+            auto flask = engine::Circle::create(&c, cw / 2, ch * 0.62, cw * 0.34);
+            flask->setFill(engine::LinearGradient{rgb(120, 220, 255), rgb(40, 110, 210)});
+            flask->setStroke(kWhite, 3);
+            box(c, cw / 2, ch * 0.2, cw * 0.24, ch * 0.2, rgb(200, 240, 255));
+            outlinedWord(c, "x2", cw / 2, ch * 0.62, ch * 0.26, kWhite);
+        }};
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        auto cell = engine::Group::create(&g);
+        cell->setPosition(w * (0.125 + 0.25 * static_cast<double>(i)) - size / 2, y - size / 2);
+        icons[i](*cell, size, size);
+    }
+}
+
 Paint rewardWord(engine::Color top, engine::Color bottom, std::string text) {
     return [=](Group& g, double w, double h) {
         disc(top, bottom, kGold)(g, w, h);
@@ -416,7 +437,7 @@ std::vector<Picture> plusPictures() {
             // On the Plus offer's top-left corner: small enough that, turned,
             // it stays clear of the side menu's tabs beside the full-screen page.
             at("plus_feature/plus_star", 44, 44, word(star(rgb(240, 110, 160), kGold), "+", 0.5)),
-            at("layer_plus_buy/bg_first_reward", 420, 170, panel()),
+            at("layer_plus_buy/bg_first_reward", 420, 170, firstRewardPanel),
             at("layer_plus_buy/bg_second_reward", 420, 90, panel()),
             at("layer_plus_buy/icon_plus", 44, 44, word(disc(rgb(240, 110, 160), rgb(170, 30, 90), kGold), "+", 0.6)),
             at("layer_plus_buy/img_cookiebox", 70, 60, cookieBox),

@@ -21,6 +21,15 @@ Paint plate(engine::Color top, engine::Color bottom, const std::string& word = {
     return wordedOn(gradientPlate(top, bottom, kWhite), word, kWhite, 0.4);
 }
 
+Paint boardingLamp(engine::Color bulb) {
+    return [bulb](Group& g, double w, double h) {
+        auto housing = engine::RoundedRect::create(&g, w / 2, h / 2, w - 2, h - 2, (h - 2) / 2);
+        housing->setFill(rgb(40, 45, 60));
+        housing->setStroke(kWhite, 1.5);
+        engine::Circle::create(&g, w / 2, h / 2, h * 0.3)->setFill(bulb);
+    };
+}
+
 Paint tile(const std::string& digit, engine::Color face) {
     return [digit, face](Group& g, double w, double h) {
         box(g, w / 2, h / 2, w - 2, h - 2, face);
@@ -47,7 +56,13 @@ std::vector<Picture> standingPieces(engine::Color top, engine::Color bottom) {
             {"btn_cta", 190, 54, plate(rgb(90, 200, 80), rgb(30, 130, 30))},
             {"btn_cancel", 190, 54, plate(rgb(60, 80, 140), rgb(20, 30, 70))},
             {"infolayer/infolayer_bg", 620, 420, plate(top, bottom)},
-            {"ico_star", 44, 44, wordedDisc(rgb(255, 240, 120), rgb(230, 170, 20), "*")},
+            // The calendar's currency: a gold star, a little narrower than the
+            // 12 units a price leaves it.
+            {"ico_star", 40, 40, [](Group& g, double w, double h) {
+                 auto star = polygon(g, starPoints(w / 2, h * 0.53, w * 0.46, w * 0.2));
+                 star->setFill(engine::LinearGradient{rgb(255, 240, 120), rgb(230, 170, 20)});
+                 star->setStroke(kWhite, 2);
+             }},
             {"faq/faq_bg", 620, 600, plate(top, bottom)},
             {"faq/faq_header", 560, 44, plate(rgb(60, 40, 120), rgb(30, 20, 70))},
             {"faq/faq_bg_bottom", 600, 40, gradientPlate(rgb(0, 0, 0), bottom, bottom)}};
@@ -127,10 +142,13 @@ bool drawDbcSummerPack(const std::filesystem::path& pack) {
         {"calendar/door_badge_lock", 44, 50, plate(rgb(200, 200, 210), rgb(120, 120, 130), "L")},
         {"calendar/door_bg", 170, 210, gradientPlate(kCard, rgb(220, 225, 230), kBlue, 0.08)},
         {"calendar/door_numbers_bg", 110, 76, plate(rgb(50, 50, 60), rgb(20, 20, 30))},
-        {"calendar/door_frame", 178, 218, gradientPlate(rgb(255, 240, 140), rgb(250, 200, 40), kWhite, 0.08)},
+        // Today's door: a yellow card of the door's own size and corners, its
+        // blue rim where the other doors have theirs.
+        {"calendar/door_frame", 170, 210, gradientPlate(rgb(255, 240, 140), rgb(250, 200, 40), kBlue, 0.08)},
         {"calendar/door_activeheader", 160, 42, plate(kBlue, rgb(10, 60, 140))},
-        {"calendar/door_lights1", 40, 20, wordedDisc(rgb(90, 90, 90), rgb(50, 50, 50), "")},
-        {"calendar/door_lights2", 40, 20, wordedDisc(rgb(120, 255, 120), rgb(40, 180, 40), "")},
+        // The boarding lamp, off and lit: a bulb in a dark housing.
+        {"calendar/door_lights1", 40, 20, boardingLamp(rgb(110, 110, 110))},
+        {"calendar/door_lights2", 40, 20, boardingLamp(rgb(120, 255, 120))},
         {"calendar/door_btn_open", 140, 42, plate(rgb(90, 200, 80), rgb(30, 130, 30))},
         {"calendar/door_badge_raffle", 44, 44, wordedDisc(rgb(250, 220, 90), rgb(200, 150, 30), "T")},
         {"calendar/polaroid_bg", 170, 205, gradientPlate(kWhite, rgb(235, 235, 235), rgb(180, 180, 180), 0.03)},
@@ -175,15 +193,17 @@ bool drawDbcXmas18Pack(const std::filesystem::path& pack) {
         {"background/background1", 2250, 200, hills(snow, rgb(200, 210, 235), 0.5)},
         {"calendar/calendar_gift", 150, 150, wordedDisc(rgb(250, 120, 160), rgb(200, 50, 100), "GIFT")},
         {"calendar/doors/door_locked", 190, 250, gradientPlate(rgb(120, 60, 150), rgb(70, 30, 100), kWhite, 0.1)},
-        // A small padlock: the door's month label ends just left of where it hangs.
+        // A small padlock: the door's month label ends just left of where it
+        // hangs, so the lock keeps to the right part of its picture.
         {"calendar/doors/door_badge_lock", 32, 40,
          [](Group& g, double w, double h) {
-             strokes(g, {{w * 0.28, h * 0.5}, {w * 0.28, h * 0.28}, {w * 0.5, h * 0.1}, {w * 0.72, h * 0.28},
-                         {w * 0.72, h * 0.5}},
-                     rgb(220, 220, 230), w * 0.12);
-             engine::RoundedRect::create(&g, w / 2, h * 0.7, w * 0.9, h * 0.5, w * 0.12)
+             const double cx = w * 0.64;
+             strokes(g, {{cx - w * 0.18, h * 0.5}, {cx - w * 0.18, h * 0.28}, {cx, h * 0.1}, {cx + w * 0.18, h * 0.28},
+                         {cx + w * 0.18, h * 0.5}},
+                     rgb(220, 220, 230), w * 0.1);
+             engine::RoundedRect::create(&g, cx, h * 0.7, w * 0.66, h * 0.46, w * 0.1)
                  ->setFill(engine::LinearGradient{rgb(200, 200, 210), rgb(120, 120, 130)});
-             engine::Circle::create(&g, w / 2, h * 0.68, w * 0.09)->setFill(rgb(60, 60, 70));
+             engine::Circle::create(&g, cx, h * 0.68, w * 0.08)->setFill(rgb(60, 60, 70));
          }},
         {"calendar/doors/door_active", 190, 250, gradientPlate(door, deepDoor, rgb(250, 210, 90), 0.1)},
         {"calendar/doors/door_gloss", 190, 250, [](Group& g, double w, double h) {
@@ -230,6 +250,8 @@ bool drawDbcXmas18Pack(const std::filesystem::path& pack) {
     };
     auto standing = standingPieces(rgb(120, 40, 60), rgb(70, 20, 40));
     for (auto& piece : standing) {
+        // Wide enough for a label beside the star at full size ("Jetzt spenden").
+        if (piece.name == "btn_cta" || piece.name == "btn_cancel") piece.width = 230;
         if (piece.name != "btn_cta") continue;
         // The theme's labels stand a little left of the middle: the right end
         // carries a star.

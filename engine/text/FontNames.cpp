@@ -44,7 +44,8 @@ const std::array<Entry, 16>& table() {
         // A script face stands in for the script face.
         {"ThirstyScriptRegular", face("Thirsty Script", kRegular), face("Lobster Two", kRegular)},
         {"TT-Hazelnuts ExtraBold", face("TT Hazelnuts", 800), face("DejaVu Sans", kBold)},
-        {"AzoSansUberW01-Regular", face("Azo Sans Uber", kRegular), face("DejaVu Sans", kBold)},
+        // A heavy geometric sans: the black Lato the app's other texts use is nearer than DejaVu.
+        {"AzoSansUberW01-Regular", face("Azo Sans Uber", kRegular), face("Lato", kBlack)},
         {"Marvex-Bold.otf", face("Marvex", kBold), face("DejaVu Sans", kBold)},
         {"Marvex-BoldItalic.otf", face("Marvex", kBold, FontStyle::Italic),
          face("DejaVu Sans", kBold, FontStyle::Oblique)},

@@ -100,7 +100,7 @@ void ShopTombolaNewTicketOverlay::present() {
     const std::string title = maxDrawTickets_ == 1
                                   ? kit::S_("shoptombola.got_ticket")
                                   : kit::S_("shoptombola.collected_amount", {{"amount", maxDrawTickets_}});
-    shoptombola::placeTitle(*shoptombola::createTitle(group, title, 28, 300), -h / 2 + 30, -h / 2);
+    shoptombola::placeTitle(*shoptombola::createTitle(group, title, 28, 300), -h / 2 + 30, -h / 2, kLotsTitleTopGap);
     ticketGrp_ = kit::_newGrp(&group);
     drawTickets(kAppearGapMs, kTurnGapMs);
     auto button = shoptombola::createBottomButton(group, t, kit::S_("shoptombola.my_raffle_tickets"),

@@ -114,10 +114,10 @@ void BigWinnerWinOverview::buildOverview() {
         box->setPosition(kInfoBoxX, kInfoBoxY);
         auto picture = kit::_newImg(box, images_ + "achtung-box");
         kit::Utils::createTextOption(box.get(), {.text = kit::S_("bigwinner.info_text"),
-                                                 .size = 7,
+                                                 .size = 9,
                                                  .font = FNT->bold(),
                                                  .shadowColor = "000000",
-                                                 .maxAreaWidth = picture->width() - 40});
+                                                 .maxAreaWidth = picture->width() - 18});
         box->setRotation(-3.5);
         tweens_->timer(kOlympTapFromMs, [this] { darkenerTaps_ = true; });
     }

@@ -45,7 +45,7 @@ std::shared_ptr<engine::Group> WelcomeView::createView(const Params& params) {
 
 void WelcomeView::createDefaultElements() {
     const std::string f = bingo::folder() + "/";
-    kit::_newImg(group_, f + "locked_layer_bg");
+    background_ = kit::_newImg(group_, f + "locked_layer_bg");
     auto tank = kit::_newGrp(group_);
     tank->setPosition(0, kWelcomeTankY);
     const int held = std::min(bingoManager->getBallsCount(), 100);
@@ -137,7 +137,10 @@ void WelcomeView::rollEfect() {
         b.hop = static_cast<double>(kit::_random(60, 230));
         b.phase = static_cast<double>(kit::_random(0, 20));
         bouncing_.push_back(b);
+        // The balls roll behind the tank and its count, in front of the background.
+        b.view->toBack();
     }
+    if (background_) background_->toBack();
     frameListener_ =
         engine::runtime().addFrameListener(std::weak_ptr<const void>(alive_), [this](const auto&) { onFrame(); });
 }

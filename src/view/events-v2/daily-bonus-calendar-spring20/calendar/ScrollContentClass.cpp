@@ -1,5 +1,6 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/ScrollContentClass.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -107,6 +108,18 @@ void ScrollContent::addFields(std::vector<std::unique_ptr<ContentField>> fields,
     if (background_) background_->onFieldsAdded();
 
     scrollView_->setScrollWidth(maxScrollWidth() + kit::_screenCenterX());
+    // A strip that lost doors at its end (the gift door once booked) glides
+    // back until its last door stands in the middle, instead of showing
+    // empty scenery past it.
+    if (!fields_.empty()) {
+        double lastDoorX = fields_.front()->view()->x();
+        for (const auto& field : fields_) lastDoorX = std::max(lastDoorX, field->view()->x());
+        const double lastX = layoutManager->getCenterX() - mainLayerX() - lastDoorX;
+        if (scrollView_->contentPosition().x < lastX - 1) {
+            scrollView_->stopMomentum();
+            scrollView_->scrollToPosition({.x = lastX, .timeMs = kSnapMs});
+        }
+    }
     foreground_ = kit::_newGrp();
     scrollView_->insert(foreground_);
     update(true);

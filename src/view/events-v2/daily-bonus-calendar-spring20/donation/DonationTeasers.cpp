@@ -32,6 +32,7 @@ namespace {
 constexpr const char* kContext = "donation teaser";
 constexpr const char* kKinds[] = {"today", "yesterday", "last_hour"};
 constexpr double kAvatarScale = 0.36;
+constexpr double kCardTitleY = -30;
 
 DonationTeaserSource& source() {
     static DonationTeaserSource linked;
@@ -137,7 +138,9 @@ void DonationLobbyTeaser::drawCard() {
     Card card{kind, {}, kit::_newGrp(content()), nullptr};
     const std::string folder = sourceText(source().themeFolder);
     if (!folder.empty()) {
-        kit::_newImg(card.view, folder + "/donation/teaser/" + kind + "_" + localizationManager->getLocaleShort());
+        // The card's title above the donator's avatar, which stands under it.
+        kit::_newImg(card.view, folder + "/donation/teaser/" + kind + "_" + localizationManager->getLocaleShort())
+            ->setY(kCardTitleY);
     }
     const json donor = source().donator ? source().donator(kind) : json();
     if (donor.is_object()) {

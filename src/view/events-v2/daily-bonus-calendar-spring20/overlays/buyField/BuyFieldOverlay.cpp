@@ -40,6 +40,7 @@ constexpr double kButtonsApart = 80;
 constexpr double kButtonsSlide = 60;
 constexpr std::int64_t kButtonsFadeMs = 300;
 constexpr double kRewardStageX = -55;
+constexpr double kHillsRaise = 10;
 constexpr double kPlusBoxX = 250;
 constexpr double kPlusPictureScale = 0.3;
 constexpr double kMysteryBoxScale = 1.4;
@@ -98,7 +99,10 @@ BuyFieldOverlay::~BuyFieldOverlay() { destroy(); }
 DoorScene makeSpringDoorScene(const std::shared_ptr<engine::Group>& scene, std::int64_t day) {
     DoorScene made;
     kit::_newImg(scene, themeImage("background/main_bg"));
-    kit::_newImg(scene, themeImage("background/main_hills_1"))->setScale(0.6, 0.6);
+    auto hills = kit::_newImg(scene, themeImage("background/main_hills_1"));
+    hills->setScale(0.6, 0.6);
+    // Raised so their foot ends behind the grass, not as a strip below it.
+    hills->setY(-kHillsRaise);
     made.skeletonFile = "day" + std::to_string((day + 1) % 3) + ".json";
     made.spine = kit::Anim::newSpine(scene.get(), {.atlasFile = "mask1.atlas",
                                                    .jsonFile = made.skeletonFile,

@@ -28,6 +28,9 @@ namespace jr = engine::json;
 
 constexpr double kPanelBounce = 0.2;
 constexpr double kTouchWidth = 130, kTouchHeight = 70;
+// The price button's share of the lower panel (the button is 120 wide), and
+// how far left of the panel's middle its title and text stand for it.
+constexpr double kPriceRoom = 124, kTextShift = -12;
 
 // A type or sub-type as text: numbers as whole numbers, anything else empty.
 std::string kindPart(const nlohmann::json& value) {
@@ -160,13 +163,18 @@ void PlusFeatureOverlay::buildLowerPanel() {
     const double w = frame ? frame->width() : 400;
     kit::_newImg(lower_, themeImage("layer_plus_buy/img_cookiebox"))->setX(-w / 2 + 50);
     kit::_newImg(lower_, themeImage("layer_plus_buy/icon_plus"))->setX(-w / 2 + 80);
+    lowerWidth_ = w;
+    // Between the box on the left and the price button at the right end.
     kit::TextOption title{.text = calendarText("plus_cookiebox_title"), .size = 16, .font = FontManager().bold()};
+    title.x = kTextShift;
     title.y = -15;
+    title.maxWidth = w - 2 * kPriceRoom;
     kit::Utils::createTextOption(lower_.get(), title);
     const auto amount = jsonvalues::toNumber(FeatureConfigManager::getValue("xmas2019", "extraCookieAmount"));
     kit::TextOption desc{.text = calendarText("plus_cookiebox_desc", {{"amount", amount.value_or(0)}}), .size = 12};
+    desc.x = kTextShift;
     desc.y = 10;
-    desc.maxAreaWidth = w - 140;
+    desc.maxAreaWidth = w - 2 * kPriceRoom;
     cookieText_ = kit::Utils::createTextOption(lower_.get(), desc);
 }
 
@@ -176,7 +184,8 @@ void PlusFeatureOverlay::addPriceButton() {
     if (!price || priceButton_) return;
     priceButton_ = kit::_newGrp(view());
     priceButton_->setName("priceButton");
-    priceButton_->setPosition(kit::_screenCenterX() - 110, 105);
+    // At the lower panel's right end, inside its rim.
+    priceButton_->setPosition(lowerWidth_ / 2 - kPriceRoom / 2 - 4, 105);
     kit::_newImg(priceButton_, themeImage("plus_feature/plus_btn"));
     priceLabel_ = kit::Utils::createTextOption(
         priceButton_.get(), kit::TextOption{.text = *price, .size = 16, .font = FontManager().bold(), .maxWidth = 110});

@@ -72,6 +72,7 @@ private:
     void buildLowerPanel();
 
     std::shared_ptr<engine::Group> upper_, lower_;
+    double lowerWidth_ = 400;
     std::shared_ptr<kit::TextObject> headline_, cookieText_;
     std::shared_ptr<Spine> animation_;
     PlusFigures figures_;

@@ -22,6 +22,7 @@ namespace dbc {
 namespace {
 
 constexpr const char* kSteps[] = {"play_slots_and_win", "open_door_every_day", "surprise_every_door"};
+constexpr double kStepMarkDown = 0.22;  // where the steps picture centres its marks
 
 std::string infoText(const std::string& key) {
     const auto* calendar = runningCalendar();
@@ -79,9 +80,10 @@ void ClassicCalendarInfo::drawHalloween() {
     headline->setY(-cy + headline->height() / 2 + 10);
     auto steps = kit::_newImg(group, themeImage("how_to_layer/calendar/steps_bg"));
     steps->setY(cy - steps->height() / 2 - 60);
-    // The third step's mark sits on the strip's upper edge, above its text.
+    // The third step's mark stands in the row of the strip's own two marks,
+    // a fifth of the strip below its top, above its text.
     kit::_newImg(group, themeImage("how_to_layer/calendar/step_3"))
-        ->setPosition(steps->width() / 3, steps->y() - steps->height() / 2);
+        ->setPosition(steps->width() / 3, steps->y() - steps->height() / 2 + steps->height() * kStepMarkDown);
     soundManager->playSFX("dbchalloween19/sounds/whoosh_monster", {}, 0, theme());
     for (int i = 0; i < 3; ++i) {
         kit::TextOption step;

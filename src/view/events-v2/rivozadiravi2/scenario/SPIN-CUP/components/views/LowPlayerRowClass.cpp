@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr double kAvatarSize = 46, kAvatarMaskScale = 0.34, kAvatarX = -12, kBadgeX = -38;
+constexpr double kAvatarSize = 46, kAvatarMaskScale = 0.34, kAvatarX = -12, kBadgeX = -33;
 constexpr double kTopTextY = -7, kTextY = -1, kTopAvatarY = 0.3;
 constexpr double kNameMaxWidth = 50, kRewardMaxWidth = 50, kRewardY = 17;
 // Name and points share the first line of the text group: the name starts
