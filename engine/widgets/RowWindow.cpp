@@ -1,0 +1,98 @@
+#include "engine/widgets/RowWindow.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/Runtime.h"
+#include "engine/widgets/ScrollView.h"
+
+namespace engine::widgets {
+
+std::vector<RowSpan> evenRows(std::size_t count, double first, double step, double length) {
+    std::vector<RowSpan> spans;
+    spans.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const double from = first + step * static_cast<double>(i);
+        spans.push_back({from, from + length});
+    }
+    return spans;
+}
+
+std::shared_ptr<RowWindow> RowWindow::create(const std::shared_ptr<ScrollView>& view, RowWindowOptions options) {
+    return std::make_shared<RowWindow>(view, std::move(options));
+}
+
+RowWindow::RowWindow(const std::shared_ptr<ScrollView>& view, RowWindowOptions options)
+    : view_(view), options_(std::move(options)) {}
+
+void RowWindow::setRows(std::vector<RowSpan> spans) {
+    dropAll();
+    spans_ = std::move(spans);
+    reach_.resize(spans_.size());
+    double reach = -std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < spans_.size(); ++i) {
+        reach = std::max(reach, spans_[i].to);
+        reach_[i] = reach;
+    }
+    follow();
+    update();
+}
+
+void RowWindow::clear() {
+    dropAll();
+    spans_.clear();
+    reach_.clear();
+}
+
+void RowWindow::dropAll() {
+    const std::size_t from = first_, to = end_;
+    first_ = end_ = 0;
+    if (options_.hide)
+        for (std::size_t i = from; i < to; ++i) options_.hide(i);
+}
+
+std::pair<std::size_t, std::size_t> RowWindow::rowsWithin(double from, double to) const {
+    const auto firstIt = std::partition_point(reach_.begin(), reach_.end(), [from](double r) { return r <= from; });
+    const auto endIt = std::partition_point(spans_.begin(), spans_.end(), [to](const RowSpan& s) { return s.from < to; });
+    const auto first = static_cast<std::size_t>(firstIt - reach_.begin());
+    const auto end = static_cast<std::size_t>(endIt - spans_.begin());
+    return end > first ? std::make_pair(first, end) : std::make_pair(std::size_t{0}, std::size_t{0});
+}
+
+// The frame listener belongs to the view, so it ends with it; it holds the
+// window weakly, so it also ends with the window.
+void RowWindow::follow() {
+    if (following_) return;
+    auto view = view_.lock();
+    if (!view) return;
+    std::weak_ptr<RowWindow> weak = weak_from_this();
+    if (weak.expired()) return;
+    following_ = true;
+    engine::runtime().addFrameListener(*view, [weak](const engine::FrameEvent&) {
+        if (auto window = weak.lock()) window->update();
+    });
+}
+
+void RowWindow::update() {
+    auto view = view_.lock();
+    if (!view || view->isRemoved() || updating_) return;
+    const Point at = view->contentPosition();
+    const double start = -(options_.horizontal ? at.x : at.y);
+    const double length = options_.horizontal ? view->width() : view->height();
+    const auto [lo, hi] = rowsWithin(start - options_.around, start + length + options_.around);
+    if (lo == first_ && hi == end_) return;
+    updating_ = true;
+    const std::size_t oldFirst = first_, oldEnd = end_;
+    first_ = lo;
+    end_ = hi;
+    // Dropped before made, so the list never holds both at once.
+    if (options_.hide)
+        for (std::size_t i = oldFirst; i < oldEnd; ++i)
+            if (i < lo || i >= hi) options_.hide(i);
+    if (options_.show)
+        for (std::size_t i = lo; i < hi; ++i)
+            if (i < oldFirst || i >= oldEnd) options_.show(i);
+    updating_ = false;
+}
+
+}  // namespace engine::widgets
