@@ -27,6 +27,21 @@ RowWindow::RowWindow(const std::shared_ptr<ScrollView>& view, RowWindowOptions o
 
 void RowWindow::setRows(std::vector<RowSpan> spans) {
     dropAll();
+    takeSpans(std::move(spans));
+    follow();
+    update();
+}
+
+void RowWindow::moveRows(std::vector<RowSpan> spans) {
+    if (spans.size() != spans_.size()) {
+        setRows(std::move(spans));
+        return;
+    }
+    takeSpans(std::move(spans));
+    update();
+}
+
+void RowWindow::takeSpans(std::vector<RowSpan> spans) {
     spans_ = std::move(spans);
     reach_.resize(spans_.size());
     double reach = -std::numeric_limits<double>::infinity();
@@ -34,8 +49,6 @@ void RowWindow::setRows(std::vector<RowSpan> spans) {
         reach = std::max(reach, spans_[i].to);
         reach_[i] = reach;
     }
-    follow();
-    update();
 }
 
 void RowWindow::clear() {

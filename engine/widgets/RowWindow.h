@@ -51,6 +51,10 @@ public:
 
     // Drops every made row and takes these rows, making those in reach now.
     void setRows(std::vector<RowSpan> spans);
+    // The same rows at new places: the made rows stay, those that left the
+    // reach go and those that came into it are made (as setRows for another
+    // count).
+    void moveRows(std::vector<RowSpan> spans);
     // Drops every made row and forgets the rows.
     void clear();
     // Makes and drops rows for where the content stands now (the frame
@@ -75,6 +79,7 @@ private:
     std::size_t first_ = 0, end_ = 0;
     bool following_ = false, updating_ = false;
 
+    void takeSpans(std::vector<RowSpan> spans);
     void follow();
     void dropAll();
 };
