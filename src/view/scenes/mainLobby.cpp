@@ -101,7 +101,7 @@ std::vector<GamesList::Entry> withCells(std::vector<GamesList::Entry> games) {
         for (const auto& record : records) {
             if (!record) continue;
             if (!size) size = ListCell::cellSize();
-            out.push_back({.width = size->first, .height = size->second, .cell = true,
+            out.push_back({.width = size->first, .height = size->second, .slug = {}, .cell = true,
                            .make = [record] { return std::make_shared<ListCell>(*record); }});
         }
     };
