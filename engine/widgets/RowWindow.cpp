@@ -33,11 +33,16 @@ void RowWindow::setRows(std::vector<RowSpan> spans) {
 }
 
 void RowWindow::moveRows(std::vector<RowSpan> spans) {
-    if (spans.size() != spans_.size()) {
-        setRows(std::move(spans));
-        return;
+    // Rows past the new end go first; the others keep what they made.
+    if (spans.size() < end_) {
+        const std::size_t from = std::max(first_, spans.size()), to = end_;
+        end_ = std::max(first_, spans.size());
+        if (end_ == first_) first_ = end_ = 0;
+        if (options_.hide)
+            for (std::size_t i = from; i < to; ++i) options_.hide(i);
     }
     takeSpans(std::move(spans));
+    follow();
     update();
 }
 

@@ -51,9 +51,9 @@ public:
 
     // Drops every made row and takes these rows, making those in reach now.
     void setRows(std::vector<RowSpan> spans);
-    // The same rows at new places: the made rows stay, those that left the
-    // reach go and those that came into it are made (as setRows for another
-    // count).
+    // The rows by index at new places, maybe more or fewer of them: a made
+    // row stays made while it is in reach, rows past the new end go, and
+    // those that came into reach are made.
     void moveRows(std::vector<RowSpan> spans);
     // Drops every made row and forgets the rows.
     void clear();
