@@ -114,6 +114,7 @@ void LeagueRankingView::build(const LeagueRankingVO& ranking, bool myRanking) {
         break;
     }
     list_->setScrollHeight(kRowStep * static_cast<double>(entries_.size()));
+    reachSet_ = false;
     // Only the rows near the frame are made, each with its avatar, so a long
     // ranking fetches the pictures of the rows a player can reach.
     window_ = engine::widgets::RowWindow::create(list_, {.around = 2 * kListHeight,
@@ -171,6 +172,12 @@ void LeagueRankingView::makeRow(std::size_t index) {
     }
     list_->insert(row);
     rows_[index] = row;
+    // The list ends where the last row's box ends, as it would measured with
+    // every row made.
+    if (!reachSet_) {
+        reachSet_ = true;
+        list_->setScrollHeight(rowY(entries_.size() - 1) + row->height() / 2);
+    }
 }
 
 void LeagueRankingView::destroy() {

@@ -38,5 +38,6 @@ private:
     std::shared_ptr<engine::DisplayObject> spinner_;
     std::vector<LeagueRankingVO::Entry> entries_;
     std::string me_;
+    bool reachSet_ = false;
     std::vector<std::shared_ptr<engine::Group>> rows_;
 };
