@@ -77,6 +77,21 @@ std::pair<std::size_t, std::size_t> RowWindow::rowsWithin(double from, double to
     return end > first ? std::make_pair(first, end) : std::make_pair(std::size_t{0}, std::size_t{0});
 }
 
+void RowWindow::insertInOrder(std::size_t row, const std::shared_ptr<DisplayObject>& object,
+                              const std::function<const DisplayObject*(std::size_t)>& objectOf) const {
+    auto view = view_.lock();
+    if (!view || !object) return;
+    std::size_t at = Group::kOnTop;
+    for (std::size_t next = row + 1; next < end_; ++next) {
+        const DisplayObject* above = objectOf ? objectOf(next) : nullptr;
+        if (!above) continue;
+        const int found = view->content()->indexOf(*above);
+        if (found >= 0) at = static_cast<std::size_t>(found);
+        break;
+    }
+    view->insert(at, object);
+}
+
 // The frame listener belongs to the view, so it ends with it; it holds the
 // window weakly, so it also ends with the window.
 void RowWindow::follow() {
@@ -96,7 +111,7 @@ void RowWindow::update() {
     if (!view || view->isRemoved() || updating_) return;
     const Point at = view->contentPosition();
     const double start = -(options_.horizontal ? at.x : at.y);
-    const double length = options_.horizontal ? view->width() : view->height();
+    const double length = std::max(0.0, options_.horizontal ? view->width() : view->height());
     const auto [lo, hi] = rowsWithin(start - options_.around, start + length + options_.around);
     if (lo == first_ && hi == end_) return;
     updating_ = true;

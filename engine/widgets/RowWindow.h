@@ -5,6 +5,10 @@
 #include <memory>
 #include <vector>
 
+namespace engine {
+class DisplayObject;
+}
+
 namespace engine::widgets {
 
 class ScrollView;
@@ -61,6 +65,13 @@ public:
     // listener calls it; an owner that moves the content calls it to see the
     // rows at once).
     void update();
+
+    // Puts a row's object into the view's content below the next made row's
+    // object (objectOf answers a made row's object, or null), so that rows
+    // overlapping their neighbours are drawn in list order whichever was
+    // made first.
+    void insertInOrder(std::size_t row, const std::shared_ptr<DisplayObject>& object,
+                       const std::function<const DisplayObject*(std::size_t)>& objectOf) const;
 
     std::size_t rowCount() const { return spans_.size(); }
     // The made rows: first() up to end(), end() excluded; both 0 when none.

@@ -67,8 +67,6 @@ void GamesList::place(LobbyItem& item, std::size_t index) const {
     item.group()->setPosition(slots_[index].x, slots_[index].y);
 }
 
-// Made in place order among the made items, so neighbours overlap as they
-// would with every item there.
 void GamesList::makePlace(std::size_t index) {
     const auto& entry = entries_[index];
     auto item = entry.make ? entry.make() : nullptr;
@@ -76,14 +74,9 @@ void GamesList::makePlace(std::size_t index) {
     item->itemWidth = entry.width;
     item->itemHeight = entry.height;
     place(*item, index);
-    std::size_t at = engine::Group::kOnTop;
-    for (std::size_t next = index + 1; next < order_.size() && window_->isMade(next); ++next) {
-        if (!order_[next]) continue;
-        const int found = scroll_->content()->indexOf(*order_[next]->group());
-        if (found >= 0) at = static_cast<std::size_t>(found);
-        break;
-    }
-    scroll_->insert(at, item->group());
+    window_->insertInOrder(index, item->group(), [this](std::size_t i) -> const engine::DisplayObject* {
+        return order_[i] ? order_[i]->group().get() : nullptr;
+    });
     order_[index] = item;
     auto& slot = slots_[index];
     slot.inView = false;
