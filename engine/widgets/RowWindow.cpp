@@ -92,16 +92,15 @@ void RowWindow::insertInOrder(std::size_t row, const std::shared_ptr<DisplayObje
     view->insert(at, object);
 }
 
-// The frame listener belongs to the view, so it ends with it; it holds the
-// window weakly, so it also ends with the window.
+// The frame listener belongs to the window, so it goes with it (a list
+// filled again and again leaves no listeners behind); a removed view makes
+// it do nothing.
 void RowWindow::follow() {
     if (following_) return;
-    auto view = view_.lock();
-    if (!view) return;
     std::weak_ptr<RowWindow> weak = weak_from_this();
     if (weak.expired()) return;
     following_ = true;
-    engine::runtime().addFrameListener(*view, [weak](const engine::FrameEvent&) {
+    engine::runtime().addFrameListener(std::weak_ptr<const void>(weak), [weak](const engine::FrameEvent&) {
         if (auto window = weak.lock()) window->update();
     });
 }
