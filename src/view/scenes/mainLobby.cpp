@@ -1,7 +1,9 @@
 #include "src/view/scenes/mainLobby.h"
 
 #include <cmath>
+#include <optional>
 #include <set>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -92,11 +94,16 @@ std::set<std::size_t> fixedCellPositions() {
 // p-th game (0 the very first), so sticky games keep their order after it;
 // a position beyond the last game at the end. Cells of one position stand
 // in registry order.
-std::vector<std::shared_ptr<LobbyItem>> withCells(const std::vector<std::shared_ptr<LobbyItem>>& games) {
-    std::vector<std::shared_ptr<LobbyItem>> out;
-    auto addCells = [&out](const std::vector<TeaserRecordPtr>& records) {
-        for (const auto& record : records)
-            if (record) out.push_back(std::make_shared<ListCell>(*record));
+std::vector<GamesList::Entry> withCells(std::vector<GamesList::Entry> games) {
+    std::vector<GamesList::Entry> out;
+    std::optional<std::pair<double, double>> size;  // every cell's, read once
+    auto addCells = [&out, &size](const std::vector<TeaserRecordPtr>& records) {
+        for (const auto& record : records) {
+            if (!record) continue;
+            if (!size) size = ListCell::cellSize();
+            out.push_back({.width = size->first, .height = size->second, .slug = {}, .cell = true,
+                           .make = [record] { return std::make_shared<ListCell>(*record); }});
+        }
     };
     addCells(eventManager->getGameListTeaserList());
     const auto positions = fixedCellPositions();
@@ -104,7 +111,7 @@ std::vector<std::shared_ptr<LobbyItem>> withCells(const std::vector<std::shared_
     for (std::size_t i = 0; i <= games.size(); ++i) {
         for (; next != positions.end() && (*next <= i || i == games.size()); ++next)
             addCells(eventManager->getGameListTeaserListInPosition(static_cast<double>(*next)));
-        if (i < games.size()) out.push_back(games[i]);
+        if (i < games.size()) out.push_back(std::move(games[i]));
     }
     return out;
 }
@@ -210,30 +217,36 @@ void MainLobbyScene::startIntroTimer() {
     });
 }
 
-std::shared_ptr<LobbyItem> MainLobbyScene::makeItem(const std::string& entry, bool favouritesRow) const {
-    const json record = dataManager->getGameBySlug(entry);
+std::optional<GamesList::Entry> MainLobbyScene::entryFor(const std::string& entry, bool favouritesRow,
+                                                        const json* game) const {
+    const json record = game ? *game : dataManager->getGameBySlug(entry);
     const bool placeholder = entry == "seperator" || entry == "vip-slots" || entry == kLobbySlotBack;
-    if (!placeholder && !record.is_object()) return nullptr;  // left the game list
+    if (!placeholder && !record.is_object()) return std::nullopt;  // left the game list
     LobbyItemContext ctx;
     ctx.alternativeLobby = dataManager->isFeatureEnabled("pennacor-lobby") || realVuzidiManager->isRealVuzidiVisible();
     ctx.realVuzidiList = realVuzidiManager->isRealVuzidiVisible() && filter_ == "realVuzidi";
     ctx.tolvaneEdition = dataManager->isTolvaneApp() || dataManager->getBundleName() == "ambrelle";
     ctx.favouritesRow = favouritesRow;
     const auto choice = chooseLobbyItem(entry, record.is_object() ? record : json(), ctx);
-    if (choice.module.empty()) return nullptr;
-    std::shared_ptr<LobbyItem> item;
-    if (choice.module == kLobbySlotBack) {
-        item = std::make_shared<PlainEntry>(kLobbySlotBack, [](engine::Group& content) {
-            engine::Rect::create(&content, 0, 0, 20, 100)->setAlpha(0);
-        });
-    } else {
-        item = lobbyItemRegistry->createItem(choice.module, record.is_object() ? record : json(entry));
+    if (choice.module.empty()) return std::nullopt;
+    if (choice.module != kLobbySlotBack && !lobbyItemRegistry->containsItem(choice.module)) {
+        engine::log::warn("main lobby: no lobby item \"" + choice.module + "\" for \"" + entry + "\"; left out");
+        return std::nullopt;
     }
-    if (!item) return nullptr;
-    item->itemWidth = choice.width;
-    item->itemHeight = favouritesRow && ctx.alternativeLobby ? 230 : choice.height;
-    if (favouritesRow && ctx.alternativeLobby) item->itemWidth = 140;
-    return item;
+    GamesList::Entry out;
+    out.width = favouritesRow && ctx.alternativeLobby ? 140 : choice.width;
+    out.height = favouritesRow && ctx.alternativeLobby ? 230 : choice.height;
+    if (!placeholder) out.slug = engine::json::getString(record, "slug", {}, "GameRecord");
+    auto value = std::make_shared<const json>(record.is_object() ? record : json(entry));
+    out.make = [module = choice.module, value]() -> std::shared_ptr<LobbyItem> {
+        if (module == kLobbySlotBack) {
+            return std::make_shared<PlainEntry>(kLobbySlotBack, [](engine::Group& content) {
+                engine::Rect::create(&content, 0, 0, 20, 100)->setAlpha(0);
+            });
+        }
+        return lobbyItemRegistry->createItem(module, *value);
+    };
+    return out;
 }
 
 void MainLobbyScene::drawGamesList(const std::string& filter, bool effect) {
@@ -269,21 +282,35 @@ void MainLobbyScene::drawGamesList(const std::string& filter, bool effect) {
                       layoutManager->getBottom() - kBottomBarRoom - listTop);
     view()->insert(list_->view());
 
-    std::vector<std::shared_ptr<LobbyItem>> content, favourites;
+    // Each game's record found once, not once per entry.
+    std::unordered_map<std::string, const json*> records;
+    if (in.games->is_array()) {
+        for (const auto& game : *in.games) {
+            const json& slug = engine::json::field(game, "slug");
+            if (slug.is_string()) records.emplace(slug.get<std::string>(), &game);
+        }
+    }
+    const auto recordOf = [&records](const std::string& slug) -> const json* {
+        const auto found = records.find(slug);
+        return found == records.end() ? nullptr : found->second;
+    };
+    std::vector<GamesList::Entry> content, favourites;
     for (const auto& entry : entries)
-        if (auto item = makeItem(entry, false)) content.push_back(std::move(item));
+        if (auto item = entryFor(entry, false, recordOf(entry))) content.push_back(std::move(*item));
     // The cells stand in the filtered list, never in the player's own row.
-    content = withCells(content);
+    content = withCells(std::move(content));
     const auto favs = slugList(gameManager->getFavoriteGames());
     if ((!in.lastPlayed.empty() || !favs.empty()) && dataManager->hasLobbyFavs()) {
         for (const auto& slug : buildFavouritesRow(*in.games, favs, in.lastPlayed))
-            if (auto item = makeItem(slug, true)) favourites.push_back(std::move(item));
+            if (auto item = entryFor(slug, true, recordOf(slug))) favourites.push_back(std::move(*item));
     }
-    list_->fill(content, favourites, effect);
-    setUpBatch(0);
-
     if (filter_ != previousFilter_) list_->resetLastExitXPos();
     previousFilter_ = filter_;
+    const double exitX = list_->getLastExitXPos();
+    list_->fill(std::move(content), std::move(favourites), effect,
+                exitX < 0 ? std::nullopt : std::optional<double>(exitX));
+    setUpBatch(0);
+
     if (list_->getLastExitXPos() < 0)
         list_->scrollToStart();
     else
@@ -294,17 +321,13 @@ void MainLobbyScene::setUpBatch(std::size_t from) {
     engine::runtime().cancelTimer(batchTimer_);
     if (!list_ || !list_->view()) return;
     // The main items are set up first, then the favourites row before them.
-    const auto& items = list_->items();
-    const std::size_t total = items.size();
+    const std::size_t total = list_->size();
     const std::size_t favourites = list_->favouritesCount();
     const std::size_t to = std::min(total, from + kBatchSize);
     for (std::size_t k = from; k < to; ++k) {
         // k counts in set-up order: content (after the favourites), then favourites.
         const std::size_t place = k < total - favourites ? favourites + k : k - (total - favourites);
-        const auto item = items[place];
-        item->init();
-        if (k < kBatchSize) item->onIntoView(static_cast<int>(k) + 1);
-        list_->itemReady(place, k < kBatchSize);
+        list_->setUp(place, static_cast<int>(k) + 1, k < kBatchSize);
     }
     if (to >= total) return;
     std::weak_ptr<int> alive = alive_;
@@ -411,13 +434,7 @@ void MainLobbyScene::scrollToStart(bool toStart) {
 
 void MainLobbyScene::refreshGame(const std::string& slug) {
     if (!list_ || !list_->view() || uiManager->getCurrentScene() != this) return;
-    const bool favourite = [&] {
-        const auto& items = list_->items();
-        for (std::size_t i = 0; i < list_->favouritesCount() && i < items.size(); ++i)
-            if (items[i]->getSlug() == slug) return true;
-        return false;
-    }();
-    list_->refreshListIcon(slug, [this, slug, favourite] { return makeItem(slug, favourite); });
+    list_->refreshListIcon(slug, [this, slug](bool favouritesRow) { return entryFor(slug, favouritesRow); });
 }
 
 std::shared_ptr<LobbyItem> MainLobbyScene::getGameIcon(const std::string& slug) {

@@ -16,6 +16,7 @@
 #include "src/manager/uimanager/LobbyReloadHooks.h"
 #include "src/manager/uimanager/SceneHooks.h"
 #include "src/view/scenes/lobby/LobbyListHooks.h"
+#include "src/view/ui/components/gameslist.h"
 
 namespace engine {
 class SceneRegistry;
@@ -23,7 +24,6 @@ class SceneRegistry;
 namespace engine::widgets {
 class ScrollView;
 }
-class GamesList;
 class LobbyItem;
 class VideoAdsComponentClass;
 
@@ -113,7 +113,10 @@ public:
     void drawTeaser();
 
 private:
-    std::shared_ptr<LobbyItem> makeItem(const std::string& entry, bool favouritesRow) const;
+    // The list's entry for a game slug or a placeholder, with its record
+    // when the caller has it; nothing for an entry that makes no item.
+    std::optional<GamesList::Entry> entryFor(const std::string& entry, bool favouritesRow,
+                                             const nlohmann::json* game = nullptr) const;
     void setUpBatch(std::size_t from);
     void startIntroTimer();
     void redraw(const std::string& filter, bool effect, const std::function<void()>& onComplete);

@@ -1,5 +1,6 @@
 // The raffle's ticket pieces on the virtual clock: the match rule, ticket
 // slots, date badges and the small list following pushed drawings.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/files/FileSystem.h"
 #include "engine/render/Picture.h"
 #include "engine/render/PictureIo.h"
+#include "engine/widgets/ScrollView.h"
 #include "utils/kit/Globals.h"
 #include "engine/input/TouchTestHelpers.h"
 #include "engine/display/Image.h"
@@ -183,6 +185,34 @@ TEST_F(CalendarRaffleTest, TheSmallListTurnsIntoResultsOnTheFourthSymbol) {
     const auto* before = list.slots()[0].get();
     draw("1030");
     EXPECT_EQ(list.slots()[0].get(), before) << "a destroyed list hears no push";
+}
+
+// Thousands of tickets make only the slots near the frame; the empty slots
+// at the end are reached, and a drawing fills the made slots again.
+TEST_F(CalendarRaffleTest, ALongSmallListMakesOnlyTheSlotsNearTheFrame) {
+    constexpr std::size_t kTickets = 4000;
+    json tickets = json::array();
+    for (std::size_t i = 0; i < kTickets; ++i) tickets.push_back({1, 0, 3, 0});
+    state(tickets);
+    dbc::SmallRaffleList list(host, "b1");
+    const auto made = [&list] {
+        return std::count_if(list.slots().begin(), list.slots().end(), [](const auto& s) { return s != nullptr; });
+    };
+    ASSERT_EQ(list.slots().size(), kTickets + 5);
+    ASSERT_TRUE(list.slots().front());
+    EXPECT_LT(made(), 60);
+    // The slots stand in the scroll view's content.
+    auto* view = dynamic_cast<engine::widgets::ScrollView*>(list.slots().front()->view()->parent()->parent());
+    ASSERT_TRUE(view);
+    view->scrollToPosition({.y = view->height() - view->scrollHeight(), .timeMs = 0});
+    engine::runtime().advance(20);
+    ASSERT_TRUE(list.slots().back()) << "the last empty slot is made";
+    EXPECT_EQ(list.slots().back()->backgroundName(), "ticket_slot_main");
+    ASSERT_TRUE(list.slots()[kTickets - 1]);
+    EXPECT_EQ(list.slots()[kTickets - 1]->backgroundName(), "ticket_active");
+    EXPECT_FALSE(list.slots().front());
+    EXPECT_LT(made(), 60);
+    list.destroy();
 }
 
 TEST_F(CalendarRaffleTest, WithoutTicketsTheListHasFiveEmptySlotsAndAFutureOneSells) {

@@ -18,6 +18,7 @@
 #include "engine/display/Image.h"
 #include "engine/files/FileSystem.h"
 #include "engine/input/TouchEvent.h"
+#include "engine/input/TouchTestHelpers.h"
 #include "engine/platform/native/WebView.h"
 #include "engine/render/Picture.h"
 #include "engine/render/PictureIo.h"
@@ -192,6 +193,36 @@ TEST_F(CalendarRaffleViewTest, OpensOnTheNextBroadcastOrHandsARunningOneWithVide
     ASSERT_TRUE(video->frame()->webView());
     EXPECT_EQ(video->frame()->webView()->url(), kStream);
     EXPECT_FALSE(box<dbc::SmallRaffleList>(view->rightBox())->buyButton());
+}
+
+// A strip of thousands of broadcasts makes only the badges near it; the
+// chosen one is centred, active and taps through the hit test.
+TEST_F(CalendarRaffleViewTest, ALongDateStripMakesOnlyTheBadgesNearIt) {
+    constexpr std::size_t kBroadcasts = 3000;
+    json broadcasts = json::array();
+    for (std::size_t i = 0; i < kBroadcasts; ++i) {
+        const auto at = static_cast<std::int64_t>(i) * 10;
+        broadcasts.push_back(viewBroadcast("b" + std::to_string(i), 1000 + at, 1001 + at, 1002 + at));
+    }
+    state(true, 10, broadcasts);
+    open("raffle", {{"broadcast", "b2500"}});
+    auto view = raffle();
+    ASSERT_TRUE(view);
+    const auto& badges = view->badges();
+    ASSERT_EQ(badges.size(), kBroadcasts);
+    const auto made = [&badges] { return std::count_if(badges.begin(), badges.end(), [](const auto& b) { return b != nullptr; }); };
+    EXPECT_LT(made(), 60);
+    ASSERT_TRUE(badges[2500]);
+    EXPECT_EQ(view->currentBroadcastId(), 2501u);
+    EXPECT_DOUBLE_EQ(contentX(*view), centredX(*view, 2501)) << "centred at once with a slug";
+    EXPECT_EQ(badges[2500]->bgActive()->alpha(), 1);
+    EXPECT_FALSE(badges.front());
+    ASSERT_TRUE(badges[2501]);
+    engine::input::tap(*badges[2501]->view());
+    EXPECT_EQ(view->currentBroadcastId(), 2502u);
+    engine::runtime().advance(1000);
+    EXPECT_LT(made(), 60);
+    EXPECT_EQ(badges[2501]->bgActive()->alpha(), 1);
 }
 
 TEST_F(CalendarRaffleViewTest, TappingADateRebuildsTheBoxesAndCentresItsBadge) {

@@ -1,6 +1,7 @@
 // The first generation's raffle page in its three themes on the virtual
 // clock: the date strip and its hand-over to the live view, the ticket and
 // winner lists each theme draws, and the raffle introduction.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -260,6 +261,29 @@ TEST_F(ClassicRaffleTest, TheBuyRowShowsWhileTicketsAreOnSale) {
         EXPECT_EQ(host->shown.back(), (std::pair<std::string, json>{"buyraffleticket", {{"broadcast", c.slug}}}));
         host->shown.clear();
     }
+}
+
+// Thousands of tickets make only the rows near the frame; the last one and
+// the empty slots after it are reached at the end.
+TEST_F(ClassicRaffleTest, ALongTicketListMakesOnlyTheRowsNearTheFrame) {
+    constexpr std::size_t kTickets = 5000;
+    json tickets = json::array();
+    for (std::size_t i = 0; i < kTickets; ++i) tickets.push_back(raffleTicket("yesterday", "pending", {0, 1, 2, 3}));
+    start("halloween19", true, tickets);
+    auto list = make<RaffleListBox>("yesterday");
+    const auto& rows = list->rows();
+    ASSERT_EQ(rows.size(), kTickets);
+    const auto made = [&rows] { return std::count_if(rows.begin(), rows.end(), [](const auto& r) { return r != nullptr; }); };
+    ASSERT_TRUE(rows.front());
+    EXPECT_LT(made(), 60);
+    auto view = list->scrollView();
+    view->scrollToPosition({.y = view->height() - view->scrollHeight(), .timeMs = 0});
+    engine::runtime().advance(20);
+    ASSERT_TRUE(rows.back()) << "the last ticket is made";
+    EXPECT_FALSE(rows.front());
+    EXPECT_LT(made(), 60);
+    EXPECT_GT(list->slots().front()->y(), rows.back()->view()->y()) << "the empty slots follow the last ticket";
+    EXPECT_GT(rows.back()->view()->y(), rows[kTickets - 2]->view()->y());
 }
 
 TEST_F(ClassicRaffleTest, TicketRowsKeepTheServersOrderAndTheirThemesLook) {

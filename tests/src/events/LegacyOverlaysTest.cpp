@@ -1,3 +1,4 @@
+#include <algorithm>
 // The older event views' overlays: the booster info layer on the virtual
 // clock with remote pictures, the boards of the older events against the
 // test server, and the new-record frame.
@@ -16,6 +17,7 @@
 #include "engine/display/Shapes.h"
 #include "engine/files/FileSystem.h"
 #include "engine/input/TouchTestHelpers.h"
+#include "engine/widgets/ScrollView.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/loginSession.h"
 #include "src/manager/teaserManager.h"
@@ -322,10 +324,39 @@ TEST_F(LegacyBoardsTest, TheRowLimitAndTheOwnRows) {
         const bool ownInList = c.ownAt >= 0 && static_cast<std::size_t>(c.ownAt) < c.rows;
         EXPECT_EQ(overlay->rows().size(), c.rows + c.own);
         std::size_t ownViews = 0;
-        for (const auto& row : overlay->rows()) ownViews += row->name() == "leaderboard.row.own";
+        for (const auto& row : overlay->rows()) ownViews += row && row->name() == "leaderboard.row.own";
         EXPECT_EQ(ownViews, c.own + (ownInList ? 1 : 0));
         uiManager->hideOverlay();
     }
+}
+
+// A daily board of thousands places every row at once but makes only those
+// near the list's frame; the own row stays first and the last row is reached.
+TEST_F(LegacyBoardsTest, ALongDailyBoardMakesOnlyTheRowsNearTheFrame) {
+    constexpr int kRows = 5000;
+    listEvents({{"leaderboard_size", kRows}});
+    json ranking = rows(kRows);
+    ranking[4000]["userId"] = "me";
+    auto overlay = open(LeaderboardOverlay::kPresentHunterPath, board(ranking));
+    ASSERT_TRUE(overlay);
+    EXPECT_EQ(overlay->rowsDrawn(), static_cast<std::size_t>(kRows));
+    const auto& shown = overlay->rows();
+    ASSERT_EQ(shown.size(), static_cast<std::size_t>(kRows) + 1);
+    const auto made = [&shown] { return std::count_if(shown.begin(), shown.end(), [](const auto& r) { return r != nullptr; }); };
+    EXPECT_LT(made(), 60);
+    ASSERT_TRUE(shown.front());
+    EXPECT_EQ(shown.front()->name(), "leaderboard.row.own");
+
+    auto list = std::dynamic_pointer_cast<engine::widgets::ScrollView>(overlay->view()->findByName("leaderboard.list"));
+    ASSERT_TRUE(list);
+    list->scrollToPosition({.y = list->height() - list->scrollHeight(), .timeMs = 0});
+    advance(20);
+    ASSERT_TRUE(shown.back()) << "the last row is made";
+    EXPECT_FALSE(shown.front());
+    EXPECT_LT(made(), 60);
+    const auto bottom = shown.back()->contentBounds().yMax;
+    EXPECT_LE(bottom, list->contentBounds().yMax + 0.5) << "the last row scrolls fully into view";
+    uiManager->hideOverlay();
 }
 
 TEST_F(LegacyBoardsTest, WithOneSpanEitherTabReloadsItAndThePreviousTabShowsSelected) {

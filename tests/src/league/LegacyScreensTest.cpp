@@ -307,4 +307,52 @@ TEST_F(LegacyLeagueTest, TheRankingShowsNoPointsForZeroAndStaysEmptyWhenItFails)
     EXPECT_FALSE(view->list());
 }
 
+// A long ranking makes only the rows near the list's frame, so it fetches
+// only their avatars; the player's own row far down is made where it shows.
+TEST_F(LegacyLeagueTest, ALongRankingMakesOnlyTheRowsNearTheFrame) {
+    standing(5);
+    constexpr int kRows = 3000, kMine = 2500;
+    json data = json::array();
+    for (int k = 0; k < kRows; ++k)
+        data.push_back({{"rank", k + 1}, {"userId", k == kMine ? "me" : "u" + std::to_string(k)}, {"score", 100},
+                        {"state", 0}, {"bonus", 1000}, {"name", "N"}, {"avatarUrl", "a" + std::to_string(k) + ".png"},
+                        {"level", 3}});
+    const json ranking = {{"status", 200}, {"ranking", {{"view", {{"division", 5}, {"limit", kRows}, {"page", 0},
+                                                                  {"max", 1}, {"count", kRows}}},
+                                                        {"data", data}}}};
+    reply("league/ranking", ranking);
+    reply("league/rankingByUser", ranking);
+    auto before = answers();
+    auto overlay = open({{"startView", "ranking"}});
+    ASSERT_TRUE(overlay);
+    auto* view = dynamic_cast<LeagueRankingView*>(overlay->tabView());
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(waitForAnswers(before + 1));
+    const auto madeRows = [view] {
+        std::vector<std::size_t> out;
+        for (std::size_t i = 0; i < view->rows().size(); ++i)
+            if (view->rows()[i]) out.push_back(i);
+        return out;
+    };
+    ASSERT_EQ(view->rows().size(), static_cast<std::size_t>(kRows));
+    EXPECT_LT(madeRows().size(), 30u);
+    EXPECT_EQ(madeRows().front(), 0u);
+
+    before = answers();
+    view->loadContent(true);
+    ASSERT_TRUE(waitForAnswers(before + 1));
+    const auto made = madeRows();
+    EXPECT_LT(made.size(), 40u);
+    ASSERT_TRUE(view->rows()[kMine]) << "the player's row is made";
+    EXPECT_EQ(view->rows()[kMine]->name(), "league.ranking.row.own");
+    EXPECT_NEAR(view->rows()[kMine]->y() + view->list()->contentPosition().y, LeagueRankingView::kListHeight / 2, 1);
+
+    auto list = view->list();
+    list->scrollToPosition({.y = list->height() - list->scrollHeight(), .timeMs = 0});
+    engine::runtime().advance(20);
+    ASSERT_TRUE(view->rows().back()) << "the last row is made";
+    EXPECT_LT(madeRows().size(), 40u);
+    EXPECT_FALSE(view->rows()[kMine]);
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/display/DisplayObject.h"
 #include "engine/display/Stage.h"
 #include "engine/input/TouchTestHelpers.h"
 #include "engine/widgets/ScrollView.h"
@@ -139,6 +140,40 @@ TEST_F(MainLobbyTest, SetsIconsUpTenAtATimeAndRunsTheIntroOnce600msAfterTheDraw)
     lobby()->filterGamesList("all");
     settle(1000);
     EXPECT_EQ(intros, 1) << "the callback runs once";
+}
+
+// A long games list makes only the items near its frame, wherever it is
+// scrolled; the last game stands at its place, set up, and takes the tap.
+TEST_F(MainLobbyTest, ALongGamesListMakesOnlyTheItemsNearItsFrame) {
+    constexpr int kGames = 2000;
+    holdGames(kGames);
+    const std::size_t before = engine::displayObjectsAlive();
+    enterLobby();
+    auto* list = lobby()->gamesList();
+    ASSERT_EQ(list->size(), static_cast<std::size_t>(kGames));
+    const auto made = [list] { return list->madePlaces().second - list->madePlaces().first; };
+    EXPECT_EQ(list->madePlaces().first, 0u);
+    EXPECT_LT(made(), 200u);
+    EXPECT_LT(engine::displayObjectsAlive() - before, 3000u);
+
+    settle(kGames / MainLobbyScene::kBatchSize * MainLobbyScene::kBatchMs);  // every place set up
+    const std::string last = "g" + std::to_string(kGames - 1);
+    EXPECT_FALSE(lobby()->getGameIcon(last));
+    list->scrollToPosition(1e9);
+    EXPECT_EQ(list->madePlaces().second, static_cast<std::size_t>(kGames)) << "the last game is made";
+    EXPECT_LT(made(), 200u);
+    auto icon = lobby()->getGameIcon(last);
+    ASSERT_TRUE(icon);
+    EXPECT_DOUBLE_EQ(icon->group()->x(), lobby()->getGamePosition(last)->x);
+    EXPECT_TRUE(icon->ready) << "told it is in view";
+    engine::input::tap(*icon->group());
+    EXPECT_EQ(launch.starts, (std::vector<std::string>{last + " from its icon"}));
+
+    list->scrollToStart();
+    EXPECT_FALSE(lobby()->getGameIcon(last)) << "dropped far from the frame";
+    ASSERT_TRUE(lobby()->getGameIcon("g0"));
+    EXPECT_TRUE(lobby()->getGameIcon("g0")->ready);
+    EXPECT_LT(made(), 200u);
 }
 
 TEST_F(MainLobbyTest, ATapOnAGameIconStartsThatGameFromItsIcon) {

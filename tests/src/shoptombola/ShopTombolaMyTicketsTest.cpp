@@ -1,6 +1,7 @@
 // The tombola's my-tickets screen on the virtual clock: its five screens,
 // the paged ticket list and the winner's contact form with the claim
 // against the test server.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/platform/native/TextInput.h"
+#include "engine/widgets/ScrollView.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/eventManager.h"
 #include "src/manager/localizationManager.h"
@@ -119,6 +121,30 @@ TEST_F(ShopTombolaMyTicketsTest, TheListGrowsAPageAtATimeAtTheEndOfItsScroll) {
     }
     EXPECT_EQ(TicketList::pageEnd(1, 7), 8);
     EXPECT_EQ(TicketList::pageEnd(22, 50), 42);
+}
+
+// Thousands of tickets laid out page by page make only the slots near the
+// frame; the last page's last ticket is made once scrolled to.
+TEST_F(ShopTombolaMyTicketsTest, ALongTicketListMakesOnlyTheSlotsNearTheFrame) {
+    constexpr int kTickets = 3000;
+    auto screen = open({{"lots", tickets(kTickets)}, {"winner", {{"userId", 7}}}});
+    ASSERT_TRUE(screen && screen->ticketList());
+    auto& list = *screen->ticketList();
+    while (list.listNumber() < kTickets) list.limitReached(true);
+    const auto& made = list.madeSlots();
+    ASSERT_EQ(made.size(), static_cast<std::size_t>(kTickets));
+    const auto count = [&made] { return std::count_if(made.begin(), made.end(), [](const auto& s) { return s != nullptr; }); };
+    ASSERT_TRUE(made.front());
+    EXPECT_LT(count(), 80);
+    auto view = list.scrollView();
+    view->scrollToPosition({.y = view->height() - view->scrollHeight(), .timeMs = 0});
+    advance(20);
+    ASSERT_TRUE(made.back()) << "the last ticket is made";
+    EXPECT_FALSE(made.front());
+    EXPECT_LT(count(), 80);
+    EXPECT_GT(made.back()->y(), made[kTickets - 4]->y()) << "below the row before";
+    uiManager->hideOverlay();
+    advance(100);
 }
 
 TEST_F(ShopTombolaMyTicketsTest, TheWinnerWhoClosesWithinFiveSecondsGetsNoFormAndSendsNothing) {

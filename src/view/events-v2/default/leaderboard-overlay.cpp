@@ -12,6 +12,7 @@
 #include "engine/display/Shapes.h"
 #include "engine/display/Text.h"
 #include "engine/json/JsonRead.h"
+#include "engine/widgets/RowWindow.h"
 #include "engine/widgets/ScrollView.h"
 #include "src/manager/assetManager.h"
 #include "src/manager/connectionManager.h"
@@ -381,17 +382,29 @@ std::shared_ptr<engine::Group> LeaderboardOverlay::showAchievementBoard(double, 
     board_ = kit::_newGrp(content());
     board_->setY(y);
     board_->setX(-width / 2);
+    if (window_) window_->clear();
     list_ = engine::widgets::ScrollView::create(
         board_.get(), {.x = width / 2, .y = height / 2, .width = width, .height = height, .horizontalLocked = true,
                        .scrollBar = false});
     list_->setName("leaderboard.list");
+    // Only the placed rows near the frame are made, so a board of any length
+    // costs what its shown rows cost.
+    window_ = engine::widgets::RowWindow::create(
+        list_, {.around = 2 * height,
+                .show = [this, width](std::size_t i) { makeRow(i, width); },
+                .hide = [this](std::size_t i) {
+                    if (rowViews_[i]) rowViews_[i]->removeSelf();
+                    rowViews_[i].reset();
+                }});
     rowViews_.clear();
+    places_.clear();
+    rowReach_.reset();
     rowsDrawn_ = ownRows_ = 0;
     nextRowY_ = kFirstRowY;
     const std::string me = idText(dataManager->userField("userId"));
-    for (const auto& row : *ranking_) {
-        if (me.empty() || idText(engine::json::field(row, "userId")) != me) continue;
-        makeRow(row, true, width);
+    for (std::size_t k = 0; k < ranking_->size(); ++k) {
+        if (me.empty() || idText(engine::json::field((*ranking_)[k], "userId")) != me) continue;
+        placeRow(k, true);
         ++ownRows_;
     }
     if (ownRows_ > 0) nextRowY_ += kOwnRowGap;
@@ -400,15 +413,20 @@ std::shared_ptr<engine::Group> LeaderboardOverlay::showAchievementBoard(double, 
 }
 
 void LeaderboardOverlay::drawBatch(double width) {
-    if (isDestroyed()) return;
-    // A daily board draws every row at once.
+    if (isDestroyed() || !window_) return;
+    // A daily board places every row at once.
     const std::size_t batch = layout_.daily ? ranking_->size() : kBatchRows;
     const std::size_t last = std::min({limit_, ranking_->size(), rowsDrawn_ + batch});
     const std::string me = idText(dataManager->userField("userId"));
     for (; rowsDrawn_ < last; ++rowsDrawn_) {
         const json& row = (*ranking_)[rowsDrawn_];
-        makeRow(row, !me.empty() && idText(engine::json::field(row, "userId")) == me, width);
+        placeRow(rowsDrawn_, !me.empty() && idText(engine::json::field(row, "userId")) == me);
     }
+    std::vector<engine::widgets::RowSpan> spans;
+    spans.reserve(places_.size());
+    for (const auto& place : places_) spans.push_back({place.y - layout_.rowStep / 2, place.y + layout_.rowStep / 2});
+    list_->setScrollHeight(places_.empty() ? 0 : places_.back().y + rowReach_.value_or(layout_.rowHeight / 2));
+    window_->moveRows(std::move(spans));
     if (rowsDrawn_ >= std::min(limit_, ranking_->size())) return;
     std::weak_ptr<Overlay> weak = weak_from_this();
     tweenGroup()->timerId("rowBatch", kBatchDelayMs, [weak, width] {
@@ -416,8 +434,16 @@ void LeaderboardOverlay::drawBatch(double width) {
     });
 }
 
-std::shared_ptr<engine::Group> LeaderboardOverlay::makeRow(const json& row, bool own, double width) {
-    auto group = ranking::makeRow(row, own, {.width = width, .height = layout_.rowHeight});
+void LeaderboardOverlay::placeRow(std::size_t row, bool own) {
+    places_.push_back({row, own, nextRowY_});
+    rowViews_.push_back(nullptr);
+    nextRowY_ += layout_.rowStep;
+}
+
+void LeaderboardOverlay::makeRow(std::size_t index, double width) {
+    const Place& place = places_[index];
+    const json& row = (*ranking_)[place.row];
+    auto group = ranking::makeRow(row, place.own, {.width = width, .height = layout_.rowHeight});
     const double left = -(width - 10) / 2;
     const json& reward = engine::json::getObject(row, "reward", kContext);
     const json& prizeType = engine::json::field(reward, "prize_type");
@@ -433,16 +459,22 @@ std::shared_ptr<engine::Group> LeaderboardOverlay::makeRow(const json& row, bool
         group->insert(prize->getDisplayGroup());
     }
     group->setX(width / 2);
-    group->setY(nextRowY_);
-    nextRowY_ += layout_.rowStep;
+    group->setY(place.y);
     list_->insert(group);
-    rowViews_.push_back(group);
-    return group;
+    rowViews_[index] = group;
+    // The list ends where the last row's own box ends, as it would measured
+    // with every row made.
+    if (!rowReach_ && !places_.empty()) {
+        rowReach_ = group->height() / 2;
+        list_->setScrollHeight(places_.back().y + *rowReach_);
+    }
 }
 
 void LeaderboardOverlay::destroy() {
     ++showing_;
     tweenGroup()->stopIdTimer("rowBatch");
+    if (window_) window_->clear();
+    window_.reset();
     if (list_) list_->removeSelf();
     list_.reset();
     board_.reset();

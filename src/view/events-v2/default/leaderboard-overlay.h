@@ -15,6 +15,7 @@
 
 namespace engine::widgets {
 class ScrollView;
+class RowWindow;
 }
 namespace kit {
 class TextObject;
@@ -75,6 +76,7 @@ public:
     std::string roundClockText() const;
     // "previous" or "current"; "" outside the round mode.
     const std::string& selectedTab() const { return selectedTab_; }
+    // Per placed row (own rows first), its view while made near the frame, else null.
     const std::vector<std::shared_ptr<engine::Group>>& rows() const { return rowViews_; }
     // The shown name of a ranking row: at most 10 characters, never a split one.
     static std::string shownName(const std::string& name);
@@ -93,7 +95,9 @@ private:
     void buildNextUpdate(double y);
     void buildLabels(double y);
     std::size_t limitFor(const nlohmann::json& event) const;
-    std::shared_ptr<engine::Group> makeRow(const nlohmann::json& row, bool own, double width);
+    // A row placed below the ones before it; made once it comes near the frame.
+    void placeRow(std::size_t row, bool own);
+    void makeRow(std::size_t index, double width);
     void drawBatch(double width);
     void tickNextUpdate();
     void chooseSpan(const nlohmann::json& span);
@@ -113,7 +117,15 @@ private:
     std::shared_ptr<engine::Group> board_;
     double nextRowY_ = 0;
     std::shared_ptr<kit::TextObject> nextUpdate_, roundClock_;
+    struct Place {
+        std::size_t row;  // in the ranking
+        bool own;
+        double y;
+    };
+    std::vector<Place> places_;
     std::vector<std::shared_ptr<engine::Group>> rowViews_;
+    std::shared_ptr<engine::widgets::RowWindow> window_;
+    std::optional<double> rowReach_;  // a made row's extent below its centre
     std::uint64_t showing_ = 0;
     // The refresh for the next update: once per nextRun value, and never
     // within 10 s of the last such refresh, so a stale time gives no loop.

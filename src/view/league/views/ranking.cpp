@@ -9,6 +9,7 @@
 #include "engine/display/Group.h"
 #include "engine/display/Image.h"
 #include "engine/display/Mask.h"
+#include "engine/widgets/RowWindow.h"
 #include "engine/widgets/ScrollView.h"
 #include "src/data/vo/league/UnusedLeagueRecords.h"
 #include "src/manager/dataManager.h"
@@ -77,9 +78,7 @@ void LeagueRankingView::init() {
 
 void LeagueRankingView::loadContent(bool myRanking) {
     if (!view_) return;
-    if (list_) list_->removeSelf();
-    list_.reset();
-    rows_.clear();
+    dropList();
     if (!spinner_) {
         spinner_ = kit::_newImg(view_, "common/loading");
         spinner_->setName("league.ranking.spinner");
@@ -100,50 +99,88 @@ void LeagueRankingView::loadContent(bool myRanking) {
 
 void LeagueRankingView::build(const LeagueRankingVO& ranking, bool myRanking) {
     // Two loads in flight answer twice: the later answer's list stands alone.
-    if (list_) list_->removeSelf();
-    rows_.clear();
+    dropList();
     list_ = engine::widgets::ScrollView::create(
         view_.get(), {.x = kListX, .y = kListTop + kListHeight / 2, .width = kListWidth, .height = kListHeight,
                       .horizontalLocked = true, .scrollBar = false});
     list_->setName("league.ranking.list");
-    const std::string me = ranking::idText(dataManager->userField("userId"));
-    const auto status = leagueManager->getLegacyUserStatus();
-    const int division = status ? static_cast<int>(status->division) : 1;
-    double y = kRowStep / 2;
+    entries_ = ranking.getRanking();
+    rows_.assign(entries_.size(), nullptr);
+    me_ = ranking::idText(dataManager->userField("userId"));
     std::optional<double> ownY;
-    for (const auto& entry : ranking.getRanking()) {
-        const bool own = !me.empty() && entry.userId == me;
-        if (own) ownY = y;
-        auto row = kit::_newGrp();
-        row->setName(own ? "league.ranking.row.own" : "league.ranking.row");
-        row->setPosition(kListWidth / 2, y);
-        kit::_newImg(row, own ? "league/rowbg_on" : "league/rowbg_off");
-        const double cx = -kListX;
-        // The ranking holds the state as a number, which names none of the
-        // three icons: the rank then stands centred.
-        leaguetab::text(*row, kit::Utils::formatNumber(entry.rank), 11, "ffffff", cx + kColumns[0], 0);
-        leaguetab::text(*row, kit::Utils::formatNumber2(entry.bonus), 10, "ffffff", cx + kColumns[1], 0);
-        auto avatar = kit::RemoteSourceImage::create(
-            {.url = entry.avatarUrl.empty() ? std::string() : ranking::avatarAddress(nlohmann::json::object({{"avatar", entry.avatarUrl}})),
-             .placeholder = "common/friends_facebook", .width = 24, .height = 24});
-        if (engine::setMask(*avatar->getDisplayGroup(), "assets/masks/player_img_mask.png"))
-            engine::setMaskScale(*avatar->getDisplayGroup(), 0.18, 0.18);
-        avatar->getDisplayGroup()->setX(cx + kColumns[2] - 30);
-        row->insert(avatar->getDisplayGroup());
-        kit::_newImg(row, "league/frame_ranking_" + std::to_string(division))->setX(cx + kColumns[2] - 30);
-        leaguetab::text(*row, ranking::shownName(entry.name), 10, "ffffff", cx + kColumns[2] - 12, 0, "left");
-        kit::_newImg(row, "league/row_star")->setX(cx + kColumns[3]);
-        leaguetab::text(*row, kit::Utils::formatNumber(entry.level), 9, "ffffff", cx + kColumns[3], 0);
-        if (entry.score > 0) {
-            leaguetab::text(*row, kit::Utils::formatNumber2(entry.score), 10, "a68e4e", cx + kColumns[4], 0)
-                ->group()->setName("league.ranking.points");
-        }
-        list_->insert(row);
-        rows_.push_back(row);
-        y += kRowStep;
+    for (std::size_t i = 0; i < entries_.size() && !me_.empty(); ++i) {
+        if (entries_[i].userId != me_) continue;
+        ownY = rowY(i);
+        break;
     }
+    list_->setScrollHeight(kRowStep * static_cast<double>(entries_.size()));
+    reachSet_ = false;
+    // Only the rows near the frame are made, each with its avatar, so a long
+    // ranking fetches the pictures of the rows a player can reach.
+    window_ = engine::widgets::RowWindow::create(list_, {.around = 2 * kListHeight,
+                                                         .show = [this](std::size_t i) { makeRow(i); },
+                                                         .hide = [this](std::size_t i) {
+                                                             if (rows_[i]) rows_[i]->removeSelf();
+                                                             rows_[i].reset();
+                                                         }});
     // The player's row to the middle, unless it already stands in the upper half.
     if (myRanking && ownY && *ownY > kListHeight / 2) {
         list_->scrollToPosition({.y = -(*ownY - kListHeight / 2), .timeMs = 0});
     }
+    window_->setRows(engine::widgets::evenRows(entries_.size(), 0, kRowStep, kRowStep));
+}
+
+double LeagueRankingView::rowY(std::size_t index) { return kRowStep / 2 + kRowStep * static_cast<double>(index); }
+
+void LeagueRankingView::dropList() {
+    if (window_) window_->clear();
+    window_.reset();
+    if (list_) list_->removeSelf();
+    list_.reset();
+    rows_.clear();
+    entries_.clear();
+}
+
+void LeagueRankingView::makeRow(std::size_t index) {
+    const auto& entry = entries_[index];
+    const auto status = leagueManager->getLegacyUserStatus();
+    const int division = status ? static_cast<int>(status->division) : 1;
+    const bool own = !me_.empty() && entry.userId == me_;
+    auto row = kit::_newGrp();
+    row->setName(own ? "league.ranking.row.own" : "league.ranking.row");
+    row->setPosition(kListWidth / 2, rowY(index));
+    kit::_newImg(row, own ? "league/rowbg_on" : "league/rowbg_off");
+    const double cx = -kListX;
+    // The ranking holds the state as a number, which names none of the
+    // three icons: the rank then stands centred.
+    leaguetab::text(*row, kit::Utils::formatNumber(entry.rank), 11, "ffffff", cx + kColumns[0], 0);
+    leaguetab::text(*row, kit::Utils::formatNumber2(entry.bonus), 10, "ffffff", cx + kColumns[1], 0);
+    auto avatar = kit::RemoteSourceImage::create(
+        {.url = entry.avatarUrl.empty() ? std::string() : ranking::avatarAddress(nlohmann::json::object({{"avatar", entry.avatarUrl}})),
+         .placeholder = "common/friends_facebook", .width = 24, .height = 24});
+    if (engine::setMask(*avatar->getDisplayGroup(), "assets/masks/player_img_mask.png"))
+        engine::setMaskScale(*avatar->getDisplayGroup(), 0.18, 0.18);
+    avatar->getDisplayGroup()->setX(cx + kColumns[2] - 30);
+    row->insert(avatar->getDisplayGroup());
+    kit::_newImg(row, "league/frame_ranking_" + std::to_string(division))->setX(cx + kColumns[2] - 30);
+    leaguetab::text(*row, ranking::shownName(entry.name), 10, "ffffff", cx + kColumns[2] - 12, 0, "left");
+    kit::_newImg(row, "league/row_star")->setX(cx + kColumns[3]);
+    leaguetab::text(*row, kit::Utils::formatNumber(entry.level), 9, "ffffff", cx + kColumns[3], 0);
+    if (entry.score > 0) {
+        leaguetab::text(*row, kit::Utils::formatNumber2(entry.score), 10, "a68e4e", cx + kColumns[4], 0)
+            ->group()->setName("league.ranking.points");
+    }
+    list_->insert(row);
+    rows_[index] = row;
+    // The list ends where the last row's box ends, as it would measured with
+    // every row made.
+    if (!reachSet_) {
+        reachSet_ = true;
+        list_->setScrollHeight(rowY(entries_.size() - 1) + row->height() / 2);
+    }
+}
+
+void LeagueRankingView::destroy() {
+    dropList();
+    LeagueTabView::destroy();
 }

@@ -5,6 +5,7 @@
 #include "engine/display/Group.h"
 #include "engine/json/JsonRead.h"
 #include "src/view/events-v2/components/GameListTeaserComponentClass.h"
+#include "src/view/events-v2/components/TeaserFrameLook.h"
 #include "utils/kit/Globals.h"
 
 ListCell::ListCell(const nlohmann::json& record)
@@ -20,6 +21,13 @@ ListCell::ListCell(const nlohmann::json& record)
 }
 
 ListCell::~ListCell() { removeSelf(); }
+
+std::pair<double, double> ListCell::cellSize() {
+    const auto look = TeaserFrameLook::make();
+    const double w = look.frame->width(), h = look.frame->height();
+    look.content->removeSelf();
+    return {(w > 0 ? w : kFallbackWidth) * kScale, (h > 0 ? h : kFallbackHeight) * kScale};
+}
 
 void ListCell::removeSelf() {
     if (!frame_) return;

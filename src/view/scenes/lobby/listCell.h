@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -24,6 +25,9 @@ public:
     static constexpr double kScale = 0.96, kLift = 4;
 
     explicit ListCell(const nlohmann::json& record);
+    // The width and height every cell takes in the list (the frame's), known
+    // before any cell is made.
+    static std::pair<double, double> cellSize();
     ~ListCell() override;
 
     const std::shared_ptr<engine::Group>& group() const override { return group_; }

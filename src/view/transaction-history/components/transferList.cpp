@@ -1,11 +1,10 @@
 #include "src/view/transaction-history/components/transferList.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
+#include "engine/widgets/RowWindow.h"
 #include "engine/widgets/ScrollView.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/localizationManager.h"
@@ -65,10 +64,9 @@ List::List(Record record) : record_(record), view_(kit::_newGrp()) {
 double List::height() const { return legend_->height() + record_.height; }
 
 void List::removeItemsViews() {
-    for (auto& item : items_) item->destroy();
-    items_.clear();
+    if (window_) window_->clear();
+    made_.clear();
     rows_.clear();
-    first_ = 0;
     if (scroll_) scroll_->scrollToPosition({.y = 0, .timeMs = kScrollBackMs});
 }
 
@@ -77,17 +75,30 @@ void List::drawListItems(std::vector<transferListItem::Row> items, const std::st
     std::stable_sort(items.begin(), items.end(),
                      [](const auto& a, const auto& b) { return a.timeStamp > b.timeStamp; });
     rows_ = std::move(items);
+    made_.assign(rows_.size(), nullptr);
     const double last = kFirstRowCentre + kRowStep * static_cast<double>(rows_.empty() ? 0 : rows_.size() - 1);
     scroll_->setScrollHeight(rows_.empty() ? 0 : last + kEndRoom);
-    showRowsInView();
-    if (following_) return;
-    std::weak_ptr<List> weak = weak_from_this();
-    if (weak.expired()) return;
-    following_ = true;
-    engine::runtime().addFrameListener(*view_, [weak](const engine::FrameEvent&) {
-        if (auto list = weak.lock()) list->showRowsInView();
-    });
+    if (!window_) {
+        // The rows from a few screens above the view to a few below it.
+        window_ = engine::widgets::RowWindow::create(
+            scroll_, {.around = static_cast<double>(kRowsAround) * kRowStep,
+                      .show = [this](std::size_t i) { made_[i] = makeItem(i); },
+                      .hide = [this](std::size_t i) {
+                          if (made_[i]) made_[i]->destroy();
+                          made_[i].reset();
+                      }});
+    }
+    window_->setRows(engine::widgets::evenRows(rows_.size(), kFirstRowCentre - kRowStep / 2, kRowStep, kRowStep));
 }
+
+std::vector<std::shared_ptr<transferListItem::Item>> List::items() const {
+    std::vector<std::shared_ptr<transferListItem::Item>> out;
+    if (!window_) return out;
+    for (std::size_t i = window_->first(); i < window_->end(); ++i) out.push_back(made_[i]);
+    return out;
+}
+
+std::size_t List::firstItem() const { return window_ ? window_->first() : 0; }
 
 std::shared_ptr<transferListItem::Item> List::makeItem(std::size_t index) const {
     auto item = transferListItem::Item::init(rows_[index], style_);
@@ -96,35 +107,10 @@ std::shared_ptr<transferListItem::Item> List::makeItem(std::size_t index) const 
     return item;
 }
 
-// Makes the rows from a few screens above the view to a few below it, and
-// drops the others.
-void List::showRowsInView() {
-    if (!scroll_ || scroll_->isRemoved()) return;
-    if (rows_.empty()) return;
-    const double top = -scroll_->contentPosition().y;
-    const auto rowAt = [](double y) { return (y - kFirstRowCentre) / kRowStep; };
-    const double lowest = std::floor(rowAt(top)) - static_cast<double>(kRowsAround);
-    const double highest = std::ceil(rowAt(top + record_.height)) + static_cast<double>(kRowsAround);
-    const std::size_t count = rows_.size();
-    const std::size_t lo = lowest <= 0 ? 0 : std::min(count - 1, static_cast<std::size_t>(lowest));
-    const std::size_t hi = highest <= 0 ? 0 : std::min(count - 1, static_cast<std::size_t>(highest));
-    if (!items_.empty() && first_ == lo && first_ + items_.size() == hi + 1) return;
-    std::vector<std::shared_ptr<transferListItem::Item>> kept;
-    kept.reserve(hi - lo + 1);
-    for (std::size_t i = lo; i <= hi; ++i) {
-        const bool made = !items_.empty() && i >= first_ && i < first_ + items_.size();
-        kept.push_back(made ? std::move(items_[i - first_]) : makeItem(i));
-    }
-    for (auto& item : items_) {
-        if (item) item->destroy();
-    }
-    items_ = std::move(kept);
-    first_ = lo;
-}
-
 void List::destroy() {
-    for (auto& item : items_) item->destroy();
-    items_.clear();
+    if (window_) window_->clear();
+    window_.reset();
+    made_.clear();
     scroll_.reset();
     legend_.reset();
     view_->removeSelf();

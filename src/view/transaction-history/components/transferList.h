@@ -10,6 +10,7 @@
 
 namespace engine::widgets {
 class ScrollView;
+class RowWindow;
 }
 
 // The transaction history's list: a legend over a black area that scrolls
@@ -23,7 +24,7 @@ struct Record {
 };
 Record createDataVo(double width = 250, double height = 250);
 
-class List : public std::enable_shared_from_this<List> {
+class List {
 public:
     static constexpr double kFirstRowCentre = 20, kRowStep = 25, kEndRoom = 20;
     // Rows kept made above and below the ones in view.
@@ -44,8 +45,8 @@ public:
     double height() const;  // legend and area
     const std::shared_ptr<engine::widgets::ScrollView>& scroll() const { return scroll_; }
     // The rows made now, in order, the first of them row firstItem().
-    const std::vector<std::shared_ptr<transferListItem::Item>>& items() const { return items_; }
-    std::size_t firstItem() const { return first_; }
+    std::vector<std::shared_ptr<transferListItem::Item>> items() const;
+    std::size_t firstItem() const;
 
 private:
     Record record_;
@@ -53,12 +54,10 @@ private:
     std::shared_ptr<engine::Group> view_, legend_;
     std::shared_ptr<engine::widgets::ScrollView> scroll_;
     std::vector<transferListItem::Row> rows_;
-    std::vector<std::shared_ptr<transferListItem::Item>> items_;
-    std::size_t first_ = 0;
-    bool following_ = false;  // a frame listener keeps the made rows around the view
+    std::vector<std::shared_ptr<transferListItem::Item>> made_;  // per row, null unless made
+    std::shared_ptr<engine::widgets::RowWindow> window_;
 
     std::shared_ptr<transferListItem::Item> makeItem(std::size_t index) const;
-    void showRowsInView();
 };
 
 }  // namespace transferList

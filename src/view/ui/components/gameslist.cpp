@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/display/Group.h"
+#include "engine/widgets/RowWindow.h"
 #include "engine/widgets/ScrollView.h"
 #include "src/view/scenes/lobby/LobbyItem.h"
 
@@ -34,18 +35,69 @@ void GamesList::init(double width, double height, double centre) {
     scroll_ = ScrollView::create(view_.get(), options);
     scroll_->setName("gameslist.scroll");
     placeFrame();
+    // A few frames' widths on each side, so a flick finds its items made.
+    window_ = engine::widgets::RowWindow::create(scroll_, {.horizontal = true,
+                                                          .around = kFramesAround * width,
+                                                          .show = [this](std::size_t i) { makePlace(i); },
+                                                          .hide = [this](std::size_t i) { dropPlace(i); }});
 }
 
-void GamesList::fill(const std::vector<std::shared_ptr<LobbyItem>>& content,
-                     const std::vector<std::shared_ptr<LobbyItem>>& preContent, bool effect) {
+void GamesList::fill(std::vector<Entry> content, std::vector<Entry> preContent, bool effect,
+                     std::optional<double> offset) {
     (void)effect;  // the list appears at once; the lobby fades the whole view
     if (!scroll_) return;
-    order_ = preContent;
-    order_.insert(order_.end(), content.begin(), content.end());
-    preCount_ = preContent.size();
-    slots_.assign(order_.size(), Slot{});
-    for (const auto& item : order_) scroll_->insert(item->group());
+    window_->clear();
+    entries_ = std::move(preContent);
+    preCount_ = entries_.size();
+    entries_.insert(entries_.end(), std::make_move_iterator(content.begin()), std::make_move_iterator(content.end()));
+    order_.assign(entries_.size(), nullptr);
+    slots_.assign(entries_.size(), Slot{});
     layout();
+    // Placed before anything is made, so only the items near that place are.
+    const double most = std::max(0.0, scroll_->scrollWidth() - frameWidth());
+    scroll_->scrollToPosition({-std::clamp(offset.value_or(startOffset()), 0.0, most), std::nullopt, 0, {}});
+    std::vector<engine::widgets::RowSpan> spans;
+    spans.reserve(slots_.size());
+    for (const auto& slot : slots_) spans.push_back({slot.left, slot.right});
+    window_->setRows(std::move(spans));
+}
+
+void GamesList::place(LobbyItem& item, std::size_t index) const {
+    item.group()->setScale(scale_, scale_);
+    item.group()->setPosition(slots_[index].x, slots_[index].y);
+}
+
+void GamesList::makePlace(std::size_t index) {
+    const auto& entry = entries_[index];
+    auto item = entry.make ? entry.make() : nullptr;
+    if (!item) return;
+    item->itemWidth = entry.width;
+    item->itemHeight = entry.height;
+    place(*item, index);
+    window_->insertInOrder(index, item->group(), [this](std::size_t i) -> const engine::DisplayObject* {
+        return order_[i] ? order_[i]->group().get() : nullptr;
+    });
+    order_[index] = item;
+    auto& slot = slots_[index];
+    slot.inView = false;
+    if (!slot.ready) return;
+    item->init();
+    if (!low_ && seen(index)) {
+        slot.inView = true;
+        item->onIntoView(static_cast<int>(index) + 1);
+    }
+}
+
+void GamesList::dropPlace(std::size_t index) {
+    slots_[index].inView = false;
+    auto item = std::move(order_[index]);
+    if (!item) return;
+    item->removeSelf();
+    item->group()->removeSelf();
+}
+
+std::pair<std::size_t, std::size_t> GamesList::madePlaces() const {
+    return window_ ? std::make_pair(window_->first(), window_->end()) : std::make_pair(std::size_t{0}, std::size_t{0});
 }
 
 double GamesList::frameLeft() const { return fullMode_ ? 0 : kCarouselRoom; }
@@ -86,58 +138,73 @@ void GamesList::layout() {
     firstGameX_ = x;
     bool upperTaken = false;  // a small item waits for a partner in its column
     double columnWidth = 0;
-    for (std::size_t i = 0; i < order_.size(); ++i) {
-        auto& item = *order_[i];
-        item.group()->setScale(s, s);
-        const double width = item.itemWidth * s, height = item.itemHeight * s;
-        const bool small = !singleRow_ && item.itemHeight <= 115;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const auto& item = entries_[i];
+        auto& slot = slots_[i];
+        const double width = item.width * s, height = item.height * s;
+        const bool small = !singleRow_ && item.height <= 115;
         if (i == preCount_) {
             if (upperTaken) x += columnWidth + gap;
             upperTaken = false;
             firstGameX_ = x;
         }
         if (small && upperTaken) {
-            item.group()->setPosition(x + columnWidth / 2, centre + height / 2 + gap / 2);
-            slots_[i].left = x;
-            slots_[i].right = x + width;
+            slot.x = x + columnWidth / 2;
+            slot.y = centre + height / 2 + gap / 2;
+            slot.left = x;
+            slot.right = x + width;
             x += std::max(columnWidth, width) + gap;
             upperTaken = false;
             continue;
         }
         if (upperTaken) x += columnWidth + gap;
         upperTaken = false;
+        slot.x = x + width / 2;
         if (small) {
-            item.group()->setPosition(x + width / 2, centre - height / 2 - gap / 2);
+            slot.y = centre - height / 2 - gap / 2;
             columnWidth = width;
             upperTaken = true;
         } else {
-            item.group()->setPosition(x + width / 2, centre);
+            slot.y = centre;
         }
-        slots_[i].left = x;
-        slots_[i].right = x + width;
+        slot.left = x;
+        slot.right = x + width;
         if (!small) x += width + gap;
     }
     if (upperTaken) x += columnWidth + gap;
     scroll_->setScrollWidth(std::max(x, frameWidth()));
+    for (std::size_t i = 0; i < order_.size(); ++i)
+        if (order_[i]) place(*order_[i], i);
 }
 
-void GamesList::itemReady(std::size_t index, bool inView) {
-    if (index >= slots_.size()) return;
-    slots_[index].ready = true;
-    slots_[index].inView = inView;
+void GamesList::setUp(std::size_t place, int index, bool inView) {
+    if (place >= slots_.size()) return;
+    auto& slot = slots_[place];
+    slot.ready = true;
+    const auto& item = order_[place];
+    if (!item) return;
+    item->init();
+    if (inView) item->onIntoView(index);
+    slot.inView = inView;
     // Later batches hear of the view when the list next scrolls.
+}
+
+bool GamesList::seen(std::size_t index) const {
+    const double from = scrollOffset(), to = from + frameWidth();
+    return slots_[index].right > from && slots_[index].left < to;
 }
 
 void GamesList::updateVisibility() {
     if (!scroll_ || low_) return;
-    const double from = scrollOffset(), to = from + frameWidth();
-    for (std::size_t i = 0; i < order_.size(); ++i) {
+    window_->update();
+    const auto [first, end] = madePlaces();
+    for (std::size_t i = first; i < end; ++i) {
         auto& slot = slots_[i];
-        if (!slot.ready) continue;
-        const bool seen = slot.right > from && slot.left < to;
-        if (seen == slot.inView) continue;
-        slot.inView = seen;
-        if (seen)
+        if (!slot.ready || !order_[i]) continue;
+        const bool now = seen(i);
+        if (now == slot.inView) continue;
+        slot.inView = now;
+        if (now)
             order_[i]->onIntoView(static_cast<int>(i) + 1);
         else
             order_[i]->onOutOfView();
@@ -156,6 +223,10 @@ void GamesList::enableFullMode(bool full) {
     if (!scroll_) return;
     placeFrame();
     layout();
+    std::vector<engine::widgets::RowSpan> spans;
+    spans.reserve(slots_.size());
+    for (const auto& slot : slots_) spans.push_back({slot.left, slot.right});
+    window_->moveRows(std::move(spans));
     if (atStart)
         scrollToStart();
     else
@@ -165,7 +236,7 @@ void GamesList::enableFullMode(bool full) {
 void GamesList::low() {
     if (low_) return;
     for (std::size_t i = 0; i < order_.size(); ++i)
-        if (slots_[i].ready && slots_[i].inView) {
+        if (order_[i] && slots_[i].ready && slots_[i].inView) {
             order_[i]->onOutOfView();
             slots_[i].inView = false;
         }
@@ -180,23 +251,19 @@ void GamesList::high() {
 
 std::shared_ptr<engine::Group> GamesList::getContainer() const { return scroll_ ? scroll_->content() : nullptr; }
 
-void GamesList::refreshListIcon(const std::string& slug, const std::function<std::shared_ptr<LobbyItem>()>& make) {
-    for (std::size_t i = 0; i < order_.size(); ++i) {
-        if (order_[i]->getSlug() != slug) continue;
-        auto fresh = make ? make() : nullptr;
-        if (!fresh) return;
-        const auto old = order_[i];
-        fresh->itemWidth = old->itemWidth;
-        fresh->itemHeight = old->itemHeight;
-        fresh->group()->setPosition(old->group()->x(), old->group()->y());
-        old->removeSelf();
-        old->group()->removeSelf();
-        order_[i] = fresh;
-        scroll_->insert(fresh->group());
-        fresh->init();
+void GamesList::refreshListIcon(const std::string& slug,
+                                const std::function<std::optional<Entry>(bool favouritesRow)>& fresh) {
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].slug != slug) continue;
+        auto entry = fresh ? fresh(i < preCount_) : std::nullopt;
+        if (!entry) return;
+        entry->width = entries_[i].width;
+        entry->height = entries_[i].height;
+        entries_[i] = std::move(*entry);
+        if (!order_[i]) continue;
+        dropPlace(i);
         slots_[i].ready = true;
-        slots_[i].inView = false;
-        updateVisibility();
+        makePlace(i);
     }
 }
 
@@ -216,31 +283,34 @@ void GamesList::scrollToPosition(double x) {
 }
 
 std::optional<engine::Point> GamesList::getGamePosition(const std::string& slug) const {
-    for (const auto& item : order_)
-        if (item->getSlug() == slug) return engine::Point{item->group()->x(), item->group()->y()};
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].slug == slug) return engine::Point{slots_[i].x, slots_[i].y};
     return std::nullopt;
 }
 
 std::optional<engine::Point> GamesList::getFirstGamePosition() const {
     // The cells before it are no games.
-    for (std::size_t i = preCount_; i < order_.size(); ++i) {
-        if (order_[i]->isListCell()) continue;
-        const auto& g = order_[i]->group();
-        return engine::Point{g->x(), g->y()};
+    for (std::size_t i = preCount_; i < entries_.size(); ++i) {
+        if (entries_[i].cell) continue;
+        return engine::Point{slots_[i].x, slots_[i].y};
     }
     return std::nullopt;
 }
 
 std::shared_ptr<LobbyItem> GamesList::getGameIcon(const std::string& slug) const {
-    for (const auto& item : order_)
-        if (item->getSlug() == slug) return item;
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].slug == slug && order_[i]) return order_[i];
     return nullptr;
 }
 
 void GamesList::destroy() {
     if (scroll_) lastExitX_ = scrollOffset();
-    for (const auto& item : order_) item->removeSelf();
+    if (window_) window_->clear();
+    window_.reset();
+    for (const auto& item : order_)
+        if (item) item->removeSelf();
     order_.clear();
+    entries_.clear();
     slots_.clear();
     preCount_ = 0;
     if (view_) view_->removeSelf();

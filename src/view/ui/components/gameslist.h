@@ -13,6 +13,7 @@
 class LobbyItem;
 namespace engine::widgets {
 class ScrollView;
+class RowWindow;
 }
 
 // The lobby's horizontal games list: a scroll view holding the favourites
@@ -20,8 +21,21 @@ class ScrollView;
 // a column, tall ones take a column of their own; the alternative lobby
 // ("...gameslist-v2") puts every item in one row. The list tells its set-up
 // items when they scroll into and out of view.
+//
+// The list is laid out from its entries' sizes, and only the items within a
+// few frames' widths of the shown part exist: an entry's item is made as it
+// comes near the frame and removed once it is far from it, so a list of any
+// length costs what its shown part costs.
 class GamesList {
 public:
+    // One place of the list: its item's size and how to make the item.
+    struct Entry {
+        double width = 0, height = 0;
+        std::string slug;   // a game's slug; empty for a cell or a placeholder
+        bool cell = false;  // a games-list teaser cell, not a game
+        std::function<std::shared_ptr<LobbyItem>()> make;
+    };
+
     static constexpr const char* kModule = "src.view.ui.components.gameslist";
     static constexpr const char* kModuleV2 = "src.view.ui.components.gameslist-v2";
     static constexpr double kGap = 8;
@@ -30,6 +44,8 @@ public:
     // The tallest item's reach above and below the rows' centre line, with
     // the badges and plates that stand out of its edges.
     static constexpr double kReachUp = 119, kReachDown = 112;
+    // How many frame widths beyond each edge of the frame have their items made.
+    static constexpr double kFramesAround = 3;
     // Kept free between the rows and the band's edges.
     static constexpr double kBandMargin = 2;
 
@@ -40,12 +56,18 @@ public:
     // size; `centre` is the rows' centre line from the view's top.
     void init(double width, double height, double centre);
     const std::shared_ptr<engine::Group>& view() const { return view_; }
-    void fill(const std::vector<std::shared_ptr<LobbyItem>>& content,
-              const std::vector<std::shared_ptr<LobbyItem>>& preContent, bool effect);
-    // The scene's set-up of the item at place `index` (0-based over the
-    // favourites row and then the content, as fill placed them) is done.
-    void itemReady(std::size_t index, bool inView);
+    // Lays the entries out, the favourites row first, and makes the items
+    // near the frame with the list scrolled to `offset` (its start when
+    // absent); none is set up until setUp names its place.
+    void fill(std::vector<Entry> content, std::vector<Entry> preContent, bool effect,
+              std::optional<double> offset = std::nullopt);
+    // The scene's set-up of place `place` (0-based over the favourites row
+    // and then the content): its item gets init, and onIntoView(index) when
+    // `inView`; an item made later is set up as it is made.
+    void setUp(std::size_t place, int index, bool inView);
     std::size_t favouritesCount() const { return preCount_; }
+    std::size_t size() const { return entries_.size(); }
+    const Entry& entry(std::size_t place) const { return entries_.at(place); }
     // The layout of the next init.
     void setSingleRow(bool singleRow) { singleRow_ = singleRow; }
     // The band between the lobby's bars, from `top` to `bottom` below the
@@ -63,8 +85,10 @@ public:
     bool isLow() const { return low_; }
     const std::shared_ptr<engine::widgets::ScrollView>& getView() const { return scroll_; }
     std::shared_ptr<engine::Group> getContainer() const;
-    // Replaces the game's icon by a fresh one from `make` (set up at once).
-    void refreshListIcon(const std::string& slug, const std::function<std::shared_ptr<LobbyItem>()>& make);
+    // Gives each place of the game the entry `fresh` answers for it (told
+    // whether the place is in the favourites row), keeping the place's size;
+    // a made icon is replaced by a fresh one, set up at once.
+    void refreshListIcon(const std::string& slug, const std::function<std::optional<Entry>(bool favouritesRow)>& fresh);
     void resetLastExitXPos() { lastExitX_ = -1; }
     double getLastExitXPos() const { return lastExitX_; }
     // The start: the first game of the content, or the very left with fullLeft.
@@ -74,8 +98,12 @@ public:
     double scrollOffset() const;
     std::optional<engine::Point> getGamePosition(const std::string& slug) const;
     std::optional<engine::Point> getFirstGamePosition() const;
+    // The game's icon, while it is made.
     std::shared_ptr<LobbyItem> getGameIcon(const std::string& slug) const;
+    // Per place, its item while made, else null.
     const std::vector<std::shared_ptr<LobbyItem>>& items() const { return order_; }
+    // The places made now: [first, end).
+    std::pair<std::size_t, std::size_t> madePlaces() const;
     // Remembers the scroll offset as the exit position, removes every item
     // and the view.
     void destroy();
@@ -84,8 +112,13 @@ private:
     struct Slot {
         bool ready = false, inView = false;
         double left = 0, right = 0;
+        double x = 0, y = 0;  // the item's centre in the content
     };
     void layout();
+    void place(LobbyItem& item, std::size_t index) const;
+    void makePlace(std::size_t index);
+    void dropPlace(std::size_t index);
+    bool seen(std::size_t index) const;
     // The rows' centre line from the frame's top.
     double rowCentre() const;
     // The clipped frame's left edge and width, by the mode.
@@ -105,6 +138,8 @@ private:
     std::size_t preCount_ = 0;
     std::shared_ptr<engine::Group> view_;
     std::shared_ptr<engine::widgets::ScrollView> scroll_;
+    std::vector<Entry> entries_;
     std::vector<std::shared_ptr<LobbyItem>> order_;
     std::vector<Slot> slots_;
+    std::shared_ptr<engine::widgets::RowWindow> window_;
 };

@@ -6,6 +6,7 @@
 #include "engine/display/Group.h"
 #include "engine/display/Text.h"
 #include "engine/transition/Easing.h"
+#include "engine/widgets/RowWindow.h"
 #include "engine/widgets/ScrollView.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/tweenManager.h"
@@ -33,13 +34,29 @@ TicketList::TicketList(engine::Group& parent, Look look, TweenGroup& tween) : lo
                   }});
     scroll_->setName(kName);
     grid_ = kit::_newGrp(nullptr);
-    addPage(1, true);
+    // Every slot has the first one's size: the grid is laid out by it, and
+    // only the slots near the frame are made.
+    const auto probe = makeSlot(1, false);
+    slotWidth_ = probe->width();
+    slotHeight_ = probe->height();
+    perRow_ = 1;
+    while (static_cast<double>(perRow_) * (slotWidth_ + kGap) + slotWidth_ <= kWidth) ++perRow_;
+    made_.assign(1, nullptr);
     scroll_->insert(grid_);
+    window_ = engine::widgets::RowWindow::create(scroll_, {.around = 2 * kHeight,
+                                                           .show = [this](std::size_t i) { showSlot(i); },
+                                                           .hide = [this](std::size_t i) {
+                                                               if (made_[i]) made_[i]->removeSelf();
+                                                               made_[i].reset();
+                                                           }});
+    addPage(1, true);
 }
 
 TicketList::~TicketList() = default;
 
 void TicketList::destroy() {
+    if (window_) window_->clear();
+    window_.reset();
     if (scroll_) scroll_->removeSelf();
     scroll_.reset();
 }
@@ -48,10 +65,9 @@ void TicketList::limitReached(bool movingUp) {
     if (!movingUp || !scroll_) return;
     if (listNumber_ >= shopTombolaManager->getLotAmount()) return;
     addPage(listNumber_ + 1, false);
-    scroll_->measureContent();
 }
 
-std::shared_ptr<engine::Group> TicketList::makeSlot(int index) {
+std::shared_ptr<engine::Group> TicketList::makeSlot(int index, bool flashes) {
     auto slot = kit::_newGrp(nullptr);
     kit::_newImg(slot, shopTombolaManager->getAssetTheme() + "mytickets/ticket_slot");
     const auto ticket = shopTombolaManager->getLotByIndex(index);
@@ -69,37 +85,51 @@ std::shared_ptr<engine::Group> TicketList::makeSlot(int index) {
     o.maxWidth = 48;  // inside the ticket's rim, so a long number never widens its slot or touches the rim
     auto number = kit::Utils::createTextOption(slot.get(), o);
     // The first nine active tickets flash once, one after the other.
-    if (active && index <= 9) {
+    if (flashes && active && index <= 9) {
         flash(tween_, number->field(), 0.5, index * 250, 500);
         if (gloss) flash(tween_, gloss, 4, index * 250, 500);
     }
     return slot;
 }
 
+// Slot i (0-based) of the grid; a ticket's first showing flashes it.
+void TicketList::showSlot(std::size_t i) {
+    const int index = static_cast<int>(i) + 1;
+    const bool first = i >= shown_.size() || !shown_[i];
+    if (i < shown_.size()) shown_[i] = true;
+    auto slot = makeSlot(index, first);
+    const auto row = i / perRow_, column = i % perRow_;
+    slot->setPosition(static_cast<double>(column) * (slotWidth_ + kGap) + slotWidth_ / 2,
+                      static_cast<double>(row) * (slotHeight_ + kGap) + slotHeight_ / 2);
+    grid_->insert(slot);
+    made_[i] = slot;
+}
+
 void TicketList::addPage(int first, bool firstPage) {
     const int last = pageEnd(first, shopTombolaManager->getLotAmount());
-    auto page = kit::_newGrp(grid_);
-    for (int index = first; index <= last; ++index) {
-        auto slot = makeSlot(index);
-        const double w = slot->width(), h = slot->height();
-        if (x_ > 0 && x_ + w > kWidth) {
-            x_ = 0;
-            y_ += rowHeight_ + kGap;
-            rowHeight_ = 0;
-        }
-        slot->setPosition(x_ + w / 2, y_ + h / 2);
-        page->insert(slot);
-        x_ += w + kGap;
-        rowHeight_ = std::max(rowHeight_, h);
-        ++slots_;
-    }
+    slots_ = std::max(slots_, last);
     listNumber_ = last;
-    if (!firstPage || look_ != Look::Active) return;
+    const auto count = static_cast<std::size_t>(slots_);
+    made_.resize(count);
+    shown_.resize(std::min<std::size_t>(count, 9), false);
+    std::vector<engine::widgets::RowSpan> spans;
+    spans.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const double top = static_cast<double>(i / perRow_) * (slotHeight_ + kGap);
+        spans.push_back({top, top + slotHeight_});
+    }
+    const std::size_t rows = (count + perRow_ - 1) / perRow_;
+    scroll_->setScrollHeight(rows == 0 ? 0 : static_cast<double>(rows - 1) * (slotHeight_ + kGap) + slotHeight_);
+    if (!firstPage || look_ != Look::Active) {
+        window_->moveRows(std::move(spans));
+        return;
+    }
     // The first active page rises into place.
-    page->setAlpha(0);
-    page->setY(600);
-    tween_.to(page, {.y = 0, .alpha = 1, .timeMs = 1200, .delayMs = 400, .easing = engine::easing::outBack});
+    grid_->setAlpha(0);
+    grid_->setY(600);
+    tween_.to(grid_, {.y = 0, .alpha = 1, .timeMs = 1200, .delayMs = 400, .easing = engine::easing::outBack});
     tween_.timer(800, [] { shopTombolaManager->playSound("bling"); });
+    window_->moveRows(std::move(spans));
 }
 
 }  // namespace shoptombola

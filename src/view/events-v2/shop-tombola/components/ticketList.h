@@ -1,21 +1,24 @@
 #pragma once
 
 #include <functional>
+#include <cstddef>
 #include <memory>
+#include <vector>
 
 #include "engine/display/Forward.h"
 
 class TweenGroup;
 namespace engine::widgets {
 class ScrollView;
+class RowWindow;
 }
 
 namespace shoptombola {
 
-// The player's tickets in slots of a vertical list, built a page at a time:
-// the first page at once, the next one whenever the player scrolls to the
-// end while tickets remain, so that many tickets never make all their
-// pictures at once.
+// The player's tickets in slots of a vertical list, laid out a page at a
+// time: the first page at once, the next one whenever the player scrolls to
+// the end while tickets remain. Only the slots near the frame are made, so
+// many tickets never make all their pictures at once.
 class TicketList {
 public:
     static constexpr const char* kName = "shoptombola.tickets";
@@ -31,9 +34,11 @@ public:
     TicketList(engine::Group& parent, Look look, TweenGroup& tween);
     ~TicketList();
 
-    // What tests read.
+    // What tests read: the last ticket laid out, the slots laid out, and per
+    // slot its view while made near the frame (else null).
     int listNumber() const { return listNumber_; }
     int slots() const { return slots_; }
+    const std::vector<std::shared_ptr<engine::Group>>& madeSlots() const { return made_; }
     const std::shared_ptr<engine::widgets::ScrollView>& scrollView() const { return scroll_; }
     // The scroll view's end reached while moving up: the next page.
     void limitReached(bool movingUp);
@@ -41,14 +46,19 @@ public:
 
 private:
     void addPage(int first, bool firstPage);
-    std::shared_ptr<engine::Group> makeSlot(int index);
+    std::shared_ptr<engine::Group> makeSlot(int index, bool flashes);
+    void showSlot(std::size_t i);
 
     Look look_;
     TweenGroup& tween_;
     std::shared_ptr<engine::widgets::ScrollView> scroll_;
     std::shared_ptr<engine::Group> grid_;
+    std::shared_ptr<engine::widgets::RowWindow> window_;
+    std::vector<std::shared_ptr<engine::Group>> made_;
+    std::vector<bool> shown_;  // the flashing tickets shown once already
     int listNumber_ = 0, slots_ = 0;
-    double x_ = 0, y_ = 0, rowHeight_ = 0;
+    double slotWidth_ = 0, slotHeight_ = 0;
+    std::size_t perRow_ = 1;
 };
 
 }  // namespace shoptombola

@@ -62,21 +62,27 @@ RaffleListBox::RaffleListBox(std::weak_ptr<CalendarHost> parent, const std::stri
     kit::_newImg(view_, mainImage("bg_lottery_bottom"))->setY(-top);
 
     const auto* broadcast = calendar ? calendar->getBroadcast(broadcastSlug) : nullptr;
-    const auto tickets = scoredTickets(broadcastSlug, readDrawn(broadcast));
+    auto tickets = std::make_shared<const std::vector<ScoredTicket>>(scoredTickets(broadcastSlug, readDrawn(broadcast)));
     const double width = options.width;
-    for (std::size_t i = 1; i <= tickets.size() + kExtraSlots; ++i) {
-        auto slot = std::make_shared<RaffleTicketComponent>();
-        if (i <= tickets.size()) slot->update(tickets[i - 1].numMatches, tickets[i - 1].numbers, true);
-        list_->content()->insert(slot->view());
-        const double ticketWidth = slot->background()->width(), ticketHeight = slot->background()->height();
-        const double push = (ticketWidth - width / 3) / 2;
-        const bool leftColumn = i % 2 == 1;
-        slot->view()->setX(leftColumn ? width / 3 - push : 2 * width / 3 + push);
-        const double row = std::floor(static_cast<double>(i - 1) / 2);
-        slot->view()->setY(row * (ticketHeight - 5) + ticketHeight / 2);
-        slots_.push_back(std::move(slot));
-    }
-    list_->measureContent();
+    // Two columns, odd places left; each row overlaps the one above by 5.
+    slots_ = std::make_unique<TicketSlots>(
+        list_, tickets->size(), kExtraSlots,
+        [width](std::size_t index, double ticketWidth, double ticketHeight) {
+            const std::size_t i = index + 1;
+            const double push = (ticketWidth - width / 3) / 2;
+            const bool leftColumn = i % 2 == 1;
+            const double row = std::floor(static_cast<double>(i - 1) / 2);
+            return engine::Point{leftColumn ? width / 3 - push : 2 * width / 3 + push,
+                                 row * (ticketHeight - 5) + ticketHeight / 2};
+        },
+        [tickets](RaffleTicketComponent& slot, std::size_t i) {
+            slot.update((*tickets)[i].numMatches, (*tickets)[i].numbers, true);
+        });
+}
+
+const std::vector<std::shared_ptr<RaffleTicketComponent>>& RaffleListBox::slots() const {
+    static const std::vector<std::shared_ptr<RaffleTicketComponent>> kNone;
+    return slots_ ? slots_->slots() : kNone;
 }
 
 RaffleListBox::~RaffleListBox() { destroy(); }

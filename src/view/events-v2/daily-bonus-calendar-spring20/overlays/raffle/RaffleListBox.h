@@ -15,6 +15,7 @@ namespace dbc {
 
 class CalendarHost;
 class RaffleTicketComponent;
+class TicketSlots;
 
 // The left-hand box of an ended broadcast: the player's tickets with their
 // results in two columns, plus six empty slots. Built once from the
@@ -29,13 +30,14 @@ public:
     void destroy();
 
     const std::shared_ptr<engine::Group>& view() const { return view_; }
-    const std::vector<std::shared_ptr<RaffleTicketComponent>>& slots() const { return slots_; }
+    // Per slot, its component while made near the frame, else null.
+    const std::vector<std::shared_ptr<RaffleTicketComponent>>& slots() const;
 
 private:
     std::shared_ptr<TweenGroup> tweenGroup_;
     std::shared_ptr<engine::Group> view_;
     std::shared_ptr<engine::widgets::ScrollView> list_;
-    std::vector<std::shared_ptr<RaffleTicketComponent>> slots_;
+    std::unique_ptr<TicketSlots> slots_;
     bool destroyed_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/display/Group.h"
 #include "engine/display/Image.h"
 #include "engine/json/JsonRead.h"
+#include "engine/widgets/RowWindow.h"
 #include "engine/widgets/ScrollView.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/datamanager/JsonValues.h"
@@ -26,7 +27,9 @@ namespace dbc {
 namespace {
 
 constexpr const char* kListenerTag = "smallRaffleList";
-constexpr int kExtraSlotsOneColumn = 5;
+constexpr std::size_t kExtraSlotsOneColumn = 5;
+// Slots made beyond the frame's edges, besides two frames' heights.
+constexpr double kSlotsAround = 10;
 constexpr double kDayY = 22;         // the day's middle below the badge's top edge
 // Kept free across a label, so a long month stays off the badge's rim.
 constexpr double kLabelMargin = 14;
@@ -235,30 +238,68 @@ void BroadcastDate::setState(bool active) {
     bg_->setAlpha(active ? 0 : 1);
 }
 
-std::vector<std::shared_ptr<RaffleTicketComponent>> fillOneColumn(engine::Group& list, const std::string& slug,
-                                                                  double listWidth) {
+TicketSlots::TicketSlots(const std::shared_ptr<engine::widgets::ScrollView>& list, std::size_t tickets,
+                         std::size_t empty, Place place, Fill fill)
+    : list_(list), tickets_(tickets), place_(std::move(place)), fill_(std::move(fill)) {
+    const std::size_t count = tickets + empty;
+    slots_.resize(count);
+    if (count == 0 || !list_) return;
+    {
+        const RaffleTicketComponent probe;
+        width_ = probe.background()->width();
+        height_ = probe.background()->height();
+    }
+    std::vector<engine::widgets::RowSpan> spans;
+    spans.reserve(count);
+    double end = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const double y = place_(i, width_, height_).y;
+        spans.push_back({y - height_ / 2, y + height_ / 2});
+        end = std::max(end, y + height_ / 2);
+    }
+    list_->setScrollHeight(end);
+    window_ = engine::widgets::RowWindow::create(
+        list_, {.around = 2 * std::max(0.0, list_->height()) + kSlotsAround * std::max(height_, 1.0),
+                .show = [this](std::size_t i) {
+                    auto slot = std::make_shared<RaffleTicketComponent>();
+                    if (i < tickets_ && fill_) fill_(*slot, i);
+                    const auto at = place_(i, width_, height_);
+                    slot->view()->setPosition(at.x, at.y);
+                    list_->insert(slot->view());
+                    slots_[i] = std::move(slot);
+                },
+                .hide = [this](std::size_t i) {
+                    if (slots_[i]) slots_[i]->view()->removeSelf();
+                    slots_[i].reset();
+                }});
+    window_->setRows(std::move(spans));
+}
+
+TicketSlots::~TicketSlots() {
+    if (window_) window_->clear();
+}
+
+std::unique_ptr<TicketSlots> fillOneColumn(const std::shared_ptr<engine::widgets::ScrollView>& list,
+                                           const std::string& slug, double listWidth) {
     const auto* calendar = runningCalendar();
     const auto drawn = readDrawn(calendar ? calendar->getBroadcast(slug) : nullptr);
     const bool complete = drawn.size() == kDrawnSymbols;
-    while (list.numChildren() > 0) list.child(list.numChildren() - 1)->removeSelf();
-    std::vector<std::shared_ptr<RaffleTicketComponent>> slots;
-    const auto tickets = scoredTickets(slug, drawn);
-    for (std::size_t i = 0; i < tickets.size() + kExtraSlotsOneColumn; ++i) {
-        auto slot = std::make_shared<RaffleTicketComponent>();
-        if (i < tickets.size()) {
+    auto& content = *list->content();
+    while (content.numChildren() > 0) content.child(content.numChildren() - 1)->removeSelf();
+    auto tickets = std::make_shared<const std::vector<ScoredTicket>>(scoredTickets(slug, drawn));
+    return std::make_unique<TicketSlots>(
+        list, tickets->size(), kExtraSlotsOneColumn,
+        [listWidth](std::size_t i, double, double height) {
+            return engine::Point{listWidth / 2, static_cast<double>(i) * height + height / 2};
+        },
+        [tickets, complete](RaffleTicketComponent& slot, std::size_t i) {
+            const auto& ticket = (*tickets)[i];
             if (complete) {
-                slot->update(tickets[i].numMatches, tickets[i].numbers, true);
+                slot.update(ticket.numMatches, ticket.numbers, true);
             } else {
-                slot->update(static_cast<int>(kDrawnSymbols), tickets[i].numbers);
+                slot.update(static_cast<int>(kDrawnSymbols), ticket.numbers);
             }
-        }
-        list.insert(slot->view());
-        const double height = slot->background()->height();
-        slot->view()->setX(listWidth / 2);
-        slot->view()->setY(static_cast<double>(i) * height + height / 2);
-        slots.push_back(std::move(slot));
-    }
-    return slots;
+        });
 }
 
 SmallRaffleList::SmallRaffleList(std::weak_ptr<CalendarHost> parent, std::string broadcastSlug)
@@ -328,8 +369,13 @@ SmallRaffleList::SmallRaffleList(std::weak_ptr<CalendarHost> parent, std::string
 SmallRaffleList::~SmallRaffleList() { destroy(); }
 
 void SmallRaffleList::fill() {
-    slots_ = fillOneColumn(*list_->content(), slug_, listWidth_);
-    list_->measureContent();
+    slots_.reset();
+    slots_ = fillOneColumn(list_, slug_, listWidth_);
+}
+
+const std::vector<std::shared_ptr<RaffleTicketComponent>>& SmallRaffleList::slots() const {
+    static const std::vector<std::shared_ptr<RaffleTicketComponent>> kNone;
+    return slots_ ? slots_->slots() : kNone;
 }
 
 void SmallRaffleList::destroy() {

@@ -10,10 +10,12 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/display/Forward.h"
+#include "engine/display/Geometry.h"
 
 class TweenGroup;
 namespace engine::widgets {
 class ScrollView;
+class RowWindow;
 }
 namespace kit {
 class TouchGroupButton;
@@ -77,6 +79,33 @@ private:
     std::string bgName_, markName_;
 };
 
+// A scroll view's ticket slots: one per ticket and `empty` empty ones after
+// them, each placed by `place` from its index and the slot's size (all slots
+// share the first one's). Only the slots near the frame are made, a ticket's
+// filled by `fill`; the list ends where the lowest slot ends.
+class TicketSlots {
+public:
+    using Place = std::function<engine::Point(std::size_t index, double width, double height)>;
+    using Fill = std::function<void(RaffleTicketComponent& slot, std::size_t ticket)>;
+    TicketSlots(const std::shared_ptr<engine::widgets::ScrollView>& list, std::size_t tickets, std::size_t empty,
+                Place place, Fill fill);
+    ~TicketSlots();
+    TicketSlots(const TicketSlots&) = delete;
+    TicketSlots& operator=(const TicketSlots&) = delete;
+
+    // Per slot, its component while made, else null.
+    const std::vector<std::shared_ptr<RaffleTicketComponent>>& slots() const { return slots_; }
+
+private:
+    std::shared_ptr<engine::widgets::ScrollView> list_;
+    std::size_t tickets_;
+    Place place_;
+    Fill fill_;
+    double width_ = 0, height_ = 0;
+    std::vector<std::shared_ptr<RaffleTicketComponent>> slots_;
+    std::shared_ptr<engine::widgets::RowWindow> window_;
+};
+
 // A broadcast's date badge: day and month over two backgrounds, tappable
 // when given a handler.
 class BroadcastDate {
@@ -121,8 +150,8 @@ private:
 // Fills a one-column ticket list afresh from the broadcast's record: the
 // tickets plus 5 slots; results with marks once the drawing is complete,
 // all symbols highlighted before. Returns the slots.
-std::vector<std::shared_ptr<RaffleTicketComponent>> fillOneColumn(engine::Group& list, const std::string& slug,
-                                                                  double listWidth);
+std::unique_ptr<TicketSlots> fillOneColumn(const std::shared_ptr<engine::widgets::ScrollView>& list,
+                                           const std::string& slug, double listWidth);
 
 // The player's tickets of a broadcast that has not ended, with the buy
 // button, following every pushed drawing until destroyed.
@@ -134,7 +163,7 @@ public:
 
     const std::shared_ptr<engine::Group>& view() const { return view_; }
     const std::shared_ptr<engine::Group>& buyButton() const { return buyButton_; }
-    const std::vector<std::shared_ptr<RaffleTicketComponent>>& slots() const { return slots_; }
+    const std::vector<std::shared_ptr<RaffleTicketComponent>>& slots() const;
 
 private:
     void fill();
@@ -145,7 +174,7 @@ private:
     std::shared_ptr<engine::Group> buyButton_;
     std::shared_ptr<kit::TouchGroupButton> buyTouch_;
     std::shared_ptr<engine::widgets::ScrollView> list_;
-    std::vector<std::shared_ptr<RaffleTicketComponent>> slots_;
+    std::unique_ptr<TicketSlots> slots_;
     double listWidth_ = 0;
     bool destroyed_ = false;
 };

@@ -9,6 +9,7 @@
 #include "engine/display/Group.h"
 #include "engine/display/Image.h"
 #include "engine/json/JsonRead.h"
+#include "engine/widgets/RowWindow.h"
 #include "engine/widgets/ScrollView.h"
 #include "src/manager/tweenManager.h"
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarCore.h"
@@ -25,6 +26,9 @@ using nlohmann::json;
 namespace dbc {
 
 namespace {
+
+// Badges made beyond the strip's edges, besides two strips' widths.
+constexpr double kBadgesAround = 10;
 
 // The parent the boxes see: the raffle view's tween group, and the calendar
 // overlay for changing sub-views.
@@ -113,19 +117,37 @@ void RaffleOverlay::buildStrip() {
     boxes_ = kit::_newGrp(view());
 
     const auto& broadcasts = calendar->getBroadcasts();
-    for (std::size_t k = 1; k <= broadcasts.size(); ++k) {
-        const auto end = engine::json::wholeNumber(broadcasts[k - 1].end);
-        auto badge = makeBroadcastDate(tweenGroup(), end, [this, k] { tapBadge(k); }, layout_.badgeModule);
-        badge->view()->setX(static_cast<double>(k - 1) * layout_.badgeStep.value_or(badge->bg()->width()));
-        badge->view()->setName("raffle.date." + broadcasts[k - 1].slug);
-        scrollView_->content()->insert(badge->view());
-        badges_.push_back(std::move(badge));
-    }
-    scrollView_->measureContent();
-    if (badges_.empty()) {
+    badges_.clear();
+    badges_.resize(broadcasts.size());
+    if (broadcasts.empty()) {
+        scrollView_->measureContent();
         engine::log::info("dbc: the calendar has no broadcasts; the raffle view shows an empty strip");
         return;
     }
+    // Every badge steps by the same width; only those near the strip are made.
+    badgeStep_ = layout_.badgeStep.value_or(0);
+    if (!layout_.badgeStep) {
+        const auto probe = makeBroadcastDate(tweenGroup(), engine::json::wholeNumber(broadcasts[0].end), {},
+                                             layout_.badgeModule);
+        badgeStep_ = probe->bg()->width();
+    }
+    stripWindow_ = engine::widgets::RowWindow::create(
+        scrollView_, {.horizontal = true,
+                      .around = 2 * layout_.stripWidth + kBadgesAround * std::max(badgeStep_, 1.0),
+                      .show = [this](std::size_t i) { makeBadge(i); },
+                      .hide = [this](std::size_t i) { badges_[i].reset(); }});
+    std::vector<engine::widgets::RowSpan> spans;
+    spans.reserve(broadcasts.size());
+    for (std::size_t i = 0; i < broadcasts.size(); ++i) {
+        const double x = badgeX(i + 1);
+        spans.push_back({x - badgeStep_ / 2, x + badgeStep_ / 2});
+    }
+    // The strip ends where the last badge ends, as measured with every badge made.
+    makeBadge(broadcasts.size() - 1);
+    scrollView_->measureContent();
+    scrollView_->setScrollWidth(scrollView_->scrollWidth());
+    badges_.back().reset();
+    stripWindow_->setRows(std::move(spans));
     const bool fromParams = !paramSlug(params()).empty();
     if (fromParams) {
         centre(currentBroadcastId_, false);
@@ -142,9 +164,36 @@ void RaffleOverlay::buildStrip() {
     });
 }
 
+double RaffleOverlay::badgeX(std::size_t position) const { return static_cast<double>(position - 1) * badgeStep_; }
+
+void RaffleOverlay::makeBadge(std::size_t index) {
+    const auto* calendar = runningCalendar();
+    if (!calendar || index >= calendar->getBroadcasts().size()) return;
+    const auto& broadcast = calendar->getBroadcasts()[index];
+    const std::size_t k = index + 1;
+    auto badge = makeBroadcastDate(tweenGroup(), engine::json::wholeNumber(broadcast.end), [this, k] { tapBadge(k); },
+                                   layout_.badgeModule);
+    badge->view()->setX(badgeX(k));
+    badge->view()->setName("raffle.date." + broadcast.slug);
+    if (k == currentBroadcastId_ && selected_) badge->setState(true);
+    stripWindow_->insertInOrder(index, badge->view(), [this](std::size_t i) -> const engine::DisplayObject* {
+        return badges_[i] ? badges_[i]->view().get() : nullptr;
+    });
+    shapeBadge(*badge);
+    badges_[index] = std::move(badge);
+}
+
+void RaffleOverlay::shapeBadge(BroadcastDate& badge) const {
+    const double contentX = std::ceil(scrollView_->contentPosition().x);
+    const double d = std::abs(layout_.stripWidth / 2 - contentX - std::ceil(badge.view()->x()));
+    badge.view()->setAlpha(badgeAlpha(d));
+    const double scale = badgeScale(d);
+    badge.view()->setScale(scale, scale);
+}
+
 void RaffleOverlay::centre(std::size_t position, bool animated) {
     if (!scrollView_ || position == 0 || position > badges_.size()) return;
-    const double x = -badges_[position - 1]->view()->x() + layout_.stripWidth / 2;
+    const double x = -badgeX(position) + layout_.stripWidth / 2;
     scrollView_->scrollToPosition({.x = x, .timeMs = animated ? 400 : 0});
 }
 
@@ -153,20 +202,16 @@ double RaffleOverlay::badgeAlpha(double d) { return std::clamp(1.5 - d / 120, 0.
 double RaffleOverlay::badgeScale(double d) { return std::clamp(std::min(1.0, 1.8 - d / 120), 0.0, 1.0); }
 
 void RaffleOverlay::onEnterFrame() {
-    if (!scrollView_) return;
-    const double contentX = std::ceil(scrollView_->contentPosition().x);
-    const double halfStrip = layout_.stripWidth / 2;
-    for (const auto& badge : badges_) {
-        const double d = std::abs(halfStrip - contentX - std::ceil(badge->view()->x()));
-        badge->view()->setAlpha(badgeAlpha(d));
-        const double scale = badgeScale(d);
-        badge->view()->setScale(scale, scale);
-    }
+    if (!scrollView_ || !stripWindow_) return;
+    stripWindow_->update();
+    for (std::size_t i = stripWindow_->first(); i < stripWindow_->end(); ++i)
+        if (badges_[i]) shapeBadge(*badges_[i]);
 }
 
 void RaffleOverlay::tapBadge(std::size_t position) {
     if (destroyed_ || position == 0 || position > badges_.size()) return;
-    for (const auto& badge : badges_) badge->setState(false);
+    for (const auto& badge : badges_)
+        if (badge) badge->setState(false);
     select(position);
 }
 
@@ -174,7 +219,8 @@ void RaffleOverlay::select(std::size_t position) {
     const auto* calendar = runningCalendar();
     if (!calendar || position == 0 || position > badges_.size() || position > calendar->getBroadcasts().size()) return;
     currentBroadcastId_ = position;
-    badges_[position - 1]->setState(true);
+    selected_ = true;
+    if (badges_[position - 1]) badges_[position - 1]->setState(true);
     destroyBoxes();
     const std::string slug = calendar->getBroadcasts()[position - 1].slug;
     if (layout_.boxes) {
@@ -218,6 +264,8 @@ void RaffleOverlay::destroy() {
     if (destroyed_) return;
     destroyed_ = true;
     destroyBoxes();
+    if (stripWindow_) stripWindow_->clear();
+    stripWindow_.reset();
     CalendarSubView::destroy();
     if (frameListener_) engine::runtime().removeFrameListener(frameListener_);
     frameListener_ = {};

@@ -18,6 +18,7 @@
 
 namespace engine::widgets {
 class ScrollView;
+class RowWindow;
 }
 
 namespace dbc {
@@ -74,6 +75,7 @@ public:
     // What a test reads.
     std::size_t currentBroadcastId() const { return currentBroadcastId_; }
     const std::shared_ptr<engine::widgets::ScrollView>& scrollView() const { return scrollView_; }
+    // Per broadcast, its date badge while made near the strip, else null.
     const std::vector<std::unique_ptr<BroadcastDate>>& badges() const { return badges_; }
     const RaffleBox& leftBox() const { return leftBox_; }
     const RaffleBox& rightBox() const { return rightBox_; }
@@ -89,6 +91,10 @@ private:
     void buildStrip();
     void select(std::size_t position);
     void centre(std::size_t position, bool animated);
+    // Badge `position`'s (from 1) place on the strip.
+    double badgeX(std::size_t position) const;
+    void makeBadge(std::size_t index);
+    void shapeBadge(BroadcastDate& badge) const;
     void destroyBoxes();
 
     // The boxes' parent: this view's tween group, the calendar overlay's
@@ -100,6 +106,9 @@ private:
     double stripLeft_ = 0;  // the strip's left edge in the view
     std::shared_ptr<engine::Group> boxes_;
     std::vector<std::unique_ptr<BroadcastDate>> badges_;
+    std::shared_ptr<engine::widgets::RowWindow> stripWindow_;
+    double badgeStep_ = 0;
+    bool selected_ = false;  // a broadcast was selected: its badge shows active
     RaffleBox leftBox_, rightBox_;
     bool shownBoxes_ = false;
     bool handsOver_ = false;

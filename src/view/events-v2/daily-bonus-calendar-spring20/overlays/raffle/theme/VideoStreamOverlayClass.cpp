@@ -106,8 +106,13 @@ void VideoStreamOverlay::fill() {
     if (destroyed_) return;
     const auto* calendar = runningCalendar();
     symbols_->updateNumber(readDrawn(calendar ? calendar->getBroadcast(slug_) : nullptr));
-    slots_ = fillOneColumn(*list_->content(), slug_, listWidth_);
-    list_->measureContent();
+    slots_.reset();
+    slots_ = fillOneColumn(list_, slug_, listWidth_);
+}
+
+const std::vector<std::shared_ptr<RaffleTicketComponent>>& VideoStreamOverlay::slots() const {
+    static const std::vector<std::shared_ptr<RaffleTicketComponent>> kNone;
+    return slots_ ? slots_->slots() : kNone;
 }
 
 void VideoStreamOverlay::destroy() {

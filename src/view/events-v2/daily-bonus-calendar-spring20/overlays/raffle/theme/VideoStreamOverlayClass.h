@@ -17,6 +17,7 @@ namespace dbc {
 
 class MiniGame;
 class RaffleTicketComponent;
+class TicketSlots;
 class VideoFrame;
 class WinningSymbols;
 
@@ -34,7 +35,7 @@ public:
     const std::unique_ptr<VideoFrame>& frame() const { return frame_; }
     const std::unique_ptr<WinningSymbols>& symbols() const { return symbols_; }
     const std::unique_ptr<MiniGame>& miniGame() const { return miniGame_; }
-    const std::vector<std::shared_ptr<RaffleTicketComponent>>& slots() const { return slots_; }
+    const std::vector<std::shared_ptr<RaffleTicketComponent>>& slots() const;
 
 private:
     void fill();
@@ -44,7 +45,7 @@ private:
     std::unique_ptr<WinningSymbols> symbols_;
     std::unique_ptr<MiniGame> miniGame_;
     std::shared_ptr<engine::widgets::ScrollView> list_;
-    std::vector<std::shared_ptr<RaffleTicketComponent>> slots_;
+    std::unique_ptr<TicketSlots> slots_;
     double listWidth_ = 0;
     bool destroyed_ = false;
 };

@@ -1,10 +1,12 @@
 #include "src/view/events-v2/daily-bonus-calendar/overlays/raffle/components/rafflelist/RaffleListClass.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/display/Group.h"
 #include "engine/json/JsonRead.h"
+#include "engine/widgets/RowWindow.h"
 #include "engine/widgets/ScrollView.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/tweenManager.h"
@@ -23,6 +25,8 @@ namespace {
 constexpr double kFirstRowCentre = -26.5, kFirstTopOffset = 3;
 constexpr double kSymbolStep = 37, kDigitStep = 20, kNumberStep = 23.4, kMarkAbove = 14;
 constexpr const char* kDecidedColour = "775072";
+// Ticket rows made beyond the frame's edges, besides two frames' heights.
+constexpr double kRowsAround = 10;
 
 std::string mainImage(const std::string& name) { return themeImage("lotterie/lottery_main/" + name); }
 
@@ -208,17 +212,30 @@ RaffleListBox::RaffleListBox(std::weak_ptr<CalendarHost> parent, const std::stri
         lastCentre = height / 2;
     }
     // The server's order, whatever the status.
-    const auto tickets = calendar->getRaffleTicketsByBroadcastSlug(broadcastSlug);
-    for (std::size_t k = 1; k <= tickets.size(); ++k) {
-        const auto& ticket = tickets[k - 1];
-        const bool decided = ticket.status == RaffleTicketStatus::EXPIRED ||
-                             (look_.wonIsDecided && ticket.status == RaffleTicketStatus::WON);
-        auto row = std::make_unique<RaffleListTicket>(look_, ticket, decided);
-        scrollView_->content()->insert(row->view());
-        const double height = row->view()->height();
-        lastCentre = static_cast<double>(k - 1) * (height + look_.padding) + height / 2 + topOffset;
-        row->view()->setPosition(centreX, lastCentre);
-        rows_.push_back(std::move(row));
+    tickets_ = calendar->getRaffleTicketsByBroadcastSlug(broadcastSlug);
+    rows_.resize(tickets_.size());
+    if (!tickets_.empty()) {
+        // Every ticket's art has the first one's height; the rows are placed
+        // by it and made only near the frame.
+        rows_[0] = makeTicket(0);
+        rowHeight_ = rows_[0]->view()->height();
+        const double step = rowHeight_ + look_.padding;
+        firstCentre_ = rowHeight_ / 2 + topOffset;
+        lastCentre = static_cast<double>(tickets_.size() - 1) * step + firstCentre_;
+        rows_[0].reset();
+        window_ = engine::widgets::RowWindow::create(
+            scrollView_, {.around = 2 * std::max(0.0, options.height) + kRowsAround * std::max(step, 1.0),
+                          .show = [this, centreX, step](std::size_t i) {
+                              rows_[i] = makeTicket(i);
+                              rows_[i]->view()->setPosition(centreX, static_cast<double>(i) * step + firstCentre_);
+                              window_->insertInOrder(i, rows_[i]->view(), [this](std::size_t k) -> const engine::DisplayObject* {
+                                  return rows_[k] ? rows_[k]->view().get() : nullptr;
+                              });
+                          },
+                          .hide = [this](std::size_t i) {
+                              if (rows_[i]) rows_[i]->view()->removeSelf();
+                              rows_[i].reset();
+                          }});
     }
     for (std::size_t i = 1; i <= kEmptySlots; ++i) {
         auto slot = kit::_newImg(scrollView_->content(), mainImage("ticket_slot_main"));
@@ -226,7 +243,25 @@ RaffleListBox::RaffleListBox(std::weak_ptr<CalendarHost> parent, const std::stri
         slot->setPosition(centreX, lastCentre + static_cast<double>(i) * step);
         slots_.push_back(std::move(slot));
     }
+    // The empty slots end the list, so the content measures as with every row made.
     scrollView_->measureContent();
+    if (window_) {
+        std::vector<engine::widgets::RowSpan> spans;
+        spans.reserve(tickets_.size());
+        const double step = rowHeight_ + look_.padding;
+        for (std::size_t i = 0; i < tickets_.size(); ++i) {
+            const double centre = static_cast<double>(i) * step + firstCentre_;
+            spans.push_back({centre - rowHeight_ / 2, centre + rowHeight_ / 2});
+        }
+        window_->setRows(std::move(spans));
+    }
+}
+
+std::unique_ptr<RaffleListTicket> RaffleListBox::makeTicket(std::size_t index) const {
+    const auto& ticket = tickets_[index];
+    const bool decided = ticket.status == RaffleTicketStatus::EXPIRED ||
+                         (look_.wonIsDecided && ticket.status == RaffleTicketStatus::WON);
+    return std::make_unique<RaffleListTicket>(look_, ticket, decided);
 }
 
 RaffleListBox::~RaffleListBox() { destroy(); }
@@ -234,6 +269,8 @@ RaffleListBox::~RaffleListBox() { destroy(); }
 void RaffleListBox::destroy() {
     if (destroyed_) return;
     destroyed_ = true;
+    if (window_) window_->clear();
+    window_.reset();
     buyRow_.reset();
     tweenGroup_->cancelAll();
     view_->removeSelf();

@@ -14,6 +14,7 @@
 class TweenGroup;
 namespace engine::widgets {
 class ScrollView;
+class RowWindow;
 }
 namespace kit {
 class TouchGroupButton;
@@ -110,6 +111,7 @@ public:
     const std::shared_ptr<engine::Group>& view() const { return view_; }
     const std::shared_ptr<engine::widgets::ScrollView>& scrollView() const { return scrollView_; }
     const std::unique_ptr<BuyTicket>& buyRow() const { return buyRow_; }
+    // Per ticket, its row while made near the frame, else null.
     const std::vector<std::unique_ptr<RaffleListTicket>>& rows() const { return rows_; }
     const std::vector<std::shared_ptr<engine::DisplayObject>>& slots() const { return slots_; }
 
@@ -119,9 +121,14 @@ private:
     std::shared_ptr<engine::Group> view_;
     std::shared_ptr<engine::widgets::ScrollView> scrollView_;
     std::unique_ptr<BuyTicket> buyRow_;
+    std::vector<Raffle> tickets_;
     std::vector<std::unique_ptr<RaffleListTicket>> rows_;
+    std::shared_ptr<engine::widgets::RowWindow> window_;
+    double rowHeight_ = 0, firstCentre_ = 0;
     std::vector<std::shared_ptr<engine::DisplayObject>> slots_;
     bool destroyed_ = false;
+
+    std::unique_ptr<RaffleListTicket> makeTicket(std::size_t index) const;
 };
 
 using RaffleListMake = std::unique_ptr<RaffleListBox>(std::weak_ptr<CalendarHost> parent,
