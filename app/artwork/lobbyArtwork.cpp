@@ -292,6 +292,19 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/spin-goal/mainbar/bg.png", 160, 40, ""},
     {"events/spin-goal/mainbar/btn_info.png", 22, 22, "i"},
     {"events/spin-goal/mainbar/logo.png", 26, 26, "10"},
+    // the top-bar strips of the rapid rounds, the risky bar and the spin points
+    {"events/rapidrounds/mainbar/bg.png", 160, 40, ""},
+    {"events/rapidrounds/mainbar/btn_info.png", 22, 22, "i"},
+    {"events/rapidrounds/mainbar/logo.png", 26, 26, "RR"},
+    {"events/risky-bar/mainbar/bg.png", 160, 40, ""},
+    {"events/risky-bar/mainbar/btn_info.png", 22, 22, "i"},
+    {"events/risky-bar/mainbar/logo.png", 26, 26, "RB"},
+    {"events/spinpoints/mainbar/bg.png", 160, 40, ""},
+    {"events/spinpoints/mainbar/btn_info.png", 22, 22, "i"},
+    {"events/spinpoints/mainbar/logo.png", 26, 26, "SP"},
+    {"events/spinpoints-rapidrounds/mainbar/bg.png", 160, 40, ""},
+    {"events/spinpoints-rapidrounds/mainbar/btn_info.png", 22, 22, "i"},
+    {"events/spinpoints-rapidrounds/mainbar/logo.png", 26, 26, "SR"},
 };
 
 }  // namespace
