@@ -81,6 +81,11 @@ std::vector<Picture> pictures() {
              shade->setFill(engine::RadialGradient{rgb(10, 0, 20, 0.7), rgb(10, 0, 20, 0)});
          }},
         {"games/lock_icon", 52, 64, padlock(rgb(255, 215, 90), rgb(200, 130, 20), true, true)},
+        // The board game's older teasers fill their dice bar with these: a
+        // rounded start and end and a middle stretched between them.
+        {"events/boardgame-treasurehunt/fillbar_start", 12, 24, gradientPlate(rgb(120, 230, 90), rgb(40, 150, 30), rgb(40, 150, 30), 0.5)},
+        {"events/boardgame-treasurehunt/fillbar_middle", 12, 24, bannerPlate(rgb(120, 230, 90), rgb(40, 150, 30))},
+        {"events/boardgame-treasurehunt/fillbar_end", 12, 24, gradientPlate(rgb(120, 230, 90), rgb(40, 150, 30), rgb(40, 150, 30), 0.5)},
         {"games/lock_back2_icon", 52, 64, padlock(kGold, kGold, true, false)},
         {"games/lock_backlock_icon", 52, 64, padlock(rgb(180, 120, 30), rgb(120, 70, 10), false, true)},
         {"games/lock_back1_icon", 52, 64, padlock(rgb(255, 215, 90), rgb(200, 130, 20), false, true)},
