@@ -132,7 +132,8 @@ std::vector<Picture> pictures() {
         // jackpot icons
         {"jackpot-v2/jp_single_lobby/jackpot_single_joker", 200, 40,
          plate(rgb(40, 160, 90), rgb(10, 90, 40), kGold, 18)},
-        {"jackpot/jackpot_thumbnail", 320, 320, frame},
+        // Behind the design's 190-unit thumbnail, framing it.
+        {"jackpot/jackpot_thumbnail", 420, 420, frame},
         {"jackpot/light_pink", 40, 40, light},
         {"jackpot/light_gold", 40, 40, light},
         {"jackpot/light_red", 40, 40, light},
