@@ -32,7 +32,7 @@ const std::array<ActionInfo, 13> kActions{{
     {"server", Action::Server, {"path", "body"}},
     {"page-loaded", Action::PageLoaded, {}},
     {"page-message", Action::PageMessage, {"text"}},
-    {"open", Action::Open, {"overlay", "teaser", "params", "close", "pack"}},
+    {"open", Action::Open, {"overlay", "teaser", "banner", "params", "close", "pack"}},
     {"quit", Action::Quit, {}},
 }};
 
@@ -183,10 +183,11 @@ void readAction(const json& step, const ActionInfo& info, ScriptStep& out) {
             out.json = std::make_shared<const json>(step.value("body", json::object()));
             break;
         case Action::Open:
-            if (step.contains("overlay") == step.contains("teaser"))
-                fault("open needs one of \"overlay\" and \"teaser\" (a module path)");
+            if (int(step.contains("overlay")) + int(step.contains("teaser")) + int(step.contains("banner")) != 1)
+                fault("open needs one of \"overlay\", \"teaser\" and \"banner\" (a module path)");
             out.openTeaser = step.contains("teaser");
-            out.openName = text(step, out.openTeaser ? "teaser" : "overlay");
+            out.openBanner = step.contains("banner");
+            out.openName = text(step, out.openTeaser ? "teaser" : out.openBanner ? "banner" : "overlay");
             if (step.contains("close")) {
                 if (!out.openTeaser || !step.at("close").is_boolean())
                     fault("\"close\" is true or false, and only for a teaser");

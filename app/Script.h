@@ -43,8 +43,10 @@ struct ScriptStep {
     Expect expect = Expect::Object;
     bool negate = false;  // expect: the object, text or line is not there
     std::string path;     // server: a control endpoint ("/__control/push")
-    // open: an overlay or a teaser by module path, with `json` its params.
+    // open: an overlay, a teaser or a banner by module path, with `json`
+    // its params (a banner's: the data of its record).
     bool openTeaser = false;
+    bool openBanner = false;
     std::string openName;
     // open a teaser with "close": true: its host frames go instead.
     bool closeOpened = false;

@@ -15,6 +15,9 @@
 #include "engine/display/Group.h"
 #include "engine/display/Stage.h"
 #include "engine/scene/DisplayMetrics.h"
+#include "src/data/vo/notificationDataVO.h"
+#include "src/manager/ingameNotificationManager.h"
+#include "src/manager/uimanager/BannerViewRegistry.h"
 #include "src/manager/uiManager.h"
 #include "src/view/events-v2/components/Teaser.h"
 #include "src/view/events-v2/components/TeaserClasses.h"
@@ -148,6 +151,21 @@ ScriptOpener::Result ScriptOpener::openTeaser(const std::string& path, const nlo
     return {false, fmt::format("no teaser is registered as \"{}\"", path)};
 }
 
+ScriptOpener::Result ScriptOpener::openBanner(const std::string& path, const nlohmann::json& data) {
+    if (!bannerViews->contains(path)) return {false, fmt::format("no banner view is registered as \"{}\"", path)};
+    // A view of the shared custom folder is chosen by its record's type, the
+    // others by their path, as the banner layer picks them.
+    constexpr std::string_view prefix = NotificationLayer::kCustomPrefix;
+    constexpr std::string_view suffix = "Notification";
+    const bool custom = path.starts_with(prefix) && path.ends_with(suffix) && path.size() > prefix.size() + suffix.size();
+    auto record = custom ? notificationDataVO::newCustom(
+                               path.substr(prefix.size(), path.size() - prefix.size() - suffix.size()), data)
+                         : notificationDataVO::newCustomWithPath(path, data);
+    record.p_callback = [](const JsonBox&) {};
+    ingameNotificationManager->showDirectForcedInfoLayer(std::move(record));
+    return {true, "shown"};
+}
+
 ScriptOpener::Result ScriptOpener::closeTeaser(const std::string& path) {
     const auto opened = std::find_if(frames_.begin(), frames_.end(), [&](const auto& f) { return f.first->name() == path; });
     if (opened == frames_.end()) return {false, fmt::format("no teaser \"{}\" is open", path)};
@@ -184,6 +202,7 @@ bool ScriptOpener::open(const ScriptStep& step, std::string& what) {
     }
     auto result = step.closeOpened ? closeTeaser(step.openName)
                   : step.openTeaser ? openTeaser(step.openName, params)
+                  : step.openBanner ? openBanner(step.openName, params)
                                     : openOverlay(step.openName, params);
     what = result.what;
     return result.ok;

@@ -48,9 +48,12 @@ public:
     };
     static Result openOverlay(const std::string& path, const nlohmann::json& params);
     Result openTeaser(const std::string& path, const nlohmann::json& params);
+    // Shows the banner view at `path` over the current screen as its feature
+    // would, a custom record carrying `data` whose tap only closes it.
+    Result openBanner(const std::string& path, const nlohmann::json& data);
     // Ends the teasers opened under path and removes their host frames.
     Result closeTeaser(const std::string& path);
-    // The step's overlay or teaser, as the runner's open hook asks.
+    // The step's overlay, teaser or banner, as the runner's open hook asks.
     bool open(const ScriptStep& step, std::string& what);
 
 private:

@@ -12,6 +12,7 @@
 #include "app/DisplaySetup.h"
 #include "app/LayoutAllowances.h"
 #include "app/LegacyTeaserHosting.h"
+#include "app/LobbyItemHosting.h"
 #include "app/ScreenList.h"
 #include "app/ScriptOpen.h"
 #include "app/ServerClockPeer.h"
@@ -233,6 +234,7 @@ int main(int argc, char** argv) {
     if (steps) {
         opener = std::make_unique<ScriptOpener>();
         opener->addTeaserLookup(&legacyTeaserLookup);
+        opener->addTeaserLookup(&lobbyItemLookup);
         ScriptHooks hooks{options->serverUrl,
                           [&renderer](const std::string& file) { return writeScreenshot(renderer, file); },
                           [&opener](const ScriptStep& step, std::string& what) { return opener->open(step, what); },

@@ -338,7 +338,10 @@ bool drawBriefcaseContent(const std::filesystem::path& contentFolder) {
                     {"bg_door_open", 90, 110, door(true)},
                     {"event_flag/event_flag", 30, 44, flag}}) &&
            drawAll(event / "notification",
-                   {{"notification_fettebeute", 400, 60, bannerPlate(rgb(80, 30, 90), kNight)}});
+                   {{"notification_fettebeute", 400, 60, bannerPlate(rgb(80, 30, 90), kNight)}}) &&
+           // The Halloween theme's banner: the same plate in its night green.
+           drawAll(contentFolder / "events" / "dond-halloween" / "notification",
+                   {{"notification_fettebeute", 400, 60, bannerPlate(rgb(40, 90, 30), kNight)}});
 }
 
 }  // namespace artwork

@@ -248,6 +248,43 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                    {"small_dual_back_bg", 160, 38, topPlate("ALL SLOTS", rgb(40, 120, 220), rgb(10, 40, 110))},
                    {"small_single_bg", 160, 38, topPlate("VIP SLOTS", rgb(40, 40, 40), rgb(120, 90, 20))},
                    {"small_single_back_bg", 160, 38, topPlate("ALL SLOTS", rgb(40, 120, 220), rgb(10, 40, 110))}});
+    // The board game's older super and top teasers: the name stands above the
+    // texts and the dice bar that the teasers write on the lower part.
+    for (const char* locale : {"_de", "_en"}) {
+        const std::string l = locale;
+        const char* name = l == "_de" ? "SCHATZSUCHE" : "TREASURE HUNT";
+        ok &= drawAll(contentFolder / "events2" / "boardgame-treasurehunt",
+                      {{"super_bg" + l, 425, 720,
+                        [name](engine::Group& g, double w, double h) {
+                            gradientPlate(rgb(40, 130, 70), rgb(10, 50, 30), kGold, 0.06)(g, w, h);
+                            fitWidth(*letter(g, name, w / 2, h * 0.3, h * 0.07, kWhite), w * 0.8);
+                        }},
+                       {"topteaser_bg" + l, 75, 42, [name](engine::Group& g, double w, double h) {
+                            bannerPlate(rgb(40, 130, 70), rgb(10, 50, 30))(g, w, h);
+                            fitWidth(*letter(g, name, w / 2, h * 0.28, h * 0.2, kWhite), w * 0.8);
+                        }}});
+    }
+    // The road to Vegas's older super teaser: its panel and the parts laid on it,
+    // drawn at twice their units.
+    const auto part = [](engine::Color top, engine::Color bottom) { return gradientPlate(top, bottom, kGold, 0.3); };
+    ok &= drawAll(contentFolder / "events2" / "zado2vizov-v2",
+                  {{"super_bg", 424, 720, gradientPlate(rgb(150, 40, 120), rgb(50, 10, 60), kGold, 0.06)}});
+    ok &= drawAll(contentFolder / "events2" / "zado2vizov-v2" / "superteaseritems",
+                  {{"bar_top", 330, 144, part(rgb(200, 60, 150), rgb(110, 20, 80))},
+                   {"barbg_info", 394, 232, part(rgb(70, 20, 90), rgb(30, 10, 40))},
+                   {"barbg_middle", 408, 200, part(rgb(90, 30, 110), rgb(40, 10, 50))},
+                   {"barbg_top", 408, 118, part(rgb(120, 40, 140), rgb(60, 20, 70))},
+                   {"button_leaderboard", 94, 96, wordedDisc(rgb(250, 200, 60), rgb(200, 120, 20), "#")},
+                   {"button_map", 138, 138, wordedDisc(rgb(60, 170, 230), rgb(20, 80, 150), "MAP")},
+                   {"display_star", 254, 100, part(rgb(40, 20, 50), rgb(20, 10, 25))},
+                   {"display_timer", 236, 80, part(rgb(40, 20, 50), rgb(20, 10, 25))},
+                   {"ico_timer", 32, 32, wordedDisc(kWhite, rgb(200, 200, 210), "")},
+                   {"ribbon", 216, 56, bannerPlate(rgb(230, 60, 60), rgb(140, 20, 20))},
+                   {"lock", 422, 224, wordedOn(part(rgb(60, 60, 70), rgb(20, 20, 30)), "LOCKED", kWhite, 0.25)},
+                   {"text_bg", 368, 70, part(rgb(40, 20, 50), rgb(20, 10, 25))},
+                   {"star_bullet", 24, 24, wordedDisc(kGold, rgb(200, 130, 20), "")},
+                   {"logo_en", 320, 156, wordedOn(bannerPlate(rgb(230, 60, 60), rgb(140, 20, 20)), "ROAD TO VEGAS", kWhite, 0.3)},
+                   {"logo_ru", 320, 156, wordedOn(bannerPlate(rgb(230, 60, 60), rgb(140, 20, 20)), "ROAD TO VEGAS", kWhite, 0.3)}});
     // The lobby teasers of the default scenario's run through these views.
     ok &= drawAll(contentFolder / "events" / "booster-chips",
                   {{"lobbyteaser", 109, 200, wordedOn(bannerPlate(rgb(40, 170, 90), rgb(10, 70, 40)), "CHIPS", kWhite, 0.09)}});

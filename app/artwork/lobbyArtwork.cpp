@@ -81,6 +81,11 @@ std::vector<Picture> pictures() {
              shade->setFill(engine::RadialGradient{rgb(10, 0, 20, 0.7), rgb(10, 0, 20, 0)});
          }},
         {"games/lock_icon", 52, 64, padlock(rgb(255, 215, 90), rgb(200, 130, 20), true, true)},
+        // The board game's older teasers fill their dice bar with these: a
+        // rounded start and end and a middle stretched between them.
+        {"events/boardgame-treasurehunt/fillbar_start", 12, 24, gradientPlate(rgb(120, 230, 90), rgb(40, 150, 30), rgb(40, 150, 30), 0.5)},
+        {"events/boardgame-treasurehunt/fillbar_middle", 12, 24, bannerPlate(rgb(120, 230, 90), rgb(40, 150, 30))},
+        {"events/boardgame-treasurehunt/fillbar_end", 12, 24, gradientPlate(rgb(120, 230, 90), rgb(40, 150, 30), rgb(40, 150, 30), 0.5)},
         {"games/lock_back2_icon", 52, 64, padlock(kGold, kGold, true, false)},
         {"games/lock_backlock_icon", 52, 64, padlock(rgb(180, 120, 30), rgb(120, 70, 10), false, true)},
         {"games/lock_back1_icon", 52, 64, padlock(rgb(255, 215, 90), rgb(200, 130, 20), false, true)},
@@ -127,7 +132,8 @@ std::vector<Picture> pictures() {
         // jackpot icons
         {"jackpot-v2/jp_single_lobby/jackpot_single_joker", 200, 40,
          plate(rgb(40, 160, 90), rgb(10, 90, 40), kGold, 18)},
-        {"jackpot/jackpot_thumbnail", 320, 320, frame},
+        // Behind the design's 190-unit thumbnail, framing it.
+        {"jackpot/jackpot_thumbnail", 420, 420, frame},
         {"jackpot/light_pink", 40, 40, light},
         {"jackpot/light_gold", 40, 40, light},
         {"jackpot/light_red", 40, 40, light},
@@ -299,6 +305,29 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/spin-goal/mainbar/bg.png", 160, 40, ""},
     {"events/spin-goal/mainbar/btn_info.png", 22, 22, "i"},
     {"events/spin-goal/mainbar/logo.png", 26, 26, "10"},
+    // the top-bar strips of the rapid rounds, the risky bar and the spin points
+    {"events/rapidrounds/mainbar/bg.png", 160, 40, ""},
+    {"events/rapidrounds/mainbar/btn_info.png", 22, 22, "i"},
+    {"events/rapidrounds/mainbar/logo.png", 26, 26, "RR"},
+    {"events/risky-bar/mainbar/bg.png", 160, 40, ""},
+    {"events/risky-bar/mainbar/btn_info.png", 22, 22, "i"},
+    {"events/risky-bar/mainbar/logo.png", 26, 26, "RB"},
+    {"events/spinpoints/mainbar/bg.png", 160, 40, ""},
+    {"events/spinpoints/mainbar/btn_info.png", 22, 22, "i"},
+    {"events/spinpoints/mainbar/logo.png", 26, 26, "SP"},
+    {"events/spinpoints-rapidrounds/mainbar/bg.png", 160, 40, ""},
+    {"events/spinpoints-rapidrounds/mainbar/btn_info.png", 22, 22, "i"},
+    {"events/spinpoints-rapidrounds/mainbar/logo.png", 26, 26, "SR"},
+    // the carnival scrapbook's top-bar strip and the symbols of its six groups
+    {"events/carnival2019/mainbar/bg.png", 160, 40, ""},
+    {"events/carnival2019/mainbar/btn_info.png", 22, 22, "i"},
+    {"events/carnival2019/mainbar/logo.png", 26, 26, ""},
+    {"events/carnival2019/mainbar/symbol_1.png", 24, 24, "M"},
+    {"events/carnival2019/mainbar/symbol_2.png", 24, 24, "C"},
+    {"events/carnival2019/mainbar/symbol_3.png", 24, 24, "D"},
+    {"events/carnival2019/mainbar/symbol_4.png", 24, 24, "T"},
+    {"events/carnival2019/mainbar/symbol_5.png", 24, 24, "S"},
+    {"events/carnival2019/mainbar/symbol_6.png", 24, 24, "K"},
 };
 
 }  // namespace

@@ -68,9 +68,10 @@ int main(int argc, char** argv) {
         ok &= artwork::drawBriefcaseTableMask(resources);
         ok &= artwork::drawDerbyEventMasks(resources);
         ok &= artwork::drawGoldRushEventMasks(resources);
-        // The xmas18 donation teaser of the lobby draws from the calendar's
-        // folder before its pack is there; these stand in meanwhile.
-        ok &= artwork::drawDbcDonationTeaserPictures(resources / "assets" / "res" / "dbcxmas18");
+        // The donation teasers of the xmas18 and winter calendars draw from the
+        // calendar's folder before its pack is there; these stand in meanwhile.
+        for (const char* pack : {"dbcxmas18", "dbcxmas19"})
+            ok &= artwork::drawDbcDonationTeaserPictures(resources / "assets" / "res" / pack);
     }
     return ok ? 0 : 1;
 }

@@ -80,7 +80,10 @@ const KeyStart kStarts[] = {
     {"big-winner",
      [](const json&, const json& outputData) {
          setThemeIfAny(outputData, [](const json& theme) { bigWinnerManager->setTheme(theme); });
-         bigWinnerManager->updateEventData();
+         // Every rebuild of the event list starts the manager again: while a
+         // ladder is on its way it is not asked for once more, or a list
+         // rebuilt at each reply asks without end.
+         if (!bigWinnerManager->isAskingLadder()) bigWinnerManager->updateEventData();
      }},
     {"spinrewards",
      [](const json&, const json& outputData) {

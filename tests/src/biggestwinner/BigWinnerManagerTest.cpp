@@ -281,6 +281,19 @@ TEST_F(BigWinnerManagerTest, TheClaimBooksTheBonusRefreshesTheLadderAndCallsBack
     EXPECT_EQ(results, (std::vector<bool>{true, false}));
 }
 
+TEST_F(BigWinnerManagerTest, ARebuiltEventListAsksForTheLadderOnlyWhenNoneIsOnItsWay) {
+    reply(kData, delayed(ladder(), 300));
+    registryPass(json::object());
+    registryPass(json::object());
+    eventManager->reInitEventData();
+    ASSERT_TRUE(waitForAnswersOf(kData, 1));
+    engine::runtime().advance(500);
+    EXPECT_EQ(requestsOf(kData), 1u);
+    registryPass(json::object());
+    ASSERT_TRUE(waitForAnswersOf(kData, 2));
+    EXPECT_EQ(requestsOf(kData), 2u);
+}
+
 TEST_F(BigWinnerManagerTest, TheTimeLeftIsTheEndOfTheFirstBigWinnerEvent) {
     EXPECT_EQ(bigWinnerManager->getTimeLeft(), 0);
     reply(kData, ladder());

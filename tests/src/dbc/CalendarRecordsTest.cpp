@@ -63,6 +63,22 @@ TEST(CalendarRecordsTest, DoorFieldsTakeTheirDefaultsAndConversions) {
     EXPECT_EQ(dbc::FieldConfig::from({{"milestoneMultiplier", 5}}).milestoneMultiplier, "5");
 }
 
+TEST(CalendarRecordsTest, ATitleOfMoreThanFifteenDigitsInARowIsLeftOut) {
+    struct TitleRow {
+        const char* title;
+        const char* door;       // as a door keeps it
+        const char* broadcast;  // as a draw keeps it
+    };
+    const TitleRow rows[] = {{"Malta", "Malta", "Malta"},
+                             {"Day 123456789012345", "Day 123456789012345", "Day 123456789012345"},
+                             {"0000000000000000", "", "XXX"},
+                             {"Trip 99999999999999999 x", "", "XXX"}};
+    for (const auto& row : rows) {
+        EXPECT_EQ(dbc::FieldConfig::from({{"title", row.title}}).title, row.door) << row.title;
+        EXPECT_EQ(dbc::BroadcastConfig::from({{"title", row.title}}, json()).title, row.broadcast) << row.title;
+    }
+}
+
 TEST(CalendarRecordsTest, BroadcastsTicketsAndPricesTakeTheirDefaults) {
     const auto bare = dbc::BroadcastConfig::from(json::object(), json::object());
     EXPECT_EQ(bare.title, "XXX");

@@ -57,9 +57,11 @@ void BigWinnerManager::setTheme(const json& theme) {
 // --- Ladder ---------------------------------------------------------------------------
 
 void BigWinnerManager::updateEventData() {
+    asking_ = true;
     const auto session = loginSession->token();
     connectionManager->getBiggestWinnerDataFromServer(
         [session](const json& reply) {
+            if (bigWinnerManager.exists()) bigWinnerManager->asking_ = false;
             if (!LoginSession::isLive(session) || !bigWinnerManager.exists()) return;
             const json& data = jr::field(reply, "biggestWinnerData");
             if (!data.is_object()) return engine::log::warn(std::string(kBigWinnerLog) + "a ladder reply without its data");
@@ -71,7 +73,10 @@ void BigWinnerManager::updateEventData() {
             ++self.replies_;
             self.notify();
         },
-        [](const json&) { engine::log::warn(std::string(kBigWinnerLog) + "the ladder request failed; the last ladder stays"); });
+        [](const json&) {
+            if (bigWinnerManager.exists()) bigWinnerManager->asking_ = false;
+            engine::log::warn(std::string(kBigWinnerLog) + "the ladder request failed; the last ladder stays");
+        });
 }
 
 const json* BigWinnerManager::getServerData() const { return steps_ ? &steps_->get() : nullptr; }

@@ -38,6 +38,8 @@ public:
     // manager then opens nothing until a usable theme comes.
     void setTheme(const nlohmann::json& theme);
     void updateEventData();
+    // Whether a ladder request is on its way.
+    bool isAskingLadder() const { return asking_; }
     // Null before the first reply that held a ladder.
     const nlohmann::json* getServerData() const;
     // The win of the first "active" step; -1 without one.
@@ -70,6 +72,7 @@ private:
     std::optional<JsonBox> steps_;
     std::optional<double> climbProgress_ = 0;
     std::uint64_t replies_ = 0;  // ladder replies taken
+    bool asking_ = false;        // a ladder request is on its way
     TaggedListeners<> listeners_;
 
     void notify();

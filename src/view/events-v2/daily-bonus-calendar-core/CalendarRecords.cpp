@@ -1,7 +1,10 @@
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarRecords.h"
 
+#include <string>
+
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/json/JsonRead.h"
 #include "src/manager/datamanager/JsonValues.h"
 
@@ -21,6 +24,21 @@ double timeOf(const json& data, const char* key) {
 
 double amountOf(const json& data, const char* key) {
     return static_cast<double>(jr::getInt(data, key, 0, kContext, jr::range::kAmount));
+}
+
+// A door's title names a place or a prize; a run of more than 15 digits is
+// no such name, and no player should read it on a door or a teaser.
+std::string titleOf(const json& data, const char* fallback) {
+    std::string title = jr::getString(data, "title", fallback, kContext);
+    std::size_t run = 0;
+    for (const char c : title) {
+        run = c >= '0' && c <= '9' ? run + 1 : 0;
+        if (run > 15) {
+            engine::log::warn("dbc: a title of more than 15 digits in a row is left out");
+            return fallback;
+        }
+    }
+    return title;
 }
 
 }  // namespace
@@ -55,7 +73,7 @@ FieldConfig FieldConfig::from(const json& data) {
         jr::wholeNumber(jsonvalues::toNumber(jr::field(data, "prize")).value_or(0), 0, jr::range::kAmount, "dbc door:prize"));
     f.state = doorState(data);
     f.reward = jr::field(data, "reward");
-    f.title = jr::getString(data, "title", "", kContext);
+    f.title = titleOf(data, "");
     f.milestone = jr::getBool(data, "milestone", false, kContext);
     const auto& multiplier = jr::field(data, "milestoneMultiplier");
     if (multiplier.is_string()) f.milestoneMultiplier = multiplier.get<std::string>();
@@ -69,7 +87,7 @@ FieldConfig FieldConfig::from(const json& data) {
         p.active = jr::getBool(plus, "active", false, kContext);
         p.bought = jr::getBool(plus, "bought", false, kContext);
         p.reward = jr::field(plus, "reward");
-        p.title = jr::getString(plus, "title", "", kContext);
+        p.title = titleOf(plus, "");
         f.plusReward = std::move(p);
     }
     return f;
@@ -84,7 +102,7 @@ BroadcastConfig BroadcastConfig::from(const json& data, const json& winners) {
     b.end = timeOf(data, "end");
     b.postend = timeOf(data, "postend");
     if (jr::field(data, "stream_url").is_string()) b.link = jr::field(data, "stream_url").get<std::string>();
-    b.title = jr::getString(data, "title", "XXX", kContext);
+    b.title = titleOf(data, "XXX");
     json output = jr::field(data, "output").is_object() ? jr::field(data, "output") : json::object();
     if (!jr::field(output, "drawn").is_array()) output["drawn"] = json::array();
     b.output = std::move(output);

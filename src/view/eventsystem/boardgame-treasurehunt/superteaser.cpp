@@ -1,7 +1,5 @@
 #include "src/view/eventsystem/boardgame-treasurehunt/superteaser.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -21,10 +19,8 @@ LegacyTeaserModule<BoardSuperTeaser> boardSuperTeaser;
 
 namespace {
 
-std::string upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
-}
+// Upper-cased by letter, not by byte: "Nächster" reads "NÄCHSTER".
+std::string upper(const std::string& text) { return kit::Utils::toUpper(text); }
 
 SuperTeaserOptions boardOptions() {
     SuperTeaserOptions o;

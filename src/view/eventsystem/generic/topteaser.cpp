@@ -163,7 +163,6 @@ void LegacyTopTeaser::backgroundLoaded() {
     }
     updateParts();
     if (member_.countdown == Countdown::AfterBackground) addCountDown();
-    backgroundArrived();
     if (frame_.callback) frame_.callback(view_, false);
 }
 

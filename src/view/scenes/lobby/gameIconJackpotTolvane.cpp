@@ -110,7 +110,13 @@ void GameIconJackpotTolvane::createFullDisplay(int) {
     jackpotGrp_ = _newGrp();
     jackpotGrp_->setName("lobby.jackpot.group");
     content_->insert(0, jackpotGrp_);
-    _newImg(jackpotGrp_, "jackpot/jackpot_thumbnail");
+    auto frame = _newImg(jackpotGrp_, "jackpot/jackpot_thumbnail");
+    // The design's frame, thumbnail, lights and amount are drawn for a cell as
+    // wide as the frame's picture: in a narrower list cell they shrink by the
+    // same share, so that the icon keeps to its cell instead of covering its
+    // neighbours. The badges and the lock are laid out for the cell already.
+    fit_ = itemWidth > 0 && frame->width() > itemWidth ? itemWidth / frame->width() : 1;
+    jackpotGrp_->setScale(fit_, fit_);
     drawAmountText(jackpotGrp_, 0);
 
     const double x = designNumber("lobby_special_sloteffect_x", 0);
@@ -149,5 +155,6 @@ void GameIconJackpotTolvane::createFullDisplay(int) {
             raiseBadges();
         },
         1);
+    thumbnail_->getDisplayGroup()->setScale(fit_, fit_);
     button_->view()->toFront();
 }

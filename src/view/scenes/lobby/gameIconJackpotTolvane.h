@@ -65,6 +65,8 @@ public:
 
 private:
     void createFullDisplay(int index) override;
+
+    double fit_ = 1;  // the design's share of the list's cell
 };
 
 std::shared_ptr<LobbyItem> newGameIconJackpotTolvane(const nlohmann::json& game);
