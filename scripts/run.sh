@@ -108,6 +108,10 @@ if [[ -f "$args_file" ]]; then
 fi
 
 mkdir -p "$work/data"
+# A run folder's documents/ is what the device kept from earlier sessions
+# when the app starts (its local settings), copied so the run cannot change it.
+docs="$root/tests/runs/${GLIMMORA_SCENARIO:-default}/documents"
+[[ -d "$docs" ]] && cp -R "$docs" "$work/data/documents"
 status=0
 # In the background and waited for, so a stop signal reaches the trap at
 # once instead of after the app has ended.

@@ -1,7 +1,5 @@
 #include "src/view/events-v2/gold-rush/helpteaser-overlay.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 #include <utility>
 
@@ -35,10 +33,7 @@ constexpr double kTitleY = -105, kPlankY = -15, kBucketX = -150, kBucketY = 70, 
 constexpr double kCloseX = 205, kCloseY = -125, kGoldX = -50, kRushX = 55, kPulseScale = 0.9;
 constexpr std::int64_t kSparkStarts[4] = {1550, 1350, 1750, 1950};
 
-std::string capitals(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
-}
+std::string capitals(const std::string& text) { return kit::Utils::toUpper(text); }
 
 std::int64_t randomBetween(std::int64_t low, std::int64_t high) { return engine::runtime().random().integer(low, high); }
 

@@ -1,7 +1,6 @@
 #include "src/view/events-v2/oktoberfest2018/GameViewTeaserClass.h"
 
 #include <algorithm>
-#include <cctype>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -29,10 +28,7 @@ namespace {
 constexpr const char* kLoaderBack = "common-v2/loader_bg";
 constexpr const char* kLoaderRotator = "common-v2/loader_rotator";
 
-std::string upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
-}
+std::string upper(const std::string& text) { return kit::Utils::toUpper(text); }
 
 }  // namespace
 

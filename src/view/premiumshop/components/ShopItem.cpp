@@ -1,7 +1,6 @@
 #include "src/view/premiumshop/components/ShopItem.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/core/Log.h"
 #include "engine/display/Group.h"
@@ -27,10 +26,7 @@ std::string image(const char* name) { return premiumShopManager->themeFolder() +
 
 double number(const json& item, const char* key) { return engine::json::getNumber(item, key, 0, "trophy item"); }
 
-std::string upper(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
+std::string upper(const std::string& s) { return kit::Utils::toUpper(s); }
 
 }  // namespace
 
