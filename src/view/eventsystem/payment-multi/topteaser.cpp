@@ -15,6 +15,7 @@ using nlohmann::json;
 namespace {
 
 constexpr const char* kPaymentTeaserContext = "payment-multi topteaser";
+constexpr jr::Range kMultiplierRange{1, 1000};
 constexpr double kMultiplierY = -4, kShift = 3, kLongScale = 0.8, kLongShiftX = -2;
 
 std::size_t utf8Length(const std::string& text) {
@@ -40,7 +41,9 @@ std::string PaymentMultiTopTeaser::multiplierText() const { return front_ ? fron
 std::string PaymentMultiTopTeaser::clockText() const { return clock_ ? clock_->text() : std::string(); }
 
 void PaymentMultiTopTeaser::backgroundArrived() {
-    const std::string value = event().is_object() ? legacyteaser::numberText(jr::field(event(), "multiplier")) : std::string();
+    // A multiplier outside its range (or none) leaves the teaser without one.
+    const auto multiplier = jr::getInt(event(), "multiplier", 0, kPaymentTeaserContext, kMultiplierRange);
+    const std::string value = multiplier > 0 ? std::to_string(multiplier) : std::string();
     if (!value.empty()) {
         multiplier_ = kit::_newGrp(content());
         multiplier_->setName("legacyteaser.multiplier");
