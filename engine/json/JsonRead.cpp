@@ -219,6 +219,14 @@ std::string refusedText(std::string_view what) {
 }
 }  // namespace
 
+std::string getShownString(const nlohmann::json& j, std::string_view key, std::string_view fallback,
+                           std::string_view context, std::size_t maxChars) {
+    std::string text = getString(j, key, fallback, context, maxChars);
+    if (!shownTextFault(text)) return text;
+    refusedText(fmt::format("{}:{}", where(context), key));
+    return std::string(fallback);
+}
+
 std::string shownText(const nlohmann::json& value, std::string_view what, std::size_t maxChars) {
     std::string text;
     if (value.is_string()) {

@@ -55,7 +55,7 @@ FieldConfig FieldConfig::from(const json& data) {
         jr::wholeNumber(jsonvalues::toNumber(jr::field(data, "prize")).value_or(0), 0, jr::range::kAmount, "dbc door:prize"));
     f.state = doorState(data);
     f.reward = jr::field(data, "reward");
-    f.title = jr::getString(data, "title", "", kContext);
+    f.title = jr::getShownString(data, "title", "", kContext);
     f.milestone = jr::getBool(data, "milestone", false, kContext);
     const auto& multiplier = jr::field(data, "milestoneMultiplier");
     if (multiplier.is_string()) f.milestoneMultiplier = multiplier.get<std::string>();
@@ -69,7 +69,7 @@ FieldConfig FieldConfig::from(const json& data) {
         p.active = jr::getBool(plus, "active", false, kContext);
         p.bought = jr::getBool(plus, "bought", false, kContext);
         p.reward = jr::field(plus, "reward");
-        p.title = jr::getString(plus, "title", "", kContext);
+        p.title = jr::getShownString(plus, "title", "", kContext);
         f.plusReward = std::move(p);
     }
     return f;

@@ -1,5 +1,6 @@
 #include "src/view/eventsystem/payment-multi/topteaser.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/display/Group.h"
@@ -42,8 +43,14 @@ std::string PaymentMultiTopTeaser::clockText() const { return clock_ ? clock_->t
 
 void PaymentMultiTopTeaser::backgroundArrived() {
     // A multiplier outside its range (or none) leaves the teaser without one.
-    const auto multiplier = jr::getInt(event(), "multiplier", 0, kPaymentTeaserContext, kMultiplierRange);
-    const std::string value = multiplier > 0 ? std::to_string(multiplier) : std::string();
+    std::string value;
+    if (const auto& sent = jr::field(event(), "multiplier"); sent.is_number()) {
+        if (const auto held = jr::numberInRange(sent.get<double>(), kMultiplierRange, "payment-multi:multiplier")) {
+            value = fmt::format("{:.2f}", *held);
+            while (value.back() == '0') value.pop_back();
+            if (value.back() == '.') value.pop_back();
+        }
+    }
     if (!value.empty()) {
         multiplier_ = kit::_newGrp(content());
         multiplier_->setName("legacyteaser.multiplier");

@@ -44,9 +44,10 @@ std::string amountOf(const nlohmann::json& value) {
     if (!value.is_number()) return asSent(value);
     const double money = value.get<double>();
     if (!std::isfinite(money)) return {};
-    // No wallet holds such an amount: a broken row, which shows no amount
-    // rather than a row of digits or an exponent.
-    if (std::fabs(money) >= kMostMoney) {
+    // No wallet holds such an amount, and a deposit or payout is never below
+    // zero: a broken row, which shows no amount rather than a row of digits,
+    // an exponent or a minus.
+    if (money < 0 || money >= kMostMoney) {
         engine::log::once(engine::log::Level::Warn, "transfer:amount",
                           "transfer list: an amount beyond any wallet is not shown");
         return {};
