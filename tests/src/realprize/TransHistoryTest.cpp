@@ -100,10 +100,9 @@ TEST_F(TransHistoryTest, AnIdOrAmountNoPlayerShouldSeeLeavesItsColumnEmpty) {
     auto history = open(rows);
     const auto& list = *history->list();
     ASSERT_EQ(list.items().size(), bad.size());
-    for (const auto& item : list.items()) {
-        const auto texts = rowTexts(item->getView());
-        EXPECT_EQ(texts.size(), 2u) << "the date and the status only: " << ::testing::PrintToString(texts);
-    }
+    const std::vector<std::string> empty(bad.size(), "");
+    EXPECT_EQ(column(list, 1), empty);
+    EXPECT_EQ(column(list, 3), empty);
     history->destroy();
 }
 
