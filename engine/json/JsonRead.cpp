@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/json/ShownText.h"
 
 namespace engine::json {
 namespace {
@@ -202,6 +203,45 @@ std::size_t charCount(std::string_view text) {
     std::size_t count = 0;
     for (unsigned char c : text) count += (c & 0xC0) != 0x80;
     return count;
+}
+
+}  // namespace engine::json
+
+namespace engine::json {
+
+namespace {
+std::string refusedText(std::string_view what) {
+    if (!what.empty()) {
+        log::once(log::Level::Warn, fmt::format("json:shown:{}", what),
+                  fmt::format("{}: a text no screen shows (a number in another form, a run of digits or too long) is left out", what));
+    }
+    return {};
+}
+}  // namespace
+
+std::string getShownString(const nlohmann::json& j, std::string_view key, std::string_view fallback,
+                           std::string_view context, std::size_t maxChars) {
+    std::string text = getString(j, key, fallback, context, maxChars);
+    if (!shownTextFault(text)) return text;
+    refusedText(fmt::format("{}:{}", where(context), key));
+    return std::string(fallback);
+}
+
+std::string shownText(const nlohmann::json& value, std::string_view what, std::size_t maxChars) {
+    std::string text;
+    if (value.is_string()) {
+        text = value.get<std::string>();
+    } else if (value.is_number_integer() || value.is_number_unsigned()) {
+        text = value.dump();
+    } else if (value.is_number_float()) {
+        const double number = value.get<double>();
+        if (!std::isfinite(number) || number != std::floor(number) || std::fabs(number) >= 1e15) return refusedText(what);
+        text = std::to_string(static_cast<long long>(number));
+    } else {
+        return {};
+    }
+    if (charCount(text) > maxChars || shownTextFault(text)) return refusedText(what);
+    return text;
 }
 
 }  // namespace engine::json

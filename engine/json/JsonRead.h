@@ -93,6 +93,15 @@ std::int64_t inRange(std::int64_t value, std::int64_t fallback, Range range, std
 // nothing for a value outside it (logged once under `what`), NaN or an
 // infinity, unless the range clamps.
 std::optional<double> numberInRange(double value, Range range, std::string_view what = {});
+// getString for a text a screen shows as it stands (a title, a name): one
+// that breaks the rule of shown texts gives `fallback` (logged once).
+std::string getShownString(const nlohmann::json& j, std::string_view key, std::string_view fallback = {},
+                           std::string_view context = {}, std::size_t maxChars = kTextLimit);
+// A server value a screen shows as it stands (an id, a code, a text the
+// server wrote): a text, or a whole number in its digits. Empty, with a log
+// line once under `what`, for one that breaks the rule of shown texts (engine/json/ShownText.h), is longer than
+// `maxChars` characters or is a fraction; empty quietly for other types.
+std::string shownText(const nlohmann::json& value, std::string_view what, std::size_t maxChars = kTextLimit);
 // The characters (UTF-8 code points) of a text.
 std::size_t charCount(std::string_view text);
 

@@ -1,5 +1,10 @@
 #include "src/manager/apiManager.h"
 
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <map>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -33,7 +38,23 @@ struct ApiManager::Call {
     LoginSession::Token session = loginSession->token();
 };
 
-ApiManager::ApiManager() = default;
+// Per path: when its last posts went out (within the window) and the calls
+// that wait for the window to move on.
+struct ApiManager::Pace {
+    struct Path {
+        std::deque<double> posted;
+        std::deque<std::shared_ptr<Call>> waiting;
+        bool releaseSet = false;
+        bool warned = false;
+    };
+    std::map<std::string, Path> paths;
+
+    static void forget(Path& path, double now) {
+        while (!path.posted.empty() && path.posted.front() <= now - kPaceWindowMs) path.posted.pop_front();
+    }
+};
+
+ApiManager::ApiManager() : pace_(std::make_unique<Pace>()) {}
 ApiManager::~ApiManager() = default;
 
 void ApiManager::request(const std::string& name, ReplyFn onComplete, ReplyFn onError, const nlohmann::json& data) {
@@ -75,6 +96,49 @@ void ApiManager::start(const std::string& name, const nlohmann::json& message, R
 }
 
 void ApiManager::post(const std::shared_ptr<Call>& call) {
+    if (call->spends) return send(call);
+    auto& path = pace_->paths[call->path];
+    const double now = engine::runtime().getTimer();
+    Pace::forget(path, now);
+    if (path.waiting.empty() && path.posted.size() < kPaceBurst) {
+        path.posted.push_back(now);
+        return send(call);
+    }
+    if (!path.warned) {
+        path.warned = true;
+        engine::log::warn("service " + call->path + ": asked more than " + std::to_string(kPaceBurst) +
+                          " times a minute; the next posts wait their turn");
+    }
+    path.waiting.push_back(call);
+    if (!path.releaseSet) releaseLater(call->path);
+}
+
+void ApiManager::releaseLater(const std::string& name) {
+    auto& path = pace_->paths[name];
+    path.releaseSet = true;
+    const double due = path.posted.empty() ? 0 : path.posted.front() + kPaceWindowMs;
+    const auto wait = std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(due - engine::runtime().getTimer())));
+    // The timer goes with this manager (its owner).
+    engine::runtime().performWithDelay(alive_, wait, [this, name](const engine::TimerEvent&) { releaseWaiting(name); });
+}
+
+void ApiManager::releaseWaiting(const std::string& name) {
+    auto& path = pace_->paths[name];
+    path.releaseSet = false;
+    const double now = engine::runtime().getTimer();
+    Pace::forget(path, now);
+    while (!path.waiting.empty() && path.posted.size() < kPaceBurst) {
+        auto call = std::move(path.waiting.front());
+        path.waiting.pop_front();
+        // A call of an ended login posts nothing.
+        if (!LoginSession::isLive(call->session)) continue;
+        path.posted.push_back(now);
+        send(call);
+    }
+    if (!path.waiting.empty()) releaseLater(name);
+}
+
+void ApiManager::send(const std::shared_ptr<Call>& call) {
     engine::log::info("INFO: Calling Web Service: " + call->path);
     std::weak_ptr<int> alive = alive_;
     auto request = servicewire::buildRequest(call->path, call->message, servicewire::kServiceTimeoutMs);

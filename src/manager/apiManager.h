@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -73,9 +75,16 @@ inline constexpr ApiPaths API{};
 // spending call (spendcalls::isSpend) is sent once: a transport failure (no
 // answer, a time-out, a 504) is not posted again but answers
 // onError(outcomeUnknownReply()).
+//
+// A path that its callers ask again and again (an answer that starts the next
+// ask, a refresh on every update) is posted at most kPaceBurst times within
+// any kPaceWindowMs of app time; the posts after those wait, in order, until
+// the window lets them go. Retries count too; spending calls are never held.
 class ApiManager {
 public:
     using ReplyFn = servicewire::ReplyFn;
+    static constexpr std::size_t kPaceBurst = 30;
+    static constexpr std::int64_t kPaceWindowMs = 60000;
 
     ApiManager();
     ~ApiManager();
@@ -94,13 +103,18 @@ public:
 
 private:
     struct Call;
+    struct Pace;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    std::unique_ptr<Pace> pace_;
 
     void requestWith(const std::string& name, ReplyFn onComplete, ReplyFn onError, const nlohmann::json& data,
                      bool bareReplies);
     void start(const std::string& name, const nlohmann::json& message, ReplyFn onComplete, ReplyFn onError,
                bool bareReplies = false);
     void post(const std::shared_ptr<Call>& call);
+    void send(const std::shared_ptr<Call>& call);
+    void releaseLater(const std::string& path);
+    void releaseWaiting(const std::string& path);
     void onAnswer(const std::shared_ptr<Call>& call, const engine::net::HttpResult& result);
 };
 

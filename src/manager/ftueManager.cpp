@@ -106,6 +106,7 @@ void FtueManager::reset() {
     *steps_ = json::array();
     meta_.reset();
     prices_ = {};
+    pendingGet_.reset();
 }
 
 // --- Countdown ---------------------------------------------------------------------------

@@ -195,6 +195,13 @@ private:
     std::shared_ptr<TweenGroup> tweens_;
     engine::Handle countdown_{};
     std::map<std::uint64_t, DataListener> listeners_;
+    // A reload asked while one is on its way joins it: every asker's callback
+    // runs on that one answer. Tied to the login that asked.
+    struct PendingGet {
+        std::weak_ptr<const void> session;
+        std::vector<Callback> callbacks;
+    };
+    std::optional<PendingGet> pendingGet_;
 };
 
 extern engine::Global<FtueManager> ftueManager;

@@ -28,6 +28,8 @@ namespace jr = engine::json;
 
 constexpr const char* kRiskyBarContext = "riskyBar";
 
+constexpr jr::Range kGems = jr::range::kCount;
+
 double barNumberOr0(const json& value) { return jsonvalues::toNumber(value).value_or(0); }
 
 // The fields a push may change; the countdown is the manager's own.
@@ -52,11 +54,17 @@ std::string RiskyBarManager::getRoundType() const {
 
 double RiskyBarManager::getCollectedItems() const {
     if (!record_) return 0;
-    if (!isRiskRound()) return number("collectedItems");
+    // Each gem is a picture on the ladder: a count beyond what a ladder holds
+    // is a broken record, which shows none.
+    if (!isRiskRound()) return static_cast<double>(jr::wholeNumber(number("collectedItems"), 0, kGems, "riskybar:collectedItems"));
     const double countdown = getCountdown(), base = getCountdownBase();
     // Without a base the share is not defined: no gems rather than a division by zero.
     if (countdown <= 0 || base <= 0) return 0;
-    return std::ceil(100 / base * countdown * 0.12);
+    return static_cast<double>(jr::wholeNumber(std::ceil(100 / base * countdown * 0.12), 0, kGems, "riskybar:risk gems"));
+}
+
+double RiskyBarManager::getTotalCollectableItems() const {
+    return static_cast<double>(jr::wholeNumber(number("totalCollectableItems"), 0, kGems, "riskybar:totalCollectableItems"));
 }
 
 std::shared_ptr<json> RiskyBarManager::getEventData() const { return eventManager->getEventByEventType(kEventSlug); }

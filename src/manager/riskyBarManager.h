@@ -51,7 +51,7 @@ public:
     bool isCollectRound() const { return getRoundType() == ROUNDTYPE_COLLECT; }
     bool hasData() const { return record_ != nullptr; }
     double getProgress() const { return number("progress"); }
-    double getTotalCollectableItems() const { return number("totalCollectableItems"); }
+    double getTotalCollectableItems() const;
     double getRewardCollect() const { return number("rewardCollect"); }
     double getRewardCollectLp() const { return number("rewardCollectLp"); }
     double getRewardRisk() const { return number("rewardRisk"); }

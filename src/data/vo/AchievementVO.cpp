@@ -1,6 +1,7 @@
 #include "src/data/vo/AchievementVO.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/json/JsonRead.h"
 #include "src/manager/datamanager/JsonValues.h"
@@ -9,21 +10,18 @@ using nlohmann::json;
 
 namespace {
 
-// A number, or numeric text; anything else leaves the field without a value.
-void readNumber(const json& record, const char* key, double& out) {
+// A number, or numeric text, within `range`; anything else leaves the field at 0.
+void readNumber(const json& record, const char* key, double& out, engine::json::Range range) {
     if (!engine::json::has(record, key)) return;
-    out = jsonvalues::toNumber(engine::json::field(record, key)).value_or(0);
+    const auto number = jsonvalues::toNumber(engine::json::field(record, key));
+    out = number ? engine::json::numberInRange(*number, range, std::string("achievement:") + key).value_or(0) : 0;
 }
 
+// A text, or a whole number in its digits; one that no screen shows (a
+// number in exponent form, a run of digits) leaves the field empty.
 void readText(const json& record, const char* key, std::string& out) {
     if (!engine::json::has(record, key)) return;
-    const json& v = engine::json::field(record, key);
-    if (v.is_string()) {
-        out = v.get<std::string>();
-    } else if (v.is_number()) {
-        const double n = v.get<double>();
-        out = n == std::floor(n) && std::abs(n) < 1e15 ? std::to_string(static_cast<long long>(n)) : v.dump();
-    }
+    out = engine::json::shownText(engine::json::field(record, key), std::string("achievement:") + key);
 }
 
 void readAsIs(const json& record, const char* key, json& out) {
@@ -39,17 +37,21 @@ AchievementVO AchievementVO::fromServer(const json& serverData) {
         const auto id = jsonvalues::toNumber(engine::json::field(r, "achievementId"));
         vo.achievementId = id ? json(*id) : json();
     }
-    readNumber(r, "configId", vo.configId);
+    readNumber(r, "configId", vo.configId, engine::json::range::kInt);
     readText(r, "slug", vo.slug);
     readText(r, "group", vo.group);
     readText(r, "style", vo.style);
     readText(r, "title", vo.title);
     readText(r, "description", vo.description);
     readText(r, "nextStageDescription", vo.nextStageDescription);
-    readNumber(r, "stage", vo.stage);
-    readNumber(r, "value", vo.value);
-    readNumber(r, "stageValue", vo.stageValue);
-    if (engine::json::has(r, "nextStageValue")) vo.nextStageValue = jsonvalues::toNumber(engine::json::field(r, "nextStageValue"));
+    readNumber(r, "stage", vo.stage, engine::json::range::kLevel);
+    readNumber(r, "value", vo.value, engine::json::range::kAmount);
+    readNumber(r, "stageValue", vo.stageValue, engine::json::range::kAmount);
+    if (engine::json::has(r, "nextStageValue")) {
+        const auto next = jsonvalues::toNumber(engine::json::field(r, "nextStageValue"));
+        vo.nextStageValue = next ? engine::json::numberInRange(*next, engine::json::range::kAmount, "achievement:nextStageValue")
+                                 : std::nullopt;
+    }
     readAsIs(r, "rewards", vo.rewards);
     readAsIs(r, "nextStageRewards", vo.nextStageRewards);
     vo.unclaimed = jsonvalues::isTruthy(engine::json::field(r, "unclaimed"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -27,6 +28,10 @@ struct Request {
 // of thousands of avatars does not open thousands of requests at once; the
 // others wait in the order they were asked for.
 inline constexpr std::size_t kMaxInFlight = 6;
+// Asks for one address while its fetch waits or runs share that fetch. An
+// address whose fetch failed is asked again no sooner than this after the
+// failure (shorter than any picture's own retry).
+inline constexpr std::int64_t kFailedPauseMs = 1000;
 
 using Done = std::function<void(const CachedFileRef& file)>;
 using Failed = std::function<void(const std::string& address)>;

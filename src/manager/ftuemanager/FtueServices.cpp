@@ -72,12 +72,26 @@ void FtueManager::serverGetData(Callback callback) {
 }
 
 void FtueManager::loadState(Callback callback) {
-    request(kGetService,
-            [callback = std::move(callback)](const json& reply) {
-                ftueManager->updateData(reply);
-                run(callback);
-            },
-            false);
+    // Every teaser and screen asks on its own; their asks while one is on its
+    // way share its answer instead of each starting another.
+    if (pendingGet_ && LoginSession::isLive(pendingGet_->session)) {
+        pendingGet_->callbacks.push_back(std::move(callback));
+        return;
+    }
+    pendingGet_ = PendingGet{loginSession->token(), {std::move(callback)}};
+    auto finish = [](bool answered, const json& reply) {
+        auto& self = *ftueManager;
+        auto callbacks = self.pendingGet_ ? std::move(self.pendingGet_->callbacks) : std::vector<Callback>{};
+        self.pendingGet_.reset();
+        if (!answered) return;
+        self.updateData(reply);
+        for (const auto& done : callbacks) run(done);
+    };
+    request(
+        kGetService, [finish](const json& reply) { finish(true, reply); }, false,
+        [finish] {
+            if (ftueManager.exists()) finish(false, nullptr);
+        });
 }
 
 void FtueManager::afterUnlock(const json& reply, const Callback& callback) {

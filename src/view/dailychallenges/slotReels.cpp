@@ -322,8 +322,9 @@ void DailyChallengesSlotOverlay::showWin() {
         win->insert(symbol->getDisplayGroup());
         symbol->getDisplayGroup()->setX(left - 34);
     }
+    // The server's title as it stands, unless it shows a number no player should see.
     const json& title = engine::json::field(reward_, "title");
-    auto name = kit::Utils::createDropShadowText({.text = title.is_string() ? title.get<std::string>() : "",
+    auto name = kit::Utils::createDropShadowText({.text = title.is_string() ? engine::json::shownText(title, "dailyReward:title") : "",
                                                   .size = 18,
                                                   .font = "Lato-Bold",
                                                   .maxWidth = kWinWidth * 0.6,

@@ -66,10 +66,15 @@ kit::TextParams textParams(const nlohmann::json& params) {
     kit::TextParams out;
     if (!params.is_object()) return out;
     for (const auto& [name, value] : params.items()) {
+        // A value no screen shows (a run of digits, a number in exponent form
+        // or beyond an amount's range) leaves its place in the text empty.
         if (value.is_string()) {
-            out.emplace_back(name, value.get<std::string>());
+            out.emplace_back(name, engine::json::shownText(value, "ingameNotification:textParams"));
         } else if (value.is_number()) {
-            out.emplace_back(name, value.get<double>());
+            const auto held = engine::json::numberInRange(value.get<double>(), engine::json::range::kSignedAmount,
+                                                          "ingameNotification:textParams");
+            if (held) out.emplace_back(name, *held);
+            else out.emplace_back(name, std::string());
         } else if (!value.is_null()) {
             out.emplace_back(name, value.dump());
         }
@@ -219,7 +224,7 @@ void IngameNotification::layoutJackpot(Banner& banner) {
     const double gap = 100 * kThumbnailScale / 110 / 2 + 8;
     // The name and the amount each have half the banner beside the
     // picture: a long name or a huge amount shrinks to it.
-    text(banner, {.text = engine::json::getString(payload, "username", "", kContext),
+    text(banner, {.text = engine::json::getShownString(payload, "username", "", kContext),
                   .size = 15,
                   .font = uiManager->getBoldFont(),
                   .x = -gap,

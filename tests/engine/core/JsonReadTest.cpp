@@ -1,5 +1,8 @@
 #include <cmath>
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -159,6 +162,21 @@ TEST(JsonReadTest, NestingDeeperThanAnyRecordIsRefusedInsteadOfOverflowingTheSta
     auto text = json::parse("[\"" + nested(300, '[', '{') + "\\\"]]]\"]");
     ASSERT_TRUE(text);
     EXPECT_TRUE((*text)[0].is_string());
+}
+
+
+// What a screen shows of a server text as it stands: ids, codes and the
+// server's own texts pass; a number in another form or a run of digits shows
+// nothing.
+TEST(JsonReadTest, AShownTextIsRefusedWhenItShowsANumberNoPlayerShouldSee) {
+    const std::vector<std::pair<nlohmann::json, std::string>> cases = {
+        {"TX-2026-17", "TX-2026-17"}, {"Live-Show", "Live-Show"}, {100042, "100042"}, {12.0, "12"},
+        {"1e+300", ""}, {"5e9", ""}, {"9.007199254740992e+15", ""}, {"NaN", ""}, {"-inf", ""},
+        {std::string(80, '6'), ""}, {"2,99 0000000000000000", ""}, {1e300, ""}, {-1e300, ""}, {4.5, ""},
+        {2147483648.0, "2147483648"}, {"-2147483648", ""}, {nullptr, ""}, {nlohmann::json::array(), ""},
+        {std::string(2000, 'a'), ""},
+    };
+    for (const auto& [value, shown] : cases) EXPECT_EQ(json::shownText(value, "table"), shown) << value.dump();
 }
 
 }  // namespace

@@ -244,7 +244,8 @@ TEST_F(LegacyTopteaserTilesTest, TheMultiplierShowsItsValueAndShrinksLongOnes) {
         json multiplier;
         std::string text;
         double scale;
-    } cases[] = {{2, "x2", 1}, {10, "x10", 0.8}, {1.5, "x1.5", 0.8}, {json(), "", 0}};
+    } cases[] = {{2, "x2", 1}, {10, "x10", 0.8}, {1.5, "x1.5", 0.8}, {json(), "", 0},
+                 {-1e300, "", 0}, {-1, "", 0}, {2147483648.0, "", 0}, {1e9, "", 0}, {"2", "", 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         const auto end = dataManager->getServerTime() + 3723;

@@ -75,6 +75,16 @@ TEST_F(RiskyBarTest, TheGemCountFollowsTheRoundAndTheCountdownsShare) {
     EXPECT_FALSE(riskyBarManager->isCollectRound());
     EXPECT_TRUE(riskyBarManager->hasAllGemsCollected());
     EXPECT_EQ(riskyBarManager->getRewardRisk(), 0) << "absent";
+
+    // A count no ladder holds shows no gems (each gem is a picture), in both rounds.
+    for (const json& bad : {json(1e300), json(-1), json(2147483648.0), json(1e9), json("many"), json(nullptr)}) {
+        SCOPED_TRACE(bad.dump());
+        riskyBarManager->updateData({{"roundType", "collect"}, {"collectedItems", bad}, {"totalCollectableItems", bad}});
+        EXPECT_EQ(riskyBarManager->getCollectedItems(), 0);
+        EXPECT_EQ(riskyBarManager->getTotalCollectableItems(), 0);
+    }
+    riskyBarManager->updateData(riskRecord(1e9, 1));
+    EXPECT_EQ(riskyBarManager->getCollectedItems(), 0);
 }
 
 TEST_F(RiskyBarTest, AHeartbeatWithoutTheFieldClearsTheRecord) {

@@ -56,6 +56,26 @@ TEST(AchievementVOTest, ProgressCodes) {
     EXPECT_FALSE(AchievementVO::fromServer(json()).hasId());
 }
 
+// Values no row shows: a title or description that is a number in another
+// form or a run of digits stays empty, a count beyond an amount's range is 0.
+TEST(AchievementVOTest, ValuesNoPlayerShouldSeeTakeTheirDefaults) {
+    for (const json& bad : {json(1e300), json(-1), json("1e+300"), json(std::string(1000, '0')), json(nullptr)}) {
+        SCOPED_TRACE(bad.dump());
+        const auto vo = AchievementVO::fromServer(
+            {{"title", bad}, {"description", bad}, {"value", bad}, {"stageValue", bad}, {"stage", bad}});
+        EXPECT_TRUE(vo.title.empty() || vo.title == "-1") << vo.title;
+        EXPECT_EQ(vo.description, vo.title);
+        EXPECT_EQ(vo.value, 0);
+        EXPECT_EQ(vo.stageValue, 0);
+        EXPECT_EQ(vo.stage, 0);
+    }
+    const auto big = AchievementVO::fromServer({{"value", 2147483648.0}, {"nextStageValue", 1e9}});
+    EXPECT_EQ(big.value, 2147483648.0);
+    ASSERT_TRUE(big.nextStageValue);
+    EXPECT_EQ(*big.nextStageValue, 1e9);
+    EXPECT_FALSE(AchievementVO::fromServer({{"nextStageValue", -1e300}}).nextStageValue);
+}
+
 // The manager against the test server; banners are caught.
 class AchievementsTest : public ServiceTest {
 protected:

@@ -89,6 +89,23 @@ TEST_F(TransHistoryTest, RowsStandNewestFirstWithTheirTextsAsSentAndNumbersAsMon
     history->destroy();  // a second time does nothing
 }
 
+// Ids and amounts that no screen shows leave their column empty: a number in
+// exponent form as text or beyond any wallet, a minus, a run of digits.
+TEST_F(TransHistoryTest, AnIdOrAmountNoPlayerShouldSeeLeavesItsColumnEmpty) {
+    const std::vector<std::pair<json, json>> bad = {
+        {"1e+300", 1e300}, {"5e9", "5e9"}, {std::string(80, '6'), -1}, {1e300, "9.007199254740992e+15"},
+        {4.5, -1e300}, {nullptr, "NaN"}};
+    json rows = json::array();
+    for (std::size_t i = 0; i < bad.size(); ++i) rows.push_back(row(bad[i].first, static_cast<int>(600 - i), "finished", bad[i].second));
+    auto history = open(rows);
+    const auto& list = *history->list();
+    ASSERT_EQ(list.items().size(), bad.size());
+    const std::vector<std::string> empty(bad.size(), "");
+    EXPECT_EQ(column(list, 1), empty);
+    EXPECT_EQ(column(list, 3), empty);
+    history->destroy();
+}
+
 // A long history makes only the rows around the view, whichever part of it
 // the player has scrolled to, and each row still stands at its own place.
 TEST_F(TransHistoryTest, ALongHistoryMakesOnlyTheRowsAroundTheView) {

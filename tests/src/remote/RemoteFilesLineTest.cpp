@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
 #include "src/manager/assetManager/RemoteFiles.h"
 #include "tests/src/remote/RemoteTest.h"
@@ -83,6 +85,41 @@ TEST_F(RemoteFilesLineTest, WaitingPicturesOfAnEndedOwnerAreDropped) {
     EXPECT_EQ(count("GET", avatarPath(kPlaces + 2)), 1u);
     for (int k : {kPlaces, kPlaces + 1, asked}) EXPECT_EQ(server().requests(avatarPath(k)).size(), 0u) << k;
     EXPECT_EQ(*answered, 0);
+}
+
+
+// Teasers of a long list ask for one picture each: one request serves them
+// all. A picture the server refuses, asked again from its failure at once
+// (as a screen that asks every frame does), goes out again only after the
+// pause, once for all who asked.
+TEST_F(RemoteFilesLineTest, OneAddressIsFetchedOnceForAllWhoAskAndNotAgainRightAfterAFailure) {
+    ContentServer::write(avatarPath(0).substr(1), kAvatarPng);
+    server().setContentRule(avatarPath(0), {{"delayMs", 50}});
+    auto answers = std::make_shared<Answers>();
+    for (int k = 0; k < 500; ++k) {
+        remotefiles::fetch({.url = server().url(avatarPath(0)), .cdn = false},
+                           [answers](const CachedFileRef&) { ++answers->done; },
+                           [answers](const std::string&) { ++answers->failed; });
+    }
+    ASSERT_TRUE(runUntil([&] { return answers->done == 500; }));
+    EXPECT_EQ(count("GET", avatarPath(0)), 1u);
+
+    const std::string missing = server().url("/line/missing.png");
+    std::function<void()> ask = [&] {
+        remotefiles::fetch({.url = missing, .cdn = false}, [](const CachedFileRef&) {}, [&](const std::string&) {
+            ++answers->failed;
+            ask();
+            ask();
+        });
+    };
+    ask();
+    ASSERT_TRUE(runUntil([&] { return answers->failed == 1; }));
+    const double failed = engine::runtime().getTimer();
+    engine::runtime().advance(remotefiles::kFailedPauseMs - 1);
+    EXPECT_EQ(server().requests("/line/missing.png").size(), 1u);
+    ASSERT_TRUE(runUntil([&] { return answers->failed == 3; }));
+    EXPECT_GE(engine::runtime().getTimer(), failed + remotefiles::kFailedPauseMs);
+    EXPECT_EQ(server().requests("/line/missing.png").size(), 2u);
 }
 
 }  // namespace

@@ -124,7 +124,14 @@ INSTANTIATE_TEST_SUITE_P(
                                       {{"price", "4.99"}, {"currency", "EUR"}, {"priceFormat", "{{currency}} {{price}}"}},
                                       "EUR 4.99"},
                       AlternativeCase{"NoCurrency", {{"price", 4.99}}, ""},
-                      AlternativeCase{"NoPrice", {{"currency", "EUR"}}, ""}),
+                      AlternativeCase{"NoPrice", {{"currency", "EUR"}}, ""},
+                      // Out of a price's range, or a number no player should see: no price.
+                      AlternativeCase{"HugePrice", {{"price", 1e300}, {"currency", "EUR"}}, ""},
+                      AlternativeCase{"NegativePrice", {{"price", -1}, {"currency", "EUR"}}, ""},
+                      AlternativeCase{"ExponentText", {{"price", "5e9"}, {"currency", "EUR"}}, ""},
+                      AlternativeCase{"DigitsPrice", {{"price", std::string(17, '4')}, {"currency", "EUR"}}, ""},
+                      AlternativeCase{"DigitsCurrency", {{"price", "2,99"}, {"currency", std::string(17, '0')}}, ""}),
     [](const auto& tc) { return std::string(tc.param.name); });
 
 }  // namespace
+

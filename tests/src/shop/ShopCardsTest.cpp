@@ -92,6 +92,19 @@ INSTANTIATE_TEST_SUITE_P(
                         ASSERT_TRUE(old);
                         EXPECT_TRUE(CardsTest::shows(old, kit::Utils::formatNumber(400000)));
                     }},
+        // An amount outside an amount's range shows 0 and no struck amount.
+        FixtureCase{"AmountsOutOfRangeShowNoneOfTheirDigits", kChips,
+                    {{"id", 101}, {"amount", -1}, {"wasAmount", -1e300}, {"usdPrice", "499"}},
+                    [](PackageCard& c) {
+                        EXPECT_FALSE(CardsTest::find(c.view(), "card.oldAmount"));
+                        EXPECT_TRUE(CardsTest::shows(CardsTest::find(c.view(), "card.amount"), "0"));
+                    }},
+        FixtureCase{"HugeAmountsShowNone", kChips,
+                    {{"id", 101}, {"amount", 1e300}, {"wasAmount", "5e9"}, {"usdPrice", "499"}},
+                    [](PackageCard& c) {
+                        EXPECT_FALSE(CardsTest::find(c.view(), "card.oldAmount"));
+                        EXPECT_TRUE(CardsTest::shows(CardsTest::find(c.view(), "card.amount"), "0"));
+                    }},
         FixtureCase{"BonusBadge", kChips, {{"id", 101}, {"amount", 1}, {"itemBonus", 20}, {"usdPrice", "499"}},
                     [](PackageCard& c) {
                         auto badge = CardsTest::find(c.view(), "card.badge");

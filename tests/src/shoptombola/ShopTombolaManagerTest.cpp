@@ -304,6 +304,23 @@ TEST_F(ShopTombolaManagerTest, MyTicketsAskOnceAtATimeAndAFailureOpensNothingBut
     EXPECT_EQ(m.getLotAmount(), 2);
 }
 
+// Every listed tombola event starts the manager: a list of thousands asks for
+// the first tickets once, and a failed ask lets the next start ask again.
+TEST_F(ShopTombolaManagerTest, ManyStartsBeforeTheFirstTicketsAskOnce) {
+    auto& m = *shopTombolaManager;
+    reply(kUserInit, {{"@replies", json::array({{{"http", 500}}})}});
+    for (int i = 0; i < 1000; ++i) m.init();
+    ASSERT_TRUE(waitForAnswersOf(kUserInit, 1));
+    EXPECT_EQ(requestsOf(kUserInit), 1u);
+    reply(kUserInit, {{"status", 200}, {"lots", lots({"a1"})}});
+    for (int i = 0; i < 1000; ++i) m.init();
+    ASSERT_TRUE(waitForAnswersOf(kUserInit, 2));
+    m.init();
+    engine::runtime().advance(100);
+    EXPECT_EQ(requestsOf(kUserInit), 2u);
+    EXPECT_EQ(m.getLotAmount(), 1);
+}
+
 TEST_F(ShopTombolaManagerTest, TheInfoReopensMyTicketsOnlyWhenAskedTo) {
     holdPack("shoptombola10000");
     auto& m = *shopTombolaManager;

@@ -125,6 +125,19 @@ TEST_F(FtueManagerTest, RepliesAreAppliedWithTheirDefaults) {
     EXPECT_EQ(ftueManager->getCurrentTask().title, "") << "a stage without tasks gives the defaults";
 }
 
+// Every teaser and screen asks for the path on its own: the asks made while
+// one is on its way share its answer, and the next ask after it goes out.
+TEST_F(FtueManagerTest, AsksWhileAReloadIsOnItsWayShareItsAnswer) {
+    const auto before = sent(FtueManager::kGetService);
+    const auto handled = answers();
+    for (int i = 0; i < 3; ++i) ftueManager->serverGetData([this] { heard.push_back("cb"); });
+    ASSERT_TRUE(waitForAnswers(handled + 1));
+    EXPECT_EQ(sent(FtueManager::kGetService), before + 1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"updateData", "cb", "cb", "cb"}));
+    call(&FtueManager::serverGetData, FtueManager::kGetService);
+    EXPECT_EQ(sent(FtueManager::kGetService), before + 2);
+}
+
 TEST_F(FtueManagerTest, StageQueries) {
     struct Case {
         std::vector<std::string> statuses;

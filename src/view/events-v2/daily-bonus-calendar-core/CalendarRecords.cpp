@@ -26,21 +26,6 @@ double amountOf(const json& data, const char* key) {
     return static_cast<double>(jr::getInt(data, key, 0, kContext, jr::range::kAmount));
 }
 
-// A door's title names a place or a prize; a run of more than 15 digits is
-// no such name, and no player should read it on a door or a teaser.
-std::string titleOf(const json& data, const char* fallback) {
-    std::string title = jr::getString(data, "title", fallback, kContext);
-    std::size_t run = 0;
-    for (const char c : title) {
-        run = c >= '0' && c <= '9' ? run + 1 : 0;
-        if (run > 15) {
-            engine::log::warn("dbc: a title of more than 15 digits in a row is left out");
-            return fallback;
-        }
-    }
-    return title;
-}
-
 }  // namespace
 
 const json& listOrEmpty(const json& data, const char* key) {
@@ -73,7 +58,7 @@ FieldConfig FieldConfig::from(const json& data) {
         jr::wholeNumber(jsonvalues::toNumber(jr::field(data, "prize")).value_or(0), 0, jr::range::kAmount, "dbc door:prize"));
     f.state = doorState(data);
     f.reward = jr::field(data, "reward");
-    f.title = titleOf(data, "");
+    f.title = jr::getShownString(data, "title", "", kContext);
     f.milestone = jr::getBool(data, "milestone", false, kContext);
     const auto& multiplier = jr::field(data, "milestoneMultiplier");
     if (multiplier.is_string()) f.milestoneMultiplier = multiplier.get<std::string>();
@@ -87,7 +72,7 @@ FieldConfig FieldConfig::from(const json& data) {
         p.active = jr::getBool(plus, "active", false, kContext);
         p.bought = jr::getBool(plus, "bought", false, kContext);
         p.reward = jr::field(plus, "reward");
-        p.title = titleOf(plus, "");
+        p.title = jr::getShownString(plus, "title", "", kContext);
         f.plusReward = std::move(p);
     }
     return f;
@@ -102,7 +87,7 @@ BroadcastConfig BroadcastConfig::from(const json& data, const json& winners) {
     b.end = timeOf(data, "end");
     b.postend = timeOf(data, "postend");
     if (jr::field(data, "stream_url").is_string()) b.link = jr::field(data, "stream_url").get<std::string>();
-    b.title = titleOf(data, "XXX");
+    b.title = jr::getShownString(data, "title", "XXX", kContext);
     json output = jr::field(data, "output").is_object() ? jr::field(data, "output") : json::object();
     if (!jr::field(output, "drawn").is_array()) output["drawn"] = json::array();
     b.output = std::move(output);

@@ -1,6 +1,9 @@
 #include "src/view/events-v2/ftue/FtueTeaser.h"
 
+#include <cmath>
+
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
 #include "engine/display/Text.h"
 #include "engine/json/JsonRead.h"
@@ -132,7 +135,6 @@ void FtueTeaser::updateTeaser() {
     state_ = ftueManager->getEventState();
     tweenGroup()->cancelAll();
     timerTxt_->group()->setY(-28);
-    if (ftueManager->getExpireIn() > 0) askedAtZero_ = false;
     auto show = [&](const std::shared_ptr<engine::Group>& shown) {
         for (const auto& g : {locked_, timeEnd_, timer_}) {
             if (g) g->setVisible(g == shown);
@@ -181,17 +183,20 @@ void FtueTeaser::updateTime() {
     }
     if (left > 0) return;
     tweenGroup()->cancelAll();
-    if (!askedAtZero_) {
-        askedAtZero_ = true;
-        askServer();
-        return;
-    }
-    // The server said no time is left and still reports the same state: ask
-    // again later, not at every clock step.
+    // No time left: ask once, then at most once per kReaskAtZeroMs. A server
+    // whose answers swing between some time and none would otherwise be asked
+    // again on every answer.
+    const double now = engine::runtime().getTimer();
+    const double wait = askedAtZeroAt_ ? *askedAtZeroAt_ + kReaskAtZeroMs - now : 0;
+    auto ask = [](FtueTeaser& self) {
+        self.askedAtZeroAt_ = engine::runtime().getTimer();
+        self.askServer();
+    };
+    if (wait <= 0) return ask(*this);
     std::weak_ptr<Teaser> weak = weak_from_this();
-    tweenGroup()->timerId("reask", kReaskAtZeroMs, [weak] {
+    tweenGroup()->timerId("reask", static_cast<std::int64_t>(std::ceil(wait)), [weak, ask] {
         auto self = weak.lock();
-        if (self && !self->isDestroyed()) static_cast<FtueTeaser*>(self.get())->askServer();
+        if (self && !self->isDestroyed()) ask(static_cast<FtueTeaser&>(*self));
     });
 }
 

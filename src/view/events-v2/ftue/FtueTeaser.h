@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -54,8 +55,9 @@ private:
     std::string state_;
     engine::Handle listener_{};
     bool failed_ = false;
-    // The last ask came from a clock at 0; the next one waits kReaskAtZeroMs.
-    bool askedAtZero_ = false;
+    // When the clock at 0 last asked; the next such ask waits kReaskAtZeroMs
+    // from it, whatever answers come between.
+    std::optional<double> askedAtZeroAt_;
 };
 
 void registerFtueTeasers(TeaserClassRegistry& registry);

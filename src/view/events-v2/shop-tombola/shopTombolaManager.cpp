@@ -88,7 +88,9 @@ ShopTombolaManager::~ShopTombolaManager() = default;
 // --- Data ---------------------------------------------------------------------------------
 
 void ShopTombolaManager::init() {
-    if (!data_) refreshData();
+    if (data_ || initAsked_) return;
+    initAsked_ = true;
+    refreshData();
 }
 
 void ShopTombolaManager::refreshData(std::function<void()> onComplete) {
@@ -96,6 +98,7 @@ void ShopTombolaManager::refreshData(std::function<void()> onComplete) {
         kBriefcaseUserInit, json::object(),
         [onComplete = std::move(onComplete)](const json& reply) {
             auto& self = *shopTombolaManager;
+            self.initAsked_ = false;
             self.applyUserInit(reply);
             self.initConfig();
             eventManager->reInitEventData();
@@ -104,7 +107,11 @@ void ShopTombolaManager::refreshData(std::function<void()> onComplete) {
         },
         // The last good tickets stay: dropping them would lose the pushes
         // that come until the next answer.
-        [] { engine::log::info("shopTombolaManager: the tickets stay as they were"); }, kTombolaLog);
+        [] {
+            shopTombolaManager->initAsked_ = false;
+            engine::log::info("shopTombolaManager: the tickets stay as they were");
+        },
+        kTombolaLog);
 }
 
 void ShopTombolaManager::applyUserInit(const json& reply) {
@@ -404,4 +411,5 @@ void ShopTombolaManager::reset() {
     data_.reset();
     listeners_.clear();
     showBlocker_ = false;
+    initAsked_ = false;
 }

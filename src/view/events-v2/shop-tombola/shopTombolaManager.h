@@ -132,6 +132,9 @@ private:
     int lastTeaserState_ = -1;
     bool teaserChanged_ = false;
     bool showBlocker_ = false;
+    // The first tickets are on their way: every listed tombola event asks
+    // for them, and one ask serves them all.
+    bool initAsked_ = false;
     std::map<std::string, Listener> listeners_;
 
     void notifyListeners();

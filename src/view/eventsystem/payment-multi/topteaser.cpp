@@ -1,5 +1,6 @@
 #include "src/view/eventsystem/payment-multi/topteaser.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/display/Group.h"
@@ -15,6 +16,7 @@ using nlohmann::json;
 namespace {
 
 constexpr const char* kPaymentTeaserContext = "payment-multi topteaser";
+constexpr jr::Range kMultiplierRange{1, 1000};
 constexpr double kMultiplierY = -4, kShift = 3, kLongScale = 0.8, kLongShiftX = -2;
 
 std::size_t utf8Length(const std::string& text) {
@@ -40,7 +42,15 @@ std::string PaymentMultiTopTeaser::multiplierText() const { return front_ ? fron
 std::string PaymentMultiTopTeaser::clockText() const { return clock_ ? clock_->text() : std::string(); }
 
 void PaymentMultiTopTeaser::backgroundArrived() {
-    const std::string value = event().is_object() ? legacyteaser::numberText(jr::field(event(), "multiplier")) : std::string();
+    // A multiplier outside its range (or none) leaves the teaser without one.
+    std::string value;
+    if (const auto& sent = jr::field(event(), "multiplier"); sent.is_number()) {
+        if (const auto held = jr::numberInRange(sent.get<double>(), kMultiplierRange, "payment-multi:multiplier")) {
+            value = fmt::format("{:.2f}", *held);
+            while (value.back() == '0') value.pop_back();
+            if (value.back() == '.') value.pop_back();
+        }
+    }
     if (!value.empty()) {
         multiplier_ = kit::_newGrp(content());
         multiplier_->setName("legacyteaser.multiplier");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/achievementManager.h"
 #include "src/manager/soundManager.h"
@@ -27,7 +28,8 @@ constexpr double kElementWidth = 400;
 double chipsOf(const nlohmann::json& rewards) {
     if (!rewards.is_object()) return 0;
     const auto it = rewards.find("chips");
-    return it != rewards.end() && it->is_number() ? it->get<double>() : 0;
+    if (it == rewards.end() || !it->is_number()) return 0;
+    return engine::json::numberInRange(it->get<double>(), engine::json::range::kAmount, "achievement:rewards.chips").value_or(0);
 }
 
 std::string number(double value) { return kit::Utils::formatNumber(value); }

@@ -1,14 +1,17 @@
 #include "src/view/profile/components/pjpElement.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/display/Group.h"
 #include "engine/json/JsonRead.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/tweenManager.h"
+#include "src/view/personal-jackpots/PJPData.h"
 #include "src/view/personal-jackpots/PJPManager.h"
 #include "src/view/profile/profileText.h"
 #include "utils/kit/Globals.h"
@@ -23,9 +26,15 @@ namespace {
 constexpr const char* kPjpElementContext = "pjpHistoryRow";
 constexpr double kTextSize = 10;
 
-std::string numberText(const json& n) {
-    if (n.is_number()) return kit::Utils::formatNumber(n.get<double>());
-    return n.is_string() ? n.get<std::string>() : std::string();
+// A lucky number as the jackpot reads it (a number or a text of one); one
+// below zero or beyond the jackpot's numbers is left out of the row.
+std::optional<std::string> numberText(const json& n) {
+    const auto number = pjpdata::luckyNumber(n);
+    if (!number || *number < 0) {
+        engine::log::once(engine::log::Level::Warn, "profile.pjp.number", "profile: a lucky number out of range is left out");
+        return std::nullopt;
+    }
+    return kit::Utils::formatNumber(*number);
 }
 
 // The amount through the jackpot's price format; a chip icon follows it
@@ -69,8 +78,10 @@ std::shared_ptr<PjpElement> PjpElement::init(int index, const Columns& positions
     auto numbers = kit::_newGrp(row->view_);
     double x = 0;
     for (const auto& n : collected) {
+        const auto shown = numberText(n);
+        if (!shown) continue;
         const bool hit = std::find(drawn.begin(), drawn.end(), n) != drawn.end();
-        auto text = kit::Utils::createTextOption(numbers.get(), {.text = numberText(n), .size = kTextSize,
+        auto text = kit::Utils::createTextOption(numbers.get(), {.text = *shown, .size = kTextSize,
                                                                  .color = std::string(hit ? kHitColour : "FFFFFF"),
                                                                  .x = x, .anchorX = 0});
         text->group()->setName(hit ? "profile.pjp.hit" : "profile.pjp.number");

@@ -35,7 +35,7 @@ std::string upperText(const std::string& key, const kit::TextParams& params = {}
 }
 
 std::string grouped(const json& reward, const char* key) {
-    return kit::Utils::formatNumber(jr::getNumber(reward, key, 0, kContext));
+    return kit::Utils::formatNumber(static_cast<double>(jr::getInt(reward, key, 0, kContext, jr::range::kAmount)));
 }
 
 std::string pjpCurrency() {

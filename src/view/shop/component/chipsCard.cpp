@@ -109,7 +109,8 @@ void PackageCard::buildAmount() {
     amount_ = _newGrp(view_);
     amount_->setY(kAmountY);
     TextOption o;
-    o.text = Utils::formatNumber(jr::getNumber(entry(), "amount", 0, kEntry));
+    const auto shown = jr::getInt(entry(), "amount", 0, kEntry, jr::range::kAmount);
+    o.text = Utils::formatNumber(static_cast<double>(shown));
     o.font = UiManager::getBoldFont();
     o.size = 18;
     o.maxWidth = style_.width - 40;
@@ -121,13 +122,13 @@ void PackageCard::buildAmount() {
     icon->setHeight(16);
     icon->setX(amount->getWidth() / 2 + 11);
 
-    const double was = jr::getNumber(entry(), "wasAmount", 0, kEntry);
-    if (was != 0 && was != jr::getNumber(entry(), "amount", 0, kEntry)) {
+    const auto was = jr::getInt(entry(), "wasAmount", 0, kEntry, jr::range::kAmount);
+    if (was != 0 && was != shown) {
         auto old = _newGrp(view_);
         old->setName("card.oldAmount");
         old->setY(kOldAmountY);
         TextOption w;
-        w.text = Utils::formatNumber(was);
+        w.text = Utils::formatNumber(static_cast<double>(was));
         w.font = UiManager::getRegularFont();
         w.size = 11;
         w.color = "d0c0e0";

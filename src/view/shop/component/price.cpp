@@ -8,6 +8,7 @@
 
 #include "engine/display/Group.h"
 #include "engine/json/JsonRead.h"
+#include "engine/json/ShownText.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/deviceConfigManager.h"
 #include "src/manager/fontManager.h"
@@ -52,13 +53,23 @@ std::shared_ptr<BorderTextField> createButtonText(engine::Group& parent, double 
 }
 
 std::string alternativeShopPrice(const nlohmann::json& entry) {
-    // The server sends the price as text or as a number (4.99).
-    const auto& priceValue = engine::json::field(entry, "price");
-    const std::string price = priceValue.is_number() ? priceValue.dump() : shopcards::entryText(entry, "price");
-    const std::string currency = shopcards::entryText(entry, "currency");
+    namespace jr = engine::json;
+    // The server sends the price as text or as a number (4.99); a number
+    // outside a price's range or a text no screen shows leaves the button
+    // without a price.
+    const auto& priceValue = jr::field(entry, "price");
+    std::string price;
+    if (priceValue.is_number()) {
+        if (jr::numberInRange(priceValue.get<double>(), jr::range::kAmount, "shop entry:price")) price = priceValue.dump();
+    } else {
+        price = jr::shownText(priceValue, "shop entry:price");
+    }
+    const std::string currency = jr::shownText(jr::field(entry, "currency"), "shop entry:currency");
     if (price.empty() || currency.empty()) return {};
-    const std::string format = engine::json::getString(entry, "priceFormat", PriceLabel::kDefaultFormat, "shop entry");
-    return _(format, {{"price", price}, {"currency", currency}});
+    const std::string format = jr::getString(entry, "priceFormat", PriceLabel::kDefaultFormat, "shop entry");
+    std::string shown = _(format, {{"price", price}, {"currency", currency}});
+    if (jr::shownTextFault(shown)) return {};
+    return shown;
 }
 
 std::shared_ptr<PriceLabel> PriceLabel::createComponent(const std::string& storeProductId,

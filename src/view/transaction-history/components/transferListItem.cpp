@@ -24,18 +24,9 @@ namespace {
 
 constexpr double kDateGap = 5, kMostMoney = 1e12;
 
-// A text exactly as sent, a whole number in its digits; anything else (a
-// fraction that would print in exponent form among them) shows nothing.
-std::string asSent(const nlohmann::json& value) {
-    if (value.is_string()) return value.get<std::string>();
-    if (value.is_number_integer() || value.is_number_unsigned()) return value.dump();
-    if (value.is_number_float()) {
-        const double number = value.get<double>();
-        if (std::isfinite(number) && number == std::floor(number) && std::fabs(number) < 1e15)
-            return std::to_string(static_cast<long long>(number));
-    }
-    return {};
-}
+// A text as sent or a whole number in its digits; one no screen shows (a
+// number in exponent form, a run of digits, a fraction) shows nothing.
+std::string asSent(const nlohmann::json& value) { return engine::json::shownText(value, "transfer"); }
 
 // Whole amounts as whole numbers, others with their two cents, in the
 // player's locale ("49", "4,50", "1.234,99").
@@ -53,9 +44,10 @@ std::string amountOf(const nlohmann::json& value) {
     if (!value.is_number()) return asSent(value);
     const double money = value.get<double>();
     if (!std::isfinite(money)) return {};
-    // No wallet holds such an amount: a broken row, which shows no amount
-    // rather than a row of digits or an exponent.
-    if (std::fabs(money) >= kMostMoney) {
+    // No wallet holds such an amount, and a deposit or payout is never below
+    // zero: a broken row, which shows no amount rather than a row of digits,
+    // an exponent or a minus.
+    if (money < 0 || money >= kMostMoney) {
         engine::log::once(engine::log::Level::Warn, "transfer:amount",
                           "transfer list: an amount beyond any wallet is not shown");
         return {};

@@ -138,3 +138,30 @@ TEST_F(ApiManagerTest, ARetryOrTryAgainOfAnEndedLoginPostsNothing) {
     EXPECT_FALSE(engine::net::hasPending());
     EXPECT_EQ(server().requests("match-three/reveal").size(), 4u);
 }
+
+// A caller that asks again from every answer, as a screen whose answer fails
+// its reading or refreshes on every update does: the path keeps its pace of
+// kPaceBurst posts a minute of app time, and the asks still go out in turn.
+TEST_F(ApiManagerTest, APathAskedAgainOnEveryAnswerKeepsItsPace) {
+    reply("treasurepath/get", steps({{{"text", "{\"status\":200,\"data\":"}}}));
+    std::vector<double> answeredAt;
+    std::function<void()> ask = [&] {
+        auto again = [&](const json&) {
+            answeredAt.push_back(engine::runtime().getTimer());
+            ask();
+        };
+        apiManager->request("treasurepath/get", again, again, nullptr);
+    };
+    const double start = engine::runtime().getTimer();
+    ask();
+    ASSERT_TRUE(engine::runtime().runUntil([&] { return engine::runtime().getTimer() >= start + 180000; }, 20000));
+    ASSERT_GE(answeredAt.size(), 3 * ApiManager::kPaceBurst);
+    for (std::size_t i = ApiManager::kPaceBurst; i < answeredAt.size(); ++i) {
+        EXPECT_GT(answeredAt[i] - answeredAt[i - ApiManager::kPaceBurst], ApiManager::kPaceWindowMs - 1000) << i;
+    }
+
+    // A spending call is never held behind them.
+    reply("prizetool/chips", steps({{{"body", {{"status", 200}}}}}));
+    for (std::size_t i = 0; i < ApiManager::kPaceBurst + 5; ++i) apiManager->request("prizetool/chips", {}, {}, nullptr);
+    EXPECT_TRUE(waitForRequests("prizetool/chips", ApiManager::kPaceBurst + 5));
+}

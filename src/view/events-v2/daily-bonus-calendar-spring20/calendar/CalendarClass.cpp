@@ -161,6 +161,7 @@ void Calendar::createFields(bool noScroll) {
     std::vector<std::unique_ptr<StripField>> strip;
     std::optional<double> target;
     const std::size_t doorCount = placedDoorCount(records);
+    placedDoors_ = doorCount;
     const auto& theme = calendar->edition().theme;
     const bool donation = rules_.stripFields && theme.donation;
     const std::int64_t today = calendar->getCurrentDay();

@@ -45,6 +45,10 @@ public:
     std::shared_ptr<CalendarHost> host() const { return overlay_.lock(); }
     const std::shared_ptr<engine::Group>& view() const { return view_; }
     const std::shared_ptr<engine::Group>& foreground() const { return foreground_; }
+    // The doors of the fields last built that have a place, counted once per
+    // build: each door asks for it, and counting per door made a long list
+    // of fields cost the square of its length.
+    std::size_t placedDoors() const { return placedDoors_; }
     const std::shared_ptr<engine::DisplayObject>& darkener() const { return darkener_; }
     ScrollContent& scrollContent() const { return *scrollContent_; }
     PlusMenu* plusMenu() const { return plusMenu_.get(); }
@@ -70,6 +74,7 @@ private:
     std::unique_ptr<PlusMenu> plusMenu_;
     // The record set each day's door was built from.
     std::map<std::int64_t, std::uint64_t> builtFrom_;
+    std::size_t placedDoors_ = 0;
     double fieldOffset_ = 0;
     std::optional<double> scrollTargetX_;
     double scrollLimit_ = 0;

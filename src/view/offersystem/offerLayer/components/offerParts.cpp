@@ -28,7 +28,8 @@ constexpr double kRewardMinWidth = 150;
 namespace offerparts {
 
 std::string struckPrice(const json& record) {
-    const std::string was = jr::getString(record, "was", "", kOfferPartsContext);
+    // The server formats the price; one that no screen shows is left out.
+    const std::string was = jr::getShownString(record, "was", "", kOfferPartsContext);
     return !was.empty() && was != jr::getString(record, "now", "", kOfferPartsContext) ? was : std::string();
 }
 

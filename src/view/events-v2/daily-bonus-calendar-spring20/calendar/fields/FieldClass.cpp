@@ -50,8 +50,7 @@ void ContentField::updateState(const std::string& state, bool showNumber) {
     record_.state = state;
     setup.record = record_;
     setup.parentTween = tweenGroup_;
-    const auto* calendar = runningCalendar();
-    setup.doorCount = calendar ? placedDoorCount(calendar->getFields()) : 0;
+    setup.doorCount = runningCalendar() ? owner_.placedDoors() : 0;
     setup.foreground = owner_.foreground();
     setup.touchDisabled = touchDisabled_;
     setup.showNumber = showNumber;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <sstream>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/display/Group.h"
@@ -35,10 +36,13 @@ std::string text(const std::string& key) {
 std::string whole(double value) { return std::to_string(engine::json::wholeNumber(std::floor(value), 0, engine::json::range::kSignedAmount)); }
 
 // As the server gives it: 36 as "36", 36.5 as "36.5".
+// In plain digits with the decimals it has (at most six), never in
+// exponent form.
 std::string asGiven(double value) {
-    std::ostringstream out;
-    out << value;
-    return out.str();
+    std::string text = fmt::format("{:.6f}", value);
+    while (!text.empty() && text.back() == '0') text.pop_back();
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    return text;
 }
 
 void maskBar(engine::DisplayObject& group) {
@@ -184,7 +188,11 @@ void ElfFactory::setProgress(double value) {
     tweenGroup_->to(inner_, {.x = kEmptyFillX - kEmptyFillX * value, .timeMs = 400, .easing = engine::easing::inOutQuad});
 }
 
-void ElfFactory::setValueText(double perHour) { secondLine_->setText(asGiven(perHour) + text("per_hour")); }
+void ElfFactory::setValueText(double perHour) {
+    // A production outside an amount's range leaves the line empty.
+    const auto held = engine::json::numberInRange(perHour, engine::json::range::kAmount, "dbc:amountPerHour");
+    secondLine_->setText(held ? asGiven(*held) + text("per_hour") : std::string());
+}
 
 void ElfFactory::updateFillText(const std::string& line) { fillText_->setText(line); }
 

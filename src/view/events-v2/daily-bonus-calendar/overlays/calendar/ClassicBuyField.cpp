@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
 #include "engine/input/TouchEvent.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/soundManager.h"
@@ -171,9 +172,7 @@ void ClassicBuyField::showBuyUI() {
     if (member_.question) {
         kit::TextParams params{{"amount", kit::Utils::formatNumber(cost_)}};
         if (member_.questionCity) {
-            const auto title = this->params().find("title");
-            params.emplace_back("city", title != this->params().end() && title->is_string() ? title->get<std::string>()
-                                                                                            : std::string());
+            params.emplace_back("city", engine::json::getShownString(this->params(), "title", "", "dbc door"));
         }
         kit::TextOption question{.text = text("open_door_question", params), .size = 18};
         if (const auto* calendar = calendarOf()) question.font = calendar->getThemeFont();
