@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bench/Median.h"
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -198,11 +199,6 @@ std::string defaultReply(const testserver::Server& server) {
     request.body = "{}";
     auto result = engine::net::fetchBlocking(request);
     return result.status == 200 ? result.body : std::string();
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
 }
 
 // One reply applied kRounds times (after a warm-up) beside as many bare

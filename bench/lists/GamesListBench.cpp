@@ -17,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/Median.h"
 #include "engine/core/Global.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
@@ -144,12 +145,6 @@ void BM_BareScrollView(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BareScrollView)->Arg(0)->Arg(4000)->Iterations(kRuns)->Unit(benchmark::kMillisecond);
-
-double median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 void printRatios() {
     auto& t = timesMs();

@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/Median.h"
 #include "engine/core/Global.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
@@ -83,12 +84,6 @@ BENCHMARK(BM_InsertWholeRows)->Arg(500)->Arg(10000)->Iterations(kRuns)->Unit(ben
 
 void BM_InsertRowsThenFill(benchmark::State& state) { insertRows(state, false); }
 BENCHMARK(BM_InsertRowsThenFill)->Arg(500)->Arg(10000)->Iterations(kRuns)->Unit(benchmark::kMillisecond);
-
-double median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 void printRatios() {
     auto& t = perRowUs();
