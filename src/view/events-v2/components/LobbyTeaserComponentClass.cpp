@@ -24,6 +24,8 @@ constexpr double kDotStep = 15;
 constexpr double kDotMargin = 4;
 constexpr double kDotPad = 4;  // the plate's rim beside the outer dots
 constexpr double kDotSize = 12;
+// The most teasers the carousel shows.
+constexpr std::size_t kMostTeasers = 30;
 
 std::set<std::string> slugsOf(const std::vector<std::shared_ptr<nlohmann::json>>& records) {
     std::set<std::string> slugs;
@@ -120,7 +122,15 @@ void LobbyFrame::createList(const std::vector<std::shared_ptr<nlohmann::json>>& 
     builtSlugs_ = slugsOf(records);
     listGroup_ = kit::_newGrp(container_);
     current_ = 1;
-    for (auto& teaser : teaserClasses->makeAll(records, TeaserKind::Lobby)) {
+    // The carousel turns through its teasers one by one: a list of thousands
+    // is no carousel, and the teasers past the first few dozen are left out
+    // rather than all built and fetched.
+    std::vector<std::shared_ptr<nlohmann::json>> shown(records.begin(),
+                                                       records.begin() + std::min(records.size(), kMostTeasers));
+    if (shown.size() < records.size())
+        engine::log::warn("lobby teasers: " + std::to_string(records.size()) + " are listed; the first " +
+                          std::to_string(kMostTeasers) + " are shown");
+    for (auto& teaser : teaserClasses->makeAll(shown, TeaserKind::Lobby)) {
         teaser->view()->setX(static_cast<double>(list_.size()) * kTeaserWidth);
         teaser->view()->setName(kTeaserNamePrefix + teaser->slug);
         listGroup_->insert(teaser->view());

@@ -20,6 +20,8 @@
 
 namespace {
 constexpr double kDragDistance = 5;
+// The most teasers the window shows.
+constexpr std::size_t kMostTeasers = 30;
 }
 
 std::shared_ptr<MainBarTeaserFrame> MainBarTeaserFrame::create() {
@@ -83,6 +85,9 @@ void MainBarTeaserFrame::createList(const std::vector<std::shared_ptr<nlohmann::
     for (const auto& record : records) {
         if (!record) continue;
         builtFrom_.insert(engine::json::getString(*record, "slug", {}, "TeaserRecord"));
+        // The window turns through its teasers one by one: past the first few
+        // dozen a list is no rotation, and the rest are left out, not built.
+        if (list_.size() >= kMostTeasers) continue;
         auto teaser = teaserClasses->make(*record, TeaserKind::MainBar);
         if (!teaser) continue;
         teaser->view()->setY(static_cast<double>(list_.size()) * kTeaserHeight);

@@ -16,6 +16,8 @@ namespace dbc {
 
 namespace {
 
+constexpr std::size_t kMostDoors = 366;
+
 bool isDay31(const json& day) { return day == json(31) || day == json("31"); }
 
 // The star wallet: a count of at most 15 digits; anything else keeps `held`.
@@ -96,7 +98,14 @@ void CalendarCore::setData(const json& reply) {
 
     fields_.clear();
     ++fieldsVersion_;
-    for (const auto& entry : listOrEmpty(calendar, "rewards")) {
+    const auto& rewards = listOrEmpty(calendar, "rewards");
+    // A calendar has a door a day: a list longer than a year is no calendar,
+    // and its doors beyond the year are left out rather than all drawn.
+    if (rewards.size() > kMostDoors)
+        engine::log::warn("dbc: the calendar lists " + std::to_string(rewards.size()) + " doors; the first " +
+                          std::to_string(kMostDoors) + " are shown");
+    for (const auto& entry : rewards) {
+        if (fields_.size() >= kMostDoors) break;
         if (edition_.door31Active && entry.is_object() && isDay31(jr::field(entry, "day"))) {
             json opened = entry;
             opened["active"] = true;
