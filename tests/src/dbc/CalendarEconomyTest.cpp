@@ -123,6 +123,14 @@ TEST_F(CalendarEconomyTest, JokersBoostersDonorsAndDoorPictures) {
     EXPECT_EQ(numbers, (std::vector<int>{1, 2, 1, 3, 12, 14, 16, 16}));
 }
 
+TEST_F(CalendarEconomyTest, ACalendarOfThousandsOfDoorsKeepsAYearOfThem) {
+    json doors = json::array();
+    for (int day = 1; day <= 10000; ++day) doors.push_back(door(day, false, false));
+    install({{"calendar", {{"currentDay", 1}, {"rewards", doors}}}});
+    EXPECT_EQ(calendar->getFields().size(), 366u);
+    EXPECT_EQ(calendar->getFields().front().day, 1);
+}
+
 TEST_F(CalendarEconomyTest, DoorTicketAndExchangeOperationsSendTheirFieldsAndCallBack) {
     ASSERT_TRUE(userInit(answer(smallState())));
     json bought = smallState();
