@@ -23,6 +23,7 @@ using nlohmann::json;
 namespace {
 constexpr const char* kContentMask = "assets/masks/loyalty/gift_box_mask.png";
 constexpr double kBottomY = 60, kBoxY = 40, kLidY = -40, kRowY = 0, kMessageY = 150;
+constexpr std::size_t kMostShownRewards = 12;
 
 void masked(engine::DisplayObject& object, const char* file, double x, double y) {
     if (!engine::setMask(object, file)) return;
@@ -184,6 +185,13 @@ void LoyaltyGiftOverlayBase::openBox(const json& items) {
     onBoxOpened();
     std::int64_t at = kRiseFirstMs;
     for (const auto& item : displayOrder(items)) {
+        // One row under the box holds them: a list of thousands would rise
+        // one by one for an hour, far past the screen's edges.
+        if (rewards_.size() >= kMostShownRewards) {
+            engine::log::warn("loyalty gift: " + std::to_string(items.size()) + " rewards; the first " +
+                              std::to_string(kMostShownRewards) + " are shown");
+            break;
+        }
         auto reward = makeReward(item);
         if (!reward.view) continue;
         reward.hideBottom();
