@@ -437,8 +437,16 @@ void GameViewTeaserDealNoDeal::addSnowflakes() {
     stopSnow();
     if (snowFlakes_) snowFlakes_->view()->removeSelf();
     snowFlakes_ = std::make_shared<SnowFlakesClass>(tweenGroup(), 100, view()->height() - 10);
-    snowFlakes_->view()->setY(-layoutManager->getHeight() / 2 + 10);
-    view()->insert(snowFlakes_->view());
+    const double top = -layoutManager->getHeight() / 2 + 10;
+    // On the panel only: flakes drifting past its edges are not drawn, and
+    // never stretch the side bar's box past the screen.
+    if (auto clip = content() ? clippedToPanel(content()->children().size()) : nullptr) {
+        clip->insert(snowFlakes_->view());
+        snowFlakes_->view()->setPosition(-content()->x(), top - content()->y());
+    } else {
+        snowFlakes_->view()->setY(top);
+        view()->insert(snowFlakes_->view());
+    }
     // On the card's tween group: a card destroyed before it starts none.
     std::weak_ptr<Teaser> weak = weak_from_this();
     tweenGroup()->timer(kSnowFromMs, [weak] {
