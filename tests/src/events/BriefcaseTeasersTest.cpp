@@ -247,9 +247,17 @@ TEST_F(BriefcaseTeasersTest, OnlyTheWinterCardSnowsFrom500MsAndADestroyEndsOrPre
         }
         const auto snow = card->snowFlakes();
         ASSERT_TRUE(snow);
-        EXPECT_EQ(snow->view()->parent(), card->view().get());
-        EXPECT_GT(card->view()->indexOf(*snow->view()), card->view()->indexOf(*card->content())) << "above the card";
-        EXPECT_DOUBLE_EQ(snow->view()->y(), -layoutManager->getHeight() / 2 + 10);
+        // On the panel, clipped to it, its top where it was; it lies above the
+        // panel's background and below the card's later parts and texts.
+        double y = 0;
+        const engine::DisplayObject* below = nullptr;
+        for (const engine::DisplayObject* at = snow->view().get(); at && at != card->view().get(); at = at->parent()) {
+            if (at->parent() == card->content().get()) below = at;
+            y += at->y();
+        }
+        ASSERT_TRUE(below) << "inside the card's content";
+        EXPECT_GT(card->content()->indexOf(*below), 0) << "above the background";
+        EXPECT_DOUBLE_EQ(y, -layoutManager->getHeight() / 2 + 10);
         advance(250);
         EXPECT_FALSE(card->isSnowing());
         EXPECT_EQ(snow->flakesFalling(), 0);
