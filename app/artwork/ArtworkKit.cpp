@@ -182,4 +182,13 @@ Paint elixirBoosterPlate(engine::Color top, engine::Color bottom) {
     };
 }
 
+Paint bubbleSpray() {
+    return [](engine::Group& g, double w, double h) {
+        for (int i = 0; i < 9; ++i) {
+            engine::Circle::create(&g, w * (0.15 + 0.09 * i), h * (0.2 + 0.07 * ((i * 5) % 9)), 2 + i % 3)
+                ->setFill(engine::Color{1, 1, 1, 0.7});
+        }
+    };
+}
+
 }  // namespace artwork

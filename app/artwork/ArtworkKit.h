@@ -84,6 +84,9 @@ Paint wordedDisc(engine::Color top, engine::Color bottom, std::string text);
 // an elixir flask at its left end, its right part left for the label.
 Paint elixirBoosterPlate(engine::Color top, engine::Color bottom);
 
+// Nine small white bubbles scattered over a bar's fill.
+Paint bubbleSpray();
+
 // A soft glow with a four-pointed sparkle at its centre, for particles.
 Paint sparkleGlow(engine::Color colour);
 

@@ -31,12 +31,7 @@ bool drawBankVaultContent(const std::filesystem::path& contentFolder) {
     const auto beer = [](engine::Group& g, double w, double h) {
         box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(255, 214, 80), rgb(214, 140, 20)});
     };
-    const auto bubbles = [](engine::Group& g, double w, double h) {
-        for (int i = 0; i < 9; ++i) {
-            engine::Circle::create(&g, w * (0.15 + 0.09 * i), h * (0.2 + 0.07 * ((i * 5) % 9)), 2 + i % 3)
-                ->setFill(engine::Color{1, 1, 1, 0.7});
-        }
-    };
+    const Paint bubbles = bubbleSpray();
     const auto glass = [](engine::Group& g, double w, double h) {
         engine::Circle::create(&g, w / 2, h / 2, w / 2 - 1)->setFill(engine::Color{0.85, 0.9, 1, 0.35});
         engine::Circle::create(&g, w / 2, h / 2, w / 2 - 1)->setStroke(kGold, 3);

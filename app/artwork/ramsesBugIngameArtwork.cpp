@@ -42,12 +42,7 @@ bool drawRamsesBugIngameContent(const std::filesystem::path& contentFolder) {
     const auto water = [](engine::Group& g, double w, double h) {
         box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(90, 200, 230), kNile});
     };
-    const auto bubbles = [](engine::Group& g, double w, double h) {
-        for (int i = 0; i < 9; ++i) {
-            engine::Circle::create(&g, w * (0.15 + 0.09 * i), h * (0.2 + 0.07 * ((i * 5) % 9)), 2 + i % 3)
-                ->setFill(engine::Color{1, 1, 1, 0.7});
-        }
-    };
+    const Paint bubbles = bubbleSpray();
     const auto vessel = [](engine::Group& g, double w, double h) {
         engine::Circle::create(&g, w / 2, h / 2, w / 2 - 1)->setFill(engine::Color{0.95, 0.9, 0.75, 0.35});
         engine::Circle::create(&g, w / 2, h / 2, w / 2 - 1)->setStroke(kGold, 3);
