@@ -58,7 +58,13 @@ std::vector<Picture> firstGeneration() {
              plate->setPosition(w * 0.392, h * 0.12);
              gradientPlate(rgb(255, 230, 150), rgb(230, 170, 70), kGold, 0.3)(*plate, w * 0.2, h * 0.76);
          }},
-        {p + "spot", 128, 128, glow(rgb(255, 240, 160))},
+        // A faint, tall beam of light: the challenge window swings two of
+        // them, tinted, behind its table, so they must light the panel
+        // without drawing a bright blob over the figures.
+        {p + "spot", 160, 720, [](engine::Group& g, double w, double h) {
+             engine::Ellipse::create(&g, w / 2, h / 2, w, h)
+                 ->setFill(engine::RadialGradient{rgb(255, 240, 160, 0.22), rgb(255, 240, 160, 0)});
+         }},
         {p + "spot_position", 24, 24, icon(rgb(255, 90, 90), rgb(170, 20, 20), "")},
         {p + "star1", 60, 60, star()},
         {p + "star2", 60, 60, star()},
@@ -148,11 +154,31 @@ std::vector<Picture> secondGeneration() {
     return list;
 }
 
+// The journey's road across the desert, through the thirty stages' spots
+// (fractions of the picture, the order in which the map places stages 1 to
+// 30) from the start at the top.
+void journeyMap(engine::Group& g, double w, double h) {
+    static const std::pair<double, double> spots[] = {
+        {0.5065, 0.0735}, {0.753, 0.112},   {0.914, 0.197},   {0.68, 0.244},    {0.456, 0.19},
+        {0.4, 0.271},     {0.631, 0.296},   {0.865, 0.335},   {0.773, 0.433},   {0.516, 0.4295},
+        {0.314, 0.368},   {0.2348, 0.2695}, {0.247, 0.153},   {0.094, 0.1355},  {0.093, 0.2445},
+        {0.093, 0.354},   {0.095, 0.465},   {0.096, 0.5792},  {0.192, 0.687},   {0.363, 0.6182},
+        {0.427, 0.517},   {0.682, 0.5005},  {0.876, 0.582},   {0.711, 0.6799},  {0.4455, 0.7159},
+        {0.172, 0.7561},  {0.15, 0.874},    {0.432, 0.873},   {0.705, 0.821},   {0.8769, 0.9125}};
+    box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(222, 178, 112), rgb(186, 132, 78)});
+    std::vector<engine::Point> road{{w * 0.5, 0}};
+    for (const auto& [x, y] : spots) road.push_back({w * x, h * y});
+    road.push_back({w * 0.95, h});
+    strokes(g, road, rgb(150, 105, 60), 52);
+    strokes(g, road, rgb(70, 58, 66), 40);
+    strokes(g, road, rgb(240, 205, 120, 0.7), 3);
+}
+
 }  // namespace
 
 std::vector<PackAddition> journeyPackAdditions() {
     return {{"roadtovegas", firstGeneration(), {}},
-            {"roadtovegasde", {{"roadtovegasde/start", 300, 80, button("START")}}, {}},
+            {"roadtovegasde", {{"roadtovegasde/start", 300, 80, button("START")}, {"roadtovegasde/map", 640, 1600, journeyMap}}, {}},
             {"roadtovegasv2", secondGeneration(),
              {{"roadtovegasv2/sounds/funk_loop", tones::Voice::Pad,
                {{261.6, 300}, {329.6, 300}, {392, 300}, {329.6, 300}}}}}};

@@ -7,3 +7,5 @@ glimmora_add_test(NAME league_test
     league/LegacyScreensTest.cpp
     league/LeagueOverlayTest.cpp
   LIBS system_shell net_test_server)
+# The result's amount box is measured at its drawn size.
+add_dependencies(league_test app_artwork)

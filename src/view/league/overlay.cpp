@@ -82,6 +82,7 @@ void LegacyLeagueOverlay::init(const OverlayParams& params) {
 
     const double top = -kit::_screenCenterY();
     auto header = kit::_newImg(view_, "profile/profile_header");
+    header->setName("league.legacy.header");
     header->setY(top + header->height() / 2);
     kit::Utils::createTextOption(
         view_.get(), {.text = kit::Utils::toUpper(kit::S_("profile.profile_league")), .size = 18,

@@ -29,11 +29,12 @@ namespace ease = engine::easing;
 namespace {
 
 constexpr const char* kResultFolder = "leaguev2/resultlayer_liga/";
-// The table and status box stand high enough in the panel that the coin
-// stack's amount box, rising under the lifted panel, leaves them readable.
+// The coin stack's amount box settles over the panel's lower part (its top
+// about 60 units below the panel's centre), so the table and the status box
+// end above that line and stay readable beside it.
 // The title sits inside the panel's top edge: the coin stack lifts the panel
 // 35 units, and a title on the edge itself would leave the screen's top.
-constexpr double kTitleY = -100, kTransferY = -60, kInfoY = -18, kTableY = 10, kRowGap = 20, kStatusY = 74;
+constexpr double kTitleY = -100, kTransferY = -64, kInfoY = -34, kTableY = -14, kRowGap = 18, kStatusY = 44;
 constexpr double kResultButtonY = 150, kBadgeX = 80;
 
 struct OutcomeLook {

@@ -145,8 +145,10 @@ void V2::buildFrame() {
                                         [weak](bool restart) {
                                             if (auto self = weak.lock()) static_cast<V2&>(*self).onMainButton(restart);
                                         }});
+    // The bar stands at the very top: its tallest part, the background, starts at the screen's edge.
+    const auto topBox = top_->getView()->contentBounds();
     frame_->insert(top_->getView());
-    top_->getView()->setPosition(w / 2, 60);
+    top_->getView()->setPosition(w / 2, topBox.isEmpty() ? 0.0 : -topBox.yMin);
 
     infoBar_ = RoadToVegasInfoBarV2::init(whileOpen([](V2& o) {
         o.removeChallenge();

@@ -114,6 +114,18 @@ TEST_F(LevelGoalTeaserTest, GoalProgressAndStarsFollowTheStepOfTheSlug) {
     EXPECT_EQ(Goal::goalLevel(1, 100000), Goal::kSearchLimit);
 }
 
+TEST_F(LevelGoalTeaserTest, TheStarColumnStandsBetweenTheLogoAndTheGoalText) {
+    show("level-vezevid-x10", 3);
+    ASSERT_TRUE(panel->logo());
+    ASSERT_EQ(panel->stars().size(), 5u);
+    const auto logo = panel->logo()->contentBounds();
+    const auto farthest = panel->stars().back().view->contentBounds();
+    const auto current = panel->stars().front().view->contentBounds();
+    ASSERT_FALSE(logo.isEmpty() || farthest.isEmpty() || current.isEmpty());
+    EXPECT_GE(farthest.yMin, logo.yMax) << "the farthest star under the logo";
+    EXPECT_LE(current.yMax, panel->goalText()->group()->contentBounds().yMin);
+}
+
 TEST_F(LevelGoalTeaserTest, ALevelUpMovesTheGoalWhileASpinOnlySpeedsTheScene) {
     show("level-vezevid-x10", 19);
     ASSERT_TRUE(panel->fill());

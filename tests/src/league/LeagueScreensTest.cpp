@@ -27,6 +27,7 @@
 #include "src/view/updatereminder/updateReminder.h"
 #include "src/view/ui/animatedCoinStackLayer.h"
 #include "tests/src/manager/connection/ServiceTest.h"
+#include "tests/support/TreePaths.h"
 #include "utils/kit/TextKit.h"
 
 namespace {
@@ -268,6 +269,26 @@ TEST_F(LeagueResultTest, WithARewardTheWalletChangesOnlyWithTheAnswerAndAFailure
     ASSERT_TRUE(engine::runtime().runUntil([] { return !result(); }, 8000));
     EXPECT_EQ(uiManager->messageLayers.size(), messages + 1);
     EXPECT_TRUE(leagueManager->hasPriviousSeasonToCollect());
+}
+
+TEST_F(LeagueResultTest, TheSettledAmountBoxLeavesTheTableAndTheStatusBoxReadable) {
+    // The app's own pictures, the amount box at its drawn size among them.
+    engine::files().setResourceDir(testpaths::appResourceDir());
+    seasons(5, 4, "promotion", 50000);
+    auto overlay = open();
+    ASSERT_TRUE(overlay);
+    ASSERT_TRUE(overlay->coinLayer());
+    ASSERT_TRUE(engine::runtime().runUntil([&] { return overlay->coinLayer()->collectButton() != nullptr; }, 8000));
+    engine::runtime().advance(600);
+    const auto amount = overlay->coinLayer()->getAmountGroup();
+    ASSERT_TRUE(amount && amount->numChildren() > 0);
+    const auto box = amount->children().front()->contentBounds();  // the box picture
+    ASSERT_FALSE(box.isEmpty());
+    ASSERT_TRUE(overlay->statusBox()->isVisible());
+    EXPECT_LE(overlay->statusBox()->contentBounds().yMax, box.yMin) << "the status box under the amount box";
+    const auto lastRow = overlay->statusBox()->parent()->findByName("league.result.row3");
+    ASSERT_TRUE(lastRow);
+    EXPECT_LE(lastRow->contentBounds().yMax, box.yMin);
 }
 
 TEST_F(LeagueResultTest, TheBackKeyClosesWithoutCollecting) {

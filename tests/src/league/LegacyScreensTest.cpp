@@ -9,7 +9,10 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
+#include "engine/display/Mask.h"
+#include "engine/display/Stage.h"
 #include "engine/display/Text.h"
+#include "engine/files/FileSystem.h"
 #include "engine/input/TouchEvent.h"
 #include "engine/widgets/ScrollView.h"
 #include "src/manager/dataManager.h"
@@ -24,6 +27,7 @@
 #include "src/view/league/views/ranking.h"
 #include "tests/src/manager/connection/ServiceTest.h"
 #include "tests/support/LeaderboardRows.h"
+#include "tests/support/TreePaths.h"
 #include "utils/kit/TextKit.h"
 
 namespace {
@@ -244,6 +248,26 @@ TEST_F(LegacyLeagueTest, MyLeagueOpensFirstAndTheTopAndBottomDivisionsShowGreyBo
     ASSERT_TRUE(overlay);
     EXPECT_EQ(overlay->currentTab(), "glimmoraliga");
     EXPECT_TRUE(dynamic_cast<LeagueMyLeagueView*>(overlay->tabView())->stateText().empty());
+}
+
+TEST_F(LegacyLeagueTest, TheDetailsBoxStandsUnderTheHeaderAndHoldsItsBubbles) {
+    // The app's own pictures: the box, the header and the bubbles' mask.
+    engine::files().setResourceDir(testpaths::appResourceDir());
+    standing(5);
+    auto overlay = open();
+    ASSERT_TRUE(overlay);
+    const auto root = engine::stage().topLayer();
+    const auto header = root->findByName("league.legacy.header");
+    const auto details = root->findByName("league.my.details");
+    const auto bubbles = root->findByName("league.bubbles");
+    ASSERT_TRUE(header && details && bubbles);
+    const auto box = details->contentBounds();
+    ASSERT_FALSE(box.isEmpty());
+    EXPECT_GE(box.yMin, header->contentBounds().yMax) << "the box's top under the header";
+    const auto* mask = engine::mask(*bubbles);
+    ASSERT_TRUE(mask);
+    EXPECT_NEAR(mask->naturalWidth * mask->scaleX, details->width(), 0.5);
+    EXPECT_NEAR(mask->naturalHeight * mask->scaleY, details->height(), 0.5);
 }
 
 TEST_F(LegacyLeagueTest, TheOverviewLoadsTheConfigurationAndShowsUnlimitedPlayers) {

@@ -139,6 +139,23 @@ TEST_F(LoyaltyViewsTest, TheProgressBlockShowsTheTargetAtTheTopAndTheMonthlyGoal
     }
 }
 
+TEST_F(LoyaltyViewsTest, TheCountStandsUnderTheBarEndingAtItsRightEnd) {
+    loyaltyManager->setLevelDetailsData({{"level", 3}, {"currentPoints", 17250}});
+    LoyaltyProgress block;
+    block.init();
+    const auto view = block.getView();
+    const auto fill = view->findByName("loyalty.progress.fill")->contentBounds();
+    const auto count = view->findByName("loyalty.progress.count")->contentBounds();
+    // The bar's background is the first thing its group holds.
+    const auto* barGroup = dynamic_cast<const engine::Group*>(view->findByName("loyalty.progress.fill")->parent());
+    ASSERT_NE(barGroup, nullptr);
+    const auto bar = barGroup->children().front()->contentBounds();
+    ASSERT_FALSE(fill.isEmpty());
+    ASSERT_FALSE(count.isEmpty());
+    EXPECT_GE(count.yMin, fill.yMax) << "the count crosses the bar";
+    EXPECT_NEAR(count.xMax, bar.xMax, 1);
+}
+
 TEST_F(LoyaltyViewsTest, TheFillStaysWithinTheBarAndIsEmptyWithoutATarget) {
     struct Row {
         double from, to, fraction;

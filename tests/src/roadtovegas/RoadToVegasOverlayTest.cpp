@@ -121,6 +121,17 @@ TEST_F(RoadToVegasOverlayTest, TheStartViewChoosesTheTab) {
     }
 }
 
+TEST_F(RoadToVegasOverlayTest, TheTopBarStartsAtTheScreensTopEdge) {
+    auto overlay = open();
+    ASSERT_TRUE(overlay);
+    const auto bar = overlay->topBar()->getView();
+    ASSERT_TRUE(bar && bar->parent());
+    const auto box = bar->contentBounds();
+    ASSERT_FALSE(box.isEmpty());
+    // The bar's parent has its origin at the screen's top left corner.
+    EXPECT_NEAR(box.yMin, bar->parent()->localToContent({0, 0}).y, 0.5);
+}
+
 TEST_F(RoadToVegasOverlayTest, TheRankingTabAsksOnceAndItsFilterWaitsBehindTheButton) {
     const json list = json::array({{{"rank", 1}, {"name", "a"}, {"score", 50}}});
     reply("journey2/getRanking", ok({{"ranking", {{"list", list}}}}));

@@ -36,7 +36,7 @@ constexpr double kSceneWidth = 130, kSceneHeight = 110;
 // corner, the goal badge right of the column of stars over the desert, then
 // the goal's plate and the bar, all inside the bar's 110 units.
 constexpr double kLogoY = -94, kInfoX = 40, kInfoY = -104;
-constexpr double kStarsX = -28, kStarsY = 14, kGoalX = 25, kGoalY = -34;
+constexpr double kStarsX = -28, kStarsY = 24, kGoalX = 25, kGoalY = -34;
 constexpr double kSceneX = -10, kSceneY = -14;
 constexpr double kPanelY = 66, kTeaserBarY = 100;
 const char* const kSideKinds[2][2] = {{"cactus", "cattle_skull"}, {"cactus2", "vulture"}};

@@ -43,10 +43,16 @@ StateLine stateLine(const LegacyUserStatus& status) {
     return {nullptr, "league.retained", kGreen};
 }
 
+constexpr double kOverlayHeaderHeight = 50;
+
 }  // namespace
 
 void LeagueMyLeagueView::init() {
     makeView();
+    // The overlay's header takes the screen's top 50 units; the details box,
+    // as tall as the rest of the screen less a margin, is centred in what is
+    // left instead of on the screen, so its top edge shows under the header.
+    view_->setY(kOverlayHeaderHeight / 2);
     auto& group = *view_;
     // A tab without standing data shows its frame without figures.
     const auto status = leagueManager->getLegacyUserStatus();

@@ -68,8 +68,14 @@ void rise(std::weak_ptr<TweenGroup> weakTweens, std::shared_ptr<engine::DisplayO
 
 std::shared_ptr<engine::Group> bubbles(engine::Group& parent, TweenGroup& tweens, double width, double height) {
     auto group = kit::_newGrp();
+    group->setName("league.bubbles");
     parent.insert(group);
-    engine::setMask(*group, "assets/masks/leaguemask.png");
+    // The mask is drawn at the device's pixel size; stretched over the box it
+    // keeps the bubbles inside the area they rise through.
+    if (engine::setMask(*group, "assets/masks/leaguemask.png")) {
+        if (const auto* m = engine::mask(*group); m && m->naturalWidth > 0 && m->naturalHeight > 0)
+            engine::setMaskScale(*group, width / m->naturalWidth, height / m->naturalHeight);
+    }
     static const Bubble looks[] = {{26000, 4000, 1, 1, 1}, {24000, 0, 1, -1, -1}, {22000, 16000, 0.7, 1, -1},
                                    {18000, 500, 0.85, -1, 1}};
     static std::mt19937 random{std::random_device{}()};
@@ -81,7 +87,6 @@ std::shared_ptr<engine::Group> bubbles(engine::Group& parent, TweenGroup& tweens
         const double span = height + bubble->height();
         rise(tweens.weak_from_this(), bubble, span / 2, -span / 2, look);
     }
-    (void)width;
     return group;
 }
 

@@ -70,7 +70,10 @@ void LoyaltyProgress::init(const Params& params) {
     TextOption count = line(plain(target.from) + " / " + plain(target.to), 9);
     count.align = "right";
     count.anchorX = 1;
-    count.x = barWidth_ - 4;
+    // Under the bar, not on it: the bar is a few units tall and a count drawn over it crosses the fill.
+    count.x = barWidth_;
+    count.anchorY = 0;
+    count.y = background->height() / 2 + 2;
     Utils::createTextOption(bar.get(), count)->group()->setName("loyalty.progress.count");
 
     TextOption description = line(S_("loyalty.progress_description"), 9);
