@@ -250,6 +250,14 @@ bool drawDbcXmas18Pack(const std::filesystem::path& pack) {
     };
     auto standing = standingPieces(rgb(120, 40, 60), rgb(70, 20, 40));
     for (auto& piece : standing) {
+        // The theme writes its dates in dark brown with a white shadow: the
+        // badges are light, snow for a coming draw, pale grey for one past.
+        if (piece.name == "lotterie/lottery_main/navi_new_default")
+            piece.paint = plate(rgb(255, 250, 240), rgb(225, 210, 185));
+        if (piece.name == "lotterie/lottery_main/navi_old_default")
+            piece.paint = plate(rgb(215, 215, 220), rgb(165, 165, 175));
+        if (piece.name == "lotterie/lottery_main/navi_old_active")
+            piece.paint = plate(rgb(235, 235, 240), rgb(190, 190, 200));
         // Wide enough for a label beside the star at full size ("Jetzt spenden").
         if (piece.name == "btn_cta" || piece.name == "btn_cancel") piece.width = 230;
         if (piece.name != "btn_cta") continue;
