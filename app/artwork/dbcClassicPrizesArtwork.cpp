@@ -1,6 +1,8 @@
 #include "app/artwork/dbcClassicPrizesArtwork.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/artwork/ArtworkKit.h"
@@ -47,6 +49,33 @@ Paint prizeBoard(engine::Color top, engine::Color bottom, std::string title, boo
     };
 }
 
+// Three stacks of red chips, the middle one highest, standing on the
+// picture's foot.
+Paint chipStacks() {
+    return [](engine::Group& g, double w, double h) {
+        for (const auto& [x, count] : {std::pair{0.27, 4}, std::pair{0.5, 6}, std::pair{0.73, 5}}) {
+            for (int i = 0; i < count; ++i) {
+                auto chip = engine::Ellipse::create(&g, w * x, h * (0.86 - 0.11 * i), w * 0.24, h * 0.16);
+                chip->setFill(engine::LinearGradient{rgb(235, 70, 60), rgb(150, 20, 30)});
+                chip->setStroke(kWhite, std::max(1.0, h * 0.02));
+            }
+        }
+        polygon(g, starPoints(w * 0.5, h * 0.2, h * 0.1, h * 0.045))->setFill(kGold);
+    };
+}
+
+// A wrapped gift with a golden ribbon and bow.
+Paint wrappedPrize() {
+    return [](engine::Group& g, double w, double h) {
+        box(g, w / 2, h * 0.64, w * 0.56, h * 0.6, engine::LinearGradient{rgb(150, 80, 220), rgb(80, 30, 140)});
+        box(g, w / 2, h * 0.34, w * 0.64, h * 0.14, engine::LinearGradient{rgb(170, 100, 240), rgb(100, 50, 170)});
+        box(g, w / 2, h * 0.62, w * 0.09, h * 0.66, kGold);
+        for (const double side : {-1.0, 1.0}) {
+            engine::Ellipse::create(&g, w / 2 + side * w * 0.09, h * 0.2, w * 0.16, h * 0.16)->setFill(kGold);
+        }
+    };
+}
+
 }  // namespace
 
 bool drawDbcClassicPrizesContent(const std::filesystem::path& contentFolder) {
@@ -73,13 +102,11 @@ bool drawDbcClassicPrizesContent(const std::filesystem::path& contentFolder) {
             }
         }
     }
-    // The raffle's prize of a draw still to come, as a real prize or chips.
+    // The raffle's prize of a draw still to come, as a real prize or chips,
+    // 80 high: the box writes the draw's start 50 below the picture's middle.
     for (const std::string theme : {"halloween19", "summer19", "xmas18"}) {
         ok &= drawAll(contentFolder / "events" / ("dbc-" + theme) / "prizes",
-                      {{"prize_default", 120, 90, wordedOn(gradientPlate(rgb(240, 140, 40), rgb(90, 30, 90), kGold),
-                                                          "Prize", kWhite, 0.25)},
-                       {"prize_chips", 120, 90, wordedOn(gradientPlate(rgb(250, 210, 60), rgb(150, 90, 10), kGold),
-                                                        "Chips", kWhite, 0.25)}});
+                      {{"prize_default", 120, 80, wrappedPrize()}, {"prize_chips", 120, 80, chipStacks()}});
     }
     return ok;
 }

@@ -1,6 +1,9 @@
 #include "app/artwork/dbcClassicRaffleArtwork.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -17,11 +20,45 @@ Paint plate(engine::Color top, engine::Color bottom, const std::string& word = {
     return wordedOn(gradientPlate(top, bottom, kWhite, 0.15), word, kWhite, 0.4);
 }
 
-// A plate that shows what the step wins between its text at the top and the
-// page's button at the bottom: stacks of chips or a wrapped prize.
+// A board standing on the screen's bottom edge: rounded and rimmed at the
+// top and sides, its foot running on past the picture's lower edge, so the
+// screen's edge cuts it rather than a rim drawn along it.
+void standingBoard(engine::Group& g, double w, double h, engine::Color top, engine::Color bottom) {
+    auto shape = engine::RoundedRect::create(&g, w / 2, h * 0.6, w - 6, h * 1.2 - 6, h * 0.1);
+    shape->setFill(engine::LinearGradient{top, bottom});
+    shape->setStroke(kWhite, 4);
+}
+
+// A banner hanging from the screen's top edge: its top runs on past the
+// picture's upper edge, its lower corners rounded, its word in the part shown.
+Paint hangingBanner(engine::Color top, engine::Color bottom, std::string word) {
+    return [=](engine::Group& g, double w, double h) {
+        auto shape = engine::RoundedRect::create(&g, w / 2, h * 0.3, w - 6, h * 1.4 - 6, h * 0.3);
+        shape->setFill(engine::LinearGradient{top, bottom});
+        shape->setStroke(kWhite, 4);
+        fitWidth(*letter(g, word, w / 2, h * 0.5, h * 0.5, kWhite), w * 0.85);
+    };
+}
+
+// A ticket: a golden plate with four symbol dots, centred at (x, y).
+void ticket(engine::Group& g, double x, double y, double w, double h, double degrees, engine::Color dots) {
+    auto plate = engine::RoundedRect::create(&g, x, y, w, h, h * 0.18);
+    plate->setFill(engine::LinearGradient{rgb(240, 190, 80), rgb(200, 120, 40)});
+    plate->setStroke(rgb(120, 60, 20), std::max(1.0, h * 0.05));
+    plate->setRotation(degrees);
+    for (int i = 0; i < 4; ++i) {
+        const double dx = (i - 1.5) * w * 0.21;
+        const double rad = degrees * std::numbers::pi / 180;
+        engine::Circle::create(&g, x + dx * std::cos(rad), y + dx * std::sin(rad), h * 0.15)->setFill(dots);
+    }
+}
+
+// The right picture of the halloween introduction: what the draw wins,
+// stacks of chips or a wrapped prize, between its text at the top and the
+// page's button at the bottom.
 Paint stepPrize(engine::Color top, engine::Color bottom, bool chips) {
     return [=](engine::Group& g, double w, double h) {
-        gradientPlate(top, bottom, kWhite, 0.15)(g, w, h);
+        standingBoard(g, w, h, top, bottom);
         if (chips) {
             for (const auto& [x, count] : {std::pair{0.3, 3}, std::pair{0.5, 5}, std::pair{0.7, 4}}) {
                 for (int i = 0; i < count; ++i) {
@@ -38,19 +75,32 @@ Paint stepPrize(engine::Color top, engine::Color bottom, bool chips) {
     };
 }
 
-// The left picture of the halloween introduction: its texts stand on the
-// lower two thirds; above them a star turns into a ticket, as the first
-// step says.
+// The left picture of the halloween introduction: three rows, each a
+// drawing beside the free half where its step's text stands (the view
+// places the texts there): a star turning into a ticket, one ticket with its
+// four symbols, a fan of tickets.
 Paint starForTicket(engine::Color top, engine::Color bottom) {
     return [=](engine::Group& g, double w, double h) {
-        gradientPlate(top, bottom, kWhite, 0.15)(g, w, h);
-        polygon(g, starPoints(w * 0.3, h * 0.17, h * 0.09, h * 0.04))->setFill(kGold);
-        strokes(g, {{w * 0.42, h * 0.17}, {w * 0.56, h * 0.17}}, kWhite, std::max(2.0, h * 0.015));
-        polygon(g, {{w * 0.56, h * 0.13}, {w * 0.62, h * 0.17}, {w * 0.56, h * 0.21}})->setFill(kWhite);
-        engine::RoundedRect::create(&g, w * 0.75, h * 0.17, w * 0.2, h * 0.12, h * 0.02)
-            ->setFill(engine::LinearGradient{rgb(240, 190, 80), rgb(200, 120, 40)});
-        for (int i = 0; i < 4; ++i) {
-            engine::Circle::create(&g, w * (0.685 + 0.043 * i), h * 0.17, h * 0.017)->setFill(rgb(90, 50, 130));
+        standingBoard(g, w, h, top, bottom);
+        const double row1 = h * 0.19, row2 = h * 0.48, row3 = h * 0.77;
+        polygon(g, starPoints(w * 0.12, row1, h * 0.08, h * 0.035))->setFill(kGold);
+        strokes(g, {{w * 0.2, row1}, {w * 0.28, row1}}, kWhite, std::max(2.0, h * 0.012));
+        polygon(g, {{w * 0.28, row1 - h * 0.035}, {w * 0.33, row1}, {w * 0.28, row1 + h * 0.035}})->setFill(kWhite);
+        ticket(g, w * 0.42, row1, w * 0.14, h * 0.09, 0, top);
+        // The four symbols of one ticket, each its own shape.
+        auto plate = engine::RoundedRect::create(&g, w * 0.76, row2, w * 0.34, h * 0.15, h * 0.03);
+        plate->setFill(engine::LinearGradient{rgb(240, 190, 80), rgb(200, 120, 40)});
+        plate->setStroke(rgb(120, 60, 20), 2);
+        const double step = w * 0.075, s = h * 0.035;
+        const double x0 = w * 0.76 - 1.5 * step;
+        engine::Circle::create(&g, x0, row2, s)->setFill(rgb(200, 40, 60));
+        polygon(g, starPoints(x0 + step, row2, s * 1.2, s * 0.5))->setFill(rgb(60, 30, 110));
+        polygon(g, {{x0 + 2 * step, row2 - s}, {x0 + 2 * step + s, row2}, {x0 + 2 * step, row2 + s},
+                    {x0 + 2 * step - s, row2}})
+            ->setFill(rgb(30, 120, 60));
+        box(g, x0 + 3 * step, row2, s * 1.7, s * 1.7, rgb(40, 80, 170));
+        for (const auto& [dx, degrees] : {std::pair{-0.08, -14.0}, std::pair{0.0, 0.0}, std::pair{0.08, 14.0}}) {
+            ticket(g, w * (0.22 + dx), row3 + std::abs(dx) * h * 0.3, w * 0.2, h * 0.1, degrees, top);
         }
     };
 }
@@ -118,7 +168,7 @@ bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::
     };
     for (const std::string locale : {"de", "en"}) {
         intro.push_back({"headline-" + locale, 300, 55,
-                         plate(rgb(240, 120, 30), rgb(170, 60, 10), locale == "de" ? "So geht's" : "How it works")});
+                         hangingBanner(rgb(240, 120, 30), rgb(170, 60, 10), locale == "de" ? "So geht's" : "How it works")});
     }
     std::vector<Picture> bet = {{"bet_ball", 30, 30, wordedDisc(rgb(250, 250, 250), rgb(200, 200, 210), "")}};
     std::vector<Picture> tip;

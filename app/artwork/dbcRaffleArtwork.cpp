@@ -67,9 +67,12 @@ void fullScreen(Group& g, double w, double h) {
 
 std::vector<Picture> mainPictures() {
     return {
-        // The date strip's badges: side by side in a strip 66 high.
-        {"lottery_main/navi_new_default", 72, 58, gradientPlate(kPlum, kDeepPlum, rgb(180, 130, 200), 0.2)},
-        {"lottery_main/navi_new_active", 72, 64, gradientPlate(rgb(230, 120, 200), kPlum, kGold, 0.2)},
+        // The date strip's badges: side by side in a strip 66 high and 300
+        // wide, one per badge width. At 100 wide the neighbours of the middle
+        // badge end inside the strip and the next ones have faded to nothing
+        // there, so the strip's edges cut no badge a player can see.
+        {"lottery_main/navi_new_default", 100, 58, gradientPlate(kPlum, kDeepPlum, rgb(180, 130, 200), 0.2)},
+        {"lottery_main/navi_new_active", 100, 64, gradientPlate(rgb(230, 120, 200), kPlum, kGold, 0.2)},
         // The left and right boxes beneath the strip.
         {"lottery_main/bg_lottery", 244, 230, gradientPlate(rgb(60, 20, 80, 0.92), rgb(30, 8, 45, 0.92), kGold, 0.06)},
         // A fade over the box's bottom edge: the list's last rows sink into

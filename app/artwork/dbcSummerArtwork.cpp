@@ -21,6 +21,32 @@ Paint plate(engine::Color top, engine::Color bottom, const std::string& word = {
     return wordedOn(gradientPlate(top, bottom, kWhite), word, kWhite, 0.4);
 }
 
+// The donation door: a golden card below a clear top (the door sets its
+// picture's middle above the card's), its word and a heart, and at its foot
+// a dark band under a small label where the door writes the donations'
+// total, at `totalShare` of the picture's height.
+Paint donationTeaser(std::string word, std::string label, double clearShare, double totalShare) {
+    return [=](Group& g, double w, double h) {
+        const double top = h * clearShare;
+        auto card = engine::RoundedRect::create(&g, w / 2, (top + h) / 2, w - 6, h - top - 6, w * 0.12);
+        card->setFill(engine::LinearGradient{rgb(250, 200, 80), rgb(200, 130, 20)});
+        card->setStroke(kWhite, 4);
+        const double cardH = h - top;
+        fitWidth(*letter(g, word, w / 2, top + cardH * 0.2, w * 0.2, kWhite), w * 0.85);
+        // A heart: two discs over a turned square.
+        const double hy = top + cardH * 0.45, r = w * 0.11;
+        auto square = engine::Rect::create(&g, w / 2, hy + r * 0.55, r * 2, r * 2);
+        square->setFill(rgb(220, 40, 70));
+        square->setRotation(45);
+        engine::Circle::create(&g, w / 2 - r * 0.72, hy, r)->setFill(rgb(220, 40, 70));
+        engine::Circle::create(&g, w / 2 + r * 0.72, hy, r)->setFill(rgb(220, 40, 70));
+        const double bandH = h * 0.1;
+        fitWidth(*letter(g, label, w / 2, h * totalShare - bandH * 1.05, w * 0.12, rgb(90, 40, 10)), w * 0.8);
+        engine::RoundedRect::create(&g, w / 2, h * totalShare, w * 0.84, bandH, bandH * 0.4)
+            ->setFill(rgb(90, 30, 40));
+    };
+}
+
 Paint boardingLamp(engine::Color bulb) {
     return [bulb](Group& g, double w, double h) {
         auto housing = engine::RoundedRect::create(&g, w / 2, h / 2, w - 2, h - 2, (h - 2) / 2);
@@ -250,6 +276,14 @@ bool drawDbcXmas18Pack(const std::filesystem::path& pack) {
     };
     auto standing = standingPieces(rgb(120, 40, 60), rgb(70, 20, 40));
     for (auto& piece : standing) {
+        // The theme writes its dates in dark brown with a white shadow: the
+        // badges are light, snow for a coming draw, pale grey for one past.
+        if (piece.name == "lotterie/lottery_main/navi_new_default")
+            piece.paint = plate(rgb(255, 250, 240), rgb(225, 210, 185));
+        if (piece.name == "lotterie/lottery_main/navi_old_default")
+            piece.paint = plate(rgb(215, 215, 220), rgb(165, 165, 175));
+        if (piece.name == "lotterie/lottery_main/navi_old_active")
+            piece.paint = plate(rgb(235, 235, 240), rgb(190, 190, 200));
         // Wide enough for a label beside the star at full size ("Jetzt spenden").
         if (piece.name == "btn_cta" || piece.name == "btn_cancel") piece.width = 230;
         if (piece.name != "btn_cta") continue;
@@ -265,8 +299,12 @@ bool drawDbcXmas18Pack(const std::filesystem::path& pack) {
     for (const std::string locale : {"de", "en"}) {
         const bool de = locale == "de";
         pictures.push_back({"calendar/doors/door_opentext_" + locale, 160, 48, plate(rgb(90, 200, 80), rgb(30, 130, 30), de ? "Öffnen" : "Open")});
-        pictures.push_back({"calendar/teaser_donation_" + locale, 220, 260, plate(rgb(250, 200, 80), rgb(200, 130, 20), de ? "Spenden" : "Donate")});
-        pictures.push_back({"calendar/teaser_donation_small_" + locale, 150, 180, plate(rgb(250, 200, 80), rgb(200, 130, 20), de ? "Spenden" : "Donate")});
+        // The doors write the total 98.5 below the picture's middle (the big
+        // one) and 71.5 below it (the small one): the pictures reach down to
+        // hold it on their band.
+        const std::string word = de ? "Spenden" : "Donate", label = de ? "Gesammelt" : "Collected";
+        pictures.push_back({"calendar/teaser_donation_" + locale, 220, 436, donationTeaser(word, label, 0.2, 0.952)});
+        pictures.push_back({"calendar/teaser_donation_small_" + locale, 150, 330, donationTeaser(word, label, 0.23, 0.933)});
         const std::vector<std::string> words = de ? std::vector<std::string>{"Kalender", "Lose", "Preise", "Hilfe"}
                                                   : std::vector<std::string>{"Calendar", "Raffle", "Prizes", "Help"};
         for (std::size_t i = 0; i < words.size(); ++i) {

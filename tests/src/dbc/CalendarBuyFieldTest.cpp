@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -30,6 +31,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/buyField/BuyFieldOverlay.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/collectGift/CollectGiftOverlay.h"
 #include "tests/src/dbc/CalendarTest.h"
+#include "utils/kit/NumberKit.h"
 #include "utils/kit/TextKit.h"
 #include "utils/kit/TouchGroupButton.h"
 
@@ -433,6 +435,35 @@ TEST_F(CalendarBuyFieldTest, PicturesFollowTheTableAndOnlyNamedPicturesOtherThan
     tap(view->plusBox().getButton);
     ASSERT_EQ(spy->calls.size(), 1u);
     EXPECT_EQ(spy->calls[0].first, "buyplusfeature");
+}
+
+TEST_F(CalendarBuyFieldTest, ThePlusBoxStaysOnThePopupAndChipAmountsShowGroupedDigits) {
+    json today = doorOf(2, kChips);
+    today["plusReward"] = {{"active", true}, {"bought", false}, {"reward", {{"type", "chips"}, {"amount", 2500}}}};
+    install(stateWith(today, 50));
+    // The popup and the ribbon at the sizes the calendar's artwork draws them.
+    const auto folder = dataDir() / "resources/assets/res/dbcspring";
+    for (const auto& [name, w, h] : {std::tuple{"popup/bg_big", 860, 580}, {"calendar/buy_layer/plus_ribbon", 320, 80}}) {
+        const auto file = folder / (std::string(name) + ".png");
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << *engine::encodePng(*engine::Picture::create(w, h));
+    }
+    auto view = buyView();
+    view->showRewardUI({{"type", "chips"}, {"amount", 50000}});
+    engine::runtime().advance(1000);
+    EXPECT_EQ(view->reward().subtitle, kit::Utils::formatNumber(50000));
+    EXPECT_NE(view->reward().subtitle, "50000");
+    const auto popup = view->background()->contentBounds();
+    ASSERT_GT(popup.width(), 0);
+    const auto& plus = view->plusBox();
+    const std::vector<std::shared_ptr<engine::DisplayObject>> parts = {plus.ribbon, plus.getButton->view()};
+    for (const auto& part : parts) {
+        const auto box = part->contentBounds();
+        EXPECT_GE(box.xMin, popup.xMin);
+        EXPECT_LE(box.xMax, popup.xMax);
+    }
+    EXPECT_LT(view->collectButton()->view()->contentBounds().xMax, plus.getButton->view()->contentBounds().xMin)
+        << "the reward and the Plus box stand side by side";
 }
 
 TEST_F(CalendarBuyFieldTest, StarBurstsFlyAfterTheRewardAndEndWithTheView) {

@@ -41,7 +41,11 @@ constexpr double kButtonsSlide = 60;
 constexpr std::int64_t kButtonsFadeMs = 300;
 constexpr double kRewardStageX = -55;
 constexpr double kHillsRaise = 10;
-constexpr double kPlusBoxX = 250;
+// With a Plus box the popup holds two columns: the reward on the left, the
+// Plus box inside the right border, so that its ribbon and button stay on
+// the popup.
+constexpr double kRewardColumnX = -95;
+constexpr double kPlusBoxInset = 95;
 constexpr double kPlusPictureScale = 0.3;
 constexpr double kMysteryBoxScale = 1.4;
 constexpr std::int64_t kRayQuarterMs = 2000;
@@ -241,13 +245,17 @@ void BuyFieldOverlay::showRewardUI(const json& reward) {
     buyStage_.reset();
 
     rewardStage_ = kit::_newGrp(view());
+    const auto* calendar = runningCalendar();
+    const FieldConfig* door = calendar ? calendar->getFieldByDay(day_) : nullptr;
+    const double columnX = door && door->plusReward ? kRewardColumnX : 0;
     auto heading = outlined(*rewardStage_, calendarText("your_reward"), 26, -height / 2 + 45);
+    heading->group()->setX(columnX);
     reward_ = makeRewardShow(tweenGroup(), rewardRecord_);
-    reward_.view->setY(10);
+    reward_.view->setPosition(columnX, 10);
     pictureTouch_ = kit::Interface::createTouchButton(rewardStage_.get(), reward_.view, [this] { onCollect(); }).button;
     collect_ = editionConfirmButton(tweenGroup(), rewardStage_.get(), calendarText("collect"), [this] { onCollect(); });
     collect_->view()->setName("buyfield.collect");
-    collect_->view()->setY(height / 2 - 45);
+    collect_->view()->setPosition(columnX, height / 2 - 45);
     kit::Anim::bounce(heading->group(), 1);
     kit::Anim::bounce(collect_->view(), 1, 200);
     buildPlusBox();
@@ -261,7 +269,8 @@ void BuyFieldOverlay::buildPlusBox() {
     if (!door || !door->plusReward) return;
     const bool withPlus = calendar->hasPlus();
     plus_.view = kit::_newGrp(rewardStage_);
-    plus_.view->setPosition(kPlusBoxX, 0);
+    const double halfWidth = background_ && background_->width() > 0 ? background_->width() / 2 : kPopupHalfWidth;
+    plus_.view->setPosition(halfWidth - kPlusBoxInset, 0);
     plus_.ray = kit::_newImg(plus_.view, themeImage("calendar/buy_layer/plus_ray"));
     // The ray's quarter turn repeats seamlessly.
     tweenGroup()->to(plus_.ray, {.rotation = 90.0, .timeMs = kRayQuarterMs, .iterations = -1});
@@ -285,7 +294,7 @@ void BuyFieldOverlay::buildPlusBox() {
     plus_.picture->setScale(scale, scale);
     const auto texts = uiRewardIcon::newRewardIcon(plusReward, true);
     double y = 50;
-    for (const auto& [text, size] : {std::pair{texts.title, 11.0}, std::pair{texts.subtitle, 12.0}}) {
+    for (const auto& [text, size] : {std::pair{texts.title, 11.0}, std::pair{shownAmount(texts.subtitle), 12.0}}) {
         kit::Utils::createTextOption(plus_.view.get(),
                                      kit::TextOption{.text = text, .size = size, .font = font(), .y = y});
         y += 16;

@@ -68,6 +68,7 @@ public:
         std::shared_ptr<CalendarButton> getButton;
     };
     const PlusBox& plusBox() const { return plus_; }
+    const std::shared_ptr<engine::DisplayObject>& background() const { return background_; }
     std::size_t starTimers() const { return starTimers_.size(); }
     std::size_t stars() const { return stars_.size(); }
 

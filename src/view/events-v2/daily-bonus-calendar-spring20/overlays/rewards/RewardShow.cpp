@@ -1,5 +1,6 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/rewards/RewardShow.h"
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "src/view/ui/components/RewardIcon.h"
 #include "utils/kit/Anim.h"
 #include "utils/kit/Globals.h"
+#include "utils/kit/NumberKit.h"
 #include "utils/kit/TextKit.h"
 
 namespace dbc {
@@ -48,6 +50,14 @@ std::shared_ptr<kit::TextObject> line(engine::Group& parent, const std::string& 
 
 }  // namespace
 
+std::string shownAmount(const std::string& amountText) {
+    // Fifteen digits at most: a longer run is no amount a double holds exactly.
+    if (amountText.empty() || amountText.size() > 15) return amountText;
+    for (const char c : amountText)
+        if (c < '0' || c > '9') return amountText;
+    return kit::Utils::formatNumber(std::stod(amountText));
+}
+
 nlohmann::json shownReward(nlohmann::json reward) {
     if (reward.is_object() && reward.contains("amount")) reward["value"] = reward["amount"];
     return reward;
@@ -63,9 +73,9 @@ RewardShow makeRewardShow(const std::shared_ptr<TweenGroup>& tweenGroup, const n
     kit::Anim::prepareBrightness(*show.picture);
     const auto texts = uiRewardIcon::newRewardIcon(shown, true);
     show.title = texts.title;
-    show.subtitle = texts.subtitle;
+    show.subtitle = shownAmount(texts.subtitle);
     auto title = line(*show.view, texts.title, 18, textsY);
-    auto subtitle = line(*show.view, texts.subtitle, 22, textsY + kTextGap);
+    auto subtitle = line(*show.view, show.subtitle, 22, textsY + kTextGap);
     kit::Anim::bounce(show.picture, 1);
     kit::Anim::flash(show.picture);
     kit::Anim::bounce(title->group(), 0.8, 100);

@@ -40,6 +40,11 @@ struct RewardShow {
 RewardShow makeRewardShow(const std::shared_ptr<TweenGroup>& tweenGroup, const nlohmann::json& reward,
                           double textsY = -70);
 
+// The reward icon's amount as a player reads it: a bare whole number (the
+// icon leaves chips unformatted) gets its digits grouped; any other wording
+// stands as it is.
+std::string shownAmount(const std::string& amountText);
+
 // The four corners of the picture move out and back in two eased halves of
 // 800 to 1000 ms each, with a strength of 0.7 to 1.3, again and again.
 void wobbleCorners(const std::shared_ptr<TweenGroup>& tweenGroup,

@@ -23,7 +23,10 @@ namespace dbc::classic {
 namespace {
 
 constexpr double kFirstRowCentre = -26.5, kFirstTopOffset = 3;
-constexpr double kSymbolStep = 37, kDigitStep = 20, kNumberStep = 23.4, kMarkAbove = 14;
+constexpr double kSymbolStep = 37, kDigitStep = 20, kNumberStep = 23.4;
+// A decided xmas18 ticket stacks a small mark over each number inside its
+// 36 high plate: the mark in the upper half, the number moved into the lower.
+constexpr double kMarkY = -9, kMarkScale = 0.6, kMarkedNumberY = 6;
 constexpr const char* kDecidedColour = "775072";
 // Ticket rows made beyond the frame's edges, besides two frames' heights.
 constexpr double kRowsAround = 10;
@@ -140,10 +143,11 @@ RaffleListTicket::RaffleListTicket(const TicketListLook& look, const Raffle& tic
             continue;
         }
         const std::string text = value ? std::to_string(*value) : std::string();
-        write(text, x, look.row == TicketListLook::Row::Digits ? 20 : 15);
-        if (look.row == TicketListLook::Row::Numbers && decided) {
-            picture(inMatches(values[i], *ticket.matches) ? "lottery_main/ico_check" : "lottery_main/ico_x", x,
-                    -kMarkAbove);
+        const bool marked = look.row == TicketListLook::Row::Numbers && decided;
+        write(text, x, look.row == TicketListLook::Row::Digits ? 20 : 15, marked ? kMarkedNumberY : 0);
+        if (marked) {
+            picture(inMatches(values[i], *ticket.matches) ? "lottery_main/ico_check" : "lottery_main/ico_x", x, kMarkY)
+                ->setScale(kMarkScale, kMarkScale);
         }
     }
     if (look.row == TicketListLook::Row::Digits) {
@@ -160,9 +164,9 @@ std::shared_ptr<engine::DisplayObject> RaffleListTicket::picture(const std::stri
     return shown;
 }
 
-void RaffleListTicket::write(const std::string& text, double x, double size) {
+void RaffleListTicket::write(const std::string& text, double x, double size, double y) {
     numbers_.push_back(text);
-    kit::TextOption option{.text = text, .size = size, .font = FontManager().bold(), .color = numberColour_, .x = x};
+    kit::TextOption option{.text = text, .size = size, .font = FontManager().bold(), .color = numberColour_, .x = x, .y = y};
     if (!decided_) option.shadowColor = "FFFFFF";
     kit::Utils::createTextOption(view_.get(), option);
 }

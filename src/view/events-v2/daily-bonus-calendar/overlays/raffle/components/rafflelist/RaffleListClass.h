@@ -86,7 +86,7 @@ public:
 
 private:
     std::shared_ptr<engine::DisplayObject> picture(const std::string& name, double x, double y = 0);
-    void write(const std::string& text, double x, double size);
+    void write(const std::string& text, double x, double size, double y = 0);
 
     std::shared_ptr<engine::Group> view_;
     std::string background_;

@@ -336,12 +336,12 @@ void WinnerListBox::drawPreDraw(double startTime, double listWidth) {
     const TitleStyle style = look_.title;
     auto startsOn = raffleLine(raffleText("raffle_starts_on"), style, 17, listWidth);
     view_->insert(startsOn->group());
-    startsOn->group()->setY(50);
+    startsOn->group()->setY(58);
     const auto start = static_cast<std::int64_t>(startTime);
     auto when = raffleLine(kit::Utils::timeToDateReadable(start).readable + " " + kit::Utils::timestampToClock(start),
                            style, 17, listWidth);
     view_->insert(when->group());
-    when->group()->setY(70);
+    when->group()->setY(78);
 }
 
 void WinnerListBox::onPrize() {

@@ -114,9 +114,12 @@ void RaffleInfoOverlay::drawHalloween() {
         const char* key;
         double size, rotation, wrap, x, y;
     };
-    const Tilted texts[] = {{"how_to3", 13, 3.5, 120, left->x() - 60, left->y() - 50},
-                            {"how_to4", 10, 3.5, 140, left->x() + 70, left->y() - 20},
-                            {"fillout_tickets2", 11, 1, 150, left->x(), left->y() + 40},
+    // The left picture draws each step in one of three rows and leaves the
+    // row's other half for its text.
+    const double w = left->width(), h = left->height();
+    const Tilted texts[] = {{"how_to3", 13, 3.5, 120, left->x() + w * 0.22, left->y() - h * 0.31},
+                            {"how_to4", 10, 3.5, 140, left->x() - w * 0.22, left->y() - h * 0.02},
+                            {"fillout_tickets2", 11, 1, 150, left->x() + w * 0.2, left->y() + h * 0.27},
                             {"how_to5", 13, 0, 180, right->x(), right->y() - 40}};
     for (const auto& tilted : texts) {
         kit::TextOption option{.text = raffleText(tilted.key), .size = tilted.size, .font = themeFont(),
