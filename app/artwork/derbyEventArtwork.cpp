@@ -281,7 +281,12 @@ bool drawDerbyEventPack(const std::filesystem::path& folder) {
         const auto& [colour, coat] = coats[i];
         game.push_back({std::string("horse-run-") + colour, 88, 264, strip(coat)});
         // The lanes lie 10 units apart: a rider's tag is no higher than that.
-        game.push_back({std::string("player_") + colour, 72, 20, plate(coat, rgb(40, 40, 40), 0.5)});
+        // A light tint of the lane's colour, so the rider's black name reads on it.
+        const auto tint = [&coat](double share) {
+            return engine::Color{coat.r + (1 - coat.r) * share, coat.g + (1 - coat.g) * share,
+                                 coat.b + (1 - coat.b) * share, 1};
+        };
+        game.push_back({std::string("player_") + colour, 72, 20, plate(tint(0.65), tint(0.4), 0.5)});
         // A hedge along the lane's lower edge; above it the turf shows. The
         // track narrows towards the back ("row_1" is the back lane), so each
         // rider's tag at its lane's left end stands 14 units right of the one
