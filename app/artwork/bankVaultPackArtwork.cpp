@@ -246,17 +246,28 @@ std::vector<Picture> rafflePictures() {
     };
 }
 
+// A reward's coin, 0.7 of its picture and centred in it: the vault's tiles
+// show it at half size left of the reward's name, which is centred 52 units
+// right of the coin and may fill 75 units, so the coin ends where the name may begin.
+Paint rewardCoin(engine::Color top, engine::Color bottom, std::string text) {
+    return [=](engine::Group& g, double w, double h) {
+        constexpr double kShare = 0.7;
+        auto coin = engine::Group::create(&g);
+        coin->setPosition(w * (1 - kShare) / 2, h * (1 - kShare) / 2);
+        wordedDisc(top, bottom, text)(*coin, w * kShare, h * kShare);
+    };
+}
+
 std::vector<Picture> rewardPictures() {
-    const Paint chips = wordedDisc(kGold, kDeepGold, "$");
-    return {{"rewards/Chips", 160, 160, chips},
-            {"rewards/XpBooster_2", 160, 160, wordedDisc(rgb(90, 200, 255), rgb(20, 90, 180), "XP2")},
-            {"rewards/XpBooster_3", 160, 160, wordedDisc(rgb(90, 200, 255), rgb(20, 90, 180), "XP3")},
-            {"rewards/Premium", 160, 160, wordedDisc(rgb(250, 120, 200), rgb(150, 30, 110), "VIP")},
-            {"rewards/MatchThree_chips", 160, 160, wordedDisc(rgb(120, 230, 120), rgb(30, 130, 40), "M3")},
+    return {{"rewards/Chips", 160, 160, rewardCoin(kGold, kDeepGold, "$")},
+            {"rewards/XpBooster_2", 160, 160, rewardCoin(rgb(90, 200, 255), rgb(20, 90, 180), "XP2")},
+            {"rewards/XpBooster_3", 160, 160, rewardCoin(rgb(90, 200, 255), rgb(20, 90, 180), "XP3")},
+            {"rewards/Premium", 160, 160, rewardCoin(rgb(250, 120, 200), rgb(150, 30, 110), "VIP")},
+            {"rewards/MatchThree_chips", 160, 160, rewardCoin(rgb(120, 230, 120), rgb(30, 130, 40), "M3")},
             {"rewards/Raffle", 160, 160, ticket},
-            {"rewards/LoyaltyPoints", 160, 160, wordedDisc(rgb(120, 90, 230), rgb(50, 30, 140), "LP")},
-            {"rewards/PersonalJackpot_chips", 160, 160, wordedDisc(kGold, rgb(170, 60, 20), "JP")},
-            {"rewards/PersonalJackpotBooster_x3", 160, 160, wordedDisc(rgb(250, 150, 60), rgb(170, 60, 20), "x3")}};
+            {"rewards/LoyaltyPoints", 160, 160, rewardCoin(rgb(120, 90, 230), rgb(50, 30, 140), "LP")},
+            {"rewards/PersonalJackpot_chips", 160, 160, rewardCoin(kGold, rgb(170, 60, 20), "JP")},
+            {"rewards/PersonalJackpotBooster_x3", 160, 160, rewardCoin(rgb(250, 150, 60), rgb(170, 60, 20), "x3")}};
 }
 
 

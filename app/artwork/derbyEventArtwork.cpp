@@ -48,8 +48,37 @@ Paint chooserPlate() {
     };
 }
 Paint button(engine::Color top, engine::Color bottom) { return gradientPlate(top, bottom, kWhite, 0.4); }
+// Chalked on the turf: a dark copy one pixel lower keeps the letters
+// readable on the light green of the band.
 Paint turfLettering(std::string text) {
-    return [text](engine::Group& g, double w, double) { letter(g, text, w / 2, 9, 13, rgb(255, 250, 230, 0.35)); };
+    return [text](engine::Group& g, double w, double) {
+        letter(g, text, w / 2, 10, 13, rgb(10, 50, 15, 0.8));
+        letter(g, text, w / 2, 9, 13, rgb(255, 250, 230));
+    };
+}
+// The achievement pin: a rosette with a star, its two ribbon tails below.
+Paint rosette(engine::Color top, engine::Color bottom) {
+    return [=](engine::Group& g, double w, double h) {
+        const double cx = w / 2, r = w * 0.42, cy = r + 3;
+        for (const double side : {-1.0, 1.0}) {
+            polygon(g, {{cx + side * r * 0.15, cy}, {cx + side * r * 0.8, h - 2}, {cx + side * r * 0.45, h - 10},
+                        {cx + side * r * 0.1, h - 4}})
+                ->setFill(bottom);
+        }
+        auto disc = engine::Circle::create(&g, cx, cy, r);
+        disc->setFill(engine::LinearGradient{top, bottom});
+        disc->setStroke(kGold, 3);
+        polygon(g, starPoints(cx, cy, r * 0.62, r * 0.26))->setFill(kGold);
+    };
+}
+// A word mark whose word stands right of the picture's middle: the logo
+// slides the mark 0.3 of its width left and puts the horseshoe 0.4 of it
+// right of the centre, so the word ends where the shoe begins and the two
+// together stand centred on the plate.
+Paint wordBeforeShoe(std::string text, engine::Color colour) {
+    return [=](engine::Group& g, double w, double h) {
+        fitWidth(*letter(g, text, w * 0.6, h / 2, h * 0.5, colour), w * 0.62);
+    };
 }
 // The achievements medal: a cup in the disc's upper half, the lower half
 // left clear for the label the frame writes on it.
@@ -126,11 +155,8 @@ bool drawDerbyEventPack(const std::filesystem::path& folder) {
         {"top_lights", 400, 120, rim()},
         {"top_lights1", 400, 120, bulbs(0)},
         {"top_lights2", 400, 120, bulbs(1)},
-        // The word mark slides to 0.3 of its width left of the logo's centre,
-        // where the horseshoe sits over its right end: the word keeps clear of
-        // it, and the mark stays inside the plate "top" (200 wide).
-        {"logo_en", 240, 80, wordOnLeft("HORSE RACE", kCream, 0.6)},
-        {"logo_de", 240, 80, wordOnLeft("PFERDERENNEN", kCream, 0.6)},
+        {"logo_en", 240, 80, wordBeforeShoe("HORSE RACE", kCream)},
+        {"logo_de", 240, 80, wordBeforeShoe("PFERDERENNEN", kCream)},
         {"logo_horseshoe", 80, 80, horseshoe()},
         {"logo_horse", 100, 80, horse(rgb(140, 80, 40))},
         {"coin_zk", 32, 32, wordedDisc(kGold, rgb(160, 110, 20), "")},
@@ -202,7 +228,7 @@ bool drawDerbyEventPack(const std::filesystem::path& folder) {
         {"bg_lights", 600, 320, rim()},
         {"bg_lights1", 600, 320, bulbs(0)},
         {"bg_lights2", 600, 320, bulbs(1)},
-        {"layer_pin", 80, 100, wordedDisc(kBlue, rgb(20, 60, 140), "")},
+        {"layer_pin", 80, 100, rosette(kBlue, rgb(20, 60, 140))},
     });
     ok &= drawAll(pack / "achievement_won", {
         {"bg", 640, 440, plate(kTurf, kDeepTurf, 0.06)},
@@ -234,8 +260,7 @@ bool drawDerbyEventPack(const std::filesystem::path& folder) {
         {"ui/player_bg", 180, 60, plate(rgb(60, 40, 90), rgb(30, 20, 50), 0.3)},
         {"ui/lvlbar_fill", 90, 10, plate(rgb(120, 220, 90), rgb(40, 140, 30), 0.5)},
         {"btn_achievements", 72, 56, medal()},
-        // Lettering painted on the turf under the lanes, so it is faint. It
-        // fills the strip of turf between the two back lanes' hedges: the 7
+        // Lettering painted on the turf under the lanes. It fills the strip of turf between the two back lanes' hedges: the 7
         // units just above the picture's middle, where the track sets it.
         {"loka_de", 200, 30, turfLettering("START")},
         {"loka_en", 200, 30, turfLettering("START")},
@@ -256,7 +281,12 @@ bool drawDerbyEventPack(const std::filesystem::path& folder) {
         const auto& [colour, coat] = coats[i];
         game.push_back({std::string("horse-run-") + colour, 88, 264, strip(coat)});
         // The lanes lie 10 units apart: a rider's tag is no higher than that.
-        game.push_back({std::string("player_") + colour, 72, 20, plate(coat, rgb(40, 40, 40), 0.5)});
+        // A light tint of the lane's colour, so the rider's black name reads on it.
+        const auto tint = [&coat](double share) {
+            return engine::Color{coat.r + (1 - coat.r) * share, coat.g + (1 - coat.g) * share,
+                                 coat.b + (1 - coat.b) * share, 1};
+        };
+        game.push_back({std::string("player_") + colour, 72, 20, plate(tint(0.65), tint(0.4), 0.5)});
         // A hedge along the lane's lower edge; above it the turf shows. The
         // track narrows towards the back ("row_1" is the back lane), so each
         // rider's tag at its lane's left end stands 14 units right of the one

@@ -44,6 +44,13 @@ void amountGlow(Group& g, double w, double h) {
     glow->setFill(engine::RadialGradient{rgb(255, 240, 170, 0.9), rgb(255, 200, 60, 0)});
 }
 
+// The pulsing highlight over an amount box: a warm, half-transparent glow,
+// so the pale counter drawn over its middle keeps its contrast.
+void amountHighlight(Group& g, double w, double h) {
+    auto glow = engine::Ellipse::create(&g, w / 2, h / 2, w, h);
+    glow->setFill(engine::RadialGradient{rgb(255, 160, 60, 0.35), rgb(255, 130, 40, 0)});
+}
+
 void profileFrame(Group& g, double w, double h) {
     auto ring = engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2 - 5);
     ring->setFillColor(0, 0, 0, 0);
@@ -76,7 +83,7 @@ bool drawEffectsArtwork(const std::filesystem::path& res, const std::filesystem:
                                {"featureloader/loader_circle_animation_bg", 180, 180, loaderBackground},
                                {"common-v2/misc/amount_display", 560, 150,
                                 gradientPlate(rgb(60, 20, 90), rgb(25, 5, 45), kGold, 0.45)},
-                               {"common-v2/misc/amount_highlighter", 560, 150, amountGlow},
+                               {"common-v2/misc/amount_highlighter", 560, 150, amountHighlight},
                                {"mainbar-v3/profile_frame", 100, 100, profileFrame},
                                {"common-v2/fx/light_small-add", 120, 120, amountGlow},
                                {"loyalty_internal/bar_ico_points", 32, 32, wordedDisc(rgb(220, 160, 255), rgb(100, 30, 150), "P")},

@@ -75,10 +75,12 @@ void barBack(engine::Group& g, double w, double h) {
 
 void reflection(engine::Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, rgb(255, 255, 255, 0.3)); }
 
-// The status panel's pictures, in the slot's folder and in the help's.
+// The status panel's pictures, in the slot's folder and in the help's. The
+// panel's plate (40 high) fits between the floor's arrow plate and the
+// wall's bottom rim.
 bool drawStatusBar(const std::filesystem::path& folder) {
     return drawAll(folder,
-                   {{"amount_bg", 104, 44, gradientPlate(rgb(60, 30, 90), rgb(25, 12, 45), kGold, 0.2)},
+                   {{"amount_bg", 104, 40, gradientPlate(rgb(60, 30, 90), rgb(25, 12, 45), kGold, 0.2)},
                    {"amount_bar_bg", 88, 12, barBack},
                    {"amount_bar_fill", 88, 12, plainFill},
                    {"amount_bar_reflection", 88, 6, reflection},

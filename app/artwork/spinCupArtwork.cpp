@@ -38,9 +38,15 @@ Paint clear(engine::Color colour) {
 void clockArrow(engine::Group& g, double w, double h) {
     polygon(g, {{w * 0.15, h * 0.1}, {w * 0.9, h / 2}, {w * 0.15, h * 0.9}})->setFill(kCyan);
 }
-// A gold trophy: bowl, stem and foot.
+// A gold trophy: handles, bowl, stem and foot. The handles and the dark
+// rim keep it a cup when it is shown small, beside a number.
 void trophy(engine::Group& g, double w, double h) {
     const engine::Paint gold = engine::LinearGradient{kGold, kDeepGold};
+    for (const double x : {0.2, 0.8}) {
+        auto handle = engine::Ellipse::create(&g, w * x, h * 0.3, w * 0.26, h * 0.28);
+        handle->setFill(rgb(0, 0, 0, 0));
+        handle->setStroke(kDeepGold, std::max(3.0, w * 0.07));
+    }
     auto bowl = polygon(g, {{w * 0.2, h * 0.12}, {w * 0.8, h * 0.12}, {w * 0.66, h * 0.55}, {w * 0.34, h * 0.55}});
     bowl->setFill(gold);
     bowl->setStroke(rgb(150, 90, 10), 2);

@@ -22,7 +22,10 @@ namespace channelrace::horse {
 
 namespace {
 
-constexpr double kWonLogoY = -92, kWonTextY = -14, kWonRewardY = 22, kWonButtonY = 62, kPinX = -128;
+constexpr double kWonLogoY = -92, kWonTextY = -14, kWonRewardY = 22, kWonButtonY = 62;
+// The pin (40 wide) stands inside the panel's left rim, and the headline
+// keeps clear of it on both sides of the centre.
+constexpr double kPinX = -114, kWonTextWidth = 184;
 constexpr double kAllContentY = 30, kAllHeadAbove = 120, kAllMiddleY = -20, kPinStep = 60, kAllAmountY = 52;
 constexpr double kAllButtonY = 98;
 // Inside the middle part (80 high), clear of its rim and above the pins.
@@ -86,7 +89,7 @@ void AchievementWonLayer::init(const OverlayParams& params) {
                                     kit::S_("achievements.completed"));
     kit::Utils::createTextOption(body.get(), {.text = headline_, .size = 12, .font = UiBlockers::getBoldFont(),
                                               .color = std::string("ffffff"), .y = kWonTextY,
-                                              .shadowColor = std::string(style::defaultColor), .maxWidth = 220});
+                                              .shadowColor = std::string(style::defaultColor), .maxWidth = kWonTextWidth});
     reward_ = wonReward(shownStage(achievement));
     kit::Utils::createTextOption(body.get(), {.text = reward_, .size = 14, .font = UiBlockers::getBoldFont(),
                                               .color = std::string("ffe456"), .y = kWonRewardY,

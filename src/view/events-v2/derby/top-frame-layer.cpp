@@ -43,10 +43,12 @@ constexpr std::size_t kNameBytes = 6;
 // A tag's right end stands 22 units left of its start line, so the horse of
 // the lane in front (13 wide, centred on its own start line) stays clear of
 // it when the track narrows towards the back.
-// Inside a rider's tag (36 wide): the avatar at its left end, the name right of it.
-constexpr double kTagAvatarX = -12, kTagNameX = 5;
-// The achievements button stands under the back button the frame takes over.
-constexpr double kBackX = 26, kAchievementsY = 10;
+// Inside a rider's tag (36 wide): the avatar in its frame (15 wide) at the
+// left end, the name starting right of the frame and shrunk to end inside the tag.
+constexpr double kTagAvatarX = -12, kTagNameLeft = -4, kTagNameWidth = 21;
+// The achievements button stands under the back button the frame takes over,
+// a few units below it so the two read as separate buttons.
+constexpr double kBackX = 26, kAchievementsY = 14;
 // The label on the lower half of the medal (28 high, 36 wide), clear of its rim.
 constexpr double kAchievementsLabelY = 5, kAchievementsLabelWidth = 28;
 constexpr double kHorseScale = 0.6;
@@ -233,7 +235,8 @@ void TopFrameLayer::addPlayer(const UserStat& stat, bool autoUpdate) {
     frame->setX(kTagAvatarX);
     kit::Utils::createTextOption(lane.tag.get(), {.text = shortName(avatar.name), .size = 6,
                                                   .font = UiBlockers::getBoldFont(), .color = std::string("000000"),
-                                                  .x = kTagNameX});
+                                                  .x = kTagNameLeft, .maxWidth = kTagNameWidth, .align = "left",
+                                                  .anchorX = 0});
     onStart(lane, !autoUpdate);
     if (autoUpdate) onProgress(lane, std::round(stat.progress), true);
     ++nextLane_;

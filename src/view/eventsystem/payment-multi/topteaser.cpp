@@ -18,6 +18,10 @@ namespace {
 constexpr const char* kPaymentTeaserContext = "payment-multi topteaser";
 constexpr jr::Range kMultiplierRange{1, 1000};
 constexpr double kMultiplierY = -4, kShift = 3, kLongScale = 0.8, kLongShiftX = -2;
+// The glow copies' outline is wide enough (1.6 at size 16) that the two,
+// 3 points apart, join into one halo behind the lettering and its dark
+// copy, instead of standing as two pale ghosts of it.
+constexpr double kGlowThickness = 2;
 
 std::size_t utf8Length(const std::string& text) {
     std::size_t n = 0;
@@ -59,7 +63,8 @@ void PaymentMultiTopTeaser::backgroundArrived() {
         for (const double x : {0.0, -kShift}) {
             kit::TextOption glow = text;
             glow.x = x;
-            auto outlined = kit::Utils::createBorderTextOption(glow, kit::ColorSpec("ecff98"), "ecff98");
+            auto outlined =
+                kit::Utils::createBorderTextOption(glow, kit::ColorSpec("ecff98"), "ecff98", 1, kGlowThickness);
             outlined->setAlpha(0.5);
             multiplier_->insert(outlined->group());
         }

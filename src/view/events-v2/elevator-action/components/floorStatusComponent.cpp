@@ -77,7 +77,7 @@ void FloorStatusComponent::draw(BulkImageList& list) {
     win_ = createTextField(w);
     win_->view()->setY(kBarY);
     progressGroup_->insert(win_->view());
-    target_ = label(*progressGroup_, "", 7, 15);
+    target_ = label(*progressGroup_, "", 7, 14);
 
     failedGroup_ = kit::_newGrp(view_);
     chipIcons(*failedGroup_);

@@ -24,7 +24,9 @@ namespace {
 
 using Status = ElevatorManager::LEVEL_STATUS;
 
-constexpr double kCarX = -15, kCarY = -16, kCounterY = -74, kArrowsY = 40, kPanelY = 66;
+constexpr double kCarX = -15, kCarY = -16, kCounterY = -74, kArrowsY = 40;
+// The status panel (40 high) ends 2 units above the wall's bottom rim (4 high).
+constexpr double kPanelY = 64;
 constexpr std::int64_t kFocusFadeMs = 750, kFailSoundMs = 1000, kPartyDoorDelayMs = 50;
 
 std::optional<double> number(std::int64_t v) { return static_cast<double>(v); }

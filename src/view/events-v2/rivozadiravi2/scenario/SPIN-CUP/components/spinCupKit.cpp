@@ -2,6 +2,7 @@
 
 #include "src/manager/localizationManager.h"
 #include "src/manager/uimanager/UiBlockers.h"
+#include "utils/kit/Anim.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/NumberKit.h"
 
@@ -10,6 +11,8 @@ namespace spincup {
 std::string image(std::string_view name) { return std::string(kPack) + "/" + std::string(name); }
 
 std::string text(std::string_view key) { return kit::S_("rivozadiravi2_spincup." + std::string(key)); }
+
+void fadeInLogo(const std::shared_ptr<engine::DisplayObject>& logo) { kit::Anim::fadeInFlash(logo, 1); }
 
 std::shared_ptr<kit::TextObject> neonText(engine::Group* parent, const std::string& text, double size,
                                           std::optional<double> maxWidth, const std::string& front,

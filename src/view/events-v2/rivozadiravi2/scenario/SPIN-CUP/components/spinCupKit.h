@@ -8,6 +8,7 @@
 #include "utils/kit/TextKit.h"
 
 namespace engine {
+class DisplayObject;
 class Group;
 }
 
@@ -28,6 +29,11 @@ std::string text(std::string_view key);
 std::shared_ptr<kit::TextObject> neonText(engine::Group* parent, const std::string& text, double size,
                                           std::optional<double> maxWidth = {}, const std::string& front = "ffffff",
                                           const std::string& glow = "ff33cc", bool bold = true);
+
+// The waiting and result views' logo fading in with a flash. It ends
+// opaque: the kit's fade-in takes its number as the alpha it ends at, and
+// a logo left at half its alpha reads as switched off.
+void fadeInLogo(const std::shared_ptr<engine::DisplayObject>& logo);
 
 // The rank as shown in the results: the number and its ordinal suffix
 // apart with the locale "en", the full ordinal text alone otherwise.

@@ -186,7 +186,7 @@ RoundEndView::RoundEndView(const std::shared_ptr<TweenGroup>& tweenGroup, const 
     applyPanelMask(*result);
     addResult(*result);
     addShopButton(*content_, spincup::text("to_shop"), kShopY);
-    kit::Anim::fadeInFlash(logo, 0.5);
+    spincup::fadeInLogo(logo);
 }
 
 RoundEndView::~RoundEndView() { rows_.clear(); }

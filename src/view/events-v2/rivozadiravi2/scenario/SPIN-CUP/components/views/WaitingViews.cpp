@@ -30,7 +30,7 @@ SpinCupWaitingView::SpinCupWaitingView(const std::shared_ptr<TweenGroup>& tweenG
     kit::_newImg(content_, image("event_display/sc_eventdisplay_bg_grid"))->setY(kGridY);
     auto logo = kit::_newImg(content_, image("event_display/sc_eventdisplay_logo_big"));
     logo->setY(kLogoY);
-    kit::Anim::fadeInFlash(logo, 0.5);
+    spincup::fadeInLogo(logo);
     decoration_ = kit::_newGrp(content_);
     decoration_->setY(kDecorationY);
     if (auto mask = assetManager->getAssetMask(image("event_display/sc_eventdisplay_bg_mask"))) {
