@@ -69,8 +69,9 @@ std::vector<PackAddition> thermometerPackAdditions() {
              }
          }},
         // the location page
-        {"thermometerevent/position_text_de", 220, 60, headline("PLZ", rgb(250, 220, 120), rgb(200, 140, 40))},
-        {"thermometerevent/position_text_en", 220, 60, headline("POSTCODE", rgb(250, 220, 120), rgb(200, 140, 40))},
+        // A caption under the temperature, not a button: no plate to tap.
+        {"thermometerevent/position_text_de", 220, 60, wordedOn({}, "Dein Ort zählt!", rgb(255, 220, 110), 0.45)},
+        {"thermometerevent/position_text_en", 220, 60, wordedOn({}, "Your place counts!", rgb(255, 220, 110), 0.45)},
         // the winners page
         // A pill with its arrow at the end: the day's label fits between.
         {"thermometerevent/overlaybackbutton", 120, 40,
@@ -109,7 +110,7 @@ std::vector<PackAddition> thermometerPackAdditions() {
         {"thermometerevent/win_layer/win_bg", 1140, 640, glow(rgb(255, 210, 90))},
         {"thermometerevent/win_layer/win_palm_top_left", 120, 120, palm(-1)},
         {"thermometerevent/win_layer/win_palm_top_right", 120, 120, palm(1)},
-        {"thermometerevent/win_layer/win_plank_top", 500, 112, panel(rgb(170, 120, 60), rgb(110, 70, 30))},
+        {"thermometerevent/win_layer/win_plank_top", 500, 176, panel(rgb(170, 120, 60), rgb(110, 70, 30))},
         {"thermometerevent/win_layer/beam1", 12, 60, bar(rgb(255, 240, 170))},
         {"thermometerevent/win_layer/spark1", 12, 12, glow(rgb(255, 255, 220))},
         {"thermometerevent/win_layer/spark2", 12, 12, glow(rgb(255, 230, 150))},
