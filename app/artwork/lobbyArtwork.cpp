@@ -361,7 +361,8 @@ void avatar(Group& g, double w, double h, int n) {
     box(g, w / 2, h / 2, w, h, engine::LinearGradient{tint, rgb(20, 20, 40)});
     engine::Circle::create(&g, w / 2, h * 0.4, h * 0.2)->setFillColor(1, 0.9, 0.8);
     engine::Ellipse::create(&g, w / 2, h * 0.92, w * 0.7, h * 0.5)->setFillColor(1, 0.9, 0.8);
-    letter(g, std::to_string(n), w * 0.82, h * 0.16, h * 0.2, kWhite);
+    // The number beside the head, inside the circle the lists cut avatars round to.
+    letter(g, std::to_string(n), w * 0.83, h * 0.4, h * 0.2, kWhite);
 }
 
 bool drawContentArtwork(const std::filesystem::path& folder) {

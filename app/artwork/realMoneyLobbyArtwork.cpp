@@ -25,11 +25,33 @@ void tickBox(Group& g, double w, double h) {
     r->setStroke(kWhite, 3);
 }
 
+// The game cell: the thumbnail lies over its upper two thirds (the cell's
+// picture sits 31 units above its background's middle), the lower third is
+// the cell's foot, a dark band with a golden play badge between two stars.
+void gameCell(Group& g, double w, double h) {
+    gradientPlate(kGreen, kDeepGreen, kGold, 0.08)(g, w, h);
+    const double top = h * 0.68, bottom = h - 14, middle = (top + bottom) / 2;
+    auto band = engine::RoundedRect::create(&g, w / 2, middle, w - 28, bottom - top, 12);
+    band->setFillColor(0, 0, 0, 0.35);
+    band->setStroke(rgb(250, 200, 60, 0.6), 2);
+    const double radius = (bottom - top) * 0.36;
+    auto badge = engine::Circle::create(&g, w / 2, middle, radius);
+    badge->setFill(kGold);
+    badge->setStroke(kWhite, 3);
+    auto play = polygon(g, {{w / 2 - radius * 0.35, middle - radius * 0.5},
+                            {w / 2 + radius * 0.55, middle},
+                            {w / 2 - radius * 0.35, middle + radius * 0.5}});
+    play->setFill(kDeepGreen);
+    for (const double x : {w * 0.22, w * 0.78}) {
+        polygon(g, starPoints(x, middle, radius * 0.55, radius * 0.24))->setFill(kGold);
+    }
+}
+
 }  // namespace
 
 bool drawRealMoneyLobbyArtwork(const std::filesystem::path& res) {
     bool ok = drawAll(res / "real-vuzidi" / "lobby",
-                      {{"game_bg", 260, 360, gradientPlate(kGreen, kDeepGreen, kGold, 0.08)}});
+                      {{"game_bg", 260, 360, gameCell}});
     ok &= drawAll(res / "real-vuzidi" / "infolayer", {{"checkmark_bg", 40, 40, tickBox}, {"checkmark_ico", 40, 40, tick}});
     for (const std::string locale : {"en", "de"}) {
         const bool en = locale == "en";

@@ -34,6 +34,24 @@ Paint palm(double lean) {
     };
 }
 
+// A thermometer standing on its bulb: a white glass tube with tick marks and
+// the red column rising from the bulb.
+void thermometer(engine::Group& g, double w, double h) {
+    const double bulb = w * 0.46, tube = w * 0.46, foot = h - bulb;
+    auto glass = engine::RoundedRect::create(&g, w / 2, (foot + 4) / 2, tube, foot - 4, tube / 2);
+    glass->setFill(rgb(245, 245, 250));
+    glass->setStroke(rgb(150, 160, 180), 2);
+    auto column = engine::RoundedRect::create(&g, w / 2, foot - h * 0.3, tube * 0.45, h * 0.6, tube * 0.22);
+    column->setFill(engine::LinearGradient{engine::Color{0.95, 0.3, 0.25, 1}, engine::Color{0.75, 0.1, 0.1, 1}});
+    for (int n = 1; n <= 6; ++n) {
+        const double y = tube + (foot - tube * 1.5) * n / 7;
+        strokes(g, {{w / 2 + tube * 0.3, y}, {w / 2 + tube * 0.5, y}}, rgb(120, 130, 150), 2);
+    }
+    auto ball = engine::Circle::create(&g, w / 2, foot, bulb - 2);
+    ball->setFill(engine::LinearGradient{engine::Color{0.95, 0.3, 0.25, 1}, engine::Color{0.7, 0.08, 0.08, 1}});
+    ball->setStroke(rgb(150, 160, 180), 2);
+}
+
 }  // namespace
 
 std::vector<PackAddition> thermometerPackAdditions() {
@@ -57,7 +75,7 @@ std::vector<PackAddition> thermometerPackAdditions() {
         {"thermometerevent/overlaybg", 1000, 560, panel(rgb(40, 150, 190), rgb(10, 60, 100))},
         {"thermometerevent/info_plank_small", 200, 56, panel(rgb(170, 120, 60), rgb(110, 70, 30))},
         {"thermometerevent/position_rays", 240, 240, glow(rgb(255, 230, 120))},
-        {"thermometerevent/position_thermometer", 50, 200, bar(rgb(230, 60, 60))},
+        {"thermometerevent/position_thermometer", 50, 200, thermometer},
         {"thermometerevent/info_temp_circle", 200, 200, glow(rgb(120, 220, 255))},
         {"thermometerevent/info_lose_bg", 64, 76, panel(rgb(250, 240, 210), rgb(210, 190, 140))},
         // A coconut: the brown shell with its three dark eyes.
@@ -69,8 +87,9 @@ std::vector<PackAddition> thermometerPackAdditions() {
              }
          }},
         // the location page
-        {"thermometerevent/position_text_de", 220, 60, headline("PLZ", rgb(250, 220, 120), rgb(200, 140, 40))},
-        {"thermometerevent/position_text_en", 220, 60, headline("POSTCODE", rgb(250, 220, 120), rgb(200, 140, 40))},
+        // A caption under the temperature, not a button: no plate to tap.
+        {"thermometerevent/position_text_de", 220, 60, wordedOn({}, "Dein Ort zählt!", rgb(255, 220, 110), 0.45)},
+        {"thermometerevent/position_text_en", 220, 60, wordedOn({}, "Your place counts!", rgb(255, 220, 110), 0.45)},
         // the winners page
         // A pill with its arrow at the end: the day's label fits between.
         {"thermometerevent/overlaybackbutton", 120, 40,
@@ -109,7 +128,7 @@ std::vector<PackAddition> thermometerPackAdditions() {
         {"thermometerevent/win_layer/win_bg", 1140, 640, glow(rgb(255, 210, 90))},
         {"thermometerevent/win_layer/win_palm_top_left", 120, 120, palm(-1)},
         {"thermometerevent/win_layer/win_palm_top_right", 120, 120, palm(1)},
-        {"thermometerevent/win_layer/win_plank_top", 500, 112, panel(rgb(170, 120, 60), rgb(110, 70, 30))},
+        {"thermometerevent/win_layer/win_plank_top", 500, 176, panel(rgb(170, 120, 60), rgb(110, 70, 30))},
         {"thermometerevent/win_layer/beam1", 12, 60, bar(rgb(255, 240, 170))},
         {"thermometerevent/win_layer/spark1", 12, 12, glow(rgb(255, 255, 220))},
         {"thermometerevent/win_layer/spark2", 12, 12, glow(rgb(255, 230, 150))},

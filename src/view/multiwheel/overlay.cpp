@@ -37,10 +37,10 @@ namespace {
 
 constexpr const char* kRiseSound = "lino_rise_limes";
 constexpr const char* kSpinSound = "multiwheel_spin";
-// The wheel, 300 across, leaves room for the title above it.
-// The wheel with its rim glow fits between the title block and the screen's
-// bottom edge.
-constexpr double kWheelScale = 0.8, kWheelDown = 36;
+// The wheel with its rim, about 310 across at full size, fits between the
+// title block (its last line ends 72 below the top) and the screen's bottom
+// edge, a few units clear of both, also on the shortest screen (320 high).
+constexpr double kWheelScale = 0.75, kWheelDown = 34;
 
 std::string numberText(std::optional<double> value) {
     if (!value) return "";

@@ -14,6 +14,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/display/FillEffect.h"
 #include "engine/display/Group.h"
+#include "engine/display/Text.h"
 #include "engine/display/Image.h"
 #include "engine/input/TouchTestHelpers.h"
 #include "engine/scene/SceneManager.h"
@@ -508,6 +509,34 @@ TEST_F(ThermometerLotteryWinTest, TheFixedPrizeAndTheTwinkle) {
     const auto dimmed = std::count_if(layer->lights().begin(), layer->lights().end(),
                                       [](const auto& light) { return light->alpha() < 1; });
     EXPECT_GT(dimmed, 0) << "picks fade out and back";
+}
+
+// Every text drawn under `object`, at any depth.
+void collectTexts(const engine::DisplayObject& object, std::vector<const engine::Text*>& out) {
+    if (auto* text = dynamic_cast<const engine::Text*>(&object)) out.push_back(text);
+    if (auto* group = dynamic_cast<const engine::Group*>(&object)) {
+        for (const auto& child : group->children()) collectTexts(*child, out);
+    }
+}
+
+TEST_F(ThermometerLotteryWinTest, TheTurnedTitleAndSubtitleStandInsideTheTopPlank) {
+    auto layer = open();
+    ASSERT_TRUE(layer);
+    advance(1500);
+    auto plank = layer->view()->findByName("thermometerevent/win_layer/win_plank_top");
+    ASSERT_TRUE(plank && plank->parent());
+    const engine::Bounds board = plank->contentBounds();
+    std::vector<const engine::Text*> texts;
+    collectTexts(*plank->parent(), texts);
+    ASSERT_GE(texts.size(), 2u);
+    for (const auto* text : texts) {
+        SCOPED_TRACE(text->text());
+        const engine::Bounds box = text->contentBounds();
+        EXPECT_GE(box.yMin, board.yMin);
+        EXPECT_LE(box.yMax, board.yMax);
+        EXPECT_GE(box.xMin, board.xMin);
+        EXPECT_LE(box.xMax, board.xMax);
+    }
 }
 
 TEST_F(ThermometerLotteryWinTest, TheButtonAndTheBackKeyLeaveNoTimerBehind) {

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -6,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Runtime.h"
+#include "engine/display/Stage.h"
 #include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/multiWheelManager.h"
@@ -17,6 +19,7 @@
 #include "src/view/multiwheel/overlay.h"
 #include "src/view/ui/animatedCoinStackLayer.h"
 #include "tests/src/lobby/LobbyBarsTest.h"
+#include "utils/kit/Globals.h"
 #include "utils/kit/TextKit.h"
 
 namespace {
@@ -158,6 +161,23 @@ TEST_F(MultiWheelOverlayTest, TheScreenIsBuiltInStepsThenStartsUnlessTheRecordIs
     engine::runtime().advance(MultiWheelOverlay::kStartAfterMs);
     settle(100);
     EXPECT_FALSE(screen());
+}
+
+TEST_F(MultiWheelOverlayTest, TheWheelStandsWholeBetweenTheTitleAndTheScreensBottom) {
+    auto* s = open(wheel("NEW"));
+    ASSERT_TRUE(s);
+    settle(1500);
+    // The outermost ring is the rim glow around the wheel's hub; its radius
+    // on the screen is half its width at its scale, whatever its turn.
+    auto glow = engine::stage().root()->findByName("multiwheel/rim_glow");
+    ASSERT_TRUE(glow);
+    const engine::Point hub = s->wheel()->localToContent({0, 0});
+    const engine::Point a = glow->localToContent({0, 0}), b = glow->localToContent({1, 0});
+    const double radius = glow->width() / 2 * std::hypot(b.x - a.x, b.y - a.y);
+    EXPECT_LE(hub.y + radius, kit::_screenHeight() - 2) << "the rim's bottom is on the screen";
+    auto maxWin = engine::stage().root()->findByName("multiwheel.maxwin");
+    ASSERT_TRUE(maxWin && maxWin->parent());
+    EXPECT_GE(hub.y - radius, maxWin->parent()->contentBounds().yMax) << "the rim's top is below the title block";
 }
 
 TEST_F(MultiWheelOverlayTest, AFastTurnTicksOnlyWhenTheSoundWindowHasReopened) {

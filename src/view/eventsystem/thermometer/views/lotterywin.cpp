@@ -22,8 +22,9 @@ namespace {
 
 constexpr const char* kWin = "thermometerevent/win_layer/";
 constexpr double kTopY = -80, kBottomY = 70;
-// The subtitle, turned, keeps its lower end on the top plank (56 high).
-constexpr double kSubtitleY = 14;
+// The top plank is 88 high: the turned script title with its tall capitals and
+// the turned subtitle under it both stay inside its border.
+constexpr double kTitleY = -6, kSubtitleY = 20;
 // The title, turned, keeps its raised right end on the plank.
 constexpr double kTitleWidth = 166;
 
@@ -85,7 +86,7 @@ void ThermometerLotteryWin::buildTop() {
     kit::_newImg(top, win("win_plank_top"));
     auto title = kit::Utils::createTextOption(
         top.get(), {.text = kit::S_("thermometerevent.congrats"), .size = 36,
-                    .font = UiManager::getThirstyScriptRegularFont(), .color = "FFFFFF", .y = -10,
+                    .font = UiManager::getThirstyScriptRegularFont(), .color = "FFFFFF", .y = kTitleY,
                     .shadowColor = std::string("000000"), .shadowAlpha = 0.8, .maxWidth = kTitleWidth, .rotation = -8});
     // It lands at the size that fits the plank, not at its font's size.
     const double fitted = title->group()->xScale();
