@@ -263,7 +263,7 @@ TEST_F(ThermometerOverviewTest, ThePostcodeLeadsToItsCitiesOrToTheInvalidLineAnd
     ASSERT_TRUE(engine::input::tap(*overview->view()->findByName("thermometer.changePosition")));
     auto* location = dynamic_cast<ThermometerLocationPage*>(overview->page());
     ASSERT_TRUE(location);
-    EXPECT_EQ(overview->selectedTab(), "tabterm") << "an inner page keeps the tab it was reached from marked";
+    EXPECT_EQ(overview->selectedTab(), "") << "an inner page marks no tab";
     EXPECT_EQ(location->statusText(), "Berlin");
     // Empty: nothing is posted.
     location->selectCity();
@@ -286,7 +286,6 @@ TEST_F(ThermometerOverviewTest, ThePostcodeLeadsToItsCitiesOrToTheInvalidLineAnd
     location->selectCity();
     ASSERT_TRUE(pumpIoUntil([&] { return overview->currentPage() == "tablocation"; }));
     EXPECT_EQ(dynamic_cast<ThermometerCityPage*>(overview->page())->rows(), 1u);
-    EXPECT_EQ(overview->selectedTab(), "tabterm");
     engine::runtime().events().dispatchEvent("onKeyboardHeightChanged", {{"height", 250}});
     EXPECT_DOUBLE_EQ(engine::stage().root()->y(), 0) << "the location page is gone and no longer listens";
 }
@@ -306,11 +305,6 @@ TEST_F(ThermometerOverviewTest, AChosenCityIsSavedAndTheTermsReturnAlsoWhenTheSa
         EXPECT_TRUE(uiManager->isWaitBlockerShown());
         ASSERT_TRUE(pumpIoUntil([&] { return overview->currentPage() == "tabterm"; }));
         EXPECT_FALSE(uiManager->isWaitBlockerShown());
-        // The terms tab stays marked on the city page and still leads back from it.
-        overview->switchTab("tablocation", json::array({{{"city", "Potsdam"}, {"zip", "14467"}}}));
-        EXPECT_EQ(overview->selectedTab(), "tabterm");
-        engine::input::tap(*overview->view()->findByName("thermometer.tab.term"));
-        EXPECT_EQ(overview->currentPage(), "tabterm");
         uiManager->hideOverlay();
         engine::runtime().advance(2500);
     }

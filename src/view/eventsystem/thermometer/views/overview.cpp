@@ -118,12 +118,9 @@ void ThermometerOverview::buildTabs() {
 }
 
 void ThermometerOverview::markTabs(const std::string& pageId) {
-    // The location and city pages are reached from the terms tab; keeping that tab marked there keeps the
-    // player's place in the tab bar, and the tab still leads back to the terms page.
-    const std::string owner = pageId == "tabchange" || pageId == "tablocation" ? std::string("tabterm") : pageId;
-    selectedTab_ = tabs_.contains(owner) ? owner : std::string();
+    selectedTab_ = tabs_.contains(pageId) ? pageId : std::string();
     for (const auto& [page, tab] : tabs_) {
-        const bool selected = page == selectedTab_;
+        const bool selected = page == pageId;
         tab->plank->setVisible(selected);
         if (auto field = tab->label->field()) {
             if (selected) {
