@@ -108,17 +108,18 @@ bool drawPersonalJackpotArtwork(const std::filesystem::path& res) {
                             {"personaljackpotslobby/icon_event", 120, 120, wordedDisc(kPink, kDeepPink, "777")},
                             {"personaljackpotslobby/cta_button_glow", 320, 100, glow},
                             {"personaljackpotslobby/cta_button_sparkle", 60, 60, sparkleGlow(kWhite)},
-                            // The profile's personal jackpot tab: the plates as wide as
-                            // their column, the header's ball as tall as its row.
-                            {"personaljackpots/profile/top_cell", 160, 56,
+                            // The profile's personal jackpot tab: each plate is the
+                            // backdrop of a whole row, so no column's text runs into
+                            // it; the header's ball fits inside its plate.
+                            {"personaljackpots/profile/top_cell", 920, 76,
                              gradientPlate(rgb(200, 80, 210), rgb(110, 20, 120), kWhite, 0.3)},
-                            {"personaljackpots/profile/cell", 160, 56,
+                            {"personaljackpots/profile/cell", 920, 76,
                              gradientPlate(rgb(90, 30, 100), rgb(50, 10, 60), kPink, 0.3)},
                             {"personaljackpots/profile/checkmark", 40, 40, checkmark},
                             {"personaljackpots/profile/jackpot_chips", 80, 80, wordedDisc(rgb(255, 230, 130), kDeepGold, "$")},
                             {"personaljackpots/profile/jackpot_euros", 80, 80,
                              wordedDisc(rgb(150, 240, 150), rgb(20, 120, 40), "EUR")},
-                            {"personaljackpots/profile/jackpot_icon", 76, 76, wordedDisc(kPink, kDeepPink, "7")},
+                            {"personaljackpots/profile/jackpot_icon", 64, 64, wordedDisc(kPink, kDeepPink, "7")},
                         });
 }
 

@@ -20,7 +20,7 @@ std::vector<Picture> personalJackpots() {
     const std::string p = "personaljackpots/";
     std::vector<Picture> list = {
         {p + "info_button", 64, 64, icon(kPink, kPlum, "i")},
-        {p + "logo_perspective", 400, 120, headline("LUCKY 7", kPink, kPlum)},
+        {p + "logo_perspective", 400, 56, headline("LUCKY 7", kPink, kPlum)},
         {p + "logo_with_icon", 360, 120, headline("7 LUCKY JACKPOT", kPink, kPlum)},
         // The small logo of the screens' headers, beside their slogan.
         {p + "logo_header", 240, 60, headline("LUCKY 7", kPink, kPlum)},
@@ -70,7 +70,7 @@ std::vector<Picture> personalJackpots() {
         {p + "win_layer/prizebg_glow", 320, 240, glow(rgb(255, 220, 120))},
         // The payout screens: chips won, the money form and its confirmation.
         {p + "chips_win/chips_win", 720, 520, panel(kPlum, kNight)},
-        {p + "enter_email/bg", 760, 600, panel(kPlum, kNight)},
+        {p + "enter_email/bg", 760, 540, panel(kPlum, kNight)},
         {p + "enter_email/textfield_normal", 530, 56, gradientPlate(kWhite, rgb(225, 225, 235), kPlum, 0.3)},
         {p + "enter_email/warning", 40, 40, icon(rgb(255, 120, 120), rgb(190, 20, 30), "!")},
         {p + "emailsent_confirmation/emailsent_confirmation_bg", 760, 520, panel(kPlum, kNight)},
@@ -99,8 +99,8 @@ std::vector<Picture> personalJackpots() {
              box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(40, 5, 50, 0), rgb(40, 5, 50, 1)});
          }},
         // The profile's tab, when the pack is there.
-        {p + "profile/top_cell", 160, 56, gradientPlate(rgb(200, 80, 210), rgb(110, 20, 120), kWhite, 0.3)},
-        {p + "profile/cell", 160, 56, gradientPlate(rgb(90, 30, 100), rgb(50, 10, 60), kPink, 0.3)},
+        {p + "profile/top_cell", 920, 76, gradientPlate(rgb(200, 80, 210), rgb(110, 20, 120), kWhite, 0.3)},
+        {p + "profile/cell", 920, 76, gradientPlate(rgb(90, 30, 100), rgb(50, 10, 60), kPink, 0.3)},
     };
     // The help layer's page icons, 60 units above each panel's text, one
     // sign for what its panel tells.

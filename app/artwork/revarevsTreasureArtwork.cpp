@@ -36,13 +36,16 @@ void chipHeap(engine::Group& g, double w, double h) {
     }
 }
 
-// Seven frames of 221 x 166.5, four a row: the lid rises frame by frame.
+// Seven frames of 221 x 166.5, four a row: the lid swings open on its hinge
+// at the body's back edge, so it stands taller frame by frame and never
+// leaves the body (nor its frame) as a floating bar.
 void openingSheet(engine::Group& g, double, double) {
     for (int i = 0; i < 7; ++i) {
         const double fx = (i % 4) * 221.0, fy = (i / 4) * 166.5;
-        const double lift = i * 10.0;
+        const double lid = 30 + i * 6.0;
+        box(g, fx + 110.5, fy + 70 - lid / 2, 160 - i * 3.0, lid, kDarkBrown);
         box(g, fx + 110.5, fy + 110, 160, 80, kBrown);
-        box(g, fx + 110.5, fy + 60 - lift, 160, 30, kDarkBrown);
+        if (i > 0) box(g, fx + 110.5, fy + 72, 150, 4, kGold);
         box(g, fx + 110.5, fy + 75, 160, 4, kGold);
     }
 }

@@ -18,6 +18,20 @@ std::map<std::string, std::int64_t>& listedPrices() {
     return prices;
 }
 
+// A German device's store writes money as the player reads it elsewhere in
+// the app ("1.234,99 €"); other locales keep the plain "1234.99 EUR".
+std::string moneyText(double price, const std::string& currency, const std::string& locale) {
+    std::string amount = fmt::format("{:.2f}", price);
+    if (locale.rfind("de", 0) != 0) return amount + " " + currency;
+    const auto point = amount.find('.');
+    std::string whole = amount.substr(0, point), grouped;
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        if (i > 0 && (whole.size() - i) % 3 == 0 && whole[i - 1] != '-') grouped += '.';
+        grouped += whole[i];
+    }
+    return grouped + "," + amount.substr(point + 1) + " " + (currency == "EUR" ? "€" : currency);
+}
+
 }  // namespace
 
 void setSandboxPrices(std::map<std::string, std::int64_t> centsById) { listedPrices() = std::move(centsById); }
@@ -31,7 +45,7 @@ StoreProduct SandboxStore::productFor(StoreKind store, const std::string& produc
     p.title = productId;
     const auto listed = listedPrices().find(productId);
     const double price = listed == listedPrices().end() ? config_.price : static_cast<double>(listed->second) / 100;
-    p.localizedPrice = fmt::format("{:.2f} {}", price, config_.currency);
+    p.localizedPrice = moneyText(price, config_.currency, config_.locale);
     auto micros = static_cast<std::int64_t>(std::llround(price * 1'000'000.0));
     switch (store) {
         case StoreKind::Apple:

@@ -12,7 +12,8 @@ namespace engine::platform {
 struct SandboxStoreConfig {
     double price = 0.99;
     std::string currency = "EUR";
-    std::string locale = "en_US";
+    // The device's locale: the bundled test server's players are German.
+    std::string locale = "de_DE";
     // How long each answer takes on the runtime clock (0: the next frame).
     std::int64_t answerDelayMs = 0;
 };

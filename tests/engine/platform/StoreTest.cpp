@@ -142,20 +142,22 @@ TEST_F(StoreTest, SandboxSellsAtTheConfiguredPriceWithAReceiptTheServerCanRead) 
     EXPECT_EQ(events.size(), 3u);
 }
 
-TEST_F(StoreTest, SandboxSellsAListedProductAtItsOwnPrice) {
-    setSandboxPrices({{"499", 499}, {"1999", 1999}});
+TEST_F(StoreTest, SandboxSellsAListedProductAtItsOwnPriceWrittenAsAGermanDeviceWritesMoney) {
+    setSandboxPrices({{"499", 499}, {"1999", 1999}, {"big", 10000000}});
     setStoreBackend(std::make_shared<SandboxStore>());
     std::vector<ProductsAnswer> answers;
-    store(StoreKind::Google).loadProducts({"499", "1999", "other"},
+    store(StoreKind::Google).loadProducts({"499", "1999", "other", "big"},
                                           [&](const ProductsAnswer& a) { answers.push_back(a); });
     runtime().stepFrame();
     setSandboxPrices({});
     ASSERT_EQ(answers.size(), 1u);
-    ASSERT_EQ(answers[0].products.size(), 3u);
-    EXPECT_EQ(answers[0].products[0].localizedPrice, "4.99 EUR");
+    ASSERT_EQ(answers[0].products.size(), 4u);
+    EXPECT_EQ(answers[0].products[0].localizedPrice, "4,99 €");
     EXPECT_EQ(answers[0].products[0].priceAmountMicros, 4990000);
-    EXPECT_EQ(answers[0].products[1].localizedPrice, "19.99 EUR");
-    EXPECT_EQ(answers[0].products[2].localizedPrice, "0.99 EUR") << "an unlisted product keeps the default";
+    EXPECT_EQ(answers[0].products[0].priceCurrencyCode, "EUR");
+    EXPECT_EQ(answers[0].products[1].localizedPrice, "19,99 €");
+    EXPECT_EQ(answers[0].products[2].localizedPrice, "0,99 €") << "an unlisted product keeps the default";
+    EXPECT_EQ(answers[0].products[3].localizedPrice, "100.000,00 €") << "thousands grouped";
 }
 
 TEST_F(StoreTest, TwoSandboxStoresNeverGiveTheSameTransactionId) {

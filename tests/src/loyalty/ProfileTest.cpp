@@ -200,6 +200,17 @@ TEST_F(ProfileTest, HistoryListsPaidJackpotsNewestFirstWithTheChipPayoutFirst) {
     EXPECT_TRUE(find(newest, "profile.pjp.hit"));
     EXPECT_TRUE(find(newest, "profile.pjp.finished"));
     EXPECT_TRUE(find(tab->rows()[1]->getView(), "profile.pjp.pending"));
+    // Each row's plate spans the header's plate, so no column's text runs into a plate's edge.
+    const auto header = find(tab->view(), "profile.pjp.headerPlate");
+    const auto plate = find(newest, "profile.pjp.plate");
+    ASSERT_TRUE(header && plate);
+    ASSERT_GT(header->contentBounds().width(), 0);
+    EXPECT_NEAR(plate->contentBounds().width(), header->contentBounds().width(), 1);
+    for (const char* text : {"profile.pjp.hit", "profile.pjp.finished"}) {
+        const auto box = find(newest, text)->contentBounds();
+        EXPECT_GT(box.xMin, plate->contentBounds().xMin) << text;
+        EXPECT_LT(box.xMax, plate->contentBounds().xMax) << text;
+    }
     // Without money transfers the chip payouts alone count; a second fill changes nothing.
     tab->fill({{"jackpots", data["jackpots"]}});
     EXPECT_EQ(tab->rows().size(), 2u);

@@ -32,6 +32,7 @@
 #include "src/view/debug/offers.h"
 #include "src/view/offerAlternativePurchaseLayer/offerAlternativePurchaseLayer.h"
 #include "src/view/weblayer/webLayer.h"
+#include "src/view/bookedrewards/components/rewardIcon.h"
 #include "src/view/offersystem/offerLayer/components/bonusDisplayComponent.h"
 #include "src/view/offersystem/effects/SnowFlakesClass.h"
 #include "src/view/offersystem/offerLayer/defaultLayout.h"
@@ -152,6 +153,21 @@ TEST_F(OfferLayerTest, PricesStruckOnlyWhenTheyDifferAndTheSmallButtonWaitsForTh
     EXPECT_TRUE(shows(find("offer.buy.1"), "9,99 €")) << "a big offer always shows now";
     EXPECT_EQ(DefaultLayout::smallButtonText({{"now", "1 €"}, {"fullPrice", "2,29 €"}}), "2,29 €");
     EXPECT_EQ(DefaultLayout::smallButtonText({{"now", "1 €"}}), "1 €");
+}
+
+TEST_F(OfferLayerTest, AFurtherRewardsValueIsReadUnderItsIcon) {
+    json big = offer(1, "9,99 €", "19,99 €");
+    big["secondRewards"] = json::array({json{{"t", "xpboost"}, {"d", 3600}}, json{{"t", "premium"}, {"d", 86400}}});
+    show({{"offers", json::array({big})}});
+    auto layout = std::dynamic_pointer_cast<DefaultLayout>(offerMainLayer->layout());
+    ASSERT_TRUE(layout);
+    ASSERT_EQ(layout->rewardIcons().size(), 2u);
+    for (const auto& icon : layout->rewardIcons()) {
+        ASSERT_TRUE(icon->getImg());
+        EXPECT_FALSE(icon->getValueText().empty());
+        const auto picture = icon->getImg()->contentBounds(), value = icon->getBottomGrp()->contentBounds();
+        EXPECT_GE(value.yMin, picture.yMax - 2) << icon->getValueText() << " lies across its icon";
+    }
 }
 
 TEST_F(OfferLayerTest, TheBonusBadgeComesOnlyWithMultipliers) {

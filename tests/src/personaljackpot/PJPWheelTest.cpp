@@ -345,6 +345,15 @@ TEST_F(PJPWheelTest, TheArrowsAreMaskedInAndOutAndTheSparklesRingTheWheel) {
         return std::find(children.begin(), children.end(), g) - children.begin();
     };
     EXPECT_LT(at(ring->view()), at(overlay->wheel()->view()));
+
+    // The lucky balls stand left of the panel's border, the logo inside the screen's top.
+    const auto panel = overlay->content()->findByName("pjp.wheel.panel");
+    const auto logo = overlay->content()->findByName("pjp.wheel.logo");
+    const auto numbers = overlay->content()->findByName("pjp.wheel.numbers");
+    ASSERT_TRUE(panel && logo && numbers);
+    ASSERT_GT(panel->width(), 0);
+    EXPECT_LT(numbers->contentBounds().xMax, panel->contentBounds().xMin);
+    EXPECT_GE(logo->contentBounds().yMin, 0);
     uiManager->hideOverlay();
     EXPECT_TRUE(ring->isDestroyed());
 }
@@ -439,6 +448,11 @@ TEST_F(PJPWheelTest, KitButtonsRunOncePerPressAndTheLayerShowsTheBonus) {
     parent->setPosition(kit::_screenCenterX(), kit::_screenCenterY());
     int runs = 0;
     auto button = pjpkit::Button(parent.get(), tween, "OK", [&runs] { ++runs; });
+    // The shine passes under the label, never over its letters.
+    const auto* face = button.textfield->group()->parent();
+    ASSERT_TRUE(face);
+    EXPECT_EQ(face->children().back(), button.textfield->group());
+    EXPECT_TRUE(face->findByName("personaljackpotslobby/cta_button_sparkle"));
     // The face takes the finger (the shine may reach beyond it).
     ASSERT_TRUE(engine::input::tap(*button.background));
     engine::input::tap(*button.background);

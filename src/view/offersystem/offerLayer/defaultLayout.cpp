@@ -177,7 +177,9 @@ std::shared_ptr<engine::Group> DefaultLayout::createRewardLayer(engine::Group& b
     const double iconScale = big ? 0.4 : 0.3;
     style["iconScale"] = iconScale;
     style["valueSize"] = big ? 11 : 8;
-    if (auto row = offerparts::rewardRow(*layer, n, style, iconScale, rewards_)) row->setY(-6);
+    // A timer or duration is read under its icon, not across the icon's picture.
+    style["valueOffsetY"] = big ? 10 : 8;
+    if (auto row = offerparts::rewardRow(*layer, n, style, iconScale, rewards_)) row->setY(big ? -8 : -7);
     return layer;
 }
 

@@ -35,6 +35,7 @@ public:
     static std::vector<Slot> arrangement(int count);
     // The small box's button: the store price, or `now` while it is not loaded.
     static std::string smallButtonText(const nlohmann::json& record);
+    const std::vector<std::shared_ptr<RewardIcon>>& rewardIcons() const { return rewards_; }
 
 private:
     void build();

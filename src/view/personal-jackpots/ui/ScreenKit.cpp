@@ -42,11 +42,16 @@ Shine shineOf(const std::string& image) {
 
 void addShine(const kit::Interface::TextButton& button, const std::shared_ptr<TweenGroup>& tween, const std::string& image) {
     const double w = button.background ? button.background->width() : 100;
-    auto gloss = kit::_newImg(button.view, "personaljackpotslobby/cta_button_glow");
+    // The shine lies in the label's own group, under the label: a bright
+    // star over the letters makes them unreadable.
+    engine::Group* holder = button.textfield && button.textfield->group()->parent()
+                                ? button.textfield->group()->parent()
+                                : button.view.get();
+    auto gloss = kit::_newImg(holder, "personaljackpotslobby/cta_button_glow");
     engine::setBlendMode(*gloss, engine::BlendMode::Add);
     gloss->setAlpha(0);
     gloss->setHitTestable(false);
-    auto sparkle = kit::_newImg(button.view, "personaljackpotslobby/cta_button_sparkle");
+    auto sparkle = kit::_newImg(holder, "personaljackpotslobby/cta_button_sparkle");
     engine::setBlendMode(*sparkle, engine::BlendMode::Add);
     sparkle->setHitTestable(false);
     const Shine shine = shineOf(image);
@@ -83,6 +88,10 @@ kit::Interface::TextButton ctaButton(engine::Group* parent, const std::shared_pt
     o.size = 14;
     o.font = FNT->bold();
     o.color = PJPManagerClass::THEMEWHITE.textColor1;
+    // A black glow and a one-unit shadow keep the white letters readable where the shine passes.
+    o.glowColor = std::string("000000");
+    o.glowSize = 3;
+    o.shadowColor = std::string(PJPManagerClass::THEME.textColor1);
     auto button = kit::Interface::createTextButton(
         parent, o, image, [holder, weakTween, pending, onTap = std::move(onTap)] {
             // One press runs once: the screens close or move on in onTap.
@@ -99,6 +108,7 @@ kit::Interface::TextButton ctaButton(engine::Group* parent, const std::shared_pt
     button.button->setClickSound("click1");
     *holder = button.view;
     addShine(button, own, image);
+    if (button.textfield) button.textfield->group()->toFront();
     button.view->addFinalizeListener([own] { own->cancelAll(); });
     return button;
 }

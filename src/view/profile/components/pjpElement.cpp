@@ -62,7 +62,11 @@ std::shared_ptr<PjpElement> PjpElement::init(int index, const Columns& positions
     row->view_ = kit::_newGrp();
     row->view_->setName("profile.pjp.row." + std::to_string(index));
     auto& view = *row->view_;
-    kit::_newImg(row->view_, "personaljackpots/profile/cell");
+    // The plate spans the row: five equal columns over its width less 60 (see the tab).
+    auto cell = kit::_newImg(row->view_, "personaljackpots/profile/cell");
+    cell->setName("profile.pjp.plate");
+    const double rowWidth = (positions[4] - positions[0]) * 5 / 4 + 60;
+    if (cell->width() > 0 && rowWidth > 0) cell->setXScale(rowWidth / cell->width());
 
     const std::string currency = jr::getString(jackpot, "currency", "", kPjpElementContext);
     kit::_newImg(row->view_, currency == "chips" ? "personaljackpots/profile/jackpot_chips"

@@ -46,7 +46,9 @@ void PjpTab::build() {
 
     auto header = kit::_newGrp(view_);
     header->setPosition(left + listWidth_ / 2, top + kHeaderHeight / 2 + 4);
-    kit::_newImg(header, "personaljackpots/profile/top_cell");
+    auto plate = kit::_newImg(header, "personaljackpots/profile/top_cell");
+    plate->setName("profile.pjp.headerPlate");
+    if (plate->width() > 0) plate->setXScale(listWidth_ / plate->width());
     kit::_newImg(header, "personaljackpots/profile/jackpot_icon")->setX(-listWidth_ / 2 + 20);
     for (std::size_t i = 0; i < columns_.size(); ++i) {
         kit::Utils::createTextOption(header.get(), {.text = kit::S_("pjp.history_" + std::to_string(i + 1)),

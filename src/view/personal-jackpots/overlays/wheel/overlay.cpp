@@ -1,5 +1,8 @@
 #include "src/view/personal-jackpots/overlays/wheel/overlay.h"
 
+#include <algorithm>
+
+
 #include "engine/display/DisplayObject.h"
 #include "engine/display/FillEffect.h"
 #include "engine/display/Group.h"
@@ -48,17 +51,24 @@ void PJPWheelOverlay::present() {
     auto rays = kit::_newImg(group, "personaljackpots/main/bg_rays");
     rays->setScale(0.1, 0.1);
     tweenGroup()->to(rays, {.xScale = 0.8, .yScale = 0.8, .timeMs = 1000, .delayMs = 100, .easing = ez::outBack});
-    kit::_newImg(group, "personaljackpots/logo_perspective")->setY(-130);
+    // The logo stands between the screen's top edge and the wheel's rim.
+    auto logo = kit::_newImg(group, "personaljackpots/logo_perspective");
+    logo->setName("pjp.wheel.logo");
+    logo->setY(-kit::_screenCenterY() + 2 + logo->height() / 2);
+    double panelWidth = 0;
     for (const char* part : {"personaljackpots/main/mainpanel_back", "personaljackpots/main/mainpanel_front"}) {
         auto panel = kit::_newImg(group, part);
+        const bool back = part[std::char_traits<char>::length(part) - 4] == 'b';
+        panel->setName(back ? "pjp.wheel.panel.back" : "pjp.wheel.panel");
+        panelWidth = std::max(panelWidth, panel->width());
         panel->setAlpha(0);
         panel->setScale(0.5, 0.5);
-        const bool back = part[std::char_traits<char>::length(part) - 4] == 'b';
         tweenGroup()->to(panel, {.alpha = 1, .xScale = 1, .yScale = 1, .timeMs = 500, .delayMs = back ? 100 : 200,
                                  .easing = back ? ez::outQuad : ez::outExpo});
     }
     numbers_ = pjpwheel::Numbers::create(tweenGroup());
-    numbers_->view()->setX(-190);
+    // Its balls stay left of the panel's border, whatever the panel's width.
+    numbers_->view()->setX(std::min(-190.0, -panelWidth / 2 - 8 - pjpwheel::Numbers::kHalfWidth));
     group->insert(numbers_->view());
     spinsLeft_ = pjpwheel::SpinsLeft::create(tweenGroup());
     spinsLeft_->view()->setX(190);

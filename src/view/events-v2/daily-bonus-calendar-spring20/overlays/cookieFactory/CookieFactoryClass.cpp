@@ -40,7 +40,8 @@ constexpr double kTopRowStep = 68, kTopRowY = -110, kTopRowScale = 0.8;
 
 std::shared_ptr<kit::TextObject> label(engine::Group& parent, const std::string& value, double size, double x,
                                        double y, bool bold = false) {
-    kit::TextOption option{.text = value, .size = size};
+    // White on a pale sky and white clouds: a dark shadow keeps every label readable.
+    kit::TextOption option{.text = value, .size = size, .shadowColor = std::string("1b3550")};
     if (bold) option.font = FontManager().bold();
     option.x = x;
     option.y = y;
@@ -152,7 +153,7 @@ void CookieFactoryOverlay::buildProduction() {
     }
     // The elf's lines stand close enough under it that the countdown keeps
     // inside the panel's bottom rim.
-    label(*panel, calendarText("your_elf_is_baking"), 13, 0, 52);
+    label(*panel, calendarText("your_elf_is_baking"), 13, 0, 52, true);
     perHour_ = label(*panel, wholeText(calendar ? calendar->getAmountPerHour() : 0), 13, -30, 74, true);
     kit::_newImg(panel, themeImage("cookiefactory/cookie_small"))->setPosition(0, 74);
     label(*panel, calendarText("per_hour"), 12, 40, 74);
