@@ -8,6 +8,7 @@
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 #include "app/artwork/packAdditionsKit.h"
+#include "src/manager/roadtovegas/MapSpots.h"
 
 namespace artwork {
 namespace {
@@ -158,16 +159,9 @@ std::vector<Picture> secondGeneration() {
 // (fractions of the picture, the order in which the map places stages 1 to
 // 30) from the start at the top.
 void journeyMap(engine::Group& g, double w, double h) {
-    static const std::pair<double, double> spots[] = {
-        {0.5065, 0.0735}, {0.753, 0.112},   {0.914, 0.197},   {0.68, 0.244},    {0.456, 0.19},
-        {0.4, 0.271},     {0.631, 0.296},   {0.865, 0.335},   {0.773, 0.433},   {0.516, 0.4295},
-        {0.314, 0.368},   {0.2348, 0.2695}, {0.247, 0.153},   {0.094, 0.1355},  {0.093, 0.2445},
-        {0.093, 0.354},   {0.095, 0.465},   {0.096, 0.5792},  {0.192, 0.687},   {0.363, 0.6182},
-        {0.427, 0.517},   {0.682, 0.5005},  {0.876, 0.582},   {0.711, 0.6799},  {0.4455, 0.7159},
-        {0.172, 0.7561},  {0.15, 0.874},    {0.432, 0.873},   {0.705, 0.821},   {0.8769, 0.9125}};
     box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(222, 178, 112), rgb(186, 132, 78)});
     std::vector<engine::Point> road{{w * 0.5, 0}};
-    for (const auto& [x, y] : spots) road.push_back({w * x, h * y});
+    for (const auto& [x, y] : roadtovegas::kMapSpots) road.push_back({w * x, h * y});
     road.push_back({w * 0.95, h});
     strokes(g, road, rgb(150, 105, 60), 52);
     strokes(g, road, rgb(70, 58, 66), 40);
