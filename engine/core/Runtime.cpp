@@ -719,7 +719,8 @@ std::int64_t Runtime::pendingDemandUs(std::vector<std::pair<IoPump*, PendingSinc
             if (known != seen.end()) seen.erase(known);
             continue;
         }
-        if (pump->pendingSince(starts)) continue;
+        const std::size_t before = starts.size();
+        if (pump->pendingSince(starts) && starts.size() > before) continue;
         if (known == seen.end()) known = seen.insert(seen.end(), {pump, now});
         starts.push_back(known->second);
     }
