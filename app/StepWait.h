@@ -4,9 +4,9 @@
 
 // How long a script step has waited, by a clock that does not depend on the
 // machine's speed: the app time that passed while nothing was in flight.
-// While a request is in flight the virtual clock follows the wall clock, so
-// on a slow machine a wait counted in plain app time would be spent on the
-// replies. Beside it the wall time, whose ceiling still ends a wait on I/O
+// While a request waits longer than the virtual driver's hold the clock
+// follows the wall clock, so a wait counted in plain app time would be spent
+// on a slow server's replies. Beside it the wall time, whose ceiling still ends a wait on I/O
 // that never ends.
 class StepWait {
 public:

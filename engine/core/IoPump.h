@@ -21,6 +21,15 @@ struct IoWait {
     void limit(std::int64_t us) { maxUs = maxUs < 0 ? us : (us < maxUs ? us : maxUs); }
 };
 
+// When a piece of pending work began: the runtime's clock, the wall clock
+// (a monotonic count) and the wall time the virtual driver had held its
+// clock by then, in microseconds (Runtime::pendingStamp).
+struct PendingSince {
+    std::int64_t appUs = 0;
+    std::int64_t wallUs = 0;
+    std::int64_t heldUs = 0;
+};
+
 // A source of real I/O (HTTP transfers, sockets) that the event loop polls
 // each turn. Its callbacks run inside poll(), on the loop's thread.
 class IoPump {
@@ -36,6 +45,12 @@ public:
     // then checks back after a short nap.
     virtual bool describeWait(IoWait& wait) const {
         (void)wait;
+        return false;
+    }
+    // Adds the start of each piece of work pending; false when the pump keeps
+    // no such record, and the loop counts from when it first saw it pending.
+    virtual bool pendingSince(std::vector<PendingSince>& starts) const {
+        (void)starts;
         return false;
     }
 };

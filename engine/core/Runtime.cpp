@@ -30,6 +30,11 @@ constexpr std::int64_t kTestEpochSeconds = 1767225600;
 // The real driver drops frames rather than replaying a long stall.
 constexpr int kMaxLateFrames = 4;
 
+std::int64_t steadyClockUs() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 std::int64_t frameOffsetUs(std::uint64_t frames) {
     return static_cast<std::int64_t>((frames * kUsPerSecond + Runtime::kFramesPerSecond / 2) / Runtime::kFramesPerSecond);
 }
@@ -85,6 +90,7 @@ struct QueueEntry {
 struct Runtime::State {
     std::int64_t nowUs = 0;
     std::int64_t inFlightUs = 0;  // of nowUs, passed with I/O pending
+    std::int64_t heldWallUs = 0;  // wall time the virtual driver held the clock
     // While the real driver catches up after a stall, timers armed by the
     // callbacks it runs count their delay from the wall clock's time, not
     // from the past moment the clock reads: a time-out armed then must wait.
@@ -539,6 +545,8 @@ void Runtime::pollIo() {
     }
 }
 
+PendingSince Runtime::pendingStamp() const { return PendingSince{s_->nowUs, steadyClockUs(), s_->heldWallUs}; }
+
 bool Runtime::ioPending() const {
     return std::any_of(s_->pumps.begin(), s_->pumps.end(), [](IoPump* p) { return p->hasPending(); });
 }
@@ -657,16 +665,21 @@ int Runtime::runVirtual(std::int64_t runForMs, JumpBound bound) {
     constexpr std::int64_t kIdleJumpUs = kUsPerSecond;
     State& s = *s_;
     const auto start = Clock::now();
-    // Where the clock stood when I/O became pending, and when that was.
-    bool following = false;
-    std::int64_t followFromUs = 0;
-    auto followSince = start;
+    // When each pump that keeps no record of its own was first seen pending.
+    std::vector<std::pair<IoPump*, PendingSince>> seen;
+    // The wall time of the last turn, which held the clock when `holding`.
+    std::int64_t turnWallUs = steadyClockUs();
+    bool holding = false;
     while (!s.exitRequested) {
+        const std::int64_t wallNowUs = steadyClockUs();
+        if (holding) s.heldWallUs += wallNowUs - turnWallUs;
+        turnWallUs = wallNowUs;
+        holding = false;
         pollIo();
         const auto now = Clock::now();
         if (runForMs >= 0 && now - start >= std::chrono::milliseconds(runForMs)) break;
         if (!ioPending()) {
-            following = false;
+            seen.clear();
             std::int64_t due = nextDueUs();
             std::int64_t target = due >= 0 ? due : s.nowUs + kIdleJumpUs;
             if (bound) {
@@ -678,22 +691,49 @@ int Runtime::runVirtual(std::int64_t runForMs, JumpBound bound) {
             jumpTo(target);
             continue;
         }
-        // Something is in flight: the clock follows the wall clock from
-        // here, frame by frame as the real driver moves it.
-        if (!following) {
-            following = true;
-            followFromUs = s.nowUs;
-            followSince = now;
+        const std::int64_t demandUs = pendingDemandUs(seen);
+        if (demandUs < 0) {
+            holding = true;
+            waitForIo(kPendingCheckUs, kPendingNapUs);
+            continue;
         }
-        const std::int64_t wallUs =
-            followFromUs + std::chrono::duration_cast<std::chrono::microseconds>(now - followSince).count();
-        if (wallUs >= s.nextFrameUs) {
+        if (demandUs >= s.nextFrameUs + frameOffsetUs(1)) {
+            jumpTo(s.nextFrameUs);  // catching up on held time: not drawn
+            continue;
+        }
+        if (demandUs >= s.nextFrameUs) {
             advanceTo(s.nextFrameUs);
             continue;
         }
-        waitForIo(std::min(s.nextFrameUs - wallUs, kPendingCheckUs), kPendingNapUs);
+        waitForIo(std::min(s.nextFrameUs - demandUs, kPendingCheckUs), kPendingNapUs);
     }
     return s.exitCode;
+}
+
+std::int64_t Runtime::pendingDemandUs(std::vector<std::pair<IoPump*, PendingSince>>& seen) const {
+    const PendingSince now = pendingStamp();
+    std::vector<PendingSince> starts;
+    for (IoPump* pump : s_->pumps) {
+        auto known = std::find_if(seen.begin(), seen.end(), [pump](const auto& entry) { return entry.first == pump; });
+        if (!pump->hasPending()) {
+            if (known != seen.end()) seen.erase(known);
+            continue;
+        }
+        const std::size_t before = starts.size();
+        if (pump->pendingSince(starts) && starts.size() > before) continue;
+        if (known == seen.end()) known = seen.insert(seen.end(), {pump, now});
+        starts.push_back(known->second);
+    }
+    std::int64_t demandUs = s_->nowUs;
+    for (const PendingSince& since : starts) {
+        const std::int64_t ageUs = now.wallUs - since.wallUs;
+        if (ageUs < kPendingHoldUs) return -1;
+        // Its own first moments held the clock for it; only the time held for
+        // other work's answers is not its to count.
+        const std::int64_t heldForOthersUs = std::max<std::int64_t>(0, now.heldUs - since.heldUs - kPendingHoldUs);
+        demandUs = std::max(demandUs, since.appUs + ageUs - heldForOthersUs);
+    }
+    return demandUs;
 }
 
 void Runtime::reset() {
@@ -708,6 +748,7 @@ void Runtime::reset() {
     s.exitCode = 0;
     s.nowUs = 0;
     s.inFlightUs = 0;
+    s.heldWallUs = 0;
     s.armFloorUs = -1;
     s.lastFrameUs = 0;
     s.frameOriginUs = 0;

@@ -6,6 +6,7 @@
 #include <source_location>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -14,6 +15,7 @@
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Events.h"
 #include "engine/core/Handle.h"
+#include "engine/core/IoPump.h"
 #include "engine/core/Random.h"
 
 namespace engine {
@@ -143,6 +145,8 @@ public:
     void removePump(IoPump* pump);
     void pollIo();
     bool ioPending() const;
+    // When work starting now began, for IoPump::pendingSince.
+    PendingSince pendingStamp() const;
 
     // --- Drivers ----------------------------------------------------------------
     // Virtual time: runs timers and frames up to exactly now + ms, without
@@ -161,13 +165,23 @@ public:
     // The furthest time (us) a jump from `nowUs` toward `targetUs` may reach:
     // a peer's next scheduled event. Asked before every jump.
     using JumpBound = std::function<std::int64_t(std::int64_t nowUs, std::int64_t targetUs)>;
-    // The driver of scripted headless runs: while I/O is pending the clock
-    // follows the wall clock, frame by frame; otherwise it jumps ahead to the
-    // frame of the next due timer (within `bound`), running every timer and
-    // frame on the way in their order and stopping after the first frame
-    // that leaves I/O pending. Frames run in a jump are marked catch-up.
-    // Ends as runRealtime does, `runForMs` counting wall time.
+    // The driver of scripted headless runs. While nothing is pending it
+    // jumps ahead to the frame of the next due timer (within `bound`),
+    // running every timer and frame on the way in their order and stopping
+    // after the first frame that leaves I/O pending. While I/O is pending:
+    // - as long as some of it is younger than kPendingHoldUs of wall time
+    //   the clock holds still, so answers that come that soon cost no app
+    //   time however loaded the machine is;
+    // - once all of it is older, the clock keeps up with the wall clock from
+    //   the start of the oldest, less the time it was held for other work
+    //   than that one, so that a server that is slow or silent still lets
+    //   the work's time-outs fire in app time.
+    // Frames run in a jump or to catch up are marked catch-up. Ends as
+    // runRealtime does, `runForMs` counting wall time.
     int runVirtual(std::int64_t runForMs = -1, JumpBound bound = {});
+    // Longer than a loaded machine's loopback answer, shorter than any
+    // time-out of a request or a socket.
+    static constexpr std::int64_t kPendingHoldUs = 1000000;
 
     // Clears everything the app registered (timers, listeners, events, errors,
     // exit request, clock, profile, random seed) and runs the reset hooks of
@@ -197,6 +211,10 @@ private:
     // ready; naps `napUs` at most when some pending pump cannot say what it
     // waits on.
     void waitForIo(std::int64_t maxUs, std::int64_t napUs);
+    // The app time the pending work asks the clock to have reached, or -1
+    // while some of it is younger than the hold. `seen` keeps when pumps
+    // without records of their own were first seen pending.
+    std::int64_t pendingDemandUs(std::vector<std::pair<IoPump*, PendingSince>>& seen) const;
 };
 
 // The one runtime of the process.

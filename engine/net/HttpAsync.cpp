@@ -68,6 +68,7 @@ public:
         active.done = std::move(done);
         active.progress = std::move(progress);
         active.startMs = startMs;
+        active.since = runtime().pendingStamp();
         active_.emplace(handle.id, std::move(active));
         return handle;
     }
@@ -145,6 +146,11 @@ public:
         if (curl_multi_timeout(multi_, &timeoutMs) == CURLM_OK && timeoutMs >= 0) wait.limit(timeoutMs * 1000);
         return true;
     }
+    bool pendingSince(std::vector<PendingSince>& starts) const override {
+        for (const auto& [id, active] : active_) starts.push_back(active.since);
+        return true;
+    }
+
     std::size_t pendingCount() const { return active_.size(); }
 
 private:
@@ -154,6 +160,7 @@ private:
         HttpProgressFn progress;
         Handle timer;
         double startMs = 0;
+        PendingSince since;
     };
 
     struct Finished {

@@ -1,5 +1,6 @@
 #include "src/manager/cdnManager.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <string>
@@ -42,8 +43,17 @@ bool isContentHost(std::string_view text) {
     const auto colon = text.find(':');
     const std::string_view host = text.substr(0, colon);
     if (host.empty() || host.size() > 253) return false;
-    for (unsigned char c : host) {
-        if (!std::isalnum(c) && c != '.' && c != '-') return false;
+    // A name of one label (a date, a word) is no service's address: looking
+    // it up only waits for the resolver to give up.
+    if (host != "localhost" && host.find('.') == std::string_view::npos) return false;
+    for (std::size_t from = 0; from <= host.size();) {
+        const std::size_t dot = std::min(host.find('.', from), host.size());
+        const std::string_view label = host.substr(from, dot - from);
+        if (label.empty() || label.size() > 63 || label.front() == '-' || label.back() == '-') return false;
+        for (unsigned char c : label) {
+            if (!std::isalnum(c) && c != '-') return false;
+        }
+        from = dot + 1;
     }
     if (colon == std::string_view::npos) return true;
     const std::string_view port = text.substr(colon + 1);

@@ -1,5 +1,6 @@
 #include "src/socket/SocketIOClass.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -92,6 +93,8 @@ void SocketIOClass::connect() {
         if (auto self = weak.lock()) self->onSocketEvent(generation, e);
     });
     hbtime_ = socketClockSeconds();
+    openedAt_ = -1;
+    lostAt_ = -1;
 
     livenessMs_ = priority_ ? kPriorityCheckMs : engine::runtime().random().integer(3, 10) * 1000;
     livenessTimer_ = engine::runtime().performWithDelay(
@@ -120,6 +123,7 @@ void SocketIOClass::onSocketEvent(std::uint64_t generation, const SocketEvent& e
         case SocketEvent::Kind::Close:
         case SocketEvent::Kind::Error:
             // The liveness check notices the lost connection and reconnects.
+            if (lostAt_ < 0) lostAt_ = socketClockSeconds();
             traceEvent(event.kind == SocketEvent::Kind::Close ? "lost" : "error",
                        {{"code", event.closeCode}, {"reason", event.reason}});
             break;
@@ -160,6 +164,7 @@ void SocketIOClass::handleOpenPacket(std::string_view body) {
     auto timeout = intervalField(*record, "pingTimeout");
     pingIntervalMs_ = interval.value_or(kDefaultPingIntervalMs);
     pingTimeoutMs_ = interval && timeout ? *timeout + *interval : kDefaultPingTimeoutMs;
+    if (openedAt_ < 0) openedAt_ = socketClockSeconds();
     startPingTimer();
     traceEvent("connected", {{"sid", engine::trace::mask(sid_)},
                              {"pingInterval", pingIntervalMs_},
@@ -245,10 +250,21 @@ void SocketIOClass::reconnect() {
         ws_.reset();
     }
     if (shutDown_) return;
-    lastReconnectTime_ = now + kReconnectGapSeconds;
+    const std::int64_t gap = nextReconnectGapSeconds();
+    lastReconnectTime_ = now + gap;
     cancelTimers();
-    traceEvent("reconnect", nullptr);
+    traceEvent("reconnect", {{"gap", gap}});
     connect();
+}
+
+std::int64_t SocketIOClass::nextReconnectGapSeconds() {
+    const std::int64_t endedAt = lostAt_ >= 0 ? lostAt_ : socketClockSeconds();
+    const bool held = openedAt_ >= 0 && endedAt - openedAt_ >= kHeldConnectionSeconds;
+    if (held) failedReconnects_ = 0;
+    std::int64_t gap = kReconnectGapSeconds;
+    for (int i = 0; i < failedReconnects_ && gap < kLongestReconnectGapSeconds; ++i) gap *= 2;
+    if (failedReconnects_ < 30) ++failedReconnects_;
+    return std::min(gap, kLongestReconnectGapSeconds);
 }
 
 void SocketIOClass::close() {

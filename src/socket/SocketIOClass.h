@@ -24,7 +24,10 @@ enum class SocketIOEventType { Connected, Message };
 // The app's socket client: Engine.IO text framing with Socket.IO packets over
 // one WebSocket. It keeps the session alive with its own pings, watches it
 // with a repeating liveness check and reconnects by itself, at most once per
-// 5 seconds. Several instances run side by side, each with its own timers.
+// 5 seconds. While connections keep failing that gap doubles, up to a
+// minute, so that a server that drops every connection is not hammered; a
+// connection that held a minute starts it again at 5 seconds. Several
+// instances run side by side, each with its own timers.
 //
 // Made owned (create), because its timers and connection events hold it only
 // weakly: dropping the last reference stops everything and calls nothing back.
@@ -44,6 +47,9 @@ public:
     static constexpr std::int64_t kDefaultPingTimeoutMs = 60000;
     static constexpr std::int64_t kPriorityCheckMs = 3000;
     static constexpr std::int64_t kReconnectGapSeconds = 5;
+    static constexpr std::int64_t kLongestReconnectGapSeconds = 60;
+    // A connection open this long held: the next reconnect's gap starts over.
+    static constexpr std::int64_t kHeldConnectionSeconds = 60;
 
     // Connects at once. A priority socket checks its liveness every 3000 ms,
     // any other every 3 to 10 seconds, drawn anew on each connect.
@@ -109,6 +115,11 @@ private:
     std::uint64_t generation_ = 0;  // tells events of a replaced connection apart
     bool shutDown_ = false;
     std::int64_t lastReconnectTime_ = 0;
+    // Reconnects since the last connection that held, and when the current
+    // connection's open packet came and when it was lost (-1: not yet).
+    int failedReconnects_ = 0;
+    std::int64_t openedAt_ = -1;
+    std::int64_t lostAt_ = -1;
     std::int64_t hbtime_ = 0;
     std::string sid_;
     std::int64_t pingIntervalMs_ = kDefaultPingIntervalMs;
@@ -127,6 +138,7 @@ private:
     void startPingTimer();
     bool sendText(const std::string& text);
     void traceEvent(std::string_view event, const nlohmann::json& extra) const;
+    std::int64_t nextReconnectGapSeconds();
 };
 
 // Whole seconds on the loop's clock, the unit of `hbtime` and the reconnect gap.

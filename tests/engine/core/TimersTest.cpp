@@ -1,5 +1,6 @@
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -175,19 +176,33 @@ TEST_F(TimersTest, ExceptionBecomesAnErrorEventAndTheLoopGoesOn) {
 }
 
 // A stand-in for a request in flight: pending until the wall clock passes
-// its answer time.
+// its answer time (never when negative) or it is given up.
 class FakeRequest : public engine::IoPump {
 public:
-    explicit FakeRequest(int answerAfterWallMs) : answerAt_(std::chrono::steady_clock::now() + std::chrono::milliseconds(answerAfterWallMs)) {}
+    explicit FakeRequest(int answerAfterWallMs)
+        : answerAt_(std::chrono::steady_clock::now() + std::chrono::milliseconds(answerAfterWallMs)),
+          never_(answerAfterWallMs < 0),
+          since_(runtime().pendingStamp()) {}
     void poll() override {
-        if (!answered && std::chrono::steady_clock::now() >= answerAt_) answered = true;
+        if (!answered && !givenUp && !never_ && std::chrono::steady_clock::now() >= answerAt_) answered = true;
     }
-    bool hasPending() const override { return !answered; }
+    bool hasPending() const override { return !answered && !givenUp; }
+    bool pendingSince(std::vector<engine::PendingSince>& starts) const override {
+        if (hasPending()) starts.push_back(since_);
+        return true;
+    }
     bool answered = false;
+    bool givenUp = false;
 
 private:
     std::chrono::steady_clock::time_point answerAt_;
+    bool never_;
+    engine::PendingSince since_;
 };
+
+double wallMsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
 
 TEST_F(TimersTest, RunUntilKeepsVirtualTimeNoFasterThanTheWallWhileIoIsPending) {
     FakeRequest request(150);
@@ -244,11 +259,118 @@ TEST_F(TimersTest, RunVirtualJumpsOverIdleTimeAndHoldsWhileIoIsPending) {
     runtime().removePump(request.get());
     EXPECT_EQ(order, "abtc");
     EXPECT_GE(runtime().getTimer(), 600000);
-    EXPECT_LT(answeredAt, 30000);
+    // A quick answer costs no app time: it lands in the frame after its start.
+    EXPECT_LE(answeredAt, 1000 + 2 * 1000.0 / 60);
     EXPECT_GT(catchUpFrames, 30000);
-    EXPECT_GT(shownFrames, 0);
+    EXPECT_EQ(shownFrames, 0);
     // 600 s in jumps of at most 120 s.
     EXPECT_GE(asked.size(), 5u);
+}
+
+// While a request is in flight the virtual driver holds the clock: an answer
+// within the hold costs no app time, however slow the machine. Past the hold
+// the clock keeps up with the wall clock from the request's start, so a
+// late answer takes its wall time and a time-out still fires before it.
+struct PendingCase {
+    const char* name;
+    int answerAfterWallMs;  // negative: never
+    int timeoutMs;          // app time
+    bool timesOut;
+    double leastAppMs, mostAppMs;  // from the start to the answer or the time-out
+};
+
+class PendingTest : public TimersTest, public ::testing::WithParamInterface<PendingCase> {};
+
+TEST_P(PendingTest, AnswersWithinTheHoldCostNoAppTimeAndLaterOnesTheirWallTime) {
+    const auto& c = GetParam();
+    std::unique_ptr<FakeRequest> request;
+    double startedAt = -1, endedAt = -1;
+    bool timedOut = false;
+    runtime().performWithDelay(500, [&](const TimerEvent&) {
+        startedAt = runtime().getTimer();
+        request = std::make_unique<FakeRequest>(c.answerAfterWallMs);
+        runtime().addPump(request.get());
+        runtime().performWithDelay(c.timeoutMs, [&](const TimerEvent&) {
+            if (request->answered) return;
+            request->givenUp = timedOut = true;
+            endedAt = runtime().getTimer();
+            runtime().requestExit();
+        });
+    });
+    runtime().addFrameListener([&](const engine::FrameEvent&) {
+        if (request && request->answered && endedAt < 0) {
+            endedAt = runtime().getTimer();
+            runtime().requestExit();
+        }
+    });
+    runtime().runVirtual(10000);
+    runtime().removePump(request.get());
+    EXPECT_EQ(timedOut, c.timesOut);
+    EXPECT_GE(endedAt - startedAt, c.leastAppMs);
+    EXPECT_LE(endedAt - startedAt, c.mostAppMs);
+}
+
+constexpr double kHoldMs = engine::Runtime::kPendingHoldUs / 1000.0;
+constexpr double kFrameMs = 1000.0 / 60;
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, PendingTest,
+    ::testing::Values(PendingCase{"Quick", 50, 30000, false, 0, 2 * kFrameMs},
+                      PendingCase{"PastTheHold", static_cast<int>(kHoldMs) + 300, 30000, false, kHoldMs + 300 - kFrameMs,
+                                  kHoldMs + 3000},
+                      PendingCase{"LaterThanItsTimeOut", static_cast<int>(kHoldMs) + 800, static_cast<int>(kHoldMs) + 200,
+                                  true, kHoldMs + 200, kHoldMs + 200},
+                      PendingCase{"Never", -1, static_cast<int>(kHoldMs) + 500, true, kHoldMs + 500, kHoldMs + 500}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+// Quick answers that come while a slow request waits cost no app time
+// either: the slow one's time-out fires that much later in wall time.
+TEST_F(TimersTest, QuickAnswersDuringASlowRequestsWaitCostNoAppTime) {
+    constexpr int kTimeoutMs = 2000;
+    constexpr int kQuick = 5, kQuickWallMs = 200;
+    std::unique_ptr<FakeRequest> slow, quick;
+    int quickDone = 0;
+    double quickFrom = -1, quickTo = -1, timedOutAt = -1;
+    const auto wallStart = std::chrono::steady_clock::now();
+    double timedOutWallMs = -1;
+    // Starts the chain once the slow one is past the hold, and each next one
+    // when the one before is answered, from the I/O turn as a reply would.
+    struct Chain : engine::IoPump {
+        std::function<void()> fn;
+        void poll() override { fn(); }
+        bool hasPending() const override { return false; }
+    } chain;
+    chain.fn = [&] {
+        if (!slow || wallMsSince(wallStart) < kHoldMs + 100 || quickDone == kQuick) return;
+        if (quick && !quick->answered) return;
+        if (quick) {
+            runtime().removePump(quick.get());
+            if (++quickDone == kQuick) quickTo = runtime().getTimer();
+        } else {
+            quickFrom = runtime().getTimer();
+        }
+        if (quickDone < kQuick) {
+            quick = std::make_unique<FakeRequest>(kQuickWallMs);
+            runtime().addPump(quick.get());
+        }
+    };
+    runtime().addPump(&chain);
+    slow = std::make_unique<FakeRequest>(-1);
+    runtime().addPump(slow.get());
+    runtime().performWithDelay(kTimeoutMs, [&](const TimerEvent&) {
+        slow->givenUp = true;
+        timedOutAt = runtime().getTimer();
+        timedOutWallMs = wallMsSince(wallStart);
+        runtime().requestExit();
+    });
+    runtime().runVirtual(15000);
+    runtime().removePump(&chain);
+    runtime().removePump(slow.get());
+    if (quick) runtime().removePump(quick.get());
+    ASSERT_EQ(quickDone, kQuick);
+    EXPECT_LE(quickTo - quickFrom, 2 * kFrameMs);
+    EXPECT_DOUBLE_EQ(timedOutAt, kTimeoutMs);
+    EXPECT_GE(timedOutWallMs, kTimeoutMs + kQuick * kQuickWallMs - 50);
 }
 
 // Waits that must not depend on the machine's speed count the clock

@@ -102,7 +102,9 @@ TEST_F(CdnTest, OnlyAHostAndPortBecomesTheContentBaseAndTheChecksumIsEncoded) {
         return std::any_of(lines.begin(), lines.end(), [&](const auto& l) { return l.find(part) != std::string::npos; });
     };
     for (const auto& r : {Row{"a.b:443", "https://a.b:443/"}, Row{"a/b", nullptr}, Row{"x@y", nullptr},
-                          Row{"", nullptr}, Row{"a.b:99999", nullptr}, Row{"a.b:", nullptr}}) {
+                          Row{"", nullptr}, Row{"a.b:99999", nullptr}, Row{"a.b:", nullptr},
+                          Row{"localhost:8443", "https://localhost:8443/"}, Row{"127.0.0.1:9", "https://127.0.0.1:9/"},
+                          Row{"1969-12-31", nullptr}, Row{"a..b", nullptr}, Row{"-a.b", nullptr}, Row{"a.b-", nullptr}}) {
         newRun();
         appConfig->cdnFallbackUrl = previous;
         lines.clear();

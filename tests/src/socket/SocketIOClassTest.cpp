@@ -183,6 +183,43 @@ TEST_F(SocketIOClassTest, ReconnectsAtMostOncePerFiveSeconds) {
     ASSERT_TRUE(pumpUntil([&] { return seen.connected == 2; }));
 }
 
+// A server that drops every connection: each reconnect waits twice as long
+// as the one before, up to a minute, in app time; a connection that held a
+// minute starts the gaps over.
+TEST_F(SocketIOClassTest, ReconnectsBackOffWhileConnectionsDropAndStartOverAfterOneThatHeld) {
+    // Long ping limits: a connection sits a minute unpumped without counting as silent.
+    server().setOpenPacket(R"(0{"sid":"s1","pingInterval":100000,"pingTimeout":100000})");
+    auto socket = open();
+    auto drop = [&] {
+        ASSERT_EQ(server().closeSocket(user, testserver::CloseKind::Drop), 1u);
+        ASSERT_TRUE(pumpUntil([&] { return !socket->isConnected(); }));
+    };
+    // Steps of a second until the next reconnect; its gap, once the new connection is open.
+    auto nextGap = [&]() -> std::int64_t {
+        const std::size_t before = reconnects();
+        for (int s = 0; s < 120 && reconnects() == before; ++s) engine::runtime().advance(1000);
+        EXPECT_EQ(reconnects(), before + 1);
+        EXPECT_TRUE(pumpUntil([&] { return seen.connected == static_cast<int>(before) + 2; }));
+        return socket->lastReconnectTime() - socketClockSeconds();
+    };
+    std::vector<std::int64_t> gaps;
+    for (int i = 0; i < 7; ++i) {
+        drop();
+        gaps.push_back(nextGap());
+    }
+    EXPECT_EQ(gaps, (std::vector<std::int64_t>{5, 10, 20, 40, 60, 60, 60}));
+    const double lastAt = engine::runtime().getTimer();
+
+    engine::runtime().advance(SocketIOClass::kHeldConnectionSeconds * 1000);
+    EXPECT_EQ(reconnects(), 7u);
+    drop();
+    EXPECT_EQ(nextGap(), 5);
+    // The first reconnect after it came at the next liveness tick.
+    EXPECT_LE(engine::runtime().getTimer() - lastAt, SocketIOClass::kHeldConnectionSeconds * 1000 + 3000);
+    drop();
+    EXPECT_EQ(nextGap(), 10);
+}
+
 struct ClosePacketCase {
     const char* name;
     const char* frame;

@@ -38,8 +38,19 @@ double minBetOf(const json& game, std::size_t index) {
 }
 
 double amountOf(const std::string& slug, const json& copy, std::size_t index) {
-    const auto shared = dataManager->getGameBySlug(slug);
-    const auto& game = shared.is_object() ? shared : copy;
+    // Read in place: the tickers ask every step, and a record may be large.
+    const json* held = nullptr;
+    const auto& games = dataManager->getGames();
+    if (games.is_array()) {
+        for (const auto& entry : games) {
+            const auto& value = engine::json::field(entry, "slug");
+            if (value.is_string() && value.get_ref<const std::string&>() == slug) {
+                held = &entry;
+                break;
+            }
+        }
+    }
+    const auto& game = held && held->is_object() ? *held : copy;
     return heldAmount(engine::json::getNumber(jackpotAt(game, index), "amount", 0, "GameRecord"),
                       "GameRecord:jackpots.amount");
 }
