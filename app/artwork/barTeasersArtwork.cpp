@@ -23,6 +23,17 @@ void check(engine::Group& g, double w, double h) {
     strokes(g, {{w * 0.15, h * 0.55}, {w * 0.4, h * 0.8}, {w * 0.85, h * 0.2}}, rgb(80, 220, 90), w * 0.14);
 }
 
+// The yes and no marks that sit on small coloured buttons: white, so that they
+// read on either colour.
+void yesMark(engine::Group& g, double w, double h) {
+    strokes(g, {{w * 0.18, h * 0.55}, {w * 0.42, h * 0.78}, {w * 0.82, h * 0.24}}, kWhite, w * 0.16);
+}
+
+void noMark(engine::Group& g, double w, double h) {
+    strokes(g, {{w * 0.22, h * 0.22}, {w * 0.78, h * 0.78}}, kWhite, w * 0.16);
+    strokes(g, {{w * 0.78, h * 0.22}, {w * 0.22, h * 0.78}}, kWhite, w * 0.16);
+}
+
 // A raffle ticket: a gold slip with a darker stub.
 void ticket(engine::Group& g, double w, double h) {
     auto slip = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, 6);
@@ -43,6 +54,8 @@ bool drawBarTeasersArtwork(const std::filesystem::path& res, const std::filesyst
                          {"common-v2/bg_event_flag_loading", 60, 88, spinnerPlate},
                          {"common-v2/frame_event_flag", 60, 88, flagFrame},
                          {"common/ico_check", 48, 48, check},
+                         {"common/ico_yes", 40, 40, yesMark},
+                         {"common/ico_no", 40, 40, noMark},
                          {"common/ticket", 120, 70, ticket},
                          {"common/fill_sparkle3blue", 40, 40, sparkleGlow(rgb(90, 170, 255))}}) &&
            drawAll(masks / "events-v2", {{"mainevent_mask", 328, 88, rowMask}});

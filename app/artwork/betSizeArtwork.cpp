@@ -185,11 +185,14 @@ bool drawBetSizeArtwork(const std::filesystem::path& res, const std::filesystem:
 bool drawPopupContent(const std::filesystem::path& content) {
     const auto base = content / "app_production" / "popup" / "demo";
     bool ok = true;
+    // The untranslated set ("bg_.png") is what a server for German players
+    // puts up when it does not translate: German, like the catalogue's default.
     for (const std::string locale : {"", "de", "en"}) {
         const std::string suffix = "_" + locale;
-        ok &= drawAll(base, {{"bg" + suffix, 400, 260, popupPicture(locale == "de" ? "Neu im Casino!" : "New in the casino!")},
+        const bool english = locale == "en";
+        ok &= drawAll(base, {{"bg" + suffix, 400, 260, popupPicture(english ? "New in the casino!" : "Neu im Casino!")},
                              {"btn" + suffix, 160, 50, popupButton(rgb(90, 220, 110), rgb(20, 120, 40),
-                                                                   locale == "de" ? "Zum Angebot" : "See the offer")},
+                                                                   english ? "See the offer" : "Zum Angebot")},
                              {"btn_close" + suffix, 40, 40, popupClose}});
     }
     return ok;

@@ -109,7 +109,7 @@ void bannerMask(Group& g, double w, double h) {
 bool drawFeatureBannerPlates(const std::filesystem::path& content) {
     const auto base = content / "app_production" / "ingamenotification";
     return drawAll(base,
-                   {{"boardgame/notification_treasurehunt", 570, 58, bannerPlate(rgb(40, 130, 60), rgb(10, 60, 25))},
+                   {{"boardgame/notification_treasurehunt", 570, 58, bannerPlate(rgb(70, 150, 80), rgb(200, 235, 180))},
                     {"vivudadar/notification_background", 570, 58, bannerPlate(rgb(170, 90, 20), rgb(80, 35, 5))},
                     {"vivudadar/notification_item", 30, 30, ball(rgb(230, 140, 20))},
                     {"riskybar/notification_background", 570, 58, bannerPlate(rgb(120, 20, 30), rgb(50, 5, 10))},

@@ -36,7 +36,8 @@ void LeagueNewRankNotification::build(Banner& banner) {
                            .size = 14,
                            .font = bold,
                            .color = LeagueManager::getDivisionHexColor(division),
-                           .x = -90,
+                           // Between the badge (to -182) and the division bar (from -50).
+                           .x = -105,
                            .y = kLeagueBannerHeight / 2});
     rank_ = text(banner, {.text = "#" + std::to_string(oldRank),
                           .size = 20,

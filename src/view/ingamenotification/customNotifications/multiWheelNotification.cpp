@@ -1,5 +1,7 @@
 #include "src/view/ingamenotification/customNotifications/multiWheelNotification.h"
 
+#include <utility>
+
 #include "engine/display/Group.h"
 #include "engine/display/Mask.h"
 #include "engine/transition/Easing.h"
@@ -11,6 +13,7 @@
 #include "src/manager/uiManager.h"
 #include "utils/kit/ColorKit.h"
 #include "utils/kit/FormKit.h"
+#include "utils/kit/Globals.h"
 #include "utils/kit/Interface.h"
 #include "utils/kit/NumberKit.h"
 #include "utils/kit/TextKit.h"
@@ -59,6 +62,10 @@ void MultiWheelNotification::build(Banner& banner) {
     auto cancelButton = kit::Utils::getGenericButton(
         "", 25, [self] { if (auto v = self.lock()) v->cancel(); }, themeManager->getDefaultCancelButtonHexColor(), 30,
         12);
+    // The buttons carry no caption: a yes and a no mark tell them apart.
+    for (const auto& [button, icon] : {std::pair{buyButton.view, "common/ico_yes"}, {cancelButton.view, "common/ico_no"}}) {
+        if (auto mark = kit::_newImg(button, icon)) mark->setScale(0.6, 0.6);
+    }
     buttons_->insert(buyButton.view);
     buttons_->insert(cancelButton.view);
     buyButton.view->setPosition(kWidth / 2 - 70, kMultiWheelBannerHeight / 2);
