@@ -11,9 +11,12 @@ bool drawBallDropMasks(const std::filesystem::path& masks) {
     // the board sweeps along each glyph strip.
     const auto band = [](engine::Group& g, double w, double h) {
         box(g, w / 2, h / 2, w, h, engine::Color{0, 0, 0, 1});
-        for (int i = 0; i < 6; ++i) {
-            const double share = 1 - i / 6.0;
-            box(g, w / 2, h / 2, w, h * 0.25 * share, engine::Color{share, share, share, 1});
+        // Many thin steps, each shorter and brighter than the one under it, so
+        // the band is brightest in its middle and fades to its ends.
+        constexpr int kSteps = 24;
+        for (int i = 0; i < kSteps; ++i) {
+            const double share = 1 - static_cast<double>(i) / kSteps, light = static_cast<double>(i + 1) / kSteps;
+            box(g, w / 2, h / 2, w, h * 0.25 * share, engine::Color{light, light, light, 1});
         }
     };
     return drawAll(masks, {{"vivudadar/hiero_mask", 40, 520, band}});

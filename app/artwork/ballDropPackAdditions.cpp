@@ -36,6 +36,66 @@ void chipsBucket(engine::Group& g, double w, double h) {
     rim->setFill(engine::LinearGradient{kGold, kDeepGold});
 }
 
+// A strip of glyphs, one to a square along the strip's long side (rings,
+// ankhs, eyes, waves and pyramids), drawn bare so that only the glyphs light
+// up where the board's band of light sweeps along it.
+Paint glyphStrip(engine::Color colour) {
+    return [colour](engine::Group& g, double w, double h) {
+        const bool across = w > h;
+        const double cell = across ? h : w, length = across ? w : h;
+        const engine::Color none{0, 0, 0, 0};
+        const double line = cell * 0.09;
+        for (int i = 0; i * cell < length - cell / 2; ++i) {
+            const double centre = (i + 0.5) * cell, m = cell / 2;
+            // A point of the glyph: u along the strip, v across it from the
+            // strip's top or left edge; every glyph stands upright.
+            const auto at = [across, centre, m](double u, double v) {
+                return across ? engine::Point{u, v} : engine::Point{m + (u - centre), centre + (v - m)};
+            };
+            const double u = centre;
+            switch (i % 5) {
+                case 0: {
+                    const auto c = at(u, m);
+                    auto ring = engine::Circle::create(&g, c.x, c.y, cell * 0.26);
+                    ring->setFill(none);
+                    ring->setStroke(colour, line);
+                    break;
+                }
+                case 1: {
+                    const auto top = at(u, cell * 0.3);
+                    auto loop = engine::Circle::create(&g, top.x, top.y, cell * 0.13);
+                    loop->setFill(none);
+                    loop->setStroke(colour, line);
+                    strokes(g, {at(u, cell * 0.43), at(u, cell * 0.88)}, colour, line);
+                    strokes(g, {at(u - cell * 0.22, cell * 0.52), at(u + cell * 0.22, cell * 0.52)}, colour, line);
+                    break;
+                }
+                case 2: {
+                    strokes(g, {at(u - cell * 0.34, m), at(u, m - cell * 0.18), at(u + cell * 0.34, m),
+                                at(u, m + cell * 0.18), at(u - cell * 0.34, m)},
+                            colour, line);
+                    const auto c = at(u, m);
+                    engine::Circle::create(&g, c.x, c.y, cell * 0.08)->setFill(colour);
+                    break;
+                }
+                case 3:
+                    strokes(g, {at(u - cell * 0.34, m), at(u - cell * 0.17, m - cell * 0.15), at(u, m),
+                                at(u + cell * 0.17, m - cell * 0.15), at(u + cell * 0.34, m)},
+                            colour, line);
+                    strokes(g, {at(u - cell * 0.34, m + cell * 0.2), at(u - cell * 0.17, m + cell * 0.05),
+                                at(u, m + cell * 0.2), at(u + cell * 0.17, m + cell * 0.05),
+                                at(u + cell * 0.34, m + cell * 0.2)},
+                            colour, line);
+                    break;
+                default:
+                    polygon(g, {at(u, cell * 0.18), at(u + cell * 0.32, cell * 0.82), at(u - cell * 0.32, cell * 0.82)})
+                        ->setFill(colour);
+                    break;
+            }
+        }
+    };
+}
+
 // The board of pins the bugs fall through: staggered rows of small studs on
 // a see-through plate.
 Paint pinArray(engine::Color top, engine::Color bottom, engine::Color stud) {
@@ -105,10 +165,10 @@ std::vector<Picture> pictures() {
     // The glyph strips run round the board inside its rim.
     for (const std::string look : {"", "_risk"}) {
         const engine::Color c = look.empty() ? kTurquoise : kEmber;
-        list.push_back({p + "anims/hiero_top" + look, 520, 32, bar(c)});
-        list.push_back({p + "anims/hiero_btm" + look, 520, 32, bar(c)});
-        list.push_back({p + "anims/hiero_lft" + look, 32, 520, bar(c)});
-        list.push_back({p + "anims/hiero_rgt" + look, 32, 520, bar(c)});
+        list.push_back({p + "anims/hiero_top" + look, 520, 32, glyphStrip(c)});
+        list.push_back({p + "anims/hiero_btm" + look, 520, 32, glyphStrip(c)});
+        list.push_back({p + "anims/hiero_lft" + look, 32, 520, glyphStrip(c)});
+        list.push_back({p + "anims/hiero_rgt" + look, 32, 520, glyphStrip(c)});
     }
     for (const std::string coin : {"cl1", "cl2", "cl4", "cl5", "sp4"})
         list.push_back({p + "coins/" + coin, 40, 40, icon(kGold, kDeepGold, "")});

@@ -6,6 +6,27 @@
 
 namespace artwork {
 
+namespace {
+
+// A headline and the event's three steps, one line each.
+Paint vaultHelpPage(bool german, engine::Color top, engine::Color bottom) {
+    return [german, top, bottom](engine::Group& g, double w, double h) {
+        gradientPlate(top, bottom, kGold, 0.05)(g, w, h);
+        fitWidth(*letter(g, german ? "So funktioniert der Tresor" : "How the vault works", w / 2, h * 0.2, h * 0.1,
+                         kWhite),
+                 w * 0.9);
+        const char* const steps[3][2] = {{"Spiele Slots und sammle Krüge.", "Play slots and collect mugs."},
+                                         {"Volle Felder bringen Belohnungen.", "Full fields pay their rewards."},
+                                         {"Sind alle vier voll, öffnet sich der Tresor.",
+                                          "When all four are full, the vault opens."}};
+        for (int i = 0; i < 3; ++i) {
+            fitWidth(*letter(g, steps[i][german ? 0 : 1], w / 2, h * (0.45 + 0.15 * i), h * 0.06, kWhite), w * 0.85);
+        }
+    };
+}
+
+}  // namespace
+
 bool drawBankVaultContent(const std::filesystem::path& contentFolder) {
     const auto events = contentFolder / "events";
     const engine::Color amber = rgb(214, 150, 40);
@@ -55,8 +76,12 @@ bool drawBankVaultContent(const std::filesystem::path& contentFolder) {
                    {"item_icon", 30, 30, wordedDisc(kGold, kDeepGold, "")}});
     ok &= drawAll(events / "bank-vault" / "ingame" / "event_flag",
                   {{"event_flag", 30, 44, wordedOn(gradientPlate(amber, brown, kGold), "BV", kWhite, 0.3)}});
-    ok &= drawAll(events / "bankvault-help" / "infolayer",
-                  {{"bg", 568, 320, wordedOn(gradientPlate(amber, brown, kGold, 0.05), "How the vault works", kWhite, 0.1)}});
+    // The help picture carries its words, so it comes in each language and
+    // without one (the English words) for a record that names no language.
+    for (const std::string part : {"", "_en", "_de"}) {
+        ok &= drawAll(events / "bankvault-help" / "infolayer",
+                      {{"bg" + part, 568, 320, vaultHelpPage(part == "_de", amber, brown)}});
+    }
     ok &= drawAll(events / "bankvault-lobby",
                   {{"lobbyteaser", 109, 200, wordedOn(gradientPlate(amber, brown, kGold), "Open the vault", kWhite)}});
     ok &= drawAll(events / "bankvault-wiesnzauber-raffle-now" / "livestreaminfo",

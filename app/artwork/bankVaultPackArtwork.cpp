@@ -1,5 +1,6 @@
 #include "app/artwork/bankVaultPackArtwork.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -36,11 +37,22 @@ void vault(engine::Group& g, double w, double h) {
     }
 }
 
-// The raffle ticket: a golden ticket with notched ends and a number field.
+// The raffle ticket: a golden ticket, perforated near both ends, with a
+// star on its field, so that it reads as a ticket and not as a plate.
 void ticket(engine::Group& g, double w, double h) {
-    engine::RoundedRect::create(&g, w / 2, h / 2, w, h, h * 0.12)->setFill(engine::LinearGradient{kGold, kDeepGold});
-    engine::Circle::create(&g, 0, h / 2, h * 0.18)->setFill(engine::Color{0, 0, 0, 0});
-    engine::RoundedRect::create(&g, w / 2, h / 2, w * 0.74, h * 0.5, h * 0.08)->setFill(rgb(120, 60, 10));
+    const double side = std::min(w, h * 2);
+    auto body = engine::Group::create(&g);
+    body->setPosition((w - side) / 2, (h - side / 2) / 2);
+    const double bw = side, bh = side / 2;
+    engine::RoundedRect::create(body.get(), bw / 2, bh / 2, bw, bh, bh * 0.12)
+        ->setFill(engine::LinearGradient{kGold, kDeepGold});
+    engine::RoundedRect::create(body.get(), bw / 2, bh / 2, bw * 0.6, bh * 0.62, bh * 0.08)->setFill(rgb(120, 60, 10));
+    for (const double x : {0.12, 0.88}) {
+        for (int i = 0; i < 5; ++i) {
+            box(*body, bw * x, bh * (0.14 + 0.18 * i), bw * 0.02, bh * 0.09, rgb(120, 60, 10));
+        }
+    }
+    polygon(*body, starPoints(bw / 2, bh / 2, bh * 0.24, bh * 0.1))->setFill(kGold);
 }
 
 // A tile's board: wood, brighter when full.

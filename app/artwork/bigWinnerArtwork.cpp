@@ -203,7 +203,7 @@ bool drawBigWinnerContent(const std::filesystem::path& contentFolder) {
                             {"timer-icon", 22, 22, ringFrame},
                             {"display", 104, 54, gradientPlate(rgb(10, 10, 30), kNight, rgb(45, 200, 223), 0.3)},
                             {"event_flag/event_flag", 30, 44,
-                             wordedOn(gradientPlate(kPurple, kNight, kGold, 0.1), "BW", kGold, 0.3)}});
+                             wordedOn(gradientPlate(kPurple, kNight, kGold, 0.1), "BW", kGold, 0.24)}});
 }
 
 }  // namespace artwork

@@ -112,9 +112,17 @@ void checkDisc(Group& g, double w, double h) {
     strokes(g, {{w * 0.27, h * 0.52}, {w * 0.44, h * 0.7}, {w * 0.74, h * 0.32}}, kWhite, w * 0.12);
 }
 
+// A flag: a whole suitcase in the middle of its plate, clear of the frame
+// the flag bar lays over the plate's edges.
+void flagWith(Group& g, double w, double h, engine::Paint plate) {
+    box(g, w / 2, h / 2, w, h, plate);
+    auto inner = Group::create(&g);
+    inner->setPosition(w * 0.2, h * 0.3);
+    suitcase(*inner, w * 0.6, h * 0.4);
+}
+
 void flag(Group& g, double w, double h) {
-    box(g, w / 2, h / 2, w, h, engine::LinearGradient{palette->mid, palette->night});
-    suitcase(g, w, h * 0.6);
+    flagWith(g, w, h, engine::LinearGradient{palette->mid, palette->night});
 }
 
 void soundDisc(Group& g, double w, double h) {
@@ -404,8 +412,7 @@ bool drawDondHalloweenContent(const std::filesystem::path& contentFolder) {
                     {"bg_door_closed", 90, 110, door(false)},
                     {"bg_door_open", 90, 110, door(true)},
                     {"event_flag/event_flag", 30, 44, [=](Group& g, double w, double h) {
-                         box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(90, 40, 100), dusk});
-                         suitcase(g, w, h * 0.6);
+                         flagWith(g, w, h, engine::LinearGradient{rgb(90, 40, 100), dusk});
                      }}});
 }
 

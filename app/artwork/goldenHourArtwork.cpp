@@ -79,7 +79,8 @@ bool drawGoldenHourContent(const std::filesystem::path& contentFolder) {
                    {"ticket_icon", 30, 22, wordedOn(gradientPlate(rgb(255, 90, 210), rgb(160, 0, 120), kWhite), "T", kWhite)},
                    {"cta_btn", 110, 30, gradientPlate(rgb(255, 240, 140), kAmber, kWhite, 0.3)},
                    {"info_btn", 24, 24, wordedDisc(kAmber, kBrown, "i")},
-                   {"event_flag/event_flag", 30, 44, plate("Golden Hour")}});
+                   {"event_flag/event_flag", 30, 44,
+                    wordedOn(gradientPlate(kAmber, kBrown, kGold, 0.1), "GH", kWhite, 0.3)}});
     ok &= drawAll(events / "notification", {{"bg_notification", 460, 64, bannerPlate(kAmber, kBrown)}});
     // The physical prize of the raffles: large on the cards, small on the banner.
     ok &= drawAll(contentFolder / "treasure-card" / "golden-watch",

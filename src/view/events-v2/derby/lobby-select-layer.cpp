@@ -37,8 +37,6 @@ namespace {
 constexpr double kLogoY = -130, kTitleY = -92, kInfoY = -74, kBetRowY = -48, kStepX = 100, kRangeY = -22;
 constexpr double kWinLabelY = 12, kFree1Y = 6, kFree2Y = 20, kAmountY = 40, kFlagX = 120, kFlagY = 62;
 constexpr double kButtonY = 100, kButtonX = 80, kChipGap = 4;
-// A caption keeps clear of its button's rounded ends and their rim.
-constexpr double kButtonEnds = 20;
 
 std::shared_ptr<engine::DisplayObject> picture(engine::Group& parent, const std::string& name) {
     return kit::_newImg(&parent, packPicture(name));
@@ -194,7 +192,7 @@ void LobbySelectLayer::buildButtons(engine::Group& content) {
         kit::Utils::createTextOption(face.get(), {.text = kit::Utils::toUpper(kit::S_(slug)), .size = 11,
                                                   .font = UiBlockers::getBoldFont(), .color = std::string("ffffff"),
                                                   .shadowColor = std::string(style::defaultColor),
-                                                  .maxWidth = width - kButtonEnds, .maxHeight = 26});
+                                                  .maxWidth = width - style::buttonCaptionEnds, .maxHeight = 26});
         auto touch = kit::TouchGroupButton::create(face, std::move(onTap));
         touch->view()->setName(objectName);
         touch->view()->setPosition(x, kButtonY);

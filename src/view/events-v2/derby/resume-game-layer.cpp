@@ -52,7 +52,7 @@ void ResumeGameLayer::init(const OverlayParams& params) {
         kit::Utils::createTextOption(face.get(), {.text = kit::Utils::toUpper(kit::S_(b.slug)), .size = 11,
                                                   .font = UiBlockers::getBoldFont(), .color = std::string("ffffff"),
                                                   .shadowColor = std::string(style::defaultColor),
-                                                  .maxWidth = image->width() - 4, .maxHeight = 26});
+                                                  .maxWidth = image->width() - style::buttonCaptionEnds, .maxHeight = 26});
         const bool keep = b.keep;
         auto touch = kit::TouchGroupButton::create(face, [this, keep] { choose(keep); });
         touch->view()->setName(std::string("horse-race.resume.") + (keep ? "keep" : "without"));
