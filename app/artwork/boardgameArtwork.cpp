@@ -18,6 +18,14 @@ void panel(Group& g, double w, double h) {
     plate->setStroke(kGold, 2);
 }
 
+// The lobby's card: the panel with the game's name in its upper half, where
+// no countdown or badge of the card lies.
+void lobbyPanel(Group& g, double w, double h) {
+    panel(g, w, h);
+    fitWidth(*letter(g, "TREASURE", w / 2, h * 0.36, h * 0.09, kWhite), w * 0.8);
+    fitWidth(*letter(g, "HUNT", w / 2, h * 0.46, h * 0.09, kWhite), w * 0.8);
+}
+
 // The word keeps to the left `share` of the plate when a button stands on
 // its right.
 Paint plate(engine::Color top, engine::Color bottom, const std::string& word = {}, double share = 1) {
@@ -84,7 +92,7 @@ bool drawBoardgameContent(const std::filesystem::path& contentFolder) {
                             {"btn_info", 28, 28, plate(rgb(60, 120, 200), rgb(20, 60, 140), "i")},
                             {"btn_event", 100, 34, plate(rgb(250, 170, 40), rgb(200, 100, 10))},
                             {"event_flag/event_flag", 30, 44, flag}}) &&
-           drawAll(contentFolder / "events" / "board-game", {{"lobbyteaser", 109, 200, panel}});
+           drawAll(contentFolder / "events" / "board-game", {{"lobbyteaser", 109, 200, lobbyPanel}});
 }
 
 }  // namespace artwork

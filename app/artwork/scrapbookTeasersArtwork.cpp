@@ -125,6 +125,35 @@ Paint grassStrip() {
     };
 }
 
+// A carved pumpkin of radius r centred at (x, y).
+void pumpkin(engine::Group& g, double x, double y, double r) {
+    box(g, x, y - r * 0.95, r * 0.22, r * 0.4, rgb(70, 110, 30));
+    auto body = engine::Ellipse::create(&g, x, y, r * 2.3, r * 2);
+    body->setFill(engine::LinearGradient{rgb(255, 150, 40), rgb(200, 80, 10)});
+    body->setStroke(rgb(120, 40, 5), 1.5);
+    const engine::Color carved = rgb(255, 220, 90);
+    for (double side : {-1.0, 1.0}) {
+        fill(*polygon(g, {{x + side * r * 0.55, y - r * 0.1}, {x + side * r * 0.2, y - r * 0.1},
+                          {x + side * r * 0.37, y - r * 0.45}}),
+             carved);
+    }
+    fill(*polygon(g, {{x - r * 0.6, y + r * 0.25}, {x + r * 0.6, y + r * 0.25}, {x + r * 0.3, y + r * 0.55},
+                      {x - r * 0.3, y + r * 0.55}}),
+         carved);
+}
+
+// The Halloween intros' banner: pumpkins on both ends, clear of the headline
+// plate in the middle, wherever the layer stands it.
+Paint halloweenBanner() {
+    return [](engine::Group& g, double w, double h) {
+        gradientPlate(rgb(60, 20, 80), rgb(20, 5, 30), rgb(250, 130, 20), 0.02)(g, w, h);
+        for (double side : {-1.0, 1.0}) {
+            pumpkin(g, w * (0.5 + side * 0.39), h * 0.62, h * 0.2);
+            pumpkin(g, w * (0.5 + side * 0.31), h * 0.74, h * 0.12);
+        }
+    };
+}
+
 }  // namespace
 
 bool drawScrapbookTeasersArtwork(const std::filesystem::path& res) {
@@ -250,8 +279,7 @@ bool drawScrapbookTeasersContent(const std::filesystem::path& contentFolder) {
         const auto folder = intros / slug / "intro";
         for (const std::string locale : {"_de", "_en"}) {
             // Standing on the screen's middle line, no higher than its upper half.
-            ok &= drawAll(folder, {{"background" + locale, 560, 150,
-                                    gradientPlate(rgb(60, 20, 80), rgb(20, 5, 30), rgb(250, 130, 20), 0.02)},
+            ok &= drawAll(folder, {{"background" + locale, 560, 150, halloweenBanner()},
                                    {"headline" + locale, 260, 80,
                                     upperPart(wordedOn(bannerPlate(rgb(250, 130, 20), rgb(150, 50, 10)), "HALLOWEEN",
                                                        kWhite, 0.47),
