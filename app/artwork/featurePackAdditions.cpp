@@ -73,6 +73,34 @@ Paint highlightFrame(engine::Color rim) {
     };
 }
 
+// The chest the next round is played for: a body with bands, a domed lid and
+// a lock, in the stage's material (wood, silver, gold).
+Paint roundChest(engine::Color light, engine::Color dark) {
+    return [=](engine::Group& g, double w, double h) {
+        auto lid = engine::RoundedRect::create(&g, w / 2, h * 0.3, w * 0.86, h * 0.44, h * 0.2);
+        lid->setFill(engine::LinearGradient{light, dark});
+        lid->setStroke(rgb(60, 35, 15), 3);
+        auto body = engine::RoundedRect::create(&g, w / 2, h * 0.68, w * 0.86, h * 0.5, 6);
+        body->setFill(engine::LinearGradient{light, dark});
+        body->setStroke(rgb(60, 35, 15), 3);
+        for (double x : {0.25, 0.75}) box(g, w * x, h * 0.56, w * 0.06, h * 0.82, kGold);
+        auto lock = engine::RoundedRect::create(&g, w / 2, h * 0.54, w * 0.16, h * 0.22, 4);
+        lock->setFill(engine::LinearGradient{rgb(255, 230, 120), rgb(190, 130, 20)});
+        lock->setStroke(rgb(90, 50, 10), 2);
+        box(g, w / 2, h * 0.57, 3, h * 0.08, rgb(60, 30, 10));
+    };
+}
+
+// The leather strap the chest lands on: a band with stitched seams.
+void leatherStrap(engine::Group& g, double w, double h) {
+    auto band = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h * 0.7, h * 0.2);
+    band->setFill(engine::LinearGradient{rgb(150, 90, 45), rgb(90, 50, 20)});
+    band->setStroke(rgb(60, 30, 10), 2);
+    for (double y : {h * 0.26, h * 0.74}) {
+        for (double x = 14; x < w - 14; x += 16) box(g, x, y, 8, 2, rgb(235, 200, 140));
+    }
+}
+
 std::vector<Picture> boardLayers() {
     const std::string p = "boardgametreasurehunt/";
     const auto wood = rgb(200, 140, 60), deepWood = rgb(100, 60, 20), orange = rgb(245, 150, 40), brown = rgb(130, 60, 10);
@@ -97,12 +125,14 @@ std::vector<Picture> boardLayers() {
         // Tall enough to hold the goal line 80 below its centre; the button
         // as wide as its label.
         {p + "layer_nextround_background", 500, 380, panel(rgb(78, 50, 28), rgb(42, 26, 14))},
-        {p + "layer_nextround_leder", 400, 60, panel(rgb(150, 95, 45), rgb(95, 55, 20))},
+        {p + "layer_nextround_leder", 400, 60, leatherStrap},
         {p + "layer_nextround_button2", 460, 72, button("")},
     };
+    const std::pair<engine::Color, engine::Color> materials[] = {
+        {wood, deepWood}, {rgb(225, 230, 240), rgb(130, 140, 160)}, {rgb(255, 220, 90), rgb(200, 140, 20)}};
     for (int round = 1; round <= 3; ++round) {
-        list.push_back({p + "layer_nextround_treasure_" + std::to_string(round), 220, 180,
-                        icon(wood, deepWood, std::string(static_cast<std::size_t>(round), '$'))});
+        const auto& [light, dark] = materials[round - 1];
+        list.push_back({p + "layer_nextround_treasure_" + std::to_string(round), 220, 180, roundChest(light, dark)});
     }
     for (const char* die : {"dice1-", "dice2-"}) {
         for (int pips = 1; pips <= 6; ++pips) list.push_back({p + "dices/" + die + std::to_string(pips), 80, 80, dieFace(pips)});

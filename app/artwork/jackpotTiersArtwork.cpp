@@ -125,15 +125,17 @@ std::vector<Picture> winnersPictures() {
         {folder + "expanded_tab", 600, 296, gradientPlate(rgb(60, 24, 100, 0.95), rgb(30, 10, 60, 0.95), kGold, 0.06)},
         {folder + "separator_primary", 580, 6, line(rgb(255, 215, 140, 0.9))},
         {folder + "separator_secondary", 540, 4, line(rgb(255, 255, 255, 0.35))},
-        {folder + "yellowbar", 600, 60, gradientPlate(rgb(255, 220, 90), rgb(220, 150, 20), rgb(255, 245, 200), 0.2)},
-        {folder + "button", 200, 50, gradientPlate(rgb(110, 210, 90), rgb(30, 130, 40), kWhite, 0.45)},
+        // As wide as the panel: the latest winner's avatar at its left and the
+        // show-more button at its right end both stand on it.
+        {folder + "yellowbar", 720, 60, gradientPlate(rgb(255, 220, 90), rgb(220, 150, 20), rgb(255, 245, 200), 0.2)},
+        {folder + "button", 140, 50, gradientPlate(rgb(110, 210, 90), rgb(30, 130, 40), kWhite, 0.45)},
     };
     // The ordinary and the joker look share the panel's shape: 200 units
     // high, so that the view, 25 units below the screen's centre, keeps the
     // game's icon on its top edge and the winners' bar on its bottom edge
     // within the screen.
-    list.push_back({"jackpotbet/info/mainui", 640, 400, gradientPlate(rgb(110, 50, 170), rgb(40, 14, 80), kGold, 0.06)});
-    list.push_back({"jackpotbet-joker/info/mainui", 640, 400, gradientPlate(rgb(60, 150, 80), rgb(20, 60, 30), kGold, 0.06)});
+    list.push_back({"jackpotbet/info/mainui", 720, 400, gradientPlate(rgb(110, 50, 170), rgb(40, 14, 80), kGold, 0.06)});
+    list.push_back({"jackpotbet-joker/info/mainui", 720, 400, gradientPlate(rgb(60, 150, 80), rgb(20, 60, 30), kGold, 0.06)});
     return list;
 }
 

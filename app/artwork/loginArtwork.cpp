@@ -134,7 +134,8 @@ void registrationField(Group& g, double w, double h) {
 // A round bonus badge under the registration's numbers.
 void bonusBadge(Group& g, double w, double h) {
     auto d = engine::Circle::create(&g, w / 2, h / 2, w / 2 - 3);
-    d->setFill(engine::RadialGradient{rgb(255, 110, 200), rgb(170, 20, 130)});
+    // Deep purple, so the pink bonus texts drawn on it keep their contrast.
+    d->setFill(engine::RadialGradient{rgb(95, 30, 120), rgb(45, 10, 70)});
     d->setStroke(kWhite, 3);
 }
 

@@ -159,8 +159,10 @@ void BoosterShopOverlay::addRow(const json& item, double y, double width) {
                                              .x = -20,
                                              .y = 12,
                                              .shadowColor = "000000",
-                                             .maxWidth = 156.0,
-                                             .maxHeight = 50.0});
+                                             .maxHeight = 50.0,
+                                             // Wrapped in its box: a long description on one line
+                                             // would run under the mode's icon at the row's left.
+                                             .maxAreaWidth = 156.0});
     if (auto icon = boostershop::listIcon(item)) {
         auto image = kit::_newImg(row, icon->image);
         image->setScale(icon->scale, icon->scale);

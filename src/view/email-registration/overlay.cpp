@@ -94,13 +94,19 @@ void EmailRegistrationOverlay::init(const OverlayParams& params) {
     // The bonus badge at the button's left end.
     const std::string bonusColour = themeHex("regBonusChipTextColor", "ffffff");
     auto badge = engine::Group::create();
-    kit::_newImg(badge, "login/login_cta_badge");
+    auto disc = kit::_newImg(badge, "login/login_cta_badge");
+    // A large bonus ("+1.000.000") is shrunk into the disc rather than spilling over its rim.
+    const double room = disc->width() * 0.68;
     bonusText_ = kit::Utils::createDropShadowText(
-        {.text = "+" + kit::Utils::formatNumber(bonusChips()), .size = 12, .font = FNT->bold(), .y = -6}, "ffffff");
+        {.text = "+" + kit::Utils::formatNumber(bonusChips()), .size = 12, .font = FNT->bold(), .y = -6,
+         .maxWidth = room},
+        "ffffff");
     bonusText_->field()->setFill(kit::Utils::toPaint(kit::ColorSpec(bonusColour)));
     badge->insert(bonusText_->group());
     auto chipsLabel = kit::Utils::createDropShadowText(
-        {.text = kit::S_("login.new_registration_bonus_chips"), .size = 10, .font = FNT->bold(), .y = 7}, "ffffff");
+        {.text = kit::S_("login.new_registration_bonus_chips"), .size = 10, .font = FNT->bold(), .y = 7,
+         .maxWidth = room},
+        "ffffff");
     chipsLabel->field()->setFill(kit::Utils::toPaint(kit::ColorSpec(bonusColour)));
     badge->insert(chipsLabel->group());
     const double buttonHalf = std::max(mainButton().view->width(), 120.0) / 2;

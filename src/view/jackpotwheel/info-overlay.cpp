@@ -128,7 +128,7 @@ void JackpotInfoOverlay::addBar() {
 
     auto bar = kit::_newGrp();
     bar->setY(bottom - 15);
-    kit::_newImg(bar, "jackpotbet/info/yellowbar");
+    auto barImage = kit::_newImg(bar, "jackpotbet/info/yellowbar");
     addToContent(bar);
     if (!scores.empty()) {
         json first = scores[0];
@@ -138,8 +138,9 @@ void JackpotInfoOverlay::addBar() {
         addToDestroy(barRow_);
         auto button = kit::_newGrp(bar);
         button->setName("jackpotwheel.info.show_more");
-        button->setX(150);
-        kit::_newImg(button, "jackpotbet/info/button");
+        auto face = kit::_newImg(button, "jackpotbet/info/button");
+        // Inside the bar's right end, not hanging over the panel's edge.
+        button->setX(barImage->width() / 2 - face->width() / 2 - 5);
         kit::TextOption o{.text = kit::S_("jackpotbetlayer.show_more"), .size = 10, .font = UiManager::getBoldFont(),
                           .width = 60};
         button->insert(kit::Utils::createBorderTextOption(o, "FFFFFF", "000000")->group());

@@ -19,6 +19,7 @@ namespace leaguev2 {
 namespace {
 
 constexpr double kFrameSize = 46;  // the 40-unit picture and its ring
+constexpr double kPictureSize = 40, kMaskedSize = 70;
 
 constexpr const char* kRankRowContext = "league ranking row";
 
@@ -51,10 +52,13 @@ std::shared_ptr<engine::Group> rankRow(const nlohmann::json& user, const Columns
     if (own) kit::_newImg(row, "leaguev2/rank_bg");
     rowText(*row, kit::Utils::formatNumber(held(user, "rank", engine::json::range::kCount)), 12, columns.rank, 0);
 
+    // The round mask at half scale spans 70 units: the picture is loaded at that
+    // size, masked, and only then shrunk to its 40 units, so its corners are cut.
     auto avatar = kit::RemoteSourceImage::create(
-        {.url = avatarUrl(user), .placeholder = "common/friends_facebook", .width = 40, .height = 40});
+        {.url = avatarUrl(user), .placeholder = "common/friends_facebook", .width = kMaskedSize, .height = kMaskedSize});
     auto picture = avatar->getDisplayGroup();
     if (engine::setMask(*picture, "assets/masks/player_img_mask.png")) engine::setMaskScale(*picture, 0.5, 0.5);
+    picture->setScale(kPictureSize / kMaskedSize, kPictureSize / kMaskedSize);
     auto framed = kit::_newGrp(row);
     framed->insert(picture);
     // The ring hugs the picture, whatever the frame art's own size, so the
