@@ -19,12 +19,24 @@ Paint plate(engine::Color top, engine::Color bottom, const std::string& text = {
 }
 Paint cross() { return wordedDisc(rgb(230, 60, 60), rgb(140, 20, 20), "X"); }
 
-// A horse seen from the side, facing right, filling the box at (x, y).
+// A horse seen from the side, facing right, filling the box at (x, y): body,
+// raised neck with a dark mane, a head with ear, eye and nostril, a hanging
+// tail and four legs with hooves.
 void horse(engine::Group& g, double x, double y, double w, double h, engine::Color coat) {
-    for (const double at : {0.3, 0.4, 0.62, 0.72}) box(g, x + w * at, y + h * 0.8, w * 0.06, h * 0.4, coat);
+    const engine::Color dark = rgb(60, 35, 15);
+    const auto at = [&](double px, double py) { return engine::Point{x + w * px, y + h * py}; };
+    polygon(g, {at(0.22, 0.42), at(0.06, 0.72), at(0.11, 0.8), at(0.27, 0.5)})->setFill(dark);
+    for (const double lx : {0.3, 0.4, 0.62, 0.72}) {
+        box(g, x + w * lx, y + h * 0.78, w * 0.06, h * 0.4, coat);
+        box(g, x + w * lx, y + h * 0.97, w * 0.07, h * 0.06, dark);
+    }
     engine::Ellipse::create(&g, x + w * 0.5, y + h * 0.55, w * 0.6, h * 0.34)->setFill(coat);
-    polygon(g, {{x + w * 0.7, y + h * 0.5}, {x + w * 0.9, y + h * 0.1}, {x + w, y + h * 0.22}, {x + w * 0.8, y + h * 0.62}})
-        ->setFill(coat);
+    polygon(g, {at(0.66, 0.45), at(0.78, 0.14), at(0.88, 0.2), at(0.8, 0.6)})->setFill(coat);
+    polygon(g, {at(0.66, 0.45), at(0.78, 0.14), at(0.74, 0.12), at(0.62, 0.42)})->setFill(dark);
+    polygon(g, {at(0.76, 0.1), at(0.87, 0.07), at(1.0, 0.3), at(0.94, 0.38), at(0.82, 0.28)})->setFill(coat);
+    polygon(g, {at(0.77, 0.1), at(0.8, -0.02), at(0.83, 0.08)})->setFill(coat);
+    engine::Circle::create(&g, x + w * 0.85, y + h * 0.16, h * 0.03)->setFill(dark);
+    engine::Circle::create(&g, x + w * 0.96, y + h * 0.31, h * 0.025)->setFill(dark);
 }
 
 // The derby page's information: a race horse at the left, the words between

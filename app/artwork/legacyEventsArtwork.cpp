@@ -1,5 +1,6 @@
 #include "app/artwork/legacyEventsArtwork.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,44 @@
 #include "engine/display/Shapes.h"
 
 namespace artwork {
+
+namespace {
+
+// A thermometer standing on its bulb, its red column at two thirds: the
+// temperature lottery's mark, read alike in every language.
+void thermometerMark(engine::Group& g, double x, double top, double bottom) {
+    const double tall = bottom - top, tube = tall * 0.16, bulb = tall * 0.17;
+    engine::RoundedRect::create(&g, x, top + (tall - bulb) / 2, tube, tall - bulb, tube / 2)->setFill(kWhite);
+    engine::Circle::create(&g, x, bottom - bulb, bulb)->setFill(kWhite);
+    const double column = (tall - bulb) * 0.62;
+    box(g, x, bottom - bulb - column / 2, tube * 0.45, column, rgb(220, 30, 40));
+    engine::Circle::create(&g, x, bottom - bulb, bulb * 0.72)->setFill(rgb(220, 30, 40));
+}
+
+// A sun: a gold disc in a ring of rays.
+void sunMark(engine::Group& g, double x, double y, double r) {
+    for (int i = 0; i < 8; ++i) {
+        const double a = i * 3.14159265358979 / 4, c = std::cos(a), s = std::sin(a);
+        polygon(g, {{x + c * r * 1.7, y + s * r * 1.7}, {x - s * r * 0.3 + c * r, y + c * r * 0.3 + s * r},
+                    {x + s * r * 0.3 + c * r, y - c * r * 0.3 + s * r}})
+            ->setFill(kGold);
+    }
+    engine::Circle::create(&g, x, y, r)->setFill(kGold);
+}
+
+// A lottery ticket: a cream plate with a gold rim, the perforated stub on its
+// left and a red number ball.
+void ticketMark(engine::Group& g, double x, double y, double w, double h) {
+    auto t = engine::RoundedRect::create(&g, x, y, w, h, h * 0.15);
+    t->setFill(rgb(255, 240, 200));
+    t->setStroke(kGold, 1.5);
+    const double stub = x - w * 0.22;
+    for (int i = 0; i < 4; ++i) box(g, stub, y - h * 0.33 + i * h * 0.22, 1.2, h * 0.12, rgb(150, 110, 60));
+    engine::Circle::create(&g, x + w * 0.14, y, h * 0.3)->setFill(rgb(220, 30, 40));
+    letter(g, "7", x + w * 0.14, y, h * 0.42, kWhite);
+}
+
+}  // namespace
 
 bool drawLegacyEventsMasks(const std::filesystem::path& root) {
     bool ok = drawAll(root / "assets" / "masks" / "unlockGame", {{"bgmask", 1000, 640, maskBox(0, 0.06)}});
@@ -126,8 +165,15 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
     }
     // The temperature lottery's info layer (the thermometer scenario's help record).
     ok &= drawAll(contentFolder / "events2" / "thermometer-help",
+                  // Thermometer, degrees and sun instead of a word: the picture
+                  // serves every language.
                   {{"info_splash", 560, 150,
-                    wordedOn(bannerPlate(rgb(40, 150, 190), rgb(10, 60, 100)), "TEMPERATURE", kWhite, 0.3)},
+                    [](engine::Group& g, double w, double h) {
+                        bannerPlate(rgb(40, 150, 190), rgb(10, 60, 100))(g, w, h);
+                        thermometerMark(g, w * 0.2, h * 0.15, h * 0.85);
+                        fitWidth(*letter(g, "30\u00b0", w / 2, h / 2, h * 0.45, kWhite), w * 0.4);
+                        sunMark(g, w * 0.8, h / 2, h * 0.18);
+                    }},
                    {"info_button", 160, 44,
                     wordedOn(gradientPlate(rgb(120, 220, 60), rgb(40, 140, 20), kWhite, 0.4), "GO", kWhite, 0.5)}});
     // The top, deal, small and splash teasers of the legacy-events scenario;
@@ -186,9 +232,16 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                    {"small_single_bg", 160, 38,
                     [](engine::Group& g, double w, double h) {
                         bannerPlate(rgb(40, 150, 190), rgb(10, 60, 100))(g, w, h);
-                        letter(g, "LOTTERY", w * 0.28, h / 2, h * 0.3, kWhite);
+                        thermometerMark(g, w * 0.1, h * 0.18, h * 0.82);
+                        ticketMark(g, w * 0.3, h / 2, h * 1.3, h * 0.6);
                     }},
-                   {"small_dual_bg", 160, 38, topPlate("TEMPERATURE", rgb(230, 120, 40), rgb(120, 50, 10))}});
+                   {"small_dual_bg", 160, 38,
+                    [](engine::Group& g, double w, double h) {
+                        bannerPlate(rgb(230, 120, 40), rgb(120, 50, 10))(g, w, h);
+                        thermometerMark(g, w * 0.3, h * 0.15, h * 0.85);
+                        letter(g, "\u00b0", w * 0.42, h * 0.42, h * 0.5, kWhite);
+                        sunMark(g, w * 0.66, h / 2, h * 0.2);
+                    }}});
     ok &= drawAll(contentFolder / "events2" / "legacy-rapid",
                   // The name right of centre: the spin-point count stands on the left.
                   {{"topteaser_bg", 75, 42, [](engine::Group& g, double w, double h) {

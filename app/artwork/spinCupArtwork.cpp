@@ -168,10 +168,21 @@ bool drawSpinCupContent(const std::filesystem::path& contentFolder) {
     return drawAll(help, {
         {"bg", 1136, 640, plate(kNight, kDeepNight, 0.02)},
         {"close_btn", 56, 56, word(rgb(230, 60, 60), rgb(140, 20, 20), "X")},
-        {"event_display", 220, 400, word(kNight, kDeepNight, "Leaderboard")},
+        // The game's panel in small: the help centres it 3 below the middle,
+        // so it stays within the 320-unit screen (the text plate lies over it).
+        {"event_display", 160, 296, [](engine::Group& g, double w, double h) {
+             plate(kNight, kDeepNight)(g, w, h);
+             for (int i = 0; i < 6; ++i) {
+                 const double y = h * 0.2 + i * h * 0.12;
+                 auto row = engine::RoundedRect::create(&g, w / 2, y, w * 0.8, h * 0.09, h * 0.03);
+                 row->setFill(rgb(60, 20, 90));
+                 row->setStroke(i < 3 ? kGold : kMagenta, 1.5);
+             }
+         }},
         {"event_text_en", 420, 200, wordedOn(plate(kDeepNight, kDeepNight), "Spin to collect the most points", kWhite, 0.1)},
         {"event_text_de", 420, 200, wordedOn(plate(kDeepNight, kDeepNight), "Sammle beim Drehen die meisten Punkte", kWhite, 0.1)},
-        {"logo", 240, 90, word(kMagenta, kNight, "SPIN CUP")},
+        // 120 above the middle: 76 high, its top stays on the screen.
+        {"logo", 240, 76, word(kMagenta, kNight, "SPIN CUP")},
     });
 }
 

@@ -1,5 +1,7 @@
 #include "src/view/transaction-iban/components/sendConfirmTransActionView.h"
 
+#include <algorithm>
+
 #include "engine/display/Group.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/localizationManager.h"
@@ -13,6 +15,8 @@ namespace sendConfirmTransActionView {
 
 namespace {
 constexpr double kTextY = -22, kCloseY = 42;
+// Room kept clear between the message and the panel's top edge or the button.
+constexpr double kTextMargin = 8;
 
 const char* resultText(std::optional<int> errorId) {
     if (!errorId) return "transaction_payout.complete_text";
@@ -56,6 +60,11 @@ void Step::build() {
     close_->getView()->setName("cashout.close");
     close_->getView()->setY(kCloseY);
     view_->insert(close_->getView());
+    // A long message (the unknown outcome's five lines) is shrunk into the room
+    // above the button instead of running onto the panel's edge and the button.
+    const double above = kTextY - (-background->height() / 2 + kTextMargin);
+    const double below = (kCloseY - close_->getView()->height() / 2 - kTextMargin) - kTextY;
+    if (above > 0 && below > 0) kit::Utils::scaleTextHeight(*text_, 2 * std::min(above, below));
 }
 
 void Step::destroy() {

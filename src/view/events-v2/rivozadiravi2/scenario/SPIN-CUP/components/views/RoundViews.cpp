@@ -185,7 +185,11 @@ RoundEndView::RoundEndView(const std::shared_ptr<TweenGroup>& tweenGroup, const 
     result->setY(kResultY);
     applyPanelMask(*result);
     addResult(*result);
-    addShopButton(*content_, spincup::text("to_shop"), kShopY);
+    // The trophies plate is wider than the panel: like the waiting views'
+    // plate it is cut at the panel's edges instead of sticking out.
+    auto shop = kit::_newGrp(content_);
+    applyPanelMask(*shop);
+    addShopButton(*shop, spincup::text("to_shop"), kShopY);
     spincup::fadeInLogo(logo);
 }
 
