@@ -201,7 +201,7 @@ bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::
         {"ticket_slot", theme == "halloween19" ? 136 : 150, 30, plate(rgb(90, 80, 110), rgb(60, 50, 80))},
         {"ticket_active_small", 150, 30, plate(c.ticket, c.deepTicket)},
         {"ticket_active_small_win", 150, 30, plate(rgb(250, 220, 90), rgb(200, 150, 30))},
-        {"btn_fullscreen", 20, 20, plate(rgb(60, 60, 70), rgb(20, 20, 30), "[ ]")},
+        {"btn_fullscreen", 20, 20, fullScreenSwitch},
     };
     // xmas18 has its plate and star already.
     std::vector<Picture> top;
