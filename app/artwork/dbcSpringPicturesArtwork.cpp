@@ -441,9 +441,12 @@ std::vector<Picture> plusPictures() {
             at("layer_plus_buy/bg_second_reward", 420, 90, panel()),
             at("layer_plus_buy/icon_plus", 44, 44, word(disc(rgb(240, 110, 160), rgb(170, 30, 90), kGold), "+", 0.6)),
             at("layer_plus_buy/img_cookiebox", 70, 60, cookieBox),
+            // A ribbon run behind the extra box: only its notched tails show
+            // beside the box, so they read as a ribbon's ends, not as stray plates.
             at("layer_plus_buy/img_plus_stream", 440, 30, [](Group& g, double w, double h) {
-                box(g, w / 2, h / 2, w, h * 0.5,
-                    engine::LinearGradient{rgb(240, 110, 160, 0.1), rgb(240, 110, 160, 0.8), engine::GradientDirection::Right});
+                const double notch = h * 0.4;
+                polygon(g, {{0, h * 0.2}, {w, h * 0.2}, {w - notch, h * 0.5}, {w, h * 0.8}, {0, h * 0.8}, {notch, h * 0.5}})
+                    ->setFill(engine::LinearGradient{rgb(240, 110, 160), rgb(170, 30, 90)});
             })};
 }
 
