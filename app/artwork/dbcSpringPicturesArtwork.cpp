@@ -510,8 +510,12 @@ std::vector<Picture> layers() {
 // The donation teaser's board with the titles of its donator cards.
 std::vector<Picture> donationTeaser() {
     std::vector<Picture> pictures = {
+        // The avatar's frame: a ring round a dark hollow, so a card without
+        // a donator shows an empty frame rather than a blank disc.
         at("donation/teaser/board", 150, 110, with(woodPanel, [](Group& g, double w, double h) {
-               engine::Circle::create(&g, w / 2, h * 0.55, h * 0.2)->setFill(kBlossom);
+               auto frame = engine::Circle::create(&g, w / 2, h * 0.55, h * 0.2);
+               frame->setFill(kDeepWood);
+               frame->setStroke(kBlossom, h * 0.04);
            })),
     };
     const std::vector<std::pair<std::string, std::pair<std::string, std::string>>> titles = {
