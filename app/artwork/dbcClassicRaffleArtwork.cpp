@@ -126,6 +126,18 @@ Paint footFade(engine::Color deep) {
     };
 }
 
+// The first Christmas edition writes its six drawn numbers in black 60
+// units below the winners' box top: a pale strip there carries them.
+Paint numberStrip(Paint base) {
+    return [base](engine::Group& g, double w, double h) {
+        base(g, w, h);
+        const double unit = h / 236;
+        auto strip = engine::RoundedRect::create(&g, w / 2, 60 * unit, 128 * unit, 18 * unit, 9 * unit);
+        strip->setFill(engine::LinearGradient{rgb(250, 245, 230), rgb(225, 215, 195)});
+        strip->setStroke(kGold, unit);
+    };
+}
+
 }  // namespace
 
 bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::string& theme) {
@@ -134,7 +146,7 @@ bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::
     std::vector<Picture> main = {
         {"bg_lottery", 220, 236, plate(c.box, c.deepBox)},
         {"bg_lottery_bottom", 180, 20, footFade(c.deepBox)},
-        {"bg_winner", 190, 236, plate(c.box, c.deepBox)},
+        {"bg_winner", 190, 236, theme == "xmas18" ? numberStrip(plate(c.box, c.deepBox)) : plate(c.box, c.deepBox)},
         {"bg_winner_bottom", 156, 20, footFade(c.deepBox)},
         {"ticket_active", 170, 36, plate(c.ticket, c.deepTicket)},
         {"ticket_active_win", 170, 36, plate(rgb(250, 220, 90), rgb(200, 150, 30))},
