@@ -36,9 +36,12 @@ void outlinedWord(Group& g, const std::string& text, double x, double y, double 
 
 Paint disc(engine::Color top, engine::Color bottom, engine::Color rim) {
     return [=](Group& g, double w, double h) {
-        auto c = engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2 - 3);
+        // The rim is stroked on the circle's edge: half of it lies outside,
+        // so the circle shrinks by that much to keep the rim inside the picture.
+        const double rimWidth = std::max(2.0, w * 0.05);
+        auto c = engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2 - rimWidth / 2 - 1);
         c->setFill(engine::LinearGradient{top, bottom});
-        c->setStroke(rim, std::max(2.0, w * 0.05));
+        c->setStroke(rim, rimWidth);
     };
 }
 
