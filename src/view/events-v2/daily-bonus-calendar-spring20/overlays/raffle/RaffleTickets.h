@@ -167,6 +167,7 @@ public:
 
     const std::shared_ptr<engine::Group>& view() const { return view_; }
     const std::shared_ptr<engine::Group>& buyButton() const { return buyButton_; }
+    const std::shared_ptr<engine::widgets::ScrollView>& list() const { return list_; }
     const std::vector<std::shared_ptr<RaffleTicketComponent>>& slots() const;
 
 private:
