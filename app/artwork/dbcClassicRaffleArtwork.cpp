@@ -173,10 +173,11 @@ bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::
         {"step1_bg", 150, 190, plate(c.box, c.deepBox)},
         {"step2_bg", 150, 190, plate(c.box, c.deepBox)},
         {"step3_bg", 150, 190, plate(c.box, c.deepBox)},
-        // The foreground pictures rise from the bottom edge to just below the headline.
+        // The foreground pictures rise from the bottom edge to just below the
+        // headline; dark enough that the pale pink texts on them read.
         {"fg_raffle", 300, 260, starForTicket(rgb(90, 50, 130), rgb(50, 25, 80))},
-        {"fg_raffle_prize", 200, 260, stepPrize(rgb(240, 120, 30), rgb(170, 60, 10), false)},
-        {"fg_raffle_chips", 200, 260, stepPrize(rgb(240, 200, 60), rgb(170, 120, 10), true)},
+        {"fg_raffle_prize", 200, 260, stepPrize(rgb(150, 60, 20), rgb(80, 25, 10), false)},
+        {"fg_raffle_chips", 200, 260, stepPrize(rgb(130, 85, 25), rgb(70, 40, 10), true)},
     };
     for (const std::string locale : {"de", "en"}) {
         intro.push_back({"headline-" + locale, 300, 55,
