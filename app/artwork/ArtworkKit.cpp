@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <tuple>
+#include <vector>
 
 #include "engine/render/Picture.h"
 #include "engine/render/PictureIo.h"
@@ -189,6 +191,15 @@ Paint bubbleSpray() {
                 ->setFill(engine::Color{1, 1, 1, 0.7});
         }
     };
+}
+
+void fullScreenSwitch(engine::Group& g, double w, double h) {
+    gradientPlate(rgb(40, 40, 60, 0.8), rgb(20, 20, 30, 0.8), kWhite, 0.25)(g, w, h);
+    const double a = w * 0.25, b = w * 0.4;
+    for (const auto& [x, y, dx, dy] : std::vector<std::tuple<double, double, double, double>>{
+             {a, a, 1, 1}, {w - a, a, -1, 1}, {a, h - a, 1, -1}, {w - a, h - a, -1, -1}}) {
+        strokes(g, {{x, y + dy * (b - a)}, {x, y}, {x + dx * (b - a), y}}, kWhite, w * 0.08);
+    }
 }
 
 }  // namespace artwork

@@ -103,4 +103,8 @@ Paint maskBox(double inset = 0, double cornerShare = 0.1);
 // (x, y) of the picture: the bar's empty part reads as empty, not as gone.
 Paint withGroove(Paint base, double x, double y, double w, double h);
 
+// Four arrow corners on a dark plate: the switch between a stream's box and
+// the whole screen.
+void fullScreenSwitch(engine::Group& g, double w, double h);
+
 }  // namespace artwork

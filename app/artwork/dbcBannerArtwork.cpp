@@ -39,6 +39,23 @@ bool drawDbcBannerContent(const std::filesystem::path& contentFolder) {
     return ok;
 }
 
+// A plate with a ticket's fields, four by three, across its middle.
+Paint withTicketFields(Paint base) {
+    return [base](engine::Group& g, double w, double h) {
+        base(g, w, h);
+        const double field = w * 0.17, gap = w * 0.04;
+        const double left = (w - 4 * field - 3 * gap) / 2, top = h * 0.36;
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 4; ++column) {
+                auto box = engine::RoundedRect::create(&g, left + field / 2 + column * (field + gap),
+                                                       top + field / 2 + row * (field + gap), field, field, field * 0.2);
+                box->setFill(rgb(250, 245, 230));
+                box->setStroke(kGold, 1);
+            }
+        }
+    };
+}
+
 // The older editions' live-draw banner and their picture teasers (those
 // without a teaser class of their own), with and without the chips part.
 bool drawDbcEditionTeasers(const std::filesystem::path& events) {
@@ -73,9 +90,14 @@ bool drawDbcEditionTeasers(const std::filesystem::path& events) {
                 // The new-door cell writes today's date across its middle, so
                 // its word keeps to the top.
                 const bool dated = suffix == "-calendar-newdoor";
+                // The xmas18 raffle cell's pen crosses fields in its middle:
+                // there it shows a ticket's fields, its word above them.
+                const bool sheet = e.slug == "xmas18" && suffix == "-raffle";
                 ok &= drawAll(events / (base + suffix),
                               {{"lobbyteaser_" + locale, 109, 200,
-                                dated ? wordedOnTop(plate, word, kWhite) : wordedOn(plate, word, kWhite, 0.3)}});
+                                sheet   ? wordedOnTop(withTicketFields(plate), word, kWhite)
+                                : dated ? wordedOnTop(plate, word, kWhite)
+                                        : wordedOn(plate, word, kWhite, 0.3)}});
             }
         }
     }

@@ -110,7 +110,7 @@ bool drawWelcomeFolder(const std::filesystem::path& folder, engine::Color top, e
 bool drawCalendarCardContent(const std::filesystem::path& contentFolder) {
     const auto events = contentFolder / "events";
     const engine::Color frost = rgb(70, 130, 200), night = rgb(20, 40, 110);
-    bool ok = drawCardFolder(events / "dbc-spring20" / "ingame", kMeadow, kLeaf, "Calendar");
+    bool ok = drawCardFolder(events / "dbc-spring20" / "ingame", kMeadow, kLeaf, "Frühling");
     ok &= drawCardFolder(events / "xmas19" / "ingame", frost, night, "Winter");
     ok &= drawWelcomeFolder(events / "xmas19" / "infolayer", frost, night);
     // The first Christmas calendar's and the summer calendar's welcome layers.

@@ -126,6 +126,18 @@ Paint footFade(engine::Color deep) {
     };
 }
 
+// The first Christmas edition writes its six drawn numbers in black 60
+// units below the winners' box top: a pale strip there carries them.
+Paint numberStrip(Paint base) {
+    return [base](engine::Group& g, double w, double h) {
+        base(g, w, h);
+        const double unit = h / 236;
+        auto strip = engine::RoundedRect::create(&g, w / 2, 60 * unit, 128 * unit, 18 * unit, 9 * unit);
+        strip->setFill(engine::LinearGradient{rgb(250, 245, 230), rgb(225, 215, 195)});
+        strip->setStroke(kGold, unit);
+    };
+}
+
 }  // namespace
 
 bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::string& theme) {
@@ -134,7 +146,7 @@ bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::
     std::vector<Picture> main = {
         {"bg_lottery", 220, 236, plate(c.box, c.deepBox)},
         {"bg_lottery_bottom", 180, 20, footFade(c.deepBox)},
-        {"bg_winner", 190, 236, plate(c.box, c.deepBox)},
+        {"bg_winner", 190, 236, theme == "xmas18" ? numberStrip(plate(c.box, c.deepBox)) : plate(c.box, c.deepBox)},
         {"bg_winner_bottom", 156, 20, footFade(c.deepBox)},
         {"ticket_active", 170, 36, plate(c.ticket, c.deepTicket)},
         {"ticket_active_win", 170, 36, plate(rgb(250, 220, 90), rgb(200, 150, 30))},
@@ -161,10 +173,11 @@ bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::
         {"step1_bg", 150, 190, plate(c.box, c.deepBox)},
         {"step2_bg", 150, 190, plate(c.box, c.deepBox)},
         {"step3_bg", 150, 190, plate(c.box, c.deepBox)},
-        // The foreground pictures rise from the bottom edge to just below the headline.
+        // The foreground pictures rise from the bottom edge to just below the
+        // headline; dark enough that the pale pink texts on them read.
         {"fg_raffle", 300, 260, starForTicket(rgb(90, 50, 130), rgb(50, 25, 80))},
-        {"fg_raffle_prize", 200, 260, stepPrize(rgb(240, 120, 30), rgb(170, 60, 10), false)},
-        {"fg_raffle_chips", 200, 260, stepPrize(rgb(240, 200, 60), rgb(170, 120, 10), true)},
+        {"fg_raffle_prize", 200, 260, stepPrize(rgb(150, 60, 20), rgb(80, 25, 10), false)},
+        {"fg_raffle_chips", 200, 260, stepPrize(rgb(130, 85, 25), rgb(70, 40, 10), true)},
     };
     for (const std::string locale : {"de", "en"}) {
         intro.push_back({"headline-" + locale, 300, 55,
@@ -201,7 +214,7 @@ bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::
         {"ticket_slot", theme == "halloween19" ? 136 : 150, 30, plate(rgb(90, 80, 110), rgb(60, 50, 80))},
         {"ticket_active_small", 150, 30, plate(c.ticket, c.deepTicket)},
         {"ticket_active_small_win", 150, 30, plate(rgb(250, 220, 90), rgb(200, 150, 30))},
-        {"btn_fullscreen", 20, 20, plate(rgb(60, 60, 70), rgb(20, 20, 30), "[ ]")},
+        {"btn_fullscreen", 20, 20, fullScreenSwitch},
     };
     // xmas18 has its plate and star already.
     std::vector<Picture> top;

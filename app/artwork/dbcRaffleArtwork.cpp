@@ -55,16 +55,6 @@ Paint playButton(std::string word) {
     };
 }
 
-// Four arrow corners: the full-screen switch.
-void fullScreen(Group& g, double w, double h) {
-    gradientPlate(rgb(40, 40, 60, 0.8), rgb(20, 20, 30, 0.8), kWhite, 0.25)(g, w, h);
-    const double a = w * 0.25, b = w * 0.4;
-    for (const auto& [x, y, dx, dy] : std::vector<std::tuple<double, double, double, double>>{
-             {a, a, 1, 1}, {w - a, a, -1, 1}, {a, h - a, 1, -1}, {w - a, h - a, -1, -1}}) {
-        strokes(g, {{x, y + dy * (b - a)}, {x, y}, {x + dx * (b - a), y}}, kWhite, 2 * kDensity);
-    }
-}
-
 std::vector<Picture> mainPictures() {
     return {
         // The date strip's badges: side by side in a strip 66 high and 300
@@ -97,7 +87,7 @@ std::vector<Picture> mainPictures() {
         {"lottery_main/bg_winner_numbers_bg", 120, 30, gradientPlate(rgb(20, 10, 30, 0.7), rgb(20, 10, 30, 0.5), kGold, 0.4)},
         {"lottery_main/bg_avatar", 24, 24, disc(kPlum, kDeepPlum, "", 0.48)},
         {"lottery_main/btn_video", 100, 28, playButton("")},
-        {"lottery_video_raffle/btn_fullscreen", 26, 26, fullScreen},
+        {"lottery_video_raffle/btn_fullscreen", 26, 26, fullScreenSwitch},
         {"livestream_participation/bg", 150, 76, gradientPlate(rgb(70, 30, 100, 0.9), rgb(35, 12, 55, 0.9), kGold, 0.2)},
     };
 }

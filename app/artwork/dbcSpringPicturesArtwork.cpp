@@ -36,9 +36,12 @@ void outlinedWord(Group& g, const std::string& text, double x, double y, double 
 
 Paint disc(engine::Color top, engine::Color bottom, engine::Color rim) {
     return [=](Group& g, double w, double h) {
-        auto c = engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2 - 3);
+        // The rim is stroked on the circle's edge: half of it lies outside,
+        // so the circle shrinks by that much to keep the rim inside the picture.
+        const double rimWidth = std::max(2.0, w * 0.05);
+        auto c = engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2 - rimWidth / 2 - 1);
         c->setFill(engine::LinearGradient{top, bottom});
-        c->setStroke(rim, std::max(2.0, w * 0.05));
+        c->setStroke(rim, rimWidth);
     };
 }
 
@@ -441,9 +444,12 @@ std::vector<Picture> plusPictures() {
             at("layer_plus_buy/bg_second_reward", 420, 90, panel()),
             at("layer_plus_buy/icon_plus", 44, 44, word(disc(rgb(240, 110, 160), rgb(170, 30, 90), kGold), "+", 0.6)),
             at("layer_plus_buy/img_cookiebox", 70, 60, cookieBox),
+            // A ribbon run behind the extra box: only its notched tails show
+            // beside the box, so they read as a ribbon's ends, not as stray plates.
             at("layer_plus_buy/img_plus_stream", 440, 30, [](Group& g, double w, double h) {
-                box(g, w / 2, h / 2, w, h * 0.5,
-                    engine::LinearGradient{rgb(240, 110, 160, 0.1), rgb(240, 110, 160, 0.8), engine::GradientDirection::Right});
+                const double notch = h * 0.4;
+                polygon(g, {{0, h * 0.2}, {w, h * 0.2}, {w - notch, h * 0.5}, {w, h * 0.8}, {0, h * 0.8}, {notch, h * 0.5}})
+                    ->setFill(engine::LinearGradient{rgb(240, 110, 160), rgb(170, 30, 90)});
             })};
 }
 
@@ -507,8 +513,12 @@ std::vector<Picture> layers() {
 // The donation teaser's board with the titles of its donator cards.
 std::vector<Picture> donationTeaser() {
     std::vector<Picture> pictures = {
+        // The avatar's frame: a ring round a dark hollow, so a card without
+        // a donator shows an empty frame rather than a blank disc.
         at("donation/teaser/board", 150, 110, with(woodPanel, [](Group& g, double w, double h) {
-               engine::Circle::create(&g, w / 2, h * 0.55, h * 0.2)->setFill(kBlossom);
+               auto frame = engine::Circle::create(&g, w / 2, h * 0.55, h * 0.2);
+               frame->setFill(kDeepWood);
+               frame->setStroke(kBlossom, h * 0.04);
            })),
     };
     const std::vector<std::pair<std::string, std::pair<std::string, std::string>>> titles = {

@@ -64,6 +64,25 @@ Paint tile(const std::string& digit, engine::Color face) {
     };
 }
 
+// The FAQ list's bottom fader: clear at the top, the panel's own colour at
+// its foot, cut to the rounded corners of the 620 x 600 panel it lies on
+// (centred, bottom edges together), inside the panel's rim.
+Paint bottomFade(engine::Color deep) {
+    return [deep](Group& g, double w, double h) {
+        constexpr double kPanelWidth = 620, kRim = 3 + 4, kRadius = 600 * 0.3 - 4;
+        constexpr int kSteps = 12;
+        const double left = (w - kPanelWidth) / 2 + kRim, right = w - left, foot = h - kRim;
+        const auto inset = [&](double y) {
+            const double dy = std::max(0.0, y - (foot - kRadius));
+            return kRadius - std::sqrt(std::max(0.0, kRadius * kRadius - dy * dy));
+        };
+        std::vector<engine::Point> points;
+        for (int i = 0; i <= kSteps; ++i) points.push_back({left + inset(foot * i / kSteps), foot * i / kSteps});
+        for (int i = kSteps; i >= 0; --i) points.push_back({right - inset(foot * i / kSteps), foot * i / kSteps});
+        polygon(g, points)->setFill(engine::LinearGradient{engine::Color{deep.r, deep.g, deep.b, 0}, deep});
+    };
+}
+
 // The pieces both themes show alike: the corner and dialog buttons, the
 // booster, the info layer, the star, the menu's column and the date badge.
 std::vector<Picture> standingPieces(engine::Color top, engine::Color bottom) {
@@ -91,7 +110,7 @@ std::vector<Picture> standingPieces(engine::Color top, engine::Color bottom) {
              }},
             {"faq/faq_bg", 620, 600, plate(top, bottom)},
             {"faq/faq_header", 560, 44, plate(rgb(60, 40, 120), rgb(30, 20, 70))},
-            {"faq/faq_bg_bottom", 600, 40, gradientPlate(rgb(0, 0, 0), bottom, bottom)}};
+            {"faq/faq_bg_bottom", 600, 40, bottomFade(bottom)}};
 }
 
 // A menu button's plate with its option's mark above the label the menu

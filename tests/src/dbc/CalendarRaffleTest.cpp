@@ -179,6 +179,8 @@ TEST_F(CalendarRaffleTest, TheSmallListTurnsIntoResultsOnTheFourthSymbol) {
     EXPECT_EQ(highlighted(*list.slots()[0]->row()), 2);
     EXPECT_EQ(list.slots()[1]->backgroundName(), "ticket_old");
     EXPECT_EQ(list.slots()[1]->markName(), "ico_x");
+    // The first ticket's mark stands out above it, still inside the list's frame.
+    EXPECT_GE(list.slots()[0]->mark()->contentBounds().yMin, list.list()->contentBounds().yMin);
 
     list.destroy();
     list.destroy();

@@ -17,7 +17,6 @@ namespace dbc {
 namespace {
 
 constexpr std::size_t kExtraSlots = 6;
-constexpr double kCheckBadgeRoom = 14;
 
 std::string mainImage(const std::string& name) { return themeImage("lotterie/lottery_main/" + name); }
 

@@ -357,7 +357,9 @@ SmallRaffleList::SmallRaffleList(std::weak_ptr<CalendarHost> parent, std::string
     options.height = bg->height() - 100 + grow;
     options.left = -bg->width() / 2 + 8;
     options.top = top + 90 - grow;
-    options.topPadding = 10;
+    // More than the margin of 10 the rows need, so a decided first ticket's
+    // mark is not cut flat by the list's top edge.
+    options.topPadding = kCheckBadgeRoom;
     options.bottomPadding = 10;
     options.horizontalLocked = true;
     options.scrollBar = false;

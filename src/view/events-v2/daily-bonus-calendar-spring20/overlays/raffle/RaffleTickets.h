@@ -56,6 +56,10 @@ std::vector<ScoredTicket> scoredTickets(const std::string& slug, const std::vect
 // A row of symbols, the first numMatches highlighted, half a symbol + 4 apart.
 std::shared_ptr<engine::Group> makeSymbolRow(int numMatches = 0, const std::vector<int>& symbolIds = {});
 
+// Room a ticket list leaves above its first row: a decided ticket's mark
+// sits on its top-right corner and stands out above the ticket.
+inline constexpr double kCheckBadgeRoom = 14;
+
 // One ticket slot: background, symbol row and mark, rebuilt by update; a
 // new slot is empty.
 class RaffleTicketComponent {
@@ -163,6 +167,7 @@ public:
 
     const std::shared_ptr<engine::Group>& view() const { return view_; }
     const std::shared_ptr<engine::Group>& buyButton() const { return buyButton_; }
+    const std::shared_ptr<engine::widgets::ScrollView>& list() const { return list_; }
     const std::vector<std::shared_ptr<RaffleTicketComponent>>& slots() const;
 
 private:
