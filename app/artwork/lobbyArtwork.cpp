@@ -201,7 +201,6 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/spin-masters/leaderboard/leaderboard_splash.png", 1140, 160, "Spin Masters"},
     {"games-live/glimmer-tower/bg_tower.png", 120, 230, "Tower"},
     {"games-live/crown-prize/jackpot_tower.png", 220, 410, "Crown Prize"},
-    {"prizes/golden-crown/prize_small.png", 105, 105, "Crown"},
     // The leaderboard answer's real prize, shown beside its rank in the older boards.
     // Shown at half size in a row 38 high.
     {"prizes/headphones/prize_small.png", 72, 72, "Headphones"},
@@ -385,7 +384,11 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
             // A game's thumbnail names its game above the middle, where a
             // lock badge puts its padlock.
             const bool thumbnail = picture.path.ends_with("/thumbnail.png");
-            fitWidth(*letter(g, picture.label, underInfo ? w * 0.37 : w / 2, thumbnail ? h * 0.32 : h / 2, size, kWhite),
+            // A prize pot's tower carries its prize and display over its
+            // lower two thirds: the game's name stands in the top third.
+            const bool tower = picture.path.ends_with("/jackpot_tower.png");
+            const double y = thumbnail ? h * 0.32 : tower ? h * 0.2 : h / 2;
+            fitWidth(*letter(g, picture.label, underInfo ? w * 0.37 : w / 2, y, size, kWhite),
                      underInfo ? w * 0.66 : w * 0.9);
         });
     }
