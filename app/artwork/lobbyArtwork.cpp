@@ -60,6 +60,19 @@ void frame(Group& g, double w, double h) {
     r->setStroke(kGold, 8);
 }
 
+// The divider after the favourite slots: a thin gold rule fading out at both
+// ends, and on it the round "back to the start" button its tap is. The entry
+// raises it by 50 into the row above: the button keeps to the lower part, clear
+// of the icon standing there.
+void favouritesDivider(Group& g, double w, double h) {
+    const double middle = h * 0.65;
+    box(g, w / 2, middle / 2, 4, middle, engine::LinearGradient{rgb(255, 210, 90, 0), kGold});
+    box(g, w / 2, (middle + h) / 2, 4, h - middle, engine::LinearGradient{kGold, rgb(255, 210, 90, 0)});
+    auto button = Group::create(&g);
+    button->setPosition(w / 2 - 22, middle - 22);
+    labelled(disc(rgb(150, 60, 190), rgb(70, 20, 110), kGold), "<", kWhite, 0.55)(*button, 44, 44);
+}
+
 void light(Group& g, double w, double h) {
     auto e = engine::Ellipse::create(&g, w / 2, h / 2, w, h);
     e->setFill(engine::RadialGradient{{1, 1, 1, 0.9}, {1, 1, 1, 0}});
@@ -167,8 +180,8 @@ std::vector<Picture> pictures() {
         // list entries
         {"vip/vip_slot_lobbyicon", 207, 207, labelled(plate(rgb(60, 20, 90), rgb(20, 6, 36), kGold, 24), "VIP", kGold)},
         {"lobby/slot_backicon", 207, 207, labelled(plate(rgb(60, 20, 90), rgb(20, 6, 36), kWhite, 24), "<", kWhite)},
-        {"lobby-v2/div_favorite_slots_de", 60, 200, divider},
-        {"lobby-v2/div_favorite_slots_en", 60, 200, divider},
+        {"lobby-v2/div_favorite_slots_de", 60, 200, favouritesDivider},
+        {"lobby-v2/div_favorite_slots_en", 60, 200, favouritesDivider},
     };
     static const char* kRanks[] = {"quartz", "amber", "opal", "jade", "sapphire", "ruby", "emerald", "diamond"};
     for (const char* rank : kRanks) {
@@ -201,7 +214,6 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/spin-masters/leaderboard/leaderboard_splash.png", 1140, 160, "Spin Masters"},
     {"games-live/glimmer-tower/bg_tower.png", 120, 230, "Tower"},
     {"games-live/crown-prize/jackpot_tower.png", 220, 410, "Crown Prize"},
-    {"prizes/golden-crown/prize_small.png", 105, 105, "Crown"},
     // The leaderboard answer's real prize, shown beside its rank in the older boards.
     // Shown at half size in a row 38 high.
     {"prizes/headphones/prize_small.png", 72, 72, "Headphones"},
@@ -385,7 +397,11 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
             // A game's thumbnail names its game above the middle, where a
             // lock badge puts its padlock.
             const bool thumbnail = picture.path.ends_with("/thumbnail.png");
-            fitWidth(*letter(g, picture.label, underInfo ? w * 0.37 : w / 2, thumbnail ? h * 0.32 : h / 2, size, kWhite),
+            // A prize pot's tower carries its prize and display over its
+            // lower two thirds: the game's name stands in the top third.
+            const bool tower = picture.path.ends_with("/jackpot_tower.png");
+            const double y = thumbnail ? h * 0.32 : tower ? h * 0.2 : h / 2;
+            fitWidth(*letter(g, picture.label, underInfo ? w * 0.37 : w / 2, y, size, kWhite),
                      underInfo ? w * 0.66 : w * 0.9);
         });
     }

@@ -30,13 +30,14 @@ void glow(Group& g, double w, double h) {
         ->setFill(engine::RadialGradient{rgb(255, 235, 170, 0.45), rgb(255, 235, 170, 0)});
 }
 
-// Thin, faint chevrons: they run behind the jackpot amount, which must stay
-// readable over them.
+// Thin, faint chevrons: they run behind the jackpot amount and the booster's
+// time, white texts that must stay readable over them, so they only tint the
+// fill a little.
 void arrows(Group& g, double w, double h) {
-    const double t = 5, d = h * 0.4;
+    const double t = 4, d = h * 0.4;
     for (double x : {w * 0.2, w * 0.55}) {
         polygon(g, {{x, 4}, {x + t, 4}, {x + t + d, h / 2}, {x + t, h - 4}, {x, h - 4}, {x + d, h / 2}})
-            ->setFill(rgb(255, 255, 255, 0.3));
+            ->setFill(rgb(255, 255, 255, 0.16));
     }
 }
 

@@ -50,6 +50,11 @@ bool drawTreasureCardPrizesContent(const std::filesystem::path& contentFolder) {
     const auto prizes = contentFolder / "treasure-card";
     bool ok = drawAll(prizes / "golden-crown",
                       {{"prize_thumb", 72, 64, crown}, {"prize_big", 200, 180, crown}, {"prize_box", 90, 90, crown}});
+    // The prize pot's lobby icon shows the crown itself over its display.
+    // Its upper part only: the prize's title is written over the picture's
+    // lower part and must stay clear.
+    ok &= drawAll(contentFolder / "prizes" / "golden-crown",
+                  {{"prize_small", 105, 105, [](Group& g, double w, double h) { crown(g, w, h * 0.7); }}});
     ok &= drawAll(prizes / "silver-ring", {{"prize_thumb", 72, 64, ring}});
     // The leaderboard's prize for its top places.
     ok &= drawAll(prizes / "headphones", {{"prize_thumb", 72, 64, headphones}});

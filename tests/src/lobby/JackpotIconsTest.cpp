@@ -430,6 +430,12 @@ TEST_F(JackpotIconsTest, PublisherSpinsGiveTheFamilyAFreeSpinBadgeButTheTowerOnl
         ASSERT_TRUE(icon->cornerBadge());
         EXPECT_EQ(icon->cornerBadge()->name(), c.badge);
         EXPECT_DOUBLE_EQ(icon->cornerBadge()->x(), c.x) << "the tower's stands centred";
+        if (auto single = std::dynamic_pointer_cast<GameIconJackpot>(icon)) {
+            const auto plate = single->plate()->contentBounds();
+            const auto badge = icon->cornerBadge()->contentBounds();
+            ASSERT_FALSE(plate.isEmpty());
+            EXPECT_GE(badge.yMin, plate.yMax - 1) << "the badge hides none of the plate's text";
+        }
     }
 }
 

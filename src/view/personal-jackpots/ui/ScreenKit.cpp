@@ -168,6 +168,17 @@ std::shared_ptr<kit::TextObject> text(engine::Group* parent, const std::string& 
     return kit::Utils::createTextOption(parent, o);
 }
 
+std::shared_ptr<kit::TextObject> barText(engine::Group* parent, const std::string& shown, double size) {
+    kit::TextOption o;
+    o.text = shown;
+    o.size = size;
+    o.font = FNT->bold();
+    o.color = "ffffff";
+    o.shadowColor = "000000";
+    o.maxWidth = 420;
+    return kit::Utils::createTextOption(parent, o);
+}
+
 std::shared_ptr<kit::TextObject> walletText(engine::Group* parent, const std::string& shown, double size, double fitWidth,
                                             bool glow) {
     const std::string main = themeManager->getDesignText("pjp_wallet_color").value_or("ffffff");

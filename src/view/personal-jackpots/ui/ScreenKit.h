@@ -47,6 +47,10 @@ std::shared_ptr<TweenGroup> subTween(const std::shared_ptr<TweenGroup>& tween);
 std::shared_ptr<kit::TextObject> text(engine::Group* parent, const std::string& shown, double size, double y,
                                       bool white = true, std::optional<double> wrapWidth = {});
 
+// A text over a jackpot bar's fill: white with a black shadow, which keeps it
+// readable over the bright boosted fill and the arrows running behind it.
+std::shared_ptr<kit::TextObject> barText(engine::Group* parent, const std::string& shown, double size);
+
 // The jackpot amount in the edition's wallet colours: a gradient from the top
 // colour to the main one, a black half-unit shadow, fitted into fitWidth;
 // with glow also glowing in the main colour.

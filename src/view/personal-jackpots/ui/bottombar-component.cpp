@@ -44,11 +44,11 @@ PJPBottomBarComponent::PJPBottomBarComponent() {
     arrows_ = kit::_newGrp(jackpotBar_);
     arrows_->setVisible(false);
     for (int i = 0; i < 2; ++i) kit::_newImg(arrows_, "personaljackpotslobby/topbar_arrows");
-    increment_ = pjpscreen::text(jackpotBar_.get(), "", 16, 0);
+    increment_ = pjpscreen::barText(jackpotBar_.get(), "", 16);
     // The bar's window is narrower than the sentence: it shrinks to fit.
     kit::Utils::scaleText(*increment_, kBarWidth - kTextMargin);
     increment_->group()->setVisible(false);
-    booster_ = pjpscreen::text(jackpotBar_.get(), "x2", 16, 0);
+    booster_ = pjpscreen::barText(jackpotBar_.get(), "x2", 16);
     booster_->group()->setVisible(false);
     booster_->group()->setName("pjp.bottombar.booster");
     numberBar_ = pjpscreen::maskedGroup(content_.get(), "personaljackpotslobby/jackpotbar_mask");

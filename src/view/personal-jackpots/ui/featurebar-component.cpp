@@ -48,9 +48,9 @@ PJPFeatureBarComponent::PJPFeatureBarComponent() : content_(kit::_newGrp()), twe
     }
     for (const auto& fill : {jackpotFill_, boostedFill_}) fill->setX(fillX(kBarWidth, lastProgress_));
     numberFill_->setX(fillX(kBarWidth, lastNumberProgress_));
-    increment_ = pjpscreen::text(jackpotBar.get(), "", 8, 0);
+    increment_ = pjpscreen::barText(jackpotBar.get(), "", 8);
     increment_->group()->setVisible(false);
-    booster_ = pjpscreen::text(jackpotBar.get(), "x2", 8, 0);
+    booster_ = pjpscreen::barText(jackpotBar.get(), "x2", 8);
     booster_->group()->setVisible(false);
     amount_ = pjpscreen::walletText(content_.get(), "00000000", 10, 46, false);
     amount_->group()->setY(-4);

@@ -15,7 +15,8 @@ using namespace kit;
 namespace {
 
 constexpr double kPlateY = -40;     // the plate at the top of the icon
-constexpr double kJackpotCorner = -38;     // the corner badge's place, both axes
+constexpr double kJackpotCorner = -38;     // the corner badge's x
+constexpr double kJackpotBadgeY = 2;       // and its y, clear of the plate and the name
 constexpr double kJackpotFreeSpinsY = 46;  // the free-spin display under the thumbnail
 constexpr double kJackpotAmountSize = 10;
 
@@ -48,6 +49,10 @@ void GameIconJackpot::createFullDisplay(int) {
 
     const auto [own, publisher] = drawFreeSpins(content_, kJackpotFreeSpinsY);
     drawCornerBadge(content_, own + publisher, kJackpotCorner, kJackpotCorner);
+    // The plate's text (amount, then the minimum bet) spans the plate's whole
+    // width and the game's name stands just under the plate: the badge keeps
+    // to the left edge below both instead of over their first letters.
+    if (badge_) badge_->setY(kJackpotBadgeY);
     createLock();
 
     loadThumbnail(
