@@ -140,8 +140,9 @@ void CollectBoxOverlay::init(const OverlayParams& params) {
     sparks_->startAnimations();
 
     auto box = kit::_newGrp();
-    kit::_newImg(box, themeImage("calendar/buy_layer/reward_gift_bottom"));
-    kit::_newImg(box, themeImage("calendar/buy_layer/reward_gift_top"));
+    auto bottom = kit::_newImg(box, themeImage("calendar/buy_layer/reward_gift_bottom"));
+    // The lid sits on the box's top edge, as on the calendar's own gift, which draws from the same pictures.
+    kit::_newImg(box, themeImage("calendar/buy_layer/reward_gift_top"))->setY(-bottom->height() / 2);
     auto weak = std::weak_ptr<Overlay>(weak_from_this());
     auto made = kit::Interface::createTouchButton(stage_.get(), box, [weak] {
         if (auto self = std::static_pointer_cast<CollectBoxOverlay>(weak.lock())) self->openBox();
