@@ -382,10 +382,11 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
             const bool wordPlate = picture.path.starts_with("events/slot-release/") &&
                                    !picture.path.ends_with("/lobbyteaser.png");
             const double size = wordPlate ? h * 0.5 : small ? std::min(w * 0.45, h * 0.4) : h * 0.12;
-            // A game's thumbnail names its game above the middle, where a
-            // lock badge puts its padlock.
+            // A game's thumbnail names its game below the middle: the padlock
+            // of a lock badge takes the middle, the amount plate of a jackpot
+            // icon and a "new" badge take the top.
             const bool thumbnail = picture.path.ends_with("/thumbnail.png");
-            fitWidth(*letter(g, picture.label, underInfo ? w * 0.37 : w / 2, thumbnail ? h * 0.32 : h / 2, size, kWhite),
+            fitWidth(*letter(g, picture.label, underInfo ? w * 0.37 : w / 2, thumbnail ? h * 0.7 : h / 2, size, kWhite),
                      underInfo ? w * 0.66 : w * 0.9);
         });
     }
