@@ -110,15 +110,17 @@ std::vector<Picture> secondGeneration() {
         {p + "reward/stage_small", 200, 80, panel(kTeal, kNight)},
         {p + "reward/star", 60, 60, star()},
         {p + "reward/vegas_sign", 300, 160, headline("VEGAS", rgb(255, 90, 140), rgb(120, 10, 60))},
-        // Above the screen's centre line: the road running up to a lit sign.
-        {p + "splash/bg_splash", 840, 320, [](engine::Group& g, double w, double h) {
-             box(g, w / 2, h / 2, w, h, engine::LinearGradient{kNight, kTeal});
-             polygon(g, {{w * 0.3, h}, {w * 0.7, h}, {w * 0.53, h * 0.45}, {w * 0.47, h * 0.45}})
+        // Above the screen's centre line, as wide as the widest screen: the
+        // road running up to a lit sign in the middle.
+        {p + "splash/bg_splash", 1400, 320, [](engine::Group& g, double w, double h) {
+             const double c = w / 2;
+             box(g, c, h / 2, w, h, engine::LinearGradient{kNight, kTeal});
+             polygon(g, {{c - 170, h}, {c + 170, h}, {c + 25, h * 0.45}, {c - 25, h * 0.45}})
                  ->setFill(rgb(60, 60, 70));
-             strokes(g, {{w / 2, h}, {w / 2, h * 0.45}}, kGold, 4);
+             strokes(g, {{c, h}, {c, h * 0.45}}, kGold, 4);
              auto sign = engine::Group::create(&g);
-             sign->setPosition(w * 0.3, h * 0.05);
-             headline("VEGAS", rgb(255, 90, 140), rgb(120, 10, 60))(*sign, w * 0.4, h * 0.36);
+             sign->setPosition(c - 168, h * 0.05);
+             headline("VEGAS", rgb(255, 90, 140), rgb(120, 10, 60))(*sign, 336, h * 0.36);
          }},
         {p + "new_start/bg_stage", 760, 580, panel(kTeal, kNight)},
         {p + "new_start/btn_close", 48, 48, icon(rgb(240, 80, 140), rgb(160, 20, 80), "x")},

@@ -394,13 +394,14 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
             const bool wordPlate = picture.path.starts_with("events/slot-release/") &&
                                    !picture.path.ends_with("/lobbyteaser.png");
             const double size = wordPlate ? h * 0.5 : small ? std::min(w * 0.45, h * 0.4) : h * 0.12;
-            // A game's thumbnail names its game above the middle, where a
-            // lock badge puts its padlock.
+            // A game's thumbnail names its game below the middle: the padlock
+            // of a lock badge takes the middle, the amount plate of a jackpot
+            // icon and a "new" badge take the top.
             const bool thumbnail = picture.path.ends_with("/thumbnail.png");
             // A prize pot's tower carries its prize and display over its
             // lower two thirds: the game's name stands in the top third.
             const bool tower = picture.path.ends_with("/jackpot_tower.png");
-            const double y = thumbnail ? h * 0.32 : tower ? h * 0.2 : h / 2;
+            const double y = thumbnail ? h * 0.7 : tower ? h * 0.2 : h / 2;
             fitWidth(*letter(g, picture.label, underInfo ? w * 0.37 : w / 2, y, size, kWhite),
                      underInfo ? w * 0.66 : w * 0.9);
         });

@@ -45,10 +45,14 @@ void hands(Group& g, double w, double h) {
     }
 }
 
-// Two frames of rays round a light, the second turned half a ray on.
+// Two frames of rays round a light, the second turned half a ray on, over a
+// dark plate: the won layer hides the card's tiles behind its win text.
 void winRays(Group& g, double w, double h) {
     for (int frame = 0; frame < 2; ++frame) {
         const double cx = w / 4 + frame * w / 2, cy = h / 2, r = h * 0.5;
+        auto plate = engine::RoundedRect::create(&g, cx, cy + 30, 1060, 740, 40);
+        plate->setFill(engine::RadialGradient{rgb(90, 40, 140), rgb(35, 10, 60)});
+        plate->setStroke(rgb(255, 200, 80), 6);
         for (int ray = 0; ray < 12; ++ray) {
             const double a = (ray + frame * 0.5) * 3.14159265 / 6, b = a + 0.16;
             polygon(g, {{cx, cy}, {cx + r * std::cos(a), cy + r * std::sin(a)}, {cx + r * std::cos(b), cy + r * std::sin(b)}})

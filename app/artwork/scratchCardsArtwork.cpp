@@ -35,10 +35,18 @@ Paint glow(Color colour) {
 }
 
 // A silver flake of the scratch cover, a little larger than its 15 step so
-// neighbours overlap.
+// neighbours overlap: one flat colour with a few specks, so that the
+// overlapping flakes read as one even coat, not as a stack of tiles.
 void flake(Group& g, double w, double h) {
-    auto disc = engine::RoundedRect::create(&g, w / 2, h / 2, w, h, w * 0.25);
-    disc->setFill(engine::LinearGradient{rgb(220, 224, 235), kSilver});
+    box(g, w / 2, h / 2, w, h, kSilver);
+    struct Speck {
+        double x, y;
+        bool light;
+    };
+    for (const Speck& s : {Speck{0.25, 0.3, true}, Speck{0.7, 0.2, false}, Speck{0.55, 0.7, true}, Speck{0.15, 0.8, false}}) {
+        auto speck = engine::Circle::create(&g, w * s.x, h * s.y, w * 0.05);
+        speck->setFill(s.light ? rgb(225, 228, 238) : rgb(160, 165, 182));
+    }
 }
 
 Paint sign(std::string text, Color colour) {

@@ -30,6 +30,17 @@ Paint panel(const std::string& label, Color fill = kPurple, double share = 1) {
     };
 }
 
+// The help page: the plate with its title on top and the steps of the
+// event under it, one a line.
+Paint helpPage(const std::string& title, std::vector<std::string> steps) {
+    return [title, steps](Group& g, double w, double h) {
+        panel("", kNight)(g, w, h);
+        fitWidth(*letter(g, title, w / 2, h * 0.15, h * 0.1, kGold), w * 0.85);
+        for (std::size_t i = 0; i < steps.size(); ++i)
+            fitWidth(*letter(g, steps[i], w / 2, h * (0.36 + 0.17 * static_cast<double>(i)), h * 0.065, kWhite), w * 0.85);
+    };
+}
+
 // The progress fill: a gold gradient with a light edge on top.
 void fill(Group& g, double w, double h) {
     auto r = engine::RoundedRect::create(&g, w / 2, h / 2, w, h, h / 2);
@@ -100,8 +111,14 @@ bool drawSpinRewardsContent(const std::filesystem::path& contentFolder) {
         {"notification_headline_de", 90, 40, panel("Spin Rewards")},
     });
     ok &= drawAll(base / "infolayer", {
-        {"bg_en", 420, 240, panel("How spin rewards work", kNight)},
-        {"bg_de", 420, 240, panel("So funktioniert es", kNight)},
+        {"bg_en", 420, 240, helpPage("How spin rewards work", {"1. Spin at the minimum bet or more",
+                                                               "2. Every spin fills the bar",
+                                                               "3. A full bar wins a reward",
+                                                               "4. Collect it before the time runs out"})},
+        {"bg_de", 420, 240, helpPage("So funktioniert es", {"1. Drehe mit dem Mindesteinsatz oder mehr",
+                                                            "2. Jede Drehung füllt den Balken",
+                                                            "3. Ein voller Balken gewinnt eine Belohnung",
+                                                            "4. Sammle sie ein, bevor die Zeit abläuft"})},
         {"button_en", 160, 44, panel("OK")},
         {"button_de", 160, 44, panel("OK")},
     });

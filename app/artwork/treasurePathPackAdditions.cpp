@@ -19,6 +19,45 @@ using engine::Group;
 
 const Color kBrown = rgb(120, 72, 30), kDarkBrown = rgb(60, 34, 12), kLeaf = rgb(40, 110, 40);
 
+// The foil body of a card pack: a glossy violet wrap with a gold rim, and
+// on the foot a gold band with the emblem of the cards.
+void packBody(Group& g, double w, double h, bool emblem) {
+    auto wrap = engine::RoundedRect::create(&g, w / 2, h / 2, w - 8, h - 4, 18);
+    wrap->setFill(engine::LinearGradient{rgb(150, 80, 220), rgb(60, 20, 120)});
+    wrap->setStroke(kGold, 4);
+    box(g, w * 0.3, h / 2, w * 0.06, h - 8, rgb(255, 255, 255, 0.18));
+    if (!emblem) return;
+    box(g, w / 2, h * 0.58, w - 8, h * 0.16, engine::LinearGradient{rgb(255, 220, 110), rgb(200, 130, 20)});
+    auto seal = engine::Circle::create(&g, w / 2, h * 0.58, w * 0.2);
+    seal->setFill(engine::RadialGradient{rgb(255, 240, 170), rgb(210, 140, 20)});
+    seal->setStroke(rgb(120, 60, 0), 3);
+    letter(g, "TC", w / 2, h * 0.58, w * 0.16, rgb(120, 40, 140));
+}
+
+// A card's face: a violet frame whose top and foot carry the card's title
+// and count, and a gold-rimmed window with a jewel in it.
+void cardFace(Group& g, double w, double h) {
+    auto frame = engine::RoundedRect::create(&g, w / 2, h / 2, w - 2, h - 2, 10);
+    frame->setFill(engine::LinearGradient{rgb(90, 40, 150), rgb(40, 15, 80)});
+    frame->setStroke(kGold, 3);
+    auto window = engine::RoundedRect::create(&g, w / 2, h / 2, w - 16, h - 52, 6);
+    window->setFill(engine::RadialGradient{rgb(250, 240, 215), rgb(215, 190, 150)});
+    window->setStroke(kGold, 2);
+    const double cx = w / 2, cy = h / 2, r = w * 0.28;
+    auto jewel = polygon(g, {{cx - r, cy - r * 0.35}, {cx - r * 0.5, cy - r * 0.85}, {cx + r * 0.5, cy - r * 0.85},
+                             {cx + r, cy - r * 0.35}, {cx, cy + r}});
+    jewel->setFill(engine::LinearGradient{rgb(120, 220, 255), rgb(30, 90, 200)});
+    jewel->setStroke(rgb(20, 50, 120), 2);
+    strokes(g, {{cx - r, cy - r * 0.35}, {cx + r, cy - r * 0.35}}, rgb(220, 245, 255), 2);
+}
+
+// The crimped seam across the pack where it tears open.
+void packSeam(Group& g, double w, double y) {
+    std::vector<engine::Point> teeth;
+    for (int i = 0; i <= 12; ++i) teeth.push_back({4 + (w - 8) * i / 12.0, y + (i % 2 == 0 ? -6 : 6)});
+    strokes(g, teeth, kGold, 3);
+}
+
 Paint logo(std::string word) { return headline(std::move(word), rgb(230, 150, 40), rgb(130, 60, 10)); }
 
 // A padlock: shackle and body with a keyhole.
@@ -97,6 +136,20 @@ std::vector<PackAddition> treasurePathPackAdditions() {
             {"treasurecards",
              // The layer's backdrop behind the pack and the slots, in place of the pack's flat one.
              {{"treasurecards/unboxing/bg", 600, 340, panel(rgb(60, 40, 110), rgb(20, 10, 50))},
+              {"treasurecards/collection/card_face", 122, 182, cardFace},
+              // The pack, closed and torn open: its foot with the emblem and its crimped top flap.
+              {"treasurecards/unboxing/card_pack", 300, 400,
+               [](Group& g, double w, double h) {
+                   packBody(g, w, h, true);
+                   packSeam(g, w, 70);
+               }},
+              {"treasurecards/unboxing/card_pack_open_bottom", 300, 340,
+               [](Group& g, double w, double h) { packBody(g, w, h, true); }},
+              {"treasurecards/unboxing/card_pack_open_top", 300, 80,
+               [](Group& g, double w, double h) {
+                   packBody(g, w, h, false);
+                   packSeam(g, w, h - 8);
+               }},
               // Its headlines, with their words, while the pack is closed and once the cards are out.
               {"treasurecards/unboxing/headers/header_1_de", 440, 80, headline("ÖFFNE DEIN PAKET", kLeaf, rgb(20, 70, 20))},
               {"treasurecards/unboxing/headers/header_1_en", 440, 80, headline("OPEN YOUR PACK", kLeaf, rgb(20, 70, 20))},

@@ -90,7 +90,8 @@ void Match3Overlay::showWonLayer() {
     } else {
         header_->setText(kit::S_("match3.win_header"));
         blinkHeader(header_);
-        kit::Utils::createTextOption(wonGrp_.get(), textOf(kit::S_("match3.win_desc"), 14, 100));
+        // Under the won picture, inside the win background's plate.
+        kit::Utils::createTextOption(wonGrp_.get(), textOf(kit::S_("match3.win_desc"), 14, 70));
         if (auto picture = itemPicture(match3Manager->getWonPrize(), true)) {
             picture->setScale(0.8, 0.8);
             wonGrp_->insert(picture);

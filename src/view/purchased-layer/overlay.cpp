@@ -33,6 +33,7 @@ namespace {
 
 constexpr const char* kContext = "purchased layer";
 constexpr double kGoodsY = -32, kBarY = 32, kNextRewardY = 95;
+constexpr double kGoodsLift = -7;
 constexpr double kNextIconX = -110, kNextTextX = 10, kNextTextWidth = 190, kShopButtonX = 215, kShopButtonScale = 0.7;
 
 // The booked goods, a chips entry added from `chips` when they hold none.
@@ -134,7 +135,10 @@ void PurchasedLayerOverlay::buildGoods(engine::Group& parent, double y) {
         goods_.push_back(std::move(icon));
     }
     const double first = -(static_cast<double>(goods_.size()) - 1) * kIconGap / 2;
-    for (std::size_t i = 0; i < goods_.size(); ++i) goods_[i]->getView()->setX(first + static_cast<double>(i) * kIconGap);
+    // The value and the description hang under each symbol: the icons stand a little above the bar's
+    // middle so that symbol and texts together fit inside the bar.
+    for (std::size_t i = 0; i < goods_.size(); ++i)
+        goods_[i]->getView()->setPosition(first + static_cast<double>(i) * kIconGap, kGoodsLift);
 }
 
 void PurchasedLayerOverlay::buildPaymentBar(engine::Group& parent, double y) {

@@ -104,8 +104,8 @@ TEST_F(Control, TheHostileModeRewritesRepliesBySeed) {
 }
 
 // A sandbox receipt as the app's stand-in store writes it, base64 by hand.
-std::string sandboxReceipt(const std::string& transactionId) {
-  const std::string text = json{{"sandbox", true}, {"productId", "chips_1"}, {"transactionId", transactionId}}.dump();
+std::string sandboxReceipt(const std::string& transactionId, const std::string& productId = "chips_1") {
+  const std::string text = json{{"sandbox", true}, {"productId", productId}, {"transactionId", transactionId}}.dump();
   static const char* kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
   std::string out;
   for (std::size_t i = 0; i < text.size(); i += 3) {
@@ -132,6 +132,28 @@ TEST_F(Control, AFaultOnAPurchaseCloseEndsWithItsTimesAndTheBookAnswersAgain) {
   EXPECT_EQ(parse(again.body).value("status", 0), 422) << "booked once";
   const auto unread = post(server().plainUrl(close), json{{"receipt", "not a receipt"}}.dump());
   EXPECT_EQ(parse(unread.body).value("status", 0), 421);
+}
+
+// A booking reports what the shop sells under the product: chips for a chip package, the named good
+// for the others, nothing for a product the shop does not list.
+TEST_F(Control, ABookedCloseReportsTheGoodsTheShopSellsUnderTheProduct) {
+  const struct {
+    const char* product;
+    json goods;
+    int chips;
+  } cases[] = {
+      {"chips_499", json::array({{{"type", "chips"}, {"amount", 500000}}}), 500000},
+      {"custom_299", json::array({{{"type", "chips"}, {"amount", 400000}}}), 400000},
+      {"joker_199", json::array({{{"type", "jackpotJoker"}, {"amount", 5}}}), 0},
+      {"rtv_reset", json::array(), 0},
+  };
+  for (const auto& c : cases) {
+    const auto r = post(server().plainUrl("/purchase/playstore/close"),
+                        json{{"receipt", sandboxReceipt(std::string("t-") + c.product, c.product)}}.dump());
+    const json body = parse(r.body);
+    EXPECT_EQ(body.value("goods", json()), c.goods) << c.product << ": " << r.body;
+    EXPECT_EQ(body.value("chips", -1), c.chips) << c.product;
+  }
 }
 
 TEST_F(Control, PushRawCloseAndSilenceSockets) {

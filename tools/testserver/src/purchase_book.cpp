@@ -23,7 +23,9 @@ json readJson(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
-  return json::parse(text.str(), nullptr, false);
+  // Scenario files hold unquoted time placeholders; the book reads amounts only, so any time will do.
+  const std::string filled = fillPlaceholders(text.str(), [](std::string_view name) { return timePlaceholder(name, 0); });
+  return json::parse(filled, nullptr, false);
 }
 
 // The store of a close call's path, or nothing.
@@ -103,6 +105,34 @@ std::optional<std::string> decodeBase64(std::string_view text) {
   return out;
 }
 
+namespace {
+
+// What the scenario's shop sells under the product, as booked goods; empty when it lists none.
+json goodsOf(const std::filesystem::path& dir, const std::string& productId) {
+  json goods = json::array();
+  const std::string price = priceIdOf(productId);
+  if (price.empty()) return goods;
+  const json shop = readJson(dir / "shop" / "initData.json");
+  if (!shop.is_object()) return goods;
+  for (const char* list : {"chips", "customShopItems", "others"}) {
+    if (!shop.contains(list) || !shop[list].is_array()) continue;
+    for (const auto& package : shop[list]) {
+      if (!package.is_object()) continue;
+      const bool match = textOf(package.value("usdPrice", json())) == price ||
+                         textOf(package.value("mobilepriceid", json())) == price;
+      const json amount = package.value("amount", json());
+      if (!match || !amount.is_number_integer()) continue;
+      // The chip lists sell chips; "others" sells the good its type names (jokers, boosters).
+      const json type = std::string_view(list) == "others" ? package.value("type", json()) : json("chips");
+      if (type.is_string()) goods.push_back({{"type", type}, {"amount", amount}});
+      return goods;
+    }
+  }
+  return goods;
+}
+
+}  // namespace
+
 PurchaseBook::PurchaseBook(std::filesystem::path scenarioDir, LogFn log)
     : dir_(std::move(scenarioDir)), log_(std::move(log)) {}
 
@@ -111,24 +141,6 @@ std::int64_t PurchaseBook::startWallet() const {
   if (!login.is_object()) return 0;
   const json chips = login.value("/user/wallet/chips"_json_pointer, json());
   return chips.is_number_integer() ? chips.get<std::int64_t>() : 0;
-}
-
-std::int64_t PurchaseBook::chipsOf(const std::string& productId) const {
-  const std::string price = priceIdOf(productId);
-  if (price.empty()) return 0;
-  const json shop = readJson(dir_ / "shop" / "initData.json");
-  if (!shop.is_object()) return 0;
-  for (const char* list : {"chips", "customShopItems", "others"}) {
-    if (!shop.contains(list) || !shop[list].is_array()) continue;
-    for (const auto& package : shop[list]) {
-      if (!package.is_object()) continue;
-      const bool match = textOf(package.value("usdPrice", json())) == price ||
-                         textOf(package.value("mobilepriceid", json())) == price;
-      const json amount = package.value("amount", json());
-      if (match && amount.is_number_integer()) return amount.get<std::int64_t>();
-    }
-  }
-  return 0;
 }
 
 std::optional<HttpReply> PurchaseBook::answer(std::string_view path, const std::string& body,
@@ -156,7 +168,11 @@ std::optional<HttpReply> PurchaseBook::answer(std::string_view path, const std::
     return refusal(421, "the payment was not verified");
   }
 
-  const std::int64_t chips = chipsOf(productId);
+  // A product the shop does not list (a journey restart, say) books no goods at all.
+  const json goods = goodsOf(dir_, productId);
+  std::int64_t chips = 0;
+  for (const auto& good : goods)
+    if (good.at("type") == "chips") chips += good.at("amount").get<std::int64_t>();
   std::int64_t wallet = 0;
   {
     std::lock_guard lock(mutex_);
@@ -173,7 +189,7 @@ std::optional<HttpReply> PurchaseBook::answer(std::string_view path, const std::
   r.body = json{{"status", 200},
                 {"user", {{"wallet", {{"chips", wallet}}}}},
                 {"chips", chips},
-                {"goods", json::array({{{"type", "chips"}, {"amount", chips}}})}}
+                {"goods", goods}}
                .dump();
   return r;
 }

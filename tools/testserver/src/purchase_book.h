@@ -36,7 +36,6 @@ class PurchaseBook {
   void reset();
 
  private:
-  std::int64_t chipsOf(const std::string& productId) const;
   std::int64_t startWallet() const;
 
   std::filesystem::path dir_;

@@ -34,7 +34,8 @@ std::shared_ptr<engine::Group> pointsLine(engine::Group* parent, const nlohmann:
     auto drawn = uiRewardIcon::newRewardIcon(reward);
     if (drawn.icon) {
         drawn.icon->setScale(iconScale, iconScale);
-        drawn.icon->setX(amount->getWidth() / 2 + 4 + drawn.icon->width() * iconScale / 2);
+        // A group's width already carries its own scale.
+        drawn.icon->setX(amount->getWidth() / 2 + 4 + drawn.icon->width() / 2);
         line->insert(drawn.icon);
     }
     return line;
@@ -50,7 +51,7 @@ std::shared_ptr<engine::Group> rewardTile(engine::Group* parent, const nlohmann:
         drawn.icon->setScale(scale, scale);
         drawn.icon->setName("pjpleaderboard.reward.icon");
         tile->insert(drawn.icon);
-        below = drawn.icon->height() * scale / 2 + 8;
+        below = drawn.icon->height() / 2 + 8;  // the height carries the scale already
     }
     pjpscreen::text(tile.get(), secondSubtitle ? drawn.subtitle2 : drawn.subtitle, 10, below)
         ->group()
