@@ -345,9 +345,14 @@ const std::vector<ContentPicture> kContentPictures = {
 }  // namespace
 
 // The coin rain's window: the tower's middle, drawn at four times its units.
+// It ends 24 units below the centre, where the amounts' display begins: the
+// chips land at 30 and drop behind the display instead of lying on its top
+// edge and beside it.
 void towerMask(Group& g, double w, double h) {
+    constexpr double kUnit = 4, kWindowEnd = 24 * kUnit, kRim = 20;
     box(g, w / 2, h / 2, w, h, Color{0, 0, 0, 1});
-    box(g, w / 2, h / 2, w - 40, h - 40, kWhite);
+    const double top = kRim, bottom = h / 2 + kWindowEnd;
+    box(g, w / 2, (top + bottom) / 2, w - 2 * kRim, bottom - top, kWhite);
 }
 
 // The tower's foreground: a gold arch with a clear middle for the chips.

@@ -1,6 +1,7 @@
 #include "app/artwork/treasurePathArtwork.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "app/artwork/ArtworkKit.h"
 #include "engine/display/Group.h"
@@ -28,9 +29,22 @@ void gaugeRim(engine::Group& g, double w, double h) {
     ring->setStroke(kGold, 4);
 }
 
+// The glass's sheen under the gauge's upper rim: a thin crescent that
+// follows the round window, bright at its crown and fading towards its
+// tips, so over the empty gauge it reads as light on glass, not a plate.
 void gloss(engine::Group& g, double w, double h) {
-    auto shine = engine::Ellipse::create(&g, w / 2, h / 2, w, h);
-    shine->setFill(engine::LinearGradient{engine::Color{1, 1, 1, 0.45}, engine::Color{1, 1, 1, 0.05}});
+    constexpr int kSteps = 12;
+    std::vector<engine::Point> points;
+    for (int i = 0; i <= kSteps; ++i) {  // the outer edge, left to right
+        const double t = static_cast<double>(i) / kSteps, u = 2 * t - 1;
+        points.push_back({w * t, 1 + (h - 2) * u * u});
+    }
+    for (int i = kSteps; i >= 0; --i) {  // the inner edge back, flatter
+        const double t = static_cast<double>(i) / kSteps, u = 2 * t - 1;
+        points.push_back({w * t, h * 0.55 + (h * 0.45 - 1) * u * u});
+    }
+    auto shine = polygon(g, points);
+    shine->setFill(engine::LinearGradient{engine::Color{1, 1, 1, 0.55}, engine::Color{1, 1, 1, 0}});
 }
 
 // A treasure chest: a wooden body with gold bands, a domed lid and a lock.

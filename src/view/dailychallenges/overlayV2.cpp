@@ -35,6 +35,9 @@ constexpr double kBoxWidth = 100, kBoxHeight = 96, kOverlap = 2;
 constexpr double kOverviewThumbSize = 60, kBarWidth = 80;
 // Inside the box, from its centre: the icon above the title, the bar at the bottom.
 constexpr double kIconY = -16, kBarY = 34;
+// A game's thumbnail reaches the box's top edge; the title's centre keeps
+// kTitleGap below the icon's lower edge.
+constexpr double kThumbY = -kBoxHeight / 2 + kOverviewThumbSize / 2, kTitleY = 16, kTitleGap = 9;
 
 std::string overviewArt(const std::string& name) { return std::string(kOverviewArt) + name; }
 
@@ -120,24 +123,32 @@ void DailyChallengesOverlayV2::buildBox(const json& challenge, int place, double
 
     auto box = kit::_newGrp();
     kit::_newImg(box, overviewArt("bg_quest"));
-    const json& titleField = engine::json::field(challenge, "title");
-    kit::Utils::createTextOption(box.get(), {.text = titleField.is_string() ? titleField.get<std::string>() : "?",
-                                             .size = 9, .y = 16, .maxWidth = kBoxWidth - 12});
 
     std::shared_ptr<engine::DisplayObject> icon;
+    double iconY = kIconY, iconBottom = 0;
     if (!game.empty()) icon = dailyoverview::thumbnail(game, kOverviewThumbSize, done);
-    if (!icon) {
+    if (icon) {
+        // A thumbnail is taller than the type icons: it rises to the box's
+        // top so that the title below it stays clear of it.
+        iconY = kThumbY;
+        iconBottom = iconY + kOverviewThumbSize / 2;
+    } else {
         auto image = kit::_newImg(typeIcon(challenge));
         if (done) engine::setFillEffect(*image, "grayscale");
+        iconBottom = iconY + image->height() / 2;
         icon = image;
     }
     icon->setName(kIcon);
-    icon->setY(kIconY);
+    icon->setY(iconY);
     box->insert(icon);
+    const json& titleField = engine::json::field(challenge, "title");
+    kit::Utils::createTextOption(box.get(), {.text = titleField.is_string() ? titleField.get<std::string>() : "?",
+                                             .size = 9, .y = std::max(kTitleY, iconBottom + kTitleGap),
+                                             .maxWidth = kBoxWidth - 12});
     if (done) {
         auto check = kit::_newImg(box, overviewArt("checkmark"));
         check->setName(kCheckmark);
-        check->setPosition(kOverviewThumbSize / 2 - 4, kIconY - kOverviewThumbSize / 2 + 4);
+        check->setPosition(kOverviewThumbSize / 2 - 4, iconY - kOverviewThumbSize / 2 + 4);
         kit::Anim::flash(check, 0.5, 300, revealMs);
         kit::Anim::bounce(check, 1, revealMs);
     }

@@ -13,6 +13,7 @@
 #include "src/manager/cdnManager.h"
 #include "src/manager/connection/pushTable.h"
 #include "src/manager/dataManager.h"
+#include "src/manager/localizationManager.h"
 #include "src/manager/gameManager.h"
 #include "src/manager/loyaltyManager.h"
 #include "src/manager/persistantManager.h"
@@ -139,6 +140,43 @@ TEST_F(JackpotIconsTest, CountingTickerGrowsTheSharedRecordAlternatesAndStopsOut
         const double held = amount("g");
         advance(20000);
         EXPECT_DOUBLE_EQ(amount("g"), held) << "out of view nothing grows";
+        icon->removeSelf();
+    }
+}
+
+TEST_F(JackpotIconsTest, ALanguageChangeRegroupsWhatTheTickerShowsNow) {
+    struct Case {
+        const char* what;
+        json jackpot;
+        std::int64_t wait;  // until the ticker shows what is checked
+        const char* before;
+        const char* after;
+    };
+    const std::vector<Case> cases = {
+        {"joker, stopped", jackpot("joker", 25000, 1000, "joker"), 1000, "25.000", "25,000"},
+        {"plain, minimum bet", jackpot("mini", 25000, 1000), 0, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dataManager->setLocale("de");
+        hold({jackpotGame("g", {c.jackpot})});
+        auto icon = make<GameIconJackpot>(lobbymodules::kGameIconJackpot, "g");
+        icon->onIntoView(1);
+        if (c.wait > 0) {
+            advance(c.wait);
+            EXPECT_EQ(icon->tickerText()->text(), c.before);
+        } else {
+            for (int t = 0; t < 12000 && icon->tickerText()->text().rfind("Min. bet", 0) != 0; t += 16) advance(16);
+            ASSERT_EQ(icon->tickerText()->text().rfind("Min. bet", 0), 0u);
+            EXPECT_NE(icon->tickerText()->text().find("1.000"), std::string::npos);
+        }
+        dataManager->setLocale("en");
+        localizationManager->dispatchLanguageChangeEvent();
+        if (c.wait > 0) {
+            EXPECT_EQ(icon->tickerText()->text(), c.after);
+        } else {
+            EXPECT_NE(icon->tickerText()->text().find("1,000"), std::string::npos) << icon->tickerText()->text();
+        }
         icon->removeSelf();
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/input/TouchTestHelpers.h"
 #include "src/manager/connection/casinoSocket.h"
 #include "src/manager/dataManager.h"
+#include "src/manager/localizationManager.h"
 #include "src/manager/loyaltyManager.h"
 #include "src/manager/spinManager.h"
 #include "src/view/ui/customEffects.h"
@@ -166,6 +167,21 @@ TEST_F(TopBarTest, TheSpinFillBarDrawsTheStoredValues) {
         mainBar->reset();
         EXPECT_FALSE(mainBar->spinsBar());
     }
+}
+
+TEST_F(TopBarTest, TheSpinFillBarRegroupsItsCounterWhenTheLanguageChanges) {
+    dataManager->setLocale("de");
+    dataManager->setConfig({{"config", {{"revision", 9}, {"featureEnabled", {{"spins1500", true}}}}}});
+    spinManager->setSpin1500AmountIfEmpty(420);
+    spinManager->setMaxSpinAmount(1500);
+    mainBar->init();
+    ASSERT_TRUE(mainBar->spinsBar());
+    EXPECT_EQ(mainBar->spinsBar()->label()->text(), "420/1.500");
+    dataManager->setLocale("en");
+    localizationManager->dispatchLanguageChangeEvent();
+    EXPECT_EQ(mainBar->spinsBar()->label()->text(), "420/1,500");
+    mainBar->reset();
+    localizationManager->dispatchLanguageChangeEvent();  // the bar is gone; nothing to write to
 }
 
 TEST_F(TopBarTest, CoinIconPositionIsInScreenCoordinatesWhereverTheBarSits) {

@@ -4,6 +4,7 @@
 
 #include "engine/display/Group.h"
 #include "engine/json/JsonRead.h"
+#include "src/manager/localizationManager.h"
 #include "src/view/scenes/lobby/jackpotIconKit.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/NumberKit.h"
@@ -11,7 +12,20 @@
 
 using namespace kit;
 
-CountingJackpotIcon::CountingJackpotIcon(const nlohmann::json& game, lockrule::Icon kind) : GameIconBase(game, kind) {}
+CountingJackpotIcon::CountingJackpotIcon(const nlohmann::json& game, lockrule::Icon kind) : GameIconBase(game, kind) {
+    languageListener_ = localizationManager->addLanguageChangeListener([this] { onLanguageChange(); });
+}
+
+CountingJackpotIcon::~CountingJackpotIcon() {
+    if (localizationManager.exists()) localizationManager->removeLanguageChangeListener(languageListener_);
+}
+
+void CountingJackpotIcon::onLanguageChange() {
+    if (removed_ || !tickerText_) return;
+    // The same step again without growing: what the ticker shows now, in
+    // the new language's grouping.
+    jackpotkit::countingStep(tickerText_, !minBetShown_, false, slug_, *record_, maxTextWidth());
+}
 
 bool CountingJackpotIcon::isJoker() const {
     return engine::json::getString(jackpotkit::jackpotAt(*record_, 0), "type", {}, "GameRecord") == "joker";
@@ -43,6 +57,7 @@ void CountingJackpotIcon::textStep() {
     const bool joker = isJoker();
     if (joker && jokerStopsTicker()) return;
     jackpotkit::countingStep(tickerText_, amountStepNext_, !joker, slug_, *record_, maxTextWidth());
+    minBetShown_ = !amountStepNext_;
     scheduleTextStep(amountStepNext_ ? _random(2000, 5000) : _random(1500, 3000));
     amountStepNext_ = !amountStepNext_;
 }

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/Handle.h"
 #include "src/view/scenes/lobby/GameIconBase.h"
 
 namespace kit {
@@ -16,6 +17,7 @@ class TextObject;
 // in turn with the minimum bet, and a light sweeps over it now and then.
 class CountingJackpotIcon : public GameIconBase {
 public:
+    ~CountingJackpotIcon() override;
     void onIntoView(int index) override;
     void onOutOfView() override;
 
@@ -42,6 +44,12 @@ protected:
 
 private:
     bool amountStepNext_ = true;
+    bool minBetShown_ = false;
+    engine::Handle languageListener_;
+
+    // The ticker shows its amount or minimum bet again in the new
+    // language's grouping (a joker's stopped ticker has no next step).
+    void onLanguageChange();
 
     void textStep() override;
     void lightStep() override;

@@ -6,6 +6,7 @@
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 #include "engine/json/JsonRead.h"
+#include "src/manager/localizationManager.h"
 #include "src/manager/uiManager.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/NumberKit.h"
@@ -25,6 +26,10 @@ SpinsFillBar::SpinsFillBar() {
     // wallet's amount.
     label_ = kit::Utils::createTextOption(
         view_.get(), {.text = "", .size = 7, .font = UiManager::getBoldFont(), .y = 0, .shadowColor = "000000"});
+    // The counter is grouped by the app's language, like the wallet beside it.
+    languageListener_ = localizationManager->addLanguageChangeListener([this] {
+        if (shown_) showLabel();
+    });
 }
 
 void SpinsFillBar::init(double /*timeLeft*/) { view_->setVisible(true); }
@@ -32,15 +37,29 @@ void SpinsFillBar::init(double /*timeLeft*/) { view_->setVisible(true); }
 void SpinsFillBar::updateFillbar(double amount, std::optional<double> timeLeft, double max) {
     share_ = max > 0 ? std::clamp(amount / max, 0.0, 1.0) : 0;
     fill_->setXScale(share_);
-    std::string text = kit::Utils::formatNumber(amount) + "/" + kit::Utils::formatNumber(max);
-    if (timeLeft) {
-        const auto seconds = std::max(0.0, *timeLeft);
+    amount_ = amount;
+    max_ = max;
+    timeLeft_ = timeLeft;
+    shown_ = true;
+    showLabel();
+}
+
+void SpinsFillBar::showLabel() {
+    std::string text = kit::Utils::formatNumber(amount_) + "/" + kit::Utils::formatNumber(max_);
+    if (timeLeft_) {
+        const auto seconds = std::max(0.0, *timeLeft_);
         text += "  " + kit::Utils::timeToClock(
                            engine::json::wholeNumber(seconds, 0, engine::json::range::kSeconds, "spin points:timeLeft"));
     }
     label_->setText(text);
 }
 
+SpinsFillBar::~SpinsFillBar() {
+    if (localizationManager.exists()) localizationManager->removeLanguageChangeListener(languageListener_);
+}
+
 void SpinsFillBar::destroy() {
+    if (localizationManager.exists()) localizationManager->removeLanguageChangeListener(languageListener_);
+    languageListener_ = {};
     if (view_) view_->removeSelf();
 }

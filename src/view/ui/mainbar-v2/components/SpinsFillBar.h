@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/Handle.h"
 #include "engine/display/Forward.h"
 #include "src/manager/spinManager.h"
 
@@ -18,6 +19,7 @@ public:
     static constexpr double kWidth = 96, kHeight = 6;
 
     SpinsFillBar();
+    ~SpinsFillBar() override;
     const std::shared_ptr<engine::Group>& view() const { return view_; }
     double fillShare() const { return share_; }
     const std::shared_ptr<kit::TextObject>& label() const { return label_; }
@@ -31,4 +33,11 @@ private:
     std::shared_ptr<engine::Rect> fill_;
     std::shared_ptr<kit::TextObject> label_;
     double share_ = 0;
+    // The last values shown, written again in the new language's grouping.
+    double amount_ = 0, max_ = 0;
+    std::optional<double> timeLeft_;
+    bool shown_ = false;
+    engine::Handle languageListener_;
+
+    void showLabel();
 };
