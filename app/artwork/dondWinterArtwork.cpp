@@ -397,7 +397,14 @@ bool drawDondHalloweenContent(const std::filesystem::path& contentFolder) {
                          box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(241, 255, 230), rgb(190, 240, 9)});
                      }},
                     {"bar_mask", 192, 28, solid},
-                    {"bg_mask", 120, 120, solid},
+                    // The torch's light fades out towards the mask's edges
+                    // instead of ending in a square patch there.
+                    {"bg_mask", 120, 120, [](Group& g, double w, double h) {
+                         box(g, w / 2, h / 2, w, h, engine::Color{0, 0, 0, 1});
+                         engine::Ellipse::create(&g, w / 2, h / 2, w, h)
+                             ->setFill(engine::RadialGradient{.color1 = kWhite, .color2 = engine::Color{0, 0, 0, 1},
+                                                              .innerRadius = 0.3, .outerRadius = 0.5});
+                     }},
                     {"bg_amount", 50, 24, plate(rgb(90, 40, 100), dusk)},
                     {"icon_bg_count", 26, 26, suitcase},
                     {"icon_check", 22, 22, check},
