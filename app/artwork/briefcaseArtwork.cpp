@@ -157,6 +157,14 @@ void frame(Group& g, double w, double h) {
     rim->setStroke(engine::LinearGradient{kGold, kDeepGold}, 8);
 }
 
+// The win list hangs from the screen's top and its rows run to the bottom:
+// its column has rails at its sides only, running on past both screen edges,
+// so it reads as a pillar of the frame and not as a box laid over it.
+void columnRails(Group& g, double w, double h) {
+    strokes(g, {{4, 0}, {4, h}}, kGold, 8);
+    strokes(g, {{w - 4, 0}, {w - 4, h}}, kGold, 8);
+}
+
 void disc(Group& g, double w, double h, engine::Color top, engine::Color bottom) {
     auto c = engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2 - 2);
     c->setFill(engine::LinearGradient{top, bottom});
@@ -298,7 +306,7 @@ bool drawBriefcasePack(const std::filesystem::path& folder) {
     ok &= drawAll(main / "winlist", {at("black_bg", 124, 320, [](Group& g, double w, double h) {
                                          box(g, w / 2, h / 2, w, h, rgb(0, 0, 0, 0.6));
                                      }),
-                                     at("winlist_bg", 124, 320, frame),
+                                     at("winlist_bg", 124, 320, columnRails),
                                      at("winline_disabled_bg", 114, 24, winRow),
                                      at("winline_disabled", 60, 4, strike)});
     ok &= drawAll(pack / "introlayer", {at("border_bg", 420, 300, darkPanel),
