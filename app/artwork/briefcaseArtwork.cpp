@@ -46,10 +46,33 @@ void lamp(Group& g, double w, double h) {
     polygon(g, {{w * 0.2, h}, {w * 0.8, h}, {w * 0.6, h * 0.4}, {w * 0.4, h * 0.4}})->setFill(kGold);
 }
 
-void arrow(Group& g, double w, double h) {
+void downArrow(Group& g, double w, double h) {
     polygon(g, {{w * 0.3, 0}, {w * 0.7, 0}, {w * 0.7, h * 0.5}, {w, h * 0.5}, {w / 2, h}, {0, h * 0.5},
                 {w * 0.3, h * 0.5}})
         ->setFill(engine::LinearGradient{kGold, kDeepGold});
+}
+
+// The intro's arrow is a plate pointing down at the door, wide enough for
+// the "play now" words that stand on it.
+void arrow(Group& g, double w, double h) {
+    auto sign = polygon(g, {{w * 0.04, h * 0.04}, {w * 0.96, h * 0.04}, {w * 0.96, h * 0.72}, {w * 0.56, h * 0.72},
+                            {w / 2, h * 0.97}, {w * 0.44, h * 0.72}, {w * 0.04, h * 0.72}});
+    sign->setFill(engine::LinearGradient{rgb(200, 90, 210), rgb(120, 40, 150)});
+    sign->setStroke(kGold, std::max(2.0, h * 0.05));
+}
+
+// The intro's title banner under the logo: a marquee plate lit by a row of
+// bulbs, as over a show's stage.
+void marquee(Group& g, double w, double h) {
+    gradientPlate(rgb(240, 170, 60), rgb(170, 80, 20), kDeepGold, 0.5)(g, w, h);
+    auto inner = engine::RoundedRect::create(&g, w / 2, h / 2, w * 0.86, h * 0.42, h * 0.21);
+    inner->setFill(engine::LinearGradient{rgb(120, 40, 150), kNight});
+    inner->setStroke(kDeepGold, std::max(1.5, h * 0.04));
+    for (int i = 0; i < 11; ++i) {
+        const double x = w * (0.12 + 0.76 * i / 10.0);
+        auto bulb = engine::Circle::create(&g, x, h / 2, h * 0.08);
+        bulb->setFill(engine::LinearGradient{rgb(255, 250, 210), rgb(255, 210, 90)});
+    }
 }
 
 Paint door(bool open) {
@@ -132,6 +155,14 @@ void frame(Group& g, double w, double h) {
     auto rim = engine::RoundedRect::create(&g, w / 2, h / 2, w - 8, h - 8, 20);
     rim->setFill(rgb(0, 0, 0, 0));
     rim->setStroke(engine::LinearGradient{kGold, kDeepGold}, 8);
+}
+
+// The win list hangs from the screen's top and its rows run to the bottom:
+// its column has rails at its sides only, running on past both screen edges,
+// so it reads as a pillar of the frame and not as a box laid over it.
+void columnRails(Group& g, double w, double h) {
+    strokes(g, {{4, 0}, {4, h}}, kGold, 8);
+    strokes(g, {{w - 4, 0}, {w - 4, h}}, kGold, 8);
 }
 
 void disc(Group& g, double w, double h, engine::Color top, engine::Color bottom) {
@@ -275,15 +306,15 @@ bool drawBriefcasePack(const std::filesystem::path& folder) {
     ok &= drawAll(main / "winlist", {at("black_bg", 124, 320, [](Group& g, double w, double h) {
                                          box(g, w / 2, h / 2, w, h, rgb(0, 0, 0, 0.6));
                                      }),
-                                     at("winlist_bg", 124, 320, frame),
+                                     at("winlist_bg", 124, 320, columnRails),
                                      at("winline_disabled_bg", 114, 24, winRow),
                                      at("winline_disabled", 60, 4, strike)});
     ok &= drawAll(pack / "introlayer", {at("border_bg", 420, 300, darkPanel),
                                         at("border", 430, 310, frame),
-                                        at("title_bg", 260, 44, plate(rgb(240, 170, 60), rgb(170, 80, 20))),
+                                        at("title_bg", 260, 44, marquee),
                                         at("start_state", 300, 170, introDoor(false)),
                                         at("wait_state", 300, 170, introDoor(true)),
-                                        at("arrow", 40, 40, arrow)});
+                                        at("arrow", 190, 56, arrow)});
     ok &= drawAll(pack / "messageoverlay", {at("border_bg", 440, 300, darkPanel),
                                             at("border", 450, 310, frame),
                                             at("btn_yes", 140, 46, button(rgb(110, 200, 90), rgb(40, 120, 40))),
@@ -339,7 +370,7 @@ bool drawBriefcaseContent(const std::filesystem::path& contentFolder) {
                     {"koffer", 30, 24, suitcase},
                     {"shadow", 30, 8, shadow},
                     {"lamp", 40, 50, lamp},
-                    {"arrow", 40, 40, arrow},
+                    {"arrow", 40, 40, downArrow},
                     {"bg_door_closed", 90, 110, door(false)},
                     {"bg_door_open", 90, 110, door(true)},
                     {"event_flag/event_flag", 30, 44, flag}}) &&

@@ -84,6 +84,48 @@ void barMask(engine::Group& g, double w, double h) {
     engine::RoundedRect::create(&g, w / 2, h / 2, w - h * 0.35, inner, inner / 2)->setFill(kWhite);
 }
 
+// The rules page: over each of its three text columns a picture of what
+// the column says: everyone pays stars into the pot, the goal reached gives
+// everyone a reward, a bigger pay-in a bigger share.
+Paint rulesPanel(Paint panel) {
+    return [=](engine::Group& g, double w, double h) {
+        panel(g, w, h);
+        const double side = h * 0.26, y = h * 0.42;
+        auto at = [&](int column) { return w / 2 + (column - 1) * w / 3; };
+        // 1: shamrocks dropping into the chest.
+        {
+            engine::Group& c = *engine::Group::create(&g);
+            c.setPosition(at(0) - side / 2, y - side * 0.1);
+            chest(c, side, side * 0.6);
+            for (int i = 0; i < 3; ++i) {
+                engine::Group& leaf = *engine::Group::create(&g);
+                leaf.setPosition(at(0) - side * 0.4 + i * side * 0.3, y - side * 0.55 + (i % 2) * side * 0.12);
+                shamrock(leaf, side * 0.22, side * 0.22);
+            }
+        }
+        // 2: the goal's chips with its check mark.
+        {
+            engine::Group& c = *engine::Group::create(&g);
+            c.setPosition(at(1) - side * 0.6, y - side * 0.35);
+            chipsPile(c, side * 1.2, side * 0.7);
+            engine::Group& mark = *engine::Group::create(&g);
+            mark.setPosition(at(1) + side * 0.25, y - side * 0.6);
+            check(mark, side * 0.4, side * 0.4);
+        }
+        // 3: three piles of rising height.
+        for (int i = 0; i < 3; ++i) {
+            const double pile = side * (0.35 + 0.25 * i);
+            engine::Group& c = *engine::Group::create(&g);
+            c.setPosition(at(2) - side * 0.75 + i * side * 0.5, y + side * 0.45 - pile);
+            for (int k = 0; k <= i; ++k) {
+                auto chip = engine::Ellipse::create(&c, side * 0.2, pile - side * 0.1 - k * side * 0.22, side * 0.4, side * 0.18);
+                chip->setFill(engine::LinearGradient{kGold, kDeepGold});
+                chip->setStroke(kWhite, std::max(1.5, side * 0.02));
+            }
+        }
+    };
+}
+
 // Shown size in points; the picture has twice as many pixels.
 Picture at(std::string name, int w, int h, Paint paint) { return {"worlddonate/" + std::move(name), 2 * w, 2 * h, std::move(paint)}; }
 
@@ -94,7 +136,7 @@ bool drawWorldDonationPictures(const std::filesystem::path& pack) {
     const Paint panel = gradientPlate(rgb(60, 140, 95, 0.97), rgb(20, 70, 45, 0.97), kGold, 0.06);
     std::vector<Picture> pictures = {
         at("background", 520, 300, panel),
-        at("help_layer_bg", 520, 300, panel),
+        at("help_layer_bg", 520, 300, rulesPanel(panel)),
         at("close_btn", 32, 32, cross),
         at("info_btn", 32, 32, wordedDisc(rgb(90, 180, 240), rgb(30, 100, 180), "i")),
         at("shamrock_display", 130, 30, gradientPlate(rgb(20, 50, 35, 0.9), rgb(10, 30, 20, 0.9), kGold, 0.5)),

@@ -7,6 +7,7 @@
 // its centre, the horses 17 further out.
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -23,19 +24,33 @@ using engine::Group;
 const Color kGrass = rgb(50, 130, 60), kDirtRing = rgb(170, 120, 70), kDeepTurf = rgb(20, 40, 30);
 const Color kSaddle = rgb(110, 70, 40);
 
-// A horse seen from the side, facing left, its legs at the given step (0..3).
+// A horse seen from the side, facing left, its legs at the given step (0..3):
+// chest, barrel and haunch, an arched neck with its mane, a long head with
+// ear, eye and nostril, a hanging tail, and legs bent at the knee with dark
+// hooves.
 void horse(Group& g, double x, double y, double w, double h, Color coat, int step) {
     const Color dark{coat.r * 0.6, coat.g * 0.6, coat.b * 0.6, 1};
-    const double swing = (step % 2 ? 1 : -1) * w * 0.06;
-    for (const auto& [at, sign] : {std::pair{0.32, 1.0}, {0.42, -1.0}, {0.66, 1.0}, {0.76, -1.0}}) {
-        strokes(g, {{x + w * at, y + h * 0.6}, {x + w * at + sign * swing, y + h * 0.95}}, dark, w * 0.06);
+    const Color mane{coat.r * 0.35, coat.g * 0.35, coat.b * 0.35, 1};
+    const auto at = [&](double px, double py) { return engine::Point{x + w * px, y + h * py}; };
+    strokes(g, {at(0.86, 0.4), at(0.94, 0.5), at(0.95, 0.74)}, mane, std::max(1.5, w * 0.05));
+    const double swing = (step % 2 ? 1 : -1) * 0.05;
+    for (const auto& [hip, sign, far] :
+         {std::tuple{0.34, 1.0, true}, {0.42, -1.0, false}, {0.74, -1.0, true}, {0.8, 1.0, false}}) {
+        const double knee = hip + sign * swing, hoof = hip + sign * swing * 0.3;
+        const Color leg = far ? dark : coat;
+        strokes(g, {at(hip, 0.55), at(knee, 0.76), at(hoof, 0.92)}, leg, std::max(1.5, w * 0.045));
+        box(g, x + w * hoof, y + h * 0.94, w * 0.05, h * 0.05, mane);
     }
-    engine::Ellipse::create(&g, x + w * 0.55, y + h * 0.5, w * 0.56, h * 0.3)->setFill(coat);
-    polygon(g, {{x + w * 0.36, y + h * 0.45}, {x + w * 0.16, y + h * 0.12}, {x + w * 0.04, y + h * 0.24},
-                {x + w * 0.08, y + h * 0.32}, {x + w * 0.3, y + h * 0.6}})
+    engine::Ellipse::create(&g, x + w * 0.58, y + h * 0.47, w * 0.5, h * 0.26)->setFill(coat);
+    engine::Ellipse::create(&g, x + w * 0.38, y + h * 0.47, w * 0.2, h * 0.28)->setFill(coat);
+    engine::Ellipse::create(&g, x + w * 0.78, y + h * 0.45, w * 0.2, h * 0.28)->setFill(coat);
+    polygon(g, {at(0.3, 0.42), at(0.18, 0.16), at(0.27, 0.08), at(0.46, 0.36)})->setFill(coat);
+    polygon(g, {at(0.19, 0.1), at(0.04, 0.3), at(0.02, 0.37), at(0.08, 0.41), at(0.22, 0.27), at(0.28, 0.13)})
         ->setFill(coat);
-    strokes(g, {{x + w * 0.82, y + h * 0.42}, {x + w * 0.97, y + h * 0.62}}, dark, w * 0.05);
-    engine::Circle::create(&g, x + w * 0.13, y + h * 0.2, w * 0.025)->setFill(rgb(20, 20, 20));
+    polygon(g, {at(0.23, 0.1), at(0.26, 0.0), at(0.28, 0.11)})->setFill(coat);
+    strokes(g, {at(0.27, 0.07), at(0.36, 0.2), at(0.45, 0.35)}, mane, std::max(1.5, w * 0.04));
+    engine::Circle::create(&g, x + w * 0.15, y + h * 0.2, std::max(0.8, w * 0.018))->setFill(rgb(20, 20, 20));
+    engine::Circle::create(&g, x + w * 0.05, y + h * 0.35, std::max(0.6, w * 0.012))->setFill(mane);
 }
 
 // Four frames of a running horse, one under the other: the track's sheet.

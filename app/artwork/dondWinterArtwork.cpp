@@ -44,6 +44,14 @@ void rim(Group& g, double w, double h) {
 
 void solid(Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, kWhite); }
 
+// The win list hangs from the screen's top and its rows run to the bottom:
+// its column has rails at its sides only, running on past both screen edges,
+// so it reads as a pillar of the frame and not as a box laid over it.
+void columnRails(Group& g, double w, double h) {
+    strokes(g, {{3, 0}, {3, h}}, palette->ice, 6);
+    strokes(g, {{w - 3, 0}, {w - 3, h}}, palette->ice, 6);
+}
+
 void darkened(Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, rgb(0, 0, 20, 0.7)); }
 
 void fill(Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, engine::LinearGradient{palette->frost, palette->ice}); }
@@ -277,7 +285,7 @@ bool drawThemedPack(const std::filesystem::path& folder, const std::string& pack
                                                      at("deal_yes", 36, 36, checkDisc),
                                                      at("deal_no", 36, 36, closeButton)});
     ok &= drawAll(pack / "mainlayer" / "winlist", {at("black_bg", 124, 320, darkened),
-                                                   at("winlist_bg", 124, 320, rim),
+                                                   at("winlist_bg", 124, 320, columnRails),
                                                    at("winline_disabled_bg", 114, 24, plate(palette->mid, palette->night)),
                                                    at("winline_disabled", 60, 4, fill)});
     ok &= drawAll(pack / "messageoverlay", {at("border_bg", 440, 300, frame),
@@ -397,7 +405,14 @@ bool drawDondHalloweenContent(const std::filesystem::path& contentFolder) {
                          box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(241, 255, 230), rgb(190, 240, 9)});
                      }},
                     {"bar_mask", 192, 28, solid},
-                    {"bg_mask", 120, 120, solid},
+                    // The torch's light fades out towards the mask's edges
+                    // instead of ending in a square patch there.
+                    {"bg_mask", 120, 120, [](Group& g, double w, double h) {
+                         box(g, w / 2, h / 2, w, h, engine::Color{0, 0, 0, 1});
+                         engine::Ellipse::create(&g, w / 2, h / 2, w, h)
+                             ->setFill(engine::RadialGradient{.color1 = kWhite, .color2 = engine::Color{0, 0, 0, 1},
+                                                              .innerRadius = 0.3, .outerRadius = 0.5});
+                     }},
                     {"bg_amount", 50, 24, plate(rgb(90, 40, 100), dusk)},
                     {"icon_bg_count", 26, 26, suitcase},
                     {"icon_check", 22, 22, check},

@@ -49,6 +49,16 @@ Paint derbyInfo(std::string text) {
     };
 }
 
+// The derby competition's information: the race horse at the left and the
+// words over the rest of the plate, which has no badge.
+Paint raceInfo(std::string text) {
+    return [text](engine::Group& g, double w, double h) {
+        gradientPlate(kNight, kNight, kGold, 0.2)(g, w, h);
+        horse(g, w * 0.05, h * 0.2, w * 0.3, h * 0.6, rgb(150, 90, 50));
+        fitWidth(*letter(g, text, w * 0.67, h / 2, h * 0.15, kWhite), w * 0.58);
+    };
+}
+
 // The gold rush's bucket: a pail heaped with gold and its caption beside it.
 Paint bucket(std::string caption) {
     return [caption](engine::Group& g, double w, double h) {
@@ -74,6 +84,17 @@ bool drawDerbyHelp(const std::filesystem::path& events) {
         pictures.push_back({"bonus_" + locale, 90, 90, wordedDisc(kGold, kDeepGold, bonus)});
     }
     bool ok = drawAll(events / "derby" / "infolayer", pictures);
+    // The derby competition's help: the same turf page over the whole screen,
+    // its logo 120 above the centre, its close 200 right of it, the race
+    // horse with its words in the middle and the button 140 below the centre.
+    std::vector<Picture> race = {{"bg", 568, 320, plate(kTurf, kDeepTurf)}, {"btn_close", 34, 34, cross()}};
+    for (const auto& [locale, info, button] : std::vector<std::tuple<std::string, std::string, std::string>>{
+             {"de", "Reite dein Pferd ins Ziel", "Weiter"}, {"en", "Race your horse to the finish", "Continue"}}) {
+        race.push_back({"btn_" + locale, 150, 34, plate(rgb(120, 200, 70), rgb(40, 120, 30), button, 0.5)});
+        race.push_back({"logo_" + locale, 220, 50, plate(kGold, kDeepGold, "DERBY", 0.55)});
+        race.push_back({"info_" + locale, 420, 150, raceInfo(info)});
+    }
+    ok &= drawAll(events / "rivozadiravi2-derby" / "infolayer", race);
     ok &= drawAll(events / "xmas18-winteredition-info",
                   {{"winter_info_de", 300, 160, plate(rgb(90, 160, 230), rgb(30, 70, 140), "Winter-Edition", 0.18)},
                    {"winter_info_en", 300, 160, plate(rgb(90, 160, 230), rgb(30, 70, 140), "Winter edition", 0.18)},

@@ -46,6 +46,8 @@ void swing(const std::shared_ptr<TweenGroup>& tweens, const std::shared_ptr<engi
     tweens->to(object, there);
 }
 
+constexpr double kPileY = 38;
+
 std::string caseKey(int id) { return "koffer" + std::to_string(id); }
 
 }  // namespace
@@ -316,8 +318,10 @@ void GameViewTeaserDealNoDeal::buildCounter(BulkImageList& list) {
 }
 
 void GameViewTeaserDealNoDeal::buildPile(BulkImageList& list) {
+    // The pile stands on the door's threshold: its lowest cases end on the
+    // door's lower frame, not over it and the counter below.
     shadowGroup_ = kit::_newGrp(content());
-    shadowGroup_->setPosition(0, 55);
+    shadowGroup_->setPosition(0, kPileY + 5);
     shadowGroup_->setAlpha(0.4);
     for (int n = 1; n <= kShadows; ++n) {
         auto shadow = placePicture(list, ("shadow" + std::to_string(n)).c_str(), *shadowGroup_);
@@ -330,7 +334,7 @@ void GameViewTeaserDealNoDeal::buildPile(BulkImageList& list) {
     swing(tweenGroup(), shadowGroup_, {.x = 2, .timeMs = kSwingMs, .easing = engine::easing::inOutQuad},
           {.x = -2, .timeMs = kSwingMs, .easing = engine::easing::inOutQuad});
     pile_ = kit::_newGrp(content());
-    pile_->setPosition(0, 50);
+    pile_->setPosition(0, kPileY);
     pile_->setVisible(false);
     for (int id = 1; id <= requestedCases_; ++id) {
         const auto& slot = look_.slots.at(id - 1);

@@ -42,8 +42,10 @@ constexpr std::int64_t kCountDownMs = 500;
 constexpr int kCountDownSteps = 10;
 constexpr double kBoxY = 10;
 // The page is as high as a phone's screen: box, bar, pay-in text, display and
-// button share it from the supply box down.
-constexpr double kPayInY = 103;
+// button share it from the supply box down, the button standing clear of the
+// page's lower border.
+constexpr double kPayInY = 99;
+constexpr double kPayInButtonY = 31;
 constexpr double kBarY = 30;
 
 std::string eventText(const std::string& key) {
@@ -199,7 +201,7 @@ void WorldEventPage::build() {
     kit::_newImg(face, themeImage("worlddonate/btn"));
     label(face.get(), eventText("world_payinbutton"), 16, 0);
     payInButton_ = kit::Interface::createTouchButton(payInArea_.get(), face, on(&WorldEventPage::tapPayIn)).view;
-    payInButton_->setY(32);
+    payInButton_->setY(kPayInButtonY);
 
     tooFew_ = count() < PayInAmount::kStep;
     if (tooFew_) {

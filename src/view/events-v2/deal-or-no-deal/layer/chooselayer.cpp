@@ -74,15 +74,16 @@ void ChooseLayer::build() {
                                .iterations = 0, .tag = "lamp"});
         }
     }
-    // A little under the round text's height: the description below it is
-    // tilted too, and its left end runs low.
+    // The round and the description stand high on the plate: both are
+    // tilted, and the description's left end runs low, onto the plate's
+    // lower border if they stood at the plate's middle.
     kit::_newImg(content_, folder + "background_title")->setPosition(kPlayX, -112);
     kit::TextOption title;
     title.text = text("round", game ? game->getRound() : 0);
     title.size = 26;
     title.font = UiBlockers::getLimeLight();
     title.rotation = kSlant;
-    title.x = kPlayX, title.y = -125;
+    title.x = kPlayX, title.y = -133;
     round_ = kit::Utils::createGlowTextOption(title, theme_.roundHex, theme_.roundGlowHex);
     content_->insert(round_->group());
     kit::TextOption line;
@@ -90,7 +91,7 @@ void ChooseLayer::build() {
     line.font = UiBlockers::getBoldFont();
     line.maxAreaWidth = 270;
     line.rotation = kSlant;
-    line.y = -100;
+    line.y = -108;
     line.x = kPlayX + 1, line.y += 1;
     shadow_ = kit::Utils::createTextOption(nullptr, line);
     shadow_->field()->setFillColor(0, 0, 0, 0.7);
