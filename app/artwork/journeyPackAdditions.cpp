@@ -60,11 +60,11 @@ std::vector<Picture> firstGeneration() {
              gradientPlate(rgb(255, 230, 150), rgb(230, 170, 70), kGold, 0.3)(*plate, w * 0.2, h * 0.76);
          }},
         // A faint, tall beam of light: the challenge window swings two of
-        // them, tinted, behind its table, so they must light the panel
-        // without drawing a bright blob over the figures.
+        // them, tinted in full colour, behind its table, so they must light
+        // the panel without drawing a bright band through the figures.
         {p + "spot", 160, 720, [](engine::Group& g, double w, double h) {
              engine::Ellipse::create(&g, w / 2, h / 2, w, h)
-                 ->setFill(engine::RadialGradient{rgb(255, 240, 160, 0.22), rgb(255, 240, 160, 0)});
+                 ->setFill(engine::RadialGradient{rgb(255, 240, 160, 0.1), rgb(255, 240, 160, 0)});
          }},
         {p + "spot_position", 24, 24, icon(rgb(255, 90, 90), rgb(170, 20, 20), "")},
         {p + "star1", 60, 60, star()},

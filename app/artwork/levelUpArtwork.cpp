@@ -50,10 +50,13 @@ Paint star(engine::Color top, engine::Color bottom) {
     };
 }
 
+// An event's level star: the label stands in the upper point, above the level
+// number the overlay writes on the middle, since the loyalty banderole lies
+// over the star's lower part.
 Paint labelledStar(const std::string& label) {
     return [=](Group& g, double w, double h) {
         star(kGold, kDeepGold)(g, w, h);
-        letter(g, label, w / 2, h * 0.82, h * 0.11, rgb(120, 20, 110));
+        letter(g, label, w / 2, h * 0.285, h * 0.065, rgb(120, 20, 110));
     };
 }
 

@@ -139,13 +139,40 @@ std::vector<Picture> pictures() {
     return list;
 }
 
+// An event's rules page: the event's sun over three numbered steps (spin a
+// slot, collect stars, win coins) joined by arrows, as the real pages draw
+// them, without words, so the one page serves every language.
 void helpPicture(Group& g, double w, double h) {
     auto panel = engine::RoundedRect::create(&g, w / 2, h / 2, w - 8, h - 8, 24);
     panel->setFill(engine::LinearGradient{rgb(70, 30, 130), rgb(25, 8, 60)});
     panel->setStroke(kGold, 6);
-    auto sun = engine::Circle::create(&g, w / 2, h * 0.38, h * 0.18);
+    auto sun = engine::Circle::create(&g, w / 2, h * 0.2, h * 0.1);
     sun->setFill(engine::RadialGradient{rgb(255, 230, 120), rgb(255, 150, 40)});
-    letter(g, "?", w / 2, h * 0.75, h * 0.16, kWhite);
+    const double stepW = w * 0.22, stepH = h * 0.4, stepY = h * 0.58;
+    for (int i = 0; i < 3; ++i) {
+        const double x = w * (0.2 + 0.3 * i);
+        auto card = engine::RoundedRect::create(&g, x, stepY, stepW, stepH, 14);
+        card->setFill(engine::LinearGradient{rgb(110, 60, 180), rgb(60, 25, 110)});
+        card->setStroke(kGold, 3);
+        const double iconY = stepY - stepH * 0.05, icon = stepH * 0.26;
+        if (i == 0) {
+            auto reel = engine::RoundedRect::create(&g, x, iconY, icon * 2.2, icon * 1.6, 8);
+            reel->setFill(engine::LinearGradient{kWhite, rgb(210, 210, 225)});
+            letter(g, "777", x, iconY, icon * 0.9, rgb(200, 30, 60));
+        } else if (i == 1) {
+            polygon(g, starPoints(x, iconY, icon, icon * 0.45))->setFill(engine::LinearGradient{kGold, kDeepGold});
+        } else {
+            auto coin = engine::Circle::create(&g, x, iconY, icon * 0.9);
+            coin->setFill(engine::LinearGradient{kGold, kDeepGold});
+            coin->setStroke(kWhite, 2);
+            letter(g, "$", x, iconY + 1, icon, kWhite);
+        }
+        auto badge = engine::Circle::create(&g, x - stepW / 2 + 4, stepY - stepH / 2 + 4, h * 0.05);
+        badge->setFill(engine::LinearGradient{rgb(255, 120, 60), rgb(210, 60, 20)});
+        badge->setStroke(kWhite, 2);
+        letter(g, std::to_string(i + 1), x - stepW / 2 + 4, stepY - stepH / 2 + 5, h * 0.06, kWhite);
+        if (i < 2) letter(g, ">", x + w * 0.15, stepY, h * 0.1, kGold);
+    }
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ namespace {
 constexpr const char* kContext = "leaderboard";
 constexpr double kRowHeight = 28, kRowStep = 30, kOwnRowGap = 6, kBoardTop = 80;
 // A menu entry: its label under the icon, about half a line tall either side.
-constexpr double kMenuLabelY = 14, kMenuLabelHalf = 6;
+constexpr double kMenuLabelY = 10, kMenuLabelHalf = 6;
 
 struct Board {
     const char* tag;
@@ -130,7 +130,9 @@ void LegacyLeaderboardOverlay::present() {
     popup_.addMenu(menu);
 
     const double top = -Popup::kHeight / 2 + Popup::kTitleHeight + Popup::kPadding;
-    countdown_ = ranking::label(popup_.view().get(), "", 11, 0, top + 40);
+    // The countdown line has the band between the board labels and the span
+    // buttons to itself, with room above and below.
+    countdown_ = ranking::label(popup_.view().get(), "", 11, 0, top + 38);
     countdown_->group()->setName("leaderboard.countdown");
     for (std::size_t k = 0; k < spans().size(); ++k) {
         const std::string span = spans()[k];
@@ -142,7 +144,7 @@ void LegacyLeaderboardOverlay::present() {
             if (auto overlay = self()) overlay->load({}, span);
         });
         button->view()->setName("leaderboard.span." + span);
-        button->view()->setPosition((static_cast<double>(k) - 1) * 110, top + 62);
+        button->view()->setPosition((static_cast<double>(k) - 1) * 110, top + 64);
         popup_.view()->insert(button->view());
         spanButtons_[span] = item;
     }

@@ -106,6 +106,24 @@ TEST_F(SuperTeaserTest, WithoutAStateTheStartContentShowsNoStarsOfNinety) {
     EXPECT_EQ(roadToVegasSuperTeaser->mapButton(), button);
 }
 
+TEST_F(SuperTeaserTest, PicturesKeepTheirListedSizeWhileTheButtonsPulse) {
+    // The served pictures are not drawn at the listed sizes, so only the
+    // teaser's own scaling brings them there.
+    roadToVegasManager->journeyState = journey(false);
+    build();
+    ASSERT_EQ(roadToVegasSuperTeaser->content(), RoadToVegasSuperTeaser::Content::Run);
+    const struct { std::shared_ptr<engine::DisplayObject> button; double size; } buttons[] = {
+        {roadToVegasSuperTeaser->mapButton(), 69}, {roadToVegasSuperTeaser->rankingButton(), 48}};
+    for (int step = 0; step < 12; ++step) {
+        for (const auto& [button, size] : buttons) {
+            ASSERT_TRUE(button);
+            EXPECT_GE(button->height(), size - 0.5) << "at step " << step;
+            EXPECT_LE(button->height(), size * 1.25) << "a swell with its overshoot, at step " << step;
+        }
+        engine::runtime().advance(130);
+    }
+}
+
 TEST_F(SuperTeaserTest, ARunWithoutAStartShowsADashThatNeverTicks) {
     roadToVegasManager->journeyState = journey(false, false);
     build();

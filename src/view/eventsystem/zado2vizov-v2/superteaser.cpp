@@ -186,7 +186,11 @@ void RoadToVegasSuperTeaser::beforeShow() {
     }
 }
 
-void RoadToVegasSuperTeaser::addLogo(double y, double scale) { picture("logo", 0, y)->setScale(scale, scale); }
+// The scale multiplies the one that draws the picture at its listed size.
+void RoadToVegasSuperTeaser::addLogo(double y, double scale) {
+    auto logo = picture("logo", 0, y);
+    logo->setScale(logo->xScale() * scale, logo->yScale() * scale);
+}
 
 void RoadToVegasSuperTeaser::addStarDisplay(double y) {
     picture("barbg_top", 0, y);
@@ -214,27 +218,32 @@ std::shared_ptr<engine::DisplayObject> RoadToVegasSuperTeaser::addButton(const c
         }
         return true;
     });
-    pulse(button, growMs);
+    pulse(button, growMs, button->xScale(), button->yScale());
     return button;
 }
 
-void RoadToVegasSuperTeaser::pulse(const std::shared_ptr<engine::DisplayObject>& button, std::int64_t growMs) {
+// The pulse swells the button around the scale that draws its picture at the
+// listed size, so a high-resolution picture keeps that size.
+void RoadToVegasSuperTeaser::pulse(const std::shared_ptr<engine::DisplayObject>& button, std::int64_t growMs,
+                                   double baseX, double baseY) {
     if (!view() || !button) return;
     tweens()->cancel(button);
     std::weak_ptr<engine::DisplayObject> weak = button;
-    auto shrink = [this, weak, growMs](engine::DisplayObject&) {
+    auto shrink = [this, weak, growMs, baseX, baseY](engine::DisplayObject&) {
         auto b = weak.lock();
         if (!b || !view()) return;
-        tweens()->to(b, {.xScale = 1, .yScale = 1, .timeMs = kShrinkMs, .easing = engine::easing::outQuad,
-                        .onComplete = [this, weak, growMs](engine::DisplayObject&) { pulse(weak.lock(), growMs); }});
+        tweens()->to(b, {.xScale = baseX, .yScale = baseY, .timeMs = kShrinkMs, .easing = engine::easing::outQuad,
+                         .onComplete = [this, weak, growMs, baseX, baseY](engine::DisplayObject&) {
+                             pulse(weak.lock(), growMs, baseX, baseY);
+                         }});
     };
     if (growMs == 0) {
-        button->setScale(1.1, 1.1);
+        button->setScale(baseX * 1.1, baseY * 1.1);
         shrink(*button);
         return;
     }
-    tweens()->to(button, {.xScale = 1.1, .yScale = 1.1, .timeMs = growMs, .easing = engine::easing::outBack,
-                         .onComplete = shrink});
+    tweens()->to(button, {.xScale = baseX * 1.1, .yScale = baseY * 1.1, .timeMs = growMs,
+                          .easing = engine::easing::outBack, .onComplete = shrink});
 }
 
 void RoadToVegasSuperTeaser::press(const std::shared_ptr<engine::DisplayObject>&, bool ranking) {

@@ -77,7 +77,7 @@ private:
     void addInfoBox(const char* slug, double y);
     std::shared_ptr<engine::DisplayObject> addButton(const char* key, double x, double y, std::int64_t growMs,
                                                      bool ranking);
-    void pulse(const std::shared_ptr<engine::DisplayObject>& button, std::int64_t growMs);
+    void pulse(const std::shared_ptr<engine::DisplayObject>& button, std::int64_t growMs, double baseX, double baseY);
     void buildStart();
     void buildRun();
     void buildActiveTask();
