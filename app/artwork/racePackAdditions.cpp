@@ -138,7 +138,8 @@ std::vector<Picture> slotRace() {
     };
     // The win ladder: a backdrop over the whole screen, the cockpit behind the
     // ladder (270 by 126 units, its titles 88 above the centre, the go button
-    // 110 below), the two cells of each 28-unit row, the frame of the reached
+    // 110 below), the two cells of each 28-unit row (98 units wide, so the
+    // left one, centred 50 in from the ladder's edge, keeps inside it), the frame of the reached
     // row (clear inside), the avatar's pointer, the side gauges at 270 from
     // the centre, the flag count's plate and the reward icons.
     const engine::Color red = rgb(230, 60, 50), darkRed = rgb(140, 20, 20);
@@ -147,8 +148,8 @@ std::vector<Picture> slotRace() {
              {"flag_bonus/bg", 700, 460, panel(rgb(40, 50, 90), kNight)},
              {"flag_bonus/loka_de", 320, 64, headline("SLOT RACE", red, darkRed)},
              {"flag_bonus/loka_en", 320, 64, headline("SLOT RACE", red, darkRed)},
-             {"flag_bonus/rectangle_normal", 220, 48, gradientPlate(rgb(60, 70, 120), rgb(30, 35, 70), kWhite, 0.3)},
-             {"flag_bonus/rectangle_glow", 220, 48, gradientPlate(rgb(255, 210, 80), rgb(200, 120, 10), kWhite, 0.3)},
+             {"flag_bonus/rectangle_normal", 196, 48, gradientPlate(rgb(60, 70, 120), rgb(30, 35, 70), kWhite, 0.3)},
+             {"flag_bonus/rectangle_glow", 196, 48, gradientPlate(rgb(255, 210, 80), rgb(200, 120, 10), kWhite, 0.3)},
              {"flag_bonus/selected", 560, 60, gradientPlate(rgb(0, 0, 0, 0), rgb(0, 0, 0, 0), kGold, 0.3)},
              {"flag_bonus/pointer", 80, 72, icon(rgb(255, 210, 80), rgb(200, 120, 10), "")},
              {"flag_bonus/flag_on", 24, 24, [](engine::Group& g, double w, double h) {
