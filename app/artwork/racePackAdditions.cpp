@@ -128,9 +128,11 @@ std::vector<Picture> slotRace() {
         {p + "countdown/src_countdowntext2", 80, 20, wordedOn(nullptr, "QUALIFY", rgb(255, 220, 90), 0.8)},
         {p + "countdown/src_countdowntext3", 80, 20, wordedOn(nullptr, "GO!", rgb(140, 255, 120), 0.8)},
         {p + "countdown/src_finishtext_en", 100, 26, wordedOn(nullptr, "FINISH", kWhite, 0.8)},
-        // Six frames of a waving flag, 86 wide each.
-        {p + "countdown/src_flag_animation", 516, 111, [](engine::Group& g, double, double h) {
-             for (int f = 0; f < 6; ++f) chequeredFlag(g, f * 86 + 8, 6, 70, h - 12, std::sin(f * 3.14159265358979 / 3));
+        // Six frames of a waving flag, 86 wide each. The flag keeps to the
+        // frame's middle (38 x 44): tilted by 40 degrees 25 units either side
+        // of the 110-unit panel's centre, it stays on the panel.
+        {p + "countdown/src_flag_animation", 516, 111, [](engine::Group& g, double, double) {
+             for (int f = 0; f < 6; ++f) chequeredFlag(g, f * 86 + 24, 33, 38, 44, std::sin(f * 3.14159265358979 / 3));
          }},
         {p + "track/src_player_bg", 36, 36, icon(rgb(90, 100, 160), kNight, "")},
         {p + "track/src_player_bg_active", 36, 36, icon(rgb(255, 210, 80), rgb(200, 120, 10), "")},
