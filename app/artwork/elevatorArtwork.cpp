@@ -76,15 +76,16 @@ void barBack(engine::Group& g, double w, double h) {
 void reflection(engine::Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, rgb(255, 255, 255, 0.3)); }
 
 // The status panel's pictures, in the slot's folder and in the help's. The
-// panel's plate (96 x 38) keeps 2 units clear of the floor's arrow plate and
-// the wall's bottom rim and 6 of its sides.
+// panel's plate (96 x 40) stands between the floor's arrow plate and the
+// wall's bottom rim, 6 units in from the wall's sides; the bar keeps 6 units
+// inside the plate's ends.
 bool drawStatusBar(const std::filesystem::path& folder) {
     return drawAll(folder,
-                   {{"amount_bg", 96, 38, gradientPlate(rgb(60, 30, 90), rgb(25, 12, 45), kGold, 0.2)},
-                   {"amount_bar_bg", 88, 12, barBack},
-                   {"amount_bar_fill", 88, 12, plainFill},
-                   {"amount_bar_reflection", 88, 6, reflection},
-                   {"amount_bar_mask", 176, 24, maskBox(0, 0.5)}});
+                   {{"amount_bg", 96, 40, gradientPlate(rgb(60, 30, 90), rgb(25, 12, 45), kGold, 0.2)},
+                   {"amount_bar_bg", 84, 12, barBack},
+                   {"amount_bar_fill", 84, 12, plainFill},
+                   {"amount_bar_reflection", 84, 6, reflection},
+                   {"amount_bar_mask", 168, 24, maskBox(0, 0.5)}});
 }
 
 }  // namespace
