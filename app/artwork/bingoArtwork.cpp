@@ -65,16 +65,13 @@ bool drawBingoContent(const std::filesystem::path& contentFolder) {
         ok &= drawAll(contentFolder / "events" / "bingo",
                       {{"lobbyteaser_" + locale, 109, 200, wordedOn(gradientPlate(violet, night, kGold), "Bingo", kWhite, 0.15)}});
     }
-    // The help teaser's picture and button, with and without the language,
-    // and the winter edition's card with and without real prizes.
+    // The help teaser's picture and button, with and without the language
+    // (the winter edition's card is drawn with the other help pages).
     const auto help = contentFolder / "events" / "bingo" / "infolayer";
-    const auto winter = contentFolder / "events" / "xmas18-winteredition-info";
     for (const std::string part : {"", "_en", "_de"}) {
         // Shown a pixel to a unit, as wide as the screen's content.
         ok &= drawAll(help, {{"bg" + part, 568, 320, helpPage(part == "_de", violet, night)},
                              {"button" + part, 300, 80, wordedOn(gradientPlate(kGold, kDeepGold, kWhite, 0.45), "OK", kWhite, 0.5)}});
-        ok &= drawAll(winter, {{"winter_info" + part, 600, 400, wordedOn(gradientPlate(rgb(200, 235, 255), rgb(60, 140, 220), kWhite, 0.08), "Winter prizes", kWhite, 0.12)},
-                               {"winter_info_noprize" + part, 600, 400, wordedOn(gradientPlate(rgb(200, 235, 255), rgb(60, 140, 220), kWhite, 0.08), "Winter edition", kWhite, 0.12)}});
     }
     // The game-view teaser beside the slot and its flag.
     const engine::Color blue = rgb(60, 140, 240);

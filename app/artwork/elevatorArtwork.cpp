@@ -76,15 +76,16 @@ void barBack(engine::Group& g, double w, double h) {
 void reflection(engine::Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, rgb(255, 255, 255, 0.3)); }
 
 // The status panel's pictures, in the slot's folder and in the help's. The
-// panel's plate (40 high) fits between the floor's arrow plate and the
-// wall's bottom rim.
+// panel's plate (96 x 40) stands between the floor's arrow plate and the
+// wall's bottom rim, 6 units in from the wall's sides; the bar keeps 6 units
+// inside the plate's ends.
 bool drawStatusBar(const std::filesystem::path& folder) {
     return drawAll(folder,
-                   {{"amount_bg", 104, 40, gradientPlate(rgb(60, 30, 90), rgb(25, 12, 45), kGold, 0.2)},
-                   {"amount_bar_bg", 88, 12, barBack},
-                   {"amount_bar_fill", 88, 12, plainFill},
-                   {"amount_bar_reflection", 88, 6, reflection},
-                   {"amount_bar_mask", 176, 24, maskBox(0, 0.5)}});
+                   {{"amount_bg", 96, 40, gradientPlate(rgb(60, 30, 90), rgb(25, 12, 45), kGold, 0.2)},
+                   {"amount_bar_bg", 84, 12, barBack},
+                   {"amount_bar_fill", 84, 12, plainFill},
+                   {"amount_bar_reflection", 84, 6, reflection},
+                   {"amount_bar_mask", 168, 24, maskBox(0, 0.5)}});
 }
 
 }  // namespace
@@ -115,7 +116,7 @@ bool drawElevatorContent(const std::filesystem::path& contentFolder) {
     ok &= drawAll(ingame,
                   {{"bg_elevator", 108, 180, floorWall},
                    {"bg_elevator_door", 40, 88, doorLeaf},
-                   {"bg_arrows", 88, 16, gradientPlate(kGold, kDeepGold, rgb(120, 70, 10), 0.4)},
+                   {"bg_arrows", 88, 12, gradientPlate(kGold, kDeepGold, rgb(120, 70, 10), 0.4)},
                    {"floor_display_arrow_on", 12, 10, triangle(rgb(255, 90, 60))},
                    {"floor_display_arrow_off", 12, 10, triangle(rgb(80, 40, 40))},
                    {"sign", 90, 44, gradientPlate(rgb(255, 250, 235), rgb(230, 210, 170), kGold, 0.2)},

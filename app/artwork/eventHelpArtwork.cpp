@@ -1,8 +1,12 @@
-// Plain stand-ins for the derby event's and the gold rush's help pages:
+// Plain stand-ins for the derby event's and the gold rush's help pages and
+// the bingo's winter-edition card:
 // plates with their captions in both languages, a cross to close, buttons.
 #include "app/artwork/eventHelpArtwork.h"
 
+#include <cmath>
+#include <numbers>
 #include <string>
+#include <utility>
 #include <tuple>
 #include <vector>
 
@@ -59,6 +63,28 @@ Paint raceInfo(std::string text) {
     };
 }
 
+// A snowflake of three crossed strokes with a white heart, centred at (x, y).
+void snowflake(engine::Group& g, double x, double y, double r, double width) {
+    for (int i = 0; i < 3; ++i) {
+        const double a = std::numbers::pi * i / 3, dx = r * std::cos(a), dy = r * std::sin(a);
+        strokes(g, {{x - dx, y - dy}, {x + dx, y + dy}}, kWhite, width);
+    }
+    engine::Circle::create(&g, x, y, r * 0.22)->setFill(kWhite);
+}
+
+// The bingo's winter-edition card: an icy plate with a big snowflake on the
+// left, the edition's name and one line of what it brings, small flakes about.
+Paint winterCard(std::string title, std::string line) {
+    return [title, line](engine::Group& g, double w, double h) {
+        gradientPlate(rgb(120, 190, 250), rgb(30, 70, 150), kGold, 0.12)(g, w, h);
+        snowflake(g, w * 0.17, h * 0.5, h * 0.22, 4);
+        for (const auto& [fx, fy] : std::vector<std::pair<double, double>>{{0.9, 0.18}, {0.35, 0.16}, {0.88, 0.84}})
+            snowflake(g, w * fx, h * fy, h * 0.05, 1.5);
+        fitWidth(*letter(g, title, w * 0.6, h * 0.38, h * 0.2, kWhite), w * 0.6);
+        fitWidth(*letter(g, line, w * 0.6, h * 0.66, h * 0.1, rgb(230, 245, 255)), w * 0.62);
+    };
+}
+
 // The gold rush's bucket: a pail heaped with gold and its caption beside it.
 Paint bucket(std::string caption) {
     return [caption](engine::Group& g, double w, double h) {
@@ -95,11 +121,15 @@ bool drawDerbyHelp(const std::filesystem::path& events) {
         race.push_back({"info_" + locale, 420, 150, raceInfo(info)});
     }
     ok &= drawAll(events / "rivozadiravi2-derby" / "infolayer", race);
-    ok &= drawAll(events / "xmas18-winteredition-info",
-                  {{"winter_info_de", 300, 160, plate(rgb(90, 160, 230), rgb(30, 70, 140), "Winter-Edition", 0.18)},
-                   {"winter_info_en", 300, 160, plate(rgb(90, 160, 230), rgb(30, 70, 140), "Winter edition", 0.18)},
-                   {"winter_info_noprize_de", 300, 160, plate(rgb(90, 160, 230), rgb(30, 70, 140), "Winter-Chips", 0.18)},
-                   {"winter_info_noprize_en", 300, 160, plate(rgb(90, 160, 230), rgb(30, 70, 140), "Winter chips", 0.18)}});
+    // The bingo's winter-edition card, a pixel to a unit over the help page.
+    for (const auto& [part, title, prize, noPrize] :
+         std::vector<std::tuple<std::string, std::string, std::string, std::string>>{
+             {"", "Winter edition", "Win winter prizes in every bingo", "Collect winter chips in every bingo"},
+             {"_en", "Winter edition", "Win winter prizes in every bingo", "Collect winter chips in every bingo"},
+             {"_de", "Winter-Edition", "Gewinne Winterpreise in jedem Bingo", "Sammle Winter-Chips in jedem Bingo"}}) {
+        ok &= drawAll(events / "xmas18-winteredition-info", {{"winter_info" + part, 300, 160, winterCard(title, prize)},
+                                                             {"winter_info_noprize" + part, 300, 160, winterCard(title, noPrize)}});
+    }
     return ok;
 }
 

@@ -70,6 +70,24 @@ Paint sheet(engine::Color coat, bool boosted, double facing) {
     };
 }
 
+// The boost's mine cart: a steel tub, wider at the top, heaped with gold,
+// on two dark wheels, so it stands out from the brown gold vein behind it.
+void mineCart(engine::Group& g, double w, double h) {
+    const engine::Color steel = rgb(190, 195, 205), deepSteel = rgb(90, 95, 110), iron = rgb(35, 35, 40);
+    engine::Ellipse::create(&g, w * 0.5, h * 0.36, w * 0.7, h * 0.36)->setFill(kGold);
+    for (const auto& [x, y] : std::vector<std::pair<double, double>>{{0.32, 0.3}, {0.5, 0.22}, {0.66, 0.3}})
+        engine::Circle::create(&g, w * x, h * y, h * 0.1)->setFill(rgb(255, 225, 110));
+    auto tub = polygon(g, {{w * 0.06, h * 0.36}, {w * 0.94, h * 0.36}, {w * 0.82, h * 0.8}, {w * 0.18, h * 0.8}});
+    tub->setFill(engine::LinearGradient{steel, deepSteel});
+    tub->setStroke(iron, 3);
+    box(g, w * 0.5, h * 0.5, w * 0.78, h * 0.05, iron);
+    for (const double x : {0.3, 0.7}) {
+        auto wheel = engine::Circle::create(&g, w * x, h * 0.84, h * 0.13);
+        wheel->setFill(iron);
+        wheel->setStroke(steel, 2);
+    }
+}
+
 Paint disc(engine::Color top, engine::Color bottom, std::string text = {}) { return wordedDisc(top, bottom, std::move(text)); }
 
 // White where the picture shows, black around it.
@@ -161,8 +179,8 @@ bool drawGoldRushEventPack(const std::filesystem::path& folder) {
     });
     ok &= drawAll(pack / "boost", {
         {"bg_goldader", 600, 300, plate(rgb(120, 90, 40), rgb(60, 40, 15), 0.08)},
-        {"cart", 120, 80, plate(rgb(150, 110, 70), rgb(90, 60, 30), 0.3)},
-        {"cart_handle", 60, 12, plate(rgb(80, 80, 80), rgb(40, 40, 40), 0.5)},
+        {"cart", 120, 80, mineCart},
+        {"cart_handle", 60, 12, plate(rgb(120, 120, 130), rgb(35, 35, 40), 0.5)},
         {"rays", 300, 300, sparkleGlow(kGold)},
     });
     std::vector<Picture> endgame = {

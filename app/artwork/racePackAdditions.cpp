@@ -128,9 +128,11 @@ std::vector<Picture> slotRace() {
         {p + "countdown/src_countdowntext2", 80, 20, wordedOn(nullptr, "QUALIFY", rgb(255, 220, 90), 0.8)},
         {p + "countdown/src_countdowntext3", 80, 20, wordedOn(nullptr, "GO!", rgb(140, 255, 120), 0.8)},
         {p + "countdown/src_finishtext_en", 100, 26, wordedOn(nullptr, "FINISH", kWhite, 0.8)},
-        // Six frames of a waving flag, 86 wide each.
-        {p + "countdown/src_flag_animation", 516, 111, [](engine::Group& g, double, double h) {
-             for (int f = 0; f < 6; ++f) chequeredFlag(g, f * 86 + 8, 6, 70, h - 12, std::sin(f * 3.14159265358979 / 3));
+        // Six frames of a waving flag, 86 wide each. The flag keeps to the
+        // frame's middle (38 x 44): tilted by 40 degrees 25 units either side
+        // of the 110-unit panel's centre, it stays on the panel.
+        {p + "countdown/src_flag_animation", 516, 111, [](engine::Group& g, double, double) {
+             for (int f = 0; f < 6; ++f) chequeredFlag(g, f * 86 + 24, 33, 38, 44, std::sin(f * 3.14159265358979 / 3));
          }},
         {p + "track/src_player_bg", 36, 36, icon(rgb(90, 100, 160), kNight, "")},
         {p + "track/src_player_bg_active", 36, 36, icon(rgb(255, 210, 80), rgb(200, 120, 10), "")},
@@ -138,7 +140,8 @@ std::vector<Picture> slotRace() {
     };
     // The win ladder: a backdrop over the whole screen, the cockpit behind the
     // ladder (270 by 126 units, its titles 88 above the centre, the go button
-    // 110 below), the two cells of each 28-unit row, the frame of the reached
+    // 110 below), the two cells of each 28-unit row (98 units wide, so the
+    // left one, centred 50 in from the ladder's edge, keeps inside it), the frame of the reached
     // row (clear inside), the avatar's pointer, the side gauges at 270 from
     // the centre, the flag count's plate and the reward icons.
     const engine::Color red = rgb(230, 60, 50), darkRed = rgb(140, 20, 20);
@@ -147,8 +150,8 @@ std::vector<Picture> slotRace() {
              {"flag_bonus/bg", 700, 460, panel(rgb(40, 50, 90), kNight)},
              {"flag_bonus/loka_de", 320, 64, headline("SLOT RACE", red, darkRed)},
              {"flag_bonus/loka_en", 320, 64, headline("SLOT RACE", red, darkRed)},
-             {"flag_bonus/rectangle_normal", 220, 48, gradientPlate(rgb(60, 70, 120), rgb(30, 35, 70), kWhite, 0.3)},
-             {"flag_bonus/rectangle_glow", 220, 48, gradientPlate(rgb(255, 210, 80), rgb(200, 120, 10), kWhite, 0.3)},
+             {"flag_bonus/rectangle_normal", 196, 48, gradientPlate(rgb(60, 70, 120), rgb(30, 35, 70), kWhite, 0.3)},
+             {"flag_bonus/rectangle_glow", 196, 48, gradientPlate(rgb(255, 210, 80), rgb(200, 120, 10), kWhite, 0.3)},
              {"flag_bonus/selected", 560, 60, gradientPlate(rgb(0, 0, 0, 0), rgb(0, 0, 0, 0), kGold, 0.3)},
              {"flag_bonus/pointer", 80, 72, icon(rgb(255, 210, 80), rgb(200, 120, 10), "")},
              {"flag_bonus/flag_on", 24, 24, [](engine::Group& g, double w, double h) {

@@ -166,7 +166,16 @@ TEST_F(GoldRushResultTest, TheChatMenusCloseButtonLeavesTheTeamListOpenAndSendsN
 TEST_F(GoldRushResultTest, TheBoostLayerClosesByItselfAfterItsTimeAlsoWhenItWaited) {
     ASSERT_EQ(uiManager->showOverlay(GoldRushService::kBoost), OverlayResult::Opened);
     EXPECT_GE(plays("gold_shine"), 1u);
-    advance(2400);
+    // The cart rides through the tunnel and pops up in the layer's middle.
+    advance(1900);
+    auto layer = current<gold::BoostLayer>();
+    ASSERT_TRUE(layer);
+    auto cart = named(layer->content(), "gold-rush.boost.cart");
+    ASSERT_TRUE(cart);
+    EXPECT_EQ(cart->parent(), layer->content().get());
+    EXPECT_DOUBLE_EQ(cart->x(), 0);
+    EXPECT_GT(cart->alpha(), 0.9);
+    advance(500);
     EXPECT_TRUE(current<gold::BoostLayer>());
     advance(200);
     EXPECT_FALSE(uiManager->isOverlayOnTop());

@@ -144,8 +144,8 @@ void BoostLayer::rockHandle(const std::shared_ptr<engine::DisplayObject>& handle
 }
 
 void BoostLayer::popCart(const std::shared_ptr<engine::Group>& cart, const std::shared_ptr<engine::DisplayObject>& handle) {
-    // Out of the tunnel, above the vein.
-    cart->removeSelf();
+    // Out of the tunnel, above the vein: inserting moves it (a removed
+    // object could not be inserted again, and the cart would vanish).
     content()->insert(cart);
     cart->setPosition(0, kRaysY + 20);
     cart->setScale(0.1, 0.1);

@@ -18,7 +18,8 @@ namespace ease = engine::easing;
 
 namespace {
 
-constexpr double kIconX = 42, kIconY = -11, kBarY = 2;
+// The chip icons sit in the upper corners inside the 96-wide plate's rim.
+constexpr double kIconX = 38, kIconY = -10, kBarY = 2;
 constexpr double kRestBrightness = 0.01;
 
 std::shared_ptr<kit::TextObject> label(engine::Group& parent, const std::string& text, double size, double y,

@@ -24,8 +24,9 @@ namespace {
 
 using Status = ElevatorManager::LEVEL_STATUS;
 
-constexpr double kCarX = -15, kCarY = -16, kCounterY = -74, kArrowsY = 40;
-// The status panel (40 high) ends 2 units above the wall's bottom rim (4 high).
+// The arrow plate (12 high) stands between the car's bottom (28) and the
+// status panel (40 high), which ends 2 units above the wall's bottom rim (4 high).
+constexpr double kCarX = -15, kCarY = -16, kCounterY = -74, kArrowsY = 37;
 constexpr double kPanelY = 64;
 constexpr std::int64_t kFocusFadeMs = 750, kFailSoundMs = 1000, kPartyDoorDelayMs = 50;
 
