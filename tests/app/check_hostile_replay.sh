@@ -132,4 +132,10 @@ if [[ -n "$fault" ]]; then
   echo "replay: GLIMMORA_HOSTILE_SEED=$seed $0 $*"
   exit 1
 fi
+# A passing replay's screenshots and trees have been checked; they take more
+# than a gigabyte over all replays, which a CI disk may not have to spare.
+# A failing one keeps them, and GLIMMORA_KEEP_PICTURES=1 keeps them all.
+if [[ -z "${GLIMMORA_KEEP_PICTURES:-}" ]]; then
+  find "$work" -type f \( -name '*.png' -o -name '*.tree.json' \) -delete
+fi
 echo "passed"
