@@ -87,10 +87,16 @@ Paint iconToggle(Symbol symbol, bool on) {
 }
 
 // A divider bar: a gold line fading out at both ends over a soft glow.
+// The settings screen centres its row captions on these bars, so the band's
+// middle stays clear: a soft plate with gold hairlines along its top and
+// bottom edges, fading out towards both ends.
 void dividerBar(Group& g, double w, double h) {
-    box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(255, 210, 120, 0), rgb(255, 210, 120, 0.25)});
-    box(g, w * 0.25, h / 2, w / 2, 3, engine::LinearGradient{rgb(250, 200, 80, 0), kGold, engine::GradientDirection::Right});
-    box(g, w * 0.75, h / 2, w / 2, 3, engine::LinearGradient{kGold, rgb(250, 200, 80, 0), engine::GradientDirection::Right});
+    box(g, w * 0.25, h / 2, w / 2, h, engine::LinearGradient{rgb(120, 70, 170, 0), rgb(120, 70, 170, 0.45), engine::GradientDirection::Right});
+    box(g, w * 0.75, h / 2, w / 2, h, engine::LinearGradient{rgb(120, 70, 170, 0.45), rgb(120, 70, 170, 0), engine::GradientDirection::Right});
+    for (const double y : {1.5, h - 1.5}) {
+        box(g, w * 0.25, y, w / 2, 3, engine::LinearGradient{rgb(250, 200, 80, 0), kGold, engine::GradientDirection::Right});
+        box(g, w * 0.75, y, w / 2, 3, engine::LinearGradient{kGold, rgb(250, 200, 80, 0), engine::GradientDirection::Right});
+    }
 }
 
 void glowStrip(Group& g, double w, double h) {
@@ -207,8 +213,8 @@ std::vector<Picture> pictures() {
         {"settings/analytics_on", 88, 88, iconToggle(Symbol::Chart, true)},
         {"settings/analytics_off", 88, 88, iconToggle(Symbol::Chart, false)},
         {"settings/support", 88, 88, iconToggle(Symbol::Headset, true)},
-        {"settings/bar_1_landscape", 900, 40, dividerBar},
-        {"settings/bar_2_landscape", 900, 40, dividerBar},
+        {"settings/bar_1_landscape", 900, 32, dividerBar},
+        {"settings/bar_2_landscape", 900, 32, dividerBar},
         {"sidemenu/langselect_bg", 560, 520, panel},
         {"sidemenu/sidemenu_divider", 440, 4, line},
         {"sidemenu/siidemenu_dividerglow", 440, 64, glowStrip},

@@ -124,7 +124,9 @@ void Settings::build() {
         row->insert(toggle->view());
         languageToggles_[code] = toggle;
     }
-    row->setY(bar1->y() + 22);
+    // Below the bar with a little air: the selected flag's ring (22 from
+    // its centre) stays off the bar, its caption off the second bar.
+    row->setY(bar1->y() + 31);
     const double rowWidth = codes.empty() ? 0 : static_cast<double>(codes.size()) * kLanguageSpacing;
     const double room = layoutManager->getWidth() - 20;
     if (rowWidth > room && rowWidth > 0) row->setScale(room / rowWidth, room / rowWidth);
