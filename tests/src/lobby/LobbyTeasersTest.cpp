@@ -540,7 +540,7 @@ protected:
     void SetUp() override {
         ImageTeasersTest::SetUp();
         linkStandInServices();
-        const json teaser = {{"slug", "ftue"}, {"source", "ftue"}, {"action", "ftue"}};
+        const json teaser = {{"slug", "ftue"}, {"source", "ftue"}, {"action", "ftue"}, {"multilanguage", true}};
         eventManager->refreshFromServer(
             json::array({event("ftue", {{"lobbyteaser", teaser}, {"gamelistteaser", teaser}})}));
     }
@@ -645,7 +645,8 @@ TEST_F(ImageTeasersTest, TheStarterOfferClockCountsDownAndStopsAtZero) {
 }
 
 TEST_F(FtueTeasersTest, AFailedPictureLoadsAgainWhenTheTeaserComesIntoView) {
-    const std::string locked = "/app_production/events/ftue/lobbyteaser/locked/lobbyteaser.png";
+    const std::string locked =
+        "/app_production/events/ftue/lobbyteaser/locked/lobbyteaser_" + localizationManager->getLocaleShort() + ".png";
     server().setContentRule(locked, {{"http", 500}, {"times", 1}});
     auto teaser = std::dynamic_pointer_cast<FtueTeaser>(
         teaserClasses->make(*eventManager->getLobbyTeaserList().at(0), TeaserKind::Lobby));
