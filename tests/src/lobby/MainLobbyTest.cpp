@@ -475,8 +475,15 @@ TEST_F(LobbyFrameTest, TheListReloadRebuildsTheEventListAndTheListEndsLeftOfTheS
     const int rebuilds = eventManager->rebuildCount();
     lobby()->reloadList();
     EXPECT_EQ(eventManager->rebuildCount(), rebuilds + 1);
+    const double menuLeft = layoutManager->getRight() - SideBar::kWidth;
     const auto frame = lobby()->getScrollListView()->contentBounds();
-    EXPECT_LE(frame.xMax, layoutManager->getRight() - SideBar::kWidth + 0.5);
+    EXPECT_NEAR(frame.xMax, menuLeft - MainLobbyScene::kSideMenuAir, 0.5) << "the list's edge stands clear of the menu";
+    // Scrolled to its end, the last game stands whole inside the frame.
+    settle(30 / MainLobbyScene::kBatchSize * MainLobbyScene::kBatchMs);
+    lobby()->gamesList()->scrollToPosition(1e9);
+    const auto last = lobby()->getGameIcon("g29");
+    ASSERT_TRUE(last);
+    EXPECT_LE(last->group()->contentBounds().xMax, frame.xMax);
 }
 
 TEST_F(LobbyFrameTest, AFilterChangeWithTheEffectFadesTheListFor400msBeforeTheRedraw) {
