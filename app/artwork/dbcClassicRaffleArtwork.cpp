@@ -105,6 +105,17 @@ Paint starForTicket(engine::Color top, engine::Color bottom) {
     };
 }
 
+// The pumpkin edition steps its empty slots 10 units closer than their
+// picture's height: the slot's plate stands in the middle two thirds of it,
+// so the slots stand apart instead of each lying on the one before.
+Paint slimSlot(engine::Color top, engine::Color bottom) {
+    return [=](engine::Group& g, double w, double h) {
+        auto shape = engine::RoundedRect::create(&g, w / 2, h / 2, w - 6, h * 2 / 3 - 4, h * 0.15);
+        shape->setFill(engine::LinearGradient{top, bottom});
+        shape->setStroke(kWhite, 4);
+    };
+}
+
 struct Colours {
     engine::Color box, deepBox, ticket, deepTicket;
 };
@@ -151,7 +162,8 @@ bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::
         {"ticket_active", 170, 36, plate(c.ticket, c.deepTicket)},
         {"ticket_active_win", 170, 36, plate(rgb(250, 220, 90), rgb(200, 150, 30))},
         {"ticket_old", 170, 36, plate(grey, deepGrey)},
-        {"ticket_slot_main", 170, 36, plate(rgb(90, 80, 110), rgb(60, 50, 80))},
+        {"ticket_slot_main", 170, 36,
+         theme == "halloween19" ? slimSlot(rgb(90, 80, 110), rgb(60, 50, 80)) : plate(rgb(90, 80, 110), rgb(60, 50, 80))},
         {"ico_check", 18, 18, wordedDisc(rgb(110, 220, 100), rgb(40, 140, 40), "")},
         {"ico_x", 18, 18, wordedDisc(rgb(230, 80, 70), rgb(150, 30, 30), "x")},
         {"ico_pending", 18, 18, wordedDisc(rgb(250, 200, 80), rgb(200, 130, 20), "")},

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/artwork/ArtworkKit.h"
@@ -220,11 +221,24 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                         bannerPlate(rgb(200, 50, 120), rgb(90, 10, 50))(g, w, h);
                         letter(g, "KARNEVAL", w / 2, h * 0.3, h * 0.22, kWhite);
                     }}});
+    // The Halloween tile's field symbol stands in its middle, 6 above the
+    // centre, over the parts count: the name goes either side of the symbol.
     ok &= drawAll(contentFolder / "events2" / "halloween2017-sb-noprizes",
-                  {{"topteaser_bg", 75, 42, topPlate("", rgb(230, 120, 30), rgb(80, 30, 10))},
+                  {{"topteaser_bg", 75, 42, [](engine::Group& g, double w, double h) {
+                        bannerPlate(rgb(230, 120, 30), rgb(80, 30, 10))(g, w, h);
+                        for (const auto& [word, x] : {std::pair{"HALLO", 0.19}, std::pair{"WEEN", 0.81}}) {
+                            fitWidth(*letter(g, word, w * x, h * 0.36, h * 0.2, kWhite), w * 0.27);
+                        }
+                    }},
                    {"symbol_1", 40, 40, topPlate("1", rgb(120, 60, 160), rgb(50, 20, 70))},
                    {"symbol_2", 40, 40, topPlate("2", rgb(120, 60, 160), rgb(50, 20, 70))},
                    {"symbol_3", 40, 40, topPlate("3", rgb(120, 60, 160), rgb(50, 20, 70))}});
+    // The Easter tile's count stands low, as the carnival's: its name above it.
+    ok &= drawAll(contentFolder / "events2" / "easter2017-sb-noprizes",
+                  {{"topteaser_bg", 75, 42, [](engine::Group& g, double w, double h) {
+                        bannerPlate(rgb(120, 200, 120), rgb(30, 90, 50))(g, w, h);
+                        letter(g, "OSTERN", w / 2, h * 0.3, h * 0.22, kWhite);
+                    }}});
     // The temperature lottery's top and small teasers.
     ok &= drawAll(contentFolder / "events2" / "thermometer",
                   {{"topteaser_bg", 75, 42, topPlate("", rgb(30, 120, 180), rgb(10, 40, 90))},

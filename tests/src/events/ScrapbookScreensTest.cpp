@@ -21,6 +21,7 @@
 #include "src/manager/uiManager.h"
 #include "src/manager/layoutManager.h"
 #include "src/native/nativeUIController.h"
+#include "src/view/em-offer/overlay.h"
 #include "src/view/featureLoader/registerFeatureLoaders.h"
 #include "src/view/scrapbook/scrapbookAlbum.h"
 #include "src/view/scrapbook/scrapbookScreens.h"
@@ -294,4 +295,63 @@ TEST_F(ScrapbookScreensTest, TheWinnersPageCutsALongNameAsARankingDoes) {
         }
     }
     EXPECT_EQ(rows, (std::vector<std::string>{"1. Ann", "2. 4444444444"})) << "rows stop at the first missing rank";
+}
+
+namespace {
+
+// The games offer's tiles: the groups "emoffer.game" beside its panel.
+std::vector<std::shared_ptr<engine::Group>> offerTiles() {
+    std::vector<std::shared_ptr<engine::Group>> tiles;
+    const auto panel = engine::stage().root()->findByName("scrapbook.panel");
+    if (!panel || !panel->parent()) return tiles;
+    for (const auto& child : panel->parent()->children()) {
+        auto group = std::dynamic_pointer_cast<engine::Group>(child);
+        if (group && group->name() == "emoffer.game") tiles.push_back(std::move(group));
+    }
+    return tiles;
+}
+
+std::string tileName(const engine::Group& tile) {
+    const auto row = std::dynamic_pointer_cast<engine::Group>(tile.findByName("scrapbook.row"));
+    if (!row) return {};
+    for (const auto& layer : row->children()) {
+        if (auto text = std::dynamic_pointer_cast<engine::Text>(layer)) return text->text();
+    }
+    return {};
+}
+
+}  // namespace
+
+TEST_F(ScrapbookScreensTest, TheGamesOfferShowsATilePerGameUpToTwoRows) {
+    const std::string page = "src.view.em-offer.overlay";
+    uiManager->overlays().add(page, [] { return std::make_shared<EmOfferOverlay>(); });
+    struct Case {
+        std::size_t games, tiles;
+        double firstX;  // the first tile's centre: its row centred
+    };
+    for (const Case c : {Case{1, 1, 0}, Case{4, 4, -177}, Case{11, EmOfferOverlay::kMostGames, -177}}) {
+        SCOPED_TRACE(c.games);
+        json games = json::array();
+        for (std::size_t i = 0; i < c.games; ++i) {
+            games.push_back({{"name", "Game " + std::to_string(i)}, {"slug", "g" + std::to_string(i)}});
+        }
+        uiManager->showOverlay(page, json{{"games", games}, {"config", json::object()}});
+        engine::runtime().advance(1000);
+        const auto tiles = offerTiles();
+        ASSERT_EQ(tiles.size(), c.tiles);
+        EXPECT_DOUBLE_EQ(tiles.front()->x(), c.firstX);
+        EXPECT_EQ(tileName(*tiles.back()), "Game " + std::to_string(c.tiles - 1));
+        uiManager->hideOverlay();
+        engine::runtime().advance(1000);
+    }
+    // A slug that forms no content path shows its name alone, no picture; a
+    // game without a name shows its slug.
+    uiManager->showOverlay(page, json{{"games", json::array({{{"name", "Odd"}, {"slug", "../x"}}, {{"slug", "fruit-parade"}}})}});
+    engine::runtime().advance(1000);
+    const auto tiles = offerTiles();
+    ASSERT_EQ(tiles.size(), 2u);
+    EXPECT_EQ(tileName(*tiles[0]), "Odd");
+    EXPECT_EQ(tiles[0]->children().size(), 1u);
+    EXPECT_EQ(tileName(*tiles[1]), "fruit-parade");
+    EXPECT_EQ(tiles[1]->children().size(), 2u);
 }

@@ -245,6 +245,9 @@ RaffleListBox::RaffleListBox(std::weak_ptr<CalendarHost> parent, const std::stri
         auto slot = kit::_newImg(scrollView_->content(), mainImage("ticket_slot_main"));
         const double step = slot->height() + (look_.slotStepWithPadding ? look_.padding : 0);
         slot->setPosition(centreX, lastCentre + static_cast<double>(i) * step);
+        // The step may be shorter than a row: the first slot tucks under the
+        // last ticket or the buy row, whose rims stay whole.
+        slot->toBack();
         slots_.push_back(std::move(slot));
     }
     // The empty slots end the list, so the content measures as with every row made.
