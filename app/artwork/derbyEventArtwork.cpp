@@ -1,7 +1,9 @@
 // The horse race's stand-in pictures. Sizes are in pixels, twice the units.
 #include "app/artwork/derbyEventArtwork.h"
 
+#include <cmath>
 #include <utility>
+#include <vector>
 
 #include "app/artwork/ArtworkKit.h"
 #include "engine/display/Group.h"
@@ -99,12 +101,21 @@ Paint flag() {
         polygon(g, {{9, 4}, {w - 2, 18}, {9, 34}})->setFill(rgb(220, 30, 40));
     };
 }
+// A horseshoe open at the bottom, with its nail holes: a thick arc from the
+// lower left round over the top to the lower right.
 Paint horseshoe() {
     return [](engine::Group& g, double w, double h) {
-        auto outer = engine::Circle::create(&g, w / 2, h / 2, w / 2 - 4);
-        outer->setFill(rgb(0, 0, 0, 0));
-        outer->setStroke(rgb(190, 190, 200), 14);
-        box(g, w / 2, h - 10, w / 3, 20, rgb(0, 0, 0, 0));
+        constexpr double kRadians = 3.14159265358979323846 / 180;
+        const double cx = w / 2, cy = h / 2, r = w / 2 - 6, thick = w * 0.16;
+        std::vector<engine::Point> arc;
+        for (int angle = 120; angle <= 420; angle += 10)
+            arc.push_back({cx + r * std::cos(angle * kRadians), cy + r * std::sin(angle * kRadians)});
+        strokes(g, arc, rgb(190, 190, 200), thick);
+        for (int angle = 150; angle <= 390; angle += 40) {
+            engine::Circle::create(&g, cx + r * std::cos(angle * kRadians), cy + r * std::sin(angle * kRadians),
+                                   thick * 0.14)
+                ->setFill(rgb(90, 90, 100));
+        }
     };
 }
 // A pile of chips: flat gold discs stacked and leaning on each other.
@@ -157,8 +168,9 @@ bool drawDerbyEventPack(const std::filesystem::path& folder) {
         {"top_lights2", 400, 120, bulbs(1)},
         {"logo_en", 240, 80, wordBeforeShoe("HORSE RACE", kCream)},
         {"logo_de", 240, 80, wordBeforeShoe("PFERDERENNEN", kCream)},
-        {"logo_horseshoe", 80, 80, horseshoe()},
-        {"logo_horse", 100, 80, horse(rgb(140, 80, 40))},
+        // The shoe stands between the plate's top rim and its ribbon.
+        {"logo_horseshoe", 64, 64, horseshoe()},
+        {"logo_horse", 80, 64, horse(rgb(140, 80, 40))},
         {"coin_zk", 32, 32, wordedDisc(kGold, rgb(160, 110, 20), "")},
         {"flag", 60, 92, flag()},
         {"notification_bg", 520, 70, plate(rgb(60, 40, 25), rgb(30, 20, 10), 0.3)},
@@ -305,7 +317,8 @@ bool drawDerbyEventMasks(const std::filesystem::path& resources) {
     return drawAll(resources / "assets" / "masks" / "derbyevent",
                    {{"logo_horseshoe-", 240, 240, [](engine::Group& g, double w, double h) {
                          box(g, w / 2, h / 2, w, h, rgb(0, 0, 0));
-                         engine::Circle::create(&g, w / 2, h / 2, w / 2 - 24)->setFill(kWhite);
+                         // At a quarter: the horseshoe's own round, 15 units about its middle.
+                         engine::Circle::create(&g, w / 2, h / 2, w / 2 - 60)->setFill(kWhite);
                      }},
                     // The level bar's window, put on at a quarter.
                     {"lvlbar_fill", 180, 20, [](engine::Group& g, double w, double h) {

@@ -2,7 +2,6 @@
 // diamond slots, the diamonds and their white flash, and the two glows.
 #include "app/artwork/featureBannersArtwork.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "app/artwork/ArtworkKit.h"
@@ -34,9 +33,10 @@ Paint diamond(Color top, Color bottom) {
     };
 }
 
+// A soft warm light, brightest in its middle and fading out to its edge.
 void glow(Group& g, double w, double h) {
-    auto light = engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2 - 1);
-    light->setFill(rgb(255, 240, 180, 0.35));
+    auto light = engine::Ellipse::create(&g, w / 2, h / 2, w, h);
+    light->setFill(engine::RadialGradient{rgb(255, 240, 180, 0.6), rgb(255, 240, 180, 0)});
 }
 
 }  // namespace

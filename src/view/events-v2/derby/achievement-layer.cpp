@@ -28,9 +28,9 @@ namespace {
 constexpr double kPanelY = 26, kHeadAbove = 145, kCloseInset = 17;
 constexpr double kFirstColumnX = -130, kColumnStep = 132, kUpperRowY = -56, kLowerRowY = 62;
 constexpr double kBarMaskScale = 0.25, kBarY = 26, kSmallBadgeY = 42, kSmallBadgeStep = 22;
-// The logo's horseshoe (40 high, 4 below the logo's centre) stands between
-// the head plate's top edge and the ribbon.
-constexpr double kLogoY = -14;
+// The logo's horseshoe (32 high, 4 below the logo's centre) stands between
+// the head plate's row of lights and the ribbon.
+constexpr double kLogoY = -12;
 constexpr const char* kBarMask = "assets/masks/derbyevent/achievement_bar_fill.png";
 
 std::shared_ptr<engine::DisplayObject> picture(engine::Group& parent, const std::string& name) {

@@ -47,8 +47,9 @@ constexpr std::size_t kNameBytes = 6;
 // left end, the name starting right of the frame and shrunk to end inside the tag.
 constexpr double kTagAvatarX = -12, kTagNameLeft = -4, kTagNameWidth = 21;
 // The achievements button stands under the back button the frame takes over,
-// a few units below it so the two read as separate buttons.
-constexpr double kBackX = 26, kAchievementsY = 14;
+// low in the band (its medal ends 6 above the band's foot), so a clear gap
+// parts the two buttons.
+constexpr double kBackX = 26, kAchievementsY = 20;
 // The label on the lower half of the medal (28 high, 36 wide), clear of its rim.
 constexpr double kAchievementsLabelY = 5, kAchievementsLabelWidth = 28;
 constexpr double kHorseScale = 0.6;
@@ -148,6 +149,9 @@ std::shared_ptr<engine::DisplayObject> TopFrameLayer::create() {
     lights1_->setVisible(false);
     lights2_->setVisible(false);
     startLights();
+    // The medal stands on the floor's left end as the offer button does on its
+    // right end, in front of the lights rather than half under them.
+    achievementsButton->view()->toFront();
     auto offer = kit::TouchGroupButton::create(kit::_newImg(gamePicture("offer_" + localizationManager->getLocaleShort())), [] {
         const auto slug = eventManager->getEventParam("derby_offer_slug");
         teaserManager->touchOnTeaserSimple("offer", slug.is_string() ? slug.get<std::string>() : std::string());

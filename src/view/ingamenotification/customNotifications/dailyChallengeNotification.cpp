@@ -47,13 +47,15 @@ void DailyChallengeBanner::build(Banner& banner) {
 void DailyChallengeBanner::place(Banner& banner) {
     auto put = [&](const std::string& key, double x, double y) { return putPicture(banner, key, x, y); };
     put("background", 0, kPlateHeight / 2);
+    // The glows light the plate behind the diamonds: laid over them they
+    // would wash the earned diamonds out.
+    for (const char* glow : {"lightLeft", "lightRight"}) {
+        if (auto g = put(glow, -200, kPlateHeight / 2)) g->setAlpha(0);
+    }
     for (int i = 1; i <= 3; ++i) {
         const double x = kSlotsX + (i - 2) * kSlotSpacing;
         if (auto d = put(slot("diamond", i), x, kPlateHeight / 2)) d->setVisible(false);
         if (auto w = put(slot("white", i), x, kPlateHeight / 2)) w->setVisible(false);
-    }
-    for (const char* glow : {"lightLeft", "lightRight"}) {
-        if (auto g = put(glow, -200, kPlateHeight / 2)) g->setAlpha(0);
     }
 }
 

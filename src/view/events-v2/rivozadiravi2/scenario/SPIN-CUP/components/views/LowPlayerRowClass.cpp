@@ -18,13 +18,15 @@
 
 namespace {
 
-constexpr double kAvatarSize = 46, kAvatarMaskScale = 0.34, kAvatarX = -12, kBadgeX = -33;
+// The avatar stands just right of the place (the badge, or a top row's numeral
+// at the same spot), so the first line keeps room for a name beside the points.
+constexpr double kAvatarSize = 46, kAvatarMaskScale = 0.34, kAvatarX = -16, kBadgeX = -33;
 constexpr double kTopTextY = -7, kTextY = -1, kTopAvatarY = 0.3;
 constexpr double kNameMaxWidth = 50, kRewardMaxWidth = 50, kRewardY = 17;
 // Name and points share the first line of the text group: the name starts
 // right of the avatar, the points end at the row's right edge, and the name
 // gives way to them in a narrow row.
-constexpr double kNameLeft = 2, kEdgeMargin = 3, kNameGap = 3;
+constexpr double kNameLeft = -2, kEdgeMargin = 3, kNameGap = 2;
 constexpr const char* kOwnColour = "F8FFEB";
 constexpr const char* kMask = "assets/masks/player_img_mask";
 
