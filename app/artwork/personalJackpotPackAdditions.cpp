@@ -36,6 +36,9 @@ std::vector<Picture> personalJackpots() {
         {p + "main/current_payout", 140, 52, gradientPlate(rgb(250, 150, 250), kPlum, kPink, 0.3)},
         {p + "main/current_payout_final", 140, 52, gradientPlate(rgb(255, 225, 120), rgb(200, 120, 10), kGold, 0.3)},
         {p + "main/winbar_start", 60, 60, icon(kPink, kPlum, "7")},
+        // The draw history's strip: one plate under all six drawn-number
+        // slots, which stand 44 units apart at the strip's 77 %.
+        {p + "main/drawn_numbers/bg", 528, 76, gradientPlate(rgb(110, 30, 120), kNight, kPink, 0.45)},
         // The event's badge on the new-number panel.
         {p + "777_badge", 200, 64, headline("777", rgb(255, 225, 90), rgb(220, 140, 10))},
         // The wheel's number window on the reading line: a gold frame the
