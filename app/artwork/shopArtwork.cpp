@@ -232,6 +232,31 @@ void helpPicture(Group& g, double w, double h) {
     }
 }
 
+// The win-and-gain event's reward layer: a gold-framed plate with a burst
+// of light behind its middle, where the congratulation stands, and a heap
+// of chips at either end.
+void rewardLayer(Group& g, double w, double h) {
+    const double u = h / 160;  // the layer's units: the picture is drawn at the size the screen shows it
+    auto plate = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4 * u, h - 4 * u, 14 * u);
+    plate->setFill(engine::LinearGradient{rgb(80, 30, 140), rgb(25, 10, 60)});
+    plate->setStroke(kGold, 4 * u);
+    auto burst = engine::Ellipse::create(&g, w / 2, h * 0.42, w * 0.7, h * 0.8);
+    burst->setFill(engine::RadialGradient{rgb(160, 80, 220, 0.6), rgb(80, 30, 140, 0)});
+    for (const double x : {w * 0.1, w * 0.9}) {
+        for (int row = 0; row < 3; ++row) {
+            for (int i = 0; i <= 2 - row; ++i) {
+                const double cx = x + (i - (2 - row) / 2.0) * 17 * u, cy = h * 0.8 - row * 15 * u;
+                for (int k = 0; k < 3; ++k) {
+                    auto chip = engine::Ellipse::create(&g, cx, cy - k * 4 * u, 18 * u, 8 * u);
+                    chip->setFill(engine::LinearGradient{kGold, kDeepGold});
+                    chip->setStroke(kWhite, 0.75 * u);
+                }
+            }
+        }
+        polygon(g, starPoints(x, h * 0.22, 8 * u, 3 * u))->setFill(Color{1, 1, 1, 0.85});
+    }
+}
+
 }  // namespace
 
 bool drawShopArtwork(const std::filesystem::path& res) { return drawAll(res, pictures()); }
@@ -242,6 +267,10 @@ bool drawEventHelpPictures(const std::filesystem::path& content) {
         ok &= drawAll(content / "app_production/events" / slug / "infolayer", {{"bg", 560, 320, helpPicture}});
     }
     return ok;
+}
+
+bool drawEventRewardPictures(const std::filesystem::path& content) {
+    return drawAll(content / "app_production/events/win-and-gain-reward", {{"bg", 360, 160, rewardLayer}});
 }
 
 }  // namespace artwork
