@@ -245,6 +245,7 @@ int main(int argc, char** argv) {
     if (argc == 3) ok &= artwork::drawMobileToWebPictures(argv[2]);
     if (argc == 3) ok &= artwork::drawRoadToVegasEndPictures(argv[2]);
     if (argc == 3) ok &= artwork::drawEventHelpPictures(argv[2]);
+    if (argc == 3) ok &= artwork::drawEventRewardPictures(argv[2]);
     ok &= artwork::drawBannerArtwork(res);
     if (argc == 3) ok &= artwork::drawBannerContent(argv[2]);
     if (argc == 3) ok &= artwork::drawProfileContent(argv[2]);

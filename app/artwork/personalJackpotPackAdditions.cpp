@@ -16,6 +16,16 @@ using namespace additions;
 
 const engine::Color kPink = rgb(231, 132, 239), kPlum = rgb(121, 18, 127), kNight = rgb(40, 5, 50);
 
+void mainPanelBack(engine::Group& g, double w, double h) {
+    panel(rgb(70, 10, 80), kNight)(g, w, h);
+    // 248 x 300 pixels: the boxes' 124 x 150 units, their centres 190 units from the middle.
+    for (const double x : {w / 2 - 380, w / 2 + 380}) {
+        auto box = engine::RoundedRect::create(&g, x, h / 2, 248, 300, 24);
+        box->setFill(engine::LinearGradient{rgb(30, 0, 40), rgb(90, 20, 100)});
+        box->setStroke(kPink, 3);
+    }
+}
+
 std::vector<Picture> personalJackpots() {
     const std::string p = "personaljackpots/";
     std::vector<Picture> list = {
@@ -26,7 +36,11 @@ std::vector<Picture> personalJackpots() {
         {p + "logo_header", 240, 60, headline("LUCKY 7", kPink, kPlum)},
         {p + "main/bg_rays", 800, 800, glow(rgb(255, 200, 255))},
         {p + "main/lights", 600, 60, bar(rgb(255, 240, 160, 0.6))},
-        {p + "main/mainpanel_front", 600, 360, gradientPlate(rgb(0, 0, 0, 0), rgb(60, 0, 70, 0.4), kPink, 0.06)},
+        // The main panel holds the wheel and, in a box at either end, the
+        // lucky numbers and the spins left, which stand 190 units beside the
+        // wheel's centre.
+        {p + "main/mainpanel_back", 1060, 360, mainPanelBack},
+        {p + "main/mainpanel_front", 1060, 360, gradientPlate(rgb(0, 0, 0, 0), rgb(60, 0, 70, 0.3), kPink, 0.06)},
         // The max pointer frames one prize field of the bar, whose fields stand 72 units apart.
         {p + "main/maxpayout_back", 152, 80, panel(kPlum, kNight)},
         {p + "main/maxpayout_front", 152, 80, gradientPlate(rgb(0, 0, 0, 0), rgb(0, 0, 0, 0), kGold, 0.3)},
@@ -36,6 +50,9 @@ std::vector<Picture> personalJackpots() {
         {p + "main/current_payout", 140, 52, gradientPlate(rgb(250, 150, 250), kPlum, kPink, 0.3)},
         {p + "main/current_payout_final", 140, 52, gradientPlate(rgb(255, 225, 120), rgb(200, 120, 10), kGold, 0.3)},
         {p + "main/winbar_start", 60, 60, icon(kPink, kPlum, "7")},
+        // The draw history's strip: one plate under all six drawn-number
+        // slots, which stand 44 units apart at the strip's 77 %.
+        {p + "main/drawn_numbers/bg", 528, 76, gradientPlate(rgb(110, 30, 120), kNight, kPink, 0.45)},
         // The event's badge on the new-number panel.
         {p + "777_badge", 200, 64, headline("777", rgb(255, 225, 90), rgb(220, 140, 10))},
         // The wheel's number window on the reading line: a gold frame the

@@ -3,6 +3,7 @@
 // wide, an extra card 133 x 213.
 #include "app/artwork/shopArtwork.h"
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -79,9 +80,65 @@ void balloon(Group& g, double w, double h, Color colour) {
     strokes(g, {{w / 2, h * 0.78}, {w / 2, h}}, kWhite, 1.5);
 }
 
-void offerLayer(Group& g, double w, double h, Color top, Color bottom, double height) {
-    auto hill = engine::RoundedRect::create(&g, w / 2, h - height / 2, w, height, height / 3);
-    hill->setFill(engine::LinearGradient{top, bottom});
+// The special offer's scene, in three layers the balloons fly between: a
+// sky with a burst of rays behind the logo, a bank of clouds low down, and
+// in front gift boxes in the lower corners with confetti above them.
+void offerSky(Group& g, double w, double h) {
+    auto sky = engine::RoundedRect::create(&g, w / 2, h / 2, w, h, 16);
+    sky->setFill(engine::LinearGradient{rgb(90, 20, 130), rgb(235, 110, 190)});
+    const double cx = w / 2, cy = h * 0.42, reach = w * 0.75;
+    for (int i = 0; i < 16; i += 2) {
+        const double a0 = i * std::numbers::pi / 8, a1 = (i + 1) * std::numbers::pi / 8;
+        polygon(g, {{cx, cy},
+                    {cx + reach * std::cos(a0), cy + reach * std::sin(a0)},
+                    {cx + reach * std::cos(a1), cy + reach * std::sin(a1)}})
+            ->setFill(Color{1, 1, 1, 0.1});
+    }
+    // The rays stay inside the sky's rounded box.
+    auto glow = engine::Ellipse::create(&g, cx, cy, w * 0.6, h * 0.7);
+    glow->setFill(engine::RadialGradient{Color{1, 0.9, 1, 0.45}, Color{1, 1, 1, 0}});
+    for (const auto& [x, y, r] : std::vector<std::array<double, 3>>{
+             {0.08, 0.15, 5}, {0.22, 0.08, 3}, {0.9, 0.12, 5}, {0.78, 0.3, 3}, {0.12, 0.45, 3}, {0.95, 0.5, 4}}) {
+        polygon(g, starPoints(w * x, h * y, r * 1.6, r * 0.6))->setFill(Color{1, 1, 1, 0.8});
+    }
+}
+
+void offerClouds(Group& g, double w, double h) {
+    const double base = h - 8;
+    for (int i = 0; i < 9; ++i) {
+        const double x = w * (i + 0.5) / 9, r = (i % 2 == 0 ? 30 : 22);
+        auto puff = engine::Circle::create(&g, x, base - r * 0.6, r);
+        puff->setFill(engine::LinearGradient{Color{1, 1, 1, 0.85}, rgb(250, 190, 235, 0.85)});
+    }
+    auto floor = engine::RoundedRect::create(&g, w / 2, base + 2, w, 16, 8);
+    floor->setFill(rgb(250, 190, 235, 0.9));
+}
+
+void giftBox(Group& g, double x, double bottom, double size, Color colour, Color ribbon) {
+    const double y = bottom - size / 2;
+    auto body = engine::RoundedRect::create(&g, x, y, size, size, 4);
+    body->setFill(engine::LinearGradient{colour, Color{colour.r * 0.6, colour.g * 0.6, colour.b * 0.6, 1}});
+    body->setStroke(kWhite, 1.5);
+    auto lid = engine::RoundedRect::create(&g, x, y - size / 2 + 4, size * 1.12, 10, 3);
+    lid->setFill(colour);
+    lid->setStroke(kWhite, 1.5);
+    box(g, x, y, size * 0.18, size, ribbon);
+    engine::Ellipse::create(&g, x - size * 0.16, y - size / 2 - 4, size * 0.3, size * 0.2)->setFill(ribbon);
+    engine::Ellipse::create(&g, x + size * 0.16, y - size / 2 - 4, size * 0.3, size * 0.2)->setFill(ribbon);
+}
+
+void offerGifts(Group& g, double w, double h) {
+    giftBox(g, 30, h - 2, 42, rgb(60, 170, 230), kGold);
+    giftBox(g, 70, h - 2, 30, rgb(250, 200, 60), rgb(230, 40, 130));
+    giftBox(g, w - 30, h - 2, 42, rgb(130, 60, 220), kGold);
+    giftBox(g, w - 72, h - 2, 28, rgb(80, 200, 120), rgb(230, 40, 130));
+    const Color bits[] = {kGold, rgb(80, 220, 255), kWhite, rgb(255, 90, 170)};
+    for (int i = 0; i < 14; ++i) {
+        const double x = w * (0.04 + 0.92 * ((i * 37) % 14) / 13.0), y = h * (0.45 + 0.08 * (i % 4));
+        auto bit = engine::Rect::create(&g, x, y, 6, 3);
+        bit->setRotation(i * 47 % 180);
+        bit->setFill(bits[i % 4]);
+    }
 }
 
 void offerLogo(Group& g, double w, double h, const std::string& text) {
@@ -116,11 +173,11 @@ std::vector<Picture> pictures() {
         {"shop/items/103", 180, 140, chipStack(3, false)},
         {"shop/joker/201", 160, 140, disc(rgb(240, 70, 70), rgb(150, 10, 30), "J")},
         {"shop/offer_shop/special_offer_bg", 380, 200,
-         [](Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(255, 150, 220, 0.6), rgb(120, 30, 140, 0.2)}); }},
+         offerSky},
         {"shop/offer_shop/special_offer_middleground", 380, 200,
-         [](Group& g, double w, double h) { offerLayer(g, w, h, rgb(190, 60, 170), rgb(110, 20, 110), 90); }},
+         offerClouds},
         {"shop/offer_shop/special_offer_foreground", 380, 200,
-         [](Group& g, double w, double h) { offerLayer(g, w, h, rgb(240, 120, 200), rgb(160, 40, 140), 50); }},
+         offerGifts},
         {"shop/offer_shop/special_offer_balloon_magenta", 36, 52,
          [](Group& g, double w, double h) { balloon(g, w, h, rgb(230, 40, 170)); }},
         {"shop/offer_shop/special_offer_balloon_purple", 36, 52,
@@ -175,6 +232,31 @@ void helpPicture(Group& g, double w, double h) {
     }
 }
 
+// The win-and-gain event's reward layer: a gold-framed plate with a burst
+// of light behind its middle, where the congratulation stands, and a heap
+// of chips at either end.
+void rewardLayer(Group& g, double w, double h) {
+    const double u = h / 160;  // the layer's units: the picture is drawn at the size the screen shows it
+    auto plate = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4 * u, h - 4 * u, 14 * u);
+    plate->setFill(engine::LinearGradient{rgb(80, 30, 140), rgb(25, 10, 60)});
+    plate->setStroke(kGold, 4 * u);
+    auto burst = engine::Ellipse::create(&g, w / 2, h * 0.42, w * 0.7, h * 0.8);
+    burst->setFill(engine::RadialGradient{rgb(160, 80, 220, 0.6), rgb(80, 30, 140, 0)});
+    for (const double x : {w * 0.1, w * 0.9}) {
+        for (int row = 0; row < 3; ++row) {
+            for (int i = 0; i <= 2 - row; ++i) {
+                const double cx = x + (i - (2 - row) / 2.0) * 17 * u, cy = h * 0.8 - row * 15 * u;
+                for (int k = 0; k < 3; ++k) {
+                    auto chip = engine::Ellipse::create(&g, cx, cy - k * 4 * u, 18 * u, 8 * u);
+                    chip->setFill(engine::LinearGradient{kGold, kDeepGold});
+                    chip->setStroke(kWhite, 0.75 * u);
+                }
+            }
+        }
+        polygon(g, starPoints(x, h * 0.22, 8 * u, 3 * u))->setFill(Color{1, 1, 1, 0.85});
+    }
+}
+
 }  // namespace
 
 bool drawShopArtwork(const std::filesystem::path& res) { return drawAll(res, pictures()); }
@@ -185,6 +267,10 @@ bool drawEventHelpPictures(const std::filesystem::path& content) {
         ok &= drawAll(content / "app_production/events" / slug / "infolayer", {{"bg", 560, 320, helpPicture}});
     }
     return ok;
+}
+
+bool drawEventRewardPictures(const std::filesystem::path& content) {
+    return drawAll(content / "app_production/events/win-and-gain-reward", {{"bg", 360, 160, rewardLayer}});
 }
 
 }  // namespace artwork

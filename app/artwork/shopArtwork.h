@@ -12,4 +12,8 @@ bool drawShopArtwork(const std::filesystem::path& res);
 // server hands them out: <content>/app_production/events/<slug>/infolayer/bg.png.
 bool drawEventHelpPictures(const std::filesystem::path& content);
 
+// The reward layer of the default heartbeat's win-and-gain event:
+// <content>/app_production/events/win-and-gain-reward/bg.png.
+bool drawEventRewardPictures(const std::filesystem::path& content);
+
 }  // namespace artwork

@@ -28,6 +28,7 @@ glimmora_add_test(NAME live_events_test
     events/DailyChallengesTest.cpp
     events/SpinRewardsTest.cpp
     events/SpinRewardsTeaserTest.cpp
+    events/WinAndGainLayerTest.cpp
   LIBS system_shell net_test_server)
 # the older generation's overlays and teasers and the temperature lottery's
 # overview and teasers

@@ -346,13 +346,15 @@ TEST_F(PJPWheelTest, TheArrowsAreMaskedInAndOutAndTheSparklesRingTheWheel) {
     };
     EXPECT_LT(at(ring->view()), at(overlay->wheel()->view()));
 
-    // The lucky balls stand left of the panel's border, the logo inside the screen's top.
-    const auto panel = overlay->content()->findByName("pjp.wheel.panel");
+    // The lucky balls and the spins left stand at the main panel's two ends,
+    // as far left and right of the wheel's centre, the balls on the screen;
+    // the logo inside the screen's top.
     const auto logo = overlay->content()->findByName("pjp.wheel.logo");
     const auto numbers = overlay->content()->findByName("pjp.wheel.numbers");
-    ASSERT_TRUE(panel && logo && numbers);
-    ASSERT_GT(panel->width(), 0);
-    EXPECT_LT(numbers->contentBounds().xMax, panel->contentBounds().xMin);
+    ASSERT_TRUE(logo && numbers && overlay->spinsLeft());
+    EXPECT_DOUBLE_EQ(numbers->x(), -overlay->spinsLeft()->view()->x());
+    EXPECT_LT(numbers->x(), overlay->wheel()->view()->x());
+    EXPECT_GE(numbers->contentBounds().xMin, 0);
     EXPECT_GE(logo->contentBounds().yMin, 0);
     uiManager->hideOverlay();
     EXPECT_TRUE(ring->isDestroyed());

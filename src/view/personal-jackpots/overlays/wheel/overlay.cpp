@@ -1,8 +1,5 @@
 #include "src/view/personal-jackpots/overlays/wheel/overlay.h"
 
-#include <algorithm>
-
-
 #include "engine/display/DisplayObject.h"
 #include "engine/display/FillEffect.h"
 #include "engine/display/Group.h"
@@ -30,6 +27,7 @@ using Event = PJPManagerClass::EVENT;
 constexpr int kSparkleCount = 40;
 constexpr double kSparkleSpread = 2.2;
 constexpr double kBarFromBottom = 22;
+constexpr double kSideX = 190;
 
 void stopDrawSounds() {
     if (!soundManager.exists()) return;
@@ -55,23 +53,21 @@ void PJPWheelOverlay::present() {
     auto logo = kit::_newImg(group, "personaljackpots/logo_perspective");
     logo->setName("pjp.wheel.logo");
     logo->setY(-kit::_screenCenterY() + 2 + logo->height() / 2);
-    double panelWidth = 0;
     for (const char* part : {"personaljackpots/main/mainpanel_back", "personaljackpots/main/mainpanel_front"}) {
         auto panel = kit::_newImg(group, part);
         const bool back = part[std::char_traits<char>::length(part) - 4] == 'b';
         panel->setName(back ? "pjp.wheel.panel.back" : "pjp.wheel.panel");
-        panelWidth = std::max(panelWidth, panel->width());
         panel->setAlpha(0);
         panel->setScale(0.5, 0.5);
         tweenGroup()->to(panel, {.alpha = 1, .xScale = 1, .yScale = 1, .timeMs = 500, .delayMs = back ? 100 : 200,
                                  .easing = back ? ez::outQuad : ez::outExpo});
     }
     numbers_ = pjpwheel::Numbers::create(tweenGroup());
-    // Its balls stay left of the panel's border, whatever the panel's width.
-    numbers_->view()->setX(std::min(-190.0, -panelWidth / 2 - 8 - pjpwheel::Numbers::kHalfWidth));
+    // The lucky numbers and the spins left stand in the main panel's end boxes.
+    numbers_->view()->setX(-kSideX);
     group->insert(numbers_->view());
     spinsLeft_ = pjpwheel::SpinsLeft::create(tweenGroup());
-    spinsLeft_->view()->setX(190);
+    spinsLeft_->view()->setX(kSideX);
     group->insert(spinsLeft_->view());
     sparkles_ = std::make_shared<ParticleEffects>(tweenGroup());
     group->insert(sparkles_->view());

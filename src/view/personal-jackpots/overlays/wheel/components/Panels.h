@@ -25,8 +25,6 @@ namespace pjpwheel {
 class Numbers : public std::enable_shared_from_this<Numbers> {
 public:
     static std::shared_ptr<Numbers> create(const std::shared_ptr<TweenGroup>& tween);
-    // Half the width of its grid of balls: a step and a half ball beside the centre one.
-    static constexpr double kHalfWidth = 58;
     const std::shared_ptr<engine::Group>& view() const { return view_; }
     void update();
     std::size_t hits() const;
