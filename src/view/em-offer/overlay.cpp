@@ -37,6 +37,8 @@ void EmOfferOverlay::init(const OverlayParams& params) {
     const nlohmann::json& list = engine::json::field(params.data(), "games");
     if (list.is_object() || list.is_array()) {
         for (const auto& game : list) {
+            // A long list costs what its shown tiles cost.
+            if (games.size() == kMostGames) break;
             std::string slug = engine::json::getString(game, "slug", "", kContext);
             std::string name = engine::json::getString(game, "name", "", kContext);
             if (name.empty()) name = slug;
@@ -46,7 +48,7 @@ void EmOfferOverlay::init(const OverlayParams& params) {
     buildPanel(kit::S_("emoffer.title"), {});
     const auto& group = content();
     if (!group) return;
-    const std::size_t shown = std::min(games.size(), kMostGames);
+    const std::size_t shown = games.size();
     const std::size_t rows = (shown + kPerRow - 1) / kPerRow;
     const double block = rows == 0 ? 0 : static_cast<double>(rows - 1) * kRowStep + kTileHeight;
     const double firstRowY = (kAreaTop + kAreaBottom) / 2 - block / 2 + kThumbnail / 2;
