@@ -78,6 +78,17 @@ bool sessionFileWithoutId() {
     return loadsave::loadTable(std::string(kSessionTable) + ".cfg").is_object();
 }
 
+// The registered e-mail the fallback login offers: the held player's, else,
+// after a logout that kept the stored login (a lost session), the stored
+// login's. A full logout deleted that record: nothing of the player is offered.
+std::string registeredEmail(const nlohmann::json& record) {
+    if (dataManager->isUserEmailSet()) return dataManager->getUserEmail();
+    std::string email = engine::json::getString(record, "email", "", "autologin", engine::json::kTextLimit);
+    const auto& placeholder = dataManager->getQuickPlayEmailDomain();
+    if (!placeholder.empty() && email.find(placeholder) != std::string::npos) return {};
+    return email;
+}
+
 }  // namespace
 
 InitAppLogin::InitAppLogin() : lastState_(LOGIN_NOT_DONE) {}
@@ -329,15 +340,16 @@ void InitAppLogin::reTryAnswer() {
 
 void InitAppLogin::onLoginError() {
     traceState("error", LOGIN_ERROR);
-    const bool registered = dataManager->isUserEmailSet();
     const nlohmann::json record = autologin::read();
+    const std::string email = registeredEmail(record);
+    const bool registered = !email.empty();
     const bool withRecord = registered && record.is_object();
     nlohmann::json params = {
         {"password_saved", withRecord},
         {"login_type", withRecord ? engine::json::getString(record, "lastLoginType", "unkown") : "unkown"}};
     firebaseManager->trackEvent("login_error_screen", params);
     // The fallback login gets the registered e-mail at most; never a password.
-    uiManager->showFallbackLogin({{"email", registered ? dataManager->getUserEmail() : ""}});
+    uiManager->showFallbackLogin({{"email", email}});
     uiManager->hideWaitBlocker();
     retryCount_ = 0;
 }
@@ -468,7 +480,9 @@ void InitAppLogin::logoutError() {
     retryCount_ = 0;
     logout(false);
     uiManager->showSplash();
-    uiManager->showFallbackLogin(nullptr);
+    // The logout forgot the player; the kept stored login still names the e-mail.
+    const std::string email = registeredEmail(autologin::read());
+    uiManager->showFallbackLogin(email.empty() ? nlohmann::json() : nlohmann::json{{"email", email}});
 }
 
 // --- L. Logout -------------------------------------------------------------------------------
