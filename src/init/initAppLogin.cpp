@@ -31,6 +31,7 @@
 #include "src/manager/dbcManager.h"
 #include "src/manager/match3Manager.h"
 #include "src/manager/scrapbookEventManager.h"
+#include "src/manager/spinManager.h"
 #include "src/manager/eventManager.h"
 #include "src/manager/ingameNotificationManager.h"
 #include "src/manager/deviceConfigManager.h"
@@ -548,6 +549,8 @@ void InitAppLogin::resetFeaturesForLogout() {
     if (bigWinnerManager.exists()) bigWinnerManager->removeUpdateListener(BigWinnerManager::kClimbDownTag);
     scrapbookEventManager->reset();
     if (match3Manager.exists()) match3Manager->reset();
+    // The top bar's spin count is this player's too.
+    if (spinManager.exists()) spinManager->forgetPlayer();
     // The list is empty by now, so the queue stays idle after the banner goes.
     ingameNotificationManager->hideCurrentNotification();
 }

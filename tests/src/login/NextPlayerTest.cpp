@@ -12,6 +12,7 @@
 #include "src/manager/dataManager.h"
 #include "src/manager/leagueManager.h"
 #include "src/manager/loyaltyManager.h"
+#include "src/manager/spinManager.h"
 #include "tests/src/login/LoginTest.h"
 
 namespace {
@@ -56,6 +57,7 @@ TEST_P(NextPlayerTest, ShowsTheDefaultWhereTheSecondLoginLacksOrRefusesAValue) {
     dataManager->setAvatar("https://content.example.org/upload/first.png");
     dataManager->setUserStats({{"win_max", 5000}});
     loyaltyManager->setLevelDetailsData({{"level", 3}, {"currentPoints", 900}});
+    spinManager->updateSpins1500(3600, 420, 1500);
     ASSERT_EQ(dataManager->getWallet(), 100000);
     ASSERT_TRUE(leagueManager->hasData());
     ASSERT_EQ(loyaltyManager->getCurrentRank(), 3);
@@ -108,6 +110,11 @@ INSTANTIATE_TEST_SUITE_P(
                            EXPECT_EQ(loyaltyManager->getCurrentRank(), 0);
                            EXPECT_EQ(loyaltyManager->getPoints(), 0);
                            EXPECT_EQ(dataManager->getBiggestWin(), 0);
+                       }},
+        NextPlayerCase{"spinCount", [](json&) {}, nullptr,
+                       [] {
+                           EXPECT_FALSE(spinManager->amount().has_value()) << "not the earlier 420";
+                           EXPECT_EQ(spinManager->max(), 0);
                        }}),
     [](const auto& p) { return std::string(p.param.name); });
 
