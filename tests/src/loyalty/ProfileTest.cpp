@@ -1,6 +1,7 @@
 // The player profile: its overlay and tabs over the test server's
 // achievements, history and upload, on the virtual clock.
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/display/Group.h"
 #include "engine/display/Text.h"
 #include "engine/input/TouchEvent.h"
+#include "engine/widgets/ScrollView.h"
 #include "src/manager/achievementManager.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/localizationManager.h"
@@ -27,6 +29,7 @@
 #include "src/view/profile/tabs/pjpTab.h"
 #include "src/view/profile/tabs/profileTab.h"
 #include "tests/src/loyalty/LoyaltyScreensTest.h"
+#include "tests/support/ObjectCount.h"
 #include "utils/kit/TextKit.h"
 
 using nlohmann::json;
@@ -178,6 +181,62 @@ TEST_F(ProfileTest, ARowShowsTheNextStageOnlyAfterItsClaimWentThrough) {
     EXPECT_EQ(row->record().stage, 2);
     EXPECT_EQ(row->record().description, "next 5");
     EXPECT_FALSE(row->canCollect());
+}
+
+// A grown list makes only the rows near its frame, however far it scrolls;
+// a claim started by collect-all lands in the state of a row not made.
+TEST_F(ProfileTest, TenThousandAchievementsMakeOnlyTheRowsNearTheFrame) {
+    constexpr int kCount = 10000;
+    json done = json::array();
+    for (int id = 1; id <= kCount; ++id) {
+        json record = waiting(id, 10);
+        record["unclaimed"] = false;
+        done.push_back(std::move(record));
+    }
+    reply(kAchievementsAll, {{"status", 200},
+                 {"achievements", {{"achievements", done}, {"unclaimed", json::array({waiting(kCount + 1, 10)})}}}});
+    auto tab = achievementsTab();
+    ASSERT_TRUE(tab);
+    const auto& rows = tab->rows();
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(kCount) + 1);
+    const auto made = [&rows] { return std::count_if(rows.begin(), rows.end(), [](const auto& r) { return r != nullptr; }); };
+    ASSERT_TRUE(rows.front());
+    const std::size_t perRow = objectcount::under(*rows[1]->getView());
+    const auto& list = tab->list();
+    const auto bounded = [&] {
+        EXPECT_LT(made(), 60);
+        EXPECT_LT(objectcount::under(*list), 60 * perRow);
+    };
+    bounded();
+
+    const auto claimsBefore = achievementManager->claims;
+    tab->collectAllButton()->deliverTap({});
+    list->scrollToPosition({.y = list->height() - list->scrollHeight(), .timeMs = 0});
+    advance(20);
+    bounded();
+    EXPECT_FALSE(rows.front()) << "the waiting row has left";
+    ASSERT_TRUE(rows.back()) << "the last row is made";
+    EXPECT_EQ(rows.back()->record().achievementId, kCount);
+    EXPECT_LE(rows.back()->getView()->contentBounds().yMax, list->contentBounds().yMax + 0.5);
+
+    ASSERT_TRUE(waitForAnswersOf(kAchievementsClaim, 1));
+    EXPECT_EQ(achievementManager->claims - claimsBefore, 1);
+    list->scrollToPosition({.y = 0, .timeMs = 0});
+    advance(20);
+    ASSERT_TRUE(rows.front());
+    EXPECT_FALSE(rows.front()->canCollect()) << "the claim is kept while the row was away";
+    EXPECT_EQ(rows.front()->record().stage, 2);
+    EXPECT_FALSE(tab->collectAllButton()->isVisible());
+
+    // Icons are asked for the rows in sight only, each address once.
+    engine::runtime().runUntil([] { return false; }, 300);
+    std::set<std::string> asked;
+    std::size_t icons = 0;
+    for (const auto& request : server().requests())
+        if (request.path.find("/achievement-") != std::string::npos) asked.insert(request.path), ++icons;
+    EXPECT_GT(icons, 0u);
+    EXPECT_LT(icons, 60u);
+    EXPECT_EQ(asked.size(), icons);
 }
 
 TEST_F(ProfileTest, HistoryListsPaidJackpotsNewestFirstWithTheChipPayoutFirst) {
