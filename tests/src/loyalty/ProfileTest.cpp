@@ -1,6 +1,7 @@
 // The player profile: its overlay and tabs over the test server's
 // achievements, history and upload, on the virtual clock.
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
+#include "engine/display/Image.h"
 #include "engine/display/Text.h"
 #include "engine/input/TouchEvent.h"
 #include "engine/widgets/ScrollView.h"
@@ -29,7 +31,9 @@
 #include "src/view/profile/tabs/pjpTab.h"
 #include "src/view/profile/tabs/profileTab.h"
 #include "tests/src/loyalty/LoyaltyScreensTest.h"
+#include "tests/engine/net/LoopbackServer.h"
 #include "tests/support/ObjectCount.h"
+#include "tests/support/TreePaths.h"
 #include "utils/kit/TextKit.h"
 
 using nlohmann::json;
@@ -237,6 +241,46 @@ TEST_F(ProfileTest, TenThousandAchievementsMakeOnlyTheRowsNearTheFrame) {
     EXPECT_GT(icons, 0u);
     EXPECT_LT(icons, 60u);
     EXPECT_EQ(asked.size(), icons);
+}
+
+// An icon whose row leaves before it comes is asked for once all the same,
+// and shows when the row is made again.
+TEST_F(ProfileTest, AnIconWhoseRowLeftBeforeItCameShowsWhenTheRowIsBack) {
+    const char* kIcon = "/app_production/achievements/achievement-1.png";
+    const auto served = LoopbackServer::contentDir() / "app_production/achievements";
+    std::filesystem::create_directories(served);
+    std::filesystem::copy_file(testpaths::servedArtworkDir() / "app_production/achievements/achievement-1.png",
+                               served / "achievement-1.png", std::filesystem::copy_options::overwrite_existing);
+    server().setContentRule(kIcon, {{"delayMs", 1500}});
+    json done = json::array();
+    for (int id = 1; id <= 200; ++id) {
+        json record = waiting(id, 10);
+        record["unclaimed"] = false;
+        done.push_back(std::move(record));
+    }
+    reply(kAchievementsAll, {{"status", 200}, {"achievements", {{"achievements", done}, {"unclaimed", json::array()}}}});
+    auto tab = achievementsTab();
+    ASSERT_TRUE(tab);
+    const auto& rows = tab->rows();
+    const auto list = tab->list();
+    ASSERT_TRUE(engine::runtime().runUntil([&] { return !server().requests(kIcon).empty(); }, 2000));
+    list->scrollToPosition({.y = list->height() - list->scrollHeight(), .timeMs = 0});
+    advance(20);
+    ASSERT_FALSE(rows.front());
+    engine::runtime().runUntil([] { return false; }, 2500);
+    list->scrollToPosition({.y = 0, .timeMs = 0});
+    advance(20);
+    ASSERT_TRUE(rows.front());
+    const auto shown = [&rows] {
+        const auto& slot = rows.front()->iconSlot();
+        if (!slot || slot->numChildren() != 1) return false;
+        const auto picture = std::dynamic_pointer_cast<engine::Group>(slot->child(0));
+        return picture && picture->numChildren() == 1 && std::dynamic_pointer_cast<engine::Image>(picture->child(0));
+    };
+    EXPECT_TRUE(engine::runtime().runUntil(shown, 2000));
+    const auto asked = server().requests(kIcon);
+    EXPECT_EQ(std::count_if(asked.begin(), asked.end(), [](const auto& r) { return r.method == "GET"; }), 1);
+    server().clearContentRule(kIcon);
 }
 
 TEST_F(ProfileTest, HistoryListsPaidJackpotsNewestFirstWithTheChipPayoutFirst) {
