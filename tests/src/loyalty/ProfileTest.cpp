@@ -216,7 +216,8 @@ TEST_F(ProfileTest, TenThousandAchievementsMakeOnlyTheRowsNearTheFrame) {
     const auto claimsBefore = achievementManager->claims;
     tab->collectAllButton()->deliverTap({});
     list->scrollToPosition({.y = list->height() - list->scrollHeight(), .timeMs = 0});
-    advance(20);
+    // Rows come the frame after the jump, their pictures the one after.
+    advance(50);
     bounded();
     EXPECT_FALSE(rows.front()) << "the waiting row has left";
     ASSERT_TRUE(rows.back()) << "the last row is made";
@@ -233,12 +234,20 @@ TEST_F(ProfileTest, TenThousandAchievementsMakeOnlyTheRowsNearTheFrame) {
     EXPECT_FALSE(tab->collectAllButton()->isVisible());
 
     // Icons are asked for the rows in sight only, each address once.
-    engine::runtime().runUntil([] { return false; }, 300);
     std::set<std::string> asked;
     std::size_t icons = 0;
-    for (const auto& request : server().requests())
-        if (request.path.find("/achievement-") != std::string::npos) asked.insert(request.path), ++icons;
-    EXPECT_GT(icons, 0u);
+    const auto count = [&] {
+        asked.clear();
+        icons = 0;
+        for (const auto& request : server().requests())
+            if (request.path.find("/achievement-") != std::string::npos) asked.insert(request.path), ++icons;
+        return icons;
+    };
+    // The rows in sight at either end of the list: the waiting one first, the last one.
+    const auto askedFor = [&](int id) { return asked.contains("/app_production/achievements/achievement-" + std::to_string(id) + ".png"); };
+    EXPECT_TRUE(engine::runtime().runUntil([&] { return count() && askedFor(kCount + 1) && askedFor(kCount); }, 5000));
+    engine::runtime().runUntil([] { return false; }, 300);
+    count();
     EXPECT_LT(icons, 60u);
     EXPECT_EQ(asked.size(), icons);
 }

@@ -1,6 +1,9 @@
 #include "src/view/profile/components/achievementElement.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
 
 #include "engine/display/Group.h"
 #include "engine/json/JsonRead.h"
@@ -33,6 +36,13 @@ double chipsOf(const nlohmann::json& rewards) {
 }
 
 std::string number(double value) { return kit::Utils::formatNumber(value); }
+
+// The id as a file name takes it: digits alone, never the shown number's
+// thousands separators ("achievement-1000.png", not "achievement-1.000.png").
+std::string idText(double id) {
+    if (std::floor(id) == id) return std::to_string(static_cast<long long>(id));
+    return fmt::format("{}", id);
+}
 
 }  // namespace
 
@@ -119,7 +129,7 @@ void AchievementElement::build() {
 }
 
 kit::RemoteSourceImage::Params AchievementElement::iconPicture() const {
-    return {.url = "achievements/achievement-" + number(record_.configId) + ".png", .fromContentServer = true};
+    return {.url = "achievements/achievement-" + idText(record_.configId) + ".png", .fromContentServer = true};
 }
 
 void AchievementElement::showCollectState() {
