@@ -51,6 +51,7 @@ void LanguageSelectionOverlay::init(const OverlayParams& params) {
     list_->setName("language-selection.list");
     for (const auto& code : codes_)
         if (code == current) marked_ = code;
+    if (window_) window_->clear();
     marks_.assign(codes_.size(), nullptr);
     rows_.assign(codes_.size(), nullptr);
     rowReach_.reset();

@@ -94,8 +94,7 @@ void AchievementsTab::fill() {
     auto& manager = *achievementManager;
     count_->setText(kit::Utils::formatNumber(manager.getCompletedCount().value_or(0)) + "/" +
                     kit::Utils::formatNumber(manager.getTotalCount().value_or(0)));
-    if (filled_) return;
-    filled_ = true;
+    if (!states_.empty()) return;
 
     const auto& collectables = manager.getCollectableAchievements();
     collectable_ = static_cast<int>(collectables.size());

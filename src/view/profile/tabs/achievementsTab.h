@@ -60,5 +60,5 @@ private:
     std::shared_ptr<kit::TouchGroupButton> collectAll_;
     double listWidth_ = 0;
     int collectable_ = 0;
-    bool collectAllUsed_ = false, filled_ = false;
+    bool collectAllUsed_ = false;
 };
