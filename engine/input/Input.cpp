@@ -31,7 +31,10 @@ using ObjectPtr = std::shared_ptr<DisplayObject>;
 struct Finger {
     double xStart = 0, yStart = 0;
     double x = 0, y = 0;
-    std::vector<std::weak_ptr<DisplayObject>> beganOver;  // tap and long-press candidates
+    std::vector<std::weak_ptr<DisplayObject>> beganOver;  // under the finger when it came down
+    // What may take the tap or the long press: all of beganOver, or, once a
+    // listener took the began, that object and what lay above it.
+    std::vector<std::weak_ptr<DisplayObject>> mayTap;
     std::weak_ptr<DisplayObject> focus;
     bool focused = false;
     std::uint64_t serial = 0;  // tells this touch from a later one of the same finger
@@ -119,15 +122,62 @@ bool listensToFinger(const DisplayObject& o) {
     return o.hasTouchListeners() || o.hasTapListeners() || o.hasLongPressListeners();
 }
 
-bool deliverToHits(const TouchEvent& event) {
+// The object whose listener kept the event, or null.
+ObjectPtr deliverToHits(const TouchEvent& event) {
     for (auto& o : fingerTakers(event.x, event.y)) {
-        if (deliver(o, event)) return true;
+        if (deliver(o, event)) return o;
     }
-    return false;
+    return nullptr;
 }
 
 bool contains(const std::vector<std::weak_ptr<DisplayObject>>& list, const DisplayObject* o) {
     return std::any_of(list.begin(), list.end(), [o](const auto& w) { return w.lock().get() == o; });
+}
+
+const std::function<bool(const DisplayObject&)>* handOnOf(const ObjectPtr& cover) {
+    for (const auto& [w, passesTo] : state().handOns) {
+        if (w.lock() == cover) return &passesTo;
+    }
+    return nullptr;
+}
+
+bool isWithin(const DisplayObject& inner, const DisplayObject& outer) {
+    for (const DisplayObject* o = &inner; o; o = o->parent())
+        if (o == &outer) return true;
+    return false;
+}
+
+// A listener took the began: the touch is its own. What lay above it (a
+// control that hears taps only, over a panel that swallows touches) and the
+// groups that hold it (a layer that takes its children's taps) may still
+// take the tap; nothing else below it may, save what a cover hands on to.
+void keepForTaker(Finger& finger, const ObjectPtr& taker) {
+    std::vector<std::weak_ptr<DisplayObject>> kept;
+    bool below = false;
+    const auto* passesTo = handOnOf(taker);
+    for (const auto& w : finger.beganOver) {
+        auto o = w.lock();
+        if (!o) continue;
+        if (!below || isWithin(*taker, *o) || (passesTo && (*passesTo)(*o))) kept.push_back(o);
+        if (o == taker) below = true;
+    }
+    // A focus set before the finger came down may lie elsewhere.
+    if (!below) kept.assign(1, taker);
+    finger.mayTap = std::move(kept);
+}
+
+// The first object under (x, y) that `listens` and may take what the touch
+// makes, offered it top-most first until `take` keeps it. An object that
+// listens to fingers and was not under the finger when it came down is a
+// layer opened since (or slid in): it ends the touch for all below it.
+template <typename Listens, typename Take>
+bool offerToCandidates(const Finger& finger, double x, double y, Listens listens, Take take) {
+    for (auto& o : fingerTakers(x, y)) {
+        if (!contains(finger.beganOver, o.get())) return false;
+        if (!listens(*o) || !contains(finger.mayTap, o.get())) continue;
+        if (take(o)) return true;
+    }
+    return false;
 }
 
 bool deliverTap(const Finger& finger, double x, double y) {
@@ -139,15 +189,14 @@ bool deliverTap(const Finger& finger, double x, double y) {
                  std::hypot(x - last.x, y - last.y) <= kTapSlop * 2;
     last = {x, y, now, again ? last.count + 1 : 1};
     TapEvent event{x, y, last.count, nullptr};
-    for (auto& o : fingerTakers(x, y)) {
-        if (!o->hasTapListeners() || !contains(finger.beganOver, o.get())) continue;
-        event.target = o;
-        if (o->deliverTap(event)) {
+    return offerToCandidates(
+        finger, x, y, [](const DisplayObject& o) { return o.hasTapListeners(); },
+        [&event](const ObjectPtr& o) {
+            event.target = o;
+            if (!o->deliverTap(event)) return false;
             state().kept.push_back(o);
             return true;
-        }
-    }
-    return false;
+        });
 }
 
 void fireLongPress(int id, std::uint64_t serial) {
@@ -155,23 +204,21 @@ void fireLongPress(int id, std::uint64_t serial) {
     if (it == state().fingers.end() || it->second.serial != serial) return;
     Finger& finger = it->second;
     finger.longPressTimer = {};
-    const double x = finger.x, y = finger.y;
-    auto candidates = finger.beganOver;
-    LongPressEvent event{x, y, id, nullptr};
-    for (auto& o : fingerTakers(x, y)) {
-        if (!o->hasLongPressListeners() || !contains(candidates, o.get())) continue;
-        event.target = o;
-        if (o->deliverLongPress(event)) {
-            // The listener may have ended the touch.
+    const Finger candidates = finger;  // a listener may end the touch
+    LongPressEvent event{finger.x, finger.y, id, nullptr};
+    offerToCandidates(
+        candidates, event.x, event.y, [](const DisplayObject& o) { return o.hasLongPressListeners(); },
+        [&](const ObjectPtr& o) {
+            event.target = o;
+            if (!o->deliverLongPress(event)) return false;
             auto again = state().fingers.find(id);
             if (again != state().fingers.end() && again->second.serial == serial) again->second.longPressed = true;
-            return;
-        }
-    }
+            return true;
+        });
 }
 
 void armLongPress(int id, Finger& finger) {
-    bool wanted = std::any_of(finger.beganOver.begin(), finger.beganOver.end(), [](const auto& w) {
+    bool wanted = std::any_of(finger.mayTap.begin(), finger.mayTap.end(), [](const auto& w) {
         auto o = w.lock();
         return o && o->hasLongPressListeners();
     });
@@ -225,12 +272,6 @@ ObjectPtr touchTakerAt(double x, double y) {
 }
 
 namespace {
-bool isWithin(const DisplayObject& inner, const DisplayObject& outer) {
-    for (const DisplayObject* o = &inner; o; o = o->parent())
-        if (o == &outer) return true;
-    return false;
-}
-
 bool reaches(const DisplayObject& taker, const DisplayObject& target) {
     return isWithin(taker, target) || isWithin(target, taker);
 }
@@ -295,7 +336,7 @@ bool touch(TouchPhase phase, double x, double y, int id) {
         }
         if (phase == TouchPhase::Began) {
             for (auto& o : hitTest(x, y)) finger.beganOver.push_back(o);
-            armLongPress(id, finger);
+            finger.mayTap = finger.beganOver;
         }
         s.fingers[id] = std::move(finger);
     } else {
@@ -309,12 +350,22 @@ bool touch(TouchPhase phase, double x, double y, int id) {
     }
     TouchEvent event{phase, x, y, s.fingers[id].xStart, s.fingers[id].yStart, id, nullptr};
 
-    bool handled = false;
+    const std::uint64_t serial = s.fingers[id].serial;
+    ObjectPtr taker;
     if (ObjectPtr focused = focus(id)) {
-        handled = deliver(focused, event);
+        if (deliver(focused, event)) taker = focused;
     } else {
         if (s.fingers.count(id)) s.fingers[id].focused = false;
-        handled = deliverToHits(event);
+        taker = deliverToHits(event);
+    }
+    const bool handled = taker != nullptr;
+    if (phase == TouchPhase::Began) {
+        // The listener may have ended this touch, or a new one may have begun.
+        auto it = state().fingers.find(id);
+        if (it != state().fingers.end() && it->second.serial == serial) {
+            if (taker) keepForTaker(it->second, taker);
+            armLongPress(id, it->second);
+        }
     }
 
     if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
@@ -323,7 +374,7 @@ bool touch(TouchPhase phase, double x, double y, int id) {
             Finger finger = std::move(it->second);
             state().fingers.erase(it);
             disarmLongPress(finger);
-            if (phase == TouchPhase::Ended && !finger.longPressed && deliverTap(finger, x, y)) handled = true;
+            if (phase == TouchPhase::Ended && !finger.longPressed && deliverTap(finger, x, y)) return true;
         }
     }
     return handled;

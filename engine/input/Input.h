@@ -17,6 +17,14 @@
 // again. A began and an ended within a short distance over the same object
 // also make a tap, delivered to tap listeners the same way.
 //
+// A touch acts once. When a listener keeps the began, the touch is that
+// object's: its tap (and long press) may reach that object, the objects
+// that lay above it (tap-only controls over a panel that swallows touches),
+// the groups that hold it, and what a cover hands it on to (setHandOn),
+// never anything else below it. And an object that listens to fingers and
+// was not under the finger when it came down (a layer opened meanwhile)
+// ends the tap there: neither it nor anything under it gets one.
+//
 // Hit tests honour visibility: an invisible or alpha-0 object (or group)
 // takes touches only when it is hit-testable; any alpha above 0 counts as
 // visible. Containers clip hit tests to their box; a zero scale takes none.

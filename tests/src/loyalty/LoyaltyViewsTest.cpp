@@ -10,6 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/display/FillEffect.h"
 #include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
 #include "engine/display/Stage.h"
 #include "engine/display/Text.h"
 #include "engine/input/TouchTestHelpers.h"
@@ -351,7 +352,15 @@ TEST_F(LoyaltyViewsTest, TheOfferDealSweepsAndATouchLeavesForTheOfferOverlayWith
     // The overview now lies over the deal: its own card is the one touched.
     auto overview = screenOf<LoyaltyOverviewOverlay>(LoyaltyManager::kOverlay);
     ASSERT_TRUE(overview && overview->offerCard());
+    // A lobby teaser lies under the overview where the finger comes down;
+    // the finger that chose the deal must not tap it once the overview is gone.
+    const auto box = overview->offerCard()->light()->contentBounds();
+    auto teaser = engine::Rect::create(engine::stage().sceneLayer().get(), (box.xMin + box.xMax) / 2,
+                                       (box.yMin + box.yMax) / 2, 200, 200);
+    int teaserTaps = 0;
+    teaser->addTapListener([&teaserTaps](const engine::TapEvent&) { return ++teaserTaps, true; });
     ASSERT_TRUE(engine::input::tap(*overview->offerCard()->light()));
+    EXPECT_EQ(teaserTaps, 0) << "the touch that chose the deal acted once";
     EXPECT_EQ(hidden, 0) << "the opener is not reopened";
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[1], LoyaltyManager::kOfferOverlay);
