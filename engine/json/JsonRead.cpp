@@ -227,6 +227,33 @@ std::string getShownString(const nlohmann::json& j, std::string_view key, std::s
     return std::string(fallback);
 }
 
+namespace {
+// A minus (ASCII or the typographic one) before a digit, a space allowed
+// between: "-1", "- 4,99 €", "\u22125". "4.-", a whole price in some
+// currencies, has its dash after the digits and passes.
+bool readsBelowZero(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        std::size_t next;
+        if (text[i] == '-') next = i + 1;
+        else if (text.substr(i, 3) == "\u2212") next = i + 3;
+        else continue;
+        while (next < text.size() && text[next] == ' ') ++next;
+        if (next < text.size() && text[next] >= '0' && text[next] <= '9') return true;
+    }
+    return false;
+}
+}  // namespace
+
+std::string getShownPrice(const nlohmann::json& j, std::string_view key, std::string_view fallback,
+                          std::string_view context, std::size_t maxChars) {
+    std::string text = getString(j, key, fallback, context, maxChars);
+    if (text == fallback) return text;
+    const bool hasDigit = text.find_first_of("0123456789") != std::string::npos;
+    if (hasDigit && !readsBelowZero(text) && !shownTextFault(text)) return text;
+    refusedText(fmt::format("{}:{}", where(context), key));
+    return std::string(fallback);
+}
+
 std::string shownText(const nlohmann::json& value, std::string_view what, std::size_t maxChars) {
     std::string text;
     if (value.is_string()) {

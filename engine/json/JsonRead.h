@@ -97,6 +97,12 @@ std::optional<double> numberInRange(double value, Range range, std::string_view 
 // that breaks the rule of shown texts gives `fallback` (logged once).
 std::string getShownString(const nlohmann::json& j, std::string_view key, std::string_view fallback = {},
                            std::string_view context = {}, std::size_t maxChars = kTextLimit);
+// getShownString for a price or an amount the server formatted ("4,99 €"):
+// one that reads as below zero (a minus sign before a digit), that has no
+// digit at all, or that breaks the rule of shown texts gives `fallback`
+// (logged once).
+std::string getShownPrice(const nlohmann::json& j, std::string_view key, std::string_view fallback = {},
+                          std::string_view context = {}, std::size_t maxChars = 40);
 // A server value a screen shows as it stands (an id, a code, a text the
 // server wrote): a text, or a whole number in its digits. Empty, with a log
 // line once under `what`, for one that breaks the rule of shown texts (engine/json/ShownText.h), is longer than

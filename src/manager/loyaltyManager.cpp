@@ -8,6 +8,7 @@
 #include <map>
 #include <utility>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -84,6 +85,10 @@ struct LoyaltyManager::State {
     };
     std::deque<Opening> openings;
     std::uint64_t openingSerial = 0;
+    // The server's layers taken since the loyalty screens were last idle
+    // (type and data), so a layer sent again while its like is still held,
+    // opening or on screen is one offer, not a queue of copies.
+    std::deque<std::string> taken;
     std::map<std::string, std::function<void()>> listeners;
 };
 
@@ -204,12 +209,36 @@ void LoyaltyManager::openLoyaltyLayerByServer(const json& data, const json& type
         engine::log::debug("loyalty layer " + name + " dropped: loyalty is off");
         return;
     }
+    if (!takeServerLayer(data, name)) return;
     if (state_->serverLayersBlocked) {
         engine::log::debug("loyalty layer " + name + " held until the casino start");
         state_->layerQueue.emplace_back(data, name);
         return;
     }
     openServerLayer(data, name);
+}
+
+bool LoyaltyManager::takeServerLayer(const json& data, const std::string& type) {
+    auto& taken = state_->taken;
+    const bool idle = state_->layerQueue.empty() && state_->openings.empty() &&
+                      !uiManager->isOverlayInQueueOrShow(kOfferOverlay) &&
+                      !uiManager->isOverlayInQueueOrShow(kGiftOverlay) &&
+                      !uiManager->isOverlayInQueueOrShow(kMonthlyGiftOverlay);
+    if (idle) taken.clear();
+    std::string key = type + '\n' + data.dump(-1, ' ', false, json::error_handler_t::replace);
+    if (std::find(taken.begin(), taken.end(), key) != taken.end()) {
+        engine::log::once(engine::log::Level::Info, "loyalty:duplicate layer",
+                          "loyaltyManager: a server layer like one already taken was dropped");
+        return false;
+    }
+    if (taken.size() >= kMostServerLayers) {
+        engine::log::once(engine::log::Level::Warn, "loyalty:layer bound",
+                          fmt::format("loyaltyManager: {} server layers wait already; further ones are dropped",
+                                      taken.size()));
+        return false;
+    }
+    taken.push_back(std::move(key));
+    return true;
 }
 
 void LoyaltyManager::openServerLayer(const json& data, const std::string& type) {
@@ -356,6 +385,7 @@ void LoyaltyManager::reset() {
     state_->serverLayersBlocked = true;
     state_->layerQueue.clear();
     state_->openings.clear();
+    state_->taken.clear();
     state_->lastSurpriseSlug = "";
     // The next player's level-up cards must not show this player's points
     // when the login reply carries none.

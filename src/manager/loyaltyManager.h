@@ -37,6 +37,9 @@ public:
     static constexpr const char* kOfferOverlay = "src.view.loyalty.offerOverlay";
     static constexpr const char* kGiftOverlay = "src.view.loyalty.giftOverlay";
     static constexpr const char* kMonthlyGiftOverlay = "src.view.loyalty.monthlyGiftOverlay";
+    // The server's layers held or queued at once: more offers than a player
+    // goes through in one sitting.
+    static constexpr std::size_t kMostServerLayers = 10;
     static constexpr const char* kStatusUpOverlay = "src.view.loyalty.statusUpOverlay";
     static constexpr const char* kPack = "loyalty";
     static constexpr const char* kMonthlySurprise = "monthly-surprise";
@@ -129,6 +132,9 @@ public:
 
 private:
     struct State;
+    // Whether a server layer is new: one like a layer taken since the loyalty
+    // screens were last idle, or one beyond kMostServerLayers, is dropped (logged).
+    bool takeServerLayer(const nlohmann::json& data, const std::string& type);
     void openServerLayer(const nlohmann::json& data, const std::string& type);
     void openReadyLayers();
     void storeDetails(const nlohmann::json& list);

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -56,12 +58,29 @@ void holdNumber(json& record, const char* key, engine::json::Range range, const 
     record.erase(key);
 }
 
+// The offers a layout arranges (one big, two small beside it) and the
+// further rewards its strip holds side by side under the chips.
+constexpr std::size_t kMostOffers = 3;
+constexpr std::size_t kMostSecondRewards = 3;
+
+// A price text the server formatted, kept when a screen can show it; one
+// that reads as garbage ("1e+300 €", "-1") is dropped, so the buy button
+// takes the store's price of the offer's own product and no struck price
+// shows.
+void holdPrice(json& record, const char* key) {
+    if (!record.contains(key) || record[key].is_null()) return;
+    if (!engine::json::getShownPrice(record, key, "", "native offer").empty()) return;
+    record.erase(key);
+}
+
 // Holds every number the layouts show to what a screen can show: chips and
 // loyalty points are amounts, a further reward's amount (a count or a
 // duration) no less than zero, the bonus multipliers fractions of at most a
 // tenfold bonus. An offer whose current price is of another type than text
-// would leave its buy button without a price, so it is dropped: the layouts
-// draw the others.
+// would leave its buy button without a price, and one whose chips are out
+// of range would sell nothing the screen can name, so both are dropped: the
+// layouts draw the others. Offers and further rewards beyond what the
+// layout arranges are dropped with one log line.
 // Answers how many offers were dropped.
 std::size_t holdOfferNumbers(json& data) {
     namespace range = engine::json::range;
@@ -71,6 +90,7 @@ std::size_t holdOfferNumbers(json& data) {
     auto offers = data.find("offers");
     if (offers == data.end() || !offers->is_array()) return 0;
     json kept = json::array();
+    std::size_t beyond = 0;
     for (auto& offer : *offers) {
         if (!offer.is_object()) continue;
         const json& now = field(offer, "now");
@@ -79,13 +99,43 @@ std::size_t holdOfferNumbers(json& data) {
                               "native offer: an offer whose price \"now\" is not a text was dropped");
             continue;
         }
-        if (offer.contains("was") && !offer["was"].is_string()) offer.erase("was");
+        const bool hadChips = offer.contains("chips") && !offer["chips"].is_null();
         holdNumber(offer, "chips", range::kAmount, "native offer:chips");
+        if (hadChips && !offer.contains("chips")) {
+            engine::log::once(engine::log::Level::Warn, "native offer:chips dropped",
+                              "native offer: an offer whose chips are out of range was dropped");
+            continue;
+        }
+        if (kept.size() == kMostOffers) {
+            ++beyond;
+            continue;
+        }
+        if (offer.contains("was") && !offer["was"].is_string()) offer.erase("was");
+        holdPrice(offer, "now");
+        holdPrice(offer, "was");
         holdNumber(offer, "loyaltyPoints", range::kAmount, "native offer:loyaltyPoints");
-        if (auto rewards = offer.find("secondRewards"); rewards != offer.end() && rewards->is_array())
-            for (auto& reward : *rewards) holdNumber(reward, "d", range::kAmount, "native offer:secondRewards.d");
+        if (auto rewards = offer.find("secondRewards"); rewards != offer.end() && rewards->is_array()) {
+            // A reward whose amount is refused is dropped, not shown as one.
+            json held = json::array();
+            for (auto& reward : *rewards) {
+                const bool hadAmount = reward.is_object() && reward.contains("d") && !reward["d"].is_null();
+                holdNumber(reward, "d", range::kAmount, "native offer:secondRewards.d");
+                if (!hadAmount || reward.contains("d")) held.push_back(std::move(reward));
+            }
+            *rewards = std::move(held);
+            if (rewards->size() > kMostSecondRewards) {
+                engine::log::once(engine::log::Level::Warn, "native offer:secondRewards cap",
+                                  fmt::format("native offer: {} further rewards of an offer beyond the {} its strip "
+                                              "holds were dropped",
+                                              rewards->size() - kMostSecondRewards, kMostSecondRewards));
+                rewards->erase(rewards->begin() + kMostSecondRewards, rewards->end());
+            }
+        }
         kept.push_back(std::move(offer));
     }
+    if (beyond > 0)
+        engine::log::warn(fmt::format("native offer: {} offers beyond the {} the layout arranges were dropped", beyond,
+                                      kMostOffers));
     const std::size_t dropped = offers->size() - kept.size();
     *offers = std::move(kept);
     return dropped;

@@ -11,6 +11,7 @@
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Text.h"
+#include "engine/display/TextLines.h"
 #include "engine/unicode/CaseMapping.h"
 #include "engine/unicode/Utf8.h"
 #include "utils/kit/Globals.h"
@@ -93,6 +94,11 @@ void TextObject::setMaxSize(std::optional<double> maxWidth, std::optional<double
     fit();
 }
 
+void TextObject::setMaxLines(int lines) {
+    maxLines_ = lines;
+    fit();
+}
+
 void TextObject::addLayer(std::shared_ptr<engine::Text> layer) {
     // A layer made from the options carries the text before any cut.
     layer->setShortenedText(field_->text(), whole_);
@@ -103,6 +109,10 @@ void TextObject::addLayer(std::shared_ptr<engine::Text> layer) {
 void TextObject::fit() {
     // A wider box, a larger size or no box at all may take more of the text again.
     if (field_->text() != whole_) show(whole_);
+    if (maxLines_ > 0 && field_->style().wrapWidth > 0) {
+        const std::string cut = engine::cutToLines(whole_, field_->style(), maxLines_);
+        if (cut != whole_) show(cut);
+    }
     if (!maxWidth_ && !maxHeight_) return;
     const auto scaleToFit = [this] {
         double scale = 1;
@@ -208,6 +218,7 @@ std::shared_ptr<TextObject> createTextOption(engine::Group* parent, const TextOp
         box->setAnchor(o.anchorX, o.anchorY);
         group->insert(0, box);
     }
+    if (o.maxLines > 0) object->setMaxLines(o.maxLines);
     object->setMaxSize(o.maxWidth, o.maxHeight);
     return object;
 }

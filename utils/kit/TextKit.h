@@ -28,6 +28,7 @@ struct TextOption {
     std::optional<double> width = {}, height = {};        // a fixed box
     double rotation = 0;
     bool debug = false;  // draws the text's box
+    int maxLines = 0;    // a wrapped text cut to this many lines with an ellipsis; 0: all
 };
 
 // A text with its extra layers (shadow, glow, outline copies) in one group.
@@ -54,6 +55,9 @@ public:
     void setMaxSize(std::optional<double> maxWidth, std::optional<double> maxHeight);
     std::optional<double> maxWidth() const { return maxWidth_; }
     std::optional<double> maxHeight() const { return maxHeight_; }
+    // A wrapped text longer than `lines` lines is cut with an ellipsis
+    // (0: never); kept across setText.
+    void setMaxLines(int lines);
     void addLayer(std::shared_ptr<engine::Text> layer);
 
 private:
@@ -61,6 +65,7 @@ private:
     std::shared_ptr<engine::Text> field_;
     std::vector<std::shared_ptr<engine::Text>> layers_;
     std::optional<double> maxWidth_, maxHeight_;
+    int maxLines_ = 0;
     std::string whole_;  // the text as set, before any cut
     void fit();
     void show(const std::string& text);

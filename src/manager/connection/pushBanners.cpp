@@ -62,7 +62,7 @@ void CasinoSocket::makeBroadcastRecord(const nlohmann::json& message) {
     fields.offerSlug = bannerText(payload, "offerSlug");
     fields.offerUrl = bannerText(payload, "offerUrl");
     fields.progress = engine::json::field(payload, "progress");
-    dataManager->saveNotification(fields);
+    dataManager->savePushedNotification(fields);
     if (neighbours_.showNotificationsDelayed) neighbours_.showNotificationsDelayed();
 }
 
@@ -119,6 +119,6 @@ void CasinoSocket::makeUserRecord(const nlohmann::json& message) {
     } else {
         make = false;
     }
-    if (make) dataManager->saveNotification(fields);
+    if (make) dataManager->savePushedNotification(fields);
     if (neighbours_.showNotificationsDelayed) neighbours_.showNotificationsDelayed();
 }

@@ -214,6 +214,44 @@ void HeldValuesStore::saveCustomNotification(const std::string& type, const Json
     saveMotificationDataVO(notificationDataVO::newCustom(type, data));
 }
 
+namespace {
+
+// Pushed banners waiting their turn: more than a player reads in a
+// session, so a flood of pushes cannot grow the list without end.
+constexpr std::size_t kMostWaitingBanners = 20;
+
+bool sameBanner(const notificationDataVO& a, const notificationDataVO& b) {
+    return a.p_custom == b.p_custom && a.p_notificationTarget == b.p_notificationTarget &&
+           a.p_notificationType == b.p_notificationType && a.p_notificationText == b.p_notificationText &&
+           a.p_notificationSlug == b.p_notificationSlug && a.p_notificationPath == b.p_notificationPath &&
+           a.p_offerSlug == b.p_offerSlug && a.p_offerUrl == b.p_offerUrl && a.p_duration == b.p_duration &&
+           a.p_hasInfoIcon == b.p_hasInfoIcon && *a.p_notificationParam == *b.p_notificationParam &&
+           *a.p_progress == *b.p_progress && *a.p_textParams == *b.p_textParams &&
+           *a.p_notificationData == *b.p_notificationData;
+}
+
+}  // namespace
+
+void HeldValuesStore::savePushedNotification(const notificationDataVO::Fields& fields) {
+    const auto record = notificationDataVO::create(fields);
+    std::size_t waiting = 0;
+    for (const auto& [id, other] : held_->notifications) {
+        if (other.p_show != 1) continue;
+        ++waiting;
+        if (sameBanner(record, other)) {
+            engine::log::once(engine::log::Level::Info, "banner:duplicate",
+                              "banner queue: a pushed banner like one already waiting was dropped");
+            return;
+        }
+    }
+    if (waiting >= kMostWaitingBanners) {
+        engine::log::once(engine::log::Level::Warn, "banner:bound",
+                          fmt::format("banner queue: {} banners wait already; a further pushed one was dropped", waiting));
+        return;
+    }
+    saveMotificationDataVO(record);
+}
+
 void HeldValuesStore::saveMotificationDataVO(const notificationDataVO& record) {
     held_->notifications.insert_or_assign(record.p_id, record);
 }

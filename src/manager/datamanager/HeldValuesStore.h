@@ -72,6 +72,10 @@ public:
     const std::string& getLastScreen() const;
 
     void saveNotification(const notificationDataVO::Fields& fields);
+    // saveNotification for a banner the server pushed: one like a banner
+    // already waiting, or one beyond a bound of waiting banners, is dropped
+    // (logged once).
+    void savePushedNotification(const notificationDataVO::Fields& fields);
     void saveCustomNotification(const std::string& type, const JsonBox& data);
     // Puts the record under its p_id, replacing a held one with that id.
     void saveMotificationDataVO(const notificationDataVO& record);

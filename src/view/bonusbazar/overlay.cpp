@@ -1,8 +1,10 @@
 #include "src/view/bonusbazar/overlay.h"
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -117,14 +119,27 @@ void BonusBazarOverlay::createLayer() {
     const auto items = bonusBazarManager->getCollectedItems();
     const double place[kMostTiles] = {0, -kTileSpacing, kTileSpacing};
     if (rewards.is_array()) {
+        std::size_t beyond = 0;
         for (const json& reward : rewards) {
-            if (static_cast<int>(tiles_.size()) == kMostTiles) break;
             if (!reward.is_object()) continue;
+            // A tile whose price or value is out of range would read "0" on a
+            // locked tile or "-2 hours": it is left out before the tiles count.
+            const auto held = [&reward](const char* key) -> std::optional<double> {
+                const json& v = jr::field(reward, key);
+                if (!v.is_number()) return jr::getNumber(reward, key, 0, kContext);  // missing: 0, as before
+                return jr::numberInRange(v.get<double>(), jr::range::kAmount, std::string("bonus bazar:") + key);
+            };
+            const auto price = held("costs"), value = held("value");
+            if (!price || !value) continue;
+            if (static_cast<int>(tiles_.size()) == kMostTiles) {
+                ++beyond;
+                continue;
+            }
             TileData data;
-            data.price = jr::getNumber(reward, "costs", 0, kContext);
+            data.price = *price;
             data.rewardId = jr::field(reward, "rewardId");
             data.rewardSlug = bonusbazar::rewardKey(reward);
-            data.value = jr::getNumber(reward, "value", 0, kContext);
+            data.value = *value;
             data.texts = bonusbazar::getRewardTexts(data.rewardSlug, data.value);
             const int position = static_cast<int>(tiles_.size());
             tiles_.push_back(std::move(data));
@@ -134,6 +149,9 @@ void BonusBazarOverlay::createLayer() {
             tweens_->to(tile, {.xScale = 1, .yScale = 1, .timeMs = 400, .delayMs = 150, .easing = ease::outQuart});
             tweens_->to(tile, {.x = place[position], .timeMs = 400, .delayMs = 300, .easing = ease::outBounce});
         }
+        if (beyond > 0)
+            engine::log::warn(fmt::format("bonus bazar: {} rewards beyond the {} tiles the panel holds were left out",
+                                          beyond, kMostTiles));
     }
     kit::Utils::bounce(this->content());
 }

@@ -21,6 +21,22 @@ void takeNumber(double& into, const json& data, const char* key) {
     if (value.is_number()) into = value.get<double>();
 }
 
+// A count of stars: one out of range keeps the value before (logged), so
+// no screen draws a converted 1e300 as "-9223372036854775808".
+void takeCount(double& into, const json& data, const char* key) {
+    const json& value = jr::field(data, key);
+    if (!value.is_number()) return;
+    if (auto held = jr::numberInRange(value.get<double>(), jr::range::kCount, std::string("jackpotJourney:") + key))
+        into = *held;
+}
+
+double countOr(const json& data, const char* key, double fallback) {
+    const json& value = jr::field(data, key);
+    if (!value.is_number()) return jr::getNumber(data, key, fallback, kContext);
+    return jr::numberInRange(value.get<double>(), jr::range::kCount, std::string("jackpotJourney:node.") + key)
+        .value_or(fallback);
+}
+
 void takeText(std::string& into, const json& data, const char* key) {
     const json& value = jr::field(data, key);
     if (value.is_string()) into = value.get<std::string>();
@@ -113,9 +129,9 @@ void mergeJourney(MapVO& map, const json& data) {
     takeText(map.status, data, "status");
     takeText(map.map, data, "map");
     takeNumber(map.duration, data, "duration");
-    takeNumber(map.starsTotal, data, "starsTotal");
-    takeNumber(map.starsAchieved, data, "starsAchieved");
-    takeNumber(map.starsCollected, data, "starsCollected");
+    takeCount(map.starsTotal, data, "starsTotal");
+    takeCount(map.starsAchieved, data, "starsAchieved");
+    takeCount(map.starsCollected, data, "starsCollected");
     takeNumber(map.started, data, "started");
     takeNumber(map.expired, data, "expired");
     const json& prices = jr::field(data, "jokerPrices");
@@ -135,9 +151,9 @@ void mergeJourney(MapVO& map, const json& data) {
         if (node.slug.empty()) node.slug = std::to_string(*number);
         node.status = jr::getString(entry, "status", "", kContext);
         node.type = jr::getString(entry, "type", "", kContext);
-        node.starsTotal = jr::getNumber(entry, "starsTotal", -1, kContext);
-        node.starsAchieved = jr::getNumber(entry, "starsAchieved", -1, kContext);
-        node.starsCollected = jr::getNumber(entry, "starsCollected", -1, kContext);
+        node.starsTotal = countOr(entry, "starsTotal", -1);
+        node.starsAchieved = countOr(entry, "starsAchieved", -1);
+        node.starsCollected = countOr(entry, "starsCollected", -1);
         node.game = jr::getString(entry, "game", "", kContext);
         node.rewards = rewardRecords(jr::field(entry, "rewards"));
         const json& requirements = jr::field(entry, "requirements");

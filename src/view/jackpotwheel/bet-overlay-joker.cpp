@@ -43,7 +43,9 @@ void JokerBetOverlay::init(const OverlayParams& params) {
     auto layerRecord = record();
     std::shared_ptr<ChooseBetLayer> layer;
     if (buyStep_) {
-        const int cost = static_cast<int>(jr::getInt(config, "cost", 0, "joker.config", jr::range::kInt));
+        // A price in jokers is never below zero ("for -5 jokers"); the int
+        // it is kept in holds any count a player can own.
+        const int cost = static_cast<int>(jr::getInt(config, "cost", 0, "joker.config", {0, jr::range::kInt.max}));
         ChooseBetLayer::BuyRows rows{.spins = static_cast<int>(jr::getInt(config, "spins", 0, "joker.config", jr::range::kCount)),
                                      .cost = cost,
                                      .onBuy = [this, cost] { buy(cost); },

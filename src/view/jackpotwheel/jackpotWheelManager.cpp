@@ -224,7 +224,13 @@ std::vector<double> JackpotWheelManager::suggestedBetSizes(const json& gameSessi
     const json& list = jr::getArray(gameSession, "suggestedBetSizes", "gameSession");
     if (!list.is_array()) return sizes;
     for (const json& entry : list) {
-        if (auto size = jsonvalues::toNumber(entry)) sizes.push_back(*size);
+        const auto size = jsonvalues::toNumber(entry);
+        if (!size) continue;
+        // A bet is a chip amount: "-5" or 1e300 is no bet a player can
+        // place, and would be drawn as garbage on its button. A size of 0 is
+        // the joker look's empty cell.
+        const auto held = jr::numberInRange(*size, jr::range::kAmount, "gameSession:suggestedBetSizes");
+        if (held) sizes.push_back(*held);
     }
     return sizes;
 }

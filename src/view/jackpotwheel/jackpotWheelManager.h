@@ -93,7 +93,8 @@ public:
                                             const nlohmann::json& gameSession);
     // Whether the session's first jackpot is a joker jackpot.
     static bool isJokerJackpot(const nlohmann::json& gameSession);
-    // The session's suggested bet sizes that are numbers, in the server's order.
+    // The session's suggested bet sizes that are numbers, in the server's
+    // order; one that is no chip amount above zero is left out (logged).
     static std::vector<double> suggestedBetSizes(const nlohmann::json& gameSession);
 
 private:

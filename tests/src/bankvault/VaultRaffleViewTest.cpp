@@ -2,6 +2,7 @@
 // hosted in a test overlay, against the test server with the vault's pack.
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -233,6 +234,12 @@ TEST_F(VaultRaffleViewTest, TicketsColumn) {
                  {"winner", {{{"ticketNumber", "0002"}}, {{"ticketNumber", "0003"}}}}}),
          {"0003", "0002", "0001"}, 1, 2},
         {"an end without winners", raffle(1, kNow - 100, kNow - 10, {{"userTicketNumbers", {"0009"}}}), {"0009"}, 3, 0},
+        // Numbers no ticket holds are left out before the column counts them.
+        {"numbers no ticket holds",
+         raffle(1, kNow - 100, kNow + 10,
+                {{"userTicketNumbers", {"0001", std::string(40, '4'), 1e300, -5, std::nan(""), std::string(2000, '9'),
+                                        "1e+300", "0412"}}}),
+         {"0001", "0412"}, 2, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

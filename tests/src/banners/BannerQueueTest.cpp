@@ -243,6 +243,44 @@ TEST_F(BannerQueueTest, ATouchOnABannerDoesNotReachTheLobby) {
     EXPECT_EQ(lobbyTouches, 1) << "the lobby answers again once the banner went";
 }
 
+// What the push socket stores: a banner like one still waiting is one
+// banner, and the waiting ones keep a bound however many arrive.
+TEST_F(BannerQueueTest, PushedCopiesAreOneBannerAndTheWaitingOnesKeepABound) {
+    struct Row {
+        int copies, distinct;
+        std::size_t waiting;
+    };
+    // Records that no longer wait (shown or dropped) count for nothing.
+    const auto noneWaiting = [] {
+        for (auto& [id, record] : dataManager->getIngameNotifications()) record.p_show = 0;
+    };
+    for (const Row& row : {Row{2000, 1, 1}, Row{3, 3, 3}, Row{1, 2000, 20}}) {
+        noneWaiting();
+        for (int d = 0; d < row.distinct; ++d) {
+            for (int c = 0; c < row.copies; ++c) {
+                dataManager->savePushedNotification({.target = "user", .type = "textparam",
+                                                     .text = "notification.n_newlike", .slug = "notification",
+                                                     .textParams = nlohmann::json{{"name", "friend " + std::to_string(d)}}});
+            }
+        }
+        std::size_t waiting = 0;
+        for (const auto& [id, record] : dataManager->getIngameNotifications()) waiting += record.p_show == 1;
+        EXPECT_EQ(waiting, row.waiting) << row.copies << " x " << row.distinct;
+    }
+    // Once a banner has shown, the same push is news again.
+    noneWaiting();
+    const notificationDataVO::Fields like{.target = "user", .type = "textparam", .text = "notification.n_newlike",
+                                          .slug = "notification", .duration = 4000};
+    dataManager->savePushedNotification(like);
+    queue().showNotificationsDelayed();
+    advance(5000);
+    ASSERT_EQ(view->shown.size(), 1u);
+    dataManager->savePushedNotification(like);
+    view->end();
+    advance(5000);
+    EXPECT_EQ(view->shown.size(), 2u);
+}
+
 TEST(NotificationRecordTest, OneCounterAndTheViewEachKindChooses) {
     auto custom = notificationDataVO::newCustom("riskyBarRiskFail", nlohmann::json::object());
     auto standard = notificationDataVO::create({.target = "notification", .text = "a-b-c", .slug = "x"});

@@ -1,6 +1,7 @@
 // The bonus bazar's screens: the reward table, the overlay's tiles and claim
 // against the test server, the games-list cell and the panel's bar beside
 // the slot, fed through the bazar manager's own state records.
+#include <cmath>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -152,6 +153,11 @@ TEST_F(BonusBazarViewsTest, ATileIsClaimableWhenTheItemsCoverItsPrice) {
         {"two rewards", 50, {reward("a", 10), reward("b", 60)}, {true, false}},
         {"four rewards", 50, {reward("a", 10), reward("b", 20), reward("c", 30), reward("d", 1)}, {true, true, true}},
         {"no list", 50, nullptr, {}},
+        // A price or a value out of range leaves its tile out before the three are counted.
+        {"prices and values no tile can show", 50,
+         {reward("a", 1e300), reward("b", -5), reward("c", 10, "Premium", -7200), reward("d", std::nan("")),
+          reward("e", 10, "Chips", 1e300), reward("f", 10), reward("g", 60), reward("h", 20), reward("i", 1)},
+         {true, false, true}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

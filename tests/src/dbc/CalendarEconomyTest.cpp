@@ -2,6 +2,7 @@
 // clock, the joker, booster, donor and door-picture queries, and each
 // operation's request and callback against the test server.
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -121,6 +122,27 @@ TEST_F(CalendarEconomyTest, JokersBoostersDonorsAndDoorPictures) {
     numbers.push_back(calendar->getNextPumpkinNo(true, 5, 21));
     numbers.push_back(calendar->getNextPumpkinNo(true, 5, 21));
     EXPECT_EQ(numbers, (std::vector<int>{1, 2, 1, 3, 12, 14, 16, 16}));
+}
+
+// A joker offer's count out of range reads as one without it (99, the
+// default) and a booster with such a price or duration is no offer at all,
+// so nothing shows "x-9223372036854775808" or posts -5 jokers.
+TEST_F(CalendarEconomyTest, JokerCountsAndHoursOutOfRangeAreRefused) {
+    struct Row {
+        json value;
+        double read;  // the exchange's amount and price
+        bool booster;
+    };
+    const Row rows[] = {{1e300, 99, false},       {-5, 99, false},  {std::nan(""), 99, false}, {0, 99, false},
+                        {"1e+300", 99, true},     {2e6, 99, false}, {30, 30, true},             {2.5, 2, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.value.dump());
+        install({{"jokerExchange", {{{"amount", row.value}, {"jokers", row.value}}}},
+                 {"boosters", json::array({{{"jokers", row.value}, {"hours", row.value}}})}});
+        EXPECT_EQ(calendar->getJ2EElixirAmountOnPostion(1), row.read);
+        EXPECT_EQ(calendar->getJ2EJokerPriceOnPostion(1), row.read);
+        EXPECT_EQ(calendar->getBoosterInfo().has_value(), row.booster);
+    }
 }
 
 TEST_F(CalendarEconomyTest, ACalendarOfThousandsOfDoorsKeepsAYearOfThem) {

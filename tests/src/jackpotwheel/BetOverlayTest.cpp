@@ -1,3 +1,4 @@
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -111,6 +112,22 @@ TEST_F(BetOverlayTest, SizesComeLargestFirstAndTheSecondChoiceStartsTheGameWithI
     EXPECT_EQ(slot()->gameSlug(), "slot-a");
     settle(1000);
     EXPECT_EQ(bodies("play").size(), 2u) << "one choice";
+}
+
+// Sizes no bet can have are left out, and the frame holds five rows: the
+// first five sizes of the server's list stand in it, largest first.
+TEST_F(BetOverlayTest, SizesNoBetCanHaveAreLeftOutAndTheFrameHoldsFiveRows) {
+    json sizes = json::array({-5, 1e300, "1e+300 €", std::string(40, '9')});
+    for (int i = 1; i <= 46; ++i) sizes.push_back(100 * i);
+    auto layer = layerFor(session({{"suggestedBetSizes", sizes}}));
+    ASSERT_TRUE(layer);
+    std::vector<double> values;
+    for (const auto& b : layer->buttons()) values.push_back(b->value());
+    EXPECT_EQ(values, (std::vector<double>{500, 400, 300, 200, 100}));
+    for (const auto& b : layer->buttons()) {
+        EXPECT_LE(b->getView()->y() + b->getButtonGrp()->height() / 2, layer->bottom())
+            << b->value() << " stands below the frame";
+    }
 }
 
 TEST_F(BetOverlayTest, TheBackgroundTheClosePictureAndTheBackKeyStartNoGame) {

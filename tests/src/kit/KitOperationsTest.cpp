@@ -8,6 +8,7 @@
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Text.h"
+#include "engine/display/TextMetrics.h"
 #include "engine/files/FileSystem.h"
 #include "engine/input/TouchEvent.h"
 #include "engine/skeletal/SkeletonAnimation.h"
@@ -84,6 +85,25 @@ TEST_F(KitOperationsTest, TextBuildersGiveTheirLayersAndFollowSetText) {
     title->setText("New title");
     EXPECT_EQ(shadow->text(), "New title");
     EXPECT_EQ(glow->text(), "New title");
+}
+
+// A wrapped text with a line limit ends in an ellipsis within its lines,
+// its shadow shows the same, and a new text is cut anew.
+TEST_F(KitOperationsTest, AWrappedTextIsCutToItsLinesWithAnEllipsis) {
+    std::string message;
+    while (message.size() < 600) message += "sold out again ";
+    auto text = Utils::createTextOption(nullptr, TextOption{.text = message, .size = 14, .shadowColor = std::string("000000"),
+                                                            .maxAreaWidth = 200.0, .maxLines = 3});
+    const auto& shown = text->field()->text();
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(shown.substr(shown.size() - 3), "\u2026");
+    EXPECT_EQ(text->field()->wholeText(), message) << "lookups by content still find the whole text";
+    EXPECT_EQ(text->text(), message);
+    for (const auto& layer : shownTexts(*text->group())) EXPECT_EQ(layer, shown);
+    engine::TextStyle style = text->field()->style();
+    EXPECT_LE(text->field()->height(), engine::textMetrics().measure("X\nX\nX", style).height + 0.5);
+    text->setText("Sold out.");
+    EXPECT_EQ(text->field()->text(), "Sold out.");
 }
 
 TEST_F(KitOperationsTest, StyledAndMultiTextsStandInOneCentredRow) {

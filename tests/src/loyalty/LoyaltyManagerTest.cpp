@@ -248,6 +248,33 @@ TEST_F(LoyaltyManagerTest, ServerLayersWaitForTheCasinoStartAndOpenInArrivalOrde
     }
 }
 
+// The server repeating a layer in one heartbeat and in the next ones queues
+// one offer, not thousands; distinct layers are held up to a bound.
+TEST_F(LoyaltyManagerTest, CopiesOfALayerAreOneOfferAndTheHeldLayersKeepABound) {
+    loadDetails();
+    json copies = json::array();
+    for (int i = 0; i < 2000; ++i) copies.push_back(offerLayer("level-dropped", "drop-1"));
+    for (int beat = 0; beat < 3; ++beat) ASSERT_TRUE(heartbeat({{"loyaltyLayers", copies}}));
+    EXPECT_EQ(loyaltyManager->queuedServerLayers(), 1u);
+
+    storeFinds(storeIdOf("drop-1"));
+    loyaltyManager->setBlockServerOffers(false);
+    engine::runtime().advance(3000);
+    EXPECT_EQ(opened, Names{LoyaltyManager::kOfferOverlay});
+    ASSERT_TRUE(heartbeat({{"loyaltyLayers", copies}}));
+    engine::runtime().advance(3000);
+    EXPECT_EQ(uiManager->queuedOverlayNames().size(), 0u) << "a copy of the offer on screen waits nowhere";
+    closeOverlay();
+    engine::runtime().advance(3000);
+    EXPECT_EQ(opened.size(), 1u);
+
+    loyaltyManager->setBlockServerOffers(true);
+    json distinct = json::array();
+    for (int i = 0; i < 30; ++i) distinct.push_back(offerLayer("level-dropped", "drop-" + std::to_string(i + 2)));
+    ASSERT_TRUE(heartbeat({{"loyaltyLayers", distinct}}));
+    EXPECT_EQ(loyaltyManager->queuedServerLayers(), LoyaltyManager::kMostServerLayers);
+}
+
 // A store that answers the later load first: the later layer still waits
 // for the one that arrived before it.
 TEST_F(LoyaltyManagerTest, ALayerWhoseLoadAnswersFirstWaitsForTheLayerBeforeIt) {

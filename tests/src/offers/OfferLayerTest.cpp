@@ -117,12 +117,14 @@ protected:
     std::string storePrice;
 };
 
+// Offers beyond the three the layouts arrange are dropped with the data, so
+// a longer list shows its first three.
 TEST_F(OfferLayerTest, TheDefaultLayoutArrangesOneToThreeOffersAndTheFrameOtherwise) {
     struct Case {
         int count;
         int boxes, rays;
     };
-    for (const auto& c : {Case{0, 0, 2}, Case{1, 1, 2}, Case{2, 2, 1}, Case{3, 3, 2}, Case{4, 0, 2}}) {
+    for (const auto& c : {Case{0, 0, 2}, Case{1, 1, 2}, Case{2, 2, 1}, Case{3, 3, 2}, Case{4, 3, 2}, Case{40, 3, 2}}) {
         SCOPED_TRACE(c.count);
         show({{"offers", offers(c.count)}, {"theme", "spring"}});
         ASSERT_TRUE(offerMainLayer->layout());
@@ -133,7 +135,7 @@ TEST_F(OfferLayerTest, TheDefaultLayoutArrangesOneToThreeOffersAndTheFrameOtherw
         EXPECT_EQ(offerMainLayer->layout()->darkener->alpha(), 0) << "the darkener goes once the pictures are in";
         EXPECT_TRUE(offerMainLayer->layout()->darkener->isHitTestable())
             << "unseen, it still keeps the screen under the offer from taking taps";
-        const bool sides = c.count == 3;
+        const bool sides = c.count >= 3;
         EXPECT_EQ(requested("offers/spring/side_chips_bg.png"), sides);
         pictures.requests.clear();
     }
@@ -153,6 +155,50 @@ TEST_F(OfferLayerTest, PricesStruckOnlyWhenTheyDifferAndTheSmallButtonWaitsForTh
     EXPECT_TRUE(shows(find("offer.buy.1"), "9,99 €")) << "a big offer always shows now";
     EXPECT_EQ(DefaultLayout::smallButtonText({{"now", "1 €"}, {"fullPrice", "2,29 €"}}), "2,29 €");
     EXPECT_EQ(DefaultLayout::smallButtonText({{"now", "1 €"}}), "1 €");
+}
+
+// A price text of the server that no screen can show gives way on the buy
+// button to the store's price of the offer's product, and a struck price
+// of that kind is left out.
+TEST_F(OfferLayerTest, AServerPriceNoScreenShowsGivesWayToTheStorePrice) {
+    struct Row {
+        json now, was;
+        const char* button;  // of the big offer
+        bool struck;
+    };
+    const std::string digits40(40, '7'), long2000(2000, 'x');
+    const Row rows[] = {{"1e+300 €", "-1", "4,99 € p1", false},
+                        {"9,99 €", "- 5 €", "9,99 €", false},
+                        {digits40 + " €", digits40, "4,99 € p1", false},
+                        {long2000, long2000, "4,99 € p1", false},
+                        {"NaN", "inf", "4,99 € p1", false},
+                        {"9,99 €", "19,99 €", "9,99 €", true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.now.dump().substr(0, 40));
+        json one = offer(1, "", "");
+        one["now"] = row.now;
+        one["was"] = row.was;
+        show({{"offers", json::array({one})}});
+        EXPECT_TRUE(shows(find("offer.buy.1"), row.button));
+        EXPECT_EQ(find("offer.was.1") != nullptr, row.struck);
+        tap("offer.close");
+    }
+}
+
+// The strip under the chips holds three further rewards side by side.
+TEST_F(OfferLayerTest, FurtherRewardsBeyondWhatTheStripHoldsAreLeftOut) {
+    for (const auto& [count, shown] : {std::pair{2, 2u}, std::pair{3, 3u}, std::pair{40, 3u}}) {
+        SCOPED_TRACE(count);
+        json big = offer(1, "9,99 €", "19,99 €");
+        big["secondRewards"] = json::array();
+        for (int i = 0; i < count; ++i) big["secondRewards"].push_back({{"t", "xpboost"}, {"d", 3600 + i}});
+        big["secondRewards"].push_back({{"t", "premium"}, {"d", 1e300}});  // refused: not counted
+        show({{"offers", json::array({big})}});
+        auto layout = std::dynamic_pointer_cast<DefaultLayout>(offerMainLayer->layout());
+        ASSERT_TRUE(layout);
+        EXPECT_EQ(layout->rewardIcons().size(), shown);
+        tap("offer.close");
+    }
 }
 
 TEST_F(OfferLayerTest, AFurtherRewardsValueIsReadUnderItsIcon) {
@@ -280,7 +326,7 @@ TEST_F(OfferLayerTest, TheChristmasLayoutShowsUpToThreeBoxesAndItsSettingWithAny
     struct Case {
         int count, boxes;
     };
-    for (const auto& c : {Case{0, 0}, Case{1, 1}, Case{2, 2}, Case{3, 3}, Case{4, 0}}) {
+    for (const auto& c : {Case{0, 0}, Case{1, 1}, Case{2, 2}, Case{3, 3}, Case{4, 3}}) {
         SCOPED_TRACE(c.count);
         show({{"offers", offers(c.count)}, {"layout", "xmas2018"}});
         auto layout = std::dynamic_pointer_cast<OfferXmas2018Layer>(offerMainLayer->layout());

@@ -109,31 +109,40 @@ TEST_F(OfferParserManagerTest, MultipliersAndSecondRewardsAreReadWithZerosForWha
 }
 
 // Each number the layouts show held to its range: outside it the field reads
-// as absent; an offer whose price is of another type is dropped.
+// as absent; an offer whose price is of another type, or whose chips are out
+// of range, is dropped.
 TEST_F(OfferParserManagerTest, NumbersOutsideTheirRangeReadAsAbsentAndAPriceOfAnotherTypeDropsItsOffer) {
     struct Row {
         json value;
-        double chips;     // read back: the value, or absent (0)
+        double points;    // read back: the value, or absent (0)
         double sum;       // the multipliers' sum with the value as the event's
         double duration;  // a further reward's amount: the value, or absent (1)
+        bool chipsKept;   // an offer of that many chips stays
     };
-    const Row rows[] = {{1e300, 0, 0, 1}, {-1, 0, 0, 1},           {2147483648.0, 2147483648.0, 0, 2147483648.0},
-                        {1e9, 1e9, 0, 1e9}, {"ten", 0, 0, 1},      {nullptr, 0, 0, 1},
-                        {0.25, 0.25, 0.25, 0.25}};
+    const Row rows[] = {{1e300, 0, 0, 1, false},
+                        {-1, 0, 0, 1, false},
+                        {2147483648.0, 2147483648.0, 0, 2147483648.0, true},
+                        {1e9, 1e9, 0, 1e9, true},
+                        {"ten", 0, 0, 1, false},
+                        {nullptr, 0, 0, 1, true},
+                        {0.25, 0.25, 0.25, 0.25, true}};
     for (const auto& row : rows) {
         json priced = offer("p1", "9 €", "19 €");
-        priced["chips"] = row.value;
         priced["loyaltyPoints"] = row.value;
         priced["secondRewards"] = json::array({json{{"t", "booster"}, {"d", row.value}}});
+        json chips = offer("p3", "5 €", "6 €");
+        chips["chips"] = row.value;
         json wrongPrice = offer("p2", "1 €", "1 €");
         wrongPrice["now"] = 4.99;
-        fetch(withData({{"offers", json::array({priced, wrongPrice})}, {"multipliers", {{"event", row.value}, {"user", 1e300}}}}));
-        ASSERT_EQ(offerParserManager->getNumberOfOffers(), 1) << row.value;
+        fetch(withData({{"offers", json::array({priced, chips, wrongPrice})},
+                        {"multipliers", {{"event", row.value}, {"user", 1e300}}}}));
+        ASSERT_EQ(offerParserManager->getNumberOfOffers(), row.chipsKept ? 2 : 1) << row.value;
         const json& kept = offerParserManager->getOfferById(1);
-        EXPECT_EQ(engine::json::getNumber(kept, "chips"), row.chips) << row.value;
-        EXPECT_EQ(engine::json::getNumber(kept, "loyaltyPoints"), row.chips) << row.value;
+        EXPECT_EQ(engine::json::getNumber(kept, "loyaltyPoints"), row.points) << row.value;
         EXPECT_EQ(engine::json::getNumber(offerParserManager->getOfferSecondRewardById(1, 1), "d", 1), row.duration)
             << row.value;
+        if (row.chipsKept)
+            EXPECT_EQ(engine::json::getNumber(offerParserManager->getOfferById(2), "chips"), row.points) << row.value;
         EXPECT_DOUBLE_EQ(offerParserManager->getSumMultipliers(), row.sum) << row.value;
         offerParserManager->hideOffer();
     }

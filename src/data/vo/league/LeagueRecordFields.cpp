@@ -23,6 +23,15 @@ bool readNumber(const nlohmann::json& data, std::string_view key, double& target
     return true;
 }
 
+bool readNumberIn(const nlohmann::json& data, std::string_view key, double& target, std::string_view where,
+                  double min, double max) {
+    double value = target;
+    if (!readNumber(data, key, value, where)) return false;
+    const engine::json::Range range{static_cast<std::int64_t>(min), static_cast<std::int64_t>(max)};
+    if (engine::json::numberInRange(value, range, std::string(where) + ":" + std::string(key))) target = value;
+    return true;
+}
+
 bool readText(const nlohmann::json& data, std::string_view key, std::string& target) {
     if (!present(data, key)) return false;
     const auto& value = engine::json::field(data, key);

@@ -15,6 +15,13 @@ void number(const json& data, const char* key, double& target, const char* where
     if (!lf::readNumber(data, key, target, where)) lf::logMissing(where, key);
 }
 
+// Divisions run from 1 (highest) to 11 (lowest); each has its frame and name.
+constexpr double kTopDivision = 1, kLowestDivision = 11;
+
+void readDivision(const json& data, double& target, const char* where) {
+    if (!lf::readNumberIn(data, "division", target, where, kTopDivision, kLowestDivision)) lf::logMissing(where, "division");
+}
+
 void text(const json& data, const char* key, std::string& target, const char* where, const char* logName) {
     if (!lf::readText(data, key, target)) lf::logMissing(where, logName);
 }
@@ -27,7 +34,7 @@ UserStatusVO UserStatusVO::fromServer(const json& data) {
     // The status is logged under the word the server once used for it.
     text(data, "status", vo.status, kWhere, "state");
     number(data, "score", vo.score, kWhere);
-    number(data, "division", vo.division, kWhere);
+    readDivision(data, vo.division, kWhere);
     number(data, "rank", vo.rank, kWhere);
     return vo;
 }
@@ -36,7 +43,7 @@ void UserStatusVO::update(const json& data) {
     constexpr const char* kWhere = "UserStatusVO";
     lf::readText(data, "status", status);
     lf::readNumber(data, "score", score, kWhere);
-    lf::readNumber(data, "division", division, kWhere);
+    lf::readNumberIn(data, "division", division, kWhere, kTopDivision, kLowestDivision);
     lf::readNumber(data, "rank", rank, kWhere);
 }
 
@@ -52,7 +59,7 @@ SeasonStatusVO SeasonStatusVO::fromServer(const json& data) {
 LastSeasonStatusVO LastSeasonStatusVO::fromServer(const json& data) {
     constexpr const char* kWhere = "LastSeasonStatusVO";
     LastSeasonStatusVO vo;
-    number(data, "division", vo.division, kWhere);
+    readDivision(data, vo.division, kWhere);
     number(data, "rank", vo.rank, kWhere);
     number(data, "score", vo.score, kWhere);
     text(data, "status", vo.status, kWhere, "status");

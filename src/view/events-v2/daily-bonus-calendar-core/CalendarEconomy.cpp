@@ -221,9 +221,17 @@ const json& offerAt(const json& offers, int position) {
     return offers[static_cast<std::size_t>(position - 1)];
 }
 
+// The counts of the joker offers: jokers paid, what they buy, the booster's
+// hours. A count out of range would be drawn as garbage ("x-9223372036854775808",
+// "-24 hours") and posted as the price, so it is refused and the offer reads
+// as one without the value.
+constexpr jr::Range kJokerCount{1, 1'000'000};
+constexpr jr::Range kBoosterHours{1, 366 * 24};
+
 double offerValue(const json& offers, int position, const char* key) {
     const auto& value = jr::field(offerAt(offers, position), key);
-    return value.is_number() ? value.get<double>() : 99;
+    if (!value.is_number()) return 99;
+    return static_cast<double>(jr::wholeNumber(value.get<double>(), 99, kJokerCount, std::string("dbc:jokerExchange.") + key));
 }
 
 }  // namespace
@@ -240,7 +248,16 @@ void CalendarCore::doJ2EExchange(double jokerPrice, OkDone done, std::function<v
 std::optional<CalendarCore::BoosterInfo> CalendarCore::getBoosterInfo() const {
     const auto& first = offerAt(*boosters_, 1);
     if (!first.is_object()) return std::nullopt;
-    return BoosterInfo{jr::getNumber(first, "jokers", 0, "dbc"), jr::getNumber(first, "hours", 0, "dbc")};
+    // A price or a duration out of range leaves the row nothing it can sell;
+    // a missing one reads 0, as before.
+    const auto read = [&first](const char* key, jr::Range range) -> std::optional<double> {
+        if (!jr::field(first, key).is_number()) return 0;
+        const auto value = jr::getInt(first, key, -1, "dbc:boosters", range);
+        return value < 0 ? std::nullopt : std::optional<double>(static_cast<double>(value));
+    };
+    const auto jokers = read("jokers", kJokerCount), hours = read("hours", kBoosterHours);
+    if (!jokers || !hours) return std::nullopt;
+    return BoosterInfo{*jokers, *hours};
 }
 
 void CalendarCore::doJ2BoosterExchange(double jokerPrice, OkDone done, std::function<void()> noAnswer) {

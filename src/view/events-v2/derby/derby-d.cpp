@@ -124,7 +124,10 @@ UserStat newUserStat(const json& source, const std::string& id) {
     UserStat stat;
     stat.id = id;
     stat.place = number(source, "place").value_or(0);
-    stat.progress = number(source, "progress").value_or(0);
+    // A horse's place on its track, in percent: held to the track's ends, so
+    // 1e9 finishes and -500 waits at the start instead of leaving the track.
+    const auto progress = number(source, "progress");
+    stat.progress = progress ? jr::numberInRange(*progress, jr::range::kProgress, "derby:progress").value_or(0) : 0;
     stat.reward = number(source, "reward");
     return stat;
 }

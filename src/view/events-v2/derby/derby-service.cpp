@@ -378,7 +378,9 @@ void DerbyService::onAchievementProgress(const json& progress) {
     for (const auto& entry : list) {
         const auto it = achievements_->achievements.find(jr::getString(entry, "achievement", "", kDerbyServiceContext));
         if (it == achievements_->achievements.end()) continue;
-        it->second.currentProgress = jsonvalues::toNumber(jr::field(entry, "progress")).value_or(0);
+        // A percentage of the stage: held to its ends, so the bar stays in its frame.
+        const double progress = jsonvalues::toNumber(jr::field(entry, "progress")).value_or(0);
+        it->second.currentProgress = jr::numberInRange(progress, jr::range::kProgress, "derby:achievement progress").value_or(0);
         it->second.currentStage = stageOf(entry);
     }
 }

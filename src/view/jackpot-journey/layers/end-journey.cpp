@@ -8,6 +8,7 @@
 #include "engine/display/DisplayObject.h"
 #include "engine/display/FillEffect.h"
 #include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
 #include "engine/scene/DisplayMetrics.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/assetManager.h"
@@ -29,7 +30,8 @@ namespace {
 
 std::string part(const char* name) { return std::string(JourneyEndLayer::kName) + "." + name; }
 
-std::string countText(double value) { return std::to_string(static_cast<long long>(value)); }
+// A float cast beyond the 64-bit range is undefined (in practice the minimum).
+std::string countText(double value) { return std::to_string(engine::json::wholeNumber(value)); }
 
 }  // namespace
 

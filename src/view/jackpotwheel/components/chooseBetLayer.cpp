@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <functional>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/display/Group.h"
 #include "engine/json/JsonRead.h"
 #include "engine/transition/Easing.h"
@@ -29,6 +31,8 @@ namespace jr = engine::json;
 namespace {
 
 constexpr int kSparkles = 15;
+// The rows of bet buttons that stand inside the frame, 30 apart from its top.
+constexpr std::size_t kMostBetRows = 5;
 // The chip stack rests with its top on the screen's top edge on the shortest
 // screen, its lower part behind the header and the frame.
 constexpr double kRowGap = 30, kRowsTop = -40, kTitleY = -72, kChipsY = -96, kThumbScale = 0.5;
@@ -119,6 +123,11 @@ void ChooseBetLayer::addThumbnail() {
 
 void ChooseBetLayer::addBetRows() {
     auto sizes = JackpotWheelManager::suggestedBetSizes(*record_.gameSessionDataVo);
+    if (sizes.size() > kMostBetRows) {
+        engine::log::warn(fmt::format("jackpot bet: {} bet sizes beyond the {} rows of the frame were left out",
+                                      sizes.size() - kMostBetRows, kMostBetRows));
+        sizes.resize(kMostBetRows);
+    }
     std::stable_sort(sizes.begin(), sizes.end(), std::greater<>());
     double hintX = 0;
     for (std::size_t i = 0; i < sizes.size(); ++i) {

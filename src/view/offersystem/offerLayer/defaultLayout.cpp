@@ -201,7 +201,7 @@ void DefaultLayout::createOfferBox(int n, const json& record, const Slot& slot) 
         group->setY(76);
         parts.push_back(group);
     }
-    const std::string label = slot.big ? offerText(record, "now") : smallButtonText(record);
+    const std::string label = slot.big ? offerparts::currentPrice(record) : smallButtonText(record);
     const std::string storeId = offerText(record, "fullPriceId"), cartId = offerText(record, "shoppingCartId");
     std::weak_ptr<RemoteAssetBaseClass> weak = weak_from_this();
     auto buy = [weak, storeId, cartId] {

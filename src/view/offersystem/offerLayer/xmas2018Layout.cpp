@@ -242,7 +242,7 @@ void OfferXmas2018Layer::createOfferBox(const Slot& slot) {
         y += 18 * s;
     }
     auto price = kit::Utils::createBorderTextOption(
-        {.text = jr::getString(record, "now", "", kXmasOfferContext), .size = big ? 26 : 24 * s, .font = "Lato-Black",
+        {.text = offerparts::currentPrice(record), .size = big ? 26 : 24 * s, .font = "Lato-Black",
          .y = y + 6},
         "ffffff", "7a0b1e", 1, 1.5);
     box->insert(price->group());

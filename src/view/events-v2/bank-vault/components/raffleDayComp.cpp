@@ -52,18 +52,26 @@ std::string textOr(const std::string& key, const char* fallback) {
     return value.empty() || value.front() == '|' ? fallback : value;
 }
 
+// The characters a ticket's picture holds at the list's size; a longer
+// number would run over the winners beside it.
+constexpr std::size_t kTicketChars = 8;
+
 std::string ticketOf(const json& entry) {
     const json& number = jr::field(entry, "ticketNumber");
-    if (number.is_string()) return number.get<std::string>();
-    if (number.is_number_integer()) return number.dump();
-    return {};
+    // A ticket is numbered from 0 up; "-5" is no ticket anyone holds.
+    if (number.is_number() && !(number.get<double>() >= 0)) return {};
+    return jr::shownText(number, "bank vault:ticketNumber", kTicketChars);
 }
 
+// The tickets of the list; one the ticket cannot show is left out.
 std::vector<std::string> listOf(const json& raffle, const char* key) {
     std::vector<std::string> out;
     const json& list = jr::field(raffle, key);
     if (!list.is_array()) return out;
-    for (const json& entry : list) out.push_back(entry.is_object() ? ticketOf(entry) : ticketOf({{"ticketNumber", entry}}));
+    for (const json& entry : list) {
+        std::string ticket = entry.is_object() ? ticketOf(entry) : ticketOf({{"ticketNumber", entry}});
+        if (!ticket.empty()) out.push_back(std::move(ticket));
+    }
     return out;
 }
 

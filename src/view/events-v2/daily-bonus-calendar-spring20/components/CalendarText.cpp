@@ -1,5 +1,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/CalendarText.h"
 
+#include "engine/json/JsonRead.h"
+
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarCore.h"
 
 namespace dbc {
@@ -9,6 +11,7 @@ std::string calendarText(const std::string& key, const kit::TextParams& params) 
     return calendar ? calendar->getLocaText(key, params) : key;
 }
 
-std::string wholeText(double value) { return std::to_string(static_cast<long long>(value)); }
+// A float cast beyond the 64-bit range is undefined (in practice the minimum).
+std::string wholeText(double value) { return std::to_string(engine::json::wholeNumber(value)); }
 
 }  // namespace dbc

@@ -1,7 +1,10 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/MessageLayer.h"
 
+#include <algorithm>
+
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
+#include "engine/display/TextMetrics.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarCore.h"
@@ -28,6 +31,21 @@ kit::TextOption textOf(const std::string& text, double size, double y) {
     option.y = y;
     return option;
 }
+
+// The lines a wrapped message centred at y may take between the top and
+// the bottom of its room, so a long server message ends in an ellipsis
+// above the buttons instead of running over them.
+int linesBetween(double top, double bottom, double y, const kit::TextOption& option) {
+    engine::TextStyle style;
+    style.font = option.font;
+    style.fontSize = option.size;
+    const double line = engine::textMetrics().measure("X", style).height;
+    const double half = std::min(y - top, bottom - y);
+    return line > 0 && half > 0 ? std::max(1, static_cast<int>(2 * half / line)) : 1;
+}
+
+// The room of a layer's message: below its title, above its buttons.
+constexpr double kButtonRoom = 24, kEdgeRoom = 16;
 
 std::shared_ptr<kit::TextObject> shadowed(engine::Group& parent, kit::TextOption option) {
     option.shadowColor = "000000";
@@ -83,13 +101,15 @@ void MessageLayer::buildClassic(LayerStyle style, LayerContent content) {
     } else if (!halloween) {
         textY -= kNoTitleLift;
     }
+    const double buttonsY = background->height() / 2 - 50;
     auto body = textOf(content.subTitle, 14, textY);
     body.maxAreaWidth = width - 50;
+    const double roomTop = title_ ? title_->group()->y() + title_->getHeight() / 2 : -background->height() / 2 + kEdgeRoom;
+    body.maxLines = linesBetween(roomTop, buttonsY - kButtonRoom, textY, body);
     if (halloween) body.shadowColor = kPurple;
     else body.color = "eeddb1";
     text_ = kit::Utils::createTextOption(view_.get(), body);
 
-    const double buttonsY = background->height() / 2 - 50;
     auto& registry = calendarModules();
     const auto confirm = registry.find<modules::ThemedButtonMake>("components.theme.ConfirmButtonClass");
     if (!confirm) return;
@@ -160,11 +180,15 @@ void MessageLayer::build(LayerStyle style, LayerContent content) {
         option.maxWidth = width - 10;
         subHead_ = glowing(*view_, option);
     }
+    const double buttonsY = background->height() / 2 - 40;
     auto body = textOf(content.subTitle, style == LayerStyle::Popup ? 13 : 14, textY);
     body.maxAreaWidth = width - 50;
+    double roomTop = top + kEdgeRoom;
+    if (title_) roomTop = title_->group()->y() + title_->getHeight() / 2;
+    if (subHead_) roomTop = subHead_->group()->y() + subHead_->getHeight() / 2;
+    body.maxLines = linesBetween(roomTop, buttonsY - kButtonRoom, textY, body);
     text_ = shadowed(*view_, body);
 
-    const double buttonsY = background->height() / 2 - 40;
     confirm_ =
         editionConfirmButton(tweenGroup_, view_.get(), content.confirmText, thenDestroy(std::move(content.onConfirm)));
     confirm_->view()->setY(buttonsY);

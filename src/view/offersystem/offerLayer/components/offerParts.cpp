@@ -27,9 +27,16 @@ constexpr double kRewardMinWidth = 150;
 
 namespace offerparts {
 
+std::string currentPrice(const json& record) {
+    // A price the server wrote that no screen can show was dropped with the
+    // offer's data: the store's price of the offer's own product stands in.
+    const std::string now = jr::getString(record, "now", "", kOfferPartsContext);
+    return now.empty() ? jr::getString(record, "fullPrice", "", kOfferPartsContext) : now;
+}
+
 std::string struckPrice(const json& record) {
     // The server formats the price; one that no screen shows is left out.
-    const std::string was = jr::getShownString(record, "was", "", kOfferPartsContext);
+    const std::string was = jr::getShownPrice(record, "was", "", kOfferPartsContext);
     return !was.empty() && was != jr::getString(record, "now", "", kOfferPartsContext) ? was : std::string();
 }
 

@@ -13,6 +13,9 @@ class RewardIcon;
 // Parts every native offer layout draws the same way.
 namespace offerparts {
 
+// The offer's price for its buy button: `now`, or the store's price of its
+// product when the server's text was refused.
+std::string currentPrice(const nlohmann::json& record);
 // `was` when it is present and differs from `now`, else empty.
 std::string struckPrice(const nlohmann::json& record);
 // The former price struck through by a red line over a darker shadow line,
