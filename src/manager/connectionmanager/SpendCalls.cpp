@@ -184,3 +184,8 @@ std::string SpendCalls::inFlightOwnedBy(const std::string& screen) const {
     }
     return {};
 }
+
+void SpendCalls::reportTornDown(const std::string& screen, const std::string& what) const {
+    const std::string spend = inFlightOwnedBy(screen);
+    if (!spend.empty()) engine::log::warn("spend fault: " + what + " closed before the answer of " + spend);
+}

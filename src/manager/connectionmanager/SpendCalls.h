@@ -66,6 +66,11 @@ public:
     // The path of a call in flight that was posted while `screen` was on
     // top; empty when none.
     std::string inFlightOwnedBy(const std::string& screen) const;
+    // `what` of `screen` (the screen itself, or a layer of it) is torn
+    // down: when a spend it made is unanswered, its answer has nowhere to
+    // show, and the "spend fault:" line says so. Every control that leaves
+    // asks UiManager::isBusy first, so the line marks a missed guard.
+    void reportTornDown(const std::string& screen, const std::string& what) const;
 
 private:
     struct Entry {

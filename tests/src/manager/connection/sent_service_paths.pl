@@ -20,7 +20,7 @@ my $slashed = qr{/?$word(?:/$word)+};
 # the managers put around them, which all take the path first.
 my $call = qr{(?:request|requestAnonym|requestAcceptingBareReplies|apiSessionCall|apiSessionCallReading|
                 doRequestService|doRequestServiceTakingReply|doCachedRequest|callCustomService|runOperation|
-                claimWin|afterOfferLayer|sendRequest|call|collect)}x;
+                claimWin|afterOfferLayer|sendRequest|call|collect|payout)}x;
 # A constant of a path: kName or NAME.
 my $constant = qr{(?:k[A-Z]\w*|[A-Z][A-Z0-9_]*)};
 
