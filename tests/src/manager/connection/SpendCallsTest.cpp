@@ -151,6 +151,7 @@ TEST_F(SpendCallsTest, TheTableHoldsEverySpendAndNoRoadPostsOneTwice) {
 // back key and the close controls leave the screen that made it.
 TEST_F(SpendCallsTest, TheScreenOfASpendStaysUntilItsAnswer) {
     addPlainOverlay("test.spender");
+    addPlainOverlay("test.linked");
     ASSERT_EQ(uiManager->showOverlay("test.spender"), OverlayResult::Opened);
     reply("premiumshop/bookItem", delayed({{"status", 200}}, 400));
     apiManager->request("premiumshop/bookItem", cb(), cb("err"), {{"itemId", 3}});
@@ -158,9 +159,11 @@ TEST_F(SpendCallsTest, TheScreenOfASpendStaysUntilItsAnswer) {
     EXPECT_TRUE(uiManager->isBusy());
     uiManager->onDevicePressBackButton();
     EXPECT_FALSE(uiManager->closeByPlayer());
+    EXPECT_EQ(uiManager->showOverlay("test.linked"), OverlayResult::Refused) << "a link to another screen holds too";
     EXPECT_EQ(uiManager->getCurrentOverlayName(), std::string("test.spender"));
     ASSERT_TRUE(waitForAnswersOf("premiumshop/bookItem", 1));
     EXPECT_FALSE(uiManager->isBusy());
+    EXPECT_EQ(uiManager->showOverlay("test.linked"), OverlayResult::Opened);
     EXPECT_TRUE(uiManager->closeByPlayer());
     EXPECT_EQ(uiManager->getCurrentOverlayName(), std::string(""));
 
