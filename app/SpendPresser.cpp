@@ -57,7 +57,7 @@ engine::Handle listener;
 
 bool isLeavingControl(const std::string& name) {
     if (name.empty()) return false;
-    if (name.find(".tab.") != std::string::npos) return true;
+    if (name.find(".tab.") != std::string::npos || name.find(".menu.") != std::string::npos) return true;
     const auto dot = name.rfind('.');
     const std::string last = lower(dot == std::string::npos ? name : name.substr(dot + 1));
     if (last == "back" || last == "history" || last == "closebutton") return true;

@@ -10,7 +10,8 @@ namespace spendpresser {
 
 // Whether a display object of this name leaves its screen or layer when
 // tapped: its last dotted part is close, back or history (any case,
-// "faqClose" too), it is a tab ("tabwin", "x.tab.2"), or a "closeButton".
+// "faqClose" too), it is a tab or a menu entry ("tabwin", "x.tab.2",
+// "x.menu.y"), or a "closeButton".
 bool isLeavingControl(const std::string& name);
 
 // Installs the frame listener on the runtime; once for the app's life.

@@ -9,7 +9,7 @@ TEST(SpendPresserTest, TheControlsThatLeaveAScreen) {
         bool leaves;
     } cases[] = {{"realshop.history", true},     {"realshop.back", true},          {"offer.close", true},
                  {"revarevstreasure.faqClose", true}, {"closeButton", true},        {"transhistory.tab.2", true},
-                 {"thermometer.page.tabwin", true},   {"close", true},              {"realshop.cashout", false},
+                 {"thermometer.page.tabwin", true}, {"profile.menu.achievements", true},   {"close", true},              {"realshop.cashout", false},
                  {"thermometer.help.table", false},   {"ratebox.backdrop", false},  {"realmoneyinfo.background", false},
                  {"splashBackground", false},         {"pjp.collection.chips.button", false}, {"", false}};
     for (const auto& c : cases) EXPECT_EQ(spendpresser::isLeavingControl(c.name), c.leaves) << c.name;
