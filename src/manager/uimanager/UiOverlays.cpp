@@ -63,13 +63,16 @@ OverlayResult UiManager::showOverlay(const std::string& name, OverlayParams para
         traceOverlay("refused", name);
         return OverlayResult::Refused;
     }
-    // A link from a screen whose spend is unanswered holds, as its close
-    // controls do: replaced now, the screen would lose the answer.
+    // A screen whose spend is unanswered is not replaced, as its close
+    // controls hold: it would lose the answer. What asked to open (a link,
+    // a push) waits in the queue for the free screen instead.
     if (const std::string current = currentOverlayName_.value_or("");
         !current.empty() && spendCalls.exists() && !spendCalls->inFlightOwnedBy(current).empty()) {
         engine::log::info("overlay " + name + " waits: " + current + " is waiting for the answer of its spend");
-        traceOverlay("refused", name);
-        return OverlayResult::Refused;
+        if (isOverlayInQueueOrShow(name)) return OverlayResult::Queued;
+        queue_.push_back({name, std::move(params), std::move(hideCallback), options.noLowProfile});
+        traceOverlay("queued", name);
+        return OverlayResult::Queued;
     }
     if (!options.ignoreBlockSceneChanges) blockSceneChanges(kOverlayBlockMs);
     nativeUIController->hideAll();

@@ -159,13 +159,16 @@ TEST_F(SpendCallsTest, TheScreenOfASpendStaysUntilItsAnswer) {
     EXPECT_TRUE(uiManager->isBusy());
     uiManager->onDevicePressBackButton();
     EXPECT_FALSE(uiManager->closeByPlayer());
-    EXPECT_EQ(uiManager->showOverlay("test.linked"), OverlayResult::Refused) << "a link to another screen holds too";
+    // Another screen asked for meanwhile (a link, a push) waits for the free screen.
+    EXPECT_EQ(uiManager->showOverlay("test.linked", {}, {}, {.ignoreBlock = true}), OverlayResult::Queued);
     EXPECT_EQ(uiManager->getCurrentOverlayName(), std::string("test.spender"));
     ASSERT_TRUE(waitForAnswersOf("premiumshop/bookItem", 1));
     EXPECT_FALSE(uiManager->isBusy());
-    EXPECT_EQ(uiManager->showOverlay("test.linked"), OverlayResult::Opened);
     EXPECT_TRUE(uiManager->closeByPlayer());
     EXPECT_EQ(uiManager->getCurrentOverlayName(), std::string(""));
+    engine::runtime().advance(3500);
+    EXPECT_EQ(uiManager->getCurrentOverlayName(), std::string("test.linked"));
+    EXPECT_TRUE(uiManager->closeByPlayer());
 
     // A spend of an ended login holds nothing.
     reply("premiumshop/bookItem", delayed({{"status", 200}}, 400));
