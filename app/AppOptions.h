@@ -27,7 +27,7 @@ struct AppOptions {
     std::string scriptFile;      // steps to run (taps, keys, checks...); the run ends with them
     bool strictContent = false;  // the script fails on a raw text key or a missing resource
     bool lenient = false;        // a failing step is logged and the script goes on
-    bool backDuringSpends = false;  // the back key 300 ms into each spending call (hostile replays)
+    bool backDuringSpends = false;  // the back key and the leaving controls during each spending call
     bool listSpends = false;        // prints the spending service paths and ends
     std::optional<int> alertAnswer;  // the button a headless run presses on every alert
     std::map<std::string, std::int64_t> storePrices;  // the sandbox store's price of a product id, in cents

@@ -22,6 +22,14 @@ std::shared_ptr<DisplayObject> findShown(const std::shared_ptr<DisplayObject>& o
     return nullptr;
 }
 
+void collectShown(const std::shared_ptr<DisplayObject>& object, const Match& match,
+                  std::vector<std::shared_ptr<DisplayObject>>& out) {
+    if (!object->isVisible() || object->alpha() <= 0) return;
+    if (match(*object)) out.push_back(object);
+    if (!engine::isGroupKind(object->kind())) return;
+    for (const auto& child : static_cast<const engine::Group&>(*object).children()) collectShown(child, match, out);
+}
+
 std::shared_ptr<DisplayObject> findShown(const Match& match, const std::string& under) {
     return findShown(engine::stage().root(), match, under, under.empty());
 }
@@ -38,4 +46,10 @@ std::shared_ptr<DisplayObject> findShownText(const std::string& text, const std:
             return o.kind() == engine::DisplayKind::Text && static_cast<const engine::Text&>(o).text() == text;
         },
         under);
+}
+
+std::vector<std::shared_ptr<DisplayObject>> findAllShown(const Match& match) {
+    std::vector<std::shared_ptr<DisplayObject>> out;
+    collectShown(engine::stage().root(), match, out);
+    return out;
 }

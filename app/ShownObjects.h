@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/display/Forward.h"
 
@@ -11,3 +13,6 @@
 std::shared_ptr<engine::DisplayObject> findShownNamed(const std::string& name, const std::string& under = {});
 // The same for a text object showing exactly `text`.
 std::shared_ptr<engine::DisplayObject> findShownText(const std::string& text, const std::string& under = {});
+// Every shown object that `match` takes, in tree order.
+std::vector<std::shared_ptr<engine::DisplayObject>> findAllShown(
+    const std::function<bool(const engine::DisplayObject&)>& match);

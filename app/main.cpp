@@ -17,6 +17,7 @@
 #include "app/ScriptOpen.h"
 #include "app/ServerClockPeer.h"
 #include "app/ScriptRunner.h"
+#include "app/SpendPresser.h"
 #include "app/TreeDump.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Global.h"
@@ -208,25 +209,9 @@ int main(int argc, char** argv) {
     // Headless runs draw only for the pictures they were asked for.
     renderStage.setDrawing(window || series.everyMs > 0);
 
-    // The hostile replays of spends: the player presses back while a spend
-    // is unanswered; the screen must stay (a close logs "spend fault:").
-    engine::Handle backPresser;
-    if (options->backDuringSpends) {
-        struct Seen {
-            SpendCalls::Id id = 0, pressed = 0;
-            double sinceMs = 0;
-        };
-        backPresser = rt.addFrameListener([seen = Seen{}, &rt](const engine::FrameEvent& event) mutable {
-            const auto id = spendCalls.exists() ? spendCalls->newestInFlight() : 0;
-            if (id == 0) return;
-            if (id != seen.id) seen = {id, seen.pressed, event.timeMs};
-            if (seen.pressed == id || event.timeMs - seen.sinceMs < 300) return;
-            seen.pressed = id;
-            engine::log::warn("the back key while a spend is unanswered");
-            rt.dispatchKey({"back", engine::KeyPhase::Down});
-            rt.dispatchKey({"back", engine::KeyPhase::Up});
-        });
-    }
+    // The spend replays: the player presses back and taps the leaving
+    // controls while a spend is unanswered; the screen must stay.
+    if (options->backDuringSpends) spendpresser::install();
 
     // The script watches the trace from before the app's first line.
     std::unique_ptr<ScriptRunner> script;
@@ -287,7 +272,7 @@ int main(int argc, char** argv) {
         code = 1;
 
     rt.dispatchSystemEvent({engine::SystemEventType::ApplicationExit, {}});
-    rt.removeFrameListener(backPresser);
+    if (options->backDuringSpends) spendpresser::uninstall();
     script.reset();
     opener.reset();
     engine::trace::close();

@@ -64,7 +64,8 @@ if [[ -n "${GLIMMORA_HOSTILE_SEED:-}" ]]; then
 fi
 # GLIMMORA_SPEND_SEED=N: the first reply of each spending call (the app's own
 # list) is a 504, 3 s late or dropped, as seed N picks; the app presses back
-# 300 ms into each spend; the server's "spend" lines go to stderr at the end.
+# 300 ms into each spend and then taps the screen's leaving controls; the
+# server's "spend" lines go to stderr at the end.
 spend_app=()
 if [[ -n "${GLIMMORA_SPEND_SEED:-}" ]]; then
   "$build/app/glimmora" --list-spends >"$work/spends.txt"

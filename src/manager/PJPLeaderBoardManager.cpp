@@ -135,8 +135,17 @@ void PJPLeaderBoardManagerClass::loadRewards(std::function<void()> callback) {
     });
 }
 
-void PJPLeaderBoardManagerClass::collectRoundReward() {
-    call(kCollect, json::object(), [](const json&) { PJPManager->loadStatus(); });
+void PJPLeaderBoardManagerClass::collectRoundReward(std::function<void()> onAnswered) {
+    auto done = std::make_shared<std::function<void()>>(std::move(onAnswered));
+    call(
+        kCollect, json::object(),
+        [done](const json&) {
+            PJPManager->loadStatus();
+            if (*done) (*done)();
+        },
+        [done] {
+            if (*done) (*done)();
+        });
 }
 
 void PJPLeaderBoardManagerClass::getAvatarData(const std::vector<std::string>& ids, std::function<void()> callback) {

@@ -96,7 +96,8 @@ public:
     void loadStatus(std::function<void()> onComplete = {}, std::function<void()> onError = {});
     // Calls back only when the overview lists at least one tier.
     void loadRewards(std::function<void()> callback);
-    void collectRoundReward();
+    // onAnswered runs on any end of the call (a spend: the round win waits for it).
+    void collectRoundReward(std::function<void()> onAnswered = {});
     // Looks the records up when an id has none; never calls back after a failed lookup.
     void getAvatarData(const std::vector<std::string>& ids, std::function<void()> callback);
     static PJPLeaderboardGoal newGoal(const nlohmann::json& payload);

@@ -183,10 +183,12 @@ void RiskyBarManager::requestTriggerRisk(std::function<void()> onSuccess, std::f
 }
 
 // A collect's reply opens the reward it booked; a risk's starts the round.
+// The caller hears first: the choice's screen waits for the answer and
+// goes then, so the reward finds the screen free.
 void RiskyBarManager::callService(bool collect, std::function<void()> onSuccess, std::function<void()> onError) {
     auto answered = [collect, onSuccess = std::move(onSuccess)](const json& reply) {
-        if (riskyBarManager.exists()) riskyBarManager->takeReplyRecord(reply, collect);
         if (onSuccess) onSuccess();
+        if (riskyBarManager.exists()) riskyBarManager->takeReplyRecord(reply, collect);
     };
     auto failed = [onError = std::move(onError)](const json&) {
         if (onError) onError();

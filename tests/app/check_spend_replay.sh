@@ -3,8 +3,9 @@
 # Replays tests/runs/SCENARIO/NAME.json with faults on its spending calls: the
 # first reply of each (the app's --list-spends) is a 504, 3 s late or dropped,
 # as the seed picks, and the app presses back 300 ms into each spend while it
-# is unanswered (scripts/run.sh with GLIMMORA_SPEND_SEED). The script is
-# lenient. The replay fails on
+# is unanswered and 300 ms later taps each leaving control shown (a close,
+# back or history control, a tab; scripts/run.sh with GLIMMORA_SPEND_SEED).
+# The script is lenient. The replay fails on
 #  - a crash, an exit by a signal or more than 120 s of wall time (GLIMMORA_WALL_SECONDS),
 #  - a spending request the app did not post itself: more "spend request:"
 #    lines of a path from the server than posts of it in the app's trace (a

@@ -41,9 +41,74 @@ const std::vector<std::string_view>& paths() {
         "daily-bonus-calendar/exchangeJokers",
         "daily-bonus-calendar/buyBooster",
         "daily-bonus-calendar/upgradeSecondaries",
+        "daily-bonus-calendar/collectSecondaries",
+        "daily-bonus-calendar/collectWorldEventReward",
+        "daily-bonus-calendar/participateInWorldEvent",
         // Paid prizes collected
         "prizetool/chips",
         "payment-bar/reward/collect",
+        // The personal jackpot's payouts: chips, the consolation, the money
+        // transfer, and the accepted loss that closes the jackpot
+        "my-jackpot/payout/collectChips",
+        "my-jackpot/payout/collectSolatium",
+        "my-jackpot/payout/prepare",
+        "my-jackpot/payout/terminateLoss",
+        // Rewards, bonuses and prizes collected or claimed
+        "bonus",
+        "bonuses/triggerDailyShopBonus",
+        "bonuses/triggerDailyWelcomeFlowBonus",
+        "video/book",
+        "video/bookRandom",
+        "achievements/claim",
+        "bingo/claim",
+        "bonus-bazar/claim",
+        "briefcase/claimPrize",
+        "daily/collect",
+        "deal-or-no-deal/claim",
+        "deal-or-no-deal/takeOffer",
+        "events/claimBiggestWin",
+        "events/claimBiggestWin2",
+        "gold-rush/claimBucket",
+        "jackpot-wheel/collect",
+        "journey/claimJackpot",
+        "journey/collectStars",
+        "journey2/collectRanking",
+        "journey2/collectStarGoal",
+        "journey2/collectTasks",
+        "journey3/node/reward/collect",
+        "journey3/node/task/collect",
+        "league2/leaderboard/reward/collect",
+        "league2/season/reward/collect",
+        "loyalty/claimSurprise",
+        "match-three/collect",
+        "multiplierWheel/claim",
+        "penthouse-party/collect",
+        "penthouse-party/collectAfter",
+        "riskybar/collectReward",
+        "scrapbook/groupReward",
+        "scrapbook/stageReward",
+        "scrapbook2/collectReward",
+        "scrapbook2/collectWin",
+        "spinrewards/claim",
+        "treasure-cards/cardCollect",
+        "treasure-cards/collectCompilation",
+        "treasurehunt/rewardIncrease",
+        "treasurepath/collect",
+        "userBank/crack",
+        "rewards/redeem",
+        "rewards/bookForPush",
+        "payment/redeemCoupon",
+        // Goods used, credit spent, or a win put at risk
+        "boardgames/roll",
+        "inventory/activate",
+        "journey3/node/task/finish",
+        "multiplierWheel/activate",
+        "penthouse-party/playOn",
+        "riskybar/triggerRisk",
+        "scrapbook/runRiskgame",
+        "thewall/play",
+        "thewall/playRiskMode",
+        "ziverid/reset",
     };
     return table;
 }
@@ -118,4 +183,9 @@ std::string SpendCalls::inFlightOwnedBy(const std::string& screen) const {
         if (entry.owner == screen && LoginSession::isLive(entry.session)) return entry.path;
     }
     return {};
+}
+
+void SpendCalls::reportTornDown(const std::string& screen, const std::string& what) const {
+    const std::string spend = inFlightOwnedBy(screen);
+    if (!spend.empty()) engine::log::warn("spend fault: " + what + " closed before the answer of " + spend);
 }

@@ -12,9 +12,10 @@
 #include "engine/core/Global.h"
 #include "src/manager/loginSession.h"
 
-// The service calls that spend chips, jokers, tickets or real money, or
-// collect a paid prize, without a receipt id the server could tell a repeat
-// by. This is the one place that says which calls spend: both request roads
+// The service calls that move chips, money or goods: they spend chips,
+// jokers, tickets, credit or real money, use an item, put a win at risk, or
+// collect, claim or pay out a prize or a reward, without a receipt id the
+// server could tell a repeat by. This is the one place that says which calls spend: both request roads
 // look a path up here, whoever posts it. Such a call goes out once per tap:
 // no road reposts it after a failed transport, and the HTTP client sends it
 // over a connection of its own, so that a kept-alive connection dying under
@@ -65,6 +66,11 @@ public:
     // The path of a call in flight that was posted while `screen` was on
     // top; empty when none.
     std::string inFlightOwnedBy(const std::string& screen) const;
+    // `what` of `screen` (the screen itself, or a layer of it) is torn
+    // down: when a spend it made is unanswered, its answer has nowhere to
+    // show, and the "spend fault:" line says so. Every control that leaves
+    // asks UiManager::isBusy first, so the line marks a missed guard.
+    void reportTornDown(const std::string& screen, const std::string& what) const;
 
 private:
     struct Entry {

@@ -63,6 +63,17 @@ OverlayResult UiManager::showOverlay(const std::string& name, OverlayParams para
         traceOverlay("refused", name);
         return OverlayResult::Refused;
     }
+    // A screen whose spend is unanswered is not replaced, as its close
+    // controls hold: it would lose the answer. What asked to open (a link,
+    // a push) waits in the queue for the free screen instead.
+    if (const std::string current = currentOverlayName_.value_or("");
+        !current.empty() && spendCalls.exists() && !spendCalls->inFlightOwnedBy(current).empty()) {
+        engine::log::info("overlay " + name + " waits: " + current + " is waiting for the answer of its spend");
+        if (isOverlayInQueueOrShow(name)) return OverlayResult::Queued;
+        queue_.push_back({name, std::move(params), std::move(hideCallback), options.noLowProfile});
+        traceOverlay("queued", name);
+        return OverlayResult::Queued;
+    }
     if (!options.ignoreBlockSceneChanges) blockSceneChanges(kOverlayBlockMs);
     nativeUIController->hideAll();
     // A current overlay, or one whose init is still running, is replaced:
@@ -132,12 +143,7 @@ void UiManager::hideOverlay(HideOptions options) {
     const std::string scene = getCurrentSceneName();
     if (!scene.empty()) dataManager->setLastScreen(scene);
     const std::string closing = currentOverlayName_.value_or("");
-    if (spendCalls.exists()) {
-        // Every close control asks isBusy first: a screen that goes while
-        // its spend is unanswered loses the answer.
-        const std::string spend = spendCalls->inFlightOwnedBy(closing);
-        if (!spend.empty()) engine::log::warn("spend fault: " + closing + " closed before the answer of " + spend);
-    }
+    if (spendCalls.exists()) spendCalls->reportTornDown(closing, closing);
     apteligentManager->logBreadcrump(closing.empty() ? std::string("hideOverlay") : "hideOverlay: " + closing);
     offerManager->setOfferAllowed(kOfferBlockReason);
 

@@ -85,7 +85,8 @@ void BonusBazarOverlay::createLayer() {
     close->setName("bonusbazar.close");
     close->setPosition(right, top);
     close->addTapListener([this](const engine::TapEvent&) {
-        if (!isDestroyed()) uiManager->hideOverlay();
+        // The close asks the busy question: a claim under way keeps the bazar.
+        if (!isDestroyed()) uiManager->closeByPlayer();
         return true;
     });
     content.insert(close);

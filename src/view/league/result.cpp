@@ -289,9 +289,13 @@ void LeagueResultOverlay::collect() {
     if (collecting_) return;
     collecting_ = true;
     tweens_->to(panel_, {.y = panel_->y() - 500, .alpha = 0, .timeMs = kFlyOutMs, .easing = ease::inBack,
-                         .onComplete = [](engine::DisplayObject&) {
-                             leagueManager->seasonRedeem();
-                             uiManager->hideOverlay();
+                         .onComplete = [weak = weak_from_this()](engine::DisplayObject&) {
+                             // The collect is a spend: the result goes once it is answered.
+                             auto close = [weak] {
+                                 auto self = weak.lock();
+                                 if (self && uiManager->getCurrentOverlay() == self) uiManager->hideOverlay();
+                             };
+                             leagueManager->seasonRedeem(close, close);
                          }});
 }
 

@@ -13,6 +13,7 @@
 #include "src/manager/localizationManager.h"
 #include "src/manager/loyaltyManager.h"
 #include "src/manager/themeManager.h"
+#include "src/manager/connectionmanager/SpendCalls.h"
 #include "src/manager/uiManager.h"
 #include "src/manager/uimanager/OverlayRegistry.h"
 #include "src/view/loyalty/components/loyaltyOffer.h"
@@ -120,7 +121,10 @@ void LoyaltyOverviewOverlay::buildMenu(double top) {
                                                                             .color = kit::Utils::gradient("ffffff", "ffd200"),
                                                                             .y = 30, .maxWidth = kMenuWidth - 4})->group();
         // The kit's press feedback; a tap switches to the tab, the active one too.
-        button.view = kit::Interface::createTouchButton(menu.get(), content, [this, slug] { changeView(slug); }).view;
+        button.view = kit::Interface::createTouchButton(menu.get(), content, [this, slug] {
+            // A tab takes the open one's place: not while a spend is unanswered.
+            if (!uiManager->isBusy()) changeView(slug);
+        }).view;
         button.view->setName("loyalty.overview.tab." + slug);
         button.view->setY(y);
         button.view->setScale(scale, scale);
@@ -157,6 +161,7 @@ LoyaltyTab& LoyaltyOverviewOverlay::tabModule(const std::string& slug) {
 
 void LoyaltyOverviewOverlay::changeView(const std::string& slug) {
     if (!view_) return;
+    if (current_) spendCalls->reportTornDown(kModule, "the " + active_ + " tab of " + std::string(kModule));
     setButtonActive(slug);
     if (current_) {
         // A fault in the old tab must not keep the new one from opening.

@@ -13,6 +13,7 @@
 #include "src/manager/apiSessionCall.h"
 #include "src/manager/assetFeatureLoadManager.h"
 #include "src/manager/bannerQueueLink.h"
+#include "src/manager/connectionmanager/ServiceWire.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/datamanager/JsonValues.h"
 #include "src/manager/localization/TextParams.h"
@@ -46,6 +47,20 @@ void call(const char* path, const json& fields, DataFn onData, std::function<voi
     apiSessionCall(
         path, fields, [onData = std::move(onData)](const json& reply) { onData(jr::getObject(reply, "data", "personal jackpot reply")); },
         std::move(onError), "personal jackpot");
+}
+
+// A payout: a spend, sent once. Its failure says whether the outcome is
+// unknown; then the record reloads, so the jackpot shows as the server
+// holds it (the wallet comes with the heartbeat the spend asks for).
+void payout(const char* path, const json& fields, DataFn onData, std::function<void(bool outcomeUnknown)> onError) {
+    apiSessionCallReading(
+        path, fields, [onData = std::move(onData)](const json& reply) { onData(jr::getObject(reply, "data", "personal jackpot reply")); },
+        [onError = std::move(onError)](const json& reply) {
+            const bool unknown = servicewire::isOutcomeUnknown(reply);
+            if (unknown) PJPManager->loadStatus();
+            if (onError) onError(unknown);
+        },
+        "personal jackpot");
 }
 
 // The last booked "chips" item's amount; none without one.
@@ -153,7 +168,7 @@ void PJPManagerClass::drawSpin(std::optional<int> previousNumber, Loaded onCompl
 
 void PJPManagerClass::collect(const char* path, CollectDone onComplete) {
     auto done = std::make_shared<CollectDone>(std::move(onComplete));
-    call(
+    payout(
         path, json::object(),
         [done](const json& reply) {
             const auto amount = bookedChips(reply);
@@ -164,8 +179,8 @@ void PJPManagerClass::collect(const char* path, CollectDone onComplete) {
             PJPManager->dispatchUpdate();
             if (*done) (*done)(Collected{true, amount});
         },
-        [done] {
-            if (*done) (*done)(Collected{false, std::nullopt});
+        [done](bool unknown) {
+            if (*done) (*done)(Collected{false, std::nullopt, unknown});
         });
 }
 
@@ -173,26 +188,30 @@ void PJPManagerClass::collectChips(CollectDone onComplete) { collect(kCollectChi
 
 void PJPManagerClass::collectSolatium(CollectDone onComplete) { collect(kCollectSolatium, std::move(onComplete)); }
 
-void PJPManagerClass::terminateLoss() {
-    call(
+void PJPManagerClass::terminateLoss(std::function<void(bool answered)> onComplete) {
+    auto done = std::make_shared<std::function<void(bool)>>(std::move(onComplete));
+    payout(
         kTerminateLoss, json::object(),
-        [](const json& reply) {
+        [done](const json& reply) {
             PJPManager->setRecord(jr::getObject(reply, "newJackpot", "personal jackpot payout"));
             PJPManager->dispatchUpdate();
+            if (*done) (*done)(true);
         },
-        {});
+        [done](bool) {
+            if (*done) (*done)(false);
+        });
 }
 
 void PJPManagerClass::prepare(const std::string& email, const std::string& telephone, PrepareDone onComplete) {
     auto done = std::make_shared<PrepareDone>(std::move(onComplete));
-    call(
+    payout(
         kPrepare, json{{"email", email}, {"telephone", telephone}},
         [done](const json& reply) {
             PJPManager->setRecord(jr::getObject(reply, "newJackpot", "personal jackpot payout"));
             if (*done) (*done)(true, jr::getObject(reply, "moneyTransfer", "personal jackpot payout"));
             PJPManager->dispatchUpdate();
         },
-        [done] {
+        [done](bool) {
             if (*done) (*done)(false, nullptr);
         });
 }

@@ -60,10 +60,13 @@ public:
     static constexpr Theme THEMEWHITE{"ffffff", "E784EF"};
 
     // What a collect answers: failed, or done with the booked chips (none
-    // when the reply booked no chips item).
+    // when the reply booked no chips item). A payout whose answer was lost
+    // (a 504, a time-out, a dropped connection) may be booked: it fails
+    // with outcomeUnknown, the player is told so, and the record reloads.
     struct Collected {
         bool ok = false;
         std::optional<double> amount;
+        bool outcomeUnknown = false;
     };
     using Done = std::function<void()>;
     using Loaded = std::function<void(bool ok)>;
@@ -95,7 +98,8 @@ public:
     void drawSpin(std::optional<int> previousNumber, Loaded onComplete);
     void collectChips(CollectDone onComplete);
     void collectSolatium(CollectDone onComplete);
-    void terminateLoss();
+    // onComplete(answered) runs on any end of the call, once.
+    void terminateLoss(std::function<void(bool answered)> onComplete = {});
     // The e-mail and telephone go to the service only: never to a log.
     void prepare(const std::string& email, const std::string& telephone, PrepareDone onComplete);
     // Calls back on success only.

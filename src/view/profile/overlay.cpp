@@ -11,6 +11,7 @@
 #include "src/manager/localizationManager.h"
 #include "src/manager/soundManager.h"
 #include "src/manager/themeManager.h"
+#include "src/manager/connectionmanager/SpendCalls.h"
 #include "src/manager/uiManager.h"
 #include "src/manager/uimanager/OverlayRegistry.h"
 #include "src/view/profile/components/twoStatesButton.h"
@@ -133,12 +134,18 @@ void ProfileOverlay::addButton(const std::string& id, const std::string& offPath
 }
 
 void ProfileOverlay::onButtonTap(const std::string& id) {
+    // A tab takes the page of the open one: not while its spend (a claimed
+    // achievement) is unanswered.
+    if (uiManager->isBusy()) return;
     if (switchToTab(id)) soundManager->playSFX("click1");
     if (auto it = buttons_.find(id); it != buttons_.end()) kit::Anim::bounce(it->second->view());
 }
 
 bool ProfileOverlay::switchToTab(const std::string& tabId) {
     if (currentTabId_ == tabId) return false;
+    if (currentTab_) {
+        spendCalls->reportTornDown(kModule, "the " + currentTabId_.value_or("") + " tab of " + std::string(kModule));
+    }
     currentTabId_ = tabId;
     if (currentTab_) currentTab_->destroy();
     currentTab_.reset();

@@ -77,7 +77,8 @@ void RiskyBarOverlayFrame::sound(const std::string& name, std::int64_t atMs) {
     soundManager->playDelayedSound(pack("/sounds/" + name), atMs);
 }
 
-void RiskyBarOverlayFrame::close() { uiManager->hideOverlay(); }
+// The player's close: it asks the busy question, so a choice under way keeps the layer.
+void RiskyBarOverlayFrame::close() { uiManager->closeByPlayer(); }
 
 void RiskyBarOverlayFrame::destroy() {
     if (tweens_) tweens_->cancelAll();
@@ -95,6 +96,7 @@ void RiskyBarOverlayFrame::removeSelf() {
 }
 
 void RiskyBarRiskOverlay::init(const OverlayParams& params) {
+    choosing_ = false;
     open(kViewAtMs);
     sound("pop_riskoverlay", 150);
     kit::_newImg(view(), pack("/riskbg"));
@@ -129,16 +131,23 @@ void RiskyBarRiskOverlay::init(const OverlayParams& params) {
         line->setName("riskoverlay.risk.loyalty");
         unfoldAt(line, kRiskAtMs);
     }
+    // Each choice is a spend: the layer stays until its answer, so that a
+    // refusal or "not known yet" shows over it, then goes.
+    auto closeOnAnswer = [this, alive = std::weak_ptr<engine::Group>(view())] {
+        if (auto shown = alive.lock(); shown && shown == view()) close();
+    };
     unfoldAt(button(kit::S_("riskbarevent.takerewardbutton"), kLeft, 62, "riskoverlay.collect",
-                    [this] {
-                        riskyBarManager->requestCollectReward();
-                        close();
+                    [this, closeOnAnswer] {
+                        if (choosing_) return;
+                        choosing_ = true;
+                        riskyBarManager->requestCollectReward(closeOnAnswer, closeOnAnswer);
                     }),
              kCollectButtonAtMs);
     unfoldAt(button(kit::S_("riskbarevent.takeriskbutton"), kRight, 62, "riskoverlay.takerisk",
-                    [this] {
-                        riskyBarManager->requestTriggerRisk();
-                        close();
+                    [this, closeOnAnswer] {
+                        if (choosing_) return;
+                        choosing_ = true;
+                        riskyBarManager->requestTriggerRisk(closeOnAnswer, closeOnAnswer);
                     }),
              kRiskButtonAtMs);
 

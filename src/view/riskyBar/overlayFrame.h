@@ -57,6 +57,9 @@ public:
     static constexpr std::int64_t kViewAtMs = 1000, kRewardAtMs = 400, kRiskAtMs = 700, kCollectButtonAtMs = 1100,
                                   kRiskButtonAtMs = 1300;
     void init(const OverlayParams& params) override;
+
+private:
+    bool choosing_ = false;
 };
 
 // The reward just booked.

@@ -20,6 +20,7 @@
 #include "src/manager/offerManager.h"
 #include "src/manager/realVuzidiManager.h"
 #include "src/manager/tweenManager.h"
+#include "src/manager/connectionmanager/SpendCalls.h"
 #include "src/manager/uiManager.h"
 #include "src/manager/uimanager/OverlayRegistry.h"
 #include "src/view/shop/realWebView.h"
@@ -149,6 +150,9 @@ void RealShopOverlay::buildTopBar() {
     history->setX(-width / 2 + 60 + historyImage->width() / 2);
     std::weak_ptr<engine::Group> weakHistory = history;
     onTap(*history, [this, weakHistory] {
+        // It takes the screen from the wizard: a payout under way keeps the
+        // wizard until its answer shows, as the back button does.
+        if (closing_ || uiManager->isBusy()) return;
         if (auto h = weakHistory.lock()) RealShopCard::pop(*tweenGroup(), h, 1.1);
         showHideTransactionHistory();
     });
@@ -362,6 +366,7 @@ void RealShopOverlay::showTransactionComp() {
 
 void RealShopOverlay::hideTransActionComp() {
     if (!transactionViewComp_) return;
+    spendCalls->reportTornDown(kName, "the cash-out wizard of " + std::string(kName));
     auto wizard = std::move(transactionViewComp_);
     transactionViewComp_.reset();
     wizard->destroy();
@@ -398,7 +403,7 @@ void RealShopOverlay::showHideTransactionHistory() {
     }
     hideTransActionComp();
     if (sendPersonalComp_) {
-        auto step = std::move(sendPersonalComp_);
+            auto step = std::move(sendPersonalComp_);
         sendPersonalComp_.reset();
         step->destroy(false);
     }

@@ -244,7 +244,11 @@ TEST_F(BonusBazarViewsTest, AClaimAnsweredAfterTheOverlayClosedIsDropped) {
     ASSERT_TRUE(overlay);
     engine::runtime().advance(3001);
     tapClaim(*overlay, 1);
+    // The claim is a spend: the close control holds while it is unanswered.
     named(*overlay, "bonusbazar.close")->deliverTap({});
+    EXPECT_FALSE(overlay->isDestroyed());
+    // Taken down all the same (a logout, a lost session), it drops the answer.
+    uiManager->hideOverlay();
     engine::runtime().advance(600);
     ASSERT_TRUE(waitForAnswersOf(kClaim, 1));
     EXPECT_FALSE(overlay->claimed());

@@ -145,9 +145,16 @@ TEST_F(BiggestWinOverlayTest, TheBackKeyClaimsExactlyOnceWheneverItComes) {
             advance(afterClaim ? 800 : 300);
         }
         pressBack();
-        EXPECT_EQ(overlay(), nullptr);
+        if (afterClaim) {
+            // The claim is a spend: the key holds until its answer, and the
+            // win's flight closes the screen then.
+            EXPECT_NE(overlay(), nullptr);
+        } else {
+            EXPECT_EQ(overlay(), nullptr);
+        }
         ASSERT_TRUE(claimAnswered(1));
         advance(3000);
+        EXPECT_EQ(overlay(), nullptr);
         EXPECT_EQ(claims(), 1u);
     }
 }

@@ -874,7 +874,7 @@ protected:
     }
 };
 
-TEST_F(BriefcaseResultTest, YesShowsTheOwnCaseThenTheWinWhoseContinueClaimsOnceAndClosesAtOnce) {
+TEST_F(BriefcaseResultTest, YesShowsTheOwnCaseThenTheWinWhoseContinueClaimsOnceAndClosesWithTheAnswer) {
     const json extras = json::array({{{"type", "chips"}, {"amount", 500}}, {{"type", "spinpoints"}, {"amount", 5}}});
     auto screen = openFinished(0, 0, extras);
     ASSERT_TRUE(screen);
@@ -895,10 +895,11 @@ TEST_F(BriefcaseResultTest, YesShowsTheOwnCaseThenTheWinWhoseContinueClaimsOnceA
     events.clear();
     const auto next = screen->buttons().at(0);
     engine::input::tap(*next);
-    EXPECT_EQ(uiManager->getCurrentOverlay(), nullptr) << "closed at once";
+    EXPECT_NE(uiManager->getCurrentOverlay(), nullptr) << "the claim is a spend: the win waits for its answer";
     engine::input::tap(*next);
     ASSERT_TRUE(waitForAnswersOf("deal-or-no-deal/claim", 1));
     engine::runtime().advance(500);
+    EXPECT_EQ(uiManager->getCurrentOverlay(), nullptr) << "closed with the answer";
     EXPECT_EQ(asked("claim"), 1u);
     EXPECT_EQ(heartbeats(), 1);
 }

@@ -238,7 +238,8 @@ TEST_F(RiskyBarViewsTest, TheRiskOverlayShowsLoyaltyOnlyAboveZeroAndItsButtonsSe
     advance(500);
     EXPECT_EQ(answersOf("riskybar/collectReward") + answersOf("riskybar/triggerRisk"), 0u) << "close sends nothing";
 
-    // Collect: sent, closed at once, the reward overlay with the booked values.
+    // Collect: sent once, the layer holding until the answer, then the
+    // reward overlay with the booked values.
     riskyBarManager->updateData(collectRound(12, 100));
     reply("riskybar/collectReward",
           {{"status", 200}, {"riskyBar", {{"roundType", "collect"}, {"bookedChips", 25000}, {"bookedLps", 10},
@@ -246,8 +247,11 @@ TEST_F(RiskyBarViewsTest, TheRiskOverlayShowsLoyaltyOnlyAboveZeroAndItsButtonsSe
     uiManager->showOverlay(RiskyBarManager::kRiskOverlay, json{{"rewardChips", 25000}});
     advance(2000);
     touchEnded(find("riskoverlay.collect"));
-    EXPECT_EQ(overlayName(), "");
+    touchEnded(find("riskoverlay.collect"));
+    find("riskoverlay.close")->deliverTap(engine::TapEvent{});
+    EXPECT_EQ(overlayName(), RiskyBarManager::kRiskOverlay) << "the collect is a spend: its layer waits";
     ASSERT_TRUE(waitForAnswersOf("riskybar/collectReward", 1));
+    EXPECT_EQ(server().requests("/riskybar/collectReward").size(), 1u);
     EXPECT_EQ(overlayName(), RiskyBarManager::kRewardOverlay);
     EXPECT_TRUE(find("rewardoverlay.level"));
     EXPECT_TRUE(find("rewardoverlay.loyalty"));

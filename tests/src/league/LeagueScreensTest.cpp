@@ -232,9 +232,10 @@ TEST_F(LeagueResultTest, WithoutARewardTheButtonRisesAt1900msAndOneTapCollectsAn
     overlay->collect();
     overlay->collect();  // a second tap during the fly-out
     engine::runtime().advance(LeagueResultOverlay::kFlyOutMs + 50);
-    EXPECT_FALSE(result());
     ASSERT_TRUE(waitForRequests("league2/season/reward/collect", before + 1));
+    // The collect is a spend: the result closes with its answer.
     engine::runtime().runUntil([] { return false; }, 500);
+    EXPECT_FALSE(result());
     EXPECT_EQ(collects(), before + 1) << "one collect for two taps";
 }
 

@@ -13,6 +13,7 @@
 #include "engine/display/Group.h"
 #include "engine/display/Text.h"
 #include "engine/input/TouchTestHelpers.h"
+#include "engine/platform/alerts/Alerts.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/layoutManager.h"
 #include "src/manager/localization/TextTables.h"
@@ -184,17 +185,64 @@ TEST_F(PJPScreensTest, CollectingChips) {
     EXPECT_EQ(notes, std::vector<std::string>{R"(win-chips {"winAmount":800.0})"});
 }
 
-TEST_F(PJPScreensTest, TheConsolationClosesAtOnceAndShowsItsAmount) {
+TEST_F(PJPScreensTest, TheConsolationClosesOnItsAnswerAndShowsItsAmount) {
     record(jackpot(json::array({1})));
     drawOf({{"status", "collectable"}, {"solatium", {{"amountChips", 300}, {"amountText", "300"}}}});
     openCollection();
-    reply(kSolatium, ok({{"newJackpot", jackpot(json::array())}}));
+    reply(kSolatium, {{"@replies", json::array({{{"delayMs", 1500}, {"body", ok({{"newJackpot", jackpot(json::array())}})}}})}});
     const auto before = answers();
     ASSERT_TRUE(tapAndWait(PJPManagerClass::kCollectionOverlay, "pjp.collection.solatium.button"));
-    EXPECT_NE(uiManager->getCurrentOverlayName().value_or(""), PJPManagerClass::kCollectionOverlay);
+    ASSERT_TRUE(tapAndWait(PJPManagerClass::kCollectionOverlay, "pjp.collection.solatium.button"));
+    EXPECT_EQ(uiManager->getCurrentOverlayName().value_or(""), PJPManagerClass::kCollectionOverlay)
+        << "the screen waits for the answer of its payout";
     ASSERT_TRUE(waitForAnswers(before + 1));
     engine::runtime().advance(100);
+    EXPECT_NE(uiManager->getCurrentOverlayName().value_or(""), PJPManagerClass::kCollectionOverlay);
     EXPECT_EQ(notes, std::vector<std::string>{R"(win-chips {"winAmount":300.0})"});
+    EXPECT_EQ(sent(kSolatium), 1u);
+}
+
+TEST_F(PJPScreensTest, APayoutWithoutAnAnswerIsSentOnceAndTheJackpotReloads) {
+    // Each payout of the collection, its first answer lost: a 504, a cut
+    // connection. The screen holds its controls while it waits, then goes;
+    // the jackpot comes again as the server holds it.
+    const struct {
+        const char* path;
+        json draw;
+        const char* button;
+    } payouts[] = {{kChips, {{"status", "collectable"}, {"drawCurrentPrizeChips", 800}}, "pjp.collection.chips.button"},
+                   {kSolatium, {{"status", "collectable"}, {"solatium", {{"amountChips", 300}, {"amountText", "300"}}}},
+                    "pjp.collection.solatium.button"},
+                   {"my-jackpot/payout/terminateLoss", {{"status", "collectable"}}, "pjp.collection.lost.button"}};
+    const json lost[] = {{{"delayMs", 1500}, {"http", 504}, {"empty", true}}, {{"delayMs", 1500}, {"drop", true}}};
+    reply(pjptest::kGet, ok(jackpot(json::array())));
+    for (const auto& payout : payouts) {
+        for (const auto& step : lost) {
+            SCOPED_TRACE(std::string(payout.path) + " " + step.dump());
+            record(jackpot(json::array({1})));
+            drawOf(payout.draw);
+            openCollection();
+            reply(payout.path, {{"@replies", json::array({step, {{"body", ok({{"newJackpot", jackpot(json::array())}})}}})}});
+            const auto sentBefore = sent(payout.path);
+            const auto loadsBefore = answersOf(pjptest::kGet);
+            const auto alertsBefore = engine::platform::alerts().shown().size();
+            ASSERT_TRUE(tapAndWait(PJPManagerClass::kCollectionOverlay, payout.button));
+            ASSERT_TRUE(pumpIoUntil([&] { return sent(payout.path) == sentBefore + 1; }));
+            uiManager->onDevicePressBackButton();
+            uiManager->closeByPlayer();
+            EXPECT_EQ(uiManager->getCurrentOverlayName().value_or(""), PJPManagerClass::kCollectionOverlay)
+                << "back and close hold while the payout is unanswered";
+            ASSERT_TRUE(waitForAnswersOf(pjptest::kGet, loadsBefore + 1)) << "the jackpot reloads";
+            engine::runtime().advance(3000);
+            EXPECT_EQ(sent(payout.path), sentBefore + 1) << "nothing sends it again";
+            EXPECT_NE(uiManager->getCurrentOverlayName().value_or(""), PJPManagerClass::kCollectionOverlay);
+            EXPECT_TRUE(notes.empty()) << "no win is shown for an outcome not known";
+            EXPECT_EQ(engine::platform::alerts().shown().size(), alertsBefore + 1)
+                << "the player is told the outcome is not known yet";
+            for (const auto& alert : engine::platform::alerts().openAlerts()) engine::platform::alerts().cancel(alert.id);
+            uiManager->hideOverlay();
+        }
+    }
 }
 
 TEST_F(PJPScreensTest, InfoPagesSwipesAndLinks) {

@@ -7,6 +7,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
 #include "engine/input/TouchTestHelpers.h"
+#include "engine/platform/native/TextField.h"
+#include "engine/platform/native/TextInput.h"
 #include "engine/platform/native/WebView.h"
 #include "engine/widgets/ScrollView.h"
 #include "src/manager/connectionManager.h"
@@ -21,10 +23,12 @@
 #include "src/view/transaction-history/transHistoryComponentView.h"
 #include "src/view/transaction-iban/components/sendPersonalInfoView.h"
 #include "src/view/transaction-iban/components/amountTextBarView.h"
+#include "src/view/transaction-iban/components/sendTransActionView.h"
 #include "src/view/transaction-iban/components/setTransActionAmountView.h"
 #include "src/view/transaction-iban/components/transActionButtonView.h"
 #include "src/view/transaction-iban/transActionComponentView.h"
 #include "src/view/ui/mainbar-v2/components/WalletRealVuzidiComponentClass.h"
+#include "utils/kit/NativeField.h"
 #include "utils/kit/TextKit.h"
 #include "tests/src/shell/ShellTest.h"
 #include "tests/support/ObjectCount.h"
@@ -405,6 +409,63 @@ TEST_F(CashierTest, TheHistoryButtonEndsTheWizardAndBackGoesThroughTheWizardsSte
     tap("realshop.back");
     EXPECT_TRUE(stripBack(*cashier)) << "back at the amount ended the wizard";
     EXPECT_TRUE(cashier->view()) << "the cashier stays";
+}
+
+TEST_F(CashierTest, TheHistoryButtonWaitsForTheAnswerOfAPayoutUnderWay) {
+    // A booked payout and a gateway time-out: either way the wizard that
+    // sent it stays until its answer shows, then the history opens.
+    const struct {
+        const char* name;
+        json step;
+        const char* shown;
+    } cases[] = {{"booked", {{"delayMs", 1500}, {"body", {{"status", 200}, {"user", {{"wallet", {{"real", 0}}}}}}}},
+                  nullptr},
+                 {"504", {{"delayMs", 1500}, {"http", 504}, {"empty", true}},
+                  "We do not know yet whether your payout was booked. Please look at your transaction history before "
+                  "you pay out again."}};
+    server().setReply("real-money/getExchangeData", exchangeData());
+    server().setReply("real-money/getWithdraws", {{"status", 200}, {"transactions", json::array()}});
+    auto cashier = openWithEmail();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server().setReply("real-money/exchange", {{"@replies", {c.step}}});
+        server().clearRequests();
+        tapCashOut();
+        ASSERT_TRUE(runUntil([&cashier] { return cashier->wizard() != nullptr; }));
+        engine::runtime().advance(1000);
+        auto amount = cashier->wizard()->amountStep();
+        amount->amountBar()->setInputText(json("250"));
+        engine::input::tap(*amount->continueButton()->getView());
+        engine::runtime().advance(1000);
+        auto bank = cashier->wizard()->bankStep();
+        ASSERT_TRUE(bank);
+        for (const auto& [bar, text] : {std::pair{sendTransActionView::Step::Holder, "Ann Berg"},
+                                        std::pair{sendTransActionView::Step::Iban, "DE02120300000000202051"}}) {
+            auto field = bank->bar(bar)->field()->field();
+            engine::platform::textInput().setFocus(field);
+            engine::platform::typeInto(field, text);
+            engine::platform::textInput().setFocus(nullptr);
+        }
+        engine::input::tap(*bank->payoutButton()->getView());
+        ASSERT_TRUE(runUntil([] { return !server().requests("/real-money/exchange").empty(); }));
+
+        tap("realshop.history");
+        tap("realshop.back");
+        engine::runtime().advance(RealShopOverlay::kSlideMs + 50);
+        EXPECT_TRUE(cashier->wizard()) << "the payout's wizard holds";
+        EXPECT_FALSE(cashier->history());
+        ASSERT_TRUE(runUntil([&cashier] { return cashier->wizard() && cashier->wizard()->resultStep(); }));
+        if (c.shown) EXPECT_TRUE(shows(cashier->wizard()->resultStep()->getView(), c.shown));
+        EXPECT_TRUE(screenshot(std::string("cashier-payout-answered-") + c.name));
+        EXPECT_EQ(server().requests("/real-money/exchange").size(), 1u);
+
+        tap("realshop.history");
+        EXPECT_TRUE(cashier->history()) << "answered, the history opens";
+        EXPECT_FALSE(cashier->wizard());
+        engine::runtime().advance(RealShopOverlay::kSlideMs + 50);
+        tap("realshop.history");
+        ASSERT_TRUE(stripBack(*cashier));
+    }
 }
 
 }  // namespace

@@ -395,16 +395,20 @@ TEST_F(TrophyShopScreenTest, ClosingTheShopDuringABookingStillBooksTheWallet) {
             card.lock()->onConfirm();
             if (close == Close::Hide) {
                 uiManager->hideOverlay();
+                engine::runtime().advance(600);  // the closing, without the answer (loopback waits)
+                EXPECT_TRUE(card.expired()) << "the closed shop keeps no card";
             } else {
-                uiManager->showOverlay(kPrizeOverlay, {}, {}, {.ignoreBlock = true});
+                // The booking is a spend: another screen waits in the queue
+                // and the shop stays to show the answer.
+                EXPECT_EQ(uiManager->showOverlay(kPrizeOverlay, {}, {}, {.ignoreBlock = true}), OverlayResult::Queued);
+                EXPECT_FALSE(card.expired());
             }
-            engine::runtime().advance(600);  // the closing, without the answer (loopback waits)
-            EXPECT_TRUE(card.expired()) << "the closed shop keeps no card";
         }
         ASSERT_TRUE(engine::runtime().runUntil([] { return premiumShopManager->getWallet() == 1000; }, 5000));
         engine::runtime().advance(2500);  // what a live card would play
         EXPECT_EQ(premiumShopManager->getItem("1")["bought"], 1);
         uiManager->hideOverlay();
+        uiManager->deleteFromQueue(kPrizeOverlay);
     }
 }
 

@@ -256,10 +256,15 @@ void BriefcaseMessageOverlay::buildCollect() {
             icon_.reset();
         }
     }
-    addButtons({{"yes", "continue", 1000, 2600, [] {
-                     // Claimed without waiting: a failed claim leaves the game finished, and the next opening shows this again.
-                     if (auto* game = briefcaseGame()) game->serverClaim();
-                     uiManager->hideOverlay();
+    addButtons({{"yes", "continue", 1000, 2600, [weak = weak_from_this()] {
+                     // The claim is a spend: the message stays until its answer, then goes. A failed claim
+                     // leaves the game finished, and the next opening shows this again.
+                     auto close = [weak] {
+                         auto self = weak.lock();
+                         if (self && uiManager->getCurrentOverlay() == self) uiManager->hideOverlay();
+                     };
+                     if (auto* game = briefcaseGame()) return game->serverClaim(close, close);
+                     close();
                  }}});
     soundManager->playSFX("big_win2", {}, soundManager->getVolume() - 0.55);
 }

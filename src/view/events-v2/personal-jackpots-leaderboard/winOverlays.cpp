@@ -83,8 +83,10 @@ void PJPRoundWinOverlay::init(const OverlayParams& params) {
     auto button = pjpscreen::ctaButton(group, tweenGroup(), S_("pjpleaderboard.button"), [this] {
         if (collected_) return;
         collected_ = true;
-        PJPLeaderBoardManager->collectRoundReward();
-        close();
+        // The collect is a spend: the win stays until its answer, then goes.
+        PJPLeaderBoardManager->collectRoundReward([this, alive = std::weak_ptr<engine::Group>(view())] {
+            if (!alive.expired() && !isDestroyed()) close();
+        });
     });
     button.view->setY(100);
     button.view->setName(kCollectButton);

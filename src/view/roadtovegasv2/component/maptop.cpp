@@ -384,7 +384,8 @@ std::shared_ptr<RoadToVegasMapTop> RoadToVegasMapTop::init(Params params) {
         const std::string id = tab.id;
         auto button = kit::TouchGroupButton::create(face, [weak, id] {
             auto self = weak.lock();
-            if (!self) return;
+            // A tab leaves the page: not while its spend is unanswered.
+            if (!self || uiManager->isBusy()) return;
             self->setNaviBarFocus(id);
             if (self->params_.onNaviTouchCallback) self->params_.onNaviTouchCallback(id);
         });
@@ -416,7 +417,7 @@ std::shared_ptr<RoadToVegasMapTop> RoadToVegasMapTop::init(Params params) {
         content.insert(part);
     }
     auto close = kit::TouchGroupButton::create(kit::_newImg(roadToVegasV2Asset("/map_top/btn_close")),
-                                               [] { uiManager->hideOverlay(); });
+                                               [] { uiManager->closeByPlayer(); });
     close->view()->setName("roadtovegasv2.maptop.close");
     close->view()->setPosition(width / 2 - 20, -20);
     content.insert(close->view());

@@ -90,8 +90,8 @@ TEST_F(ApiManagerTest, RetriesEachCallASecondApartWithItsOwnCount) {
 
     // Another call fails in the meantime with a count of its own: no alert.
     events.clear();
-    reply("match-three/collect", steps({{{"http", 504}, {"empty", true}}, {{"body", {{"status", 200}}}}}));
-    apiManager->request(API.MATCH3_COLLECT, cb("other"), {}, nullptr);
+    reply("match-three/get", steps({{{"http", 504}, {"empty", true}}, {{"body", {{"status", 200}}}}}));
+    apiManager->request(API.MATCH3_GET, cb("other"), {}, nullptr);
     ASSERT_TRUE(waitForAnswers(5));
     EXPECT_EQ(events, std::vector<std::string>{R"(other:{"status":200})"});
     EXPECT_EQ(engine::platform::alerts().openAlerts().size(), 1u);

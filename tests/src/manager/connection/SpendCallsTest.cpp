@@ -20,8 +20,9 @@ using nlohmann::json;
 
 namespace {
 
-// Every call that buys, books, exchanges, opens a paid door or collects a
-// paid prize without a receipt the server could tell a repeat by.
+// Every call that buys, books, exchanges, opens a paid door, uses goods,
+// risks a win, or collects, claims or pays out a prize or a reward without
+// a receipt the server could tell a repeat by.
 const std::vector<std::string> kSpendingPaths = {
     "real-money/exchange",
     "premiumshop/bookItem",
@@ -46,6 +47,67 @@ const std::vector<std::string> kSpendingPaths = {
     "daily-bonus-calendar/upgradeSecondaries",
     "prizetool/chips",
     "payment-bar/reward/collect",
+    "daily-bonus-calendar/collectSecondaries",
+    "daily-bonus-calendar/collectWorldEventReward",
+    "daily-bonus-calendar/participateInWorldEvent",
+    "my-jackpot/payout/collectChips",
+    "my-jackpot/payout/collectSolatium",
+    "my-jackpot/payout/prepare",
+    "my-jackpot/payout/terminateLoss",
+    "bonus",
+    "bonuses/triggerDailyShopBonus",
+    "bonuses/triggerDailyWelcomeFlowBonus",
+    "video/book",
+    "video/bookRandom",
+    "achievements/claim",
+    "bingo/claim",
+    "bonus-bazar/claim",
+    "briefcase/claimPrize",
+    "daily/collect",
+    "deal-or-no-deal/claim",
+    "deal-or-no-deal/takeOffer",
+    "events/claimBiggestWin",
+    "events/claimBiggestWin2",
+    "gold-rush/claimBucket",
+    "jackpot-wheel/collect",
+    "journey/claimJackpot",
+    "journey/collectStars",
+    "journey2/collectRanking",
+    "journey2/collectStarGoal",
+    "journey2/collectTasks",
+    "journey3/node/reward/collect",
+    "journey3/node/task/collect",
+    "league2/leaderboard/reward/collect",
+    "league2/season/reward/collect",
+    "loyalty/claimSurprise",
+    "match-three/collect",
+    "multiplierWheel/claim",
+    "penthouse-party/collect",
+    "penthouse-party/collectAfter",
+    "riskybar/collectReward",
+    "scrapbook/groupReward",
+    "scrapbook/stageReward",
+    "scrapbook2/collectReward",
+    "scrapbook2/collectWin",
+    "spinrewards/claim",
+    "treasure-cards/cardCollect",
+    "treasure-cards/collectCompilation",
+    "treasurehunt/rewardIncrease",
+    "treasurepath/collect",
+    "userBank/crack",
+    "rewards/redeem",
+    "rewards/bookForPush",
+    "payment/redeemCoupon",
+    "boardgames/roll",
+    "inventory/activate",
+    "journey3/node/task/finish",
+    "multiplierWheel/activate",
+    "penthouse-party/playOn",
+    "riskybar/triggerRisk",
+    "scrapbook/runRiskgame",
+    "thewall/play",
+    "thewall/playRiskMode",
+    "ziverid/reset",
 };
 
 std::vector<std::string> sorted(std::vector<std::string> list) {
@@ -89,6 +151,7 @@ TEST_F(SpendCallsTest, TheTableHoldsEverySpendAndNoRoadPostsOneTwice) {
 // back key and the close controls leave the screen that made it.
 TEST_F(SpendCallsTest, TheScreenOfASpendStaysUntilItsAnswer) {
     addPlainOverlay("test.spender");
+    addPlainOverlay("test.linked");
     ASSERT_EQ(uiManager->showOverlay("test.spender"), OverlayResult::Opened);
     reply("premiumshop/bookItem", delayed({{"status", 200}}, 400));
     apiManager->request("premiumshop/bookItem", cb(), cb("err"), {{"itemId", 3}});
@@ -96,11 +159,16 @@ TEST_F(SpendCallsTest, TheScreenOfASpendStaysUntilItsAnswer) {
     EXPECT_TRUE(uiManager->isBusy());
     uiManager->onDevicePressBackButton();
     EXPECT_FALSE(uiManager->closeByPlayer());
+    // Another screen asked for meanwhile (a link, a push) waits for the free screen.
+    EXPECT_EQ(uiManager->showOverlay("test.linked", {}, {}, {.ignoreBlock = true}), OverlayResult::Queued);
     EXPECT_EQ(uiManager->getCurrentOverlayName(), std::string("test.spender"));
     ASSERT_TRUE(waitForAnswersOf("premiumshop/bookItem", 1));
     EXPECT_FALSE(uiManager->isBusy());
     EXPECT_TRUE(uiManager->closeByPlayer());
     EXPECT_EQ(uiManager->getCurrentOverlayName(), std::string(""));
+    engine::runtime().advance(3500);
+    EXPECT_EQ(uiManager->getCurrentOverlayName(), std::string("test.linked"));
+    EXPECT_TRUE(uiManager->closeByPlayer());
 
     // A spend of an ended login holds nothing.
     reply("premiumshop/bookItem", delayed({{"status", 200}}, 400));

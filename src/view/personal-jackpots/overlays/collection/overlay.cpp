@@ -12,6 +12,7 @@
 #include "src/manager/localizationManager.h"
 #include "src/manager/soundManager.h"
 #include "src/manager/tweenManager.h"
+#include "src/manager/uiManager.h"
 #include "src/view/personal-jackpots/PJPManager.h"
 #include "src/view/personal-jackpots/overlays/collection/components/Number.h"
 #include "src/view/personal-jackpots/ui/ScreenKit.h"
@@ -118,7 +119,12 @@ void PJPCollectionOverlay::build() {
             group->insert(chips_.view);
             slideIn(chips_.view, withMoney ? -kPanelX : 0, 0);
             if (!withMoney) break;
-            auto money = pjpcollection::newTakeMoney(tween, [] { PJPManager->showMoneyWin(); });
+            auto money = pjpcollection::newTakeMoney(tween, [this] {
+                // The money form takes this screen's place: not while the
+                // chips collect is unanswered.
+                if (collecting_ || uiManager->isBusy()) return;
+                PJPManager->showMoneyWin();
+            });
             group->insert(money.view);
             slideIn(money.view, kPanelX, kSecondPanelDelayMs);
             auto hint = kit::_newGrp(group);
@@ -174,6 +180,9 @@ void PJPCollectionOverlay::onCollectChips() {
         if (!result.ok) {
             if (alive.expired()) return;
             collecting_ = false;
+            // Perhaps booked: the player was told, and the jackpot reloads;
+            // another tap here could collect a prize that is gone.
+            if (result.outcomeUnknown) return close();
             if (chips_.button.button) chips_.button.button->unblock();
             return;
         }
@@ -182,15 +191,29 @@ void PJPCollectionOverlay::onCollectChips() {
 }
 
 void PJPCollectionOverlay::onSolatium() {
+    // The screen stays until the answer, so that a refusal or "not known
+    // yet" is shown where the player asked; a second tap sends nothing.
+    if (collecting_) return;
+    collecting_ = true;
     const double consolation =
         PJPManager->currentDraw && PJPManager->currentDraw->solatium ? PJPManager->currentDraw->solatium->amountChips : 0;
-    PJPManager->collectSolatium([consolation](const PJPManagerClass::Collected& result) {
+    std::weak_ptr<int> alive = alive_;
+    PJPManager->collectSolatium([this, alive, consolation](const PJPManagerClass::Collected& result) {
+        if (!alive.expired()) {
+            collecting_ = false;
+            if (result.ok || result.outcomeUnknown) close();
+        }
         if (result.ok) PJPManager->showChipsWin(result.amount.value_or(consolation));
     });
-    close();
 }
 
 void PJPCollectionOverlay::onLost() {
-    PJPManager->terminateLoss();
-    close();
+    if (collecting_) return;
+    collecting_ = true;
+    std::weak_ptr<int> alive = alive_;
+    PJPManager->terminateLoss([this, alive](bool) {
+        if (alive.expired()) return;
+        collecting_ = false;
+        close();
+    });
 }

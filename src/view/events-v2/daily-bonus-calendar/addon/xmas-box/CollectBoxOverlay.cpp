@@ -269,9 +269,17 @@ void CollectBoxOverlay::collect() {
     if (collected_ || isDestroyed()) return;
     collected_ = true;
     const std::string slug = params().data().value("slug", json()).is_string() ? params().data()["slug"].get<std::string>() : "";
-    if (!slug.empty()) inventoryManager->useActiveItem(slug, json::object());
-    close();
-    if (connectionManager.exists()) connectionManager->makeHeartbeat();
+    auto done = [weak = std::weak_ptr<Overlay>(weak_from_this())] {
+        if (auto self = std::static_pointer_cast<CollectBoxOverlay>(weak.lock()); self && !self->isDestroyed()) {
+            self->close();
+        }
+        if (connectionManager.exists()) connectionManager->makeHeartbeat();
+    };
+    // Using the item is a spend: the box stays until its answer, then goes.
+    if (!slug.empty() && inventoryManager->useActiveItem(slug, json::object(), [done](bool, const json&) { done(); })) {
+        return;
+    }
+    done();
 }
 
 void CollectBoxOverlay::destroy() {
