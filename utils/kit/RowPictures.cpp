@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
 #include "engine/widgets/ScrollView.h"
+#include "src/manager/assetManager.h"
 
 namespace kit {
 
@@ -104,6 +105,107 @@ void RowPictures::destroy() {
         if (picture) picture->destroy();
     pictures_.clear();
     waiting_.clear();
+    for (auto& [row, shown] : shown_)
+        if (shown.image) shown.image->destroy();
+    shown_.clear();
+    asking_.clear();
+}
+
+std::shared_ptr<RowPictures> RowPictures::forWindow() { return std::make_shared<RowPictures>(Key{}); }
+
+void RowPictures::showRow(std::size_t row, const std::shared_ptr<engine::Group>& slot,
+                          RemoteSourceImage::Params picture) {
+    if (destroyed_ || !slot) return;
+    if (shown_.contains(row)) hideRow(row);
+    const std::string address = picture.url;
+    shown_[row] = {slot, std::move(picture), nullptr, nullptr};
+    const auto known = address.empty() ? fetches_.end() : fetches_.find(address);
+    if (address.empty()) placeShown(row, false);
+    else if (known == fetches_.end()) ask(row);
+    else placeShown(row, known->second == Fetch::Arrived);
+}
+
+void RowPictures::hideRow(std::size_t row) {
+    const auto it = shown_.find(row);
+    if (it == shown_.end()) return;
+    Shown left = std::move(it->second);
+    shown_.erase(it);
+    // Destroyed, the picture takes no answer, and a fetch still waiting for
+    // its turn is dropped by the file cache.
+    if (left.image) left.image->destroy();
+    if (left.placeholder) left.placeholder->removeSelf();
+    const std::string& address = left.picture.url;
+    const auto asker = asking_.find(address);
+    if (asker == asking_.end() || asker->second != row) return;
+    asking_.erase(asker);
+    fetches_.erase(address);
+    // Another row in sight waits for the same picture: it asks now (the file
+    // cache joins a fetch still running rather than start a second).
+    for (auto& [other, shown] : shown_) {
+        if (shown.picture.url != address || shown.image) continue;
+        if (shown.placeholder) shown.placeholder->removeSelf();
+        shown.placeholder.reset();
+        ask(other);
+        return;
+    }
+}
+
+void RowPictures::ask(std::size_t row) {
+    Shown& shown = shown_.at(row);
+    auto slot = shown.slot.lock();
+    if (!slot || slot->isRemoved()) return;
+    const std::string address = shown.picture.url;
+    // Marked before the picture starts: an answer may come before create returns.
+    fetches_[address] = Fetch::Running;
+    asking_[address] = row;
+    if (everAsked_.insert(address).second) ++requested_;
+    std::weak_ptr<RowPictures> weak = weak_from_this();
+    auto params = shown.picture;
+    auto loaded = params.onLoaded;
+    params.onLoaded = [weak, address, loaded](RemoteSourceImage& image) {
+        if (loaded) loaded(image);
+        if (auto self = weak.lock()) self->settledShown(address, true);
+    };
+    auto image = RemoteSourceImage::create(std::move(params));
+    slot->insert(image->getDisplayGroup());
+    shown_.at(row).image = image;
+    image->setErrorCallback([weak, address](const std::string&) {
+        if (auto self = weak.lock()) self->settledShown(address, false);
+    });
+}
+
+void RowPictures::placeShown(std::size_t row, bool withPicture) {
+    Shown& shown = shown_.at(row);
+    auto slot = shown.slot.lock();
+    if (!slot || slot->isRemoved()) return;
+    if (withPicture) {
+        // Validated in this run: the cache answers without asking again.
+        shown.image = RemoteSourceImage::create(shown.picture);
+        slot->insert(shown.image->getDisplayGroup());
+        return;
+    }
+    if (shown.picture.placeholder.empty()) return;
+    // The placeholder alone, at the picture's size, while the address is
+    // fetched for another row or after it failed.
+    shown.placeholder = assetManager->getImageRectAdd(slot.get(), shown.picture.placeholder);
+    if (shown.placeholder && shown.picture.width) shown.placeholder->setWidth(*shown.picture.width);
+    if (shown.placeholder && shown.picture.height) shown.placeholder->setHeight(*shown.picture.height);
+}
+
+void RowPictures::settledShown(const std::string& address, bool arrived) {
+    const auto state = fetches_.find(address);
+    if (destroyed_ || state == fetches_.end() || state->second != Fetch::Running) return;
+    state->second = arrived ? Fetch::Arrived : Fetch::Failed;
+    const auto asker = asking_.find(address);
+    const std::size_t from = asker != asking_.end() ? asker->second : static_cast<std::size_t>(-1);
+    if (asker != asking_.end()) asking_.erase(asker);
+    if (!arrived) return;
+    for (auto& [row, shown] : shown_) {
+        if (row == from || shown.picture.url != address || shown.image) continue;
+        if (shown.placeholder) shown.placeholder->removeSelf();
+        shown.placeholder.reset();
+        placeShown(row, true);
+    }
 }
 
 }  // namespace kit

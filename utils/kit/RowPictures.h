@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,11 @@ namespace kit {
 // frame (looked at once a frame while the view lives), and an address is
 // asked for at most once per list; rows sharing it take the arrived picture.
 // A list of thousands of winners with two rows in sight fetches two.
+//
+// Rows that a RowWindow makes and drops take their pictures through
+// showRow and hideRow instead: the picture exists only while its row does,
+// an address is asked for once for the list however often its rows come
+// and go, and an answer that comes after its row left lands nowhere.
 class RowPictures : public std::enable_shared_from_this<RowPictures> {
 public:
     static std::shared_ptr<RowPictures> create(const std::shared_ptr<engine::widgets::ScrollView>& list);
@@ -38,6 +44,17 @@ public:
 
     // Addresses asked for so far.
     std::size_t requested() const { return requested_; }
+
+    // A list whose rows come and go: no frame look, only the calls below.
+    static std::shared_ptr<RowPictures> forWindow();
+    // Row `row` was made with `slot` for its picture: the placeholder shows
+    // at once, the picture once its address has arrived (asked for now when
+    // no row asked before). A row shown again replaces what it showed.
+    void showRow(std::size_t row, const std::shared_ptr<engine::Group>& slot, RemoteSourceImage::Params picture);
+    // Row `row` was dropped: its picture goes, and no answer reaches it.
+    void hideRow(std::size_t row);
+    // Rows shown now (through showRow) and their pictures, for checks.
+    std::size_t rowsShown() const { return shown_.size(); }
 
 private:
     struct Key {
@@ -65,9 +82,25 @@ private:
     std::size_t requested_ = 0;
     bool destroyed_ = false;
 
+    // A row made by a window: its slot and what it shows there now.
+    struct Shown {
+        std::weak_ptr<engine::Group> slot;
+        RemoteSourceImage::Params picture;
+        std::shared_ptr<RemoteSourceImage> image;
+        std::shared_ptr<engine::DisplayObject> placeholder;
+    };
+    std::map<std::size_t, Shown> shown_;
+    // The shown row whose picture fetches an address now.
+    std::map<std::string, std::size_t> asking_;
+    // Addresses a row asked for once, so a later ask is not counted again.
+    std::set<std::string> everAsked_;
+
     void show(std::size_t row);
     RemoteSourceImage* place(std::size_t row);
     void settled(const std::string& address, bool arrived);
+    void ask(std::size_t row);
+    void placeShown(std::size_t row, bool withPicture);
+    void settledShown(const std::string& address, bool arrived);
 };
 
 }  // namespace kit

@@ -7,6 +7,7 @@
 #include "engine/display/Image.h"
 #include "engine/json/JsonRead.h"
 #include "engine/transition/Easing.h"
+#include "engine/widgets/RowWindow.h"
 #include "engine/widgets/ScrollView.h"
 #include "src/manager/leagueManager.h"
 #include "src/manager/localizationManager.h"
@@ -18,6 +19,7 @@
 #include "src/view/league/views/help.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/Interface.h"
+#include "utils/kit/RowPictures.h"
 #include "utils/kit/TextKit.h"
 #include "utils/kit/TouchGroupButton.h"
 
@@ -111,6 +113,7 @@ void LeagueOverlayV2::build(const nlohmann::json& league) {
     list_->setName("league.v2.list");
     blocks_.clear();
     playerPosition_.reset();
+    dropRanking();
     double y = 0;
     const nlohmann::json& divisions = engine::json::getArray(league, "divisions", kLeagueOverlayContext);
     if (divisions.is_array()) {
@@ -120,11 +123,47 @@ void LeagueOverlayV2::build(const nlohmann::json& league) {
             block.view->setPosition(kListWidth / 2, y + block.height / 2);
             if (current && block.playerOffset) playerPosition_ = y + *block.playerOffset;
             list_->insert(block.view);
+            if (block.ranking && !ranking_) followRanking(y, block.ranking, block.rankingLayer, block.rankingTop);
             blocks_.push_back(block.view);
             y += block.height + kBlockGap;
         }
     }
     scrollToPlayer();
+}
+
+void LeagueOverlayV2::followRanking(double blockTop, const std::shared_ptr<leaguev2::DivisionRanking>& ranking,
+                                    const std::shared_ptr<engine::Group>& layer, double layerTop) {
+    ranking_ = ranking;
+    rankingLayer_ = layer;
+    pieces_.assign(ranking->pieces().size(), nullptr);
+    avatars_ = kit::RowPictures::forWindow();
+    std::vector<engine::widgets::RowSpan> spans;
+    spans.reserve(ranking->pieces().size());
+    const double top = blockTop + layerTop;
+    for (const auto& piece : ranking->pieces()) spans.push_back({top + piece.top, top + piece.top + piece.height});
+    // A screen beyond each edge, so a flick shows rows already there.
+    window_ = engine::widgets::RowWindow::create(
+        list_, {.around = list_->height(),
+                .show = [this](std::size_t i) {
+                    pieces_[i] = ranking_->make(i, avatars_.get());
+                    rankingLayer_->insert(pieces_[i]);
+                },
+                .hide = [this](std::size_t i) {
+                    avatars_->hideRow(i);
+                    if (pieces_[i]) pieces_[i]->removeSelf();
+                    pieces_[i].reset();
+                }});
+    window_->setRows(std::move(spans));
+}
+
+void LeagueOverlayV2::dropRanking() {
+    if (window_) window_->clear();
+    window_.reset();
+    if (avatars_) avatars_->destroy();
+    avatars_.reset();
+    pieces_.clear();
+    rankingLayer_.reset();
+    ranking_.reset();
 }
 
 void LeagueOverlayV2::scrollToPlayer() {
@@ -168,6 +207,7 @@ void LeagueOverlayV2::destroy() {
     ++showing_;
     if (help_) help_->destroy();
     help_.reset();
+    dropRanking();
     BaseOverlay::destroy();
     statusBar_.reset();
     list_.reset();
