@@ -2,6 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
+#include "engine/display/Image.h"
 #include "engine/widgets/ScrollView.h"
 #include "src/manager/assetManager.h"
 
@@ -133,7 +134,7 @@ void RowPictures::hideRow(std::size_t row) {
     // Destroyed, the picture takes no answer, and a fetch still waiting for
     // its turn is dropped by the file cache.
     if (left.image) left.image->destroy();
-    if (left.placeholder) left.placeholder->removeSelf();
+    if (left.drawn) left.drawn->removeSelf();
     const std::string& address = left.picture.url;
     const auto asker = asking_.find(address);
     if (asker == asking_.end() || asker->second != row) return;
@@ -143,8 +144,8 @@ void RowPictures::hideRow(std::size_t row) {
     // cache joins a fetch still running rather than start a second).
     for (auto& [other, shown] : shown_) {
         if (shown.picture.url != address || shown.image) continue;
-        if (shown.placeholder) shown.placeholder->removeSelf();
-        shown.placeholder.reset();
+        if (shown.drawn) shown.drawn->removeSelf();
+        shown.drawn.reset();
         ask(other);
         return;
     }
@@ -164,7 +165,10 @@ void RowPictures::ask(std::size_t row) {
     auto loaded = params.onLoaded;
     params.onLoaded = [weak, address, loaded](RemoteSourceImage& image) {
         if (loaded) loaded(image);
-        if (auto self = weak.lock()) self->settledShown(address, true);
+        auto self = weak.lock();
+        if (!self) return;
+        if (!image.fileName().empty()) self->arrived_[address] = {image.fileName(), image.directory()};
+        self->settledShown(address, true);
     };
     auto image = RemoteSourceImage::create(std::move(params));
     slot->insert(image->getDisplayGroup());
@@ -179,6 +183,7 @@ void RowPictures::placeShown(std::size_t row, bool withPicture) {
     auto slot = shown.slot.lock();
     if (!slot || slot->isRemoved()) return;
     if (withPicture) {
+        if (placeArrived(shown, *slot)) return;
         // Validated in this run: the cache answers without asking again.
         shown.image = RemoteSourceImage::create(shown.picture);
         slot->insert(shown.image->getDisplayGroup());
@@ -187,9 +192,32 @@ void RowPictures::placeShown(std::size_t row, bool withPicture) {
     if (shown.picture.placeholder.empty()) return;
     // The placeholder alone, at the picture's size, while the address is
     // fetched for another row or after it failed.
-    shown.placeholder = assetManager->getImageRectAdd(slot.get(), shown.picture.placeholder);
-    if (shown.placeholder && shown.picture.width) shown.placeholder->setWidth(*shown.picture.width);
-    if (shown.placeholder && shown.picture.height) shown.placeholder->setHeight(*shown.picture.height);
+    shown.drawn = assetManager->getImageRectAdd(slot.get(), shown.picture.placeholder);
+    if (shown.drawn && shown.picture.width) shown.drawn->setWidth(*shown.picture.width);
+    if (shown.drawn && shown.picture.height) shown.drawn->setHeight(*shown.picture.height);
+}
+
+bool RowPictures::placeArrived(Shown& shown, engine::Group& slot) {
+    const auto file = arrived_.find(shown.picture.url);
+    if (file == arrived_.end()) return false;
+    const auto& [name, directory] = file->second;
+    const auto& p = shown.picture;
+    std::shared_ptr<engine::Image> image;
+    if (p.width && p.height) {
+        image = engine::Image::create(nullptr, name, directory, *p.width, *p.height);
+    } else {
+        image = engine::Image::create(nullptr, name, directory);
+        if (image && p.width) image->setWidth(*p.width);
+        if (image && p.height) image->setHeight(*p.height);
+    }
+    // A cache file gone since: the picture is fetched again instead.
+    if (!image) {
+        arrived_.erase(file);
+        return false;
+    }
+    slot.insert(image);
+    shown.drawn = image;
+    return true;
 }
 
 void RowPictures::settledShown(const std::string& address, bool arrived) {
@@ -202,8 +230,8 @@ void RowPictures::settledShown(const std::string& address, bool arrived) {
     if (!arrived) return;
     for (auto& [row, shown] : shown_) {
         if (row == from || shown.picture.url != address || shown.image) continue;
-        if (shown.placeholder) shown.placeholder->removeSelf();
-        shown.placeholder.reset();
+        if (shown.drawn) shown.drawn->removeSelf();
+        shown.drawn.reset();
         placeShown(row, true);
     }
 }

@@ -87,13 +87,17 @@ private:
         std::weak_ptr<engine::Group> slot;
         RemoteSourceImage::Params picture;
         std::shared_ptr<RemoteSourceImage> image;
-        std::shared_ptr<engine::DisplayObject> placeholder;
+        // The placeholder, or the arrived picture taken from its cache file.
+        std::shared_ptr<engine::DisplayObject> drawn;
     };
     std::map<std::size_t, Shown> shown_;
     // The shown row whose picture fetches an address now.
     std::map<std::string, std::size_t> asking_;
     // Addresses a row asked for once, so a later ask is not counted again.
     std::set<std::string> everAsked_;
+    // The cache files of arrived addresses: a row shown again takes its
+    // picture from there without asking anyone.
+    std::map<std::string, std::pair<std::string, engine::BaseDir>> arrived_;
 
     void show(std::size_t row);
     RemoteSourceImage* place(std::size_t row);
@@ -101,6 +105,7 @@ private:
     void ask(std::size_t row);
     void placeShown(std::size_t row, bool withPicture);
     void settledShown(const std::string& address, bool arrived);
+    bool placeArrived(Shown& shown, engine::Group& slot);
 };
 
 }  // namespace kit
