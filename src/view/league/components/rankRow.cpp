@@ -21,6 +21,9 @@ constexpr double kFrameSize = 46;  // the 40-unit picture and its ring
 constexpr double kPictureSize = 40, kMaskedSize = 70;
 
 constexpr const char* kRankRowContext = "league ranking row";
+// A division's ranking makes only its shown rows: a place may run far past
+// what a list of made rows could hold.
+constexpr engine::json::Range kPlace{0, 100'000'000};
 
 // A place, a level, a reward and points are never below zero nor wider than
 // an amount: a broken row shows 0 there (logged once).
@@ -49,7 +52,7 @@ RankRow rankRow(const nlohmann::json& user, const Columns& columns, bool own) {
     row->setName(own ? "league.rankrow.own" : "league.rankrow");
     kit::_newImg(row, "leaguev2/rank_bg")->setName("league.rankrow.bg");
     if (own) kit::_newImg(row, "leaguev2/rank_bg");
-    rowText(*row, kit::Utils::formatNumber(held(user, "rank", engine::json::range::kCount)), 12, columns.rank, 0);
+    rowText(*row, kit::Utils::formatNumber(held(user, "rank", kPlace)), 12, columns.rank, 0);
 
     // The round mask at half scale spans 70 units: the picture is loaded at that
     // size, masked, and only then shrunk to its 40 units, so its corners are cut.
