@@ -112,18 +112,47 @@ void RowPictures::destroy() {
     asking_.clear();
 }
 
-std::shared_ptr<RowPictures> RowPictures::forWindow() { return std::make_shared<RowPictures>(Key{}); }
+std::shared_ptr<RowPictures> RowPictures::forWindow() {
+    auto pictures = std::make_shared<RowPictures>(Key{});
+    std::weak_ptr<RowPictures> weak = pictures;
+    engine::runtime().addFrameListener(std::weak_ptr<const void>(weak), [weak](const engine::FrameEvent&) {
+        if (auto self = weak.lock()) self->askSettled();
+    });
+    return pictures;
+}
 
 void RowPictures::showRow(std::size_t row, const std::shared_ptr<engine::Group>& slot,
                           RemoteSourceImage::Params picture) {
     if (destroyed_ || !slot) return;
     if (shown_.contains(row)) hideRow(row);
     const std::string address = picture.url;
-    shown_[row] = {slot, std::move(picture), nullptr, nullptr};
+    shown_[row] = {slot, std::move(picture), nullptr, nullptr, engine::runtime().getTimer(), false};
     const auto known = address.empty() ? fetches_.end() : fetches_.find(address);
-    if (address.empty()) placeShown(row, false);
-    else if (known == fetches_.end()) ask(row);
-    else placeShown(row, known->second == Fetch::Arrived);
+    if (!address.empty() && known != fetches_.end() && known->second == Fetch::Arrived) {
+        placeShown(row, true);
+        return;
+    }
+    placeShown(row, false);
+    // An address nobody asked for yet waits until the row has stood a while.
+    shown_.at(row).pending = !address.empty() && known == fetches_.end();
+}
+
+void RowPictures::askSettled() {
+    if (destroyed_) return;
+    const double now = engine::runtime().getTimer();
+    std::vector<std::size_t> due;
+    for (const auto& [row, shown] : shown_)
+        if (shown.pending && now - shown.since >= kSettleMs) due.push_back(row);
+    for (std::size_t row : due) {
+        const auto it = shown_.find(row);
+        if (it == shown_.end() || !it->second.pending) continue;
+        it->second.pending = false;
+        // Another row may have asked meanwhile: this one then waits for its answer.
+        if (fetches_.contains(it->second.picture.url)) continue;
+        if (it->second.drawn) it->second.drawn->removeSelf();
+        it->second.drawn.reset();
+        ask(row);
+    }
 }
 
 void RowPictures::hideRow(std::size_t row) {
@@ -143,7 +172,7 @@ void RowPictures::hideRow(std::size_t row) {
     // Another row in sight waits for the same picture: it asks now (the file
     // cache joins a fetch still running rather than start a second).
     for (auto& [other, shown] : shown_) {
-        if (shown.picture.url != address || shown.image) continue;
+        if (shown.picture.url != address || shown.image || shown.pending) continue;
         if (shown.drawn) shown.drawn->removeSelf();
         shown.drawn.reset();
         ask(other);
@@ -232,6 +261,7 @@ void RowPictures::settledShown(const std::string& address, bool arrived) {
         if (row == from || shown.picture.url != address || shown.image) continue;
         if (shown.drawn) shown.drawn->removeSelf();
         shown.drawn.reset();
+        shown.pending = false;
         placeShown(row, true);
     }
 }

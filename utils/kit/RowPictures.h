@@ -47,9 +47,12 @@ public:
 
     // A list whose rows come and go: no frame look, only the calls below.
     static std::shared_ptr<RowPictures> forWindow();
+    static constexpr double kSettleMs = 150;
     // Row `row` was made with `slot` for its picture: the placeholder shows
-    // at once, the picture once its address has arrived (asked for now when
-    // no row asked before). A row shown again replaces what it showed.
+    // at once, an arrived picture at once from its cache file, and an
+    // address no row asked for yet is asked for once the row has stayed
+    // shown kSettleMs, so that rows a glide or a jump passes over fetch
+    // nothing. A row shown again replaces what it showed.
     void showRow(std::size_t row, const std::shared_ptr<engine::Group>& slot, RemoteSourceImage::Params picture);
     // Row `row` was dropped: its picture goes, and no answer reaches it.
     void hideRow(std::size_t row);
@@ -89,6 +92,8 @@ private:
         std::shared_ptr<RemoteSourceImage> image;
         // The placeholder, or the arrived picture taken from its cache file.
         std::shared_ptr<engine::DisplayObject> drawn;
+        double since = 0;      // app time it was shown
+        bool pending = false;  // its address is to be asked for once it settles
     };
     std::map<std::size_t, Shown> shown_;
     // The shown row whose picture fetches an address now.
@@ -103,6 +108,7 @@ private:
     RemoteSourceImage* place(std::size_t row);
     void settled(const std::string& address, bool arrived);
     void ask(std::size_t row);
+    void askSettled();
     void placeShown(std::size_t row, bool withPicture);
     void settledShown(const std::string& address, bool arrived);
     bool placeArrived(Shown& shown, engine::Group& slot);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -109,6 +110,48 @@ TEST_F(RowWindowTest, MakesTheRowsInReachOfTheFrameWhereverTheContentGoes) {
 
         window->clear();
         EXPECT_TRUE(madeRows().empty());
+        view->removeSelf();
+        shows = 0;
+    }
+}
+
+// Lists of no row, one, a screenful and 100,000: the made rows are those in
+// reach wherever the content stands, the last one at the end, the first one
+// back at the start, and never more than a window of them.
+TEST_F(RowWindowTest, ListsOfAnyLengthMakeOnlyTheirRowsInReach) {
+    struct Case {
+        std::size_t rows, madeAtStart;
+    } cases[] = {{0, 0}, {1, 1}, {10, 10}, {100000, 14}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows);
+        open(c.rows, false);
+        EXPECT_EQ(madeRows().size(), c.madeAtStart);
+        const double end = std::min(0.0, 300 - kStep * static_cast<double>(c.rows));
+        view->scrollToPosition({.y = end, .timeMs = 0});
+        runtime().advance(20);
+        const auto atEnd = madeRows();
+        EXPECT_LE(atEnd.size(), 18u);
+        if (c.rows > 0) {
+            ASSERT_FALSE(atEnd.empty());
+            EXPECT_EQ(*atEnd.rbegin(), c.rows - 1) << "the last row is made at the end";
+        }
+        // Dragged a screen back from the end: rows follow the finger.
+        if (c.rows > 20) {
+            input::drag({{150, 50}, {150, 200}, {150, 350}});
+            runtime().advance(20);
+            const auto dragged = madeRows();
+            ASSERT_FALSE(dragged.empty());
+            EXPECT_LT(*dragged.begin(), *atEnd.begin());
+            EXPECT_LE(dragged.size(), 18u);
+        }
+        view->scrollToPosition({.y = 0, .timeMs = 0});
+        runtime().advance(2000);
+        EXPECT_EQ(madeRows().size(), c.madeAtStart) << "back at the start";
+        if (c.rows > 0) {
+            EXPECT_EQ(*madeRows().begin(), 0u);
+        }
+        EXPECT_LT(shows, 120) << "rows are made as they come into reach, not all of them";
+        window->clear();
         view->removeSelf();
         shows = 0;
     }
