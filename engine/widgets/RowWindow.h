@@ -74,6 +74,9 @@ public:
                        const std::function<const DisplayObject*(std::size_t)>& objectOf) const;
 
     std::size_t rowCount() const { return spans_.size(); }
+    // The scroll view it follows (null once gone) and its axis.
+    std::shared_ptr<ScrollView> view() const { return view_.lock(); }
+    bool horizontal() const { return options_.horizontal; }
     // The made rows: first() up to end(), end() excluded; both 0 when none.
     std::size_t first() const { return first_; }
     std::size_t end() const { return end_; }

@@ -12,7 +12,6 @@ namespace kit {
 EvenRowList::EvenRowList(const std::shared_ptr<engine::widgets::ScrollView>& view, std::size_t count,
                          double firstCentre, double step, Make make)
     : view_(view), firstCentre_(firstCentre), step_(step), make_(std::move(make)), rows_(count) {
-    pictures_ = RowPictures::forWindow();
     if (!view || count == 0 || !make_) return;
     // The first and the last row measure the content with what else it
     // holds, as if every row between them were there too.
@@ -26,6 +25,7 @@ EvenRowList::EvenRowList(const std::shared_ptr<engine::widgets::ScrollView>& vie
     window_ = engine::widgets::RowWindow::create(view, {.around = 2 * std::max(0.0, view->height()),
                                                         .show = [this](std::size_t i) { show(i); },
                                                         .hide = [this](std::size_t i) { hide(i); }});
+    pictures_ = RowPictures::forWindow(window_);
     window_->setRows(engine::widgets::evenRows(count, firstCentre - step / 2, step, step));
 }
 
@@ -43,7 +43,7 @@ void EvenRowList::clear() {
 void EvenRowList::show(std::size_t i, bool measuring) {
     auto view = view_.lock();
     if (!view) return;
-    auto row = make_(i, measuring ? nullptr : pictures_.get());
+    auto row = make_(i, measuring || !pictures_ ? nullptr : pictures_.get());
     if (!row) return;
     row->setY(firstCentre_ + step_ * static_cast<double>(i));
     rows_[i] = row;
@@ -55,7 +55,7 @@ void EvenRowList::show(std::size_t i, bool measuring) {
 }
 
 void EvenRowList::hide(std::size_t i) {
-    pictures_->hideRow(i);
+    if (pictures_) pictures_->hideRow(i);
     if (rows_[i]) rows_[i]->removeSelf();
     rows_[i].reset();
 }

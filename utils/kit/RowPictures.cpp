@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
 #include "engine/display/Image.h"
+#include "engine/widgets/RowWindow.h"
 #include "engine/widgets/ScrollView.h"
 #include "src/manager/assetManager.h"
 
@@ -112,8 +113,10 @@ void RowPictures::destroy() {
     asking_.clear();
 }
 
-std::shared_ptr<RowPictures> RowPictures::forWindow() {
+std::shared_ptr<RowPictures> RowPictures::forWindow(const std::shared_ptr<engine::widgets::RowWindow>& window) {
     auto pictures = std::make_shared<RowPictures>(Key{});
+    pictures->window_ = window;
+    pictures->stillSince_ = engine::runtime().getTimer();
     std::weak_ptr<RowPictures> weak = pictures;
     engine::runtime().addFrameListener(std::weak_ptr<const void>(weak), [weak](const engine::FrameEvent&) {
         if (auto self = weak.lock()) self->askSettled();
@@ -126,7 +129,7 @@ void RowPictures::showRow(std::size_t row, const std::shared_ptr<engine::Group>&
     if (destroyed_ || !slot) return;
     if (shown_.contains(row)) hideRow(row);
     const std::string address = picture.url;
-    shown_[row] = {slot, std::move(picture), nullptr, nullptr, engine::runtime().getTimer(), false};
+    shown_[row] = {slot, std::move(picture), nullptr, nullptr, -1, false};
     const auto known = address.empty() ? fetches_.end() : fetches_.find(address);
     if (!address.empty() && known != fetches_.end() && known->second == Fetch::Arrived) {
         placeShown(row, true);
@@ -138,11 +141,29 @@ void RowPictures::showRow(std::size_t row, const std::shared_ptr<engine::Group>&
 }
 
 void RowPictures::askSettled() {
-    if (destroyed_) return;
+    auto window = window_.lock();
+    auto view = window ? window->view() : nullptr;
+    if (destroyed_ || !view || view->isRemoved()) return;
     const double now = engine::runtime().getTimer();
+    const bool across = window->horizontal();
+    const double position = across ? view->contentPosition().x : view->contentPosition().y;
+    if (position != lastPosition_) {
+        lastPosition_ = position;
+        stillSince_ = now;
+    }
+    const double from = -position, to = from + (across ? view->width() : view->height());
+    const bool still = now - stillSince_ >= kSettleMs;
     std::vector<std::size_t> due;
-    for (const auto& [row, shown] : shown_)
-        if (shown.pending && now - shown.since >= kSettleMs) due.push_back(row);
+    for (auto& [row, shown] : shown_) {
+        if (!shown.pending || row >= window->rowCount()) continue;
+        const auto& span = window->span(row);
+        if (span.to <= from || span.from >= to) {
+            shown.inFrameSince = -1;
+            continue;
+        }
+        if (shown.inFrameSince < 0) shown.inFrameSince = now;
+        if (still || now - shown.inFrameSince >= kReadingMs) due.push_back(row);
+    }
     for (std::size_t row : due) {
         const auto it = shown_.find(row);
         if (it == shown_.end() || !it->second.pending) continue;

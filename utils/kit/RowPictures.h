@@ -11,8 +11,9 @@
 #include "utils/kit/RemoteSourceImage.h"
 
 namespace engine::widgets {
+class RowWindow;
 class ScrollView;
-}
+}  // namespace engine::widgets
 
 namespace kit {
 
@@ -45,14 +46,17 @@ public:
     // Addresses asked for so far.
     std::size_t requested() const { return requested_; }
 
-    // A list whose rows come and go: no frame look, only the calls below.
-    static std::shared_ptr<RowPictures> forWindow();
-    static constexpr double kSettleMs = 150;
+    // The pictures of the rows `window` makes, given through the calls
+    // below (the window's rows by index, where they lie by its spans).
+    static std::shared_ptr<RowPictures> forWindow(const std::shared_ptr<engine::widgets::RowWindow>& window);
+    // A row in the frame asks once the list has stood still this long, or
+    // once the row has been in the frame the longer time while the list
+    // creeps on: rows a flick, a glide or a jump passes over fetch nothing.
+    static constexpr double kSettleMs = 150, kReadingMs = 1000;
     // Row `row` was made with `slot` for its picture: the placeholder shows
     // at once, an arrived picture at once from its cache file, and an
-    // address no row asked for yet is asked for once the row has stayed
-    // shown kSettleMs, so that rows a glide or a jump passes over fetch
-    // nothing. A row shown again replaces what it showed.
+    // address no row asked for yet is asked for once the row has settled in
+    // the frame (above). A row shown again replaces what it showed.
     void showRow(std::size_t row, const std::shared_ptr<engine::Group>& slot, RemoteSourceImage::Params picture);
     // Row `row` was dropped: its picture goes, and no answer reaches it.
     void hideRow(std::size_t row);
@@ -92,10 +96,12 @@ private:
         std::shared_ptr<RemoteSourceImage> image;
         // The placeholder, or the arrived picture taken from its cache file.
         std::shared_ptr<engine::DisplayObject> drawn;
-        double since = 0;      // app time it was shown
-        bool pending = false;  // its address is to be asked for once it settles
+        double inFrameSince = -1;  // app time it came into the frame; -1 while outside
+        bool pending = false;      // its address is to be asked for once it settles
     };
     std::map<std::size_t, Shown> shown_;
+    std::weak_ptr<engine::widgets::RowWindow> window_;
+    double lastPosition_ = 0, stillSince_ = 0;
     // The shown row whose picture fetches an address now.
     std::map<std::string, std::size_t> asking_;
     // Addresses a row asked for once, so a later ask is not counted again.

@@ -136,7 +136,6 @@ void LeagueOverlayV2::followRanking(double blockTop, const std::shared_ptr<leagu
     ranking_ = ranking;
     rankingLayer_ = layer;
     pieces_.assign(ranking->pieces().size(), nullptr);
-    avatars_ = kit::RowPictures::forWindow();
     std::vector<engine::widgets::RowSpan> spans;
     spans.reserve(ranking->pieces().size());
     const double top = blockTop + layerTop;
@@ -153,6 +152,7 @@ void LeagueOverlayV2::followRanking(double blockTop, const std::shared_ptr<leagu
                     if (pieces_[i]) pieces_[i]->removeSelf();
                     pieces_[i].reset();
                 }});
+    avatars_ = kit::RowPictures::forWindow(window_);
     window_->setRows(std::move(spans));
 }
 

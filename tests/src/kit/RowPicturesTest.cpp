@@ -55,7 +55,6 @@ protected:
                                             .horizontalLocked = true, .bounce = false});
         view->setScrollHeight(kStep * kRows);
         slots.assign(kRows, nullptr);
-        pictures = kit::RowPictures::forWindow();
         window = widgets::RowWindow::create(view, {.show = [this](std::size_t i) {
                                                        slots[i] = Group::create();
                                                        slots[i]->setY(kStep * static_cast<double>(i));
@@ -69,6 +68,7 @@ protected:
                                                        slots[i]->removeSelf();
                                                        slots[i].reset();
                                                    }});
+        pictures = kit::RowPictures::forWindow(window);
         window->setRows(widgets::evenRows(kRows, 0, kStep, kStep));
     }
     void TearDown() override {

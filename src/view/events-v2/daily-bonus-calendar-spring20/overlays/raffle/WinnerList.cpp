@@ -164,7 +164,6 @@ WinnerListBox::WinnerListBox(std::weak_ptr<CalendarHost> parent, const std::stri
     // made only near the frame, so thousands of winners cost a screenful.
     rowHeight_ = std::max(WinnerRow(winners_[0]).view()->height(), kAvatarSize * 0.4);
     rowStep_ = rowHeight_ + kPadding;
-    avatars_ = kit::RowPictures::forWindow();
     window_ = engine::widgets::RowWindow::create(list_, {.around = 2 * kListHeight,
                                                          .show = [this](std::size_t i) { makeRow(i); },
                                                          .hide = [this](std::size_t i) {
@@ -173,6 +172,7 @@ WinnerListBox::WinnerListBox(std::weak_ptr<CalendarHost> parent, const std::stri
                                                          }});
     const double length = rowStep_ * static_cast<double>(winners_.size()) - kPadding;
     list_->setScrollHeight(length);
+    avatars_ = kit::RowPictures::forWindow(window_);
     window_->setRows(engine::widgets::evenRows(winners_.size(), 0, rowStep_, rowHeight_));
 }
 

@@ -233,8 +233,6 @@ WinnerListBox::WinnerListBox(std::weak_ptr<CalendarHost> parent, const std::stri
         // made only near the frame, so thousands of winners cost a screenful.
         rowHeight_ = std::max(WinnerRow(look_.theme, drawn_, winners_[0]).view()->height(), kAvatarSize * 0.4);
         rowStep_ = rowHeight_ + kPadding;
-        // Of thousands of winners a player sees a few: only their avatars are fetched.
-        avatars_ = kit::RowPictures::forWindow();
         window_ = engine::widgets::RowWindow::create(list_, {.around = 2 * options.height,
                                                              .show = [this](std::size_t i) { makeRow(i); },
                                                              .hide = [this](std::size_t i) {
@@ -242,6 +240,8 @@ WinnerListBox::WinnerListBox(std::weak_ptr<CalendarHost> parent, const std::stri
                                                                  rows_[i].reset();
                                                              }});
         list_->setScrollHeight(rowStep_ * static_cast<double>(winners_.size()) - kPadding);
+        // Of thousands of winners a player sees a few: only their avatars are fetched.
+        avatars_ = kit::RowPictures::forWindow(window_);
         window_->setRows(engine::widgets::evenRows(winners_.size(), 0, rowStep_, rowHeight_));
     }
     // Step 5.2: the boards take the drawn entries, character by character.
