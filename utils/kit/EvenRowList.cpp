@@ -11,7 +11,7 @@ namespace kit {
 
 EvenRowList::EvenRowList(const std::shared_ptr<engine::widgets::ScrollView>& view, std::size_t count,
                          double firstCentre, double step, Make make)
-    : view_(view), firstCentre_(firstCentre), step_(step), make_(std::move(make)), rows_(count) {
+    : view_(view), firstCentre_(firstCentre), step_(step), make_(std::move(make)), count_(count) {
     if (!view || count == 0 || !make_) return;
     // The first and the last row measure the content with what else it
     // holds, as if every row between them were there too.
@@ -26,7 +26,7 @@ EvenRowList::EvenRowList(const std::shared_ptr<engine::widgets::ScrollView>& vie
                                                         .show = [this](std::size_t i) { show(i); },
                                                         .hide = [this](std::size_t i) { hide(i); }});
     pictures_ = RowPictures::forWindow(window_);
-    window_->setRows(engine::widgets::evenRows(count, firstCentre - step / 2, step, step));
+    window_->setEvenRows(count, firstCentre - step / 2, step, step);
 }
 
 EvenRowList::~EvenRowList() { clear(); }
@@ -35,29 +35,35 @@ void EvenRowList::clear() {
     if (window_) window_->clear();
     window_.reset();
     if (pictures_) pictures_->destroy();
-    for (auto& row : rows_)
-        if (row) row->removeSelf();
+    for (auto& [i, row] : rows_) row->removeSelf();
     rows_.clear();
 }
 
 void EvenRowList::show(std::size_t i, bool measuring) {
     auto view = view_.lock();
     if (!view) return;
-    auto row = make_(i, measuring || !pictures_ ? nullptr : pictures_.get());
-    if (!row) return;
-    row->setY(firstCentre_ + step_ * static_cast<double>(i));
-    rows_[i] = row;
+    auto made = make_(i, measuring || !pictures_ ? nullptr : pictures_.get());
+    if (!made) return;
+    made->setY(firstCentre_ + step_ * static_cast<double>(i));
+    rows_[i] = made;
     if (window_) {
-        window_->insertInOrder(i, row, [this](std::size_t k) -> const engine::DisplayObject* { return rows_[k].get(); });
+        window_->insertInOrder(i, made, [this](std::size_t k) -> const engine::DisplayObject* { return row(k).get(); });
     } else {
-        view->content()->insert(row);
+        view->content()->insert(made);
     }
 }
 
 void EvenRowList::hide(std::size_t i) {
     if (pictures_) pictures_->hideRow(i);
-    if (rows_[i]) rows_[i]->removeSelf();
-    rows_[i].reset();
+    const auto it = rows_.find(i);
+    if (it == rows_.end()) return;
+    it->second->removeSelf();
+    rows_.erase(it);
+}
+
+std::shared_ptr<engine::Group> EvenRowList::row(std::size_t i) const {
+    const auto it = rows_.find(i);
+    return it == rows_.end() ? nullptr : it->second;
 }
 
 }  // namespace kit

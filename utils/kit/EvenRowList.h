@@ -2,8 +2,8 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <memory>
-#include <vector>
 
 #include "engine/display/Forward.h"
 
@@ -35,8 +35,10 @@ public:
     EvenRowList& operator=(const EvenRowList&) = delete;
 
     void clear();
-    // One place per row; null where it is not made.
-    const std::vector<std::shared_ptr<engine::Group>>& rows() const { return rows_; }
+    // Row i's object while it is made, else null; the rows made now.
+    std::shared_ptr<engine::Group> row(std::size_t i) const;
+    std::size_t madeCount() const { return rows_.size(); }
+    std::size_t count() const { return count_; }
     const std::shared_ptr<engine::widgets::RowWindow>& window() const { return window_; }
     const std::shared_ptr<RowPictures>& pictures() const { return pictures_; }
 
@@ -44,7 +46,9 @@ private:
     std::weak_ptr<engine::widgets::ScrollView> view_;
     double firstCentre_, step_;
     Make make_;
-    std::vector<std::shared_ptr<engine::Group>> rows_;
+    std::size_t count_;
+    // Only the made rows: a list of any length costs what they cost.
+    std::map<std::size_t, std::shared_ptr<engine::Group>> rows_;
     std::shared_ptr<engine::widgets::RowWindow> window_;
     std::shared_ptr<RowPictures> pictures_;
 

@@ -156,7 +156,7 @@ void RowPictures::askSettled() {
     std::vector<std::size_t> due;
     for (auto& [row, shown] : shown_) {
         if (!shown.pending || row >= window->rowCount()) continue;
-        const auto& span = window->span(row);
+        const auto span = window->span(row);
         if (span.to <= from || span.from >= to) {
             shown.inFrameSince = -1;
             continue;

@@ -173,7 +173,7 @@ WinnerListBox::WinnerListBox(std::weak_ptr<CalendarHost> parent, const std::stri
     const double length = rowStep_ * static_cast<double>(winners_.size()) - kPadding;
     list_->setScrollHeight(length);
     avatars_ = kit::RowPictures::forWindow(window_);
-    window_->setRows(engine::widgets::evenRows(winners_.size(), 0, rowStep_, rowHeight_));
+    window_->setEvenRows(winners_.size(), 0, rowStep_, rowHeight_);
 }
 
 void WinnerListBox::makeRow(std::size_t i) {

@@ -242,7 +242,7 @@ WinnerListBox::WinnerListBox(std::weak_ptr<CalendarHost> parent, const std::stri
         list_->setScrollHeight(rowStep_ * static_cast<double>(winners_.size()) - kPadding);
         // Of thousands of winners a player sees a few: only their avatars are fetched.
         avatars_ = kit::RowPictures::forWindow(window_);
-        window_->setRows(engine::widgets::evenRows(winners_.size(), 0, rowStep_, rowHeight_));
+        window_->setEvenRows(winners_.size(), 0, rowStep_, rowHeight_);
     }
     // Step 5.2: the boards take the drawn entries, character by character.
     for (std::size_t i = 0; i < std::min(kBoards, drawn.is_array() ? drawn.size() : 0); ++i) {
