@@ -15,11 +15,11 @@
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/league/components/divisionBlocks.h"
+#include "src/view/league/components/rankingWindow.h"
 #include "src/view/league/components/statusBar.h"
 #include "src/view/league/views/help.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/Interface.h"
-#include "utils/kit/RowPictures.h"
 #include "utils/kit/TextKit.h"
 #include "utils/kit/TouchGroupButton.h"
 
@@ -113,7 +113,7 @@ void LeagueOverlayV2::build(const nlohmann::json& league) {
     list_->setName("league.v2.list");
     blocks_.clear();
     playerPosition_.reset();
-    dropRanking();
+    dropRankings();
     double y = 0;
     const nlohmann::json& divisions = engine::json::getArray(league, "divisions", kLeagueOverlayContext);
     if (divisions.is_array()) {
@@ -123,7 +123,9 @@ void LeagueOverlayV2::build(const nlohmann::json& league) {
             block.view->setPosition(kListWidth / 2, y + block.height / 2);
             if (current && block.playerOffset) playerPosition_ = y + *block.playerOffset;
             list_->insert(block.view);
-            if (block.ranking && !ranking_) followRanking(y, block.ranking, block.rankingLayer, block.rankingTop);
+            if (block.ranking)
+                rankings_.push_back(std::make_unique<leaguev2::RankingWindow>(
+                    list_, block.ranking, block.rankingLayer, y + block.rankingTop));
             blocks_.push_back(block.view);
             y += block.height + kBlockGap;
         }
@@ -131,39 +133,18 @@ void LeagueOverlayV2::build(const nlohmann::json& league) {
     scrollToPlayer();
 }
 
-void LeagueOverlayV2::followRanking(double blockTop, const std::shared_ptr<leaguev2::DivisionRanking>& ranking,
-                                    const std::shared_ptr<engine::Group>& layer, double layerTop) {
-    ranking_ = ranking;
-    rankingLayer_ = layer;
-    pieces_.assign(ranking->pieces().size(), nullptr);
-    std::vector<engine::widgets::RowSpan> spans;
-    spans.reserve(ranking->pieces().size());
-    const double top = blockTop + layerTop;
-    for (const auto& piece : ranking->pieces()) spans.push_back({top + piece.top, top + piece.top + piece.height});
-    // A screen beyond each edge, so a flick shows rows already there.
-    window_ = engine::widgets::RowWindow::create(
-        list_, {.around = list_->height(),
-                .show = [this](std::size_t i) {
-                    pieces_[i] = ranking_->make(i, avatars_.get());
-                    rankingLayer_->insert(pieces_[i]);
-                },
-                .hide = [this](std::size_t i) {
-                    avatars_->hideRow(i);
-                    if (pieces_[i]) pieces_[i]->removeSelf();
-                    pieces_[i].reset();
-                }});
-    avatars_ = kit::RowPictures::forWindow(window_);
-    window_->setRows(std::move(spans));
+void LeagueOverlayV2::dropRankings() { rankings_.clear(); }
+
+const leaguev2::DivisionRanking* LeagueOverlayV2::ranking() const {
+    return rankings_.empty() ? nullptr : &rankings_.front()->ranking();
 }
 
-void LeagueOverlayV2::dropRanking() {
-    if (window_) window_->clear();
-    window_.reset();
-    if (avatars_) avatars_->destroy();
-    avatars_.reset();
-    pieces_.clear();
-    rankingLayer_.reset();
-    ranking_.reset();
+std::shared_ptr<engine::widgets::RowWindow> LeagueOverlayV2::rankingWindow() const {
+    return rankings_.empty() ? nullptr : rankings_.front()->window();
+}
+
+std::shared_ptr<kit::RowPictures> LeagueOverlayV2::avatars() const {
+    return rankings_.empty() ? nullptr : rankings_.front()->avatars();
 }
 
 void LeagueOverlayV2::scrollToPlayer() {
@@ -207,7 +188,7 @@ void LeagueOverlayV2::destroy() {
     ++showing_;
     if (help_) help_->destroy();
     help_.reset();
-    dropRanking();
+    dropRankings();
     BaseOverlay::destroy();
     statusBar_.reset();
     list_.reset();

@@ -19,6 +19,7 @@ class RowPictures;
 }
 namespace leaguev2 {
 class DivisionRanking;
+class RankingWindow;
 class StatusBar;
 }  // namespace leaguev2
 class LeagueHelpView;
@@ -53,17 +54,15 @@ public:
     // The player's row from the list content's top; none without a current division.
     std::optional<double> playerPosition() const { return playerPosition_; }
     const leaguev2::StatusBar* statusBar() const { return statusBar_.get(); }
-    // The player's division's ranking and the window that makes its pieces
-    // (null without a current division).
-    const leaguev2::DivisionRanking* ranking() const { return ranking_.get(); }
-    const std::shared_ptr<engine::widgets::RowWindow>& rankingWindow() const { return window_; }
-    const std::shared_ptr<kit::RowPictures>& avatars() const { return avatars_; }
+    // The player's division's ranking, the window that makes its pieces and
+    // their avatars (null without a current division; the first of several).
+    const leaguev2::DivisionRanking* ranking() const;
+    std::shared_ptr<engine::widgets::RowWindow> rankingWindow() const;
+    std::shared_ptr<kit::RowPictures> avatars() const;
 
 private:
     void build(const nlohmann::json& league);
-    void followRanking(double blockTop, const std::shared_ptr<leaguev2::DivisionRanking>& ranking,
-                       const std::shared_ptr<engine::Group>& layer, double layerTop);
-    void dropRanking();
+    void dropRankings();
 
     std::uint64_t showing_ = 0;
     bool spinning_ = false;
@@ -72,11 +71,8 @@ private:
     std::shared_ptr<engine::widgets::ScrollView> list_;
     std::vector<std::shared_ptr<engine::Group>> blocks_;
     std::optional<double> playerPosition_;
-    std::shared_ptr<leaguev2::DivisionRanking> ranking_;
-    std::shared_ptr<engine::Group> rankingLayer_;
-    std::vector<std::shared_ptr<engine::Group>> pieces_;  // made ones, by piece
-    std::shared_ptr<engine::widgets::RowWindow> window_;
-    std::shared_ptr<kit::RowPictures> avatars_;
+    // Each division marked current makes its ranking near the frame.
+    std::vector<std::unique_ptr<leaguev2::RankingWindow>> rankings_;
     std::unique_ptr<leaguev2::StatusBar> statusBar_;
     std::unique_ptr<LeagueHelpView> help_;
 };

@@ -232,6 +232,18 @@ TEST_F(LeagueOverlayTest, ADivisionOfTenThousandMakesTheRowsInViewAndAsksOnlyFor
     EXPECT_EQ(window->end() - window->first(), 0u) << "the ranking lies below the frame";
 }
 
+// A second division marked current shows its ranking too as the list
+// reaches it.
+TEST_F(LeagueOverlayTest, EveryDivisionMarkedCurrentShowsItsRanking) {
+    json reply = path(5, json::object(), 10);
+    reply["data"]["divisions"][7]["userStatus"] = "current";
+    reply["data"]["divisions"][7]["rankingUsers"] = users(10, 0);
+    auto overlay = open(reply);
+    ASSERT_TRUE(overlay);
+    EXPECT_TRUE(seen(*overlay, overlay->blocks()[4], "league.rankrow"));
+    EXPECT_TRUE(seen(*overlay, overlay->blocks()[7], "league.rankrow"));
+}
+
 TEST_F(LeagueOverlayTest, WithoutACurrentDivisionTheListStaysAtItsTopAndTheSeasonBarShowsTheShareLeft) {
     json reply = path(5, json::object(), 10, 0, static_cast<double>(dataManager->getServerTime()) + 1000);
     reply["data"]["divisions"][4]["userStatus"] = "";
