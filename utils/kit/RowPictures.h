@@ -25,8 +25,10 @@ namespace kit {
 //
 // Rows that a RowWindow makes and drops take their pictures through
 // showRow and hideRow instead: the picture exists only while its row does,
-// an address is asked for once for the list however often its rows come
-// and go, and an answer that comes after its row left lands nowhere.
+// an arrived or failed address is not asked for again however often its
+// rows come and go, and an answer that comes after its row left lands
+// nowhere (the next row showing that address asks the file cache again,
+// which joins a fetch still running).
 class RowPictures : public std::enable_shared_from_this<RowPictures> {
 public:
     static std::shared_ptr<RowPictures> create(const std::shared_ptr<engine::widgets::ScrollView>& list);
