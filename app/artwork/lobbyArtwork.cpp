@@ -204,6 +204,7 @@ const std::vector<ContentPicture> kContentPictures = {
     {"games-live/fruit-parade/thumbnail.png", 128, 128, "Fruit Parade"},
     {"games-live/lucky-sevens/thumbnail.png", 128, 128, "Lucky Sevens"},
     {"games-live/opal-palace/thumbnail.png", 128, 128, "Opal Palace"},
+    {"games-live/crown-jewels/thumbnail.png", 128, 128, "Crown Jewels"},
     // A game's background, as the new-record window shows it.
     {"games-live/book-of-glimmer/bg.png", 570, 360, "Book of Glimmer"},
     {"games-live/fruit-parade/bg.png", 570, 360, "Fruit Parade"},
@@ -213,6 +214,7 @@ const std::vector<ContentPicture> kContentPictures = {
     {"games-live/fruit-parade/slotnado_popup_de.png", 380, 220, "Fruit Parade freigeschaltet"},
     {"events/spin-masters/leaderboard/leaderboard_splash.png", 1140, 160, "Spin Masters"},
     {"games-live/glimmer-tower/bg_tower.png", 120, 230, "Tower"},
+    {"games-live/crown-jewels/bg_tower.png", 120, 230, "Crown Jewels"},
     {"games-live/crown-prize/jackpot_tower.png", 220, 410, "Crown Prize"},
     // The leaderboard answer's real prize, shown beside its rank in the older boards.
     // Shown at half size in a row 38 high.
@@ -410,6 +412,7 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
         });
     }
     ok &= drawAll(folder / "games-live" / "glimmer-tower", {{"fg_tower", 120, 230, towerFront}});
+    ok &= drawAll(folder / "games-live" / "crown-jewels", {{"fg_tower", 120, 230, towerFront}});
     // The collect strip's progress: a gold bar that its window uncovers.
     // The collect strip's plate: the event's coin at its left and the dark
     // groove its bar fills (the bar's window lies 35 to 125 across, 14 to 26 down).

@@ -41,6 +41,7 @@ set(_lobby_sources
   ${PROJECT_SOURCE_DIR}/src/view/freespins/overlay.cpp
   ${PROJECT_SOURCE_DIR}/src/view/slotnado/overlay.cpp
   ${PROJECT_SOURCE_DIR}/src/view/unlockGame/overlay.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/webview/JackpotBadge.cpp
   ${PROJECT_SOURCE_DIR}/src/view/webview/LoadingScreenGameIcon.cpp
   ${PROJECT_SOURCE_DIR}/src/view/webview/webView.cpp
   # games list items: game icons, lock badge, free-spin display, list entries

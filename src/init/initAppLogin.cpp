@@ -31,6 +31,7 @@
 #include "src/manager/dbcManager.h"
 #include "src/manager/match3Manager.h"
 #include "src/manager/scrapbookEventManager.h"
+#include "src/manager/spinManager.h"
 #include "src/manager/eventManager.h"
 #include "src/manager/ingameNotificationManager.h"
 #include "src/manager/deviceConfigManager.h"
@@ -76,6 +77,17 @@ constexpr const char* kMainBundleId = "de.vantrel.glimmora";
 // is gone from the credential store): the server would refuse it.
 bool sessionFileWithoutId() {
     return loadsave::loadTable(std::string(kSessionTable) + ".cfg").is_object();
+}
+
+// The registered e-mail the fallback login offers: the held player's, else,
+// after a logout that kept the stored login (a lost session), the stored
+// login's. A full logout deleted that record: nothing of the player is offered.
+std::string registeredEmail(const nlohmann::json& record) {
+    if (dataManager->isUserEmailSet()) return dataManager->getUserEmail();
+    std::string email = engine::json::getString(record, "email", "", "autologin", engine::json::kTextLimit);
+    const auto& placeholder = dataManager->getQuickPlayEmailDomain();
+    if (!placeholder.empty() && email.find(placeholder) != std::string::npos) return {};
+    return email;
 }
 
 }  // namespace
@@ -329,15 +341,16 @@ void InitAppLogin::reTryAnswer() {
 
 void InitAppLogin::onLoginError() {
     traceState("error", LOGIN_ERROR);
-    const bool registered = dataManager->isUserEmailSet();
     const nlohmann::json record = autologin::read();
+    const std::string email = registeredEmail(record);
+    const bool registered = !email.empty();
     const bool withRecord = registered && record.is_object();
     nlohmann::json params = {
         {"password_saved", withRecord},
         {"login_type", withRecord ? engine::json::getString(record, "lastLoginType", "unkown") : "unkown"}};
     firebaseManager->trackEvent("login_error_screen", params);
     // The fallback login gets the registered e-mail at most; never a password.
-    uiManager->showFallbackLogin({{"email", registered ? dataManager->getUserEmail() : ""}});
+    uiManager->showFallbackLogin({{"email", email}});
     uiManager->hideWaitBlocker();
     retryCount_ = 0;
 }
@@ -468,7 +481,9 @@ void InitAppLogin::logoutError() {
     retryCount_ = 0;
     logout(false);
     uiManager->showSplash();
-    uiManager->showFallbackLogin(nullptr);
+    // The logout forgot the player; the kept stored login still names the e-mail.
+    const std::string email = registeredEmail(autologin::read());
+    uiManager->showFallbackLogin(email.empty() ? nlohmann::json() : nlohmann::json{{"email", email}});
 }
 
 // --- L. Logout -------------------------------------------------------------------------------
@@ -534,6 +549,8 @@ void InitAppLogin::resetFeaturesForLogout() {
     if (bigWinnerManager.exists()) bigWinnerManager->removeUpdateListener(BigWinnerManager::kClimbDownTag);
     scrapbookEventManager->reset();
     if (match3Manager.exists()) match3Manager->reset();
+    // The top bar's spin count is this player's too.
+    if (spinManager.exists()) spinManager->forgetPlayer();
     // The list is empty by now, so the queue stays idle after the banner goes.
     ingameNotificationManager->hideCurrentNotification();
 }

@@ -36,9 +36,12 @@ void DataManager::clear(std::optional<bool> clearSession) {
         forgetFacebookToken();
     }
     deleteTable("pushnotification");
+    // Within a login a reply that lacks a value keeps the one held; the next
+    // login starts from the defaults instead of this player's values.
+    forgetPlayer();
+    forgetPlayerValues();
     offerManager->reset();
     clearNotifications();
-    setSessionField("dailyBonusData", nullptr);
     journeyManager->clear();
     leagueManager->clear();
     magicBonusManager->clear();

@@ -360,6 +360,9 @@ void LoyaltyManager::reset() {
     // The next player's level-up cards must not show this player's points
     // when the login reply carries none.
     state_->pointsPerLevelUp = 0;
+    // Nor the VIP rank, points and monthly offer of the player who left.
+    state_->status = json();
+    state_->monthlyOffer = json();
     engine::log::debug("loyaltyManager.reset");
 }
 

@@ -83,6 +83,13 @@ void SpinManager::reset() {
     kit::logPCallv2_("spin bar destroy", [&bar] { bar->destroy(); });
 }
 
+void SpinManager::forgetPlayer() {
+    timeEndpoint_ = 0;
+    amount_.reset();
+    max_ = 0;
+    timeUpdateNeeded_ = false;
+}
+
 void SpinManager::updateWithOldValues() {
     const double left = std::max(0.0, timeEndpoint_ - serverNow());
     update(left, amount_.value_or(0), max_);

@@ -43,6 +43,9 @@ public:
     void reset();
     // Draws the stored values with the time left on the server clock.
     void updateWithOldValues();
+    // Logout: the count, target and end time are the player's, and the
+    // heartbeat only adds to them; the next player's bar starts empty.
+    void forgetPlayer();
 
     std::optional<double> amount() const { return amount_; }
     double max() const { return max_; }

@@ -8,4 +8,5 @@ glimmora_add_test(NAME login_test
     login/FacebookShareTest.cpp
     login/LoginReplyTest.cpp
     login/SessionTest.cpp
+    login/NextPlayerTest.cpp
   LIBS system_shell net_test_server)

@@ -30,6 +30,35 @@ void RowPictures::add(const std::shared_ptr<engine::Group>& slot, double top, do
     rows_.push_back({slot, top, bottom, std::move(picture)});
 }
 
+void RowPictures::set(std::size_t key, const std::shared_ptr<engine::Group>& slot, double top, double bottom,
+                      RemoteSourceImage::Params picture) {
+    if (destroyed_ || !slot) return;
+    drop(key);
+    // A dropped row's place is taken again, so the rows looked at each frame
+    // are the ones made, however far the list has scrolled.
+    std::size_t index = rows_.size();
+    if (!free_.empty()) {
+        index = free_.back();
+        free_.pop_back();
+    } else {
+        rows_.emplace_back();
+    }
+    rows_[index] = Row{slot, top, bottom, std::move(picture)};
+    rows_[index].keyed = true;
+    keyed_[key] = index;
+}
+
+void RowPictures::drop(std::size_t key) {
+    const auto known = keyed_.find(key);
+    if (known == keyed_.end()) return;
+    Row& row = rows_[known->second];
+    if (row.shown) row.shown->destroy();
+    row = Row{};
+    row.started = true;
+    free_.push_back(known->second);
+    keyed_.erase(known);
+}
+
 void RowPictures::update() {
     auto list = list_.lock();
     if (destroyed_ || !list || list->isRemoved()) return;
@@ -51,6 +80,10 @@ void RowPictures::show(std::size_t index) {
         return;
     }
     const auto known = fetches_.find(address);
+    if (known == fetches_.end() && row.keyed) {
+        fetch(index);
+        return;
+    }
     if (known == fetches_.end()) {
         fetches_[address] = Fetch::Running;
         ++requested_;
@@ -78,14 +111,35 @@ void RowPictures::show(std::size_t index) {
     if (known->second == Fetch::Running) waiting_[address].push_back(index);
 }
 
+// A made-and-dropped row may leave before its picture comes: the download
+// is the list's own, outside every row, and the rows in sight when it ends
+// take the picture from the cache.
+void RowPictures::fetch(std::size_t index) {
+    const std::string address = rows_[index].picture.url;
+    fetches_[address] = Fetch::Running;
+    ++requested_;
+    waiting_[address].push_back(index);
+    std::weak_ptr<RowPictures> weak = weak_from_this();
+    RemoteSourceImage::Params params = rows_[index].picture;
+    params.onLoaded = [weak, address](RemoteSourceImage&) {
+        if (auto self = weak.lock()) self->settled(address, true);
+    };
+    auto download = RemoteSourceImage::create(std::move(params));
+    downloads_[address] = download;
+    // Also runs at once when the picture has failed already.
+    download->setErrorCallback([weak, address](const std::string&) {
+        if (auto self = weak.lock()) self->settled(address, false);
+    });
+}
+
 RemoteSourceImage* RowPictures::place(std::size_t index) {
     Row& row = rows_[index];
     auto slot = row.slot.lock();
-    if (!slot || slot->isRemoved()) return nullptr;
-    auto picture = RemoteSourceImage::create(row.picture);
-    slot->insert(picture->getDisplayGroup());
-    pictures_.push_back(std::move(picture));
-    return pictures_.back().get();
+    // A row waiting twice for one address (made again meanwhile) shows it once.
+    if (!slot || slot->isRemoved() || row.shown) return nullptr;
+    row.shown = RemoteSourceImage::create(row.picture);
+    slot->insert(row.shown->getDisplayGroup());
+    return row.shown.get();
 }
 
 void RowPictures::settled(const std::string& address, bool arrived) {
@@ -94,19 +148,29 @@ void RowPictures::settled(const std::string& address, bool arrived) {
     state = arrived ? Fetch::Arrived : Fetch::Failed;
     auto rows = std::move(waiting_[address]);
     waiting_.erase(address);
+    if (auto download = downloads_.find(address); download != downloads_.end()) {
+        // Its picture is drawn in the rows; the download's own copy goes.
+        auto done = std::move(download->second);
+        downloads_.erase(download);
+        done->destroy();
+    }
     // The arrived file is validated for this run: the waiting rows' pictures
     // come from the cache without asking again.
     if (arrived && !destroyed_)
-        for (std::size_t index : rows) place(index);
+        for (std::size_t index : rows)
+            if (rows_[index].picture.url == address) place(index);
 }
 
 void RowPictures::destroy() {
     if (destroyed_) return;
     destroyed_ = true;
-    for (auto& picture : pictures_)
-        if (picture) picture->destroy();
-    pictures_.clear();
+    for (auto& row : rows_) {
+        if (row.shown) row.shown->destroy();
+        row.shown.reset();
+    }
     waiting_.clear();
+    for (auto& [address, download] : downloads_) download->destroy();
+    downloads_.clear();
     for (auto& [row, shown] : shown_)
         if (shown.image) shown.image->destroy();
     shown_.clear();

@@ -29,6 +29,8 @@ namespace kit {
 // rows come and go, and an answer that comes after its row left lands
 // nowhere (the next row showing that address asks the file cache again,
 // which joins a fetch still running).
+// A list takes one of these ways (add, set and drop, or forWindow with
+// showRow and hideRow); they share what arrived or failed.
 class RowPictures : public std::enable_shared_from_this<RowPictures> {
 public:
     static std::shared_ptr<RowPictures> create(const std::shared_ptr<engine::widgets::ScrollView>& list);
@@ -40,6 +42,13 @@ public:
     // masked as the picture should be), lying from `top` to `bottom` in the
     // list's content. An empty address shows the placeholder at once.
     void add(const std::shared_ptr<engine::Group>& slot, double top, double bottom, RemoteSourceImage::Params picture);
+    // The same for row `key` of a list that makes and drops its rows as they
+    // scroll: a row made again takes its last making's place (an arrived
+    // address shows from the cache, asking nothing), and drop() lets the
+    // picture of a row that has left go, so that a late answer shows nowhere.
+    void set(std::size_t key, const std::shared_ptr<engine::Group>& slot, double top, double bottom,
+             RemoteSourceImage::Params picture);
+    void drop(std::size_t key);
     // Starts the pictures of the rows in sight now; runs each frame as well.
     void update();
     // Drops every picture; nothing starts after it.
@@ -79,12 +88,16 @@ private:
         double top = 0, bottom = 0;
         RemoteSourceImage::Params picture;
         bool started = false;
+        bool keyed = false;
+        std::shared_ptr<RemoteSourceImage> shown;
     };
     enum class Fetch { Running, Arrived, Failed };
 
     std::weak_ptr<engine::widgets::ScrollView> list_;
     std::vector<Row> rows_;
-    std::vector<std::shared_ptr<RemoteSourceImage>> pictures_;
+    std::map<std::size_t, std::size_t> keyed_;  // a set() row's key to its place in rows_
+    std::vector<std::size_t> free_;             // places of dropped keyed rows
+    std::map<std::string, std::shared_ptr<RemoteSourceImage>> downloads_;
     std::map<std::string, Fetch> fetches_;
     // Rows in sight waiting for an address another row asked for.
     std::map<std::string, std::vector<std::size_t>> waiting_;
@@ -114,6 +127,7 @@ private:
 
     void show(std::size_t row);
     RemoteSourceImage* place(std::size_t row);
+    void fetch(std::size_t row);
     void settled(const std::string& address, bool arrived);
     void ask(std::size_t row);
     void askSettled();

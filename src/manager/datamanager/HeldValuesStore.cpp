@@ -221,4 +221,10 @@ void HeldValuesStore::saveMotificationDataVO(const notificationDataVO& record) {
 HeldValuesStore::NotificationList& HeldValuesStore::getIngameNotifications() { return held_->notifications; }
 
 void HeldValuesStore::resetHeldFields() { held_->fields = nlohmann::json::object(); }
+
+void HeldValuesStore::forgetPlayerValues() {
+    nlohmann::json kept = nlohmann::json::object();
+    if (auto it = held_->fields.find("socketConfigs"); it != held_->fields.end()) kept["socketConfigs"] = *it;
+    held_->fields = std::move(kept);
+}
 void HeldValuesStore::clearNotifications() { held_->notifications.clear(); }

@@ -79,6 +79,9 @@ public:
 
 protected:
     void resetHeldFields();   // the fields; the kept values stay
+    // Logout: the player's held values (spin points, stats, counts, deals,
+    // multipliers ...) go; the socket addresses stay for the next login.
+    void forgetPlayerValues();
     void clearNotifications();
 
 private:

@@ -294,5 +294,16 @@ void PlayerStore::resetPlayerFields() {
     s.avatar.clear();
 }
 
+void PlayerStore::forgetPlayer() {
+    auto& s = *player_;
+    s.user = nullptr;
+    s.fields = nlohmann::json::object();
+    s.wallet.reset();
+    s.realWallet = 0;
+    s.lastBetAmount = 0.0;
+    s.hasLevelUpNotification = false;
+    s.avatar.clear();
+}
+
 const std::string& PlayerStore::getAvatar() const { return player_->avatar; }
 void PlayerStore::setAvatar(std::string url) { player_->avatar = std::move(url); }

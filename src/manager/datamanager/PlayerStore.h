@@ -86,6 +86,12 @@ public:
 protected:
     // resetData: unsets every field; the real balance and the clock stay.
     void resetPlayerFields();
+    // Logout: what belongs to the player who leaves (record, copied fields,
+    // balances, uploaded avatar, last bet, level-up mark) goes back to its
+    // start value, so that a value the next login lacks or refuses reads as
+    // the default, never as the earlier player's. The session and device
+    // ids stay: the next login replaces the one, the other is the device's.
+    void forgetPlayer();
     void forgetFacebookToken();
 
 private:

@@ -7,6 +7,7 @@
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 #include "engine/json/JsonRead.h"
+#include "engine/widgets/RowWindow.h"
 #include "engine/widgets/ScrollView.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/fontManager.h"
@@ -134,11 +135,25 @@ void BoosterShopOverlay::showItems(const json& items) {
     }
     std::stable_sort(items_.begin(), items_.end(),
                      [](const json& a, const json& b) { return priorityOf(a) < priorityOf(b); });
+    // Only the rows near the list's frame are made, so a long list costs
+    // what its shown rows cost.
     const double width = list_->width();
-    for (std::size_t k = 0; k < items_.size(); ++k) addRow(items_[k], kRowSpacing / 2 + kRowSpacing * k, width);
+    rows_.assign(items_.size(), nullptr);
+    buyButtons_.assign(items_.size(), {});
+    list_->setScrollHeight(kRowSpacing * static_cast<double>(items_.size()));
+    window_ = engine::widgets::RowWindow::create(
+        list_, {.around = list_->height(),
+                .show = [this, width](std::size_t k) { addRow(k, kRowSpacing / 2 + kRowSpacing * static_cast<double>(k), width); },
+                .hide = [this](std::size_t k) {
+                    if (rows_[k]) rows_[k]->removeSelf();
+                    rows_[k].reset();
+                    buyButtons_[k] = {};
+                }});
+    window_->setRows(engine::widgets::evenRows(items_.size(), 0, kRowSpacing, kRowSpacing));
 }
 
-void BoosterShopOverlay::addRow(const json& item, double y, double width) {
+void BoosterShopOverlay::addRow(std::size_t k, double y, double width) {
+    const json& item = items_[k];
     auto row = kit::_newGrp();
     row->setX(width / 2);
     row->setY(y);
@@ -184,8 +199,11 @@ void BoosterShopOverlay::addRow(const json& item, double y, double width) {
     auto button = kit::Interface::createTouchButton(row.get(), face, [item] { buy(item); });
     button.view->setX(width / 2 - 45);
     button.view->setName("boostershop.buy." + engine::json::field(item, "id").dump());
-    buyButtons_.push_back(button);
+    buyButtons_[k] = button;
     list_->insert(row);
+    rows_[k] = row;
+    // The list ends where its last row's own box ends.
+    if (k + 1 == items_.size()) list_->setScrollHeight(row->contentToLocal({0, row->contentBounds().yMax}).y + y);
 }
 
 void BoosterShopOverlay::buy(const json& item) {
@@ -206,7 +224,10 @@ void BoosterShopOverlay::buy(const json& item) {
 }
 
 void BoosterShopOverlay::destroy() {
+    if (window_) window_->clear();
+    window_.reset();
     list_.reset();
+    rows_.clear();
     buyButtons_.clear();
     close_ = {};
     BaseOverlay::destroy();

@@ -11,6 +11,7 @@
 #include "utils/kit/Interface.h"
 
 namespace engine::widgets {
+class RowWindow;
 class ScrollView;
 }
 
@@ -26,9 +27,11 @@ public:
     void present() override;
     void destroy() override;
 
-    // The listed items in their order, and their buy buttons (tests read these).
+    // The listed items in their order, and their buy buttons (tests read
+    // these); a row not made near the list's frame has a button without view.
     const std::vector<nlohmann::json>& items() const { return items_; }
     const std::vector<kit::Interface::Button>& buyButtons() const { return buyButtons_; }
+    const std::shared_ptr<engine::widgets::ScrollView>& list() const { return list_; }
     const kit::Interface::Button& closeButton() const { return close_; }
 
     static void buy(const nlohmann::json& item);
@@ -38,10 +41,12 @@ private:
     std::shared_ptr<engine::widgets::ScrollView> list_;
     std::vector<nlohmann::json> items_;
     std::vector<kit::Interface::Button> buyButtons_;
+    std::vector<std::shared_ptr<engine::Group>> rows_;
+    std::shared_ptr<engine::widgets::RowWindow> window_;
     kit::Interface::Button close_;
     std::uint64_t showing_ = 0;  // an index reply for an earlier showing is dropped
 
     void addGlint(engine::Group* panel, double y, double fromX, double toX);
     void showItems(const nlohmann::json& items);
-    void addRow(const nlohmann::json& item, double y, double width);
+    void addRow(std::size_t item, double y, double width);
 };

@@ -18,8 +18,12 @@ namespace {
 
 constexpr int kNoLevel = 999;
 
-double numberOr(const json& entry, const char* key, double fallback) {
-    return jsonvalues::toNumber(jr::field(entry, key)).value_or(fallback);
+// Amounts and bets are drawn and sent on as the restart's bet: a value out
+// of range is refused (logged once) and the tier takes the default.
+double numberOr(const json& entry, const char* key, double fallback, jr::Range range) {
+    const auto number = jsonvalues::toNumber(jr::field(entry, key));
+    if (!number) return fallback;
+    return jr::numberInRange(*number, range, std::string("jackpot tier:") + key).value_or(fallback);
 }
 
 }  // namespace
@@ -48,9 +52,9 @@ json JackpotManager::parseJackpots(const json& jackpots) {
     json tiers = json::array();
     if (!jackpots.is_array()) return tiers;
     for (const json& entry : jackpots) {
-        tiers.push_back({{"minBetAmount", numberOr(entry, "minBetAmount", 0)},
-                         {"minUserLevel", numberOr(entry, "minUserLevel", kNoLevel)},
-                         {"amount", numberOr(entry, "amount", 0)}});
+        tiers.push_back({{"minBetAmount", numberOr(entry, "minBetAmount", 0, jr::range::kAmount)},
+                         {"minUserLevel", numberOr(entry, "minUserLevel", kNoLevel, jr::range::kLevel)},
+                         {"amount", numberOr(entry, "amount", 0, jr::range::kAmount)}});
     }
     return tiers;
 }

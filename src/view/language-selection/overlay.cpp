@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/display/Group.h"
 #include "engine/display/Text.h"
+#include "engine/widgets/RowWindow.h"
 #include "engine/widgets/ScrollView.h"
 #include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
@@ -45,46 +46,27 @@ void LanguageSelectionOverlay::init(const OverlayParams& params) {
     kit::Utils::createTextOption(content().get(), title);
 
     const double listW = panelW - 26, listH = panelH - 103;
-    auto list = engine::widgets::ScrollView::create(content().get(), {.x = 0, .y = -8, .width = listW, .height = listH,
-                                                             .horizontalLocked = true});
-    list->setName("language-selection.list");
-    for (std::size_t k = 0; k < codes_.size(); ++k) {
-        const std::string code = codes_[k];
-        auto row = kit::_newGrp();
-        auto glow = kit::_newImg(row, "sidemenu/siidemenu_dividerglow");
-        glow->setWidth(listW + 40);
-        auto divider = kit::_newImg(row, "sidemenu/sidemenu_divider");
-        divider->setWidth(listW + 40);
-        divider->setY(kRowHeight / 2);
-        auto icon = kit::_newImg(row, "sidemenu/" + code);
-        icon->setX(-listW / 2 + 20);
-        kit::TextOption name;
-        name.text = S_("settings.label_" + code);
-        name.size = 13;
-        name.font = FNT->regular();
-        name.shadowColor = "000000";
-        name.align = "left";
-        name.anchorX = 0;
-        name.x = -listW / 2 + 40;
-        auto label = kit::Utils::createTextOption(row.get(), name);
-        label->field()->setFill(FNT->menuColor());
-        auto holder = kit::_newImg(row, "common-v2/bc_holder");
-        holder->setX(listW / 2 - 20);
-        auto radio = kit::_newImg(row, "common-v2/bc_active");
-        radio->setX(holder->x());
-        radio->setVisible(code == current);
+    list_ = engine::widgets::ScrollView::create(content().get(), {.x = 0, .y = -8, .width = listW, .height = listH,
+                                                                  .horizontalLocked = true});
+    list_->setName("language-selection.list");
+    for (const auto& code : codes_)
         if (code == current) marked_ = code;
-        std::weak_ptr<Overlay> weak = weak_from_this();
-        auto button = kit::TouchGroupButton::create(row, [weak, code] {
-            if (auto self = std::dynamic_pointer_cast<LanguageSelectionOverlay>(weak.lock())) self->mark(code);
-        });
-        button->view()->setName("language-selection.row." + code);
-        button->view()->setX(listW / 2);
-        button->view()->setY(static_cast<double>(k) * kRowHeight + kRowHeight / 2);
-        list->insert(button->view());
-        marks_.push_back(radio);
-        rows_.push_back(button->view());
-    }
+    if (window_) window_->clear();
+    marks_.assign(codes_.size(), nullptr);
+    rows_.assign(codes_.size(), nullptr);
+    rowReach_.reset();
+    list_->setScrollHeight(static_cast<double>(codes_.size()) * kRowHeight);
+    // Only the rows near the list's frame are made, so a list of any length
+    // costs what its shown rows cost.
+    window_ = engine::widgets::RowWindow::create(
+        list_, {.around = listH,
+                .show = [this, listW](std::size_t k) { makeRow(k, listW); },
+                .hide = [this](std::size_t k) {
+                    if (rows_[k]) rows_[k]->removeSelf();
+                    rows_[k].reset();
+                    marks_[k].reset();
+                }});
+    window_->setRows(engine::widgets::evenRows(codes_.size(), 0, kRowHeight, kRowHeight));
 
     std::weak_ptr<Overlay> weak = weak_from_this();
     auto confirm = kit::Interface::createPositiveButton(content().get(), S_("settings.label_change_language_button"),
@@ -101,14 +83,60 @@ void LanguageSelectionOverlay::init(const OverlayParams& params) {
     kit::Anim::bounce(confirm_, 0.5);
 }
 
+void LanguageSelectionOverlay::makeRow(std::size_t k, double listW) {
+    const std::string code = codes_[k];
+    auto row = kit::_newGrp();
+    auto glow = kit::_newImg(row, "sidemenu/siidemenu_dividerglow");
+    glow->setWidth(listW + 40);
+    auto divider = kit::_newImg(row, "sidemenu/sidemenu_divider");
+    divider->setWidth(listW + 40);
+    divider->setY(kRowHeight / 2);
+    auto icon = kit::_newImg(row, "sidemenu/" + code);
+    icon->setX(-listW / 2 + 20);
+    kit::TextOption name;
+    name.text = S_("settings.label_" + code);
+    name.size = 13;
+    name.font = FNT->regular();
+    name.shadowColor = "000000";
+    name.align = "left";
+    name.anchorX = 0;
+    name.x = -listW / 2 + 40;
+    auto label = kit::Utils::createTextOption(row.get(), name);
+    label->field()->setFill(FNT->menuColor());
+    auto holder = kit::_newImg(row, "common-v2/bc_holder");
+    holder->setX(listW / 2 - 20);
+    auto radio = kit::_newImg(row, "common-v2/bc_active");
+    radio->setX(holder->x());
+    radio->setVisible(marked_ && *marked_ == code);
+    std::weak_ptr<Overlay> weak = weak_from_this();
+    auto button = kit::TouchGroupButton::create(row, [weak, code] {
+        if (auto self = std::dynamic_pointer_cast<LanguageSelectionOverlay>(weak.lock())) self->mark(code);
+    });
+    button->view()->setName("language-selection.row." + code);
+    button->view()->setX(listW / 2);
+    const double y = static_cast<double>(k) * kRowHeight + kRowHeight / 2;
+    button->view()->setY(y);
+    list_->insert(button->view());
+    // The list ends where the last row's own box ends, as it would measured
+    // with every row made.
+    if (!rowReach_) {
+        const auto& view = *button->view();
+        rowReach_ = view.contentToLocal({0, view.contentBounds().yMax}).y;
+        list_->setScrollHeight(static_cast<double>(codes_.size() - 1) * kRowHeight + kRowHeight / 2 + *rowReach_);
+    }
+    marks_[k] = radio;
+    rows_[k] = button->view();
+}
+
 void LanguageSelectionOverlay::mark(const std::string& code) {
-    for (std::size_t k = 0; k < codes_.size(); ++k) marks_[k]->setVisible(codes_[k] == code);
+    for (std::size_t k = 0; k < codes_.size(); ++k)
+        if (marks_[k]) marks_[k]->setVisible(codes_[k] == code);
     marked_ = code;
 }
 
 std::shared_ptr<engine::DisplayObject> LanguageSelectionOverlay::markOf(const std::string& code) const {
     for (std::size_t k = 0; k < codes_.size(); ++k) {
-        if (codes_[k] == code) return marks_[k];
+        if (codes_[k] == code && marks_[k]) return marks_[k];
     }
     return nullptr;
 }
@@ -133,6 +161,9 @@ void LanguageSelectionOverlay::choose(const std::string& code) {
 }
 
 void LanguageSelectionOverlay::destroy() {
+    if (window_) window_->clear();
+    window_.reset();
+    list_.reset();
     marks_.clear();
     rows_.clear();
     confirm_.reset();

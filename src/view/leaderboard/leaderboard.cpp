@@ -14,6 +14,7 @@
 #include "engine/display/Shapes.h"
 #include "engine/input/TouchEvent.h"
 #include "engine/json/JsonRead.h"
+#include "engine/widgets/RowWindow.h"
 #include "engine/widgets/ScrollView.h"
 #include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
@@ -26,6 +27,7 @@
 #include "src/view/ui/components/RankingRow.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/NumberKit.h"
+#include "utils/kit/RowPictures.h"
 #include "utils/kit/TextKit.h"
 #include "utils/kit/TouchGroupButton.h"
 
@@ -258,9 +260,14 @@ void LegacyLeaderboardOverlay::tick() {
 }
 
 void LegacyLeaderboardOverlay::removeBoard() {
+    if (window_) window_->clear();
+    window_.reset();
+    if (avatars_) avatars_->destroy();
+    avatars_.reset();
     if (list_) list_->removeSelf();
     list_.reset();
     rows_.clear();
+    places_.clear();
 }
 
 void LegacyLeaderboardOverlay::showBoard(const json& ranking) {
@@ -290,36 +297,60 @@ void LegacyLeaderboardOverlay::showBoard(const json& ranking) {
         list_->insert(empty);
         return;
     }
+    // The rows are placed now and made only near the list's frame, their
+    // avatars asked for once in sight.
+    *shown_ = ranking;
     const std::string me = ranking::idText(dataManager->userField("userId"));
-    const std::string tag = board_;
-    auto addRow = [&](const json& row, bool own) {
-        const std::string userId = ranking::idText(engine::json::field(row, "userId"));
-        auto group = ranking::makeRow(row, own, {.width = width, .height = kRowHeight, .score = scoreText(tag, row),
-                                                 .onRingTap = [userId, tag] {
-                                                     uiManager->showOverlay(kProfile, json{{"userId", userId},
-                                                                                           {"opener", "ranking"},
-                                                                                           {"boardType", tag}});
-                                                 }});
-        group->setPosition(width / 2, y);
+    auto place = [&](std::size_t k, bool own) {
+        places_.push_back({k, own, y});
         y += kRowStep;
-        list_->insert(group);
-        rows_.push_back(group);
     };
     if (!me.empty()) {
-        for (const auto& row : ranking) {
-            if (ranking::idText(engine::json::field(row, "userId")) != me) continue;
-            addRow(row, true);
+        for (std::size_t k = 0; k < ranking.size(); ++k) {
+            if (ranking::idText(engine::json::field(ranking[k], "userId")) != me) continue;
+            place(k, true);
             y += kOwnRowGap;
             break;
         }
     }
     for (std::size_t k = 0; k < ranking.size() && k < kRowLimit; ++k) {
-        addRow(ranking[k], !me.empty() && ranking::idText(engine::json::field(ranking[k], "userId")) == me);
+        place(k, !me.empty() && ranking::idText(engine::json::field(ranking[k], "userId")) == me);
     }
     // Room to scroll the last row into view.
-    auto end = kit::_newGrp();
-    engine::Rect::create(end.get(), width / 2, y, width, kRowHeight)->setAlpha(0);
-    list_->insert(end);
+    list_->setScrollHeight(y + kRowHeight / 2);
+    rows_.assign(places_.size(), nullptr);
+    std::vector<engine::widgets::RowSpan> spans;
+    spans.reserve(places_.size());
+    for (const auto& at : places_) spans.push_back({at.y - kRowStep / 2, at.y + kRowStep / 2});
+    avatars_ = kit::RowPictures::create(list_);
+    window_ = engine::widgets::RowWindow::create(
+        list_, {.around = height,
+                .show = [this, width](std::size_t i) { makeRow(i, width); },
+                .hide = [this](std::size_t i) {
+                    avatars_->drop(i);
+                    if (rows_[i]) rows_[i]->removeSelf();
+                    rows_[i].reset();
+                }});
+    window_->setRows(std::move(spans));
+}
+
+void LegacyLeaderboardOverlay::makeRow(std::size_t i, double width) {
+    const Place& at = places_[i];
+    const json& row = (*shown_)[at.row];
+    const std::string userId = ranking::idText(engine::json::field(row, "userId"));
+    const std::string tag = board_;
+    std::shared_ptr<engine::Group> avatar;
+    auto group = ranking::makeRow(row, at.own, {.width = width, .height = kRowHeight, .score = scoreText(tag, row),
+                                                .onRingTap = [userId, tag] {
+                                                    uiManager->showOverlay(kProfile, json{{"userId", userId},
+                                                                                          {"opener", "ranking"},
+                                                                                          {"boardType", tag}});
+                                                },
+                                                .avatarSlot = &avatar});
+    group->setPosition(width / 2, at.y);
+    list_->insert(group);
+    rows_[i] = group;
+    if (avatar) avatars_->set(i, avatar, at.y - kRowHeight / 2, at.y + kRowHeight / 2, ranking::avatarPicture(row));
 }
 
 void LegacyLeaderboardOverlay::nextSlide(const std::string& direction) {

@@ -20,8 +20,10 @@ struct TouchEvent;
 }
 namespace engine::widgets {
 class ScrollView;
+class RowWindow;
 }
 namespace kit {
+class RowPictures;
 class TextObject;
 }
 class OverlayRegistry;
@@ -59,13 +61,16 @@ public:
     std::string countdownText() const;
     // The time left as the line shows it ("62:05"); empty before a countdown.
     const std::string& countdownClock() const { return clock_; }
+    // Per placed row (the own row first), its view while made near the frame, else null.
     const std::vector<std::shared_ptr<engine::Group>>& rows() const { return rows_; }
+    const std::shared_ptr<engine::widgets::ScrollView>& list() const { return list_; }
     bool cached(const std::string& board, const std::string& span) const;
 
 private:
     void onReply(const nlohmann::json& reply);
     void showBoard(const nlohmann::json& ranking);
     void removeBoard();
+    void makeRow(std::size_t place, double width);
     void markSpans();
     void tick();
     void showClock();
@@ -83,6 +88,15 @@ private:
     std::map<std::string, std::shared_ptr<engine::Group>> spanButtons_, menuButtons_;
     std::map<std::string, std::shared_ptr<engine::RoundedRect>> spanBoxes_;
     std::vector<std::shared_ptr<engine::Group>> rows_;
+    struct Place {
+        std::size_t row;  // in the shown ranking
+        bool own;
+        double y;
+    };
+    std::vector<Place> places_;
+    JsonBox shown_;  // the shown ranking, apart from the cache a countdown may empty
+    std::shared_ptr<engine::widgets::RowWindow> window_;
+    std::shared_ptr<kit::RowPictures> avatars_;
     std::uint64_t showing_ = 0;
     engine::Handle orientationListener_;
 };

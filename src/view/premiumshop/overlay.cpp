@@ -7,6 +7,7 @@
 
 #include "engine/display/Group.h"
 #include "engine/json/JsonRead.h"
+#include "engine/widgets/RowWindow.h"
 #include "engine/widgets/ScrollView.h"
 #include "src/data/vo/changedInfo.h"
 #include "src/manager/connectionManager.h"
@@ -73,16 +74,49 @@ void PremiumShopOverlay::init(const OverlayParams& params) {
         group, {.x = 0, .y = kListBelowCentre, .width = kListWidth, .height = kListHeight, .verticalLocked = true,
                 .leftPadding = kListLeftPadding, .rightPadding = 1, .topPadding = kListTopPadding, .bottomPadding = 5, .scrollBar = false});
     const json& items = shop.getItems();
-    if (items.is_array()) {
-        for (const auto& item : items) {
-            auto card = makeCard(item);
-            place(*card, cards_.size());
-            cards_.push_back(card);
-        }
+    *items_ = items.is_array() ? items : json::array();
+    cards_.assign(items_->size(), nullptr);
+    // The grid's columns are made only near the list's frame, so a long
+    // selection costs what its shown cards cost; the cards made at opening
+    // fly in, later ones stand at their place at once.
+    const double w = ShopItem::cellWidth();
+    const std::size_t columns = (items_->size() + 1) / 2;
+    if (columns > 0) {
+        scrollWidth_ = (static_cast<double>(columns) + 2) * w;
+        scroll_->setScrollWidth(scrollWidth_);
     }
-    arriving_ = cards_.size();
-    for (const auto& card : cards_) card->plopIn(arrivalX(), arrivalY(), [this] { onArrived(); });
+    window_ = engine::widgets::RowWindow::create(
+        scroll_, {.horizontal = true, .around = kListWidth,
+                  .show = [this](std::size_t column) { makeColumn(column); },
+                  .hide = [this](std::size_t column) { dropColumn(column); }});
+    opening_ = true;
+    window_->setRows(engine::widgets::evenRows(columns, w, w, w));
+    opening_ = false;
     connectionManager->addUpdateListener(kListener, [this](const changedInfo&) { updateData(); });
+}
+
+void PremiumShopOverlay::makeColumn(std::size_t column) {
+    for (std::size_t index = 2 * column; index < 2 * column + 2 && index < items_->size(); ++index) {
+        if ((*items_)[index].is_null()) continue;
+        auto card = makeCard((*items_)[index]);
+        place(*card, index);
+        cards_[index] = card;
+        if (!opening_) continue;
+        ++arriving_;
+        card->plopIn(arrivalX(), arrivalY(), [this] { onArrived(); });
+    }
+}
+
+void PremiumShopOverlay::dropColumn(std::size_t column) {
+    for (std::size_t index = 2 * column; index < 2 * column + 2 && index < cards_.size(); ++index) {
+        auto card = std::move(cards_[index]);
+        if (!card) continue;
+        // A card gone before it arrived counts as arrived, or the list would
+        // never glide back.
+        const bool wasArriving = card->isArriving();
+        card->destroy();
+        if (wasArriving) onArrived();
+    }
 }
 
 std::shared_ptr<ShopItem> PremiumShopOverlay::makeCard(const json& item) {
@@ -115,31 +149,38 @@ void PremiumShopOverlay::onArrived() {
     tweenGroup()->timer(25, [this] {
         if (scroll_) scroll_->scrollToPosition({.x = kListLeftPadding, .timeMs = 150});
     });
-    for (std::size_t i = 0; i < cards_.size(); ++i) cards_[i]->shine(100 * static_cast<std::int64_t>(i + 1));
+    for (std::size_t i = 0; i < cards_.size(); ++i)
+        if (cards_[i]) cards_[i]->shine(100 * static_cast<std::int64_t>(i + 1));
 }
 
 void PremiumShopOverlay::renew(const std::string& slug) {
-    const auto it = std::find_if(cards_.begin(), cards_.end(), [&](const auto& c) { return c->getSlug() == slug; });
-    if (it == cards_.end()) return;
-    const auto index = static_cast<std::size_t>(it - cards_.begin());
-    // A card booked before it had arrived still counts as arrived, or the
-    // list would never glide back.
-    const bool wasArriving = (*it)->isArriving();
-    (*it)->destroy();
-    if (wasArriving) onArrived();
-    const json& item = premiumShopManager->getItem(slug);
-    if (item.is_null()) {
-        cards_.erase(it);
-        return;
+    const auto slugOf = [](const json& item) {
+        const json& value = engine::json::field(item, "slug");
+        return value.is_string() ? value.get<std::string>() : value.dump();
+    };
+    json& items = *items_;
+    const auto it = std::find_if(items.begin(), items.end(), [&](const json& item) { return !item.is_null() && slugOf(item) == slug; });
+    if (it == items.end()) return;
+    const auto index = static_cast<std::size_t>(it - items.begin());
+    if (auto old = std::move(cards_[index])) {
+        // A card booked before it had arrived still counts as arrived, or the
+        // list would never glide back.
+        const bool wasArriving = old->isArriving();
+        old->destroy();
+        if (wasArriving) onArrived();
     }
-    auto card = makeCard(item);
-    card->getView()->toBack();
-    place(*card, index);
-    std::weak_ptr<ShopItem> weak = card;
-    card->plopIn(arrivalX(), arrivalY(), [weak] {
-        if (auto c = weak.lock()) c->shine(50);
-    });
-    cards_[index] = card;
+    // An item the selection no longer holds leaves its cell empty.
+    *it = premiumShopManager->getItem(slug);
+    if (!it->is_null() && window_ && window_->isMade(index / 2)) {
+        auto card = makeCard(*it);
+        card->getView()->toBack();
+        place(*card, index);
+        std::weak_ptr<ShopItem> weak = card;
+        card->plopIn(arrivalX(), arrivalY(), [weak] {
+            if (auto c = weak.lock()) c->shine(50);
+        });
+        cards_[index] = card;
+    }
     // The booking reply brought the new wallet: the screen's figure and the
     // other cards' reach follow it now rather than keep the spent trophies
     // until some later notification.
@@ -157,13 +198,18 @@ void PremiumShopOverlay::setRefreshText() {
 
 void PremiumShopOverlay::updateData() {
     if (wallet_) wallet_->setText(Utils::formatNumber(static_cast<double>(premiumShopManager->getWallet())));
-    for (const auto& card : cards_) card->updateData();
+    for (const auto& card : cards_)
+        if (card) card->updateData();
 }
 
 void PremiumShopOverlay::destroy() {
     if (connectionManager.exists()) connectionManager->removeUpdateListener(kListener);
-    for (const auto& card : cards_) card->destroy();
+    if (window_) window_->clear();
+    window_.reset();
+    for (const auto& card : cards_)
+        if (card) card->destroy();
     cards_.clear();
+    *items_ = json::array();
     scroll_.reset();
     wallet_.reset();
     refresh_.reset();

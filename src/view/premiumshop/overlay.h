@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "src/view/factory/base-overlay.h"
+#include "utils/JsonBox.h"
 
 class OverlayRegistry;
 class ShopItem;
 namespace engine::widgets {
+class RowWindow;
 class ScrollView;
 }
 namespace kit {
@@ -30,6 +32,8 @@ public:
     static double arrivalX();
     static double arrivalY();
 
+    // Per item in grid order, its card while its column is made near the
+    // list's frame, else null (also for an item a renewal left out).
     const std::vector<std::shared_ptr<ShopItem>>& cards() const { return cards_; }
     const std::shared_ptr<kit::TextObject>& walletText() const { return wallet_; }
     const std::shared_ptr<kit::TextObject>& refreshText() const { return refresh_; }
@@ -40,11 +44,16 @@ private:
     std::shared_ptr<ShopItem> makeCard(const nlohmann::json& item);
     void place(ShopItem& card, std::size_t index);
     void onArrived();
+    void makeColumn(std::size_t column);
+    void dropColumn(std::size_t column);
     void renew(const std::string& slug);
     void setRefreshText();
 
     std::shared_ptr<engine::widgets::ScrollView> scroll_;
     std::vector<std::shared_ptr<ShopItem>> cards_;
+    JsonBox items_;  // the items in grid order; null: a renewal left the cell empty
+    std::shared_ptr<engine::widgets::RowWindow> window_;
+    bool opening_ = false;
     std::shared_ptr<kit::TextObject> wallet_, refresh_;
     double scrollWidth_ = 0;
     std::size_t arriving_ = 0;  // cards still flying in

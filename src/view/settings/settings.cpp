@@ -1,11 +1,15 @@
 #include "src/view/settings/settings.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Stage.h"
+#include "engine/widgets/RowWindow.h"
+#include "engine/widgets/ScrollView.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/eventManager.h"
 #include "src/manager/firebaseManager.h"
@@ -30,6 +34,11 @@ using kit::S_;
 namespace {
 
 constexpr double kLanguageSpacing = 60;
+// A row too wide for the screen is shrunk down to this, and scrolls beyond it.
+constexpr double kLanguageMinScale = 0.6;
+// The strip's frame around the toggles' centre line: the selected ring above,
+// the outlined caption below.
+constexpr double kLanguageStripTop = -34, kLanguageStripHeight = 76;
 constexpr double kCaptionBelowImage = 30;
 
 std::string designHex(const char* id) { return themeManager->getDesignText(id).value_or("ffffff"); }
@@ -110,26 +119,7 @@ void Settings::build() {
     bar2->setY(20);
 
     rowCaption(group_.get(), S_("settings.label_language"), 8, "settings_option_title_text_color", 0, bar1->y());
-    auto row = kit::_newGrp(group_);
-    row->setName("settings.languages");
-    const auto& codes = *languages_;
-    for (std::size_t i = 0; i < codes.size(); ++i) {
-        const std::string code = codes[i];
-        const std::string caption = S_("settings.label_" + code);
-        auto toggle = makeToggle("settings/" + code, "settings/" + code + "_selected", caption, caption,
-                                 [this, code](bool) { changeLanguage(code); }, true);
-        toggle->view()->setName("settings.language." + code);
-        toggle->view()->setX((static_cast<double>(i) - (static_cast<double>(codes.size()) - 1) / 2) * kLanguageSpacing);
-        toggle->setState(code == currentCode_);
-        row->insert(toggle->view());
-        languageToggles_[code] = toggle;
-    }
-    // Below the bar with a little air: the selected flag's ring (22 from
-    // its centre) stays off the bar, its caption off the second bar.
-    row->setY(bar1->y() + 31);
-    const double rowWidth = codes.empty() ? 0 : static_cast<double>(codes.size()) * kLanguageSpacing;
-    const double room = layoutManager->getWidth() - 20;
-    if (rowWidth > room && rowWidth > 0) row->setScale(room / rowWidth, room / rowWidth);
+    buildLanguages(bar1->y());
 
     struct Column {
         const char* caption;
@@ -175,6 +165,60 @@ void Settings::build() {
     footnote->group()->setName("settings.footnote");
 }
 
+// The toggles stand in a strip that makes only those in view, so a list of
+// any length costs what its shown toggles cost. A row that fits stands
+// centred as a plain row; a wider one is shrunk to fit, down to a floor, and
+// past that scrolls sideways.
+void Settings::buildLanguages(double barY) {
+    auto row = kit::_newGrp(group_);
+    row->setName("settings.languages");
+    // Below the bar with a little air: the selected flag's ring (22 from
+    // its centre) stays off the bar, its caption off the second bar.
+    row->setY(barY + 31);
+    const std::size_t count = languages_->size();
+    const double rowWidth = static_cast<double>(count) * kLanguageSpacing;
+    const double room = layoutManager->getWidth() - 20;
+    const double scale = rowWidth > room && rowWidth > 0 ? std::max(room / rowWidth, kLanguageMinScale) : 1;
+    row->setScale(scale, scale);
+    const double stripWidth = room / scale;
+    const bool fits = rowWidth <= stripWidth;
+    const double start = fits ? (stripWidth - rowWidth) / 2 : 0;
+    languageStrip_ = engine::widgets::ScrollView::create(
+        row.get(), {.left = -stripWidth / 2, .top = kLanguageStripTop, .width = stripWidth,
+                    .height = kLanguageStripHeight, .scrollWidth = fits ? stripWidth : rowWidth,
+                    .scrollHeight = kLanguageStripHeight, .horizontalLocked = fits, .verticalLocked = true,
+                    .scrollBar = false});
+    languageStrip_->setName("settings.languages.strip");
+    languageRow_.assign(count, nullptr);
+    languageWindow_ = engine::widgets::RowWindow::create(
+        languageStrip_, {.horizontal = true, .around = stripWidth,
+                         .show = [this, start](std::size_t i) { makeLanguageToggle(i, start); },
+                         .hide = [this](std::size_t i) { dropLanguageToggle(i); }});
+    languageWindow_->setRows(engine::widgets::evenRows(count, start, kLanguageSpacing, kLanguageSpacing));
+}
+
+void Settings::makeLanguageToggle(std::size_t i, double start) {
+    const std::string code = (*languages_)[i];
+    const std::string caption = S_("settings.label_" + code);
+    auto toggle = makeToggle("settings/" + code, "settings/" + code + "_selected", caption, caption,
+                             [this, code](bool) { changeLanguage(code); }, true);
+    toggle->view()->setName("settings.language." + code);
+    toggle->view()->setPosition(start + (static_cast<double>(i) + 0.5) * kLanguageSpacing, -kLanguageStripTop);
+    toggle->setState(code == currentCode_);
+    languageStrip_->insert(toggle->view());
+    languageToggles_[code] = toggle;
+    languageRow_[i] = std::move(toggle);
+}
+
+void Settings::dropLanguageToggle(std::size_t i) {
+    auto toggle = std::move(languageRow_[i]);
+    if (!toggle) return;
+    toggle->view()->removeSelf();
+    // A code listed twice keeps the toggle still made.
+    const auto known = languageToggles_.find((*languages_)[i]);
+    if (known != languageToggles_.end() && known->second == toggle) languageToggles_.erase(known);
+}
+
 TouchToggleButton* Settings::languageToggle(const std::string& code) const {
     auto it = languageToggles_.find(code);
     return it == languageToggles_.end() ? nullptr : it->second.get();
@@ -202,6 +246,10 @@ void Settings::changeLanguage(const std::string& code) {
 void Settings::destroy() {
     if (!group_) return;
     firebaseManager->switchFireBaseState();
+    if (languageWindow_) languageWindow_->clear();
+    languageWindow_.reset();
+    languageStrip_.reset();
+    languageRow_.clear();
     languageToggles_.clear();
     sound_.reset();
     tracking_.reset();

@@ -12,6 +12,10 @@
 
 class Popup;
 class TouchToggleButton;
+namespace engine::widgets {
+class RowWindow;
+class ScrollView;
+}
 
 // The settings screen: the language row, sound, analytics tracking and the
 // support chat, with the app version in the corner. Opened without
@@ -38,13 +42,18 @@ public:
     const std::string& currentCode() const { return currentCode_; }
     const std::shared_ptr<engine::Group>& view() const { return group_; }
     const std::vector<std::string>& languages() const { return *languages_; }
+    // The language toggle of code while it is made (in view), else null.
     TouchToggleButton* languageToggle(const std::string& code) const;
+    const std::shared_ptr<engine::widgets::ScrollView>& languageStrip() const { return languageStrip_; }
     TouchToggleButton* soundToggle() const { return sound_.get(); }
     TouchToggleButton* trackingToggle() const { return tracking_.get(); }
     TouchToggleButton* supportToggle() const { return support_.get(); }
 
 private:
     void build();
+    void buildLanguages(double barY);
+    void makeLanguageToggle(std::size_t row, double start);
+    void dropLanguageToggle(std::size_t row);
     std::shared_ptr<TouchToggleButton> makeToggle(const std::string& offImage, const std::string& onImage,
                                                   const std::string& offCaption, const std::string& onCaption,
                                                   std::function<void(bool)> onTap, bool blockAutoToggle);
@@ -53,6 +62,9 @@ private:
     std::shared_ptr<engine::Group> group_;
     std::unique_ptr<Popup> popup_;
     std::map<std::string, std::shared_ptr<TouchToggleButton>> languageToggles_;
+    std::vector<std::shared_ptr<TouchToggleButton>> languageRow_;  // per listed code, while made
+    std::shared_ptr<engine::widgets::ScrollView> languageStrip_;
+    std::shared_ptr<engine::widgets::RowWindow> languageWindow_;
     std::shared_ptr<TouchToggleButton> sound_, tracking_, support_;
     std::string currentCode_, openingCode_;
 };

@@ -322,9 +322,7 @@ void ShopOverlay::buildBottomStrip() {
 void ShopOverlay::loadChipsAndExtraCards() {
     const double offset = deviceConfig->hasNotch() ? kNotchOffset : 0;
     productList->view()->setPosition(offset - _screenWidth() / 2, kRowY);
-    destroyCards();
-    cards_ = createShopCards();
-    productList->fillList(cards_);
+    productList->fillEntries(shopEntries());
     keepVideoAdIconOffFlags();
 }
 
@@ -348,17 +346,16 @@ void ShopOverlay::keepVideoAdIconOffFlags() {
     icon.setX(corner);
 }
 
-std::vector<std::shared_ptr<ShopCard>> ShopOverlay::createShopCards() {
-    std::vector<std::shared_ptr<ShopCard>> out;
+std::vector<ProductEntry> ShopOverlay::shopEntries() {
+    std::vector<ProductEntry> out;
     WalletComponentClass* wallet = wallet_.get();
     std::weak_ptr<Overlay> weak = weak_from_this();
-    auto freeCard = FreeCard::create([wallet, weak]() -> std::pair<double, double> {
-        if (weak.expired() || !wallet) return {0, 0};
-        return wallet->getCoinIconPosition();
-    });
     OpenAlternativeShop openAlternativeShop = [this, weak](const std::string& slug,
                                                            const std::optional<std::string>& cartId) {
         if (!weak.expired()) this->openAlternativeShop(slug, cartId);
+    };
+    const auto separator = [](const std::string& kind) {
+        return ProductEntry{"seperator", kind, [kind] { return std::make_shared<SectionSeparator>(kind); }};
     };
     bool chipsSeparator = false, jokerSeparator = false;
     const json list = shopManager->getShopConfigList();
@@ -368,26 +365,38 @@ std::vector<std::shared_ptr<ShopCard>> ShopOverlay::createShopCards() {
         if (!entry.is_object()) continue;
         if (engine::json::getBool(entry, "internal", false, kShopOverlayContext)) break;
         const std::string type = engine::json::getString(entry, "cardType", "", kShopOverlayContext);
-        std::shared_ptr<ShopCard> card;
         if (type == "chips") {
-            if (!chipsSeparator) out.push_back(std::make_shared<SectionSeparator>("chips"));
+            if (!chipsSeparator) out.push_back(separator("chips"));
             chipsSeparator = true;
             json product = entry;
             if (position <= std::size(kCardItemYPos)) product["itemOffsetY"] = kCardItemYPos[position - 1];
-            card = chipsCard::create(product, openAlternativeShop);
+            out.push_back({"chips", {}, [product, openAlternativeShop] {
+                               return std::shared_ptr<ShopCard>(chipsCard::create(product, openAlternativeShop));
+                           }});
         } else if (type == "offer") {
-            card = offerCard::create(entry, openAlternativeShop);
+            out.push_back({"offer", {}, [entry, openAlternativeShop] {
+                               return std::shared_ptr<ShopCard>(offerCard::create(entry, openAlternativeShop));
+                           }});
         } else if (type == "jackpotJoker") {
             if (!jokersVisible()) continue;
-            if (!jokerSeparator) out.push_back(std::make_shared<SectionSeparator>("jackpotJoker"));
+            if (!jokerSeparator) out.push_back(separator("jackpotJoker"));
             jokerSeparator = true;
-            card = jokerCard::create(entry, openAlternativeShop);
+            // A joker card stands in the row as a chips card.
+            out.push_back({"chips", {}, [entry, openAlternativeShop] {
+                               return std::shared_ptr<ShopCard>(jokerCard::create(entry, openAlternativeShop));
+                           }});
         } else {
-            card = ExtraCard::create(entry, openAlternativeShop);
+            out.push_back({"extra", {}, [entry, openAlternativeShop] {
+                               return std::shared_ptr<ShopCard>(ExtraCard::create(entry, openAlternativeShop));
+                           }});
         }
-        if (card) out.push_back(std::move(card));
     }
-    out.push_back(std::move(freeCard));
+    out.push_back({"free", {}, [wallet, weak] {
+                       return std::shared_ptr<ShopCard>(FreeCard::create([wallet, weak]() -> std::pair<double, double> {
+                           if (weak.expired() || !wallet) return {0, 0};
+                           return wallet->getCoinIconPosition();
+                       }));
+                   }});
     return out;
 }
 
@@ -431,11 +440,6 @@ void ShopOverlay::openWebViewShop(const json& data) {
     if (webView_ && topBar_) webView_->keepUnder(*topBar_);
 }
 
-void ShopOverlay::destroyCards() {
-    for (const auto& card : cards_) card->destroy();
-    cards_.clear();
-}
-
 bool ShopOverlay::isBusy() const { return storeManager.exists() && storeManager->isPurchaseUnderWay(); }
 
 bool ShopOverlay::takeBackKey() {
@@ -447,7 +451,7 @@ bool ShopOverlay::takeBackKey() {
 
 void ShopOverlay::destroy() {
     BaseOverlay::destroy();
-    destroyCards();
+    productList->destroy();
     coupon::close();
     if (auto open = std::move(webView_)) open->closeWebLayer(false);
     webView_.reset();

@@ -10,6 +10,7 @@
 
 #include "engine/display/Forward.h"
 #include "src/view/factory/base-overlay.h"
+#include "src/view/shop/component/productList.h"
 
 class OverlayRegistry;
 class PaymentMultiCountdown;
@@ -45,9 +46,10 @@ public:
     // An open payment page slides out; the shop stays.
     bool takeBackKey() override;
 
-    // The card entries in row order (separators included), built over the
-    // shop's card list: the free card last, nothing from an internal entry on.
-    std::vector<std::shared_ptr<ShopCard>> createShopCards();
+    // The card entries in row order (separators included), over the shop's
+    // card list: the free card last, nothing from an internal entry on. Each
+    // card is built when it comes into view.
+    std::vector<ProductEntry> shopEntries();
     void openVideoAd();
     // The coupon panel over everything else.
     void openCoupon();
@@ -58,7 +60,8 @@ public:
     void openWebViewShop(const nlohmann::json& data);
     const std::shared_ptr<RealWebView>& webView() const { return webView_; }
 
-    const std::vector<std::shared_ptr<ShopCard>>& cards() const { return cards_; }
+    // Per entry in row order, its card while made near the frame, else null.
+    const std::vector<std::shared_ptr<ShopCard>>& cards() const { return productList->made(); }
     WalletComponentClass* wallet() const { return wallet_.get(); }
     JokerWalletComponentClass* jokerWallet() const { return jokerWallet_.get(); }
     const std::shared_ptr<engine::Group>& topBar() const { return topBar_; }
@@ -83,9 +86,7 @@ private:
     // multiplier runs, the video-ad icon smaller beside it.
     void watchPaymentMultiplier();
     void updatePaymentMultiplier();
-    void destroyCards();
 
-    std::vector<std::shared_ptr<ShopCard>> cards_;
     std::unique_ptr<WalletComponentClass> wallet_;
     std::unique_ptr<JokerWalletComponentClass> jokerWallet_;
     std::shared_ptr<kit::TouchGroupButton> back_, videoAdIcon_, coupon_, rankIcon_, tombolaTeaser_;

@@ -10,6 +10,7 @@
 #include "engine/input/TouchEvent.h"
 #include "engine/json/JsonRead.h"
 #include "engine/transition/Easing.h"
+#include "engine/widgets/RowWindow.h"
 #include "engine/widgets/ScrollView.h"
 #include "src/manager/deviceConfigManager.h"
 #include "src/manager/firebaseManager.h"
@@ -244,23 +245,42 @@ void RealShopOverlay::createShopCards() {
                                          {.left = -width / 2 + (notch ? kNotchShift : 0), .top = -height / 2 + kStripTop,
                                           .width = width, .height = height - 60, .scrollBar = false});
     const double middle = (height - 60) / 2;
-    double x = 90;
+    const double x = kFirstCardX;
     auto tile = cashOutTile(*scroll_->content());
     tile->setPosition(x, middle);
     scroll_->insert(tile);
-    cards_.clear();
+    // The cards are placed now and made only near the strip's frame, so a
+    // long package list costs what its shown cards cost.
+    if (cardWindow_) cardWindow_->clear();
+    cardEntries_ = cardsOf(realVuzidiManager->getCoinShopData());
+    cards_.assign(cardEntries_.size(), nullptr);
+    cardMiddle_ = middle;
+    std::vector<engine::widgets::RowSpan> spans =
+        engine::widgets::evenRows(cardEntries_.size(), x + kCardGap / 2, kCardGap, kCardGap);
+    if (!spans.empty()) scroll_->setScrollWidth(spans.back().to);
+    cardWindow_ = engine::widgets::RowWindow::create(
+        scroll_, {.horizontal = true, .around = width,
+                  .show = [this](std::size_t k) { makeCard(k); },
+                  .hide = [this](std::size_t k) {
+                      if (cards_[k]) cards_[k]->removeSelf();
+                      cards_[k].reset();
+                  }});
+    cardWindow_->setRows(std::move(spans));
+}
+
+void RealShopOverlay::makeCard(std::size_t k) {
     std::weak_ptr<int> showing = showing_;
-    for (const auto& entry : cardsOf(realVuzidiManager->getCoinShopData())) {
-        x += kCardGap;
-        auto card = RealShopCard::create(*scroll_->content(), tweenGroup(), entry.record,
-                                         [this, showing](const std::string& id) {
-                                             if (!showing.expired()) buy(id);
-                                         },
-                                         x, middle);
-        card->setName("realshop.card." + std::to_string(entry.position));
-        scroll_->insert(card);
-        cards_.push_back(card);
-    }
+    const double x = kFirstCardX + kCardGap * static_cast<double>(k + 1);
+    auto card = RealShopCard::create(*scroll_->content(), tweenGroup(), cardEntries_[k].record,
+                                     [this, showing](const std::string& id) {
+                                         if (!showing.expired()) buy(id);
+                                     },
+                                     x, cardMiddle_);
+    card->setName("realshop.card." + std::to_string(cardEntries_[k].position));
+    scroll_->insert(card);
+    cards_[k] = card;
+    // The strip ends where its last card's own box ends.
+    if (k + 1 == cards_.size()) scroll_->setScrollWidth(card->contentToLocal({card->contentBounds().xMax, 0}).x + x);
 }
 
 void RealShopOverlay::showStrip(bool show) {
@@ -486,6 +506,9 @@ void RealShopOverlay::destroy() {
     historyGroup_.reset();
     historyHeading_.reset();
     logo_.reset();
+    if (cardWindow_) cardWindow_->clear();
+    cardWindow_.reset();
+    cardEntries_.clear();
     cards_.clear();
     scroll_.reset();
     personalGroup_.reset();

@@ -18,6 +18,7 @@ class Component;
 class OverlayRegistry;
 namespace engine::widgets {
 class ScrollView;
+class RowWindow;
 }
 namespace sendPersonalInfoView {
 class Form;
@@ -39,6 +40,8 @@ public:
     static constexpr const char* kWalletTag = "realShopWallet";
     static constexpr double kOfferBlockSeconds = 3600;
     static constexpr double kCardGap = 147.5;
+    // The cash-out tile's place; the cards follow it kCardGap apart.
+    static constexpr double kFirstCardX = 90;
     static constexpr std::int64_t kSlideMs = 600, kBarMs = 500, kCloseMs = 500, kTilePopMs = 200;
 
     // A package's card as the strip shows it: its record and its place in
@@ -76,7 +79,9 @@ public:
     const std::shared_ptr<sendPersonalInfoView::Form>& personalStep() const { return sendPersonalComp_; }
     const std::shared_ptr<engine::Group>& bottomBar() const { return bottomBar_; }
     const std::shared_ptr<engine::Group>& strip() const { return shopItemContainer_; }
+    // Per package card, its view while made near the strip's frame, else null.
     const std::vector<std::shared_ptr<engine::Group>>& cards() const { return cards_; }
+    const std::shared_ptr<engine::widgets::ScrollView>& cardStrip() const { return scroll_; }
     const std::shared_ptr<engine::Group>& slider() const { return slider_; }
     WalletRealVuzidiComponentClass* wallet() const { return wallet_.get(); }
     const std::shared_ptr<transHistoryComponentView::Component>& history() const { return historyComp_; }
@@ -86,10 +91,14 @@ private:
     void buildTopBar();
     void buildBottomBar();
     std::shared_ptr<engine::Group> cashOutTile(engine::Group& parent);
+    void makeCard(std::size_t card);
 
     std::shared_ptr<engine::Group> slider_, bottomBar_, personalGroup_, topBar_, shopItemContainer_;
     std::shared_ptr<engine::widgets::ScrollView> scroll_;
     std::vector<std::shared_ptr<engine::Group>> cards_;
+    std::vector<CardEntry> cardEntries_;
+    std::shared_ptr<engine::widgets::RowWindow> cardWindow_;
+    double cardMiddle_ = 0;
     std::shared_ptr<RealWebView> webView_, closingWebView_;
     std::shared_ptr<WalletRealVuzidiComponentClass> wallet_;
     std::shared_ptr<engine::Group> historyGroup_;

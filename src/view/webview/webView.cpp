@@ -28,6 +28,7 @@
 #include "src/view/events-v2/rivozadiravi2/rivozadiravi2-service.h"
 #include "src/view/ui/mainbar-v2/MainBarClass.h"
 #include "src/view/weblayer/webLayer.h"
+#include "src/view/webview/JackpotBadge.h"
 #include "utils/kit/AddressRule.h"
 #include "utils/kit/Globals.h"
 
@@ -95,6 +96,7 @@ void GameWebViewScene::show(engine::ScenePhase phase, const nlohmann::json& para
     bottomMargin_ = jr::getNumber(params, "bottomMargin", 0, "webView");
     const std::string slug = jr::getString(params, "gameId", "", "webView");
     open(jr::getString(params, "link", "", "webView"), slug, !slug.empty());
+    showJackpotBadge(slug);
     showTeaserBar();
     showRiskyBar();
     showTaskPanel();
@@ -118,6 +120,19 @@ void GameWebViewScene::showRaceTrack() {
 
 void GameWebViewScene::removeRaceTrack() {
     if (auto track = std::move(raceTrack_)) track->destroy();
+}
+
+void GameWebViewScene::showJackpotBadge(const std::string& slug) {
+    removeJackpotBadge();
+    if (slug.empty()) return;
+    jackpotBadge_ = JackpotBadge::create(dataManager->getGameBySlug(slug));
+    if (!jackpotBadge_) return;
+    view()->insert(jackpotBadge_->view());
+    updateWebViewRect();
+}
+
+void GameWebViewScene::removeJackpotBadge() {
+    if (auto badge = std::move(jackpotBadge_)) badge->destroy();
 }
 
 // The room a running race's frame keeps free above the page.
@@ -162,6 +177,7 @@ void GameWebViewScene::hide(engine::ScenePhase phase) {
     removeTeaserBar();
     removeTaskPanel();
     removeRaceTrack();
+    removeJackpotBadge();
     riskyBarManager->destroyRiskyBar();
     // The launch blocked the web layer for the game; the game is over.
     webLayer->blockLayer(false);
@@ -178,6 +194,7 @@ void GameWebViewScene::destroy() {
     removeTeaserBar();
     removeTaskPanel();
     removeRaceTrack();
+    removeJackpotBadge();
     riskyBarManager->destroyRiskyBar();
     engine::Scene::destroy();
 }
@@ -265,8 +282,14 @@ void GameWebViewScene::updateWebViewRect() {
     const double x = posX_.value_or(left);
     const double y = posY_.value_or(top + insets.top + raceOffsetTop());
     webView_->setPosition(x, y);
+    // The jackpot strip lies under the page, where the page leaves it room.
+    const double strip = jackpotBadge_ ? JackpotBadge::kHeight : 0;
+    const double bottom = m.screenOriginY + m.actualContentHeight - bottomMargin_ - insets.bottom;
     webView_->setSize(std::max(0.0, m.screenOriginX + m.actualContentWidth - freeRight - insets.right - x),
-                      std::max(0.0, m.screenOriginY + m.actualContentHeight - bottomMargin_ - insets.bottom - y));
+                      std::max(0.0, bottom - strip - y));
+    if (jackpotBadge_) {
+        jackpotBadge_->placeAt(webView_->x() + webView_->width() / 2, bottom - strip / 2, webView_->width());
+    }
     if (slotRaceManager.exists()) {
         slotRaceManager->onSlotStarted(webView_->x(), webView_->y(), webView_->width(), webView_->height());
     }

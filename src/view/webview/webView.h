@@ -19,6 +19,7 @@ class WebView;
 }  // namespace engine
 
 class GameViewFrameClass;
+class JackpotBadge;
 struct RaceFrame;
 
 // The running slot game: one native web view with the game's page, below
@@ -83,12 +84,17 @@ private:
     void removeTaskPanel();
     void showRaceTrack();
     void removeRaceTrack();
+    // The running game's jackpot tiers under the page, the door to their
+    // activation layer.
+    void showJackpotBadge(const std::string& slug);
+    void removeJackpotBadge();
 
     std::shared_ptr<engine::platform::WebView> webView_;
     std::shared_ptr<GameViewFrameClass> teaserBar_;
     std::shared_ptr<engine::Group> taskPanelGroup_;
     std::shared_ptr<void> taskPanel_;
     std::shared_ptr<RaceFrame> raceTrack_;
+    std::unique_ptr<JackpotBadge> jackpotBadge_;
     // The race track's layer, right under the teaser bar.
     std::shared_ptr<engine::Group> raceLayer_;
     engine::Handle pageListener_;

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
+#include "engine/display/Group.h"
 #include "engine/input/TouchTestHelpers.h"
 #include "src/view/jackpot-v2/components/jackpotDisplay.h"
 #include "src/view/jackpot-v2/info.h"
 #include "src/view/jackpot-v2/jackpotManager.h"
+#include "src/view/webview/JackpotBadge.h"
+#include "src/view/webview/webView.h"
 #include "tests/src/jackpotwheel/JackpotWheelTest.h"
 #include "utils/kit/NumberKit.h"
 #include "utils/kit/TextKit.h"
@@ -183,6 +186,62 @@ TEST_F(JackpotTiersTest, AnOpenRowClosesPassesItsMinimumAndReloadsOnlyTheRunning
     ASSERT_TRUE(runUntil([] { return slot() && slot()->link() == kNewUrl; })) << "the running game reloads";
     EXPECT_EQ(bodies("play").back()["defaultBet"], 1000);
     uiManager->hideWebView();
+}
+
+// The running game's tiers stand in a strip under its page while the server
+// offers the tier display; a finger on the strip opens the layer for that game.
+TEST_F(JackpotTiersTest, TheRunningSlotsTierStripIsTheLayersDoor) {
+    struct Case {
+        const char* name;
+        bool display;
+        json jackpots;
+        bool strip;
+    };
+    const json tiers = threeTiers();
+    const std::vector<Case> cases = {
+        {"three tiers", true, tiers, true},
+        {"one tier", true, json::array({tiers[1]}), true},
+        {"display off", false, tiers, false},
+        {"two tiers: nothing to choose", true, json::array({tiers[0], tiers[1]}), false},
+        {"no jackpots", true, json::array(), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        configure(true, {{"featureEnabled", {{"jackpot_wheel", true}, {"jackpotDisplay-v2", c.display}}}});
+        dataManager->setGames(json::array({slotWith(c.jackpots)}));
+        // The game session carries the game's list too.
+        server().setReply("play", playReply({{"jackpots", c.jackpots}}));
+        nextSecond();
+        launch("slot-a");
+        ASSERT_TRUE(slot());
+        const auto strip = find(JackpotBadge::kName);
+        EXPECT_EQ(strip != nullptr, c.strip);
+        if (strip) {
+            const auto [x, y, w, h] = slot()->getWebViewTransform();
+            const auto box = strip->contentBounds();
+            EXPECT_GE(box.yMin, y + h - 0.5) << "under the page, not over it";
+            EXPECT_GE(box.xMin, x - 0.5);
+            EXPECT_LE(box.xMax, x + w + 0.5);
+            const auto* group = dynamic_cast<const engine::Group*>(strip.get());
+            ASSERT_TRUE(group);
+            EXPECT_EQ(group->numChildren(), c.jackpots.size()) << "one box per tier";
+            uiManager->unblockSceneChanges();  // the scene change blocks overlays for a while
+            tap(JackpotBadge::kName);
+            ASSERT_TRUE(layer());
+            EXPECT_EQ(layer()->rows().size(), c.jackpots.size());
+            uiManager->hideOverlay();
+            settle(600);
+        }
+        uiManager->hideWebView();
+        settle(600);
+    }
+}
+
+// Amounts and bets come from the server: one out of range is the default.
+TEST_F(JackpotTiersTest, ATierValueOutOfRangeIsTheDefault) {
+    const json parsed = JackpotManager::parseJackpots(
+        json::array({{{"amount", 1e300}, {"minBetAmount", -5}, {"minUserLevel", 1e12}}}));
+    EXPECT_EQ(parsed[0], json({{"amount", 0}, {"minBetAmount", 0}, {"minUserLevel", 999}}));
 }
 
 TEST_F(JackpotTiersTest, ListenersAreReplacedByTagAndRemoved) {

@@ -2,6 +2,7 @@
 // server (its cache per board and span, the countdown's reload, the swipe,
 // the own row first, failures and late answers) and the legacy league tabs
 // over first-generation answers.
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -144,6 +145,33 @@ TEST_F(LegacyScreensTest, ASidewaysDragSwitchesTheSpanOncePerTouchAndNothingBeyo
     EXPECT_EQ(overlay->span(), "week");
 }
 
+// A ranking of ten thousand: the hundred rows shown are placed, the ones
+// near the frame made, their avatars asked for once in sight.
+TEST_F(LegacyScreensTest, ATenThousandRankingMakesOnlyTheRowsNearTheFrame) {
+    json ranking = rows(10000);
+    ranking[9999]["userId"] = "me";
+    for (int k = 0; k < 10000; ++k) ranking[k]["avatar"] = "https://avatars.example/" + std::to_string(k) + ".png";
+    auto overlay = openBoard(board(ranking));
+    ASSERT_TRUE(overlay);
+    const auto& views = overlay->rows();
+    ASSERT_EQ(views.size(), LegacyLeaderboardOverlay::kRowLimit + 1);
+    const auto made = [&views] { return std::count_if(views.begin(), views.end(), [](const auto& r) { return r != nullptr; }); };
+    ASSERT_TRUE(views[0]);
+    EXPECT_EQ(views[0]->name(), "leaderboard.row.own");
+    EXPECT_LT(made(), 30);
+    const auto list = overlay->list();
+    list->scrollToPosition({.y = list->height() - list->scrollHeight(), .timeMs = 0});
+    engine::runtime().advance(20);
+    EXPECT_FALSE(views[0]);
+    ASSERT_TRUE(views.back());
+    EXPECT_LT(made(), 30);
+    EXPECT_LE(views.back()->contentBounds().yMax, list->contentBounds().yMax + 0.5) << "the last row scrolls into view";
+    engine::runtime().runUntil([] { return false; }, 200);
+    std::size_t avatars = 0;
+    for (const auto& request : server().requests()) avatars += request.path.find(".png") != std::string::npos && request.path.find("/avatars") != std::string::npos;
+    EXPECT_LT(avatars, 30u);
+}
+
 TEST_F(LegacyScreensTest, ThePlayerRankedOneHundredFiftiethStandsFirstAndTheListEndsAtOneHundred) {
     json ranking = rows(150);
     ranking[149]["userId"] = "me";
@@ -155,7 +183,6 @@ TEST_F(LegacyScreensTest, ThePlayerRankedOneHundredFiftiethStandsFirstAndTheList
     const auto& views = overlay->rows();
     ASSERT_EQ(views.size(), 101u);
     EXPECT_EQ(views[0]->name(), "leaderboard.row.own");
-    EXPECT_EQ(views[100]->name(), "leaderboard.row");
     EXPECT_EQ(views[6]->name(), "leaderboard.row.placeholder");
     EXPECT_DOUBLE_EQ(views[6]->alpha(), 0.5);
     auto name = std::dynamic_pointer_cast<engine::Group>(views[7]->findByName("leaderboard.name"));
@@ -169,6 +196,13 @@ TEST_F(LegacyScreensTest, ThePlayerRankedOneHundredFiftiethStandsFirstAndTheList
     auto scoreText = std::dynamic_pointer_cast<engine::Text>(score->child(score->numChildren() - 1));
     ASSERT_TRUE(scoreText);
     EXPECT_EQ(scoreText->text().back(), '%');
+    // Rows are made as they come near the frame: the hundredth at the end.
+    const auto list = overlay->list();
+    list->scrollToPosition({.y = list->height() - list->scrollHeight(), .timeMs = 0});
+    engine::runtime().advance(20);
+    ASSERT_TRUE(views[100]);
+    EXPECT_EQ(views[100]->name(), "leaderboard.row");
+    list->scrollToPosition({.y = 0, .timeMs = 0});
     // A ring opens the other player's profile (once the opening's block ended).
     engine::runtime().advance(2100);
     auto ring = views[8]->findByName("leaderboard.ring");

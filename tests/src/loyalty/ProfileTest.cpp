@@ -1,6 +1,8 @@
 // The player profile: its overlay and tabs over the test server's
 // achievements, history and upload, on the virtual clock.
 #include <algorithm>
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,8 +11,10 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
+#include "engine/display/Image.h"
 #include "engine/display/Text.h"
 #include "engine/input/TouchEvent.h"
+#include "engine/widgets/ScrollView.h"
 #include "src/manager/achievementManager.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/localizationManager.h"
@@ -27,6 +31,9 @@
 #include "src/view/profile/tabs/pjpTab.h"
 #include "src/view/profile/tabs/profileTab.h"
 #include "tests/src/loyalty/LoyaltyScreensTest.h"
+#include "tests/engine/net/LoopbackServer.h"
+#include "tests/support/ObjectCount.h"
+#include "tests/support/TreePaths.h"
 #include "utils/kit/TextKit.h"
 
 using nlohmann::json;
@@ -178,6 +185,111 @@ TEST_F(ProfileTest, ARowShowsTheNextStageOnlyAfterItsClaimWentThrough) {
     EXPECT_EQ(row->record().stage, 2);
     EXPECT_EQ(row->record().description, "next 5");
     EXPECT_FALSE(row->canCollect());
+}
+
+// A grown list makes only the rows near its frame, however far it scrolls;
+// a claim started by collect-all lands in the state of a row not made.
+TEST_F(ProfileTest, TenThousandAchievementsMakeOnlyTheRowsNearTheFrame) {
+    constexpr int kCount = 10000;
+    json done = json::array();
+    for (int id = 1; id <= kCount; ++id) {
+        json record = waiting(id, 10);
+        record["unclaimed"] = false;
+        done.push_back(std::move(record));
+    }
+    reply(kAchievementsAll, {{"status", 200},
+                 {"achievements", {{"achievements", done}, {"unclaimed", json::array({waiting(kCount + 1, 10)})}}}});
+    auto tab = achievementsTab();
+    ASSERT_TRUE(tab);
+    const auto& rows = tab->rows();
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(kCount) + 1);
+    const auto made = [&rows] { return std::count_if(rows.begin(), rows.end(), [](const auto& r) { return r != nullptr; }); };
+    ASSERT_TRUE(rows.front());
+    const std::size_t perRow = objectcount::under(*rows[1]->getView());
+    const auto& list = tab->list();
+    const auto bounded = [&] {
+        EXPECT_LT(made(), 60);
+        EXPECT_LT(objectcount::under(*list), 60 * perRow);
+    };
+    bounded();
+
+    const auto claimsBefore = achievementManager->claims;
+    tab->collectAllButton()->deliverTap({});
+    list->scrollToPosition({.y = list->height() - list->scrollHeight(), .timeMs = 0});
+    // Rows come the frame after the jump, their pictures the one after.
+    advance(50);
+    bounded();
+    EXPECT_FALSE(rows.front()) << "the waiting row has left";
+    ASSERT_TRUE(rows.back()) << "the last row is made";
+    EXPECT_EQ(rows.back()->record().achievementId, kCount);
+    EXPECT_LE(rows.back()->getView()->contentBounds().yMax, list->contentBounds().yMax + 0.5);
+
+    ASSERT_TRUE(waitForAnswersOf(kAchievementsClaim, 1));
+    EXPECT_EQ(achievementManager->claims - claimsBefore, 1);
+    list->scrollToPosition({.y = 0, .timeMs = 0});
+    advance(20);
+    ASSERT_TRUE(rows.front());
+    EXPECT_FALSE(rows.front()->canCollect()) << "the claim is kept while the row was away";
+    EXPECT_EQ(rows.front()->record().stage, 2);
+    EXPECT_FALSE(tab->collectAllButton()->isVisible());
+
+    // Icons are asked for the rows in sight only, each address once.
+    std::set<std::string> asked;
+    std::size_t icons = 0;
+    const auto count = [&] {
+        asked.clear();
+        icons = 0;
+        for (const auto& request : server().requests())
+            if (request.path.find("/achievement-") != std::string::npos) asked.insert(request.path), ++icons;
+        return icons;
+    };
+    // The rows in sight at either end of the list: the waiting one first, the last one.
+    const auto askedFor = [&](int id) { return asked.contains("/app_production/achievements/achievement-" + std::to_string(id) + ".png"); };
+    EXPECT_TRUE(engine::runtime().runUntil([&] { return count() && askedFor(kCount + 1) && askedFor(kCount); }, 5000));
+    engine::runtime().runUntil([] { return false; }, 300);
+    count();
+    EXPECT_LT(icons, 60u);
+    EXPECT_EQ(asked.size(), icons);
+}
+
+// An icon whose row leaves before it comes is asked for once all the same,
+// and shows when the row is made again.
+TEST_F(ProfileTest, AnIconWhoseRowLeftBeforeItCameShowsWhenTheRowIsBack) {
+    const char* kIcon = "/app_production/achievements/achievement-1.png";
+    const auto served = LoopbackServer::contentDir() / "app_production/achievements";
+    std::filesystem::create_directories(served);
+    std::filesystem::copy_file(testpaths::servedArtworkDir() / "app_production/achievements/achievement-1.png",
+                               served / "achievement-1.png", std::filesystem::copy_options::overwrite_existing);
+    server().setContentRule(kIcon, {{"delayMs", 1500}});
+    json done = json::array();
+    for (int id = 1; id <= 200; ++id) {
+        json record = waiting(id, 10);
+        record["unclaimed"] = false;
+        done.push_back(std::move(record));
+    }
+    reply(kAchievementsAll, {{"status", 200}, {"achievements", {{"achievements", done}, {"unclaimed", json::array()}}}});
+    auto tab = achievementsTab();
+    ASSERT_TRUE(tab);
+    const auto& rows = tab->rows();
+    const auto list = tab->list();
+    ASSERT_TRUE(engine::runtime().runUntil([&] { return !server().requests(kIcon).empty(); }, 2000));
+    list->scrollToPosition({.y = list->height() - list->scrollHeight(), .timeMs = 0});
+    advance(20);
+    ASSERT_FALSE(rows.front());
+    engine::runtime().runUntil([] { return false; }, 2500);
+    list->scrollToPosition({.y = 0, .timeMs = 0});
+    advance(20);
+    ASSERT_TRUE(rows.front());
+    const auto shown = [&rows] {
+        const auto& slot = rows.front()->iconSlot();
+        if (!slot || slot->numChildren() != 1) return false;
+        const auto picture = std::dynamic_pointer_cast<engine::Group>(slot->child(0));
+        return picture && picture->numChildren() == 1 && std::dynamic_pointer_cast<engine::Image>(picture->child(0));
+    };
+    EXPECT_TRUE(engine::runtime().runUntil(shown, 2000));
+    const auto asked = server().requests(kIcon);
+    EXPECT_EQ(std::count_if(asked.begin(), asked.end(), [](const auto& r) { return r.method == "GET"; }), 1);
+    server().clearContentRule(kIcon);
 }
 
 TEST_F(ProfileTest, HistoryListsPaidJackpotsNewestFirstWithTheChipPayoutFirst) {

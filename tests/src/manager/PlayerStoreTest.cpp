@@ -193,10 +193,16 @@ TEST_F(WipeTest, ClearWithoutSessionClearingKeepsTheLoginTables) {
     EXPECT_TRUE(dataManager->sessionField("dailyBonusData").is_null());
     EXPECT_EQ(neighbourCalls(), (std::vector<std::string>{"offerManager.reset", "journeyManager.clear",
                                                           "leagueManager.clear", "mainBar.reset"}));
-    // What is in memory of the player stays.
+    // The session id stays until the next login replaces it; the player's
+    // values go back to their start values, so that the next login never
+    // falls back on them.
     EXPECT_EQ(dataManager->getSessionID(), "sess-7f3a-secret");
-    EXPECT_EQ(dataManager->getWallet(), 1001);
-    EXPECT_EQ(dataManager->getSpinPoints(), 40);
+    EXPECT_EQ(dataManager->getWallet(), 0);
+    EXPECT_EQ(dataManager->getRealWallet(), 0);
+    EXPECT_TRUE(dataManager->getUserData().is_null());
+    EXPECT_TRUE(dataManager->userFields().empty());
+    EXPECT_EQ(dataManager->lastBetAmount(), 0.0);
+    EXPECT_EQ(dataManager->getSpinPoints(), 0);
 }
 
 TEST_F(WipeTest, ClearDeletesTheLoginTablesWithTheirSecrets) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "src/view/ui/mainbar-v2/components/WalletRealVuzidiComponentClass.h"
 #include "utils/kit/TextKit.h"
 #include "tests/src/shell/ShellTest.h"
+#include "tests/support/ObjectCount.h"
 
 using nlohmann::json;
 
@@ -133,6 +135,32 @@ TEST_F(CashierTest, TheCardsComeFromThePackagesWithCoins) {
     EXPECT_TRUE(shows(cashier->cards()[0], "4.50 €"));
     EXPECT_TRUE(find("realshop.cashout"));
     EXPECT_TRUE(screenshot("cashier"));
+}
+
+// Ten thousand packages: the strip makes the cards near its frame only,
+// however far it scrolls, and its end shows the largest.
+TEST_F(CashierTest, TenThousandPackagesMakeOnlyTheCardsNearTheFrame) {
+    json packages = json::array();
+    for (int k = 1; k <= 10000; ++k) packages.push_back(package("p", k, json::array({coins(1000.0 * k)})));
+    auto cashier = open(packages, {{"email", ""}});
+    const auto& cards = cashier->cards();
+    ASSERT_EQ(cards.size(), 10000u);
+    const auto made = [&cards] { return std::count_if(cards.begin(), cards.end(), [](const auto& c) { return c != nullptr; }); };
+    ASSERT_TRUE(cards.front());
+    const std::size_t perCard = objectcount::under(*cards.front());
+    const auto strip = cashier->cardStrip();
+    EXPECT_LT(made(), 30);
+    EXPECT_LT(objectcount::under(*strip), 30 * perCard);
+    strip->scrollToPosition({.x = strip->width() - strip->scrollWidth(), .timeMs = 0});
+    engine::runtime().advance(20);
+    EXPECT_FALSE(cards.front());
+    ASSERT_TRUE(cards.back());
+    EXPECT_LT(made(), 30);
+    EXPECT_LT(objectcount::under(*strip), 30 * perCard);
+    EXPECT_TRUE(shows(cards.back(), "10000000"));
+    const auto frame = strip->contentBounds(), last = cards.back()->contentBounds();
+    EXPECT_LE(last.xMax, frame.xMax + 0.5) << "the last card scrolls fully into view";
+    EXPECT_GE(last.xMin, frame.xMin - 0.5);
 }
 
 TEST_F(CashierTest, WithoutAnEmailEveryCardOpensThePersonalDataStep) {

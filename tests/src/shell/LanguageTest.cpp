@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
+#include "engine/widgets/ScrollView.h"
 #include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/eventManager.h"
@@ -13,6 +14,7 @@
 #include "src/view/settings/settings.h"
 #include "src/view/ui/TouchToggleButton.h"
 #include "tests/src/shell/ShellTest.h"
+#include "tests/support/ObjectCount.h"
 
 namespace {
 
@@ -131,6 +133,63 @@ TEST_F(LanguageTest, SettingsClosedBeforeTheTextsArriveRebuildAtOnceAndOpenAgain
     ASSERT_TRUE(runUntil([this] { return languageEvents > 0; }));
     EXPECT_EQ(uiManager->getCurrentOverlayName(), Settings::kName);
     EXPECT_EQ(reinits(), 1);
+}
+
+// Ten thousand listed languages: both pickers make only what is in view,
+// and the last code scrolls into view and takes a tap.
+TEST_F(LanguageTest, TenThousandListedLanguagesMakeOnlyWhatIsInView) {
+    nlohmann::json codes = {"de", "en"};
+    for (int k = 2; k < 10001; ++k) codes.push_back("x" + std::to_string(k));
+    const std::string last = codes.back();
+    ASSERT_TRUE(dataManager->setConfigValue("languages", codes));
+    // Along the list's axis only: long captions and the rows' glow reach
+    // sideways past the frame by design.
+    const auto inView = [](const engine::widgets::ScrollView& list, const engine::DisplayObject& shown, bool across) {
+        const auto frame = list.contentBounds(), box = shown.contentBounds();
+        if (across) {
+            // The flag's half (22) from each edge, at the strip's scale.
+            const double centre = shown.localToContent({0, 0}).x;
+            const double half = 22 * (frame.xMax - frame.xMin) / list.width();
+            return centre - half >= frame.xMin - 0.5 && centre + half <= frame.xMax + 0.5;
+        }
+        return box.yMin >= frame.yMin - 0.5 && box.yMax <= frame.yMax + 0.5;
+    };
+
+    ASSERT_EQ(uiManager->showOverlay(Settings::kName), OverlayResult::Opened);
+    auto screen = settings();
+    ASSERT_EQ(screen->languages().size(), codes.size());
+    ASSERT_TRUE(screen->languageToggle("de"));
+    EXPECT_FALSE(screen->languageToggle(last));
+    const auto strip = screen->languageStrip();
+    const std::size_t perToggle = objectcount::under(*screen->languageToggle("de")->view());
+    EXPECT_LT(objectcount::under(*strip), 60 * perToggle);
+    strip->scrollToPosition({.x = strip->width() - strip->scrollWidth(), .timeMs = 0});
+    engine::runtime().advance(20);
+    ASSERT_TRUE(screen->languageToggle(last));
+    EXPECT_FALSE(screen->languageToggle("de"));
+    EXPECT_LT(objectcount::under(*strip), 60 * perToggle);
+    EXPECT_TRUE(inView(*strip, *screen->languageToggle(last)->view(), true));
+    uiManager->hideOverlay();
+
+    ASSERT_EQ(uiManager->showOverlay(LanguageSelectionOverlay::kName), OverlayResult::Opened);
+    auto picker = selection();
+    ASSERT_EQ(picker->rows().size(), codes.size());
+    ASSERT_TRUE(picker->rows().front());
+    const std::size_t perRow = objectcount::under(*picker->rows().front());
+    const auto list = picker->list();
+    EXPECT_LT(objectcount::under(*list), 60 * perRow);
+    list->scrollToPosition({.y = list->height() - list->scrollHeight(), .timeMs = 0});
+    engine::runtime().advance(20);
+    ASSERT_TRUE(picker->rows().back());
+    EXPECT_FALSE(picker->rows().front());
+    EXPECT_LT(objectcount::under(*list), 60 * perRow);
+    EXPECT_TRUE(inView(*list, *picker->rows().back(), false));
+    tap("language-selection.row." + last);
+    EXPECT_EQ(picker->markedCode(), last);
+    EXPECT_TRUE(picker->markOf(last)->isVisible());
+    list->scrollToPosition({.y = 0, .timeMs = 0});
+    engine::runtime().advance(20);
+    EXPECT_FALSE(picker->markOf("en")->isVisible()) << "a row made again shows the mark as it stands";
 }
 
 }  // namespace

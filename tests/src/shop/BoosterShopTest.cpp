@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/display/Shapes.h"
 #include "engine/input/TouchTestHelpers.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/widgets/ScrollView.h"
 #include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/layoutManager.h"
@@ -25,6 +27,7 @@
 #include "src/view/boostershop/reward/overlay.h"
 #include "src/view/joker/bailout.h"
 #include "tests/src/shop/AdTest.h"
+#include "tests/support/ObjectCount.h"
 
 using nlohmann::json;
 
@@ -84,6 +87,32 @@ TEST_F(BoosterShopTest, TheListShowsTheActiveItemsByPriority) {
     uiManager->hideOverlay();
     ASSERT_TRUE(answered("joker-shop/index", 3));
     EXPECT_TRUE(list->items().empty());
+}
+
+
+// Ten thousand boosters: the rows near the frame are made, however far the
+// list scrolls, and its end shows the last one.
+TEST_F(BoosterShopTest, TenThousandBoostersMakeOnlyTheRowsNearTheFrame) {
+    json items = json::array();
+    for (int id = 1; id <= 10000; ++id) items.push_back(item(id, "other", 5, {{"priority", id}}));
+    auto list = openList(items);
+    ASSERT_TRUE(answered("joker-shop/index", 1));
+    const auto& buttons = list->buyButtons();
+    ASSERT_EQ(buttons.size(), 10000u);
+    const auto made = [&buttons] { return std::count_if(buttons.begin(), buttons.end(), [](const auto& b) { return b.view != nullptr; }); };
+    ASSERT_TRUE(buttons.front().view);
+    const auto& scroll = list->list();
+    const std::size_t perRow = objectcount::under(*buttons.front().view->parent());
+    EXPECT_LT(made(), 20);
+    EXPECT_LT(objectcount::under(*scroll), 20 * perRow);
+    scroll->scrollToPosition({.y = scroll->height() - scroll->scrollHeight(), .timeMs = 0});
+    engine::runtime().advance(20);
+    EXPECT_FALSE(buttons.front().view);
+    ASSERT_TRUE(buttons.back().view);
+    EXPECT_EQ(buttons.back().view->name(), "boostershop.buy.10000");
+    EXPECT_LT(made(), 20);
+    EXPECT_LT(objectcount::under(*scroll), 20 * perRow);
+    EXPECT_LE(buttons.back().view->contentBounds().yMax, scroll->contentBounds().yMax + 0.5);
 }
 
 TEST_F(BoosterShopTest, TheBuyButtonWeighsThePriceAgainstTheJokers) {

@@ -12,6 +12,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
 #include "engine/scene/DisplayMetrics.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/platform/alerts/Alerts.h"
 #include "engine/platform/native/WebView.h"
 #include "src/manager/dataManager.h"
@@ -31,7 +32,9 @@
 #include "src/view/ui/generic_message.h"
 #include "src/view/ui/mainbar-v2/components/JokerWalletComponentClass.h"
 #include "src/view/ui/mainbar-v2/components/WalletComponentClass.h"
+#include "src/view/shop/component/productList.h"
 #include "tests/src/shop/CardsTest.h"
+#include "tests/support/ObjectCount.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/NativeField.h"
 #include "utils/kit/TouchGroupButton.h"
@@ -103,6 +106,36 @@ TEST_F(ShopOverlayTest, TheCardRowFollowsTheShopsList) {
         uiManager->hideOverlay();
         EXPECT_TRUE(shop->cards().empty()) << "closing destroys the cards";
     }
+}
+
+// Thousands of chips packages: the row builds the cards near its frame
+// only, however far it scrolls, and its end shows the free card.
+TEST_F(ShopOverlayTest, FiveThousandPackagesBuildOnlyTheCardsNearTheFrame) {
+    json many = json::array();
+    for (int id = 1; id <= 5000; ++id) many.push_back(chips(id));
+    auto shop = openShop({{"status", 200}, {"chips", many}});
+    ASSERT_TRUE(shop);
+    const auto& cards = shop->cards();
+    ASSERT_EQ(cards.size(), 5002u) << "the separator, the packages and the free card";
+    const auto made = [&cards] { return std::count_if(cards.begin(), cards.end(), [](const auto& c) { return c != nullptr; }); };
+    ASSERT_TRUE(cards[1]);
+    const std::size_t perCard = objectcount::under(*cards[1]->view());
+    const auto list = productList->list();
+    EXPECT_LT(made(), 40);
+    EXPECT_LT(objectcount::under(*list), 40 * perCard);
+
+    list->scrollToPosition({.x = list->width() - list->scrollWidth(), .timeMs = 0});
+    engine::runtime().advance(20);
+    EXPECT_FALSE(cards[1]) << "a card that left is gone";
+    EXPECT_LT(made(), 40);
+    EXPECT_LT(objectcount::under(*list), 40 * perCard);
+    ASSERT_TRUE(cards.back());
+    EXPECT_EQ(cards.back()->getCardType(), "free");
+    const auto frame = list->contentBounds(), last = cards.back()->view()->contentBounds();
+    EXPECT_LE(last.xMax, frame.xMax + 0.5) << "the last card scrolls fully into view";
+    EXPECT_GE(last.xMin, frame.xMin - 0.5);
+    uiManager->hideOverlay();
+    EXPECT_TRUE(shop->cards().empty());
 }
 
 TEST_F(ShopOverlayTest, BackClosesThePaymentPageFirstThenTheShop) {

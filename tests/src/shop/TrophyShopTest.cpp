@@ -22,6 +22,7 @@
 #include "utils/kit/NumberKit.h"
 #include "utils/kit/TextKit.h"
 #include "tests/src/manager/connection/ServiceTest.h"
+#include "tests/support/ObjectCount.h"
 
 using nlohmann::json;
 
@@ -233,6 +234,37 @@ TEST_F(TrophyShopScreenTest, ElevenItemsFillSixColumnsInTwoRows) {
     EXPECT_DOUBLE_EQ(shop.cards()[10]->getTargetY(), shop.cards()[0]->getTargetY());  // the top row
     EXPECT_EQ(shop.walletText()->text(), kit::Utils::formatNumber(1500));
     EXPECT_FALSE(shop.refreshText()) << "no selection end";
+}
+
+// Ten thousand items: the grid makes the columns near its frame only, the
+// cards made at opening fly in and the list glides back, and its end shows
+// the last item under the one before it.
+TEST_F(TrophyShopScreenTest, TenThousandItemsMakeOnlyTheColumnsNearTheFrame) {
+    json items = json::array();
+    for (int i = 1; i <= 10000; ++i) items.push_back(item(i, 10));
+    auto& shop = open(items);
+    const auto& cards = shop.cards();
+    ASSERT_EQ(cards.size(), 10000u);
+    const auto made = [&cards] { return std::count_if(cards.begin(), cards.end(), [](const auto& c) { return c != nullptr; }); };
+    ASSERT_TRUE(cards.front());
+    const std::size_t perCard = objectcount::under(*cards.front()->getView());
+    const auto& scroll = shop.scroll();
+    EXPECT_LT(made(), 40);
+    EXPECT_LT(objectcount::under(*scroll), 40 * perCard);
+    engine::runtime().advance(2100);
+    EXPECT_DOUBLE_EQ(scroll->contentPosition().x, 1) << "every card made has arrived";
+
+    scroll->scrollToPosition({.x = scroll->width() - scroll->scrollWidth(), .timeMs = 0});
+    engine::runtime().advance(20);
+    EXPECT_FALSE(cards.front());
+    ASSERT_TRUE(cards.back());
+    EXPECT_LT(made(), 40);
+    EXPECT_LT(objectcount::under(*scroll), 40 * perCard);
+    EXPECT_DOUBLE_EQ(cards.back()->getView()->x(), cards.back()->getTargetX()) << "a card made later stands in its cell";
+    ASSERT_TRUE(cards[9998]);
+    EXPECT_DOUBLE_EQ(cards.back()->getTargetX(), cards[9998]->getTargetX());
+    EXPECT_DOUBLE_EQ(cards.back()->getTargetY(), cards[9998]->getTargetY() + cards.back()->getHeight());
+    EXPECT_LE(cards.back()->getView()->contentBounds().xMax, scroll->contentBounds().xMax + 0.5);
 }
 
 TEST_F(TrophyShopScreenTest, CardsFlyInThenTheListGlidesBackAndTheyShine) {

@@ -27,6 +27,7 @@
 #include "utils/kit/Globals.h"
 #include "utils/kit/NumberKit.h"
 #include "utils/kit/RemoteSourceImage.h"
+#include "utils/kit/RowPictures.h"
 #include "utils/kit/TextKit.h"
 #include "utils/kit/TimeKit.h"
 #include "utils/kit/TouchGroupButton.h"
@@ -383,16 +384,19 @@ std::shared_ptr<engine::Group> LeaderboardOverlay::showAchievementBoard(double, 
     board_->setY(y);
     board_->setX(-width / 2);
     if (window_) window_->clear();
+    if (avatars_) avatars_->destroy();
     list_ = engine::widgets::ScrollView::create(
         board_.get(), {.x = width / 2, .y = height / 2, .width = width, .height = height, .horizontalLocked = true,
                        .scrollBar = false});
     list_->setName("leaderboard.list");
     // Only the placed rows near the frame are made, so a board of any length
-    // costs what its shown rows cost.
+    // costs what its shown rows cost; avatars are asked for once in sight.
+    avatars_ = kit::RowPictures::create(list_);
     window_ = engine::widgets::RowWindow::create(
         list_, {.around = 2 * height,
                 .show = [this, width](std::size_t i) { makeRow(i, width); },
                 .hide = [this](std::size_t i) {
+                    avatars_->drop(i);
                     if (rowViews_[i]) rowViews_[i]->removeSelf();
                     rowViews_[i].reset();
                 }});
@@ -443,7 +447,11 @@ void LeaderboardOverlay::placeRow(std::size_t row, bool own) {
 void LeaderboardOverlay::makeRow(std::size_t index, double width) {
     const Place& place = places_[index];
     const json& row = (*ranking_)[place.row];
-    auto group = ranking::makeRow(row, place.own, {.width = width, .height = layout_.rowHeight});
+    std::shared_ptr<engine::Group> avatar;
+    auto group = ranking::makeRow(row, place.own, {.width = width, .height = layout_.rowHeight, .avatarSlot = &avatar});
+    if (avatar)
+        avatars_->set(index, avatar, place.y - layout_.rowHeight / 2, place.y + layout_.rowHeight / 2,
+                      ranking::avatarPicture(row));
     const double left = -(width - 10) / 2;
     const json& reward = engine::json::getObject(row, "reward", kContext);
     const json& prizeType = engine::json::field(reward, "prize_type");
@@ -475,6 +483,8 @@ void LeaderboardOverlay::destroy() {
     tweenGroup()->stopIdTimer("rowBatch");
     if (window_) window_->clear();
     window_.reset();
+    if (avatars_) avatars_->destroy();
+    avatars_.reset();
     if (list_) list_->removeSelf();
     list_.reset();
     board_.reset();

@@ -18,6 +18,7 @@ class ScrollView;
 class RowWindow;
 }
 namespace kit {
+class RowPictures;
 class TextObject;
 }
 
@@ -125,6 +126,7 @@ private:
     std::vector<Place> places_;
     std::vector<std::shared_ptr<engine::Group>> rowViews_;
     std::shared_ptr<engine::widgets::RowWindow> window_;
+    std::shared_ptr<kit::RowPictures> avatars_;
     std::optional<double> rowReach_;  // a made row's extent below its centre
     std::uint64_t showing_ = 0;
     // The refresh for the next update: once per nextRun value, and never

@@ -17,6 +17,8 @@ namespace jr = engine::json;
 namespace {
 
 constexpr double kButtonX = 105, kBoxX = 10, kLabelX = -110, kPulseScale = 1.02, kDriftShare = 0.3;
+// A locked button: its lock at the left, the level text in the room beside it.
+constexpr double kLockX = -25, kLockScale = 0.8, kLockedTextShift = 9, kLockedTextWidth = 50;
 
 double tierValue(const nlohmann::json& tier, const char* key) {
     return jsonvalues::toNumber(jr::field(tier, key)).value_or(0);
@@ -70,13 +72,22 @@ void JackpotDisplay::build() {
             });
             break;
         }
-        case State::Locked:
+        case State::Locked: {
             kit::_newImg(button, "jackpot-v2/activate/btn_disabled");
-            kit::_newImg(button, "jackpot-v2/activate/icon_lock")->setName("jackpot-v2/activate/icon_lock");
+            // The lock stands at the button's left, clear of the level text.
+            auto lock = kit::_newImg(button, "jackpot-v2/activate/icon_lock");
+            lock->setName("jackpot-v2/activate/icon_lock");
+            lock->setX(kLockX);
+            lock->setScale(kLockScale, kLockScale);
             break;
+        }
     }
     // The texts stand outside the scaled part, so a pulse keeps their size.
     kit::TextOption text{.size = 9, .font = UiManager::getBoldFont(), .x = kButtonX};
+    if (state_ == State::Locked) {
+        text.x = kButtonX + kLockedTextShift;
+        text.maxWidth = kLockedTextWidth;
+    }
     if (state_ == State::Open) {
         text.text = kit::S_("jackpot.minbet") + "\n" + kit::Utils::formatNumber(minBet);
     } else if (state_ == State::Locked) {

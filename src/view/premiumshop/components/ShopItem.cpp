@@ -53,8 +53,10 @@ std::string ShopItem::getSlug() const {
     return slug.is_string() ? slug.get<std::string>() : slug.dump();
 }
 
-double ShopItem::getWidth() const { return premiumShopManager->getThemeConfigValue("CELL_WIDTH").get<double>(); }
-double ShopItem::getHeight() const { return premiumShopManager->getThemeConfigValue("CELL_HEIGHT").get<double>(); }
+double ShopItem::cellWidth() { return premiumShopManager->getThemeConfigValue("CELL_WIDTH").get<double>(); }
+double ShopItem::cellHeight() { return premiumShopManager->getThemeConfigValue("CELL_HEIGHT").get<double>(); }
+double ShopItem::getWidth() const { return cellWidth(); }
+double ShopItem::getHeight() const { return cellHeight(); }
 
 void ShopItem::setTarget(double x, double y) {
     targetX_ = x;

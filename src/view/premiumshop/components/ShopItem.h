@@ -34,6 +34,9 @@ public:
     std::string getSlug() const;
     double getWidth() const;
     double getHeight() const;
+    // A grid cell's size in the running theme.
+    static double cellWidth();
+    static double cellHeight();
     double getTargetX() const { return targetX_; }
     double getTargetY() const { return targetY_; }
     void setTarget(double x, double y);

@@ -1,6 +1,9 @@
 #include "src/view/profile/components/achievementElement.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
 
 #include "engine/display/Group.h"
 #include "engine/json/JsonRead.h"
@@ -34,15 +37,24 @@ double chipsOf(const nlohmann::json& rewards) {
 
 std::string number(double value) { return kit::Utils::formatNumber(value); }
 
+// The id as a file name takes it: digits alone, never the shown number's
+// thousands separators ("achievement-1000.png", not "achievement-1.000.png").
+std::string idText(double id) {
+    if (std::floor(id) == id) return std::to_string(static_cast<long long>(id));
+    return fmt::format("{}", id);
+}
+
 }  // namespace
 
-AchievementElement::AchievementElement(Key, AchievementVO record, ProfileOverlay& overlay)
-    : record_(std::move(record)), overlay_(overlay), tween_(TweenGroup::create()) {}
+AchievementElement::AchievementElement(Key, std::shared_ptr<AchievementRowState> state, ProfileOverlay& overlay)
+    : state_(std::move(state)), record_(state_->record), overlay_(overlay), tween_(TweenGroup::create()) {}
 
 AchievementElement::~AchievementElement() = default;
 
-std::shared_ptr<AchievementElement> AchievementElement::init(AchievementVO record, ProfileOverlay& overlay) {
-    auto row = std::make_shared<AchievementElement>(Key{}, std::move(record), overlay);
+std::shared_ptr<AchievementElement> AchievementElement::init(std::shared_ptr<AchievementRowState> state,
+                                                             ProfileOverlay& overlay) {
+    if (!state) state = std::make_shared<AchievementRowState>();
+    auto row = std::make_shared<AchievementElement>(Key{}, std::move(state), overlay);
     row->build();
     row->update(false);
     return row;
@@ -53,12 +65,9 @@ void AchievementElement::build() {
     view_->setName("profile.achievement.row");
     kit::_newImg(view_, std::string(kFolder) + "cell_bg");
 
-    const std::string iconPath = "achievements/achievement-" + number(record_.configId) + ".png";
-    icon_ = kit::RemoteSourceImage::create({.url = iconPath, .fromContentServer = true});
-    auto iconView = icon_->getDisplayGroup();
-    iconView->setPosition(-kElementWidth / 2 + 30, 0);
-    iconView->setScale(0.7, 0.7);
-    view_->insert(iconView);
+    iconSlot_ = kit::_newGrp(view_);
+    iconSlot_->setPosition(-kElementWidth / 2 + 30, 0);
+    iconSlot_->setScale(0.7, 0.7);
     if (record_.isNew) kit::_newImg(view_, "games/new_badge")->setPosition(-kElementWidth / 2 + 10, -12);
 
     const double left = -kElementWidth / 2 + 60;
@@ -113,8 +122,14 @@ void AchievementElement::build() {
         buttonView_->setName("profile.achievement.collect");
         buttonView_->setPosition(kElementWidth / 2 - 50, 0);
         view_->insert(buttonView_);
+        // A row made again while its claim is under way takes no second tap.
+        if (state_->collecting) button_->block();
     }
     showCollectState();
+}
+
+kit::RemoteSourceImage::Params AchievementElement::iconPicture() const {
+    return {.url = "achievements/achievement-" + idText(record_.configId) + ".png", .fromContentServer = true};
 }
 
 void AchievementElement::showCollectState() {
@@ -145,26 +160,39 @@ void AchievementElement::update(bool animate) {
     tween_->to(barFill_, {.xScale = std::max(fill, 0.001)});
 }
 
-void AchievementElement::collect() {
-    if (!canCollect()) return;
-    collecting_ = true;
-    if (button_) button_->block();
-    std::weak_ptr<AchievementElement> weak = weak_from_this();
-    achievementManager->collect(record_, [weak](bool claimed) {
-        if (auto self = weak.lock()) self->collected(claimed);
+void AchievementElement::collect() { claim(state_, weak_from_this(), onCollected); }
+
+void AchievementElement::claim(const std::shared_ptr<AchievementRowState>& state,
+                               const std::weak_ptr<AchievementElement>& row, const std::function<void()>& onCollected) {
+    if (!state || !state->record.unclaimed || state->collecting) return;
+    state->collecting = true;
+    if (auto made = row.lock(); made && made->button_) made->button_->block();
+    achievementManager->collect(state->record, [state, row, onCollected](bool claimed) {
+        state->collecting = false;
+        const AchievementVO claimedRecord = state->record;
+        if (claimed) {
+            // The next stage is the state's at once, so that a row made
+            // later shows it; a shown row moves to it after its coins.
+            auto& r = state->record;
+            r.unclaimed = false;
+            r.description = r.nextStageDescription;
+            r.stage += 1;
+            r.rewards = false;
+            if (onCollected) onCollected();
+            soundManager->playSFX("purchase_win");
+        }
+        if (auto made = row.lock()) made->collected(claimed, claimedRecord);
     });
 }
 
-void AchievementElement::collected(bool claimed) {
-    collecting_ = false;
+void AchievementElement::collected(bool claimed, const AchievementVO& claimedRecord) {
     if (!tween_) return;
     if (!claimed) {
         if (button_) button_->unblock();
         return;
     }
+    record_ = claimedRecord;
     record_.unclaimed = false;
-    if (onCollected) onCollected();
-    soundManager->playSFX("purchase_win");
     if (buttonChip_ && overlay_.wallet()) {
         const auto from = buttonChip_->localToContent({0, 0});
         const auto [toX, toY] = overlay_.wallet()->getCoinIconPosition();
@@ -174,10 +202,7 @@ void AchievementElement::collected(bool claimed) {
     tween_->timer(kNextStageMs, [weak] {
         auto self = weak.lock();
         if (!self) return;
-        auto& r = self->record_;
-        r.description = r.nextStageDescription;
-        r.stage += 1;
-        r.rewards = false;
+        self->record_ = self->state_->record;
         self->showCollectState();
         self->update(true);
     });

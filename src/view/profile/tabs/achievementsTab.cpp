@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/display/Group.h"
+#include "engine/widgets/RowWindow.h"
 #include "engine/widgets/ScrollView.h"
 #include "src/manager/achievementManager.h"
 #include "src/manager/dataManager.h"
@@ -16,6 +17,7 @@
 #include "src/view/profile/profileText.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/NumberKit.h"
+#include "utils/kit/RowPictures.h"
 #include "utils/kit/TextKit.h"
 #include "utils/kit/TouchGroupButton.h"
 
@@ -72,6 +74,9 @@ void AchievementsTab::build() {
     list_ = engine::widgets::ScrollView::create(view_.get(), {.left = left, .top = listTop, .width = width,
                                                      .height = h / 2 - listTop, .horizontalLocked = true});
     list_->setName("profile.achievements.list");
+    icons_ = kit::RowPictures::create(list_);
+    window_ = engine::widgets::RowWindow::create(
+        list_, {.around = h, .show = [this](std::size_t i) { makeRow(i); }, .hide = [this](std::size_t i) { dropRow(i); }});
 }
 
 void AchievementsTab::showCollectAll(bool shown) {
@@ -89,7 +94,7 @@ void AchievementsTab::fill() {
     auto& manager = *achievementManager;
     count_->setText(kit::Utils::formatNumber(manager.getCompletedCount().value_or(0)) + "/" +
                     kit::Utils::formatNumber(manager.getTotalCount().value_or(0)));
-    if (!rows_.empty()) return;
+    if (!states_.empty()) return;
 
     const auto& collectables = manager.getCollectableAchievements();
     collectable_ = static_cast<int>(collectables.size());
@@ -105,19 +110,37 @@ void AchievementsTab::fill() {
     std::stable_sort(shown.begin(), shown.end(),
                      [](const AchievementVO& a, const AchievementVO& b) { return a.progress > b.progress; });
 
-    const double width = listWidth_;
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        auto row = AchievementElement::init(shown[i], overlay_);
-        row->getView()->setPosition(width / 2, kRowStep * static_cast<double>(i) + kRowStep / 2);
-        std::weak_ptr<AchievementsTab> weak = std::static_pointer_cast<AchievementsTab>(shared_from_this());
-        row->onCollected = [weak] {
-            auto self = weak.lock();
-            if (!self || self->isDestroyed()) return;
-            if (--self->collectable_ <= 0) self->showCollectAll(false);
-        };
-        list_->insert(row->getView());
-        rows_.push_back(std::move(row));
-    }
+    states_.reserve(shown.size());
+    for (auto& vo : shown) states_.push_back(std::make_shared<AchievementRowState>(AchievementRowState{std::move(vo)}));
+    rows_.assign(states_.size(), nullptr);
+    const double length = kRowStep * static_cast<double>(states_.size());
+    list_->setScrollHeight(length);
+    window_->setRows(engine::widgets::evenRows(states_.size(), 0, kRowStep, kRowStep));
+}
+
+void AchievementsTab::makeRow(std::size_t i) {
+    auto row = AchievementElement::init(states_[i], overlay_);
+    row->getView()->setPosition(listWidth_ / 2, kRowStep * static_cast<double>(i) + kRowStep / 2);
+    row->onCollected = countCollected();
+    list_->insert(row->getView());
+    const double top = kRowStep * static_cast<double>(i);
+    icons_->set(i, row->iconSlot(), top, top + kRowStep, row->iconPicture());
+    rows_[i] = std::move(row);
+}
+
+std::function<void()> AchievementsTab::countCollected() {
+    std::weak_ptr<AchievementsTab> weak = std::static_pointer_cast<AchievementsTab>(shared_from_this());
+    return [weak] {
+        auto self = weak.lock();
+        if (!self || self->isDestroyed()) return;
+        if (--self->collectable_ <= 0) self->showCollectAll(false);
+    };
+}
+
+void AchievementsTab::dropRow(std::size_t i) {
+    icons_->drop(i);
+    if (rows_[i]) rows_[i]->destroy();
+    rows_[i].reset();
 }
 
 void AchievementsTab::collectAll() {
@@ -125,18 +148,31 @@ void AchievementsTab::collectAll() {
     collectAllUsed_ = true;
     showCollectAll(false);
     std::int64_t k = 0;
-    for (const auto& row : rows_) {
-        if (!row->canCollect()) continue;
-        std::weak_ptr<AchievementElement> weak = row;
-        tween_->timer(kCollectAllStepMs * k++, [weak] {
-            if (auto r = weak.lock()) r->collect();
+    std::weak_ptr<AchievementsTab> weak = std::static_pointer_cast<AchievementsTab>(shared_from_this());
+    for (std::size_t i = 0; i < states_.size(); ++i) {
+        if (!states_[i]->record.unclaimed || states_[i]->collecting) continue;
+        tween_->timer(kCollectAllStepMs * k++, [weak, i] {
+            if (auto self = weak.lock(); self && !self->isDestroyed()) self->collect(i);
         });
     }
 }
 
+// A row out of view claims through its state alone; its count and sound
+// are the same as a shown row's.
+void AchievementsTab::collect(std::size_t i) {
+    if (i >= states_.size()) return;
+    if (rows_[i]) return rows_[i]->collect();
+    AchievementElement::claim(states_[i], {}, countCollected());
+}
+
 void AchievementsTab::destroy() {
     if (isDestroyed()) return;
-    for (auto& row : rows_) row->destroy();
+    if (window_) window_->clear();
+    window_.reset();
+    if (icons_) icons_->destroy();
+    icons_.reset();
+    for (auto& row : rows_)
+        if (row) row->destroy();
     rows_.clear();
     ProfileTabBase::destroy();
 }

@@ -78,6 +78,10 @@ bool isUnknownPlayer(const json& row) {
     return !engine::json::has(row, "name") || engine::json::field(row, "name").is_null();
 }
 
+kit::RemoteSourceImage::Params avatarPicture(const json& row) {
+    return {.url = avatarAddress(row), .placeholder = "common/friends_facebook", .width = 25, .height = 25};
+}
+
 std::shared_ptr<engine::Group> makeRow(const json& row, bool own, const RowLook& look) {
     const bool placeholder = isUnknownPlayer(row);
     const double width = look.width;
@@ -94,9 +98,13 @@ std::shared_ptr<engine::Group> makeRow(const json& row, bool own, const RowLook&
     label(group.get(), kit::Utils::formatNumber(heldNumber(row, "rank", engine::json::range::kCount)), 13,
           left + 0.08 * width, 0, "right", true);
 
-    auto avatar = kit::RemoteSourceImage::create(
-        {.url = avatarAddress(row), .placeholder = "common/friends_facebook", .width = 25, .height = 25});
-    auto avatarView = avatar->getDisplayGroup();
+    std::shared_ptr<engine::Group> avatarView;
+    if (look.avatarSlot) {
+        avatarView = kit::_newGrp();
+        *look.avatarSlot = avatarView;
+    } else {
+        avatarView = kit::RemoteSourceImage::create(avatarPicture(row))->getDisplayGroup();
+    }
     avatarView->setX(left + 0.13 * width);
     if (engine::setMask(*avatarView, "assets/masks/player_img_mask.png")) engine::setMaskScale(*avatarView, 0.18, 0.18);
     group->insert(avatarView);

@@ -9,6 +9,7 @@
 
 #include "engine/display/Forward.h"
 #include "engine/json/JsonRead.h"
+#include "utils/kit/RemoteSourceImage.h"
 
 // One row of a player ranking, shared by the event leaderboard and the
 // legacy leaderboard: rank, masked avatar in its ring (tinted with a badge
@@ -28,6 +29,10 @@ struct RowLook {
     std::optional<std::string> score = {};
     // Runs on a tap on the avatar ring; no tap when empty.
     std::function<void()> onRingTap = {};
+    // When given, the avatar's place (masked and scaled, empty) goes here
+    // for the list to fill once the row is in sight (avatarPicture), and the
+    // row asks for nothing itself.
+    std::shared_ptr<engine::Group>* avatarSlot = nullptr;
 };
 
 // At most 10 characters, never a split one.
@@ -43,6 +48,8 @@ std::shared_ptr<kit::TextObject> label(engine::Group* parent, const std::string&
                                        const std::string& align = "center", bool bold = false);
 
 std::shared_ptr<engine::Group> makeRow(const nlohmann::json& row, bool own, const RowLook& look);
+// The picture a row's avatar slot takes.
+kit::RemoteSourceImage::Params avatarPicture(const nlohmann::json& row);
 
 // A level, score or reward of a row held to `range`: outside it a broken row
 // (logged once) shows 0 there, never "-999T+".

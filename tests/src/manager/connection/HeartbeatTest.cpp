@@ -600,11 +600,12 @@ INSTANTIATE_TEST_SUITE_P(
     Table, HeartbeatErrorTest,
     ::testing::Values(
         ErrorCase{"Empty", {{"empty", true}}, false, {"firebase:heartbeat_error_empty {\"wallet\":0}", "hb:none"}, ""},
+        // The lost session logs the player out first: the event knows no wallet.
         ErrorCase{"SessionInvalid", errorStep(403, 6), false,
-                  {"logoutError", "splash:shown", "splash:fallback null", "firebase:heartbeat_error_session_invalid {\"wallet\":0}", "hb:2"},
+                  {"logoutError", "splash:shown", "splash:fallback null", "firebase:heartbeat_error_session_invalid {}", "hb:2"},
                   "Main Heartbeat 403 Code 6 (session invalid)"},
         ErrorCase{"SessionInvalidAtLogin", errorStep(403, 6), true,
-                  {"logoutError", "splash:shown", "splash:fallback null", "firebase:heartbeat_error_session_invalid {\"wallet\":0}", "hb:2"},
+                  {"logoutError", "splash:shown", "splash:fallback null", "firebase:heartbeat_error_session_invalid {}", "hb:2"},
                   "Init Heartbeat 403 Code 6 (session invalid)"},
         ErrorCase{"MissingParam", errorStep(404, 2), false, {"firebase:heartbeat_error_missing_param {\"wallet\":0}", "hb:2"},
                   "Main Heartbeat 404 Code 2 (missing param)"},
