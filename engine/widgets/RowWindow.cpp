@@ -1,7 +1,9 @@
 #include "engine/widgets/RowWindow.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <stdexcept>
 
 #include "engine/core/Runtime.h"
 #include "engine/widgets/ScrollView.h"
@@ -32,6 +34,22 @@ void RowWindow::setRows(std::vector<RowSpan> spans) {
     update();
 }
 
+void RowWindow::setEvenRows(std::size_t count, double first, double step, double length) {
+    dropAll();
+    spans_.clear();
+    reach_.clear();
+    even_ = Even{count, first, step > 0 ? step : 1, length};
+    follow();
+    update();
+}
+
+RowSpan RowWindow::span(std::size_t row) const {
+    if (!even_) return spans_.at(row);
+    if (row >= even_->count) throw std::out_of_range("RowWindow::span");
+    const double from = even_->first + even_->step * static_cast<double>(row);
+    return {from, from + even_->length};
+}
+
 void RowWindow::moveRows(std::vector<RowSpan> spans) {
     // Rows past the new end go first; the others keep what they made.
     if (spans.size() < end_) {
@@ -47,6 +65,7 @@ void RowWindow::moveRows(std::vector<RowSpan> spans) {
 }
 
 void RowWindow::takeSpans(std::vector<RowSpan> spans) {
+    even_.reset();
     spans_ = std::move(spans);
     reach_.resize(spans_.size());
     double reach = -std::numeric_limits<double>::infinity();
@@ -58,6 +77,7 @@ void RowWindow::takeSpans(std::vector<RowSpan> spans) {
 
 void RowWindow::clear() {
     dropAll();
+    even_.reset();
     spans_.clear();
     reach_.clear();
 }
@@ -70,6 +90,15 @@ void RowWindow::dropAll() {
 }
 
 std::pair<std::size_t, std::size_t> RowWindow::rowsWithin(double from, double to) const {
+    if (even_) {
+        // Row i reaches [from, to) when first + step*i + length > from and first + step*i < to.
+        const auto& e = *even_;
+        const double count = static_cast<double>(e.count);
+        const double lo = std::clamp(std::floor((from - e.first - e.length) / e.step) + 1, 0.0, count);
+        const double hi = std::clamp(std::ceil((to - e.first) / e.step), 0.0, count);
+        const auto first = static_cast<std::size_t>(lo), end = static_cast<std::size_t>(hi);
+        return end > first ? std::make_pair(first, end) : std::make_pair(std::size_t{0}, std::size_t{0});
+    }
     const auto firstIt = std::partition_point(reach_.begin(), reach_.end(), [from](double r) { return r <= from; });
     const auto endIt = std::partition_point(spans_.begin(), spans_.end(), [to](const RowSpan& s) { return s.from < to; });
     const auto first = static_cast<std::size_t>(firstIt - reach_.begin());

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -55,6 +56,10 @@ public:
 
     // Drops every made row and takes these rows, making those in reach now.
     void setRows(std::vector<RowSpan> spans);
+    // The same for rows as evenRows(count, first, step, length) lays them
+    // out, kept as that rule rather than a span per row: a list of any
+    // length opens at the cost of its rows in reach. `step` must be above 0.
+    void setEvenRows(std::size_t count, double first, double step, double length);
     // The rows by index at new places, maybe more or fewer of them: a made
     // row stays made while it is in reach, rows past the new end go, and
     // those that came into reach are made.
@@ -73,12 +78,15 @@ public:
     void insertInOrder(std::size_t row, const std::shared_ptr<DisplayObject>& object,
                        const std::function<const DisplayObject*(std::size_t)>& objectOf) const;
 
-    std::size_t rowCount() const { return spans_.size(); }
+    std::size_t rowCount() const { return even_ ? even_->count : spans_.size(); }
+    // The scroll view it follows (null once gone) and its axis.
+    std::shared_ptr<ScrollView> view() const { return view_.lock(); }
+    bool horizontal() const { return options_.horizontal; }
     // The made rows: first() up to end(), end() excluded; both 0 when none.
     std::size_t first() const { return first_; }
     std::size_t end() const { return end_; }
     bool isMade(std::size_t row) const { return row >= first_ && row < end_; }
-    const RowSpan& span(std::size_t row) const { return spans_.at(row); }
+    RowSpan span(std::size_t row) const;
     // The rows in reach of [from, to) along the axis, as [first, end).
     std::pair<std::size_t, std::size_t> rowsWithin(double from, double to) const;
 
@@ -87,6 +95,11 @@ private:
     RowWindowOptions options_;
     std::vector<RowSpan> spans_;
     std::vector<double> reach_;  // the furthest end of rows 0..i
+    struct Even {
+        std::size_t count;
+        double first, step, length;
+    };
+    std::optional<Even> even_;  // rows by rule (setEvenRows) instead of spans_
     std::size_t first_ = 0, end_ = 0;
     bool following_ = false, updating_ = false;
 

@@ -6,6 +6,8 @@ glimmora_system_library(system_league LAYER 40
     ${PROJECT_SOURCE_DIR}/src/view/leaderboard/leaderboard.cpp
     ${PROJECT_SOURCE_DIR}/src/view/league/components/darkener.cpp
     ${PROJECT_SOURCE_DIR}/src/view/league/components/divisionBlocks.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/league/components/divisionRanking.cpp
+    ${PROJECT_SOURCE_DIR}/src/view/league/components/rankingWindow.cpp
     ${PROJECT_SOURCE_DIR}/src/view/league/components/rankRow.cpp
     ${PROJECT_SOURCE_DIR}/src/view/league/components/statusBar.cpp
     ${PROJECT_SOURCE_DIR}/src/view/league/locked.cpp

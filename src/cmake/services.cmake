@@ -183,6 +183,7 @@ set(_services_sources
   ${PROJECT_SOURCE_DIR}/utils/kit/NumberKit.cpp
   ${PROJECT_SOURCE_DIR}/utils/kit/RemoteSourceImage.cpp
   ${PROJECT_SOURCE_DIR}/utils/kit/RowPictures.cpp
+  ${PROJECT_SOURCE_DIR}/utils/kit/EvenRowList.cpp
   ${PROJECT_SOURCE_DIR}/utils/kit/TableKit.cpp
   ${PROJECT_SOURCE_DIR}/utils/kit/AddressRule.cpp
   ${PROJECT_SOURCE_DIR}/utils/kit/TextKit.cpp

@@ -10,4 +10,5 @@ glimmora_add_test(NAME view_kit_test
     kit/UtilsKitTest.cpp
     kit/KitOperationsTest.cpp
     kit/RemoteImagesTest.cpp
+    kit/RowPicturesTest.cpp
   LIBS system_screens fmt::fmt)

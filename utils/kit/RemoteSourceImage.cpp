@@ -90,6 +90,7 @@ void RemoteSourceImage::arrived(const std::string& fileName, engine::BaseDir dir
     }
     image_ = image;
     fileName_ = fileName;
+    directory_ = directory;
     group_->insert(image_);
     if (placeholder_) {
         placeholder_->removeSelf();

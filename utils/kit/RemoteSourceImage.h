@@ -60,6 +60,7 @@ public:
     const std::string& url() const { return params_.url; }
     // The cache file the picture was made from (once loaded).
     const std::string& fileName() const { return fileName_; }
+    engine::BaseDir directory() const { return directory_; }
 
 private:
     struct Key {
@@ -77,6 +78,7 @@ private:
     Failed onError_;
     std::optional<std::string> failedAddress_;
     std::string fileName_;
+    engine::BaseDir directory_ = engine::BaseDir::Temporary;
     bool destroyed_ = false;
 
     void start();

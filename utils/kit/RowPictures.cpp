@@ -2,7 +2,10 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
+#include "engine/display/Image.h"
+#include "engine/widgets/RowWindow.h"
 #include "engine/widgets/ScrollView.h"
+#include "src/manager/assetManager.h"
 
 namespace kit {
 
@@ -168,6 +171,184 @@ void RowPictures::destroy() {
     waiting_.clear();
     for (auto& [address, download] : downloads_) download->destroy();
     downloads_.clear();
+    for (auto& [row, shown] : shown_)
+        if (shown.image) shown.image->destroy();
+    shown_.clear();
+    asking_.clear();
+}
+
+std::shared_ptr<RowPictures> RowPictures::forWindow(const std::shared_ptr<engine::widgets::RowWindow>& window) {
+    auto pictures = std::make_shared<RowPictures>(Key{});
+    pictures->window_ = window;
+    pictures->stillSince_ = engine::runtime().getTimer();
+    std::weak_ptr<RowPictures> weak = pictures;
+    engine::runtime().addFrameListener(std::weak_ptr<const void>(weak), [weak](const engine::FrameEvent&) {
+        if (auto self = weak.lock()) self->askSettled();
+    });
+    return pictures;
+}
+
+void RowPictures::showRow(std::size_t row, const std::shared_ptr<engine::Group>& slot,
+                          RemoteSourceImage::Params picture) {
+    if (destroyed_ || !slot) return;
+    if (shown_.contains(row)) hideRow(row);
+    const std::string address = picture.url;
+    shown_[row] = {slot, std::move(picture), nullptr, nullptr, -1, false};
+    const auto known = address.empty() ? fetches_.end() : fetches_.find(address);
+    if (!address.empty() && known != fetches_.end() && known->second == Fetch::Arrived) {
+        placeShown(row, true);
+        return;
+    }
+    placeShown(row, false);
+    // An address nobody asked for yet waits until the row has stood a while.
+    shown_.at(row).pending = !address.empty() && known == fetches_.end();
+}
+
+void RowPictures::askSettled() {
+    auto window = window_.lock();
+    auto view = window ? window->view() : nullptr;
+    if (destroyed_ || !view || view->isRemoved()) return;
+    const double now = engine::runtime().getTimer();
+    const bool across = window->horizontal();
+    const double position = across ? view->contentPosition().x : view->contentPosition().y;
+    if (position != lastPosition_) {
+        lastPosition_ = position;
+        stillSince_ = now;
+    }
+    const double from = -position, to = from + (across ? view->width() : view->height());
+    const bool still = now - stillSince_ >= kSettleMs;
+    std::vector<std::size_t> due;
+    for (auto& [row, shown] : shown_) {
+        if (!shown.pending || row >= window->rowCount()) continue;
+        const auto span = window->span(row);
+        if (span.to <= from || span.from >= to) {
+            shown.inFrameSince = -1;
+            continue;
+        }
+        if (shown.inFrameSince < 0) shown.inFrameSince = now;
+        if (still || now - shown.inFrameSince >= kReadingMs) due.push_back(row);
+    }
+    for (std::size_t row : due) {
+        const auto it = shown_.find(row);
+        if (it == shown_.end() || !it->second.pending) continue;
+        it->second.pending = false;
+        // Another row may have asked meanwhile: this one then waits for its answer.
+        if (fetches_.contains(it->second.picture.url)) continue;
+        if (it->second.drawn) it->second.drawn->removeSelf();
+        it->second.drawn.reset();
+        ask(row);
+    }
+}
+
+void RowPictures::hideRow(std::size_t row) {
+    const auto it = shown_.find(row);
+    if (it == shown_.end()) return;
+    Shown left = std::move(it->second);
+    shown_.erase(it);
+    // Destroyed, the picture takes no answer, and a fetch still waiting for
+    // its turn is dropped by the file cache.
+    if (left.image) left.image->destroy();
+    if (left.drawn) left.drawn->removeSelf();
+    const std::string& address = left.picture.url;
+    const auto asker = asking_.find(address);
+    if (asker == asking_.end() || asker->second != row) return;
+    asking_.erase(asker);
+    fetches_.erase(address);
+    // Another row in sight waits for the same picture: it asks now (the file
+    // cache joins a fetch still running rather than start a second).
+    for (auto& [other, shown] : shown_) {
+        if (shown.picture.url != address || shown.image || shown.pending) continue;
+        if (shown.drawn) shown.drawn->removeSelf();
+        shown.drawn.reset();
+        ask(other);
+        return;
+    }
+}
+
+void RowPictures::ask(std::size_t row) {
+    Shown& shown = shown_.at(row);
+    auto slot = shown.slot.lock();
+    if (!slot || slot->isRemoved()) return;
+    const std::string address = shown.picture.url;
+    // Marked before the picture starts: an answer may come before create returns.
+    fetches_[address] = Fetch::Running;
+    asking_[address] = row;
+    if (everAsked_.insert(address).second) ++requested_;
+    std::weak_ptr<RowPictures> weak = weak_from_this();
+    auto params = shown.picture;
+    auto loaded = params.onLoaded;
+    params.onLoaded = [weak, address, loaded](RemoteSourceImage& image) {
+        if (loaded) loaded(image);
+        auto self = weak.lock();
+        if (!self) return;
+        if (!image.fileName().empty()) self->arrived_[address] = {image.fileName(), image.directory()};
+        self->settledShown(address, true);
+    };
+    auto image = RemoteSourceImage::create(std::move(params));
+    slot->insert(image->getDisplayGroup());
+    shown_.at(row).image = image;
+    image->setErrorCallback([weak, address](const std::string&) {
+        if (auto self = weak.lock()) self->settledShown(address, false);
+    });
+}
+
+void RowPictures::placeShown(std::size_t row, bool withPicture) {
+    Shown& shown = shown_.at(row);
+    auto slot = shown.slot.lock();
+    if (!slot || slot->isRemoved()) return;
+    if (withPicture) {
+        if (placeArrived(shown, *slot)) return;
+        // Validated in this run: the cache answers without asking again.
+        shown.image = RemoteSourceImage::create(shown.picture);
+        slot->insert(shown.image->getDisplayGroup());
+        return;
+    }
+    if (shown.picture.placeholder.empty()) return;
+    // The placeholder alone, at the picture's size, while the address is
+    // fetched for another row or after it failed.
+    shown.drawn = assetManager->getImageRectAdd(slot.get(), shown.picture.placeholder);
+    if (shown.drawn && shown.picture.width) shown.drawn->setWidth(*shown.picture.width);
+    if (shown.drawn && shown.picture.height) shown.drawn->setHeight(*shown.picture.height);
+}
+
+bool RowPictures::placeArrived(Shown& shown, engine::Group& slot) {
+    const auto file = arrived_.find(shown.picture.url);
+    if (file == arrived_.end()) return false;
+    const auto& [name, directory] = file->second;
+    const auto& p = shown.picture;
+    std::shared_ptr<engine::Image> image;
+    if (p.width && p.height) {
+        image = engine::Image::create(nullptr, name, directory, *p.width, *p.height);
+    } else {
+        image = engine::Image::create(nullptr, name, directory);
+        if (image && p.width) image->setWidth(*p.width);
+        if (image && p.height) image->setHeight(*p.height);
+    }
+    // A cache file gone since: the picture is fetched again instead.
+    if (!image) {
+        arrived_.erase(file);
+        return false;
+    }
+    slot.insert(image);
+    shown.drawn = image;
+    return true;
+}
+
+void RowPictures::settledShown(const std::string& address, bool arrived) {
+    const auto state = fetches_.find(address);
+    if (destroyed_ || state == fetches_.end() || state->second != Fetch::Running) return;
+    state->second = arrived ? Fetch::Arrived : Fetch::Failed;
+    const auto asker = asking_.find(address);
+    const std::size_t from = asker != asking_.end() ? asker->second : static_cast<std::size_t>(-1);
+    if (asker != asking_.end()) asking_.erase(asker);
+    if (!arrived) return;
+    for (auto& [row, shown] : shown_) {
+        if (row == from || shown.picture.url != address || shown.image) continue;
+        if (shown.drawn) shown.drawn->removeSelf();
+        shown.drawn.reset();
+        shown.pending = false;
+        placeShown(row, true);
+    }
 }
 
 }  // namespace kit

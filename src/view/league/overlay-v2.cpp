@@ -7,6 +7,7 @@
 #include "engine/display/Image.h"
 #include "engine/json/JsonRead.h"
 #include "engine/transition/Easing.h"
+#include "engine/widgets/RowWindow.h"
 #include "engine/widgets/ScrollView.h"
 #include "src/manager/leagueManager.h"
 #include "src/manager/localizationManager.h"
@@ -14,6 +15,7 @@
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/league/components/divisionBlocks.h"
+#include "src/view/league/components/rankingWindow.h"
 #include "src/view/league/components/statusBar.h"
 #include "src/view/league/views/help.h"
 #include "utils/kit/Globals.h"
@@ -111,6 +113,7 @@ void LeagueOverlayV2::build(const nlohmann::json& league) {
     list_->setName("league.v2.list");
     blocks_.clear();
     playerPosition_.reset();
+    dropRankings();
     double y = 0;
     const nlohmann::json& divisions = engine::json::getArray(league, "divisions", kLeagueOverlayContext);
     if (divisions.is_array()) {
@@ -120,11 +123,28 @@ void LeagueOverlayV2::build(const nlohmann::json& league) {
             block.view->setPosition(kListWidth / 2, y + block.height / 2);
             if (current && block.playerOffset) playerPosition_ = y + *block.playerOffset;
             list_->insert(block.view);
+            if (block.ranking)
+                rankings_.push_back(std::make_unique<leaguev2::RankingWindow>(
+                    list_, block.ranking, block.rankingLayer, y + block.rankingTop));
             blocks_.push_back(block.view);
             y += block.height + kBlockGap;
         }
     }
     scrollToPlayer();
+}
+
+void LeagueOverlayV2::dropRankings() { rankings_.clear(); }
+
+const leaguev2::DivisionRanking* LeagueOverlayV2::ranking() const {
+    return rankings_.empty() ? nullptr : &rankings_.front()->ranking();
+}
+
+std::shared_ptr<engine::widgets::RowWindow> LeagueOverlayV2::rankingWindow() const {
+    return rankings_.empty() ? nullptr : rankings_.front()->window();
+}
+
+std::shared_ptr<kit::RowPictures> LeagueOverlayV2::avatars() const {
+    return rankings_.empty() ? nullptr : rankings_.front()->avatars();
 }
 
 void LeagueOverlayV2::scrollToPlayer() {
@@ -168,6 +188,7 @@ void LeagueOverlayV2::destroy() {
     ++showing_;
     if (help_) help_->destroy();
     help_.reset();
+    dropRankings();
     BaseOverlay::destroy();
     statusBar_.reset();
     list_.reset();

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <set>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -23,7 +25,8 @@ class RowWindowTest : public AppTest {
 protected:
     static constexpr double kStep = 30;
 
-    void open(std::size_t rows, bool horizontal) {
+    // byRule: the rows as setEvenRows keeps them, else as a span each.
+    void open(std::size_t rows, bool horizontal, bool byRule = false) {
         view = ScrollView::create(stage().sceneLayer().get(),
                                   {.left = 0, .top = 0, .width = 300, .height = 300, .horizontalLocked = !horizontal,
                                    .verticalLocked = horizontal, .bounce = false});
@@ -50,7 +53,10 @@ protected:
             view->setScrollWidth(length);
         else
             view->setScrollHeight(length);
-        window->setRows(evenRows(rows, 0, kStep, kStep));
+        if (byRule)
+            window->setEvenRows(rows, 0, kStep, kStep);
+        else
+            window->setRows(evenRows(rows, 0, kStep, kStep));
     }
 
     // The rows made now, checked against the window's own account.
@@ -109,6 +115,54 @@ TEST_F(RowWindowTest, MakesTheRowsInReachOfTheFrameWhereverTheContentGoes) {
 
         window->clear();
         EXPECT_TRUE(madeRows().empty());
+        view->removeSelf();
+        shows = 0;
+    }
+}
+
+// Lists of no row, one, a screenful and 100,000, as spans and by rule: the
+// made rows are those in reach wherever the content stands, the last one at
+// the end, the first one back at the start, and never more than a window.
+TEST_F(RowWindowTest, ListsOfAnyLengthMakeOnlyTheirRowsInReach) {
+    struct Case {
+        std::size_t rows, madeAtStart;
+        bool byRule;
+    } cases[] = {{0, 0, false}, {1, 1, false}, {10, 10, false}, {100000, 14, false},
+                 {0, 0, true},  {1, 1, true},  {10, 10, true},  {100000, 14, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.rows) + (c.byRule ? " by rule" : " as spans"));
+        open(c.rows, false, c.byRule);
+        EXPECT_EQ(window->rowCount(), c.rows);
+        if (c.rows > 0) {
+            EXPECT_EQ(window->span(c.rows - 1).from, kStep * static_cast<double>(c.rows - 1));
+        }
+        EXPECT_EQ(madeRows().size(), c.madeAtStart);
+        const double end = std::min(0.0, 300 - kStep * static_cast<double>(c.rows));
+        view->scrollToPosition({.y = end, .timeMs = 0});
+        runtime().advance(20);
+        const auto atEnd = madeRows();
+        EXPECT_LE(atEnd.size(), 18u);
+        if (c.rows > 0) {
+            ASSERT_FALSE(atEnd.empty());
+            EXPECT_EQ(*atEnd.rbegin(), c.rows - 1) << "the last row is made at the end";
+        }
+        // Dragged a screen back from the end: rows follow the finger.
+        if (c.rows > 20) {
+            input::drag({{150, 50}, {150, 200}, {150, 350}});
+            runtime().advance(20);
+            const auto dragged = madeRows();
+            ASSERT_FALSE(dragged.empty());
+            EXPECT_LT(*dragged.begin(), *atEnd.begin());
+            EXPECT_LE(dragged.size(), 18u);
+        }
+        view->scrollToPosition({.y = 0, .timeMs = 0});
+        runtime().advance(2000);
+        EXPECT_EQ(madeRows().size(), c.madeAtStart) << "back at the start";
+        if (c.rows > 0) {
+            EXPECT_EQ(*madeRows().begin(), 0u);
+        }
+        EXPECT_LT(shows, 120) << "rows are made as they come into reach, not all of them";
+        window->clear();
         view->removeSelf();
         shows = 0;
     }

@@ -26,7 +26,10 @@
 #include "src/view/events-v2/bank-vault/components/raffleView.h"
 #include "src/view/events-v2/bank-vault/components/videoView.h"
 #include "src/view/events-v2/bank-vault/components/winView.h"
+#include "engine/widgets/ScrollView.h"
 #include "tests/src/shell/ShellTest.h"
+#include "utils/kit/EvenRowList.h"
+#include "utils/kit/RowPictures.h"
 #include "utils/kit/Globals.h"
 
 using nlohmann::json;
@@ -309,6 +312,35 @@ TEST_F(VaultRaffleViewTest, TheVideoViewPlaysTheRecordingAndGoesWithItsClose) {
     EXPECT_EQ(bankVaultManager->registeredWebViews(), 0u) << "not registered";
     tap("bankvault.video.close");
     EXPECT_TRUE(web->isRemoved());
+}
+
+// A drawn day of 20,000 winners makes the rows in sight and asks for their
+// avatars only; the list's end shows the last winner.
+TEST_F(VaultRaffleViewTest, TwentyThousandWinnersMakeOnlyTheRowsInSight) {
+    constexpr std::size_t kWinners = 20000;
+    json list = week();
+    json winners = json::array();
+    for (std::size_t i = 0; i < kWinners; ++i)
+        winners.push_back({{"username", "W" + std::to_string(i)}, {"ticketNumber", std::to_string(1000 + i % 9000)},
+                           {"avatar", server().url("/avatars/numbered/" + std::to_string(i + 1) + ".png")}});
+    list[4]["winner"] = std::move(winners);
+    ASSERT_TRUE(load(list));
+    open(5);
+    const auto* rows = panel().winnerRows();
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->count(), kWinners);
+    EXPECT_TRUE(rows->row(0));
+    EXPECT_LT(rows->madeCount(), 40u);
+    auto listView = std::dynamic_pointer_cast<engine::widgets::ScrollView>(find(panel().winnersLayer(), "bankvault.raffle.winners"));
+    ASSERT_TRUE(listView);
+    listView->scrollToPosition({.y = listView->height() - listView->scrollHeight(), .timeMs = 0});
+    engine::runtime().advance(500);
+    ASSERT_TRUE(rows->row(kWinners - 1)) << "the last winner is made";
+    EXPECT_TRUE(shows(panel().winnersLayer(), "W19999"));
+    EXPECT_FALSE(rows->row(0));
+    EXPECT_LT(rows->madeCount(), 40u);
+    EXPECT_GT(rows->pictures()->requested(), 0u);
+    EXPECT_LT(rows->pictures()->requested(), 20u) << "the rows in the frame where the list stood";
 }
 
 TEST_F(VaultRaffleViewTest, APictureOfADrawnDay) {

@@ -16,6 +16,7 @@
 #include "engine/render/Picture.h"
 #include "engine/render/PictureIo.h"
 #include "engine/widgets/ScrollView.h"
+#include "utils/kit/RowPictures.h"
 #include "utils/kit/Globals.h"
 #include "engine/input/TouchTestHelpers.h"
 #include "engine/display/Image.h"
@@ -285,6 +286,41 @@ TEST_F(CalendarRaffleTest, TheWinnerListShowsTheDrawnSymbolsSoFarAndOpensTheVide
 
     auto ahead = make(host, "b2");
     EXPECT_FALSE(ahead->videoButton()) << "a broadcast still ahead has no video";
+}
+
+// Of 20,000 winners the box makes the rows in sight and asks for their
+// avatars only; the list's end shows the last winner.
+TEST_F(CalendarRaffleTest, TwentyThousandWinnersMakeOnlyTheRowsInSight) {
+    constexpr std::size_t kWinners = 20000;
+    dataManager->setServerTime(2500);
+    json winners = json::array();
+    for (std::size_t i = 0; i < kWinners; ++i)
+        winners.push_back({{"avatarData", {{"name", "W" + std::to_string(i)},
+                                           {"avatarUrl", "https://127.0.0.1:1/w" + std::to_string(i) + ".png"}}}});
+    json s = smallState();
+    s["broadcasts"] = json::array({{{"slug", "b1"}, {"start", 1000}, {"end", 2000}, {"prestart", 900},
+                                    {"winner", std::move(winners)}}});
+    s["raffles"] = json::array();
+    calendar->setData(answer(s)["daily-bonus-calendar"]);
+    auto make = dbc::calendarModules().find<dbc::modules::WinnerListBoxMake>("overlays.raffle.WinnerListBox");
+    ASSERT_TRUE(make);
+    auto box = make(host, "b1");
+    engine::stage().sceneLayer()->insert(box->view());
+    const auto& rows = box->rows();
+    ASSERT_EQ(rows.size(), kWinners);
+    const auto made = [&rows] { return std::count_if(rows.begin(), rows.end(), [](const auto& r) { return r != nullptr; }); };
+    EXPECT_TRUE(rows.front());
+    EXPECT_LT(made(), 40);
+    const auto& list = *box->list();
+    box->list()->scrollToPosition({.y = list.height() - list.scrollHeight(), .timeMs = 0});
+    engine::runtime().advance(500);
+    ASSERT_TRUE(rows.back()) << "the last winner is made";
+    EXPECT_FALSE(rows.front());
+    EXPECT_LT(made(), 40);
+    EXPECT_GT(rows.back()->view()->y(), rows[kWinners - 2]->view()->y());
+    EXPECT_GT(box->avatars()->requested(), 0u);
+    EXPECT_LT(box->avatars()->requested(), 20u) << "the rows in the frame where the list stood";
+    box->destroy();
 }
 
 // Four steps over a broadcast of 1000 s; progress 30 lies in step 2 (the

@@ -36,6 +36,7 @@
 #include "tests/src/dbc/ClassicTest.h"
 #include "tests/src/remote/FakePictures.h"
 #include "utils/kit/RemoteSourceImage.h"
+#include "utils/kit/RowPictures.h"
 
 using nlohmann::json;
 
@@ -390,7 +391,8 @@ TEST_F(ClassicRaffleTest, OnlyTheWinnersInSightFetchTheirAvatarsEachOnce) {
     engine::runtime().advance(300);
     EXPECT_EQ(pictures.requests.size(), atEnd) << "rows seen before keep their pictures";
     EXPECT_TRUE(list->rows()[0]->avatarSlot()->numChildren() > 0);
-    EXPECT_EQ(list->rows()[300]->avatarSlot()->numChildren(), 0u) << "a row never in sight has no picture";
+    EXPECT_FALSE(list->rows()[300]) << "a row never in sight is not made";
+    EXPECT_EQ(list->avatars()->requested(), inSight().size()) << "an address once, however often its row came back";
 }
 
 TEST_F(ClassicRaffleTest, TheDrawnSectionAndTheListAreaByThemeAndVideo) {

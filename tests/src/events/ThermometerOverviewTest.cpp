@@ -9,7 +9,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
 #include "engine/input/TouchTestHelpers.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TableView.h"
+#include "utils/kit/EvenRowList.h"
 #include "engine/display/Stage.h"
 #include "engine/platform/native/TextField.h"
 #include "src/manager/uimanager/UiBlockers.h"
@@ -229,6 +231,27 @@ TEST_F(ThermometerWinnersTest, AnEmptyDayShowsNoDataUntilADayWithRowsAndAFailedC
     EXPECT_TRUE(page->isLoading()) << "the arrow was taken";
     ASSERT_TRUE(answered(*page));
     EXPECT_EQ(page->rows(), 3u);
+}
+
+// A day of 10,000 winners makes the rows near the list's frame; its end
+// shows the last one.
+TEST_F(ThermometerWinnersTest, TenThousandWinnersMakeOnlyTheRowsNearTheFrame) {
+    load(record(false, 1));
+    replies({day(winners(10000))});
+    auto* page = openWinners();
+    ASSERT_TRUE(page && answered(*page));
+    EXPECT_EQ(page->rows(), 10000u);
+    const auto* rows = page->rowList();
+    ASSERT_TRUE(rows);
+    EXPECT_TRUE(rows->row(0));
+    EXPECT_LT(rows->madeCount(), 40u);
+    auto list = std::dynamic_pointer_cast<engine::widgets::ScrollView>(page->getView()->findByName("thermometer.win.list"));
+    ASSERT_TRUE(list);
+    list->scrollToPosition({.y = list->height() - list->scrollHeight(), .timeMs = 0});
+    engine::runtime().advance(20);
+    ASSERT_TRUE(rows->row(9999)) << "the last winner is made";
+    EXPECT_FALSE(rows->row(0));
+    EXPECT_LT(rows->madeCount(), 40u);
 }
 
 TEST_F(ThermometerOverviewTest, TheHelpKeepsItsOpenEntriesForTheNextShowing) {

@@ -45,6 +45,29 @@ TEST_F(Content, ServeFilesWithTheirMetadata) {
   }
 }
 
+TEST_F(Content, NumberedAvatarsTakeTheAvatarFolderInTurn) {
+  const struct {
+    const char* path;
+    long http;
+    const char* body;
+  } cases[] = {
+      {"/avatars/numbered/1.png", 200, "first picture"},   {"/avatars/numbered/2.png", 200, "second picture"},
+      {"/avatars/numbered/15.png", 200, "first picture"},  {"/avatars/numbered/16.png", 200, "second picture"},
+      {"/avatars/numbered/0.png", 404, nullptr},           {"/avatars/numbered/01.png", 404, nullptr},
+      {"/avatars/numbered/x.png", 404, nullptr},           {"/avatars/numbered/.png", 404, nullptr},
+      {"/avatars/numbered/1234567890.png", 404, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    const auto r = get(c.path);
+    EXPECT_EQ(r.status, c.http);
+    if (c.body) {
+      EXPECT_EQ(r.body, c.body);
+      EXPECT_EQ(r.header("content-type"), "image/png");
+    }
+  }
+}
+
 TEST_F(Content, AnswerNotModifiedForAMatchingEntityTag) {
   const auto tag = get("/app_production/hello.txt").header("etag");
   ASSERT_FALSE(tag.empty());

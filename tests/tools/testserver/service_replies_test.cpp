@@ -144,6 +144,12 @@ TEST_F(ServiceReplies, ARepeatStandsForAListOfCopiesThatVary) {
   EXPECT_EQ(parse(post(server().plainUrl("/long")).body), json::parse(R"({"list": [
       {"id": 10, "at": 1.5, "name": "x"}, {"id": 12, "at": 1.0, "name": "x"}, {"id": 14, "at": 0.5, "name": "x"}],
       "none": []})"));
+  // Numbered texts give each copy its own; appended values follow the copies.
+  server().setReply("named", json{{"list", {{"@repeat", 2}, {"@item", {{"rank", 1}}}, {"@vary", {{"rank", 1}}},
+                                            {"@numbered", {{"name", "P{n}"}, {"pic", "/a/{n}/{n}.png"}, {"bad", 3}}},
+                                            {"@append", {{{"rank", 9}}}}}}});
+  EXPECT_EQ(parse(post(server().plainUrl("/named")).body), json::parse(R"({"list": [
+      {"rank": 1, "name": "P1", "pic": "/a/1/1.png"}, {"rank": 2, "name": "P2", "pic": "/a/2/2.png"}, {"rank": 9}]})"));
 }
 
 TEST_F(ServiceReplies, PickTheReplyByAFieldOfThePostedBody) {

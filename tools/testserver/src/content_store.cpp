@@ -119,8 +119,27 @@ HttpReply ContentStore::serve(std::string_view path, std::optional<std::string_v
   }
 }
 
+namespace {
+
+// "avatars/numbered/N.png" (N from 1 up) is one of the avatar folder's pictures, taken in turn:
+// a list of any length gets an address of its own for each player's picture, all served.
+std::optional<std::string> numberedAvatar(const std::string& key) {
+  static constexpr std::string_view kPrefix = "avatars/numbered/", kSuffix = ".png";
+  constexpr std::uint64_t kPictures = 14;
+  if (key.size() <= kPrefix.size() + kSuffix.size() || !key.starts_with(kPrefix) || !key.ends_with(kSuffix))
+    return std::nullopt;
+  const std::string digits = key.substr(kPrefix.size(), key.size() - kPrefix.size() - kSuffix.size());
+  if (digits.size() > 9 || digits.front() == '0' ||
+      digits.find_first_not_of("0123456789") != std::string::npos)
+    return std::nullopt;
+  const std::uint64_t n = std::stoull(digits);
+  return fmt::format("avatars/{}.png", (n - 1) % kPictures + 1);
+}
+
+}  // namespace
+
 HttpReply ContentStore::serveFile(const std::string& key, std::optional<std::string_view> ifNoneMatch) {
-  const auto file = contentDir_ / key;
+  const auto file = contentDir_ / numberedAvatar(key).value_or(key);
   struct stat info {};
   if (key.empty() || ::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
     return plain(404, "not found\n");

@@ -48,7 +48,9 @@ void layOver(json& base, const json& over) {
 
 // {"@repeat": N, "@item": VALUE, "@vary": {"field": step}} anywhere in a reply stands for a list of
 // N copies of VALUE in which each numeric field named in "@vary" grows by its step from one copy to
-// the next: long lists without a file of that length.
+// the next: long lists without a file of that length. "@numbered": {"field": "text {n}"} sets each
+// copy's field to the text with {n} as the copy's number (1 to N), so every copy has names and
+// addresses of its own; "@append": [VALUES] follows the copies.
 constexpr std::int64_t kMostRepeats = 1'000'000;
 
 void expandRepeats(json& value) {
@@ -57,6 +59,7 @@ void expandRepeats(json& value) {
     const std::int64_t n = times.is_number_integer() ? std::clamp<std::int64_t>(times.get<std::int64_t>(), 0, kMostRepeats) : 0;
     const json item = value.contains("@item") ? value.at("@item") : json();
     const json vary = value.contains("@vary") && value.at("@vary").is_object() ? value.at("@vary") : json::object();
+    const json numbered = value.contains("@numbered") ? value.at("@numbered") : json();
     json list = json::array();
     for (std::int64_t i = 0; i < n; ++i) {
       json copy = item;
@@ -69,8 +72,20 @@ void expandRepeats(json& value) {
           copy[field] = copy[field].get<double>() + step.get<double>() * k;
         }
       }
+      if (copy.is_object() && numbered.is_object()) {
+        for (const auto& [field, pattern] : numbered.items()) {
+          if (!pattern.is_string()) continue;
+          std::string text = pattern.get<std::string>();
+          const std::string number = std::to_string(i + 1);
+          for (auto at = text.find("{n}"); at != std::string::npos; at = text.find("{n}", at + number.size()))
+            text.replace(at, 3, number);
+          copy[field] = std::move(text);
+        }
+      }
       list.push_back(std::move(copy));
     }
+    if (value.contains("@append") && value.at("@append").is_array())
+      for (const json& item : value.at("@append")) list.push_back(item);
     value = std::move(list);
     return;
   }

@@ -12,7 +12,6 @@
 #include "src/manager/dataManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/uiManager.h"
-#include "src/view/league/components/rankRow.h"
 #include "src/view/ui/components/RankingRow.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/NumberKit.h"
@@ -24,9 +23,9 @@ namespace {
 constexpr const char* kContext = "league division";
 constexpr const char* kGreen = "30d16d";
 constexpr const char* kPink = "e7257d";
-constexpr const char* kZonePink = "F1037D";
 constexpr const char* kGrey = "777777";
-constexpr double kBoxStep = 58, kCompactHeight = 260, kMarkerHeight = 40, kRowGap = 3, kRowHeight = 44;
+constexpr double kBoxStep = 58, kCompactHeight = 260, kMarkerHeight = DivisionRanking::kMarkerHeight,
+                 kRowHeight = DivisionRanking::kRowHeight;
 constexpr int kLowestDivision = 11;
 
 std::shared_ptr<kit::TextObject> text(engine::Group& parent, const std::string& value, double size,
@@ -141,23 +140,12 @@ void ruleBoxes(engine::Group& parent, int id, const nlohmann::json& details, dou
          10, "ffffff", 0, 0);
 }
 
-void zoneMarker(engine::Group& parent, bool promotion, double y) {
-    auto marker = kit::_newGrp();
-    parent.insert(marker);
-    marker->setName(promotion ? "league.marker.promotion" : "league.marker.relegation");
-    marker->setY(y + kMarkerHeight / 2);
-    kit::_newImg(marker, promotion ? "leaguev2/promotion_zone_border" : "leaguev2/relegation_zone_border");
-    text(*marker, upper(promotion ? "league.promotion_zone" : "league.relegation_zone"), 11,
-         promotion ? kGreen : kZonePink, 0, 0, 180);
-    kit::_newImg(marker, promotion ? "leaguev2/promotion_icon_big" : "leaguev2/relegation_icon_big")->setX(110);
-}
-
 // Moves the content up by half the height: the block's origin is its centre.
 Block centred(std::shared_ptr<engine::Group> content, double height, std::optional<double> offset) {
     auto view = kit::_newGrp();
     view->insert(content);
     content->setY(-height / 2);
-    return {view, height, offset};
+    return {view, height, offset, nullptr, nullptr, 0};
 }
 
 }  // namespace
@@ -184,37 +172,15 @@ Block currentDivision(const nlohmann::json& data) {
     text(*legend, upper("league.league_points"), 9, "ffffff", columns.points, 0);
     const double rankingTop = y + 24;
 
-    const bool hasPromotion = engine::json::getNumber(details, "promotionRank", 0, kContext) > 0;
-    const double promotionRank = engine::json::getNumber(details, "promotionRank", 0, kContext);
-    const bool hasRelegation = engine::json::has(details, "relegationRank");
-    const double relegationRank = engine::json::getNumber(details, "relegationRank", 0, kContext);
     const std::string me = ranking::idText(dataManager->userField("userId"));
-    double position = 0;
-    bool marker = false;
+    auto ranking = std::make_shared<DivisionRanking>(engine::json::getArray(data, "rankingUsers", kContext), details, me);
+    auto rankingLayer = kit::_newGrp(content);
+    rankingLayer->setName("league.division.ranking");
+    rankingLayer->setY(rankingTop);
     std::optional<double> playerOffset;
-    const nlohmann::json& users = engine::json::getArray(data, "rankingUsers", kContext);
-    if (users.is_array()) {
-        for (const auto& user : users) {
-            const double rank = engine::json::getNumber(user, "rank", 0, kContext);
-            if (hasPromotion && rank == promotionRank + 1 && rank > 1) {
-                zoneMarker(*content, true, rankingTop + position);
-                position += kMarkerHeight;
-                marker = true;
-            }
-            if (hasRelegation && rank == relegationRank) {
-                zoneMarker(*content, false, rankingTop + position);
-                position += kMarkerHeight;
-                marker = true;
-            }
-            const bool own = !me.empty() && ranking::idText(engine::json::field(user, "userId")) == me;
-            auto row = rankRow(user, columns, own);
-            const double height = std::max(kRowHeight, rankRowHeight(row));
-            if (own) playerOffset = rankingTop + position + height / 2;
-            row->setY(rankingTop + position + height / 2);
-            content->insert(row);
-            position += height + kRowGap;
-        }
-    }
+    if (ranking->playerCentre()) playerOffset = rankingTop + *ranking->playerCentre();
+    const double position = ranking->height();
+    const bool marker = ranking->hasMarker();
     // Room under the last row for the division's name.
     double height = rankingTop + position + 20;
     if (d.id == 1 && marker) height += kMarkerHeight;
@@ -228,7 +194,11 @@ Block currentDivision(const nlohmann::json& data) {
     auto bottom = kit::_newImg(background, "leaguev2/current_league_bg_top");
     bottom->setScale(1, -1);
     bottom->setY(height - 10);
-    return centred(content, height, playerOffset);
+    Block block = centred(content, height, playerOffset);
+    block.ranking = std::move(ranking);
+    block.rankingLayer = std::move(rankingLayer);
+    block.rankingTop = rankingTop;
+    return block;
 }
 
 Block otherDivision(const nlohmann::json& data) {

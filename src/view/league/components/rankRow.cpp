@@ -12,7 +12,6 @@
 #include "src/manager/uiManager.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/NumberKit.h"
-#include "utils/kit/RemoteSourceImage.h"
 #include "utils/kit/TextKit.h"
 
 namespace leaguev2 {
@@ -22,6 +21,9 @@ constexpr double kFrameSize = 46;  // the 40-unit picture and its ring
 constexpr double kPictureSize = 40, kMaskedSize = 70;
 
 constexpr const char* kRankRowContext = "league ranking row";
+// A division's ranking makes only its shown rows: a place may run far past
+// what a list of made rows could hold.
+constexpr engine::json::Range kPlace{0, 100'000'000};
 
 // A place, a level, a reward and points are never below zero nor wider than
 // an amount: a broken row shows 0 there (logged once).
@@ -45,22 +47,20 @@ std::string avatarUrl(const nlohmann::json& user) {
 
 }  // namespace
 
-std::shared_ptr<engine::Group> rankRow(const nlohmann::json& user, const Columns& columns, bool own) {
+RankRow rankRow(const nlohmann::json& user, const Columns& columns, bool own) {
     auto row = kit::_newGrp();
     row->setName(own ? "league.rankrow.own" : "league.rankrow");
     kit::_newImg(row, "leaguev2/rank_bg")->setName("league.rankrow.bg");
     if (own) kit::_newImg(row, "leaguev2/rank_bg");
-    rowText(*row, kit::Utils::formatNumber(held(user, "rank", engine::json::range::kCount)), 12, columns.rank, 0);
+    rowText(*row, kit::Utils::formatNumber(held(user, "rank", kPlace)), 12, columns.rank, 0);
 
     // The round mask at half scale spans 70 units: the picture is loaded at that
     // size, masked, and only then shrunk to its 40 units, so its corners are cut.
-    auto avatar = kit::RemoteSourceImage::create(
-        {.url = avatarUrl(user), .placeholder = "common/friends_facebook", .width = kMaskedSize, .height = kMaskedSize});
-    auto picture = avatar->getDisplayGroup();
-    if (engine::setMask(*picture, "assets/masks/player_img_mask.png")) engine::setMaskScale(*picture, 0.5, 0.5);
-    picture->setScale(kPictureSize / kMaskedSize, kPictureSize / kMaskedSize);
     auto framed = kit::_newGrp(row);
-    framed->insert(picture);
+    auto slot = kit::_newGrp(framed);
+    slot->setName("league.rankrow.avatar");
+    if (engine::setMask(*slot, "assets/masks/player_img_mask.png")) engine::setMaskScale(*slot, 0.5, 0.5);
+    slot->setScale(kPictureSize / kMaskedSize, kPictureSize / kMaskedSize);
     // The ring hugs the picture, whatever the frame art's own size, so the
     // avatar stays inside its row.
     auto frame = kit::_newImg(framed, "profile/profile_player");
@@ -74,7 +74,9 @@ std::shared_ptr<engine::Group> rankRow(const nlohmann::json& user, const Columns
     rowText(*row, kit::Utils::formatNumber2(held(user, "reward", engine::json::range::kAmount)), 11, columns.bonus, 0);
     rowText(*row, kit::Utils::formatNumber2(held(user, "score", engine::json::range::kAmount)), 11, columns.points - 8, 0);
     kit::_newImg(row, "leaguev2/league_points_icon")->setX(columns.points + 14);
-    return row;
+    return {row, slot,
+            {.url = avatarUrl(user), .placeholder = "common/friends_facebook", .width = kMaskedSize,
+             .height = kMaskedSize}};
 }
 
 double rankRowHeight(const std::shared_ptr<engine::Group>& row) {

@@ -25,9 +25,11 @@
 #include "src/view/events-v2/bank-vault/vaultTheme.h"
 #include "src/view/events-v2/bank-vault/components/videoView.h"
 #include "utils/kit/AddressRule.h"
+#include "utils/kit/EvenRowList.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/Interface.h"
 #include "utils/kit/RemoteSourceImage.h"
+#include "utils/kit/RowPictures.h"
 #include "utils/kit/TextKit.h"
 
 namespace ease = engine::easing;
@@ -125,6 +127,9 @@ void RaffleDayComp::showDay(int day, int type, const json& id) {
     if (!record) engine::log::warn(fmt::format("{}: no raffle {}", kLog, id.dump()));
     // A stream of another day goes with its board; a new live board makes its own.
     if (live_) dropLiveStream();
+    // The day before's rows stay while its content slides out.
+    leavingTickets_ = std::move(tickets_);
+    leavingWinners_ = std::move(winners_);
     slideIn(layers_[Tickets], createRaffleList(raffle), true);
     slideIn(layers_[Winners], createDay(raffle, id), true);
     auto nextDraw = upcoming ? createUpComingLiveShowPrize(raffle, type) : nullptr;
@@ -192,30 +197,36 @@ std::shared_ptr<engine::Group> RaffleDayComp::createRaffleList(const json& raffl
         else order.push_back(ticket);
     }
     const bool ended = jr::getInt(raffle, "end", 0, kLog) <= dataManager->getServerTime();
-    double y = 30;
-    for (const auto& ticket : order) {
-        const bool won = std::find(winners.begin(), winners.end(), ticket) != winners.end();
-        const bool lost = !won && !winners.empty() && ended;
-        auto row = kit::_newGrp(list->content());
-        row->setName("bankvault.raffle.ticket");
-        row->setPosition(53, y);
-        kit::_newImg(row, theme(lost ? "/raffle/imgTicket_invalid" : "/raffle/imgTicket_empty"));
-        auto number = kit::Utils::createDropShadowText(
-            {.text = ticket, .size = 14, .font = UiManager::getBoldFont(), .color = won ? "83FF47" : lost ? "FF0426" : "75421C"},
-            "BD6D21", 1);
-        row->insert(number->group());
-        if (won) kit::_newImg(row, theme("/raffle/iconValidTicket"))->setPosition(38, -14);
-        y += 50;
-    }
+    std::vector<std::string> shown(order.begin(), order.end());
+    constexpr double kFirst = 30, kStep = 50;
     // Up to four places: the rest faint empty tickets.
-    for (std::size_t i = order.size(); i < 4; ++i) {
+    for (std::size_t i = shown.size(); i < 4; ++i) {
         auto empty = kit::_newImg(list->content(), theme("/raffle/imgTicket_empty"));
         empty->setName("bankvault.raffle.emptyTicket");
-        empty->setPosition(53, y);
+        empty->setPosition(53, kFirst + kStep * static_cast<double>(i));
         empty->setAlpha(0.2);
-        y += 50;
     }
-    list->measureContent();
+    if (shown.empty()) {
+        list->measureContent();
+        return content;
+    }
+    tickets_ = std::make_unique<kit::EvenRowList>(
+        list, shown.size(), kFirst, kStep, [shown, winners, ended](std::size_t i, kit::RowPictures*) {
+            const std::string& ticket = shown[i];
+            const bool won = std::find(winners.begin(), winners.end(), ticket) != winners.end();
+            const bool lost = !won && !winners.empty() && ended;
+            auto row = kit::_newGrp();
+            row->setName("bankvault.raffle.ticket");
+            row->setX(53);
+            kit::_newImg(row, theme(lost ? "/raffle/imgTicket_invalid" : "/raffle/imgTicket_empty"));
+            auto number = kit::Utils::createDropShadowText(
+                {.text = ticket, .size = 14, .font = UiManager::getBoldFont(),
+                 .color = won ? "83FF47" : lost ? "FF0426" : "75421C"},
+                "BD6D21", 1);
+            row->insert(number->group());
+            if (won) kit::_newImg(row, theme("/raffle/iconValidTicket"))->setPosition(38, -14);
+            return row;
+        });
     return content;
 }
 
@@ -249,21 +260,24 @@ std::shared_ptr<engine::Group> RaffleDayComp::createDay(const json& raffle, cons
                                                                     .height = height, .scrollHeight = 1000,
                                                                     .horizontalLocked = true, .scrollBar = false});
     list->setName("bankvault.raffle.winners");
-    const json& winners = jr::field(raffle, "winner");
-    double y = 20;
-    for (const json& winner : winners.is_array() ? winners : json::array()) {
-        auto row = kit::_newGrp(list->content());
-        row->setPosition(0, y);
+    const json& listed = jr::field(raffle, "winner");
+    const json winners = listed.is_array() ? listed : json::array();
+    if (winners.empty()) {
+        list->measureContent();
+        return content;
+    }
+    // Thousands of winners cost the few rows in the frame, avatars with them.
+    winners_ = std::make_unique<kit::EvenRowList>(list, winners.size(), 20, 30, [winners](std::size_t i, kit::RowPictures* pictures) {
+        const json& winner = winners[i];
+        auto row = kit::_newGrp();
         auto circle = engine::Circle::create(row.get(), 22, 0, 14);
         circle->setFill(kit::Utils::toPaint("653A22"));
-        // The one address rule for pictures applies inside the remote image.
-        const std::string address = jr::getString(winner, "avatar", "", kLog);
-        auto avatar = kit::RemoteSourceImage::create({.url = address, .width = 46, .height = 46});
-        auto face = avatar->getDisplayGroup();
-        row->insert(face);
+        auto face = kit::_newGrp(row);
         face->setPosition(22, 0);
         face->setScale(0.75, 0.75);
         if (engine::setMask(*face, "assets/masks/player_img_mask.png")) engine::setMaskScale(*face, 0.25, 0.25);
+        // The one address rule for pictures applies inside the remote image.
+        if (pictures) pictures->showRow(i, face, {.url = jr::getString(winner, "avatar", "", kLog), .width = 46, .height = 46});
         const std::string name = jr::getString(winner, "username", "", kLog);
         const std::string number = ticketOf(winner);
         kit::Utils::createTextOption(row.get(), {.text = name.empty() ? " " : name, .size = 10,
@@ -272,9 +286,8 @@ std::shared_ptr<engine::Group> RaffleDayComp::createDay(const json& raffle, cons
         kit::Utils::createTextOption(row.get(), {.text = number.empty() ? " " : number, .size = 10,
                                                  .font = UiManager::getBoldFont(), .color = "83FF47", .x = 42, .y = 7,
                                                  .align = "left", .anchorX = 0});
-        y += 30;
-    }
-    list->measureContent();
+        return row;
+    });
     return content;
 }
 
@@ -376,6 +389,8 @@ void RaffleDayComp::hideView(const std::function<void()>& callBack) {
 
 void RaffleDayComp::destroy() {
     tweens_->cancelAll();
+    for (auto* rows : {&tickets_, &winners_, &leavingTickets_, &leavingWinners_})
+        if (*rows) (*rows)->clear();
     if (live_) dropLiveStream();
     if (video_) video_->destroyView();
     container_->removeSelf();

@@ -13,11 +13,15 @@ class VideoView;
 namespace engine::platform {
 class WebView;
 }
+namespace kit {
+class EvenRowList;
+}
 
 // The lower part of the vault's raffle page: for the day chosen on the
 // strip, the player's tickets beside the winners board (a drawn day), the
 // next-draw board, or the live show with its stream. Another day slides the
-// old content out and the new in, each clipped to its board.
+// old content out and the new in, each clipped to its board. The tickets
+// and the winners are made only near their list's frame, avatars with them.
 class RaffleDayComp {
 public:
     RaffleDayComp(engine::Group& parent, const std::shared_ptr<TweenGroup>& tweens);
@@ -40,6 +44,9 @@ public:
     const std::shared_ptr<engine::Group>& winnersLayer() const { return layers_[1]; }
     const std::shared_ptr<engine::Group>& nextDrawLayer() const { return layers_[2]; }
     const std::shared_ptr<VideoView>& videoView() const { return video_; }
+    // The day shown's ticket and winner rows (null before a day is shown).
+    const kit::EvenRowList* ticketRows() const { return tickets_.get(); }
+    const kit::EvenRowList* winnerRows() const { return winners_.get(); }
 
 private:
     void makeLayers();
@@ -60,6 +67,8 @@ private:
     std::shared_ptr<engine::Group> decorations_;
     std::shared_ptr<engine::platform::WebView> live_;
     std::shared_ptr<VideoView> video_;
+    // The day shown's lists, and the day before's while its content slides out.
+    std::unique_ptr<kit::EvenRowList> tickets_, winners_, leavingTickets_, leavingWinners_;
     int day_ = 0;
     bool backgrounds_ = false, titles_ = false;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);

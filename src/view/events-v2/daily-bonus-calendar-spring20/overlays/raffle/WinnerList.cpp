@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/display/Group.h"
 #include "engine/display/Mask.h"
+#include "engine/widgets/RowWindow.h"
 #include "engine/widgets/ScrollView.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/tweenManager.h"
@@ -152,26 +153,39 @@ WinnerListBox::WinnerListBox(std::weak_ptr<CalendarHost> parent, const std::stri
     options.y = std::max(kListMiddle, top + kHeaderRoom + kListHeight / 2);
     options.horizontalLocked = true;
     options.scrollBar = false;
-    auto list = engine::widgets::ScrollView::create(view_.get(), options);
+    list_ = engine::widgets::ScrollView::create(view_.get(), options);
     if (!broadcast) return;
-    nlohmann::json winners = *broadcast->winner;
-    sortWinners(winners, broadcast->drawn());
+    winners_ = *broadcast->winner;
+    sortWinners(winners_, broadcast->drawn());
+    if (!winners_.is_array() || winners_.empty()) return;
+    rows_.resize(winners_.size());
+    rowX_ = options.width / 2;
+    // Every row has the first one's height: the rows are placed by it and
+    // made only near the frame, so thousands of winners cost a screenful.
+    rowHeight_ = std::max(WinnerRow(winners_[0]).view()->height(), kAvatarSize * 0.4);
+    rowStep_ = rowHeight_ + kPadding;
+    window_ = engine::widgets::RowWindow::create(list_, {.around = 2 * kListHeight,
+                                                         .show = [this](std::size_t i) { makeRow(i); },
+                                                         .hide = [this](std::size_t i) {
+                                                             avatars_->hideRow(i);
+                                                             rows_[i].reset();
+                                                         }});
+    const double length = rowStep_ * static_cast<double>(winners_.size()) - kPadding;
+    list_->setScrollHeight(length);
+    avatars_ = kit::RowPictures::forWindow(window_);
+    window_->setEvenRows(winners_.size(), 0, rowStep_, rowHeight_);
+}
+
+void WinnerListBox::makeRow(std::size_t i) {
+    auto row = std::make_unique<WinnerRow>(winners_[i]);
+    list_->insert(row->view());
+    row->view()->setX(rowX_);
+    row->view()->setY(rowStep_ * static_cast<double>(i) + rowHeight_ / 2);
     // Of thousands of winners a player sees a few: only their avatars are fetched.
-    avatars_ = kit::RowPictures::create(list);
-    double y = 0;
-    for (const auto& winner : winners.is_array() ? winners : nlohmann::json::array()) {
-        auto row = std::make_unique<WinnerRow>(winner);
-        list->insert(row->view());
-        const double height = std::max(row->view()->height(), kAvatarSize * 0.4);
-        row->view()->setX(options.width / 2);
-        row->view()->setY(y + height / 2);
-        avatars_->add(row->avatarSlot(), y, y + height,
+    avatars_->showRow(i, row->avatarSlot(),
                       {.url = row->avatarAddress(), .placeholder = "common/friends_facebook", .width = kAvatarSize,
                        .height = kAvatarSize});
-        y += height + kPadding;
-        rows_.push_back(std::move(row));
-    }
-    avatars_->update();
+    rows_[i] = std::move(row);
 }
 
 WinnerListBox::~WinnerListBox() { destroy(); }
@@ -180,6 +194,8 @@ void WinnerListBox::destroy() {
     if (destroyed_) return;
     destroyed_ = true;
     if (videoTouch_) videoTouch_->destroy();
+    if (window_) window_->clear();
+    window_.reset();
     if (avatars_) avatars_->destroy();
     rows_.clear();
     tweenGroup_->cancelAll();

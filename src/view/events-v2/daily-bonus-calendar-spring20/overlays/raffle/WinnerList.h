@@ -9,6 +9,10 @@
 #include "engine/display/Forward.h"
 
 class TweenGroup;
+namespace engine::widgets {
+class RowWindow;
+class ScrollView;
+}  // namespace engine::widgets
 namespace kit {
 class RemoteSourceImage;
 class RowPictures;
@@ -60,7 +64,8 @@ private:
 };
 
 // The right-hand box of an ended broadcast: the video button, the drawn
-// symbols and the winners. Built once from the manager's state.
+// symbols and the winners. Built once from the manager's state; only the
+// winner rows near the list's frame are made, with their avatars.
 class WinnerListBox {
 public:
     WinnerListBox(std::weak_ptr<CalendarHost> parent, const std::string& broadcastSlug);
@@ -70,16 +75,25 @@ public:
     const std::shared_ptr<engine::Group>& view() const { return view_; }
     const std::shared_ptr<engine::Group>& videoButton() const { return videoButton_; }
     const std::unique_ptr<WinningSymbols>& symbols() const { return symbols_; }
+    // One place per winner, best first; null where the row is not made.
     const std::vector<std::unique_ptr<WinnerRow>>& rows() const { return rows_; }
+    const std::shared_ptr<engine::widgets::ScrollView>& list() const { return list_; }
+    const std::shared_ptr<kit::RowPictures>& avatars() const { return avatars_; }
 
 private:
+    void makeRow(std::size_t i);
+
     std::shared_ptr<TweenGroup> tweenGroup_;
     std::shared_ptr<engine::Group> view_;
     std::shared_ptr<engine::Group> videoButton_;
     std::shared_ptr<kit::TouchGroupButton> videoTouch_;
     std::unique_ptr<WinningSymbols> symbols_;
+    std::shared_ptr<engine::widgets::ScrollView> list_;
+    nlohmann::json winners_;
     std::vector<std::unique_ptr<WinnerRow>> rows_;
+    std::shared_ptr<engine::widgets::RowWindow> window_;
     std::shared_ptr<kit::RowPictures> avatars_;
+    double rowX_ = 0, rowStep_ = 0, rowHeight_ = 0;
     bool destroyed_ = false;
 };
 

@@ -16,9 +16,11 @@
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/eventsystem/thermometer/views/tabs/temperatureBlock.h"
+#include "utils/kit/EvenRowList.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/NumberKit.h"
 #include "utils/kit/RemoteSourceImage.h"
+#include "utils/kit/RowPictures.h"
 #include "utils/kit/TextKit.h"
 
 namespace jr = engine::json;
@@ -47,6 +49,9 @@ std::string bold(engine::Group& parent, const std::string& text, double size, co
 }
 
 }  // namespace
+
+ThermometerWinnersPage::ThermometerWinnersPage() = default;
+ThermometerWinnersPage::~ThermometerWinnersPage() = default;
 
 std::string ThermometerWinnersPage::dayText() const { return day_ ? day_->text() : std::string(); }
 
@@ -96,13 +101,13 @@ void ThermometerWinnersPage::init(const std::string& pageId, ThermometerOverview
 void ThermometerWinnersPage::loadList() {
     if (!view_) return;
     loading_ = true;
+    rowList_.reset();
     if (list_) list_->removeSelf();
     list_ = engine::widgets::ScrollView::create(
         view_.get(), {.x = 0, .y = kListY + kListHeight / 2, .width = kListWidth, .height = kListHeight,
                       .horizontalLocked = true, .scrollBar = false});
     list_->setName("thermometer.win.list");
     rows_ = 0;
-    nextRowY_ = kListTopRoom + kRowHeight / 2;
     const json& days = thermometerEventManager->getWinnerDays();
     json date = json(dataManager->getServerTime());
     if (selected_ && days.is_array() && *selected_ >= 1 && *selected_ <= days.size()) date = days[*selected_ - 1];
@@ -146,7 +151,10 @@ void ThermometerWinnersPage::showWinners(const json& winners) {
         noData_.reset();
     }
     if (!empty) {
-        for (const json& winner : winners) addRow(winner);
+        rows_ = winners.size();
+        rowList_ = std::make_unique<kit::EvenRowList>(
+            list_, winners.size(), kListTopRoom + kRowHeight / 2, kRowHeight + kRowGap,
+            [winners](std::size_t i, kit::RowPictures* pictures) { return makeRow(winners[i], i, pictures); });
     }
     loadEnded();
 }
@@ -157,22 +165,19 @@ void ThermometerWinnersPage::loadEnded() {
     spinner_.reset();
 }
 
-void ThermometerWinnersPage::addRow(const json& winner) {
+std::shared_ptr<engine::Group> ThermometerWinnersPage::makeRow(const json& winner, std::size_t i,
+                                                               kit::RowPictures* pictures) {
     auto row = kit::_newGrp();
     row->setName("thermometer.win.row");
-    row->setPosition(kListWidth / 2, nextRowY_);
-    nextRowY_ += kRowHeight + kRowGap;
+    row->setX(kListWidth / 2);
 
     cell(*row, -135, 130);
-    auto avatar = kit::RemoteSourceImage::create({.url = jr::getString(winner, "avatarurl", {}, kContext),
-                                                  .placeholder = "common/friends_facebook",
-                                                  .width = 33,
-                                                  .height = 33});
-    avatar->getDisplayGroup()->setX(-180);
-    if (engine::setMask(*avatar->getDisplayGroup(), "assets/masks/player_img_mask.png")) {
-        engine::setMaskScale(*avatar->getDisplayGroup(), 0.23, 0.23);
-    }
-    row->insert(avatar->getDisplayGroup());
+    auto avatar = kit::_newGrp(row);
+    avatar->setX(-180);
+    if (engine::setMask(*avatar, "assets/masks/player_img_mask.png")) engine::setMaskScale(*avatar, 0.23, 0.23);
+    if (pictures)
+        pictures->showRow(i, avatar, {.url = jr::getString(winner, "avatarurl", {}, kContext),
+                                      .placeholder = "common/friends_facebook", .width = 33, .height = 33});
     kit::_newImg(row, "thermometerevent/info_gewinner_player")->setX(-180);
     bold(*row, jr::getString(winner, "userName", {}, kContext), 9, "1a5b79", -120, -6);
     kit::Utils::createTextOption(row.get(), {.text = jr::getString(winner, "userTitle", {}, kContext), .size = 8,
@@ -193,8 +198,7 @@ void ThermometerWinnersPage::addRow(const json& winner) {
     const double reward = jsonvalues::toNumber(jr::field(winner, "reward")).value_or(0);
     bold(*row, kit::Utils::formatNumber(reward), 12, "FFFFFF", 145, -5);
     bold(*row, kit::Utils::toUpper(kit::S_("topbar.label_chips")), 7, "FFFFFF", 145, 8);
-    list_->insert(row);
-    ++rows_;
+    return row;
 }
 
 void ThermometerWinnersPage::back() {
@@ -217,6 +221,7 @@ void ThermometerWinnersPage::destroy() {
     if (days.is_array() && !days.empty()) selected_ = days.size();
     loading_ = false;
     if (tweens_) tweens_->cancelAll();
+    rowList_.reset();
     if (view_) view_->removeSelf();
     view_.reset();
     list_.reset();

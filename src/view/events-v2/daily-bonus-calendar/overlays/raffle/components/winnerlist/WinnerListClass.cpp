@@ -6,6 +6,7 @@
 #include "engine/display/Group.h"
 #include "engine/display/Mask.h"
 #include "engine/display/Shapes.h"
+#include "engine/widgets/RowWindow.h"
 #include "engine/widgets/ScrollView.h"
 #include "src/manager/assetManager.h"
 #include "src/manager/dataManager.h"
@@ -221,26 +222,28 @@ WinnerListBox::WinnerListBox(std::weak_ptr<CalendarHost> parent, const std::stri
     if (!ended && !(running && !look_.preDrawWhileRunning)) drawPreDraw(broadcast->start, options.width);
     if (!results) return;
     // A copy is counted and sorted; the manager's records stay as sent.
-    nlohmann::json winners = *broadcast->winner;
-    sortWinners(winners, drawn);
-    auto rowsGroup = kit::_newGrp(list_->content());
-    // Of thousands of winners a player sees a few: only their avatars are fetched.
-    avatars_ = kit::RowPictures::create(list_);
-    std::size_t k = 0;
-    for (const auto& winner : winners.is_array() ? winners : nlohmann::json::array()) {
-        auto row = std::make_unique<WinnerRow>(look_.theme, drawn, winner);
-        rowsGroup->insert(row->view());
-        const double height = std::max(row->view()->height(), kAvatarSize * 0.4);
-        const double top = static_cast<double>(k) * (height + kPadding);
-        row->view()->setPosition(options.width / 2 - 40, top + height / 2);
-        avatars_->add(row->avatarSlot(), top, top + height,
-                      {.url = row->avatarAddress(), .placeholder = "common/friends_facebook", .width = kAvatarSize,
-                       .height = kAvatarSize});
-        rows_.push_back(std::move(row));
-        ++k;
+    winners_ = *broadcast->winner;
+    sortWinners(winners_, drawn);
+    drawn_ = drawn;
+    rowsGroup_ = kit::_newGrp(list_->content());
+    if (winners_.is_array() && !winners_.empty()) {
+        rows_.resize(winners_.size());
+        rowX_ = options.width / 2 - 40;
+        // Every row has the first one's height: the rows are placed by it and
+        // made only near the frame, so thousands of winners cost a screenful.
+        rowHeight_ = std::max(WinnerRow(look_.theme, drawn_, winners_[0]).view()->height(), kAvatarSize * 0.4);
+        rowStep_ = rowHeight_ + kPadding;
+        window_ = engine::widgets::RowWindow::create(list_, {.around = 2 * options.height,
+                                                             .show = [this](std::size_t i) { makeRow(i); },
+                                                             .hide = [this](std::size_t i) {
+                                                                 avatars_->hideRow(i);
+                                                                 rows_[i].reset();
+                                                             }});
+        list_->setScrollHeight(rowStep_ * static_cast<double>(winners_.size()) - kPadding);
+        // Of thousands of winners a player sees a few: only their avatars are fetched.
+        avatars_ = kit::RowPictures::forWindow(window_);
+        window_->setEvenRows(winners_.size(), 0, rowStep_, rowHeight_);
     }
-    list_->measureContent();
-    avatars_->update();
     // Step 5.2: the boards take the drawn entries, character by character.
     for (std::size_t i = 0; i < std::min(kBoards, drawn.is_array() ? drawn.size() : 0); ++i) {
         const std::string text = entryText(drawn[i]);
@@ -250,6 +253,16 @@ WinnerListBox::WinnerListBox(std::weak_ptr<CalendarHost> parent, const std::stri
             if (i < flipBoards_.size()) flipBoards_[i]->setNumber(j + 1, value, true);
         }
     }
+}
+
+void WinnerListBox::makeRow(std::size_t i) {
+    auto row = std::make_unique<WinnerRow>(look_.theme, drawn_, winners_[i]);
+    rowsGroup_->insert(row->view());
+    row->view()->setPosition(rowX_, rowStep_ * static_cast<double>(i) + rowHeight_ / 2);
+    avatars_->showRow(i, row->avatarSlot(),
+                      {.url = row->avatarAddress(), .placeholder = "common/friends_facebook", .width = kAvatarSize,
+                       .height = kAvatarSize});
+    rows_[i] = std::move(row);
 }
 
 void WinnerListBox::drawDrawn(const nlohmann::json& drawn, bool filled, double top) {
@@ -364,6 +377,8 @@ void WinnerListBox::destroy() {
     destroyed_ = true;
     if (prize_) prize_->destroy();
     if (videoTouch_) videoTouch_->destroy();
+    if (window_) window_->clear();
+    window_.reset();
     if (avatars_) avatars_->destroy();
     rows_.clear();
     symbolBoards_.clear();

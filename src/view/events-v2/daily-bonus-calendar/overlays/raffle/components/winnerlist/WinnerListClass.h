@@ -12,8 +12,9 @@
 
 class TweenGroup;
 namespace engine::widgets {
+class RowWindow;
 class ScrollView;
-}
+}  // namespace engine::widgets
 namespace kit {
 class RemoteSourceImage;
 class RowPictures;
@@ -29,7 +30,8 @@ class AirportNumberArray;
 // The first generation's winner list, one class for the three themes, each
 // a member of its own (`WinnerListLook`): for a draw to come the prize
 // picture and its start; once it runs or is over the drawn entries, the
-// video link and the winners. Built once from the calendar's state.
+// video link and the winners. Built once from the calendar's state; only
+// the winner rows near the list's frame are made, with their avatars.
 namespace dbc::classic {
 
 struct WinnerListLook {
@@ -94,7 +96,9 @@ public:
     const WinnerListLook& look() const { return look_; }
     const std::shared_ptr<engine::Group>& view() const { return view_; }
     const std::shared_ptr<engine::widgets::ScrollView>& list() const { return list_; }
+    // One place per winner, most hits first; null where the row is not made.
     const std::vector<std::unique_ptr<WinnerRow>>& rows() const { return rows_; }
+    const std::shared_ptr<kit::RowPictures>& avatars() const { return avatars_; }
     const std::vector<std::unique_ptr<SymbolNumberArray>>& symbolBoards() const { return symbolBoards_; }
     const std::vector<std::unique_ptr<AirportNumberArray>>& flipBoards() const { return flipBoards_; }
     // The xmas18 slots' texts, "?" until filled.
@@ -109,13 +113,18 @@ private:
     void drawVideoLink(const std::weak_ptr<CalendarHost>& parent, const std::string& slug, double top);
     void drawPreDraw(double startTime, double listWidth);
     void onPrize();
+    void makeRow(std::size_t i);
 
     WinnerListLook look_;
     std::shared_ptr<TweenGroup> tweenGroup_;
     std::shared_ptr<engine::Group> view_;
     std::shared_ptr<engine::widgets::ScrollView> list_;
+    nlohmann::json winners_, drawn_;
     std::vector<std::unique_ptr<WinnerRow>> rows_;
+    std::shared_ptr<engine::Group> rowsGroup_;
+    std::shared_ptr<engine::widgets::RowWindow> window_;
     std::shared_ptr<kit::RowPictures> avatars_;
+    double rowX_ = 0, rowStep_ = 0, rowHeight_ = 0;
     std::vector<std::unique_ptr<SymbolNumberArray>> symbolBoards_;
     std::vector<std::unique_ptr<AirportNumberArray>> flipBoards_;
     std::vector<std::shared_ptr<kit::TextObject>> slots_;
