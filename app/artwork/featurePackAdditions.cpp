@@ -223,7 +223,7 @@ std::vector<Picture> loyalty() {
                     }});
     const char* const benefitSigns[] = {"$", "%", "V"};
     for (int n = 1; n <= 3; ++n)
-        list.push_back({p + "benefit_info_ico_" + std::to_string(n), 150, 150,
+        list.push_back({p + "benefit_info_ico_" + std::to_string(n), 120, 120,
                         icon(rgb(255, 220, 120), kDeepGold, benefitSigns[n - 1])});
     // The tabs of the loyalty overlay.
     for (const char* tab : {"stateview", "infoview", "helpview"}) {
