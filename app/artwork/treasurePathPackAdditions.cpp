@@ -126,6 +126,24 @@ std::vector<PackAddition> treasurePathPackAdditions() {
                  {"ftue/gameasset_socket_lock_ico", 44, 52, padlock},
                  // Wide enough for the longer labels the layers write on it.
                  {"ftue/btn_play", 220, 60, button("")},
+                 // The treasure cards' explainer stands on a backdrop over the whole screen.
+                 {"ftue/treasure-card-info/bg", 1440, 680, [](Group& g, double w, double h) {
+                      box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(70, 30, 110), rgb(25, 8, 45)});
+                  }},
+                 // The explainer's pack, closed and torn open, small enough at its 0.55 scale to
+                 // stand between the headline and the description.
+                 {"ftue/treasure-card-info/card_pack", 180, 230,
+                  [](Group& g, double w, double h) {
+                      packBody(g, w, h, true);
+                      packSeam(g, w, 40);
+                  }},
+                 {"ftue/treasure-card-info/card_pack_open_bottom", 180, 195,
+                  [](Group& g, double w, double h) { packBody(g, w, h, true); }},
+                 {"ftue/treasure-card-info/card_pack_open_top", 180, 46,
+                  [](Group& g, double w, double h) {
+                      packBody(g, w, h, false);
+                      packSeam(g, w, h - 6);
+                  }},
                  // The scroll layers' title plates and the finished stage's tick.
                  {"ftue/overlays/completed/header_de", 400, 80, logo("ETAPPE GESCHAFFT")},
                  {"ftue/overlays/completed/header_en", 400, 80, logo("STAGE COMPLETE")},
