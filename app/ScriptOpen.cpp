@@ -11,6 +11,7 @@
 
 #include "app/EasterHost.h"
 #include "app/PjpFeatureBarHost.h"
+#include "app/RoadToVegasSignHost.h"
 #include "app/TreasureCardsInfoHost.h"
 #include "app/Script.h"
 #include "engine/core/Log.h"
@@ -50,6 +51,7 @@ const std::map<std::string, OverlayRegistry::Factory>& runnerOverlays() {
         {EasterHostOverlay::kModule, [] { return std::make_shared<EasterHostOverlay>(); }},
         {PjpFeatureBarHostOverlay::kModule, [] { return std::make_shared<PjpFeatureBarHostOverlay>(); }},
         {TreasureCardsInfoHostOverlay::kModule, [] { return std::make_shared<TreasureCardsInfoHostOverlay>(); }},
+        {RoadToVegasSignHostOverlay::kModule, [] { return std::make_shared<RoadToVegasSignHostOverlay>(); }},
     };
     return overlays;
 }
