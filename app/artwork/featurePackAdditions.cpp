@@ -207,6 +207,24 @@ std::vector<Picture> loyalty() {
         list.push_back({p + "ico_status_" + name, 80, 80, icon(rgb(255, 220, 120), kDeepGold, sign)});
     }
     list.push_back({p + "ico_shield_symb", 64, 64, icon(rgb(90, 160, 230), rgb(20, 60, 130), "+")});
+    // The info tab: the five steps of how the status works (each card lit
+    // when selected), the strip's edges, the pointer under the lit card and
+    // the three benefit icons.
+    const char* const steps[] = {"1", "2", "3", "4", "5"};
+    for (int n = 1; n <= 5; ++n) {
+        const std::string card = p + "card" + std::to_string(n);
+        list.push_back({card + "_off", 180, 220, wordedOn(panel(rgb(90, 60, 140), kNight), steps[n - 1], rgb(170, 150, 200))});
+        list.push_back({card + "_on", 180, 220, wordedOn(panel(rgb(255, 200, 90), rgb(150, 80, 20)), steps[n - 1], kWhite)});
+    }
+    list.push_back({p + "divider_top", 900, 6, bar(rgb(200, 150, 255))});
+    list.push_back({p + "divider_bottom", 900, 6, bar(rgb(200, 150, 255))});
+    list.push_back({p + "indicator", 40, 24, [](engine::Group& g, double w, double h) {
+                        polygon(g, {{w / 2, 2}, {w - 2, h - 2}, {2, h - 2}})->setFill(rgb(255, 210, 80));
+                    }});
+    const char* const benefitSigns[] = {"$", "%", "V"};
+    for (int n = 1; n <= 3; ++n)
+        list.push_back({p + "benefit_info_ico_" + std::to_string(n), 120, 120,
+                        icon(rgb(255, 220, 120), kDeepGold, benefitSigns[n - 1])});
     // The tabs of the loyalty overlay.
     for (const char* tab : {"stateview", "infoview", "helpview"}) {
         const std::string sign(1, static_cast<char>(tab[0] - 32));
@@ -251,6 +269,15 @@ std::vector<PackAddition> featurePackAdditions() {
                engine::Circle::create(&g, w / 2, h * 0.66, w * 0.08)->setFill(rgb(90, 50, 10));
            }},
           {"leaguev2/infolayer_liga/info_star", 32, 32, star()},
+          // The overlay's help button and the help's way back to the list,
+          // over the pack's plain discs.
+          {"leaguev2/btn_info", 64, 64, icon(rgb(90, 160, 240), rgb(30, 80, 170), "?")},
+          {"leaguev2/btn_league", 64, 64, [](engine::Group& g, double w, double h) {
+               icon(rgb(90, 160, 240), rgb(30, 80, 170), "")(g, w, h);
+               polygon(g, {{w * 0.22, h / 2}, {w * 0.5, h * 0.24}, {w * 0.5, h * 0.4}, {w * 0.78, h * 0.4},
+                           {w * 0.78, h * 0.6}, {w * 0.5, h * 0.6}, {w * 0.5, h * 0.76}})
+                   ->setFill(rgb(255, 255, 255));
+           }},
           {"leaguev2/ico_up", 40, 40, [](engine::Group& g, double w, double h) {
               polygon(g, {{w / 2, h * 0.1}, {w * 0.9, h * 0.55}, {w * 0.65, h * 0.55}, {w * 0.65, h * 0.9},
                           {w * 0.35, h * 0.9}, {w * 0.35, h * 0.55}, {w * 0.1, h * 0.55}})

@@ -400,6 +400,7 @@ TEST_F(FeaturePackTest, TheTestServersOwnPackLoads) {
         "ftue/sounds/background/cave.mp3",
         "ftue/sounds/background/desert.mp3",
         "ftue/sounds/background/jungle.mp3",
+        "ftue/sounds/treasure_open_new_round.mp3",
         "ftue/timerBG.png",
         "ftue/treasure-card-info/bg.png",
         "ftue/treasure-card-info/card_1.png",

@@ -92,7 +92,7 @@ void LeagueOverviewView::build() {
             tweens().to(icon, {.effect = {{"intensity", 0.01}}, .timeMs = 300, .delayMs = 500 + 40 * position});
         }
         leaguetab::text(*column, divisionName(division), 7,
-                        kit::Utils::gradient("ffffff", LeagueManager::getDivisionHexColor(division)), 0, 40);
+                        kit::Utils::gradient("ffffff", LeagueManager::getDivisionHexColor(division)), 0, 46);
         auto* self = this;
         column->addTapListener([self, division, icon](const engine::TapEvent&) {
             leaguetab::pop(self->tweens(), icon, 0.8);
