@@ -57,6 +57,7 @@ std::vector<Picture> firstGeneration() {
         {p + "ico_alert", 48, 48, bad("!")},
         {p + "ico_check", 24, 24, good("v")},
         {p + "ico_collectable_a", 24, 24, icon(rgb(255, 210, 80), rgb(200, 120, 10), "!")},
+        {p + "ico_collectable_b", 32, 32, icon(rgb(255, 210, 80), rgb(200, 120, 10), "!")},
         {p + "ico_continue", 32, 32, sign("<")},
         {p + "ico_fail", 64, 64, bad("x")},
         {p + "ico_next", 32, 32, sign(">")},
