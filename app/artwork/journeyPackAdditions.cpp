@@ -98,6 +98,10 @@ std::vector<Picture> secondGeneration() {
         // centre and the slot, stars and bar left of it; its light beams.
         {p + "challenge/bg_ui", 1200, 600, panel(rgb(70, 30, 80), rgb(25, 10, 35))},
         {p + "challenge/spot", 160, 720, beam},
+        // The kinds of a task's reward beside its amount.
+        {p + "challenge/ico_chip", 24, 24, icon(rgb(255, 230, 130), kDeepGold, "$")},
+        {p + "challenge/ico_loyalty", 24, 24, icon(rgb(120, 200, 255), rgb(30, 90, 170), "L")},
+        {p + "challenge/ico_premium", 24, 24, icon(rgb(255, 120, 200), rgb(150, 20, 110), "P")},
         {p + "filter/arrow_off", 24, 24, sign("v")},
         {p + "filter/arrow_on", 24, 24, icon(rgb(255, 210, 80), rgb(200, 120, 10), "^")},
         {p + "filter/btn_search", 160, 48, button("")},
