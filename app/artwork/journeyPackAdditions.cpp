@@ -98,6 +98,8 @@ std::vector<Picture> secondGeneration() {
         // centre and the slot, stars and bar left of it; its light beams.
         {p + "challenge/bg_ui", 1200, 600, panel(rgb(70, 30, 80), rgb(25, 10, 35))},
         {p + "challenge/spot", 160, 720, beam},
+        // The count-in's plate, large enough for the stage line and the go.
+        {p + "challenge/golayer", 640, 300, gradientPlate(rgb(255, 220, 90), rgb(190, 130, 20), kWhite, 0.3)},
         // The kinds of a task's reward beside its amount.
         {p + "challenge/ico_chip", 24, 24, icon(rgb(255, 230, 130), kDeepGold, "$")},
         {p + "challenge/ico_loyalty", 24, 24, icon(rgb(120, 200, 255), rgb(30, 90, 170), "L")},
