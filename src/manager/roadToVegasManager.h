@@ -210,7 +210,7 @@ private:
     // The task's entry in the state's task list (with `taskId` written
     // into it), whether or not it is the active task; null when unknown.
     const nlohmann::json* listedTask(std::int64_t taskId) const;
-    // The record holding the task's `field` (goal, reward): the one
+    // The record holding the task's `field` (goal, reward, preConditions): the one
     // getTaskById answers, else the listed entry.
     const nlohmann::json* taskTerms(std::int64_t taskId, const char* field) const;
     // A merge service: merge and notify on success, the callback either way.

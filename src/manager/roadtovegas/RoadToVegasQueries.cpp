@@ -257,15 +257,16 @@ const json* RoadToVegasManager::getActiveTaskByStage(std::int64_t stage) const {
 }
 
 std::optional<std::string> RoadToVegasManager::getTaskSlotSlugByTaskId(std::int64_t taskId) const {
-    const json* task = getTaskById(taskId);
+    const json* task = taskTerms(taskId, "preConditions");
     const json& game = task ? jr::field(jr::field(*task, "preConditions"), "game") : kNone;
     if (!game.is_string() || game.get_ref<const std::string&>().empty()) return std::nullopt;
     return game.get<std::string>();
 }
 
-// The active task's record names the task but holds neither its goal nor
-// its reward: those come from the task's entry in the list, so the running
-// task's row shows them like every other row.
+// The active task's record names the task but may hold neither its goal,
+// its reward nor its game: those come from the task's entry in the list, so
+// the running task's row, slot icon and to-slot button show them like every
+// other task's.
 const json* RoadToVegasManager::taskTerms(std::int64_t taskId, const char* field) const {
     const json* task = getTaskById(taskId);
     if (task && task->contains(field)) return task;

@@ -211,12 +211,14 @@ TEST_F(RoadToVegasManagerTest, QueriesWithAndWithoutAState) {
     // its goal and reward: those are the listed task's.
     json bare = state();
     bare["activeTask"].erase("reward");
+    bare["activeTask"].erase("preConditions");
     bare["tasks"]["102"]["goal"] = {{"value", 20}};
     hold(bare);
     EXPECT_EQ(m.getTaskById(102), m.getActiveTask());
     EXPECT_EQ(m.getRewardByTaskId(102).reward, "premium");
     EXPECT_EQ(m.getRewardByTaskId(102).value, 3);
     EXPECT_EQ(m.getGoalValueByTaskId(102), 20);
+    EXPECT_EQ(m.getTaskSlotSlugByTaskId(102), "book");
 
     // A stage of completed, collected, completed tasks and none held or running.
     json s = state();

@@ -149,11 +149,12 @@ std::shared_ptr<ChallengeOverlay> ChallengeOverlay::init(const Params& params) {
     self.topStars_ = RoadToVegasTopStars::init(stage);
     // Over the slot icon and the task's bar on the left: in the column they
     // would stand on the task's description.
-    self.topStars_->getView()->setPosition(-kit::_screenWidth() * 0.25, -kit::_screenHeight() / 2 + 70);
+    self.topStars_->getView()->setPosition(-kit::_screenWidth() * 0.25, -kit::_screenHeight() / 2 + 30);
     self.topStars_->getView()->setScale(kTopStarsScale, kTopStarsScale);
     self.view_->insert(self.topStars_->getView());
     self.slotIcon_ = RoadToVegasSlotIcon::init(stage);
-    self.slotIcon_->getView()->setPosition(-kit::_screenWidth() * 0.25, 0);
+    // Above the running task's bar, which stands at the table's middle.
+    self.slotIcon_->getView()->setPosition(-kit::_screenWidth() * 0.25, -50);
     self.view_->insert(self.slotIcon_->getView());
     if (dataManager->getBundleName() != "pelisso") {
         const std::string spot = roadToVegasV2Asset("/challenge/spot");
