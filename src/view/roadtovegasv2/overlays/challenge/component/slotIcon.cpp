@@ -35,7 +35,7 @@ void RoadToVegasSlotIcon::updateData() {
         if (!id) break;
         const auto* task = roadToVegasManager->getTaskById(*id);
         if (!task || engine::json::getInt(*task, "status", -1, kSlotIconContext) != kRunning) continue;
-        slug = engine::json::getString(engine::json::getObject(*task, "preConditions", kSlotIconContext), "game", "", kSlotIconContext);
+        slug = roadToVegasManager->getTaskSlotSlugByTaskId(*id).value_or("");
         break;
     }
     // The icon stays (and keeps breathing) while the game stays the same.
