@@ -46,10 +46,11 @@ echo "sanitize: build took $((built - started))s"
 
 rc=0
 results="$build/sanitize-results.txt"
-# A failing entry runs once more, as in scripts/test.sh.
-budget_timeout sanitize ctest --test-dir "$build" -j "$(nproc)" --output-on-failure --repeat until-pass:2 "$@" 2>&1 |
-  tee "$results" ||
-  rc=${PIPESTATUS[0]}
+# A failing entry runs once more, but for the hostile and spend replays, as in
+# scripts/test.sh.
+source "$root/scripts/ctest-phases.sh"
+CTEST_WRAPPER="budget_timeout sanitize" run_ctest_phases "$results" --test-dir "$build" -j "$(nproc)" \
+  --output-on-failure "$@" || rc=$?
 tested=$(date +%s)
 if ((rc == 124 || rc == 137)); then
   # Stopped by the budget: what finished still counts, and a failure among
@@ -67,9 +68,12 @@ if ((rc == 124 || rc == 137)); then
   echo "sanitize: not run to the end: ${unfinished[*]:-none}"
   if ((${#failed[@]} > 0)); then
     echo "sanitize: FAILED before the stop: ${failed[*]}"
+    print_second_tries sanitize "$results"
     exit 1
   fi
+  print_second_tries sanitize "$results"
   exit 0
 fi
 echo "sanitize: tests took $((tested - built))s"
+print_second_tries sanitize "$results"
 exit "$rc"
