@@ -240,7 +240,12 @@ void CalendarCore::doJ2EExchange(double jokerPrice, OkDone done, std::function<v
 std::optional<CalendarCore::BoosterInfo> CalendarCore::getBoosterInfo() const {
     const auto& first = offerAt(*boosters_, 1);
     if (!first.is_object()) return std::nullopt;
-    return BoosterInfo{jr::getNumber(first, "jokers", 0, "dbc"), jr::getNumber(first, "hours", 0, "dbc")};
+    // A price or a run no booster has is no offer: 1e300 hours once read "-9223372036854775808 Stunden".
+    constexpr jr::Range kHours{0, jr::range::kSeconds.max / 3600};
+    const auto jokers = jr::numberInRange(jr::getNumber(first, "jokers", 0, "dbc"), jr::range::kAmount, "dbc:booster jokers");
+    const auto hours = jr::numberInRange(jr::getNumber(first, "hours", 0, "dbc"), kHours, "dbc:booster hours");
+    if (!jokers || !hours) return std::nullopt;
+    return BoosterInfo{*jokers, *hours};
 }
 
 void CalendarCore::doJ2BoosterExchange(double jokerPrice, OkDone done, std::function<void()> noAnswer) {
