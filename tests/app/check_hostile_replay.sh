@@ -65,12 +65,13 @@ if [[ "${normal_ms:-}" =~ ^[0-9]+$ ]]; then
   wall_seconds=$((wall_seconds + normal_ms / 100000))
 fi
 
-# The road: kept from the normal run's trace. Without it (the normal run did
-# not run in this build) every reply is rewritten.
-keep=""
-if [[ -s "$normal_trace" ]]; then
-  keep="$("$root/tests/app/hostile_road.sh" "$normal_trace" "$script" 2>/dev/null || true)"
+# The road: kept from the normal run's trace, without which the replay could
+# not reach its screens.
+if [[ ! -s "$normal_trace" ]]; then
+  echo "FAILED: no trace of the normal run in $normal_trace: run app_run_${scenario}_$name first"
+  exit 1
 fi
+keep="$("$root/tests/app/hostile_road.sh" "$normal_trace" "$script" 2>/dev/null || true)"
 
 # The steps allowed to fail, from the skips file beside the script.
 skips_file="${script%.json}.hostile-skips"

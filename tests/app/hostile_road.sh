@@ -3,7 +3,8 @@
 # Prints the replies a hostile replay keeps as they came, from the normal run's trace of SCRIPT, as
 # the test server's --hostile-keep list (PATH@N,...,push:EVENT@N): the road to the run's screens.
 # That is every service reply and push that came before the script's first player step (a tap, a
-# key, an opened feature, a server call...): the login, the lobby and what opened the feature. A
+# key, an opened feature...; not a call of the server's control endpoint, which sets up replies or
+# sends the feature's pushes): the login, the lobby and what opened the feature. A
 # script with no player step shows the lobby's own content, so there only the login's replies are
 # kept. Either way each reply a step waits for (a "when" or an expected trace line of a service
 # path) is kept, up to the one it met: the script reads on only once it came. Everything after
@@ -19,7 +20,7 @@ jq -rs --argjson steps "$steps" '
             elif .kind == "socketio" and .event == "event" and (.name | type) == "string" then "push:\(.name)"
             else empty end;
   def counts($lines; $upto): [$lines[0:$upto][] | name] | group_by(.) | map({key: .[0], value: length}) | from_entries;
-  def player: ["tap", "open", "server", "key", "drag", "type", "alert", "page-loaded", "page-message"];
+  def player: ["tap", "open", "key", "drag", "type", "alert", "page-loaded", "page-message"];
   . as $lines
   | [$steps[] | select(.action as $a | player | index($a)) | .step] as $acts
   # Where the road ends: the trace line of the first player step, else the login.
