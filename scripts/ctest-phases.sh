@@ -41,6 +41,18 @@ passed_on_second_try() {
     END { for (n in again) print n }' "$1" | sort
 }
 
+# failed_at_last_try <log>: the entries of <log> whose last try failed (a
+# skipped or disabled entry did not), one name a line.
+failed_at_last_try() {
+  awk '
+    match($0, /Test +#[0-9]+: [^ ]+ /) {
+      name = substr($0, RSTART, RLENGTH); sub(/Test +#[0-9]+: /, "", name); sub(/ $/, "", name)
+      if ($0 ~ /\*\*\*(Failed|Timeout|Exception)/) last[name] = "failed"
+      else if ($0 ~ / Passed |\*\*\*Skipped|\*\*\*Not Run/) last[name] = "ok"
+    }
+    END { for (n in last) if (last[n] == "failed") print n }' "$1" | sort
+}
+
 # print_second_tries <stage> <log>: the stage's last line about them.
 print_second_tries() {
   local names

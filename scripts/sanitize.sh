@@ -56,8 +56,8 @@ if ((rc == 124 || rc == 137)); then
   # Stopped by the budget: what finished still counts, and a failure among
   # it fails the stage.
   mapfile -t all < <(ctest --test-dir "$build" -N "$@" | sed -n 's/^ *Test *#[0-9]*: *//p')
-  mapfile -t failed < <(grep -E 'Test +#[0-9]+: .*(\*\*\*|Failed|Exception|Timeout)' "$results" |
-    sed -E 's/.*Test +#[0-9]+: ([^ ]+) .*/\1/')
+  # A skipped or disabled entry, or one that passed on its second try, did not fail.
+  mapfile -t failed < <(failed_at_last_try "$results")
   mapfile -t finished < <(grep -E 'Test +#[0-9]+: ' "$results" | sed -E 's/.*Test +#[0-9]+: ([^ ]+) .*/\1/')
   unfinished=()
   for t in "${all[@]}"; do
