@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Measures which functions of src/ and utils/ the scripted runs run, and fails
+# for a function of src/view/ or utils/ that none runs and no line of
+# tests/coverage/allowances.jsonl allows (scripts/coverage-check.py).
+#
+#   scripts/coverage.sh            build, measure, check against the last report
+#   scripts/coverage.sh --ratchet  the same, but a function the last report
+#                                  already lists as unrun passes as "not yet
+#                                  reached" (CI runs it so until the runs
+#                                  reach them all: drop the flag there then)
+#   scripts/coverage.sh --refresh  also write the measured summary to
+#                                  tests/coverage/last-report.json (commit it)
+#
+# The build is build-coverage/ (or $COVERAGE_BUILD_DIR). The counted runs are
+# the ctest entries labelled "counted": each scripted run at the app's own
+# size, its hostile replays and its spend replays; their report is
+# build-coverage/coverage/index.html (each file's source, line by line) with
+# runs.json beside it. The unit tests are measured in a pass of their own
+# (units.json), and each test a unit-test allowance names alone
+# (unit-NAME.json): they count for those allowances only.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${COVERAGE_BUILD_DIR:-$root/build-coverage}"
+out="$build/coverage"
+allowances="$root/tests/coverage/allowances.jsonl"
+last="$root/tests/coverage/last-report.json"
+jobs="${COVERAGE_JOBS:-$(nproc)}"
+refresh=0
+ratchet=0
+for arg in "$@"; do
+  case "$arg" in
+    --refresh) refresh=1 ;;
+    --ratchet) ratchet=1 ;;
+    *)
+      echo "usage: scripts/coverage.sh [--ratchet] [--refresh]" >&2
+      exit 2
+      ;;
+  esac
+done
+started=$(date +%s)
+
+"$root/scripts/install-deps.sh"
+source "$root/scripts/coverage-build.sh"
+coverage_build "$root" "$build"
+
+reset_counters() { find "$build" -name '*.gcda' -delete; }
+
+# gcovr_report OUTPUT-OPTIONS...: the report of what ran since the last reset,
+# of the files of src/ and utils/.
+gcovr_report() {
+  gcovr --root "$root" --filter "$root/src/" --filter "$root/utils/" --gcov-ignore-parse-errors \
+    -j "$jobs" "$@" "$build"
+}
+
+# The counted runs. One that fails twice fails the stage: its functions would
+# count as unrun for a fault of its own.
+rm -rf "$out"
+mkdir -p "$out"
+reset_counters
+phase=$(date +%s)
+rc=0
+ctest --test-dir "$build" -L '^counted$' -j "$jobs" --output-on-failure --repeat until-pass:2 \
+  >"$out/runs-ctest.log" 2>&1 || rc=$?
+grep -E '^[0-9]+% tests passed|tests failed|^\s+[0-9]+ - ' "$out/runs-ctest.log" || true
+echo "coverage: the counted runs took $(($(date +%s) - phase))s"
+if ((rc != 0)); then
+  echo "coverage: FAILED: counted runs failed under the coverage build (their log: $out/runs-ctest.log)"
+  exit 1
+fi
+phase=$(date +%s)
+gcovr_report --json "$out/runs.json" --html-details "$out/index.html" --html-title "Functions the scripted runs run" \
+  --print-summary
+echo "coverage: the runs' report took $(($(date +%s) - phase))s"
+
+# The unit-test pass: every other entry but the runs at the larger sizes.
+reset_counters
+phase=$(date +%s)
+ctest --test-dir "$build" -LE '^(counted|sizes)$' -j "$jobs" >"$out/units-ctest.log" 2>&1 || true
+grep -E '^[0-9]+% tests passed' "$out/units-ctest.log" || true
+gcovr_report --json "$out/units.json"
+echo "coverage: the unit-test pass took $(($(date +%s) - phase))s"
+
+# Each test a unit-test allowance names, alone.
+unit_args=()
+mapfile -t named < <(python3 "$root/scripts/coverage-check.py" --runs /dev/null --allowances "$allowances" \
+  --source-root "$root" --list-unit-tests)
+for test in "${named[@]}"; do
+  reset_counters
+  ctest --test-dir "$build" -R "^${test}\$" >"$out/unit-$test.log" 2>&1 || true
+  gcovr_report --json "$out/unit-$test.json"
+  unit_args+=(--unit-test "$test=$out/unit-$test.json")
+done
+
+ctest --test-dir "$build" -N | sed -n 's/^ *Test *#[0-9]*: *//p' >"$out/tests.txt"
+check_args=(--runs "$out/runs.json" --allowances "$allowances" --source-root "$root" --tests "$out/tests.txt"
+  --unit-pass "$out/units.json" "${unit_args[@]}")
+# Only the first --refresh of a tree goes without a last report.
+if [[ -f "$last" || $refresh == 0 ]]; then
+  check_args+=(--last "$last")
+  ((ratchet == 0)) || check_args+=(--ratchet)
+fi
+((refresh == 0)) || check_args+=(--write-last "$last")
+rc=0
+python3 "$root/scripts/coverage-check.py" "${check_args[@]}" | tee "$out/check.txt" || rc=${PIPESTATUS[0]}
+echo "coverage: the report: $out/index.html"
+echo "coverage: took $(($(date +%s) - started))s"
+exit "$rc"
