@@ -38,7 +38,11 @@ void collectStanding(const engine::DisplayObject& object, const engine::Bounds& 
     if (!tags.empty() || module) {
         const auto box = object.contentBounds().intersection(screen);
         if (!box.isEmpty() && box.width() > 0 && box.height() > 0) {
-            for (const auto& tag : tags) out.insert(line(tag.kind, tag.name));
+            for (const auto& tag : tags) {
+                // A view module tags its view with its name alone: the kind is the list's.
+                const ViewModule* tagged = tag.kind == kViewModuleTag ? viewModuleNamed(tag.name) : nullptr;
+                out.insert(tagged ? line(std::string(tagged->kind), tag.name) : line(tag.kind, tag.name));
+            }
             if (module) out.insert(line(std::string(module->kind), std::string(module->name)));
         }
     }

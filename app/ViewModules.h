@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +17,21 @@ struct ViewModule {
 
 const std::vector<ViewModule>& viewModules();
 
+// The tag kind a view module's code puts on a view it cannot name after
+// itself (its name is what scripts find it by), with the module as the name:
+//   engine::screenkinds::tag(view, "view-module", kModule);
+inline constexpr std::string_view kViewModuleTag = "view-module";
+
 // The module an object's name says it is ("NAME" or "NAME:SUFFIX"); null
 // for any other name.
 const ViewModule* viewModuleNamed(std::string_view objectName);
+
+// The kinds of view a module builds, the calendar's modules among them: a
+// picture must show such a view itself, never "with the screen it is part of".
+inline constexpr std::array<std::string_view, 16> kViewModuleKinds = {
+    "badge", "bar", "bar-entry", "button", "calendar-module", "card", "display", "frame",
+    "icon", "label", "layer", "panel", "row", "screen", "tab", "window"};
+
+inline bool isViewModuleKind(std::string_view kind) {
+    return std::find(kViewModuleKinds.begin(), kViewModuleKinds.end(), kind) != kViewModuleKinds.end();
+}

@@ -73,6 +73,7 @@ TEST_F(ScreenListTest, EachRegistryIsListedWithTheKindItsObjectsAreTaggedWith) {
     // The view modules their parents build are listed whatever the registries hold.
     auto listed = listedScreens();
     for (const auto& module : viewModules()) {
+        EXPECT_TRUE(isViewModuleKind(module.kind)) << module.kind;
         const auto it = std::find(listed.begin(), listed.end(), std::string(module.kind) + " " + std::string(module.name));
         ASSERT_NE(it, listed.end()) << module.name;
         listed.erase(it);
