@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/display/Group.h"
+#include "engine/display/ScreenKinds.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/roadToVegasManager.h"
@@ -36,6 +37,7 @@ std::shared_ptr<RoadToVegasTaskRow> RoadToVegasTaskRow::init(std::int64_t stage,
     row->taskNr_ = taskNr;
     row->style_ = style;
     row->view_ = kit::_newGrp();
+    engine::screenkinds::tag(row->view_, "view-module", kModule);
     const double left = -style.tableWidth / 2 + style.leftPadding;
     const double right = style.tableWidth / 2 - style.rightTablePadding;
     row->stars_ = kit::_newGrp(row->view_);
