@@ -15,9 +15,10 @@
 # the ctest entries labelled "counted": each scripted run at the app's own
 # size, its hostile replays and its spend replays; their report is
 # build-coverage/coverage/index.html (each file's source, line by line) with
-# runs.json beside it. The unit tests are measured in a pass of their own
-# (units.json), and each test a unit-test allowance names alone
-# (unit-NAME.json): they count for those allowances only.
+# runs.json beside it (gcovr's JSON form, scripts/coverage-collect.py). The
+# unit tests are measured in a pass of their own (units.json), and each test
+# a unit-test allowance names alone (unit-NAME.json): they count for those
+# allowances only.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${COVERAGE_BUILD_DIR:-$root/build-coverage}"
@@ -45,12 +46,9 @@ coverage_build "$root" "$build"
 
 reset_counters() { find "$build" -name '*.gcda' -delete; }
 
-# gcovr_report OUTPUT-OPTIONS...: the report of what ran since the last reset,
-# of the files of src/ and utils/.
-gcovr_report() {
-  gcovr --root "$root" --filter "$root/src/" --filter "$root/utils/" --gcov-ignore-parse-errors \
-    -j "$jobs" "$@" "$build"
-}
+# collect OUTPUT: the report of what ran since the last reset, of the files
+# of src/ and utils/, in gcovr's JSON form.
+collect() { python3 "$root/scripts/coverage-collect.py" "$build" "$root" "$1" --jobs "$jobs"; }
 
 # The counted runs. One that fails twice fails the stage: its functions would
 # count as unrun for a fault of its own.
@@ -68,8 +66,10 @@ if ((rc != 0)); then
   exit 1
 fi
 phase=$(date +%s)
-gcovr_report --json "$out/runs.json" --html-details "$out/index.html" --html-title "Functions the scripted runs run" \
-  --print-summary
+collect "$out/runs.json"
+# The pages: each file with its functions and its source, line by line.
+gcovr --root "$root" --add-tracefile "$out/runs.json" --html-details "$out/index.html" \
+  --html-title "What the scripted runs run" --print-summary
 echo "coverage: the runs' report took $(($(date +%s) - phase))s"
 
 # The unit-test pass: every other entry but the runs at the larger sizes.
@@ -77,7 +77,7 @@ reset_counters
 phase=$(date +%s)
 ctest --test-dir "$build" -LE '^(counted|sizes)$' -j "$jobs" >"$out/units-ctest.log" 2>&1 || true
 grep -E '^[0-9]+% tests passed' "$out/units-ctest.log" || true
-gcovr_report --json "$out/units.json"
+collect "$out/units.json"
 echo "coverage: the unit-test pass took $(($(date +%s) - phase))s"
 
 # Each test a unit-test allowance names, alone.
@@ -87,7 +87,7 @@ mapfile -t named < <(python3 "$root/scripts/coverage-check.py" --runs /dev/null 
 for test in "${named[@]}"; do
   reset_counters
   ctest --test-dir "$build" -R "^${test}\$" >"$out/unit-$test.log" 2>&1 || true
-  gcovr_report --json "$out/unit-$test.json"
+  collect "$out/unit-$test.json"
   unit_args+=(--unit-test "$test=$out/unit-$test.json")
 done
 
