@@ -226,7 +226,7 @@ def summary(report):
     that ran and the names of those that did not."""
     files = {}
     for path in sorted(report):
-        if not checked(path):
+        if not checked(path) or not report[path]:
             continue
         functions = report[path]
         files[path] = {
@@ -413,9 +413,13 @@ def main(argv):
     if args.ratchet:
         print(f"coverage: not yet reached: {not_yet}")
     if args.write_last:
+        # A file a line, so that a refresh's diff names the files that changed.
+        last_summary = summary(report)
         with open(args.write_last, "w", encoding="utf-8") as f:
-            json.dump(summary(report), f, indent=0, sort_keys=True)
-            f.write("\n")
+            f.write('{"checked": ' + json.dumps(last_summary["checked"]) + ', "files": {\n')
+            f.write(",\n".join(json.dumps(path) + ": " + json.dumps(entry)
+                               for path, entry in last_summary["files"].items()))
+            f.write("\n}}\n")
         print(f"coverage: wrote {args.write_last}")
     failed = bool(unrun or problems or no_longer)
     print("coverage: FAILED" if failed else "coverage: passed")

@@ -50,21 +50,22 @@ reset_counters() { find "$build" -name '*.gcda' -delete; }
 # of src/ and utils/, in gcovr's JSON form.
 collect() { python3 "$root/scripts/coverage-collect.py" "$build" "$root" "$1" --jobs "$jobs"; }
 
-# The counted runs. One that fails twice fails the stage: its functions would
-# count as unrun for a fault of its own.
+# The counted runs. Whether each passes is the test stage's to say; here a
+# run that fails (most often a long one over its wall-time limit in the slower
+# build) is named, and what it ran is lost: a function only it runs then
+# shows as no longer run, and the check fails on that.
 rm -rf "$out"
 mkdir -p "$out"
 reset_counters
 phase=$(date +%s)
-rc=0
-ctest --test-dir "$build" -L '^counted$' -j "$jobs" --output-on-failure --repeat until-pass:2 \
-  >"$out/runs-ctest.log" 2>&1 || rc=$?
-grep -E '^[0-9]+% tests passed|tests failed|^\s+[0-9]+ - ' "$out/runs-ctest.log" || true
-echo "coverage: the counted runs took $(($(date +%s) - phase))s"
-if ((rc != 0)); then
-  echo "coverage: FAILED: counted runs failed under the coverage build (their log: $out/runs-ctest.log)"
+ctest --test-dir "$build" -L '^counted$' -j "$jobs" --output-on-failure >"$out/runs-ctest.log" 2>&1 || true
+grep -E '^[0-9]+% tests passed' "$out/runs-ctest.log" || {
+  echo "coverage: FAILED: the counted runs did not finish (their log: $out/runs-ctest.log)"
   exit 1
-fi
+}
+grep -E '^\s+[0-9]+ - .*\((Failed|Timeout|SEGFAULT|Child aborted|Exception)' "$out/runs-ctest.log" |
+  sed 's/^ */coverage: failed under the coverage build, not counted: /' || true
+echo "coverage: the counted runs took $(($(date +%s) - phase))s"
 phase=$(date +%s)
 collect "$out/runs.json"
 # The pages: each file with its functions and its source, line by line.
