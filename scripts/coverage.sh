@@ -13,7 +13,9 @@
 #
 # The build is build-coverage/ (or $COVERAGE_BUILD_DIR). The counted runs are
 # the ctest entries labelled "counted": each scripted run at the app's own
-# size, its hostile replays and its spend replays; their report is
+# size, its first hostile replay (every reply rewritten; the other seeds
+# rewrite a part of those, and a replay takes a few times a run's time in
+# this build) and its spend replay; their report is
 # build-coverage/coverage/index.html (each file's source, line by line) with
 # runs.json beside it (gcovr's JSON form, scripts/coverage-collect.py). The
 # unit tests are measured in a pass of their own (units.json), and each test
@@ -73,10 +75,10 @@ gcovr --root "$root" --add-tracefile "$out/runs.json" --html-details "$out/index
   --html-title "What the scripted runs run" --print-summary
 echo "coverage: the runs' report took $(($(date +%s) - phase))s"
 
-# The unit-test pass: every other entry but the runs at the larger sizes.
+# The unit-test pass: every entry but the scripted runs and their replays.
 reset_counters
 phase=$(date +%s)
-ctest --test-dir "$build" -LE '^(counted|sizes)$' -j "$jobs" >"$out/units-ctest.log" 2>&1 || true
+ctest --test-dir "$build" -LE '^(counted|sizes|hostile)$' -j "$jobs" >"$out/units-ctest.log" 2>&1 || true
 grep -E '^[0-9]+% tests passed' "$out/units-ctest.log" || true
 collect "$out/units.json"
 echo "coverage: the unit-test pass took $(($(date +%s) - phase))s"
