@@ -247,7 +247,7 @@ def line_totals(lines, prefix):
 
 def main(argv):
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    ap.add_argument("--runs", required=True, help="gcovr JSON report of the counted runs")
+    ap.add_argument("--runs", help="gcovr JSON report of the counted runs")
     ap.add_argument("--allowances", required=True)
     ap.add_argument("--source-root", required=True, help="the tree the report's paths are relative to")
     ap.add_argument("--tests", help="the ctest entries of the build, one a line (ctest -N)")
@@ -272,6 +272,8 @@ def main(argv):
             print(name)
         return 1 if errors else 0
     problems += errors
+    if not args.runs:
+        ap.error("--runs is needed but with --list-unit-tests")
 
     report = load_report(args.runs)
     lines = load_lines(args.runs)

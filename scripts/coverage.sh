@@ -53,20 +53,25 @@ reset_counters() { find "$build" -name '*.gcda' -delete; }
 collect() { python3 "$root/scripts/coverage-collect.py" "$build" "$root" "$1" --jobs "$jobs"; }
 
 # The counted runs. Whether each passes is the test stage's to say; here a
-# run that fails (most often a long one over its wall-time limit in the slower
-# build) is named, and what it ran is lost: a function only it runs then
-# shows as no longer run, and the check fails on that.
+# run that fails (a countdown read a second late in the slower build) runs
+# once more, and one that fails again is named: what a stopped run ran is
+# lost, so a function only it runs shows as no longer run, and the check
+# fails on that.
 rm -rf "$out"
 mkdir -p "$out"
 reset_counters
 phase=$(date +%s)
-ctest --test-dir "$build" -L '^counted$' -j "$jobs" --output-on-failure >"$out/runs-ctest.log" 2>&1 || true
+rc=0
+ctest --test-dir "$build" -L '^counted$' -j "$jobs" --output-on-failure >"$out/runs-ctest.log" 2>&1 || rc=$?
 grep -E '^[0-9]+% tests passed' "$out/runs-ctest.log" || {
   echo "coverage: FAILED: the counted runs did not finish (their log: $out/runs-ctest.log)"
   exit 1
 }
-grep -E '^\s+[0-9]+ - .*\((Failed|Timeout|SEGFAULT|Child aborted|Exception)' "$out/runs-ctest.log" |
-  sed 's/^ */coverage: failed under the coverage build, not counted: /' || true
+if ((rc != 0)); then
+  ctest --test-dir "$build" --rerun-failed -j "$jobs" --output-on-failure >"$out/runs-again-ctest.log" 2>&1 || true
+  grep -E '^\s+[0-9]+ - .*\((Failed|Timeout|SEGFAULT|Child aborted|Exception)' "$out/runs-again-ctest.log" |
+    sed 's/^ */coverage: failed twice under the coverage build, not counted: /' || true
+fi
 echo "coverage: the counted runs took $(($(date +%s) - phase))s"
 phase=$(date +%s)
 collect "$out/runs.json"
