@@ -6,6 +6,7 @@
 #include "engine/display/Group.h"
 #include "engine/display/Image.h"
 #include "engine/display/Mask.h"
+#include "engine/display/ScreenKinds.h"
 #include "engine/input/TouchEvent.h"
 #include "engine/transition/Easing.h"
 #include "src/data/vo/league/UnusedLeagueRecords.h"
@@ -29,6 +30,7 @@ std::string divisionName(int division) { return overviewUpper("league.division_"
 
 void LeagueOverviewView::init() {
     makeView();
+    engine::screenkinds::tag(view_, "view-module", kModule);
     if (leagueManager->getDivisionConfigVO()) return build();
     auto spinner = kit::_newImg(view_, "common/loading");
     spinner->setName("league.overview.spinner");

@@ -9,6 +9,7 @@
 #include "engine/display/Group.h"
 #include "engine/display/Image.h"
 #include "engine/display/Mask.h"
+#include "engine/display/ScreenKinds.h"
 #include "engine/widgets/RowWindow.h"
 #include "engine/widgets/ScrollView.h"
 #include "src/data/vo/league/UnusedLeagueRecords.h"
@@ -36,6 +37,7 @@ std::string rankingUpper(const std::string& slug) { return kit::Utils::toUpper(k
 
 void LeagueRankingView::init() {
     makeView();
+    engine::screenkinds::tag(view_, "view-module", kModule);
     auto& group = *view_;
     const auto status = leagueManager->getLegacyUserStatus();
     const int division = status ? static_cast<int>(status->division) : 1;

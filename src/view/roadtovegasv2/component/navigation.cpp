@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/display/Group.h"
+#include "engine/display/ScreenKinds.h"
 #include "engine/display/Shapes.h"
 #include "engine/input/TouchEvent.h"
 #include "engine/json/JsonRead.h"
@@ -51,6 +52,7 @@ std::shared_ptr<RoadToVegasInfoBarV2> RoadToVegasInfoBarV2::init(std::function<v
     bar->onTouch_ = std::move(onTouch);
     bar->tweens_ = TWEEN->createTweenGroup();
     bar->view_ = kit::_newGrp();
+    engine::screenkinds::tag(bar->view_, "view-module", kModule);
     bar->view_->setName(kModule);
     // The view's origin is the bottom edge: the bar is lifted by half its
     // height so that it stands on that edge instead of half below it.

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/display/Group.h"
+#include "engine/display/ScreenKinds.h"
 #include "engine/display/Shapes.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/assetManager.h"
@@ -110,6 +111,7 @@ std::shared_ptr<ChallengeOverlay> ChallengeOverlay::init(const Params& params) {
     googleAnalyticsManager->trackScreen("Journey V2 Challenge");
     self.tweens_ = TWEEN->createTweenGroup();
     self.view_ = kit::_newGrp();
+    engine::screenkinds::tag(self.view_, "view-module", kModule);
     self.view_->setName("roadtovegasv2.challenge");
     self.view_->setPosition(kit::_screenCenterX(), kit::_screenCenterY());
     darkener(*self.view_, 0.8);

@@ -5,6 +5,7 @@
 
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
+#include "engine/display/ScreenKinds.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/roadToVegasManager.h"
@@ -50,6 +51,7 @@ std::shared_ptr<RoadToVegasTaskRow> RoadToVegasTaskRow::init(std::int64_t stage,
     row->view_ = kit::_newGrp();
     row->ground_ = engine::RoundedRect::create(row->view_.get(), 0, 0, style.tableWidth, style.rowHeight, 3);
     row->ground_->setFillColor(0, 0, 0, kRowAlpha);
+    engine::screenkinds::tag(row->view_, "view-module", kModule);
     const double left = -style.tableWidth / 2 + style.leftPadding;
     row->stars_ = kit::_newGrp(row->view_);
     row->stars_->setX(left);

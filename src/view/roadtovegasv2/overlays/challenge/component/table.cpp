@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/display/Group.h"
+#include "engine/display/ScreenKinds.h"
 #include "engine/display/Shapes.h"
 #include "engine/json/JsonRead.h"
 #include "engine/transition/Easing.h"
@@ -132,6 +133,7 @@ std::shared_ptr<RoadToVegasTaskTable> Table::init(std::int64_t stage, OnButton o
     table->nextStartable_ = roadToVegasManager->isStartable(stage + 1);
     table->tweens_ = TWEEN->createTweenGroup();
     table->view_ = kit::_newGrp();
+    engine::screenkinds::tag(table->view_, "view-module", kModule);
     table->view_->setName("roadtovegasv2.challenge.table");
     table->description_ = label(*table->view_, "", true, 12, -kTableHeight / 2 - 14);
     table->panel_ = kit::_newGrp(table->view_);
