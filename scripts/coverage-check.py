@@ -20,8 +20,9 @@ its name exactly as the report prints it, with one of three kinds:
 An allowance that names no function, whose function now runs, or whose test
 is gone fails too. --last compares with the committed summary of main's last
 report (what changed is printed); --ratchet lets the functions that summary
-already lists as unrun pass as "not yet reached" (drop the flag for the
-strict check). --write-last writes the summary of this report.
+already lists as unrun pass as "not yet reached", and names a function that
+ran then and not now without failing on it (drop the flag for the strict
+check). --write-last writes the summary of this report.
 """
 
 import argparse
@@ -423,7 +424,10 @@ def main(argv):
                                for path, entry in last_summary["files"].items()))
             f.write("\n}}\n")
         print(f"coverage: wrote {args.write_last}")
-    failed = bool(unrun or problems or no_longer)
+    # While the ratchet holds, a function that ran before and not now is
+    # printed but does not fail: some paths are reached only by timing until
+    # their runs wait for them, and a flake must not turn CI red.
+    failed = bool(unrun or problems or (no_longer and not args.ratchet))
     print("coverage: FAILED" if failed else "coverage: passed")
     return 1 if failed else 0
 

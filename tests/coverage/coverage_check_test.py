@@ -94,6 +94,14 @@ class CheckerTest(unittest.TestCase):
                         self.assertIn(e, out)
                     for u in unexpected:
                         self.assertNotIn(u, out)
+            # Only a function that no longer runs: the ratchet names it and passes.
+            with open(after, "w") as f:
+                json.dump(report([("Panel::show()", 0), ("Panel::forgotten()", 0), ("Panel::pulse()", 0)]), f)
+            status, out = run(empty, ["--last", last, "--ratchet"], runs=after)
+            self.assertEqual(status, 0, out)
+            self.assertIn("no longer run: src/view/panel.cpp Panel::show()", out)
+            status, out = run(empty, ["--last", last], runs=after)
+            self.assertEqual(status, 1, out)
             # Nothing lost and nothing new: the ratchet passes.
             status, out = run(empty, ["--last", last, "--ratchet"], runs=before)
             self.assertEqual(status, 0, out)
