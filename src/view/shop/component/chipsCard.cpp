@@ -189,6 +189,8 @@ void PackageCard::buildStrip() {
         twoStatesButton::createComponentVo(1, "shop/extras_btn_info", "shop/extras_btn_close", 0, onTap));
     toggle_->view()->setX(style_.width / 2 - 16);
     strip_->insert(toggle_->view());
+    // The toggle stays above the wider area, so a finger on it reaches it.
+    strip_->toFront();
 }
 
 double PackageCard::foldedIconX(std::size_t k) const {
