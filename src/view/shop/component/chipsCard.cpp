@@ -201,6 +201,7 @@ void PackageCard::buildExtras() {
     const auto& list = jr::getArray(entry(), "extras", kEntry);
     for (const auto& extra : list) {
         const auto look = cardExtras::lookOf(extra, style_.chipsForms);
+        if (!look.known) continue;
         Extra e{_newImg(view_, look.icon), _newGrp(view_), look.icon, look.amount, look.title};
         e.icon->setName("card.extraIcon");
         e.row->setName("card.extraRow");

@@ -22,7 +22,7 @@ namespace {
 // The panel is about 250 units high with the scenario's badge and info
 // button in its top-right corner: the title starts below them and the
 // button ends above the panel's lower frame.
-constexpr double kTitleY = -96, kPlaceY = -72, kPortraitY = -36, kNameY = -12, kRowY = 8, kRowGap = 18;
+constexpr double kTitleY = -96, kPlaceY = -68, kPortraitY = -36, kNameY = -12, kRowY = 8, kRowGap = 18;
 constexpr double kRoundEndIconX = -55, kLabelX = -45, kNumberX = 62, kRewardLabelY = 48, kCounterY = 68, kButtonY = 98;
 constexpr double kChipX = -30, kChipScale = 0.6, kTitleSize = 14, kPlaceSize = 30, kRoundEndTextSize = 11;
 constexpr double kNameMaxWidth = kNumberX - kRoundEndIconX + 20;
