@@ -117,6 +117,46 @@ std::vector<Picture> boardLayers() {
         {p + "dice_win_layer/dice-win-title-en", 320, 90, headline("DICE WIN", orange, brown)},
         {p + "dice_win_layer/display", 420, 76, highlightFrame(kGold)},
         {p + "dice_win_layer/btn-orange-price", 300, 70, gradientPlate(orange, brown, kWhite, 0.4)},
+        // The help layer's panel, 380 by 260 units: its close corner takes
+        // taps 160 units right of and 108 above the centre, so the panel
+        // draws the close mark there for the player to find.
+        {p + "layer_help_bg", 760, 520,
+         [=](engine::Group& g, double w, double h) {
+             panel(rgb(78, 50, 28), rgb(42, 26, 14))(g, w, h);
+             const double cx = w / 2 + 320, cy = h / 2 - 216, r = 26;
+             auto mark = engine::Circle::create(&g, cx, cy, r);
+             mark->setFill(engine::LinearGradient{rgb(230, 80, 110), rgb(150, 20, 60)});
+             mark->setStroke(kWhite, 4);
+             letter(g, "x", cx, cy - 3, 34, kWhite);
+         }},
+        // The dice purchase layer: one headline for every language, a close
+        // mark, and pay buttons that show the price is paid in jokers (a
+        // joker disc left of the centred price).
+        {p + "joker_to_dice/joker-pay-headline-de", 400, 70, headline("WÜRFEL FÜR JOKER", orange, brown)},
+        {p + "joker_to_dice/joker-pay-close", 50, 50, wordedDisc(rgb(230, 80, 110), rgb(150, 20, 60), "x")},
+        {p + "joker_to_dice/joker-pay-row-btn", 160, 60,
+         [=](engine::Group& g, double w, double h) {
+             gradientPlate(rgb(120, 210, 90), rgb(40, 130, 40), kWhite, 0.3)(g, w, h);
+             auto joker = engine::Group::create(&g);
+             joker->setPosition(10, 12);
+             wordedDisc(rgb(240, 70, 70), rgb(150, 10, 30), "J")(*joker, 36, 36);
+         }},
+        // The two info bubbles, 200 by 64 units: the text stands 40 right
+        // of the centre, 110 wide, and the left part shows what it is about.
+        {p + "layer_info_norolls_bg", 400, 128,
+         [=](engine::Group& g, double w, double h) {
+             panel(rgb(60, 38, 20), rgb(34, 20, 10))(g, w, h);
+             auto die = engine::Group::create(&g);
+             die->setPosition(34, 24);
+             dieFace(5)(*die, 80, 80);
+         }},
+        {p + "layer_info_specialitem_bg", 400, 128,
+         [=](engine::Group& g, double w, double h) {
+             panel(rgb(60, 38, 20), rgb(34, 20, 10))(g, w, h);
+             auto chest = engine::Group::create(&g);
+             chest->setPosition(24, 19);
+             roundChest(wood, deepWood)(*chest, 110, 90);
+         }},
         // The next round's layer.
         {p + "layer_nextround_title-de", 300, 70, headline("NÄCHSTE RUNDE", wood, deepWood)},
         {p + "layer_nextround_title-en", 300, 70, headline("NEXT ROUND", wood, deepWood)},
