@@ -98,6 +98,7 @@ PlusRewardView::PlusRewardView(Calendar& owner, FieldConfig record, Look look)
         content_->insert(pictureGroup_);
     } else {
         auto made = kit::Interface::createTouchButton(content_.get(), pictureGroup_, [this] { onTap(); });
+        made.view->setName("calendar.plus." + std::to_string(record_.day));
         touch_ = made.button;
     }
     if (!withPlus_ && rules.plusTeaseWithoutPlus) tweenGroup_->timer(kAttentionMs, [this] { tease(); }, -1);

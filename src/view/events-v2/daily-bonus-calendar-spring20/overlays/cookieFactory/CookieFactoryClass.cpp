@@ -195,7 +195,11 @@ void CookieFactoryOverlay::buildFactory() {
                             [this] { tapUpgrade(); }, &upgradeLabel_);
     auto plus = button(*panel, "cookiefactory/btn_plus", "", kTopRowStep, kTopRowY, [this] { tapPlus(); });
     for (const auto& top : {shop, upgradeButton_, plus}) top->setScale(kTopRowScale, kTopRowScale);
-    button(*panel, look_.collectPicture, calendarText("collect_cookies"), 0, 135, [this] { tapCollect(); });
+    auto collect = button(*panel, look_.collectPicture, calendarText("collect_cookies"), 0, 135, [this] { tapCollect(); });
+    shop->setName("dbc.factory.shop");
+    upgradeButton_->setName("dbc.factory.upgrade");
+    plus->setName("dbc.factory.plus");
+    collect->setName("dbc.factory.collect");
 }
 
 void CookieFactoryOverlay::updateFactoryAnim() {
@@ -300,6 +304,10 @@ void CookieFactoryOverlay::closeUpgradePopup() {
     if (popup_) popup_->destroy();
 }
 
+void CookieFactoryOverlay::showPage(bool shown) {
+    if (page_) page_->setVisible(shown);
+}
+
 void CookieFactoryOverlay::placeAtScreenCentre(engine::DisplayObject& object) const {
     const auto centre = view()->contentToLocal({kit::_screenCenterX(), kit::_screenCenterY()});
     object.setPosition(centre.x, centre.y);
@@ -314,7 +322,7 @@ void CookieFactoryOverlay::showNotEnough() {
     content.subTitle = calendarText("not_enough_stars");
     content.confirmText = calendarText("understood");
     content.darkener = true;
-    content.extraImage = LayerImage{"popup/not_enough_stars", 0, 32};
+    content.extraImage = LayerImage{"not_enough_stars", 0, 32};
     std::weak_ptr<CalendarSubView> weak = weak_from_this();
     content.onConfirm = [weak] {
         if (auto self = std::static_pointer_cast<CookieFactoryOverlay>(weak.lock())) self->wallet_.reset();
