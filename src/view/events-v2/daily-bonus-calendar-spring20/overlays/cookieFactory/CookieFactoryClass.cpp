@@ -37,6 +37,7 @@ constexpr double kLeftX = -158, kRightX = 136, kHeaderX = -53;
 constexpr double kPageScale = 0.85, kPageY = 25;
 constexpr std::int64_t kBarMs = 400;
 constexpr double kTopRowStep = 68, kTopRowY = -110, kTopRowScale = 0.8;
+constexpr double kWalletScale = 0.7, kWalletY = -68;
 
 std::shared_ptr<kit::TextObject> label(engine::Group& parent, const std::string& value, double size, double x,
                                        double y, bool bold = false) {
@@ -334,7 +335,9 @@ void CookieFactoryOverlay::showNotEnough() {
     // Its own counter: the calendar's wallets listen under their tags.
     wallet_ = std::make_unique<StarWallet>(selfAsHost());
     notEnough_->view()->insert(wallet_->view());
-    wallet_->view()->setY(20);
+    // Above the title, drawn smaller, so it covers neither the text nor the button.
+    wallet_->view()->setScale(kWalletScale, kWalletScale);
+    wallet_->view()->setY(kWalletY);
 }
 
 std::weak_ptr<CalendarHost> CookieFactoryOverlay::selfAsHost() {
