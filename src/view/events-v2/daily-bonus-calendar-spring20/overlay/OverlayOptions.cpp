@@ -34,8 +34,7 @@ OverlayEdition makeSpring20() {
          true, false},
         {"help", "overlays.help.theme.HelpOverlayClass", "", I, Hidden, false, false, false},
         {"buyfield", "overlays.buyField.BuyFieldOverlayClass", "calendar", D, Hidden, false, false, false},
-        // The gift popup is as large as the page: the wallets would lie under it.
-        {"collectgift", "overlays.collectGift.CollectGiftOverlayClass", "calendar", D, Hidden, false, false, false},
+        {"collectgift", "overlays.collectGift.CollectGiftOverlayClass", "calendar", D, Shown, false, false, false},
         {"donation", "overlays.donation.DonationOverlayClass", "calendar", D, Hidden, false, false, false},
         {"donationthankyou", "overlays.donation.DonationThankYouOverlayClass", "calendar", D, Hidden, false, false,
          false},
