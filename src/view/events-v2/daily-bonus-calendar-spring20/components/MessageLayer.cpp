@@ -115,6 +115,7 @@ void MessageLayer::buildClassic(LayerStyle style, LayerContent content) {
     if (!confirm) return;
     confirm_ = confirm(tweenGroup_, view_.get(), content.confirmText, thenDestroy(std::move(content.onConfirm)), {},
                        std::nullopt);
+    confirm_->view()->setName("dbc.message.confirm");
     confirm_->view()->setY(buttonsY);
     if (!content.alternativeText) return;
     const auto alternative = registry.find<modules::ThemedButtonMake>("components.theme.AlternativeButtonClass");
@@ -191,6 +192,7 @@ void MessageLayer::build(LayerStyle style, LayerContent content) {
 
     confirm_ =
         editionConfirmButton(tweenGroup_, view_.get(), content.confirmText, thenDestroy(std::move(content.onConfirm)));
+    confirm_->view()->setName("dbc.message.confirm");
     confirm_->view()->setY(buttonsY);
     if (!content.alternativeText) return;
     alternative_ = makeAlternativeButton(tweenGroup_, view_.get(), *content.alternativeText,

@@ -47,6 +47,7 @@ constexpr double kBoxY = 10;
 constexpr double kPayInY = 99;
 constexpr double kPayInButtonY = 31;
 constexpr double kBarY = 30;
+constexpr double kCollectY = 102;
 
 std::string eventText(const std::string& key) {
     const auto* calendar = runningCalendar();
@@ -354,13 +355,16 @@ void WorldEventPage::drawArea() {
 }
 
 void WorldEventPage::drawCollect(const json& milestone) {
+    // Where the bar and the pay-in area stood, below the prize box, so the
+    // reward and its title stay clear of the box's art and badge.
     collectView_ = kit::_newGrp(area_);
+    collectView_->setY(kCollectY);
     auto icon = rewardIcon::createItem(jr::field(milestone, "reward"), true);
     auto iconGroup = kit::_newGrp(collectView_);
     iconGroup->setY(-40);
     iconGroup->setScale(0.7, 0.7);
     if (icon && icon->isValidItem()) iconGroup->insert(icon->getView());
-    label(collectView_.get(), jr::getString(jr::field(milestone, "reward"), "title", "", "dbc"), 14, 10);
+    label(collectView_.get(), jr::getString(jr::field(milestone, "reward"), "title", "", "dbc"), 14, -8);
     auto face = kit::_newGrp();
     kit::_newImg(face, themeImage("worlddonate/btn"));
     label(face.get(), eventText("world_collectbutton"), 16, 0);
@@ -369,7 +373,7 @@ void WorldEventPage::drawCollect(const json& milestone) {
                          auto page = std::static_pointer_cast<WorldEventPage>(self.lock());
                          if (page && !page->isDestroyed()) page->tapCollect();
                      }).view;
-    collectButton_->setY(50);
+    collectButton_->setY(19);
 }
 
 void WorldEventPage::drawProgress(const json& list) {

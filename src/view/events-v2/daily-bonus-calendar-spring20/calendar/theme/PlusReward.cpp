@@ -79,7 +79,9 @@ PlusRewardView::PlusRewardView(Calendar& owner, FieldConfig record, Look look)
     const auto texts = uiRewardIcon::newRewardIcon(reward, true);
     const std::string font = calendar ? calendar->getThemeFont() : "Lato-Black";
     double y = 40;
-    for (const auto& [text, size] : {std::pair{texts.title, 10.0}, std::pair{texts.subtitle, 11.0}}) {
+    // A mystery box has no amount of its own: its second line stays empty rather than reading "0".
+    const std::string subtitle = isMysteryBox(reward) ? std::string() : texts.subtitle;
+    for (const auto& [text, size] : {std::pair{texts.title, 10.0}, std::pair{subtitle, 11.0}}) {
         kit::TextOption line;
         line.text = text;
         line.font = font;
@@ -98,6 +100,7 @@ PlusRewardView::PlusRewardView(Calendar& owner, FieldConfig record, Look look)
         content_->insert(pictureGroup_);
     } else {
         auto made = kit::Interface::createTouchButton(content_.get(), pictureGroup_, [this] { onTap(); });
+        made.view->setName("calendar.plus." + std::to_string(record_.day));
         touch_ = made.button;
     }
     if (!withPlus_ && rules.plusTeaseWithoutPlus) tweenGroup_->timer(kAttentionMs, [this] { tease(); }, -1);

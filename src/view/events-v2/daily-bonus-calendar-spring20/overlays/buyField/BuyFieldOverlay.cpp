@@ -155,6 +155,7 @@ void BuyFieldOverlay::showBuyUI() {
     yes_->view()->setPosition(kButtonsApart, buttonsY);
     no_ = makeAlternativeButton(tweenGroup(), view().get(), calendarText("no_message"),
                                 [this] { backToCalendar(false); });
+    no_->view()->setName("buyfield.no");
     no_->view()->setPosition(-kButtonsApart, buttonsY);
     for (const auto& popped : {title->group(), yes_->view(), no_->view()}) kit::Anim::bounce(popped, kPopStrength);
 }
@@ -198,7 +199,15 @@ void BuyFieldOverlay::showNotEnough() {
         if (auto owner = host()) owner->closeOverlay();
     };
     layer_ = make(tweenGroup(), std::move(content));
-    if (layer_) view()->insert(layer_->view());
+    if (layer_) insertLayer();
+}
+
+// The page stands right of the calendar's menu: the layer and its darkener
+// are centred on the screen, so the darkener covers the menu too.
+void BuyFieldOverlay::insertLayer() {
+    view()->insert(layer_->view());
+    const auto centre = view()->contentToLocal({kit::_screenCenterX(), kit::_screenCenterY()});
+    layer_->view()->setPosition(centre.x, centre.y);
 }
 
 void BuyFieldOverlay::showMessage(const std::string& text) {
@@ -210,7 +219,7 @@ void BuyFieldOverlay::showMessage(const std::string& text) {
     content.confirmText = calendarText("understood");
     content.darkener = true;
     layer_ = make(tweenGroup(), std::move(content));
-    if (layer_) view()->insert(layer_->view());
+    if (layer_) insertLayer();
 }
 
 json BuyFieldOverlay::backParams(bool purchased) const {

@@ -92,6 +92,7 @@ protected:
     virtual nlohmann::json backParams(bool purchased) const;
     // Not enough currency for the door.
     virtual void showNotEnough();
+    void insertLayer();
     // The purchase (or a ticket door's opening) goes ahead with this reward.
     virtual void beginOpening(const nlohmann::json& reward) { showRewardUI(reward); }
     virtual void startStarBursts();

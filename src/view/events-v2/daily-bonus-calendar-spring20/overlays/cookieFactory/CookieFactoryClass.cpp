@@ -37,6 +37,7 @@ constexpr double kLeftX = -158, kRightX = 136, kHeaderX = -53;
 constexpr double kPageScale = 0.85, kPageY = 25;
 constexpr std::int64_t kBarMs = 400;
 constexpr double kTopRowStep = 68, kTopRowY = -110, kTopRowScale = 0.8;
+constexpr double kWalletScale = 0.7, kWalletY = -68;
 
 std::shared_ptr<kit::TextObject> label(engine::Group& parent, const std::string& value, double size, double x,
                                        double y, bool bold = false) {
@@ -195,7 +196,11 @@ void CookieFactoryOverlay::buildFactory() {
                             [this] { tapUpgrade(); }, &upgradeLabel_);
     auto plus = button(*panel, "cookiefactory/btn_plus", "", kTopRowStep, kTopRowY, [this] { tapPlus(); });
     for (const auto& top : {shop, upgradeButton_, plus}) top->setScale(kTopRowScale, kTopRowScale);
-    button(*panel, look_.collectPicture, calendarText("collect_cookies"), 0, 135, [this] { tapCollect(); });
+    auto collect = button(*panel, look_.collectPicture, calendarText("collect_cookies"), 0, 135, [this] { tapCollect(); });
+    shop->setName("dbc.factory.shop");
+    upgradeButton_->setName("dbc.factory.upgrade");
+    plus->setName("dbc.factory.plus");
+    collect->setName("dbc.factory.collect");
 }
 
 void CookieFactoryOverlay::updateFactoryAnim() {
@@ -300,6 +305,10 @@ void CookieFactoryOverlay::closeUpgradePopup() {
     if (popup_) popup_->destroy();
 }
 
+void CookieFactoryOverlay::showPage(bool shown) {
+    if (page_) page_->setVisible(shown);
+}
+
 void CookieFactoryOverlay::placeAtScreenCentre(engine::DisplayObject& object) const {
     const auto centre = view()->contentToLocal({kit::_screenCenterX(), kit::_screenCenterY()});
     object.setPosition(centre.x, centre.y);
@@ -314,7 +323,7 @@ void CookieFactoryOverlay::showNotEnough() {
     content.subTitle = calendarText("not_enough_stars");
     content.confirmText = calendarText("understood");
     content.darkener = true;
-    content.extraImage = LayerImage{"popup/not_enough_stars", 0, 32};
+    content.extraImage = LayerImage{"not_enough_stars", 0, 32};
     std::weak_ptr<CalendarSubView> weak = weak_from_this();
     content.onConfirm = [weak] {
         if (auto self = std::static_pointer_cast<CookieFactoryOverlay>(weak.lock())) self->wallet_.reset();
@@ -326,7 +335,9 @@ void CookieFactoryOverlay::showNotEnough() {
     // Its own counter: the calendar's wallets listen under their tags.
     wallet_ = std::make_unique<StarWallet>(selfAsHost());
     notEnough_->view()->insert(wallet_->view());
-    wallet_->view()->setY(20);
+    // Above the title, drawn smaller, so it covers neither the text nor the button.
+    wallet_->view()->setScale(kWalletScale, kWalletScale);
+    wallet_->view()->setY(kWalletY);
 }
 
 std::weak_ptr<CalendarHost> CookieFactoryOverlay::selfAsHost() {

@@ -107,6 +107,9 @@ public:
 
     // The popup ends itself through this.
     void closeUpgradePopup();
+    // The upgrade popup's panel lets the page show through: the page stands
+    // aside while the popup is open.
+    void showPage(bool shown);
 
 private:
     void buildProduction();

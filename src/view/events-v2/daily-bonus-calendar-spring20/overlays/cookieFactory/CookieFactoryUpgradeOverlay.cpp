@@ -19,6 +19,12 @@
 
 namespace dbc {
 
+namespace {
+
+constexpr double kPictureScale = 0.6, kPictureY = 22;
+
+}  // namespace
+
 CookieFactoryUpgradeOverlayClass::CookieFactoryUpgradeOverlayClass(CookieFactoryOverlay& parent) : parent_(parent) {
     const auto* calendar = runningCalendar();
     view_ = kit::_newGrp(parent_.view());
@@ -41,11 +47,16 @@ CookieFactoryUpgradeOverlayClass::CookieFactoryUpgradeOverlayClass(CookieFactory
     size.y = -h / 2 + 95;
     size.maxAreaWidth = w - 60;
     size_ = kit::Utils::createTextOption(view_.get(), size);
-    kit::_newImg(view_, themeImage("cookiefactory/upgrade"))->setY(5);
+    // The picture between the text and the buttons, clear of both.
+    auto picture = kit::_newImg(view_, themeImage("cookiefactory/upgrade"));
+    picture->setScale(kPictureScale, kPictureScale);
+    picture->setY(kPictureY);
+    parent_.showPage(false);
 
     auto closeButton = kit::Interface::createCloseButton(view_.get(), [this] { destroy(); }, themeImage("btn_close"));
     close_ = closeButton.view;
     close_->setPosition(w / 2 - 25, -h / 2 + 25);
+    close_->setName("dbc.factory.upgrade.close");
     auto make = calendarModules().find<modules::ThemedButtonMake>("components.theme.AlternativeButtonClass");
     auto makeCta = calendarModules().find<modules::ThemedButtonMake>("components.theme.ConfirmButtonClass");
     if (!make || !makeCta) {
@@ -55,10 +66,12 @@ CookieFactoryUpgradeOverlayClass::CookieFactoryUpgradeOverlayClass(CookieFactory
     auto tweens = parent_.tweenGroup();
     cancel_ = make(tweens, view_.get(), calendarText("cancel"), [this] { destroy(); }, ButtonLook{}, std::nullopt);
     cancel_->view()->setPosition(-w / 4, h / 2 - 45);
+    cancel_->view()->setName("dbc.factory.upgrade.cancel");
     const double cost = calendar ? calendar->getUpgradeSecondaryStackCost() : 0;
     upgrade_ = makeCta(tweens, view_.get(), wholeText(cost), [this] { confirm(); }, ButtonLook{.textOffsetX = -12},
                        std::nullopt);
     upgrade_->view()->setPosition(w / 4, h / 2 - 45);
+    upgrade_->view()->setName("dbc.factory.upgrade.confirm");
     auto icon = kit::_newImg(upgrade_->view(), themeImage("ico_currency"));
     icon->setX(upgrade_->label() ? upgrade_->label()->getWidth() / 2 + 8 : 24);
 }
@@ -97,6 +110,7 @@ void CookieFactoryUpgradeOverlayClass::destroy() {
     if (destroyed_) return;
     destroyed_ = true;
     *alive_ = false;
+    parent_.showPage(true);
     if (cancel_) cancel_->destroy();
     if (upgrade_) upgrade_->destroy();
     view_->removeSelf();
