@@ -1,5 +1,6 @@
 #include "src/view/levelup/overlayMaxLevel.h"
 
+#include "engine/core/Log.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 #include "src/manager/fontManager.h"
@@ -90,6 +91,15 @@ void LevelUpOverlayMaxLevel::build() {
             card.view = kit::_newGrp(row);
             card.view->setName("levelup.maxlevel.card");
             auto background = kit::_newImg(card.view, "levelup/maxlvl/lvlup_stats");
+            // The row stands centred in one line: cards past the screen's
+            // width would only be cut off, so they are left out.
+            if (!cards_.empty() && x + background->width() > kit::_screenWidth()) {
+                card.view->removeSelf();
+                engine::log::warn("max-level overlay: " + std::to_string(rewards.size() - cards_.size()) +
+                                  " reward cards beyond the " + std::to_string(cards_.size()) +
+                                  " the screen's width holds were left out");
+                break;
+            }
             card.icon = rewardIcon::createItem(reward, false, &style);
             if (card.icon && card.icon->isValidItem()) {
                 card.view->insert(card.icon->getView());

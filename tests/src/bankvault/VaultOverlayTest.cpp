@@ -262,6 +262,25 @@ TEST_F(VaultOverlayTest, PlusWithoutSummaryOrPlusOpensTheOfferOverTheCurrentSect
     uiManager->hideOverlay();
 }
 
+TEST_F(VaultOverlayTest, ThePlusSectionBuildsNoMoreCardsThanItsListHolds) {
+    const std::pair<int, std::size_t> cases[] = {{11, 11}, {12, 11}, {10000, 11}};
+    for (const auto& [entries, cards] : cases) {
+        SCOPED_TRACE(entries);
+        ASSERT_TRUE(loadPlus(entries, false));
+        auto overlay = open();
+        engine::runtime().advance(1500);
+        tap("bankvault.menu.plus");
+        auto plus = std::dynamic_pointer_cast<PlusView>(overlay->actualView());
+        ASSERT_TRUE(plus);
+        EXPECT_EQ(plus->plusCards().size(), cards);
+        EXPECT_EQ(plus->basicCards().size(), cards);
+        // The last card still lies inside the list's content.
+        EXPECT_LE(plus->plusCards().back()->view()->x() + 35, 800);
+        uiManager->hideOverlay();
+        engine::runtime().advance(2000);
+    }
+}
+
 TEST_F(VaultOverlayTest, ThePlusSectionListsItsCardsAndActivatesThemAfterABookedPurchase) {
     fakeStore();
     price = "4,99 €";

@@ -111,6 +111,35 @@ TEST_F(BigWinnerManagerTest, TheLadderTakesOnlyRepliesThatHoldIt) {
     ASSERT_NE(bigWinnerManager->getServerData(), nullptr);
 }
 
+TEST_F(BigWinnerManagerTest, TheLadderKeepsTheStepsItsTableHoldsWithChipAmounts) {
+    json grown = json::array();
+    for (int i = 0; i < 10000; ++i) grown.push_back(step(1000.0 * (i + 1), i == 9999 ? "active" : "won"));
+    json refused = json::array({step(-1, "won"), step(1e300, "active"), step(5, "active")});
+    refused.push_back({{"win", 7}, {"reward", -3}, {"status", "open"}});
+    struct Case {
+        const char* name;
+        json rule;
+        std::size_t kept;
+        double next;
+        std::optional<double> progress;
+    } cases[] = {
+        {"10,000 steps keep the first ten", ladder(grown, 40), 10, -1, 40},
+        {"amounts out of range drop their steps", ladder(refused, 40), 1, 5, 40},
+        {"a progress of 1e300 is held to its end", ladder(ladder()["biggestWinnerData"]["steps"], 1e300), 4, 50000,
+         100},
+        {"a progress below zero is held to its start", ladder(ladder()["biggestWinnerData"]["steps"], -7), 4, 50000,
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(load(c.rule));
+        ASSERT_NE(bigWinnerManager->getServerData(), nullptr);
+        EXPECT_EQ(bigWinnerManager->getServerData()->size(), c.kept);
+        EXPECT_EQ(bigWinnerManager->getNextWinStep(), c.next);
+        EXPECT_EQ(bigWinnerManager->getClimbProgress(), c.progress);
+    }
+}
+
 TEST_F(BigWinnerManagerTest, AReplyAfterTheLogoutStoresNothing) {
     reply(kData, delayed(ladder(), 300));
     bigWinnerManager->updateEventData();

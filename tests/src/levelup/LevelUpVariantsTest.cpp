@@ -13,6 +13,7 @@
 #include "src/view/levelup/overlayMaxLevel.h"
 #include "src/view/levelup/overlayNUJ.h"
 #include "tests/src/levelup/LevelUpTest.h"
+#include "utils/kit/Globals.h"
 #include "utils/kit/TextKit.h"
 
 namespace {
@@ -173,6 +174,26 @@ TEST_F(LevelUpVariantsTest, TheMaximumLevelIgnoresEarlyTapsAndClosesAfterItsCard
     engine::runtime().advance(1);
     EXPECT_FALSE(current<LevelUpOverlayMaxLevel>());
     EXPECT_FALSE(overlay->view());
+}
+
+TEST_F(LevelUpVariantsTest, TheMaximumLevelBuildsOnlyTheCardsItsScreenHolds) {
+    configure({{"max-level-layer", true}}, {{"maxLevel", 100}});
+    for (const std::size_t entries : {std::size_t{3}, std::size_t{10000}}) {
+        SCOPED_TRACE(entries);
+        json cards = json::array();
+        for (std::size_t i = 0; i < entries; ++i) cards.push_back(threeCards()[i % 3]);
+        push(record(100, {{"cards", {{"newCards", cards}}}}));
+        auto overlay = current<LevelUpOverlayMaxLevel>();
+        ASSERT_TRUE(overlay);
+        ASSERT_FALSE(overlay->cards().empty());
+        if (entries == 3) EXPECT_EQ(overlay->cards().size(), 3u);
+        EXPECT_LT(overlay->cards().size(), 20u);
+        // Every card built lies on the screen.
+        const auto& last = overlay->cards().back().view;
+        const auto first = overlay->cards().front().view->contentBounds();
+        EXPECT_LE(last->contentBounds().xMax - first.xMin, kit::_screenWidth() + 1);
+        closeAll();
+    }
 }
 
 TEST_F(LevelUpVariantsTest, TheMaximumLevelWithoutCardsClosesATapLater) {

@@ -108,6 +108,33 @@ TEST_F(OfferParserManagerTest, MultipliersAndSecondRewardsAreReadWithZerosForWha
     EXPECT_TRUE(offerParserManager->getOfferSecondRewardById(1, 2).is_null());
 }
 
+// The layouts arrange at most three offers, each with a strip of at most
+// three further rewards: a grown reply is held to that before any is drawn.
+TEST_F(OfferParserManagerTest, AGrownReplyKeepsTheOffersAndRewardsTheLayoutsArrange) {
+    struct Case {
+        std::size_t offers, rewards;
+        int keptOffers, keptRewards;
+    } cases[] = {{1, 3, 1, 3}, {3, 4, 3, 3}, {1, 10000, 1, 3}, {10000, 1, 3, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.offers) + " offers of " + std::to_string(c.rewards) + " rewards");
+        json rewards = json::array();
+        for (std::size_t i = 0; i < c.rewards; ++i) rewards.push_back({{"t", "booster"}, {"d", 3600 + i}});
+        json offers = json::array();
+        for (std::size_t i = 0; i < c.offers; ++i) {
+            json o = offer("p1", "9 €", "19 €");
+            o["secondRewards"] = rewards;
+            offers.push_back(std::move(o));
+        }
+        fetch(withData({{"offers", offers}}));
+        EXPECT_EQ(offerParserManager->getNumberOfOffers(), c.keptOffers);
+        for (int n = 1; n <= c.keptOffers; ++n)
+            EXPECT_EQ(offerParserManager->getOfferSecondRewardCountById(n), c.keptRewards) << n;
+        EXPECT_EQ(engine::json::getNumber(offerParserManager->getOfferSecondRewardById(1, 1), "d"), 3600)
+            << "the first rewards stay, in order";
+        offerParserManager->hideOffer();
+    }
+}
+
 // Each number the layouts show held to its range: outside it the field reads
 // as absent; an offer whose price is of another type, or whose chips are out
 // of range, is dropped.

@@ -28,6 +28,46 @@ double numberOr0(const json& record, const char* key) {
     return v.is_number() ? v.get<double>() : 0;
 }
 
+// The ladder's table and dot bar lay every step at once, and their rows
+// shorten toward the tenth: more steps than that run off the panel.
+constexpr std::size_t kMostSteps = 10;
+
+// The steps as the screens may show them: a step whose win or bonus is not
+// a chip amount is dropped rather than drawn, and the list is held to what
+// the table has room for.
+json heldSteps(const json& steps) {
+    json held = json::array();
+    if (!steps.is_array()) return held;
+    std::size_t refused = 0, beyond = 0;
+    for (const json& step : steps) {
+        bool fits = step.is_object();
+        for (const char* key : {"win", "reward"}) {
+            const json& v = jr::field(step, key);
+            if (fits && v.is_number() && !jr::numberInRange(v.get<double>(), jr::range::kAmount)) fits = false;
+        }
+        if (!fits) {
+            ++refused;
+        } else if (held.size() == kMostSteps) {
+            ++beyond;
+        } else {
+            held.push_back(step);
+        }
+    }
+    if (refused > 0)
+        engine::log::warn(std::string(kBigWinnerLog) + std::to_string(refused) +
+                          " ladder steps without a chip amount were dropped");
+    if (beyond > 0)
+        engine::log::warn(std::string(kBigWinnerLog) + std::to_string(beyond) + " ladder steps beyond the " +
+                          std::to_string(kMostSteps) + " the table holds were dropped");
+    return held;
+}
+
+// The climb progress is a percentage the ring turns to; anything else keeps none.
+std::optional<double> heldProgress(const json& value) {
+    if (!value.is_number()) return std::nullopt;
+    return jr::numberInRange(value.get<double>(), jr::range::kProgress, "bigWinner:climbProgress");
+}
+
 }  // namespace
 
 std::optional<BigWinnerManager::ThemeNames> BigWinnerManager::namesOf(const std::optional<std::string>& theme) {
@@ -67,9 +107,8 @@ void BigWinnerManager::updateEventData() {
             if (!data.is_object()) return engine::log::warn(std::string(kBigWinnerLog) + "a ladder reply without its data");
             auto& self = *bigWinnerManager;
             const json& steps = jr::field(data, "steps");
-            self.steps_ = steps.is_array() ? steps : json::array();
-            const json& progress = jr::field(data, "climbProgress");
-            self.climbProgress_ = progress.is_number() ? std::optional<double>(progress.get<double>()) : std::nullopt;
+            self.steps_ = heldSteps(steps);
+            self.climbProgress_ = heldProgress(jr::field(data, "climbProgress"));
             ++self.replies_;
             self.notify();
         },
@@ -90,7 +129,7 @@ double BigWinnerManager::getNextWinStep() const {
 }
 
 void BigWinnerManager::setClimbDownProgress(const json& value) {
-    climbProgress_ = value.is_number() ? std::optional<double>(value.get<double>()) : std::nullopt;
+    climbProgress_ = heldProgress(value);
     notify();
 }
 

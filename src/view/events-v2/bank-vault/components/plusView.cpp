@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/display/Group.h"
 #include "engine/widgets/ScrollView.h"
 #include "src/manager/localizationManager.h"
@@ -22,6 +23,10 @@ namespace ease = engine::easing;
 namespace {
 
 constexpr double kViewY = 25;
+// The list scrolls over a content 800 wide with a card every 70 from 40 in:
+// room for eleven cards; a longer summary would run past its end.
+constexpr double kContentWidth = 800, kFirstCardX = 40, kCardStep = 70;
+constexpr std::size_t kMostCards = 11;
 
 using bankvault::theme;
 
@@ -106,20 +111,24 @@ PlusView::PlusView(engine::Group& parent, const std::shared_ptr<TweenGroup>& twe
                                                     .y = 50, .shadowColor = "000000", .maxWidth = 70});
 
     list_ = engine::widgets::ScrollView::create(container_.get(), {.left = -90, .top = -96, .width = 260,
-                                                                   .height = 193, .scrollWidth = 800,
+                                                                   .height = 193, .scrollWidth = kContentWidth,
                                                                    .verticalLocked = true, .scrollBar = false});
     list_->setName("bankvault.plus.list");
     const nlohmann::json& summary = bankVaultManager->getPlusSummary();
     if (summary.is_array()) {
-        double x = 40;
+        if (summary.size() > kMostCards)
+            engine::log::warn("bank vault plus view: " + std::to_string(summary.size() - kMostCards) +
+                              " rewards beyond the " + std::to_string(kMostCards) + " its list holds were dropped");
+        double x = kFirstCardX;
         for (const nlohmann::json& reward : summary) {
+            if (plusCards_.size() == kMostCards) break;
             auto plus = std::make_shared<PlusRewardCard>(*list_->content(), tweens_, reward, true, isPlus);
             plus->view()->setPosition(x, 29);
             auto basic = std::make_shared<PlusRewardCard>(*list_->content(), tweens_, reward, false, isPlus);
             basic->view()->setPosition(x, 129);
             plusCards_.push_back(std::move(plus));
             basicCards_.push_back(std::move(basic));
-            x += 70;
+            x += kCardStep;
         }
     }
     list_->measureContent();
