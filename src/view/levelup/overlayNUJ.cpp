@@ -69,7 +69,7 @@ void LevelUpOverlayNUJ::showBoxes() {
     if (!cards.is_array()) return;
     // The boxes stand side by side across the screen, each with its own ring of
     // sparks; a few fit, so a longer list shows its first ones.
-    constexpr std::size_t kMostBoxes = 6;
+    constexpr std::size_t kMostBoxes = 5;
     if (cards.size() > kMostBoxes) {
         engine::log::warn("level-up: shows the first " + std::to_string(kMostBoxes) + " of " +
                           std::to_string(cards.size()) + " new cards");

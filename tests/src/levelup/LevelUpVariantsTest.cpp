@@ -129,9 +129,9 @@ TEST_F(LevelUpVariantsTest, TheNewUserJourneyLaysOutItsBoxesAt2200msAndCollectSe
     EXPECT_TRUE(runUntil([&] { return heartbeats() == before + 1; }));
 }
 
-TEST_F(LevelUpVariantsTest, TheNewUserJourneyShowsTheFirstSixOfAGrownCardList) {
+TEST_F(LevelUpVariantsTest, TheNewUserJourneyShowsTheFirstFiveOfAGrownCardList) {
     configure({{"new-user-journey", true}});
-    for (const std::size_t sent : {std::size_t{6}, std::size_t{10000}}) {
+    for (const std::size_t sent : {std::size_t{5}, std::size_t{10000}}) {
         SCOPED_TRACE(sent);
         json cards = json::array();
         for (std::size_t i = 0; i < sent; ++i) cards.push_back(threeCards()[i % 3]);
@@ -139,7 +139,7 @@ TEST_F(LevelUpVariantsTest, TheNewUserJourneyShowsTheFirstSixOfAGrownCardList) {
         auto overlay = current<LevelUpOverlayNUJ>();
         ASSERT_TRUE(overlay);
         engine::runtime().advance(2200);
-        EXPECT_EQ(overlay->boxes().size(), 6u);
+        EXPECT_EQ(overlay->boxes().size(), 5u);
         EXPECT_TRUE(pressBack());
         settle();
     }
