@@ -13,6 +13,9 @@
 namespace {
 
 constexpr std::size_t kLastPlayedKept = 6;
+// A game's icon shows its jackpots at once, a few tiers at most; the record is
+// copied for every icon made and every jackpot push, so a longer list is cut.
+constexpr std::size_t kMostJackpots = 10;
 
 const nlohmann::json& firstJackpot(const nlohmann::json& game) {
     const auto& jackpots = engine::json::getArray(game, "jackpots", "GameRecord");
@@ -40,8 +43,18 @@ void GameListStore::setGames(const nlohmann::json& list) {
     }
     nlohmann::json games = list;
     bool jokerJackpots = FeatureConfigManager::isValue("joker", "joker-jackpots");
+    std::size_t cut = 0;
     for (auto& game : games) {
         if (!jokerJackpots && engine::json::getString(firstJackpot(game), "type") == "joker") game.erase("jackpots");
+        if (!game.is_object()) continue;
+        const auto jackpots = game.find("jackpots");
+        if (jackpots == game.end() || !jackpots->is_array() || jackpots->size() <= kMostJackpots) continue;
+        jackpots->erase(jackpots->begin() + kMostJackpots, jackpots->end());
+        ++cut;
+    }
+    if (cut > 0) {
+        engine::log::warn("the game list: " + std::to_string(cut) + " games keep their first " +
+                          std::to_string(kMostJackpots) + " jackpots");
     }
     games_->games = std::move(games);
 }

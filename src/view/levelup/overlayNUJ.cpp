@@ -1,5 +1,6 @@
 #include "src/view/levelup/overlayNUJ.h"
 
+#include "engine/core/Log.h"
 #include "engine/display/Group.h"
 #include "src/manager/layoutManager.h"
 #include "src/manager/localizationManager.h"
@@ -66,7 +67,15 @@ void LevelUpOverlayNUJ::showBoxes() {
                             ? record_["cards"].value("newCards", nlohmann::json())
                             : nlohmann::json();
     if (!cards.is_array()) return;
+    // The boxes stand side by side across the screen, each with its own ring of
+    // sparks; a few fit, so a longer list shows its first ones.
+    constexpr std::size_t kMostBoxes = 5;
+    if (cards.size() > kMostBoxes) {
+        engine::log::warn("level-up: shows the first " + std::to_string(kMostBoxes) + " of " +
+                          std::to_string(cards.size()) + " new cards");
+    }
     for (const auto& card : cards) {
+        if (boxes_.size() == kMostBoxes) break;
         auto box = levelUpReward::create(levelUpReward::createComponentVo(card));
         content()->insert(box->group);
         box->group->setScale(0.5, 0.5);

@@ -68,22 +68,37 @@ std::vector<std::string> slugList(const json& value) {
 }
 
 // The list places the registry's games-list teasers at these positions: every
-// whole number >= 0 that some record's `fixedpositions` holds, ascending.
+// whole number >= 0 that some record's `fixedpositions` holds, ascending. A
+// teaser stands at a few places; a longer list is cut, and the refused
+// entries of a record are told in one line, not one each.
 std::set<std::size_t> fixedCellPositions() {
+    constexpr std::size_t kMostPositions = 50;
     std::set<std::size_t> out;
     for (const auto& event : eventManager->getEvents()) {
         if (!event) continue;
         const json& teaser = engine::json::field(engine::json::field(*event, "mobileTeasers"), "gamelistteaser");
         const json& positions = engine::json::field(teaser, "fixedpositions");
         if (!positions.is_array()) continue;
+        std::size_t refused = 0, kept = 0;
         for (const auto& at : positions) {
+            if (kept == kMostPositions) break;
             const double p = at.is_number() ? at.get<double>() : -1;
             if (p >= 0 && p == std::floor(p) && p < 1e6) {
                 out.insert(static_cast<std::size_t>(p));
+                ++kept;
             } else {
-                engine::log::warn("main lobby: games-list teaser \"" + engine::json::getString(teaser, "slug") +
-                                  "\" has the position " + at.dump() + ", no place in the list; left out");
+                ++refused;
             }
+        }
+        const std::string slug = engine::json::getString(teaser, "slug");
+        if (refused > 0) {
+            engine::log::warn("main lobby: games-list teaser \"" + slug + "\" has " + std::to_string(refused) +
+                              " positions with no place in the list; left out");
+        }
+        if (kept == kMostPositions && positions.size() > kept + refused) {
+            engine::log::warn("main lobby: games-list teaser \"" + slug + "\" keeps its first " +
+                              std::to_string(kMostPositions) + " of " + std::to_string(positions.size()) +
+                              " positions");
         }
     }
     return out;

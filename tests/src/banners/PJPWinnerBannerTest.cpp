@@ -81,3 +81,33 @@ TEST_F(PJPWinnerBannerTest, TheMoneyPrizeOnlyForAMoneyJackpotAndATapWhileSliding
     engine::runtime().advance(11000);
     EXPECT_EQ(ends(), before);
 }
+
+TEST_F(PJPWinnerBannerTest, AnAmountNoPlayerShouldReadShowsNoAmount) {
+    struct Row {
+        json amount;
+        const char* shown;
+    } rows[] = {{"2.000.000", "2.000.000"},
+                {std::string(100 * 1024, '9'), ""},
+                {"1e+300", ""},
+                {"-5.000", ""},
+                {"no digit", ""}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.amount.dump().substr(0, 20));
+        json payload = winner("Ada");
+        payload["amountChipsText"] = row.amount;
+        EXPECT_EQ(PJPWinNotification::prizeText(payload), row.shown);
+    }
+}
+
+TEST_F(PJPWinnerBannerTest, ANameNoPlayerShouldReadShowsNoName) {
+    struct Row {
+        json name;
+        const char* shown;
+    } rows[] = {{"Ada", "Ada"}, {std::string(100 * 1024, '4'), ""}, {"1e+300", ""}, {42, ""}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name.dump().substr(0, 20));
+        json payload = winner("Ada");
+        payload["avatarData"]["name"] = row.name;
+        EXPECT_EQ(PJPWinNotification::winnerName(payload), row.shown);
+    }
+}

@@ -357,6 +357,21 @@ TEST_F(ClassicRaffleTest, XmasWinnersByHitsWithTheirDrawnNumbersGreen) {
     EXPECT_EQ(sorted[1]["winNumberCount"], 1);
 }
 
+TEST_F(ClassicRaffleTest, AWinnersNumberWrittenAsTextShowsOnlyWhenAPlayerCanReadIt) {
+    struct Row {
+        const char* sent;
+        const char* shown;
+    } rows[] = {{"17", "17"}, {"1e+300", ""}, {"1234567890123456", ""}, {"123456789", ""}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.sent);
+        start("xmas18", true, json::array(), json::array({winner({row.sent})}), json::array({17}));
+        auto list = make<WinnerListBox>("yesterday");
+        ASSERT_EQ(list->rows().size(), 1u);
+        ASSERT_EQ(list->rows()[0]->values().size(), 1u);
+        EXPECT_EQ(list->rows()[0]->values()[0].text, row.shown);
+    }
+}
+
 // Of a long winner list a player sees a few rows: only their avatars are
 // fetched, each address once, and scrolling back fetches nothing again.
 TEST_F(ClassicRaffleTest, OnlyTheWinnersInSightFetchTheirAvatarsEachOnce) {

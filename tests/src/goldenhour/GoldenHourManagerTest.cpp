@@ -2,6 +2,7 @@
 // failures, the countdown and the reload after a draw on the virtual clock,
 // the socket's ticket messages, the overlay's opening rules, the winner
 // banner and the logout.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,17 @@ TEST_F(GoldenHourManagerTest, AReplyWithoutListOrAFailureChangesNothingAndCallsN
     EXPECT_EQ(goldenHourManager->getPrizeType(), "prizes");
     EXPECT_EQ(goldenHourManager->getProgress(), 40);
     EXPECT_TRUE(takeHeard().empty());
+}
+
+TEST_F(GoldenHourManagerTest, AGrownListKeepsADaysWorthOfRaffles) {
+    // Every kept raffle becomes a card with the winner's avatar to download.
+    for (const std::size_t sent : {std::size_t{1}, std::size_t{48}, std::size_t{49}, std::size_t{10000}}) {
+        SCOPED_TRACE(sent);
+        json list = json::array();
+        for (std::size_t i = 0; i < sent; ++i) list.push_back(entry("done", "2026-01-01 08:05:00"));
+        ASSERT_TRUE(load({{"status", 200}, {"data", list}}));
+        EXPECT_EQ(goldenHourManager->getRaffleAmount(), std::min<std::size_t>(sent, 48));
+    }
 }
 
 TEST_F(GoldenHourManagerTest, TheReloadAfterADrawWaitsWithinTheConfiguredWindow) {

@@ -130,6 +130,22 @@ TEST_F(LevelUpVariantsTest, TheNewUserJourneyLaysOutItsBoxesAt2200msAndCollectSe
     EXPECT_TRUE(runUntil([&] { return heartbeats() == before + 1; }));
 }
 
+TEST_F(LevelUpVariantsTest, TheNewUserJourneyShowsTheFirstFiveOfAGrownCardList) {
+    configure({{"new-user-journey", true}});
+    for (const std::size_t sent : {std::size_t{5}, std::size_t{10000}}) {
+        SCOPED_TRACE(sent);
+        json cards = json::array();
+        for (std::size_t i = 0; i < sent; ++i) cards.push_back(threeCards()[i % 3]);
+        push(record(6, {{"cards", {{"newCards", cards}}}}));
+        auto overlay = current<LevelUpOverlayNUJ>();
+        ASSERT_TRUE(overlay);
+        engine::runtime().advance(2200);
+        EXPECT_EQ(overlay->boxes().size(), 5u);
+        EXPECT_TRUE(pressBack());
+        settle();
+    }
+}
+
 TEST_F(LevelUpVariantsTest, WithoutNewCardsCollectSlidesInFrom2400msAndRestsAt2700ms) {
     configure({{"new-user-journey", true}});
     push(record(6, {{"cards", {{"newCards", json::array()}}}}));

@@ -525,6 +525,21 @@ TEST_F(SlotReleaseHelpTest, ReleasedGamesStartOnATapAndTheOthersShowTheirDate) {
     EXPECT_EQ(launch.starts, std::vector<std::string>{"book-of-glimmer"});
 }
 
+TEST_F(SlotReleaseHelpTest, AGrownReleaseListShowsItsFirstTwoDozen) {
+    for (const std::size_t sent : {std::size_t{24}, std::size_t{10000}}) {
+        SCOPED_TRACE(sent);
+        json releases = json::array();
+        for (std::size_t i = 0; i < sent; ++i) releases.push_back(release("game-" + std::to_string(i), 1));
+        eventManager->refreshFromServer(json::array({releaseEvent(releases)}));
+        auto help = open();
+        ASSERT_TRUE(help);
+        ASSERT_TRUE(runUntil([&] { return !help->elements().empty(); }));
+        EXPECT_EQ(help->elements().size(), 24u);
+        help->close();
+        ASSERT_TRUE(runUntil([&] { return help->isDestroyed(); }));
+    }
+}
+
 TEST_F(SlotReleaseHelpTest, AFailedPictureClosesTheLayer) {
     server().setContentRule("/app_production/events/slot-release/header.png", {{"http", 404}});
     auto help = open();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Stage.h"
 #include "engine/input/TouchTestHelpers.h"
@@ -292,6 +293,44 @@ TEST_F(MainLobbyTest, TheGamesListPlacesOneCellPerGamesListTeaserAtItsPosition) 
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(listed(*list), c.expected);
         lobby()->filterGamesList("popular");
+    }
+}
+
+TEST_F(MainLobbyTest, AGrownPositionListStandsACellAtAFewPlacesAndIsToldInOneLine) {
+    struct Case {
+        const char* name;
+        double first;  // positions first, first + 1, ... 10,000 of them
+        std::size_t cells;
+        std::size_t lines;
+    };
+    const Case cases[] = {
+        {"none has a place", 1e6, 0, 1},
+        {"all have one: the first 50 are kept", 0, 50, 1},
+    };
+    holdGames(5);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        json positions = json::array();
+        for (int i = 0; i < 10000; ++i) positions.push_back(c.first + i);
+        std::vector<std::string> lines;
+        auto previous = engine::log::setSink([&lines](engine::log::Level, std::string_view m) {
+            if (m.find("games-list teaser") != std::string_view::npos) lines.emplace_back(m);
+        });
+        eventManager->refreshFromServer(json::array({cellEvent("a", positions)}));
+        enterLobby();
+        lobby()->filterGamesList("popular");
+        engine::log::setSink(std::move(previous));
+        auto* list = lobby()->gamesList();
+        ASSERT_NE(list, nullptr);
+        // Counted from the entries: only the places in view have their items made.
+        std::size_t cells = 0, games = 0;
+        for (std::size_t place = list->favouritesCount(); place < list->size(); ++place)
+            ++(list->entry(place).cell ? cells : games);
+        EXPECT_EQ(cells, c.cells);
+        EXPECT_EQ(games, 5u);
+        std::sort(lines.begin(), lines.end());
+        lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+        EXPECT_EQ(lines.size(), c.lines);
     }
 }
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "src/manager/connectionManager.h"
@@ -132,6 +134,18 @@ TEST_F(GameListTest, JokerJackpotsNeedTheirFeatureSetting) {
     dataManager->setConfig(json{{"config", {{"featuresConfig", {{"joker", {{"joker-jackpots", true}}}}}}}});
     dataManager->setGames(games());
     EXPECT_EQ(dataManager->getGameBySlug("book")["jackpots"].size(), 2u);
+}
+
+TEST_F(GameListTest, AGamesJackpotListKeepsTheFewTiersAnIconShows) {
+    for (const std::size_t sent : {std::size_t{10}, std::size_t{11}, std::size_t{10000}}) {
+        SCOPED_TRACE(sent);
+        json jackpots = json::array();
+        for (std::size_t i = 0; i < sent; ++i) jackpots.push_back({{"slug", "j" + std::to_string(i)}, {"type", "mini"}});
+        dataManager->setGames(json::array({{{"slug", "book"}, {"jackpots", jackpots}}}));
+        const json held = dataManager->getGameBySlug("book")["jackpots"];
+        ASSERT_EQ(held.size(), std::min<std::size_t>(sent, 10));
+        EXPECT_EQ(held[0]["slug"], "j0") << "the first ones, in the server's order";
+    }
 }
 
 TEST_F(GameListTest, Lookups) {

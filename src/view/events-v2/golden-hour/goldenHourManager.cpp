@@ -42,6 +42,9 @@ constexpr const char* kCompleteTimer = "rafflecompletetimer";
 constexpr const char* kProgressReset = "progressResetAnim";
 constexpr std::int64_t kTickMs = 1000;
 constexpr std::int64_t kProgressResetMs = 100;
+// A day holds a raffle an hour; the carousel builds a card, and downloads a
+// winner's avatar, for every raffle it keeps, so a longer list is cut here.
+constexpr std::size_t kMostRaffles = 48;
 
 // "yyyy-mm-dd hh:mm:ss" gives "hh:mm", the digits as written; any other form
 // gives "" (the entry is still listed).
@@ -121,7 +124,13 @@ void GoldenHourManager::getRafflesData(std::function<void()> callback) {
 void GoldenHourManager::storeRaffles(const json& reply) {
     raffleVOs_.clear();
     std::int64_t position = 0;
-    for (const json& entry : jr::field(reply, "data")) {
+    const json& entries = jr::field(reply, "data");
+    if (entries.size() > kMostRaffles) {
+        engine::log::warn(std::string(kLog) + ".storeRaffles: keeps the first " + std::to_string(kMostRaffles) +
+                          " of " + std::to_string(entries.size()) + " raffles");
+    }
+    for (const json& entry : entries) {
+        if (raffleVOs_.size() >= kMostRaffles) break;
         ++position;
         const json reward = rewardOf(entry);
         auto record = createRaffleVo(jr::getString(entry, "state", STATES::DEFAULT, kLog),

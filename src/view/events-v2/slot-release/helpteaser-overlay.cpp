@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 #include "engine/json/JsonRead.h"
@@ -31,6 +32,9 @@ namespace {
 constexpr const char* kContext = "slot-release help";
 constexpr std::int64_t kBounceEveryMs = 5000;
 constexpr double kReleasesLeft = 20, kReleasesTop = 10, kReleasesHeight = 250;
+// The releases show in turn, each growing a little later than the one before;
+// past a few dozen none would grow within a visit, so a longer list is cut.
+constexpr std::size_t kMostReleases = 24;
 
 const nlohmann::json& teaserDataOf(const OverlayParams& params) {
     return jr::getObject(params.data(), "teaserData", kContext);
@@ -106,7 +110,12 @@ void SlotReleaseHelpOverlay::build(BulkImageList& list) {
                           .width = _screenWidth() - 2 * kReleasesLeft, .height = kReleasesHeight, .verticalLocked = true,
                           .scrollBar = false});
     scroll->setName("slot-release.help.list");
-    const auto releases = slotReleaseManager::getFullGamesList();
+    auto releases = slotReleaseManager::getFullGamesList();
+    if (releases.size() > kMostReleases) {
+        engine::log::warn(std::string(kContext) + ": shows the first " + std::to_string(kMostReleases) + " of " +
+                          std::to_string(releases.size()) + " releases");
+        releases.erase(releases.begin() + kMostReleases, releases.end());
+    }
     for (std::size_t i = 0; i < releases.size(); ++i) addElement(releases[i], i, releases.size(), *scroll);
 
     std::weak_ptr<Overlay> self = weak_from_this();

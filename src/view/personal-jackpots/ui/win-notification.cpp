@@ -21,15 +21,23 @@ constexpr const char* kMain = "E784EF";
 
 std::string PJPWinNotification::prizeText(const nlohmann::json& payload) {
     namespace jr = engine::json;
-    const std::string money = jr::getString(payload, "amountMoneyText", "", kJackpotWinBannerContext);
+    // The server formats the amounts; one no player should read (a minus, an
+    // exponent, a run of digits past any jackpot) shows no amount.
+    const std::string money = jr::getShownPrice(payload, "amountMoneyText", "", kJackpotWinBannerContext);
     if (!money.empty() && PJPManager->isRealMoney()) return PJPManager->formatPrice(money, jr::getString(payload, "symbol", "", kJackpotWinBannerContext));
-    return jr::getString(payload, "amountChipsText", "", kJackpotWinBannerContext);
+    return jr::getShownPrice(payload, "amountChipsText", "", kJackpotWinBannerContext);
+}
+
+std::string PJPWinNotification::winnerName(const nlohmann::json& payload) {
+    namespace jr = engine::json;
+    const nlohmann::json& avatar = jr::getObject(payload, "avatarData", kJackpotWinBannerContext);
+    return jr::getShownString(avatar, "name", "", kJackpotWinBannerContext);
 }
 
 void PJPWinNotification::build(Banner& banner) {
     namespace jr = engine::json;
     const nlohmann::json& payload = jr::getObject(*banner.record.p_notificationData, "payload", kJackpotWinBannerContext);
-    const std::string name = jr::getString(jr::getObject(payload, "avatarData", kJackpotWinBannerContext), "name", "", kJackpotWinBannerContext);
+    const std::string name = winnerName(payload);
     const auto hits = jsonvalues::toNumber(jr::field(payload, "numbersHit")).value_or(0);
     resource(banner, "personaljackpotslobby/dropdown_notification/dropdown_notification", 0, kJackpotWinBannerHeight / 2 - 5);
     text(banner, {.text = name, .size = 15, .font = uiManager->getBoldFont(), .color = std::string("ffffff"),

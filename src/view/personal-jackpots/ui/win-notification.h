@@ -18,6 +18,8 @@ public:
     // The prize as the player reads it: money in the player's own price
     // format only when the player's own jackpot is in money, else the chips text.
     static std::string prizeText(const nlohmann::json& payload);
+    // The winner's name as the banner shows it: "" for one no player should read.
+    static std::string winnerName(const nlohmann::json& payload);
 
 private:
     void build(Banner& banner) override;

@@ -6,6 +6,7 @@
 #include "engine/display/Group.h"
 #include "engine/display/Mask.h"
 #include "engine/display/Shapes.h"
+#include "engine/json/JsonRead.h"
 #include "engine/widgets/RowWindow.h"
 #include "engine/widgets/ScrollView.h"
 #include "src/manager/assetManager.h"
@@ -46,7 +47,9 @@ const nlohmann::json* field(const nlohmann::json& record, const char* key) {
 }
 
 std::string entryText(const nlohmann::json& entry) {
-    if (entry.is_string()) return entry.get<std::string>();
+    // A number the server wrote as text shows as it stands, unless no player
+    // should read it (an exponent, a run of digits) or it outgrows a ball.
+    if (entry.is_string()) return engine::json::shownText(entry, "dbc raffle: a drawn or winning number", 8);
     if (const auto value = ticketValue(entry)) return std::to_string(*value);
     return {};
 }
