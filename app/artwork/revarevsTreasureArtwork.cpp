@@ -116,7 +116,7 @@ std::vector<Picture> pictures() {
         {"joker-increase/ft_btn_increase_default", 34, 34, wordedOn(button, "+", kWhite, 0.6)},
         {"joker-increase/ft_btn_increase_active", 34, 34, wordedOn(gradientPlate(rgb(120, 240, 120), kGreen, kWhite, 0.5), "+", kWhite, 0.6)},
         {"joker-increase/ft_bg_increase", 320, 200, plate},
-        {"tooltip/tooltip_bg", 220, 70, gradientPlate(rgb(250, 240, 255), rgb(220, 200, 240), kPurple, 0.2)},
+        {"tooltip/tooltip_bg", 220, 70, gradientPlate(rgb(120, 60, 180), kDeepPurple, kWhite, 0.2)},
         {"tooltip/tooltip_arrow", 20, 20, arrow},
         {"faq/ft_faq_headline_de", 220, 36, wordedOn({}, "FAQ", kGold)},
         {"faq/ft_faq_headline_en", 220, 36, wordedOn({}, "FAQ", kGold)},

@@ -130,7 +130,19 @@ std::vector<PackAddition> treasurePathPackAdditions() {
                  {"ftue/map/map_fg_2", 240, 640, foliage},
              };
     pictures.insert(pictures.end(), trails.begin(), trails.end());
-    return {{"ftue", std::move(pictures), {}},
+    // The map's effect sounds: a stone knocked and burst, a lock opened, a
+    // chest opened and its rain of chips and rewards, a new round.
+    std::vector<tones::Tone> sounds = {
+        {"ftue/sounds/rock_effect", tones::Voice::Blip, {{196, 90}}},
+        {"ftue/sounds/rock_effect2", tones::Voice::Blip, {{147, 110}}},
+        {"ftue/sounds/stone_explosion", tones::Voice::Whoosh, {{900, 220}}},
+        {"ftue/sounds/unlock", tones::Voice::Bell, {{523.3, 90}, {784, 160}}},
+        {"ftue/sounds/treasure_big_open", tones::Voice::Bell, {{392, 120}, {587.3, 120}, {784, 220}}},
+        {"ftue/sounds/treasure_open_rain_up", tones::Voice::Whoosh, {{1800, 300}}},
+        {"ftue/sounds/treasure_win_reward", tones::Voice::Bell, {{1046.5, 80}, {1318.5, 140}}},
+        {"ftue/sounds/treasure_open_new_round", tones::Voice::Bell, {{659.3, 100}, {880, 180}}},
+    };
+    return {{"ftue", std::move(pictures), std::move(sounds)},
             // The card unpacking layer's backdrop and sounds: a card dealt, the
             // pack torn, a slot filled, the sparkle of a finished collection.
             {"treasurecards",
