@@ -62,8 +62,9 @@ void light(engine::Group& g, double w, double h) {
     c->setFillColor(1, 0.9, 0.3, 1);
 }
 
+// Points left: the tool tips turn it towards what they explain.
 void arrow(engine::Group& g, double w, double h) {
-    polygon(g, {{0, 0}, {w, h / 2}, {0, h}})->setFillColor(kPurple.r, kPurple.g, kPurple.b, 1);
+    polygon(g, {{w, 0}, {0, h / 2}, {w, h}})->setFillColor(kPurple.r, kPurple.g, kPurple.b, 1);
 }
 
 void wing(engine::Group& g, double w, double h) {
