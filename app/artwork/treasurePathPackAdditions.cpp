@@ -86,6 +86,15 @@ void arrowButton(Group& g, double w, double h) {
 }
 
 // Bushes and a trunk along the map's edge, clear everywhere else.
+// Two gold bullets, one before each line of the plus choice's benefits.
+void bullets(Group& g, double w, double h) {
+    for (double y : {h * 0.25, h * 0.75}) {
+        auto dot = engine::Circle::create(&g, w / 2, y, w * 0.32);
+        dot->setFill(engine::LinearGradient{rgb(255, 225, 120), rgb(200, 130, 20)});
+        dot->setStroke(kWhite, 2);
+    }
+}
+
 void foliage(Group& g, double w, double h) {
     // Narrow, so that the first stage's plate and bar stay clear of it.
     box(g, w * 0.14, h * 0.55, w * 0.06, h * 0.5, kDarkBrown);
@@ -126,6 +135,9 @@ std::vector<PackAddition> treasurePathPackAdditions() {
                  {"ftue/gameasset_socket_lock_ico", 44, 52, padlock},
                  {"ftue/btn_play", 150, 60, button("")},
                  {"ftue/bg_arrow_btn_left", 80, 100, arrowButton},
+                 {"ftue/overlays/unlock2/bullets", 28, 80, bullets},
+                 {"ftue/overlays/unlock2/header/wrapper_plus_de", 320, 100, logo("SCHATZPFAD PLUS")},
+                 {"ftue/overlays/unlock2/header/wrapper_plus_en", 320, 100, logo("TREASURE PATH PLUS")},
                  {"ftue/map/map_fg_1", 240, 640, foliage},
                  {"ftue/map/map_fg_2", 240, 640, foliage},
              };
