@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/JsonLines.h"
+#include "app/ViewModules.h"
 
 std::vector<ScreenAllowance> parseScreenAllowances(std::string_view text, std::vector<std::string>& errors) {
     std::vector<ScreenAllowance> out;
@@ -53,6 +54,9 @@ ScreenCoverage screenCoverage(const std::vector<std::string>& listed, const std:
         }
         if (!a.shownWith.empty() && !a.until.empty())
             c.problems.push_back(fmt::format("the allowance of \"{}\" gives both \"shownWith\" and \"until\"", a.screen));
+        else if (!a.shownWith.empty() && isViewModuleKind(a.screen.substr(0, a.screen.find(' '))))
+            c.problems.push_back(fmt::format(
+                "\"{}\" is a view module: a picture must show it, not the screen it is part of", a.screen));
         if (!allowed.emplace(a.screen, &a).second)
             c.problems.push_back(fmt::format("\"{}\" is allowed twice", a.screen));
     }

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "app/ViewModules.h"
+
 #include "engine/display/Group.h"
 #include "engine/display/ScreenKinds.h"
 #include "engine/display/Stage.h"
@@ -31,10 +33,18 @@ engine::Bounds screenArea() {
 void collectStanding(const engine::DisplayObject& object, const engine::Bounds& screen, std::set<std::string>& out) {
     if (!object.isVisible() || object.alpha() <= 0) return;
     // A view that draws nothing has a box of no area: it stands nowhere.
-    if (const auto tags = engine::screenkinds::tagsOf(object); !tags.empty()) {
+    const auto tags = engine::screenkinds::tagsOf(object);
+    const ViewModule* module = viewModuleNamed(object.name());
+    if (!tags.empty() || module) {
         const auto box = object.contentBounds().intersection(screen);
-        if (!box.isEmpty() && box.width() > 0 && box.height() > 0)
-            for (const auto& tag : tags) out.insert(line(tag.kind, tag.name));
+        if (!box.isEmpty() && box.width() > 0 && box.height() > 0) {
+            for (const auto& tag : tags) {
+                // A view module tags its view with its name alone: the kind is the list's.
+                const ViewModule* tagged = tag.kind == kViewModuleTag ? viewModuleNamed(tag.name) : nullptr;
+                out.insert(tagged ? line(std::string(tagged->kind), tag.name) : line(tag.kind, tag.name));
+            }
+            if (module) out.insert(line(std::string(module->kind), std::string(module->name)));
+        }
     }
     if (object.kind() == engine::DisplayKind::Snapshot) {
         collectStanding(*static_cast<const engine::Snapshot&>(object).group(), screen, out);
@@ -61,6 +71,7 @@ std::vector<std::string> listedScreens() {
     for (const auto& [kind, path] : lobbyItemRegistry->entries()) out.insert(line(kind, path));
     for (const auto& [kind, scenario] : competition::scenarioDisplays().entries()) out.insert(line(kind, scenario));
     for (const auto& path : dbc::calendarModules().paths()) out.insert(line("calendar-module", path));
+    for (const auto& module : viewModules()) out.insert(line(std::string(module.kind), std::string(module.name)));
     return {out.begin(), out.end()};
 }
 

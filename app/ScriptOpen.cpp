@@ -10,6 +10,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/EasterHost.h"
+#include "app/PjpFeatureBarHost.h"
+#include "app/RoadToVegasSignHost.h"
+#include "app/TreasureCardsInfoHost.h"
 #include "app/Script.h"
 #include "engine/core/Log.h"
 #include "engine/display/Group.h"
@@ -46,6 +49,9 @@ const char* overlayResultName(OverlayResult result) {
 const std::map<std::string, OverlayRegistry::Factory>& runnerOverlays() {
     static const std::map<std::string, OverlayRegistry::Factory> overlays = {
         {EasterHostOverlay::kModule, [] { return std::make_shared<EasterHostOverlay>(); }},
+        {PjpFeatureBarHostOverlay::kModule, [] { return std::make_shared<PjpFeatureBarHostOverlay>(); }},
+        {TreasureCardsInfoHostOverlay::kModule, [] { return std::make_shared<TreasureCardsInfoHostOverlay>(); }},
+        {RoadToVegasSignHostOverlay::kModule, [] { return std::make_shared<RoadToVegasSignHostOverlay>(); }},
     };
     return overlays;
 }

@@ -57,10 +57,16 @@ fi
 # hostile table of seed N (tools/testserver/README.md).
 # GLIMMORA_HOSTILE_ONLY=PATH,PATH: only those service paths ("push": the pushes
 # sent through the control endpoint) are rewritten.
+# GLIMMORA_HOSTILE_KEEP=PATH@N,push:EVENT@N: the first N replies of each go out
+# as they came (the road to a replay's screens).
+# GLIMMORA_HOSTILE_GROW=1|2|3: every list of that third of the lists' places
+# grows to 10,000 distinct entries.
 hostile=()
 if [[ -n "${GLIMMORA_HOSTILE_SEED:-}" ]]; then
   hostile=(--hostile "$GLIMMORA_HOSTILE_SEED")
   [[ -n "${GLIMMORA_HOSTILE_ONLY:-}" ]] && hostile+=(--hostile-only "$GLIMMORA_HOSTILE_ONLY")
+  [[ -n "${GLIMMORA_HOSTILE_KEEP:-}" ]] && hostile+=(--hostile-keep "$GLIMMORA_HOSTILE_KEEP")
+  [[ -n "${GLIMMORA_HOSTILE_GROW:-}" ]] && hostile+=(--hostile-grow "$GLIMMORA_HOSTILE_GROW")
 fi
 # GLIMMORA_SPEND_SEED=N: the first reply of each spending call (the app's own
 # list) is a 504, 3 s late or dropped, as seed N picks; the app presses back

@@ -46,17 +46,18 @@ echo "sanitize: build took $((built - started))s"
 
 rc=0
 results="$build/sanitize-results.txt"
-# A failing entry runs once more, as in scripts/test.sh.
-budget_timeout sanitize ctest --test-dir "$build" -j "$(nproc)" --output-on-failure --repeat until-pass:2 "$@" 2>&1 |
-  tee "$results" ||
-  rc=${PIPESTATUS[0]}
+# A failing entry runs once more, but for the hostile and spend replays, as in
+# scripts/test.sh.
+source "$root/scripts/ctest-phases.sh"
+CTEST_WRAPPER="budget_timeout sanitize" run_ctest_phases "$results" --test-dir "$build" -j "$(nproc)" \
+  --output-on-failure "$@" || rc=$?
 tested=$(date +%s)
 if ((rc == 124 || rc == 137)); then
   # Stopped by the budget: what finished still counts, and a failure among
   # it fails the stage.
   mapfile -t all < <(ctest --test-dir "$build" -N "$@" | sed -n 's/^ *Test *#[0-9]*: *//p')
-  mapfile -t failed < <(grep -E 'Test +#[0-9]+: .*(\*\*\*|Failed|Exception|Timeout)' "$results" |
-    sed -E 's/.*Test +#[0-9]+: ([^ ]+) .*/\1/')
+  # A skipped or disabled entry, or one that passed on its second try, did not fail.
+  mapfile -t failed < <(failed_at_last_try "$results")
   mapfile -t finished < <(grep -E 'Test +#[0-9]+: ' "$results" | sed -E 's/.*Test +#[0-9]+: ([^ ]+) .*/\1/')
   unfinished=()
   for t in "${all[@]}"; do
@@ -67,9 +68,12 @@ if ((rc == 124 || rc == 137)); then
   echo "sanitize: not run to the end: ${unfinished[*]:-none}"
   if ((${#failed[@]} > 0)); then
     echo "sanitize: FAILED before the stop: ${failed[*]}"
+    print_second_tries sanitize "$results"
     exit 1
   fi
+  print_second_tries sanitize "$results"
   exit 0
 fi
 echo "sanitize: tests took $((tested - built))s"
+print_second_tries sanitize "$results"
 exit "$rc"

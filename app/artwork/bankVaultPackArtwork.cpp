@@ -37,9 +37,8 @@ void vault(engine::Group& g, double w, double h) {
     }
 }
 
-// The raffle ticket: a golden ticket, perforated near both ends, with a
-// star on its field, so that it reads as a ticket and not as a plate.
-void ticket(engine::Group& g, double w, double h) {
+// A golden ticket, perforated near both ends, its middle field empty.
+engine::Group& ticketBody(engine::Group& g, double w, double h) {
     const double side = std::min(w, h * 2);
     auto body = engine::Group::create(&g);
     body->setPosition((w - side) / 2, (h - side / 2) / 2);
@@ -52,8 +51,19 @@ void ticket(engine::Group& g, double w, double h) {
             box(*body, bw * x, bh * (0.14 + 0.18 * i), bw * 0.02, bh * 0.09, rgb(120, 60, 10));
         }
     }
-    polygon(*body, starPoints(bw / 2, bh / 2, bh * 0.24, bh * 0.1))->setFill(kGold);
+    return *body;
 }
+
+// The raffle ticket: a star on its field, so that it reads as a ticket and
+// not as a plate.
+void ticket(engine::Group& g, double w, double h) {
+    engine::Group& body = ticketBody(g, w, h);
+    const double bh = std::min(w, h * 2) / 2;
+    polygon(body, starPoints(bh, bh / 2, bh * 0.24, bh * 0.1))->setFill(kGold);
+}
+
+// The vault's ticket, which writes the won ticket's number on its field.
+void numberTicket(engine::Group& g, double w, double h) { ticketBody(g, w, h); }
 
 // A tile's board: wood, brighter when full.
 Paint tilePlate(bool full) {
@@ -326,7 +336,7 @@ bool drawBankVaultPack(const std::filesystem::path& folder) {
     std::vector<Picture> pictures = {
         {"bg", 1136, 640, gradientPlate(rgb(60, 110, 170), rgb(20, 40, 80), kGold, 0.02)},
         {"main/tileSafe", 200, 200, vault},
-        {"main/raffleTicketIcon_big", 200, 100, ticket},
+        {"main/raffleTicketIcon_big", 200, 100, numberTicket},
         {"main/lockIcon", 36, 44, lockIcon},
         {"main/lockIcon_small", 24, 28, lockIcon},
         {"main/badgePlusX2", 64, 40, wordedOn(gradientPlate(rgb(250, 120, 220), rgb(160, 30, 140), kWhite), "+x2", kWhite, 0.5)},

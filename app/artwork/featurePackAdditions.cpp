@@ -117,6 +117,46 @@ std::vector<Picture> boardLayers() {
         {p + "dice_win_layer/dice-win-title-en", 320, 90, headline("DICE WIN", orange, brown)},
         {p + "dice_win_layer/display", 420, 76, highlightFrame(kGold)},
         {p + "dice_win_layer/btn-orange-price", 300, 70, gradientPlate(orange, brown, kWhite, 0.4)},
+        // The help layer's panel, 380 by 260 units: its close corner takes
+        // taps 160 units right of and 108 above the centre, so the panel
+        // draws the close mark there for the player to find.
+        {p + "layer_help_bg", 760, 520,
+         [=](engine::Group& g, double w, double h) {
+             panel(rgb(78, 50, 28), rgb(42, 26, 14))(g, w, h);
+             const double cx = w / 2 + 320, cy = h / 2 - 216, r = 26;
+             auto mark = engine::Circle::create(&g, cx, cy, r);
+             mark->setFill(engine::LinearGradient{rgb(230, 80, 110), rgb(150, 20, 60)});
+             mark->setStroke(kWhite, 4);
+             letter(g, "x", cx, cy - 3, 34, kWhite);
+         }},
+        // The dice purchase layer: one headline for every language, a close
+        // mark, and pay buttons that show the price is paid in jokers (a
+        // joker disc left of the centred price).
+        {p + "joker_to_dice/joker-pay-headline-de", 400, 70, headline("WÜRFEL FÜR JOKER", orange, brown)},
+        {p + "joker_to_dice/joker-pay-close", 50, 50, wordedDisc(rgb(230, 80, 110), rgb(150, 20, 60), "x")},
+        {p + "joker_to_dice/joker-pay-row-btn", 160, 60,
+         [=](engine::Group& g, double w, double h) {
+             gradientPlate(rgb(120, 210, 90), rgb(40, 130, 40), kWhite, 0.3)(g, w, h);
+             auto joker = engine::Group::create(&g);
+             joker->setPosition(10, 12);
+             wordedDisc(rgb(240, 70, 70), rgb(150, 10, 30), "J")(*joker, 36, 36);
+         }},
+        // The two info bubbles, 200 by 64 units: the text stands 40 right
+        // of the centre, 110 wide, and the left part shows what it is about.
+        {p + "layer_info_norolls_bg", 400, 128,
+         [=](engine::Group& g, double w, double h) {
+             panel(rgb(60, 38, 20), rgb(34, 20, 10))(g, w, h);
+             auto die = engine::Group::create(&g);
+             die->setPosition(34, 24);
+             dieFace(5)(*die, 80, 80);
+         }},
+        {p + "layer_info_specialitem_bg", 400, 128,
+         [=](engine::Group& g, double w, double h) {
+             panel(rgb(60, 38, 20), rgb(34, 20, 10))(g, w, h);
+             auto chest = engine::Group::create(&g);
+             chest->setPosition(24, 19);
+             roundChest(wood, deepWood)(*chest, 110, 90);
+         }},
         // The next round's layer.
         {p + "layer_nextround_title-de", 300, 70, headline("NÄCHSTE RUNDE", wood, deepWood)},
         {p + "layer_nextround_title-en", 300, 70, headline("NEXT ROUND", wood, deepWood)},
@@ -207,6 +247,24 @@ std::vector<Picture> loyalty() {
         list.push_back({p + "ico_status_" + name, 80, 80, icon(rgb(255, 220, 120), kDeepGold, sign)});
     }
     list.push_back({p + "ico_shield_symb", 64, 64, icon(rgb(90, 160, 230), rgb(20, 60, 130), "+")});
+    // The info tab: the five steps of how the status works (each card lit
+    // when selected), the strip's edges, the pointer under the lit card and
+    // the three benefit icons.
+    const char* const steps[] = {"1", "2", "3", "4", "5"};
+    for (int n = 1; n <= 5; ++n) {
+        const std::string card = p + "card" + std::to_string(n);
+        list.push_back({card + "_off", 180, 220, wordedOn(panel(rgb(90, 60, 140), kNight), steps[n - 1], rgb(170, 150, 200))});
+        list.push_back({card + "_on", 180, 220, wordedOn(panel(rgb(255, 200, 90), rgb(150, 80, 20)), steps[n - 1], kWhite)});
+    }
+    list.push_back({p + "divider_top", 900, 6, bar(rgb(200, 150, 255))});
+    list.push_back({p + "divider_bottom", 900, 6, bar(rgb(200, 150, 255))});
+    list.push_back({p + "indicator", 40, 24, [](engine::Group& g, double w, double h) {
+                        polygon(g, {{w / 2, 2}, {w - 2, h - 2}, {2, h - 2}})->setFill(rgb(255, 210, 80));
+                    }});
+    const char* const benefitSigns[] = {"$", "%", "V"};
+    for (int n = 1; n <= 3; ++n)
+        list.push_back({p + "benefit_info_ico_" + std::to_string(n), 120, 120,
+                        icon(rgb(255, 220, 120), kDeepGold, benefitSigns[n - 1])});
     // The tabs of the loyalty overlay.
     for (const char* tab : {"stateview", "infoview", "helpview"}) {
         const std::string sign(1, static_cast<char>(tab[0] - 32));
@@ -251,6 +309,15 @@ std::vector<PackAddition> featurePackAdditions() {
                engine::Circle::create(&g, w / 2, h * 0.66, w * 0.08)->setFill(rgb(90, 50, 10));
            }},
           {"leaguev2/infolayer_liga/info_star", 32, 32, star()},
+          // The overlay's help button and the help's way back to the list,
+          // over the pack's plain discs.
+          {"leaguev2/btn_info", 64, 64, icon(rgb(90, 160, 240), rgb(30, 80, 170), "?")},
+          {"leaguev2/btn_league", 64, 64, [](engine::Group& g, double w, double h) {
+               icon(rgb(90, 160, 240), rgb(30, 80, 170), "")(g, w, h);
+               polygon(g, {{w * 0.22, h / 2}, {w * 0.5, h * 0.24}, {w * 0.5, h * 0.4}, {w * 0.78, h * 0.4},
+                           {w * 0.78, h * 0.6}, {w * 0.5, h * 0.6}, {w * 0.5, h * 0.76}})
+                   ->setFill(rgb(255, 255, 255));
+           }},
           {"leaguev2/ico_up", 40, 40, [](engine::Group& g, double w, double h) {
               polygon(g, {{w / 2, h * 0.1}, {w * 0.9, h * 0.55}, {w * 0.65, h * 0.55}, {w * 0.65, h * 0.9},
                           {w * 0.35, h * 0.9}, {w * 0.35, h * 0.55}, {w * 0.1, h * 0.55}})

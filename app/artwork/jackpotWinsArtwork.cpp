@@ -181,10 +181,58 @@ std::vector<Picture> wheelPictures() {
     return list;
 }
 
+// The joker look of the wheel: the same shapes in green and gold, with
+// confetti in place of the neon ring.
+void confetti(Group& g, double w, double h) {
+    const Color colours[] = {kGold, rgb(80, 220, 120), rgb(255, 90, 150), rgb(110, 180, 255)};
+    for (int i = 0; i < 48; ++i) {
+        const double x = w * ((i * 37) % 100) / 100.0, y = h * ((i * 53) % 100) / 100.0;
+        box(g, x, y, w * 0.012 + 4, h * 0.012 + 6, colours[i % 4]);
+    }
+}
+
+Paint confettiRing(double width) {
+    return [width](Group& g, double w, double h) {
+        ring(rgb(60, 170, 90), width, 4)(g, w, h);
+        const Color colours[] = {kGold, rgb(255, 90, 150), rgb(110, 180, 255), kWhite};
+        for (int i = 0; i < 36; ++i) {
+            const Point at = onCircle(w / 2, h / 2, w / 2 - width / 2 - 4, i * 10);
+            engine::Circle::create(&g, at.x, at.y, width * 0.22)->setFill(colours[i % 4]);
+        }
+    };
+}
+
+std::vector<Picture> jokerWheelPictures() {
+    const Color green = rgb(20, 110, 60), deep = rgb(5, 35, 20);
+    std::vector<Picture> list = {
+        {"jackpotwheel-joker/bg", 1400, 760, [=](Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, engine::LinearGradient{green, deep}); }},
+        {"jackpotwheel-joker/wheel_confetti", 580, 580, confettiRing(22)},
+        {"jackpotwheel-joker/confetti_rain", 720, 300, confetti},
+        {"jackpotwheel-joker/jackpotheader_bg", 560, 130, plate(rgb(40, 160, 80), rgb(10, 60, 30), kGold)},
+        {"jackpotwheel-joker/jackpot_display", 300, 60, plate(rgb(10, 40, 20), rgb(2, 15, 8), kGold, 0.5)},
+        {"jackpotwheel-joker/wheel_frame", 560, 560, ring(rgb(60, 200, 110), 26)},
+        {"jackpotwheel-joker/spin_button", 120, 120, [](Group& g, double w, double h) {
+             auto disc = engine::Circle::create(&g, w / 2, h / 2, w / 2 - 4);
+             disc->setFill(engine::LinearGradient{rgb(90, 210, 110), rgb(20, 110, 40)});
+             disc->setStroke(kGold, 6);
+             letter(g, "SPIN", w / 2, h / 2, h * 0.24, kWhite);
+         }},
+    };
+    for (const char* locale : {"de", "en"}) {
+        const std::string l = locale;
+        list.push_back({"jackpotwheel-joker/badge_" + l, 130, 60,
+                        worded(plate(kGold, kDeepGold, kWhite, 0.5), l == "de" ? "GEWONNEN" : "YOU WON", rgb(20, 80, 40), 0.34)});
+    }
+    return list;
+}
+
 std::vector<Picture> winPictures() {
     return {
         {"jackpot-v2/win/bg_stars", 700, 420, burst},
         {"jackpot-v2/win/amount_display", 420, 90, plate(rgb(30, 10, 50), rgb(10, 2, 20), kGold, 0.5)},
+        // The joker win's own stars and amount plate, green where the plain one is purple.
+        {"jackpot-v2/win-joker/bg_stars", 700, 420, burst},
+        {"jackpot-v2/win-joker/amount_display", 420, 90, plate(rgb(10, 50, 25), rgb(2, 18, 8), kGold, 0.5)},
         {"jackpot-v2/win/ico_chip", 56, 56, [](Group& g, double w, double h) {
              auto chip = engine::Circle::create(&g, w / 2, h / 2, w / 2 - 3);
              chip->setFill(engine::LinearGradient{kGold, kDeepGold});
@@ -201,6 +249,7 @@ std::vector<Picture> winPictures() {
 
 bool drawJackpotWinsArtwork(const std::filesystem::path& res, const std::filesystem::path& masks) {
     bool ok = drawAll(res, wheelPictures());
+    ok &= drawAll(res, jokerWheelPictures());
     ok &= drawAll(res, winPictures());
     // Two soft bands that fade out to both sides: a sheen where it crosses
     // a plate, never a hard-edged strip where it passes beside one.

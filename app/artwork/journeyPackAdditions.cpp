@@ -18,6 +18,16 @@ using namespace additions;
 const engine::Color kTeal = rgb(30, 120, 160), kNight = rgb(10, 20, 45), kGreen = rgb(134, 214, 56);
 
 Paint sign(const char* word) { return icon(rgb(90, 160, 230), rgb(20, 60, 130), word); }
+Paint good(const char* word) { return icon(kGreen, rgb(30, 120, 30), word); }
+Paint bad(const char* word) { return icon(rgb(255, 60, 110), rgb(150, 10, 50), word); }
+
+// A faint, tall beam of light: the challenge windows swing two of them,
+// tinted in full colour, behind their tables, so they must light the panel
+// without drawing a bright band through the figures.
+void beam(engine::Group& g, double w, double h) {
+    engine::Ellipse::create(&g, w / 2, h / 2, w, h)
+        ->setFill(engine::RadialGradient{rgb(255, 240, 160, 0.1), rgb(255, 240, 160, 0)});
+}
 
 std::vector<Picture> firstGeneration() {
     const std::string p = "roadtovegas/";
@@ -41,6 +51,19 @@ std::vector<Picture> firstGeneration() {
         {p + "bottom_divider_half", 240, 4, bar(kGold)},
         {p + "btn_grey", 48, 48, icon(rgb(180, 180, 190), rgb(90, 90, 100), "")},
         {p + "btn_grey_shape", 48, 48, icon(rgb(180, 180, 190), rgb(90, 90, 100), "")},
+        // The challenge's marks: a star reached to collect, one collected,
+        // the stage completed or failed, the other challenge running, and
+        // the collected display's two ways on.
+        {p + "ico_alert", 48, 48, bad("!")},
+        {p + "ico_check", 24, 24, good("v")},
+        {p + "ico_collectable_a", 24, 24, icon(rgb(255, 210, 80), rgb(200, 120, 10), "!")},
+        {p + "ico_collectable_b", 32, 32, icon(rgb(255, 210, 80), rgb(200, 120, 10), "!")},
+        {p + "ico_continue", 32, 32, sign("<")},
+        {p + "ico_fail", 64, 64, bad("x")},
+        {p + "ico_next", 32, 32, sign(">")},
+        {p + "ico_success", 64, 64, good("v")},
+        // The count-in's plate behind the challenge's number and its go.
+        {p + "golayer", 460, 190, gradientPlate(rgb(40, 150, 200), rgb(10, 50, 100), kGold, 0.3)},
         {p + "ico_jackpot_lock", 48, 48, sign("JP")},
         {p + "ico_pull", 32, 32, sign("v")},
         {p + "ico_r2v", 48, 48, sign("RV")},
@@ -59,13 +82,7 @@ std::vector<Picture> firstGeneration() {
              plate->setPosition(w * 0.392, h * 0.12);
              gradientPlate(rgb(255, 230, 150), rgb(230, 170, 70), kGold, 0.3)(*plate, w * 0.2, h * 0.76);
          }},
-        // A faint, tall beam of light: the challenge window swings two of
-        // them, tinted in full colour, behind its table, so they must light
-        // the panel without drawing a bright band through the figures.
-        {p + "spot", 160, 720, [](engine::Group& g, double w, double h) {
-             engine::Ellipse::create(&g, w / 2, h / 2, w, h)
-                 ->setFill(engine::RadialGradient{rgb(255, 240, 160, 0.1), rgb(255, 240, 160, 0)});
-         }},
+        {p + "spot", 160, 720, beam},
         {p + "spot_position", 24, 24, icon(rgb(255, 90, 90), rgb(170, 20, 20), "")},
         {p + "star1", 60, 60, star()},
         {p + "star2", 60, 60, star()},
@@ -77,6 +94,16 @@ std::vector<Picture> firstGeneration() {
 std::vector<Picture> secondGeneration() {
     const std::string p = "roadtovegasv2/";
     std::vector<Picture> list = {
+        // The challenge's ground, wide enough for its table right of the
+        // centre and the slot, stars and bar left of it; its light beams.
+        {p + "challenge/bg_ui", 1200, 600, panel(rgb(70, 30, 80), rgb(25, 10, 35))},
+        {p + "challenge/spot", 160, 720, beam},
+        // The count-in's plate, large enough for the stage line and the go.
+        {p + "challenge/golayer", 640, 300, gradientPlate(rgb(255, 220, 90), rgb(190, 130, 20), kWhite, 0.3)},
+        // The kinds of a task's reward beside its amount.
+        {p + "challenge/ico_chip", 24, 24, icon(rgb(255, 230, 130), kDeepGold, "$")},
+        {p + "challenge/ico_loyalty", 24, 24, icon(rgb(120, 200, 255), rgb(30, 90, 170), "L")},
+        {p + "challenge/ico_premium", 24, 24, icon(rgb(255, 120, 200), rgb(150, 20, 110), "P")},
         {p + "filter/arrow_off", 24, 24, sign("v")},
         {p + "filter/arrow_on", 24, 24, icon(rgb(255, 210, 80), rgb(200, 120, 10), "^")},
         {p + "filter/btn_search", 160, 48, button("")},
@@ -177,7 +204,12 @@ std::vector<PackAddition> journeyPackAdditions() {
             {"roadtovegasde", {{"roadtovegasde/start", 300, 80, button("START")}, {"roadtovegasde/map", 640, 1600, journeyMap}}, {}},
             {"roadtovegasv2", secondGeneration(),
              {{"roadtovegasv2/sounds/funk_loop", tones::Voice::Pad,
-               {{261.6, 300}, {329.6, 300}, {392, 300}, {329.6, 300}}}}}};
+               {{261.6, 300}, {329.6, 300}, {392, 300}, {329.6, 300}}},
+              // The challenge panel's slide in and out, its stars and buttons.
+              {"roadtovegasv2/sounds/task_side_in", tones::Voice::Whoosh, {{1800, 160}}},
+              {"roadtovegasv2/sounds/task_side_out", tones::Voice::Whoosh, {{1400, 160}}},
+              {"roadtovegasv2/sounds/stars", tones::Voice::Bell, {{784, 120}, {1046.5, 200}}},
+              {"roadtovegasv2/sounds/button_pop", tones::Voice::Bell, {{880, 80}}}}}};
 }
 
 }  // namespace artwork

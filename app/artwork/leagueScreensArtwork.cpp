@@ -100,8 +100,8 @@ std::vector<Picture> pictures() {
         {"league/banner_bg", 260, 520, gradientPlate(rgb(80, 40, 140), rgb(25, 10, 60), kGold, 0.08)},
         {"league/rowbg_off", 720, 64, gradientPlate(rgb(50, 60, 120), rgb(25, 30, 70), rgb(120, 130, 200), 0.3)},
         {"league/rowbg_on", 720, 64, gradientPlate(rgb(255, 210, 90), rgb(190, 120, 20), kWhite, 0.3)},
-        {"league/btn_myrank", 200, 50, wordedOn(gradientPlate(rgb(120, 220, 90), rgb(30, 140, 40), kWhite, 0.5),
-                                                "MY RANK", kWhite, 0.4)},
+        // The button writes its own label on the plate.
+        {"league/btn_myrank", 200, 50, gradientPlate(rgb(120, 220, 90), rgb(30, 140, 40), kWhite, 0.5)},
         {"league/bigstarbg_star_sides", 40, 40, star},
         {"league/row_star", 32, 32, star},
         {"league/top_chip", 40, 40, wordedDisc(rgb(255, 230, 130), kDeepGold, "$")},
@@ -113,7 +113,8 @@ std::vector<Picture> pictures() {
         {"league/ico_down", 40, 40, [](Group& g, double w, double h) { arrow(g, w, h, false, rgb(231, 37, 125)); }},
         {"league/ico_crown", 40, 40, crown},
         {"league/ico_user", 40, 40, user},
-        {"league/overview_bar", 600, 40, gradientPlate(rgb(60, 70, 140), rgb(20, 25, 70), kGold, 0.5)},
+        // The rail under the overview's ten division columns, 40 units apart.
+        {"league/overview_bar", 820, 24, gradientPlate(rgb(60, 70, 140), rgb(20, 25, 70), kGold, 0.5)},
         {"league/overview_pointer", 40, 40, [](Group& g, double w, double h) { arrow(g, w, h, false, kGold); }},
         {"league/stage_highlight", 120, 120, sparkleGlow(rgb(255, 230, 140))},
     };
@@ -126,6 +127,9 @@ std::vector<Picture> pictures() {
     for (int division = 1; division <= 10; ++division) {
         list.push_back({"league/bigbadge" + std::to_string(division), 200, 200, badge(division)});
         list.push_back({"league/badge" + std::to_string(division), 100, 100, badge(division)});
+        // A division's column in the overview: a dim pane its bubbles rise through.
+        list.push_back({"league/stage" + std::to_string(division), 72, 120,
+                        gradientPlate(rgb(50, 60, 130, 0.55), rgb(15, 20, 60, 0.55), rgb(120, 130, 200, 0.6), 0.15)});
     }
     for (int division = 1; division <= 11; ++division) {
         list.push_back({"league/frame_ranking_" + std::to_string(division), 72, 72, divisionFrame(division)});

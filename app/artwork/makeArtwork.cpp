@@ -54,6 +54,7 @@
 #include "app/artwork/jackpotWinsArtwork.h"
 #include "app/artwork/jackpotTiersArtwork.h"
 #include "app/artwork/journeyEntryArtwork.h"
+#include "app/artwork/roadToVegasEntryArtwork.h"
 #include "app/artwork/revarevsTreasureArtwork.h"
 #include "app/artwork/easterArtwork.h"
 #include "app/artwork/riskyBarArtwork.h"
@@ -273,6 +274,7 @@ int main(int argc, char** argv) {
     ok &= artwork::drawJackpotWinnersMasks(root / "assets" / "masks");
     ok &= artwork::drawRiskyBarMasks(root / "assets" / "masks");
     ok &= artwork::drawJourneyEntryArtwork(res);
+    ok &= artwork::drawRoadToVegasEntryArtwork(res);
     ok &= artwork::drawRevarevsTreasureArtwork(res, root / "assets" / "masks");
     ok &= artwork::drawEasterArtwork(root);
     ok &= artwork::drawEffectsArtwork(res, root / "assets" / "masks");

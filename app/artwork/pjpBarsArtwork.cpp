@@ -83,6 +83,16 @@ bool drawPJPBarsArtwork(const std::filesystem::path& res) {
                             {"personaljackpotslobby/icon", 120, 120, countBall},
                             {"personaljackpotslobby/dropdown_notification/dropdown_notification", 1000, 120,
                              gradientPlate(rgb(120, 30, 140), rgb(50, 8, 70), kGold)},
+                            // The in-game bar: a plate with the count at its left, the logo at its right
+                            // and the two thin bars in the middle, as wide as their masks.
+                            {"personaljackpotslobby/ingame_status/bg", 250, 56, gradientPlate(rgb(90, 20, 110), rgb(40, 8, 60), kPink)},
+                            {"personaljackpotslobby/ingame_status/topbar_fill", 120, 10, bar(rgb(200, 90, 220), kDeepPink)},
+                            {"personaljackpotslobby/ingame_status/bar_fill_boosted", 120, 10, bar(rgb(255, 200, 60), rgb(220, 110, 20))},
+                            {"personaljackpotslobby/ingame_status/topbar_bar_glow", 12, 10, glow},
+                            {"personaljackpotslobby/ingame_status/bar_fill", 120, 10, bar(rgb(120, 220, 90), rgb(30, 140, 40))},
+                            {"personaljackpotslobby/ingame_status/bar_glow", 12, 10, glow},
+                            {"personaljackpotslobby/ingame_status/luckyball", 50, 50, countBall},
+                            {"personaljackpotslobby/ingame_status/logo_icon", 40, 40, countBall},
                         });
 }
 

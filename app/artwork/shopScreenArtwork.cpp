@@ -46,8 +46,10 @@ std::vector<Picture> pictures() {
         {"shop/overlay/video_ad", 80, 60, button(rgb(90, 200, 255), rgb(20, 90, 200), "▶")},
         {"loyalty_internal/icon_big_none", 60, 60, button(rgb(160, 160, 170), rgb(90, 90, 100), "?")},
         {"shop/bubble_small", 300, 120, button(kWhite, rgb(225, 225, 235), "")},
-        {"shop/badge_paymentmulti", 180, 70, button(rgb(255, 110, 60), rgb(190, 40, 20), "")},
-        {"shop/paymentmulti_icon", 50, 50, button(kGold, kDeepGold, "%")},
+        // The multiplier badge stands between the back button and the status's
+        // info button, which a wider badge would cover on a 16:9 screen.
+        {"shop/badge_paymentmulti", 164, 64, button(rgb(255, 110, 60), rgb(190, 40, 20), "")},
+        {"shop/paymentmulti_icon", 44, 44, button(kGold, kDeepGold, "%")},
     };
     for (const char* locale : {"de", "en"}) {
         list.push_back({std::string("shop/devider_chips/devider_") + locale, 60, 440,

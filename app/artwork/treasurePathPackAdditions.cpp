@@ -133,7 +133,37 @@ std::vector<PackAddition> treasurePathPackAdditions() {
                  {"ftue/overlays/logo/logo_en", 440, 140, logo("TREASURE PATH")},
                  {"ftue/gameasset_socket_locked_btn", 130, 56, lockedButton},
                  {"ftue/gameasset_socket_lock_ico", 44, 52, padlock},
-                 {"ftue/btn_play", 150, 60, button("")},
+                 // Wide enough for the longer labels the layers write on it.
+                 {"ftue/btn_play", 220, 60, button("")},
+                 // The treasure cards' explainer stands on a backdrop over the whole screen.
+                 {"ftue/treasure-card-info/bg", 1440, 680, [](Group& g, double w, double h) {
+                      box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(70, 30, 110), rgb(25, 8, 45)});
+                  }},
+                 // The explainer's pack, closed and torn open, small enough at its 0.55 scale to
+                 // stand between the headline and the description.
+                 {"ftue/treasure-card-info/card_pack", 180, 230,
+                  [](Group& g, double w, double h) {
+                      packBody(g, w, h, true);
+                      packSeam(g, w, 40);
+                  }},
+                 {"ftue/treasure-card-info/card_pack_open_bottom", 180, 195,
+                  [](Group& g, double w, double h) { packBody(g, w, h, true); }},
+                 {"ftue/treasure-card-info/card_pack_open_top", 180, 46,
+                  [](Group& g, double w, double h) {
+                      packBody(g, w, h, false);
+                      packSeam(g, w, h - 6);
+                  }},
+                 // The scroll layers' title plates and the finished stage's tick.
+                 {"ftue/overlays/completed/header_de", 400, 80, logo("ETAPPE GESCHAFFT")},
+                 {"ftue/overlays/completed/header_en", 400, 80, logo("STAGE COMPLETE")},
+                 {"ftue/overlays/reward/header_de", 400, 80, logo("DEINE BELOHNUNG")},
+                 {"ftue/overlays/reward/header_en", 400, 80, logo("YOUR REWARD")},
+                 {"ftue/checkmark", 80, 80, [](Group& g, double w, double h) {
+                      auto disc = engine::Circle::create(&g, w / 2, h / 2, w / 2 - 4);
+                      disc->setFill(rgb(60, 170, 70));
+                      disc->setStroke(rgb(255, 255, 255), 5);
+                      strokes(g, {{w * 0.27, h * 0.52}, {w * 0.44, h * 0.68}, {w * 0.74, h * 0.34}}, rgb(255, 255, 255), w * 0.11);
+                  }},
                  {"ftue/bg_arrow_btn_left", 80, 100, arrowButton},
                  {"ftue/overlays/unlock2/bullets", 28, 80, bullets},
                  {"ftue/overlays/unlock2/header/wrapper_plus_de", 320, 100, logo("SCHATZPFAD PLUS")},
@@ -143,7 +173,8 @@ std::vector<PackAddition> treasurePathPackAdditions() {
              };
     pictures.insert(pictures.end(), trails.begin(), trails.end());
     // The map's effect sounds: a stone knocked and burst, a lock opened, a
-    // chest opened and its rain of chips and rewards, a new round.
+    // chest opened and its rain of chips and rewards; and the scroll layers'
+    // unrolling sound.
     std::vector<tones::Tone> sounds = {
         {"ftue/sounds/rock_effect", tones::Voice::Blip, {{196, 90}}},
         {"ftue/sounds/rock_effect2", tones::Voice::Blip, {{147, 110}}},
@@ -152,7 +183,7 @@ std::vector<PackAddition> treasurePathPackAdditions() {
         {"ftue/sounds/treasure_big_open", tones::Voice::Bell, {{392, 120}, {587.3, 120}, {784, 220}}},
         {"ftue/sounds/treasure_open_rain_up", tones::Voice::Whoosh, {{1800, 300}}},
         {"ftue/sounds/treasure_win_reward", tones::Voice::Bell, {{1046.5, 80}, {1318.5, 140}}},
-        {"ftue/sounds/treasure_open_new_round", tones::Voice::Bell, {{659.3, 100}, {880, 180}}},
+        {"ftue/sounds/treasure_open_new_round", tones::Voice::Whoosh, {{700, 180}}},
     };
     return {{"ftue", std::move(pictures), std::move(sounds)},
             // The card unpacking layer's backdrop and sounds: a card dealt, the

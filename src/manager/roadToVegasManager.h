@@ -207,6 +207,12 @@ private:
 
     void notifyListeners();
     void replace(const nlohmann::json& journeyData);
+    // The task's entry in the state's task list (with `taskId` written
+    // into it), whether or not it is the active task; null when unknown.
+    const nlohmann::json* listedTask(std::int64_t taskId) const;
+    // The record holding the task's `field` (goal, reward, preConditions): the one
+    // getTaskById answers, else the listed entry.
+    const nlohmann::json* taskTerms(std::int64_t taskId, const char* field) const;
     // A merge service: merge and notify on success, the callback either way.
     void mergeService(const char* name, const std::function<void(std::function<void(const nlohmann::json&)>,
                                                                  std::function<void(const nlohmann::json&)>)>& call,

@@ -66,6 +66,19 @@ TEST(ScreenCoverageTest, AnAllowanceThatDoesNotHoldFails) {
     }
 }
 
+TEST(ScreenCoverageTest, AViewModuleIsNeverShownWithTheScreenItIsPartOf) {
+    const std::vector<std::string> listed = {"overlay src.view.shop.overlay",
+                                             "calendar-module src.view.cal.calendar.DayClass",
+                                             "bar-entry src.view.ui.bottombar-v2.components.LeagueComponentClass"};
+    const std::vector<ScreenAllowance> allowances = {
+        {"calendar-module src.view.cal.calendar.DayClass", "r", "overlay src.view.shop.overlay", ""},
+        {"bar-entry src.view.ui.bottombar-v2.components.LeagueComponentClass", "r", "overlay src.view.shop.overlay", ""}};
+    const auto c = screenCoverage(listed, {"overlay src.view.shop.overlay"}, allowances);
+    ASSERT_EQ(c.problems.size(), 2u);
+    for (const auto& p : c.problems) EXPECT_NE(p.find("is a view module"), std::string::npos) << p;
+    EXPECT_FALSE(c.ok());
+}
+
 TEST(ScreenCoverageTest, MalformedAllowanceLinesAreNamed) {
     std::vector<std::string> errors;
     parseScreenAllowances("{\"screen\": \"a\"}\n[1]\n{\"screen\": \"a\", \"reason\": \"r\", \"until\": 3}\n", errors);

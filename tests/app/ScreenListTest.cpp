@@ -2,7 +2,10 @@
 // picture of the screen counts as shown.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/ScreenList.h"
+#include "app/ViewModules.h"
 #include "engine/display/Group.h"
 #include "engine/display/ScreenKinds.h"
 #include "engine/display/Shapes.h"
@@ -67,7 +70,15 @@ TEST_F(ScreenListTest, EachRegistryIsListedWithTheKindItsObjectsAreTaggedWith) {
         "scene src.view.scenes.mainLobby",
         "teaser src.view.events-v2.newdoor.LobbyTeaserClass",
     };
-    EXPECT_EQ(listedScreens(), expected);
+    // The view modules their parents build are listed whatever the registries hold.
+    auto listed = listedScreens();
+    for (const auto& module : viewModules()) {
+        EXPECT_TRUE(isViewModuleKind(module.kind)) << module.kind;
+        const auto it = std::find(listed.begin(), listed.end(), std::string(module.kind) + " " + std::string(module.name));
+        ASSERT_NE(it, listed.end()) << module.name;
+        listed.erase(it);
+    }
+    EXPECT_EQ(listed, expected);
 }
 
 TEST_F(ScreenListTest, APictureCountsTheTaggedObjectsItShowsAndTheModulesAskedFor) {
@@ -82,11 +93,23 @@ TEST_F(ScreenListTest, APictureCountsTheTaggedObjectsItShowsAndTheModulesAskedFo
     engine::screenkinds::tag(hidden, "banner", "src.view.ingamenotification.ingameNotification");
     engine::screenkinds::tag(offScreen, "lobby-item", "src.view.scenes.lobby.gameIcon");
     engine::screenkinds::tag(empty, "flag-display", "derby");
+    // A view module's view carries its name, with a suffix or without.
+    auto bar = engine::Rect::create(&root, 10, 60, 40, 40);
+    bar->setName("src.view.ui.sidebar.sideBar");
+    auto price = engine::Rect::create(&root, 60, 60, 40, 40);
+    price->setName("src.view.shop.component.price:7");
+    auto hiddenCard = engine::Rect::create(&root, 110, 60, 40, 40);
+    hiddenCard->setName("src.view.shop.component.freeCard");
+    hiddenCard->setAlpha(0);
     dbc::calendarModules().add<int()>("src.view.cal", "calendar.theme.Background", std::function<int()>([] { return 1; }));
     ASSERT_TRUE(dbc::calendarModules().find<int()>("src.view.cal", "calendar.theme.Background"));
 
-    EXPECT_EQ(shownScreens(), (std::vector<std::string>{"calendar-module src.view.cal.calendar.theme.Background",
+    EXPECT_EQ(shownScreens(), (std::vector<std::string>{"bar src.view.ui.sidebar.sideBar",
+                                                        "calendar-module src.view.cal.calendar.theme.Background",
+                                                        "label src.view.shop.component.price",
                                                         "teaser src.view.events-v2.newdoor.LobbyTeaserClass"}));
     // A module counts for the picture after it was asked for, not for every later one.
-    EXPECT_EQ(shownScreens(), (std::vector<std::string>{"teaser src.view.events-v2.newdoor.LobbyTeaserClass"}));
+    EXPECT_EQ(shownScreens(), (std::vector<std::string>{"bar src.view.ui.sidebar.sideBar",
+                                                        "label src.view.shop.component.price",
+                                                        "teaser src.view.events-v2.newdoor.LobbyTeaserClass"}));
 }

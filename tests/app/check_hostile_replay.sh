@@ -2,12 +2,19 @@
 # check_hostile_replay.sh SCENARIO NAME WORK TREE_CHECK [SEED]
 # Replays tests/runs/SCENARIO/NAME.json against the test server in its hostile
 # mode (replies and pushes rewritten by a seeded table), with the script
-# lenient: a step that fails is only logged. SEED (1, 2 or 3, default 1) picks
-# one of the run's three seeds: the first rewrites every reply; the others only
-# the replies of the paths the script waits for and the pushes it sends (its
-# feature's), so the road to its screens stays open and its screenshots show
-# them (every reply when the script waits for no service path). The replay
-# fails on
+# lenient: a step that fails is logged and the run goes on. SEED (1, 2 or 3,
+# default 1) picks one of the run's three seeds. Each keeps the road to the
+# run's screens open (the replies of the normal run's trace before its first
+# player step, and those its steps wait for: tests/app/hostile_road.sh) and
+# rewrites the feature's own replies after them; each grows every list of its
+# third of the lists' places to 10,000 distinct entries, so over the three
+# seeds each list its screens show grows. The replay fails on
+#  - a step that failed or a screenshot that was not taken: the replay did
+#    not reach its screens. A step that cannot hold under hostile data for a
+#    reason of its feature (a refused value closes the screen) is named with
+#    that reason in NAME.hostile-skips beside the script, one a line:
+#      STEPS[#SEED]: REASON
+#    STEPS as N, N-M or N- (to the last step), #SEED for that seed only,
 #  - a crash or any exit by a signal,
 #  - a hang: more app time than twice the normal run's (when its trace is in
 #    the build, see tests/app/CMakeLists.txt) plus the time-outs of the
@@ -34,16 +41,6 @@ script="${RUN_SCRIPT:-$root/tests/runs/$scenario/$name.json}"
 seed_name="$scenario/$name"
 ((seed_index > 1)) && seed_name="$seed_name#$seed_index"
 seed="${GLIMMORA_HOSTILE_SEED:-$(printf '%s' "$seed_name" | cksum | cut -d' ' -f1)}"
-# The feature's replies: the service paths its steps wait for, and "push" when
-# it sends pushes.
-only=""
-if ((seed_index > 1)); then
-  only="$(jq -r '[(.[] | .when? // empty | select(.kind == "service") | .path // empty),
-                  (.[] | select(.action == "server" and (.path // "" | test("push")))) | "push"] |
-                 unique | join(",")' "$script" 2>/dev/null || true)"
-  [[ "$only" == "push" ]] && only=""
-fi
-
 readonly kMostObjects=100000 kMostPerPath=100 kMostPictures=200 kWindowMs=60000
 rm -rf "$work"
 mkdir -p "$work"
@@ -68,10 +65,39 @@ if [[ "${normal_ms:-}" =~ ^[0-9]+$ ]]; then
   wall_seconds=$((wall_seconds + normal_ms / 100000))
 fi
 
-echo "hostile replay of $scenario/$name with seed $seed${only:+ (only $only)}${limit_ms:+ (app time limit $limit_ms ms)}"
+# The road: kept from the normal run's trace, without which the replay could
+# not reach its screens.
+if [[ ! -s "$normal_trace" ]]; then
+  echo "FAILED: no trace of the normal run in $normal_trace: run app_run_${scenario}_$name first"
+  exit 1
+fi
+keep="$("$root/tests/app/hostile_road.sh" "$normal_trace" "$script" 2>/dev/null || true)"
+
+# The steps allowed to fail, from the skips file beside the script.
+skips_file="${script%.json}.hostile-skips"
+steps_total="$(jq 'length' "$script" 2>/dev/null || echo 0)"
+declare -A skipped=()
+skips_fault=""
+if [[ -f "$skips_file" ]]; then
+  while IFS= read -r line || [[ -n "$line" ]]; do
+    [[ -z "${line// /}" || "$line" == \#* ]] && continue
+    if [[ ! "$line" =~ ^([0-9]+)(-([0-9]*))?(#([123]))?:\ *([^ ].*)$ ]]; then
+      skips_fault="a line of $(basename "$skips_file") does not read as STEPS[#SEED]: REASON: $line"
+      break
+    fi
+    [[ -n "${BASH_REMATCH[5]}" && "${BASH_REMATCH[5]}" != "$seed_index" ]] && continue
+    from="${BASH_REMATCH[1]}" to="${BASH_REMATCH[1]}"
+    [[ -n "${BASH_REMATCH[2]}" ]] && to="${BASH_REMATCH[3]:-$steps_total}"
+    for ((i = from; i <= to; i++)); do skipped[$i]=1; done
+  done <"$skips_file"
+fi
+
+echo "hostile replay of $scenario/$name with seed $seed (lists of round $seed_index grow)${limit_ms:+ (app time limit $limit_ms ms)}"
+[[ -n "$keep" ]] && echo "kept as they came: $keep"
 (
   cd "$work" &&
-    GLIMMORA_SKIP_BUILD=1 GLIMMORA_SCENARIO="$scenario" GLIMMORA_HOSTILE_SEED="$seed" GLIMMORA_HOSTILE_ONLY="$only" \
+    GLIMMORA_SKIP_BUILD=1 GLIMMORA_SCENARIO="$scenario" GLIMMORA_HOSTILE_SEED="$seed" GLIMMORA_HOSTILE_KEEP="$keep" \
+      GLIMMORA_HOSTILE_GROW="$seed_index" \
       BUILD_DIR="$build" \
       timeout -k 5 "$wall_seconds" "$root/scripts/run.sh" --headless --clock virtual --script "$script" --lenient \
       --trace "$work/trace.jsonl"
@@ -124,7 +150,29 @@ if ((${#trees[@]} > 0)) && ! "$tree_check" "${trees[@]}" 2>"$work/trees.log"; th
   fault="${fault:+$fault; }a screenshot shows a number no player should see"
   cat "$work/trees.log"
 fi
-echo "steps that failed (logged): $(grep -c "script step [0-9]* (" "$work/run.log")"
+# The replay reached its screens: every step held (or is named in the skips
+# file) and every screenshot was taken.
+[[ -n "$skips_fault" ]] && fault="${fault:+$fault; }$skips_fault"
+failed_steps=()
+if [[ -s "$work/trace.jsonl" ]]; then
+  mapfile -t failed_steps < <(jq -r 'select(.kind == "script" and has("failed")) | .step' "$work/trace.jsonl" 2>/dev/null | sort -un)
+fi
+unskipped=()
+for step in "${failed_steps[@]}"; do
+  [[ -n "${skipped[$step]:-}" ]] || unskipped+=("$step")
+done
+if ((${#unskipped[@]} > 0)); then
+  fault="${fault:+$fault; }steps that failed, not named in $(basename "$skips_file"): ${unskipped[*]}"
+fi
+missing=()
+while IFS=$'\t' read -r step file; do
+  [[ -z "$file" || -n "${skipped[$step]:-}" ]] && continue
+  [[ -s "$work/$file" ]] || missing+=("$file (step $step)")
+done < <(jq -r 'to_entries[] | select(.value.action == "screenshot") | "\(.key + 1)\t\(.value.file // "")"' "$script" 2>/dev/null)
+if ((${#missing[@]} > 0)); then
+  fault="${fault:+$fault; }screenshots not taken: ${missing[*]}"
+fi
+echo "steps that failed (logged): ${#failed_steps[@]}${failed_steps[*]:+ (${failed_steps[*]})}"
 grep -h "the run took" "$work/run.log" || true
 if [[ -n "$fault" ]]; then
   tail -n 40 "$work/run.log"

@@ -152,6 +152,10 @@ const json* RoadToVegasManager::getTaskById(std::int64_t taskId) const {
     if (const json* active = getActiveTask(); active && rtv::sameNumber(jr::field(*active, "taskId"), taskId)) {
         return active;
     }
+    return listedTask(taskId);
+}
+
+const json* RoadToVegasManager::listedTask(std::int64_t taskId) const {
     if (!journeyState->is_object()) return nullptr;
     auto tasks = journeyState->find("tasks");
     json* task = tasks == journeyState->end() ? nullptr : rtv::entryByNumber(*tasks, taskId);
@@ -253,20 +257,31 @@ const json* RoadToVegasManager::getActiveTaskByStage(std::int64_t stage) const {
 }
 
 std::optional<std::string> RoadToVegasManager::getTaskSlotSlugByTaskId(std::int64_t taskId) const {
-    const json* task = getTaskById(taskId);
+    const json* task = taskTerms(taskId, "preConditions");
     const json& game = task ? jr::field(jr::field(*task, "preConditions"), "game") : kNone;
     if (!game.is_string() || game.get_ref<const std::string&>().empty()) return std::nullopt;
     return game.get<std::string>();
 }
 
-double RoadToVegasManager::getGoalValueByTaskId(std::int64_t taskId) const {
+// The active task's record names the task but may hold neither its goal,
+// its reward nor its game: those come from the task's entry in the list, so
+// the running task's row, slot icon and to-slot button show them like every
+// other task's.
+const json* RoadToVegasManager::taskTerms(std::int64_t taskId, const char* field) const {
     const json* task = getTaskById(taskId);
+    if (task && task->contains(field)) return task;
+    const json* listed = listedTask(taskId);
+    return listed ? listed : task;
+}
+
+double RoadToVegasManager::getGoalValueByTaskId(std::int64_t taskId) const {
+    const json* task = taskTerms(taskId, "goal");
     const auto value = task ? jsonvalues::toNumber(jr::field(jr::field(*task, "goal"), "value")) : std::nullopt;
     return value.value_or(-1);
 }
 
 RoadToVegasManager::Reward RoadToVegasManager::getRewardByTaskId(std::int64_t taskId) const {
-    const json* task = getTaskById(taskId);
+    const json* task = taskTerms(taskId, "reward");
     const json& reward = task ? jr::getObject(*task, "reward", kContext) : kNone;
     if (!reward.is_object() || reward.empty()) return {};
     return {reward.begin().key(), jsonvalues::toNumber(reward.begin().value()).value_or(0)};

@@ -117,6 +117,7 @@ void DataProtectionPage::fill(double width) {
         box.roundedRect = engine::RoundedRect::create(&content, 0, 0, 10, 10, 10);
         box.roundedRect->setFillColor(0, 0, 0, 0.3);
         box.roundedRect->setAnchor(0, 0);
+        box.roundedRect->setName("dataprotection.box" + std::to_string(i));
         box.titleField = leftText(&content, kit::S_("dataprotection.title" + std::to_string(i)), FNT->bold(), 9,
                                   textWidth, nullptr);
         box.textField = leftText(&content, kit::S_(box.collapsedText), FNT->regular(), 8, textWidth, "dddddd");

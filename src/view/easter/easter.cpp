@@ -9,6 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Trace.h"
 #include "engine/display/Group.h"
+#include "engine/display/ScreenKinds.h"
 #include "engine/display/Sprite.h"
 #include "engine/input/TouchEvent.h"
 #include "engine/json/JsonRead.h"
@@ -65,6 +66,7 @@ EasterGame::EasterGame()
       rabbit_(std::make_unique<EasterRabbit>(tweens_)),
       width_(layoutManager->getCenterX()) {
     view_->setName("easter.strip");
+    engine::screenkinds::tag(view_, "view-module", kModule);
 }
 
 EasterGame::~EasterGame() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/display/Group.h"
+#include "engine/display/ScreenKinds.h"
 #include "engine/display/Sprite.h"
 #include "engine/scene/DisplayMetrics.h"
 #include "src/manager/assetManager.h"
@@ -49,6 +50,7 @@ EasterRabbit::~EasterRabbit() { destroy(); }
 std::shared_ptr<engine::Sprite> EasterRabbit::init(engine::Group& parent) {
     if (sprite_) sprite_->removeSelf();
     sprite_ = rabbitSprite(parent);
+    engine::screenkinds::tag(sprite_, "view-module", kModule);
     playIdle();
     return sprite_;
 }

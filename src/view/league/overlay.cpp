@@ -23,12 +23,15 @@
 
 namespace {
 
+// The tab views stand right of the menu.
+constexpr double kTabAreaX = 40;
+
 // The league help view as a tab.
 class HelpTab : public LeagueTabView {
 public:
     void init() override {
         makeView();
-        help_.init();
+        help_.init({.hostLeft = kTabAreaX});
         if (help_.getView()) view_->insert(help_.getView());
     }
     void destroy() override {
@@ -78,7 +81,7 @@ void LegacyLeagueOverlay::init(const OverlayParams& params) {
     leaguescreen::darkener(*view_);
     kit::_newImg(view_, "splashscreen/background");
     tabArea_ = kit::_newGrp(view_);
-    tabArea_->setX(40);
+    tabArea_->setX(kTabAreaX);
 
     const double top = -kit::_screenCenterY();
     auto header = kit::_newImg(view_, "profile/profile_header");

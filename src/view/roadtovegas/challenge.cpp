@@ -9,6 +9,7 @@
 #include "engine/core/Trace.h"
 #include "engine/display/FillEffect.h"
 #include "engine/display/Group.h"
+#include "engine/display/ScreenKinds.h"
 #include "engine/display/Shapes.h"
 #include "engine/json/JsonRead.h"
 #include "engine/transition/Easing.h"
@@ -129,6 +130,7 @@ void RoadToVegasChallengeWindow::show(int challenge, engine::Group& mainView, Cl
     engine::trace::emit("overlay", {{"action", "show"}, {"name", kModule}, {"challenge", challenge}});
     tweens_ = TWEEN->createTweenGroup();
     view_ = kit::_newGrp(&mainView);
+    engine::screenkinds::tag(view_, "view-module", kModule);
     view_->setName("roadtovegas.challenge");
     // The map's view has its origin at the screen's centre.
     view_->setPosition(0, 0);

@@ -1,6 +1,7 @@
 #include "src/view/roadtovegas/jackpot.h"
 
 #include "engine/display/Group.h"
+#include "engine/display/ScreenKinds.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/googleAnalyticsManager.h"
 #include "src/manager/journeyManager.h"
@@ -28,6 +29,7 @@ std::shared_ptr<engine::Group> RoadToVegasJackpotWindow::show(engine::Group& mai
     destroy();
     googleAnalyticsManager->trackScreen("Journey Jackpot");
     view_ = kit::_newGrp(&mainView);
+    engine::screenkinds::tag(view_, "view-module", kModule);
     kit::Utils::stopPropagation(*view_);
     // The map's view has its origin at the screen's centre.
     view_->setPosition(0, 0);

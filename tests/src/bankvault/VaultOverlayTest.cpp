@@ -131,6 +131,24 @@ TEST_F(VaultOverlayTest, OpensOnTheRaffleSectionWithTheLogoHiddenAndAWinCollecte
     uiManager->hideOverlay();
 }
 
+TEST_F(VaultOverlayTest, AWinShownAtOpeningTakesTheTapsOfTheVaultsOwnCloseAndHelp) {
+    server().setReply("scrapbook2/data", answer({{"raffles", json::array({{{"id", 1}, {"start", 1}, {"end", 2}}})},
+                                                 {"raffleWin", true}}));
+    bool loaded = false;
+    bankVaultManager->getInitialData([&loaded] { loaded = true; });
+    ASSERT_TRUE(runUntil([&loaded] { return loaded; }));
+    auto overlay = open({{"view", "raffle"}});
+    ASSERT_TRUE(overlay);
+    auto win = find("bankvault.win");
+    ASSERT_TRUE(win);
+    engine::runtime().advance(1000);
+    tap("bankvault.win.close");
+    EXPECT_TRUE(win->isRemoved()) << "the win's close, not the vault's under it";
+    EXPECT_EQ(bankVaultManager->getVaultOverlay(), overlay) << "the vault stays open";
+    EXPECT_FALSE(find("bankvault.help")) << "no help opened under the finger";
+    uiManager->hideOverlay();
+}
+
 TEST_F(VaultOverlayTest, TheSameButtonAgainRebuildsItsSectionAndTheOldOneGoesAfterItsSlide) {
     auto overlay = open();
     engine::runtime().advance(2000);

@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
 #include "engine/display/Stage.h"
 #include "engine/files/FileSystem.h"
 #include "engine/input/TouchTestHelpers.h"
@@ -27,6 +28,7 @@
 #include "src/view/boardgame/elements/treasure.h"
 #include "src/view/boardgame/misc/boardRewardIcon.h"
 #include "src/view/boardgame/misc/helpButton.h"
+#include "src/view/boardgame/overlays/buyDiceForJoker.h"
 #include "src/view/boardgame/overlays/helpLayer.h"
 #include "src/view/boardgame/overlays/nextRoundLayer.h"
 #include "src/view/boardgame/overlays/winDicePrizeLayer.h"
@@ -499,3 +501,24 @@ TEST_F(BoardViewsTest, TheHelpLayerTogglesItsRowsAndClosesOnlyAfterASecond) {
 }
 
 }  // namespace
+
+// The board around the purchase panel stays in sight but takes no finger
+// until the layer closes.
+TEST_F(BoardViewsTest, ThePurchaseLayerKeepsTheBoardFromTouchesUntilItCloses) {
+    board->setPosition(kit::_screenWidth() / 2, kit::_screenHeight() / 2);
+    int taps = 0;
+    auto beside = engine::Rect::create(board.get(), -kit::_screenWidth() / 2 + 30, -kit::_screenHeight() / 2 + 20, 30, 20);
+    beside->addTapListener([&taps](const engine::TapEvent&) {
+        ++taps;
+        return true;
+    });
+    auto layer = BuyDiceForJoker::create({.boardTheme = kTheme, .callBack = [](int) {}});
+    ASSERT_TRUE(layer);
+    board->insert(layer->getView());
+    advance(700);
+    engine::input::tap(*beside);
+    EXPECT_EQ(taps, 0) << "the board's control beside the panel is out of reach";
+    layer->destroy();
+    engine::input::tap(*beside);
+    EXPECT_EQ(taps, 1);
+}

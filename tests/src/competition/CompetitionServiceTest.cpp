@@ -227,7 +227,8 @@ TEST_F(CompetitionTest, NewPlayersWaitForTheirAvatarsThenUpdateInPlace) {
                        {"getAvatarData",
                         {{"data", json::array({{{"_id", "zz"}, {"name", "Ghost"}},
                                                {{"_id", "a"}, {"name", "Ann"}, {"league", {{"division", 3}}}},
-                                               {{"_id", "b"}, {"name", "Bo"}, {"league", {{"division", 0}}}}})}}}});
+                                               {{"_id", "b"}, {"name", std::string(100 * 1024, '4')},
+                                                {"league", {{"division", 0}}}}})}}}});
     const double begin = nowMs() - 1000;
     frame(cf::game(begin, 2, {{"t1", {{"a", "1", "10"}, {"b", "2", "5"}}}}, {}, 2));
     EXPECT_EQ(seen, (EventNames{"TEAM_ADDED t1"}));
@@ -239,6 +240,8 @@ TEST_F(CompetitionTest, NewPlayersWaitForTheirAvatarsThenUpdateInPlace) {
     EXPECT_EQ(seen, (EventNames{"TEAM_ADDED t1", "NEW_USER a@1", "NEW_USER b@2", "GAME_UPDATE"}));
     EXPECT_EQ(Rivozadiravi2->getUser("a")->avatarData->division, 3);
     EXPECT_EQ(Rivozadiravi2->getUser("b")->avatarData->division, 10);
+    EXPECT_EQ(Rivozadiravi2->getUser("a")->avatarData->name, "Ann");
+    EXPECT_EQ(Rivozadiravi2->getUser("b")->avatarData->name, "") << "a name no player should see is left out";
     ASSERT_TRUE(Rivozadiravi2->getCurrentGameUser());
     EXPECT_EQ(Rivozadiravi2->getCurrentGameUser()->userId, "b");
     EXPECT_TRUE(Rivozadiravi2->getCurrentGameUser()->isMe);

@@ -122,6 +122,13 @@ TEST_F(CalendarEconomyTest, JokersBoostersDonorsAndDoorPictures) {
     numbers.push_back(calendar->getNextPumpkinNo(true, 5, 21));
     numbers.push_back(calendar->getNextPumpkinNo(true, 5, 21));
     EXPECT_EQ(numbers, (std::vector<int>{1, 2, 1, 3, 12, 14, 16, 16}));
+
+    // A run or price no booster has is no offer, not a row of "-9223372036854775808 Stunden".
+    for (const json& bad : {json{{"jokers", 2}, {"hours", 1e300}}, json{{"jokers", 2}, {"hours", -1}},
+                            json{{"jokers", -1e300}, {"hours", 24}}, json{{"jokers", 9.3e18}, {"hours", 24}}}) {
+        install({{"boosters", json::array({bad})}});
+        EXPECT_FALSE(calendar->getBoosterInfo()) << bad;
+    }
 }
 
 // A joker offer's count out of range reads as one without it (99, the

@@ -17,6 +17,7 @@
 #include "src/init/linkLeague.h"
 #include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
+#include "src/manager/layoutManager.h"
 #include "src/manager/leagueManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/uiManager.h"
@@ -138,6 +139,27 @@ TEST_F(LeagueScreensTest, TheHelpViewShowsTheQuestionsThatExistWithTheirParagrap
     EXPECT_EQ(help.width(), 400) << "the given width stays";
     EXPECT_TRUE(help.questions().empty());
     EXPECT_TRUE(named(help.getView(), "league.help.title"));
+}
+
+TEST_F(LeagueScreensTest, TheHelpsScrollViewEndsAtTheScreensRightEdgeWhereverItsHostStandsIt) {
+    localizationManager->setMapping({{"league", {{"helpview_title", "How leagues work"},
+                                                 {"helpview_question_1", "What is a league?"}}}});
+    const double screen = layoutManager->getActualSize().first;
+    // The new overlay stands the help at the screen's left edge, the first
+    // one right of its menu.
+    for (const double hostLeft : {0.0, 40.0}) {
+        LeagueHelpView help;
+        help.init({.hostLeft = hostLeft});
+        // The scroll view's frame, the view's first child.
+        ASSERT_FALSE(help.getView()->children().empty());
+        const auto frame = help.getView()->children().front();
+        // The view's origin is the screen's centre, as in the overlay's content.
+        const auto box = frame->contentBounds();
+        const double left = screen / 2 + box.xMin, right = screen / 2 + hostLeft + box.xMax;
+        EXPECT_NEAR(left, 40, 0.5) << "shifted right by 40, host at " << hostLeft;
+        EXPECT_NEAR(right, screen, 0.5) << "as far as the edge and no further, host at " << hostLeft;
+        help.destroy();
+    }
 }
 
 class LeagueResultTest : public LeagueScreensTest {

@@ -365,6 +365,38 @@ TEST_F(LegacyLeagueTest, TheRankingShowsNoPointsForZeroAndStaysEmptyWhenItFails)
     EXPECT_FALSE(view->list());
 }
 
+TEST_F(LegacyLeagueTest, TheRankingsColumnsStandUnderTheirHeadsAndItsButtonUnderTheHeader) {
+    // The app's own pictures: the header, the rows and the button.
+    engine::files().setResourceDir(testpaths::appResourceDir());
+    standing(5);
+    json data = json::array();
+    for (int k = 0; k < 3; ++k)
+        data.push_back({{"rank", k + 1}, {"userId", "u" + std::to_string(k)}, {"score", 2000 - 100 * k}, {"state", 0},
+                        {"bonus", 1000}, {"name", "N"}, {"avatarUrl", ""}, {"level", 3}});
+    reply("league/ranking", {{"status", 200}, {"ranking", {{"view", {{"division", 5}, {"limit", 100}, {"page", 0},
+                                                                     {"max", 1}, {"count", 3}}},
+                                                           {"data", data}}}});
+    const auto before = answers();
+    auto overlay = open({{"startView", "ranking"}});
+    ASSERT_TRUE(overlay);
+    auto* view = dynamic_cast<LeagueRankingView*>(overlay->tabView());
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(waitForAnswers(before + 1));
+    ASSERT_EQ(view->rows().size(), 3u);
+    const auto root = engine::stage().topLayer();
+    const auto header = root->findByName("league.legacy.header");
+    const auto mine = root->findByName("league.ranking.mine");
+    ASSERT_TRUE(header && mine);
+    EXPECT_GE(mine->contentBounds().yMin, header->contentBounds().yMax) << "the button is not covered";
+    // The list is centred under the heads: a row's points stand 120 right of its centre, as their head does.
+    const auto frame = view->list()->contentBounds();
+    const auto points = view->rows()[0]->findByName("league.ranking.points");
+    ASSERT_TRUE(points);
+    const auto box = points->contentBounds();
+    EXPECT_NEAR((box.xMin + box.xMax) / 2 - (frame.xMin + frame.xMax) / 2, 120, 1);
+    EXPECT_LE(box.xMax, frame.xMax) << "the points lie inside the list";
+}
+
 // A long ranking makes only the rows near the list's frame, so it fetches
 // only their avatars; the player's own row far down is made where it shows.
 TEST_F(LegacyLeagueTest, ALongRankingMakesOnlyTheRowsNearTheFrame) {

@@ -86,6 +86,9 @@ TEST_F(LevelUpVariantsTest, StatBoxesStandInACentredRowAndShowTheirValues) {
         {{{"type", "feature"}, {"slug", "league"}, {"i18nString", "Leagues"}, {"diffAbs", 0}}, "profile.stats_newFeature",
          "Leagues", nullptr},
         {{{"type", "other"}, {"slug", 5}}, "", "", nullptr},
+        // A feature's text no player should see (100 KB of digits) shows nothing, not "8888…".
+        {{{"type", "feature"}, {"slug", "league"}, {"i18nString", std::string(100 * 1024, '8')}},
+         "profile.stats_newFeature", "", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.card.dump());

@@ -3,6 +3,8 @@
 // notch layout and the offer card.
 #include <optional>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -110,6 +112,26 @@ TEST_F(LoyaltyOverviewTest, TheCarouselTurnsEvery2800msUntilATouchStopsIt) {
     EXPECT_EQ(info->currentCard(), 1);
     rt.advance(2810);
     EXPECT_EQ(info->currentCard(), 2);
+}
+
+TEST_F(LoyaltyOverviewTest, TheFiveCardsStandWithinTheTabAlsoWithANotch) {
+    for (const double notch : {0.0, 1.0}) {
+        auto metrics = engine::displayMetrics();
+        metrics.safeArea.left = notch;
+        engine::setDisplayMetrics(metrics);
+        auto overview = open();
+        ASSERT_TRUE(engine::input::tap(*overview->tabButton("infoview")));
+        auto* info = dynamic_cast<LoyaltyInfoView*>(overview->currentTab());
+        ASSERT_TRUE(info);
+        const double half = overview->tabWidth() / 2;
+        for (int n = 1; n <= LoyaltyInfoView::kCards; ++n)
+            EXPECT_LE(std::abs(info->card(n)->x()), half) << "card " << n << ", notch " << notch;
+        EXPECT_LT(info->card(1)->x(), info->card(2)->x()) << "side by side, notch " << notch;
+        closeOverlay();
+    }
+    auto metrics = engine::displayMetrics();
+    metrics.safeArea.left = 0;
+    engine::setDisplayMetrics(metrics);
 }
 
 TEST_F(LoyaltyOverviewTest, HelpRowsTwoAndThreeOnlyWhenTheirTextExists) {

@@ -207,6 +207,19 @@ TEST_F(RoadToVegasManagerTest, QueriesWithAndWithoutAState) {
     EXPECT_EQ(m.getMonthWinnerData()->value("rank", 0), 2) << "a record without `collected` does not count";
     EXPECT_EQ(RoadToVegasManager::getItemPositions().size(), 30u);
 
+    // The active task record as the server sends it names the task without
+    // its goal and reward: those are the listed task's.
+    json bare = state();
+    bare["activeTask"].erase("reward");
+    bare["activeTask"].erase("preConditions");
+    bare["tasks"]["102"]["goal"] = {{"value", 20}};
+    hold(bare);
+    EXPECT_EQ(m.getTaskById(102), m.getActiveTask());
+    EXPECT_EQ(m.getRewardByTaskId(102).reward, "premium");
+    EXPECT_EQ(m.getRewardByTaskId(102).value, 3);
+    EXPECT_EQ(m.getGoalValueByTaskId(102), 20);
+    EXPECT_EQ(m.getTaskSlotSlugByTaskId(102), "book");
+
     // A stage of completed, collected, completed tasks and none held or running.
     json s = state();
     s["tasks"]["101"]["status"] = 2;

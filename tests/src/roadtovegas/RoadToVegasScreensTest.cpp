@@ -9,6 +9,8 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
+#include "engine/display/Stage.h"
+#include "engine/input/TouchTestHelpers.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/roadToVegasManager.h"
 #include "src/manager/uiManager.h"
@@ -173,6 +175,23 @@ TEST_F(RoadToVegasScreensTest, TheSignsVisibilityFollowsStateAndLevel) {
     RoadToVegasComponentClass off;
     EXPECT_FALSE(off.hasSign());
     EXPECT_EQ(off.content()->numChildren(), 0u) << "switched off: an empty content";
+}
+
+TEST_F(RoadToVegasScreensTest, AFingerOnTheSignOpensTheFeatureInEitherLook) {
+    // Level reached with a running stage: the normal look; level missing
+    // without a state: the lock look.
+    for (const int level : {10, 7}) {
+        dataManager->setUser({{"level", level}});
+        use(level == 10 ? stageThree(0.5) : json());
+        RoadToVegasComponentClass component;
+        engine::stage().topLayer()->insert(component.content());
+        component.content()->setPosition(200, 200);
+        roadToVegasManager->calls.clear();
+        ASSERT_TRUE(roadToVegasV2Icon->isShown()) << level;
+        EXPECT_TRUE(engine::input::tap(*roadToVegasV2Icon->view())) << level;
+        EXPECT_TRUE(entered()) << "a real finger reaches the sign's button, level " << level;
+        component.destroy();
+    }
 }
 
 TEST_F(RoadToVegasScreensTest, TheRunningStageShowsItsStarsProgressAndBadge) {

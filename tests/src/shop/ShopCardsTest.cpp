@@ -148,6 +148,15 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(c.dividers().size(), 5u);
                         EXPECT_FALSE(c.smallList());
                     }},
+        FixtureCase{"UnknownExtrasAreLeftOff", kChips,
+                    {{"id", 101},
+                     {"usdPrice", "499"},
+                     {"extras", json::array({{{"type", "000000000000"}, {"amount", 5}},
+                                             {{"type", "premiumShopCurrency"}, {"amount", 50}, {"data", "44444"}},
+                                             sixExtras()[5]})}},
+                    [](PackageCard& c) {
+                        EXPECT_EQ(iconNames(c), (std::vector<std::string>{"shop/extras/loyaltyPoints"}));
+                    }},
         FixtureCase{"OfferCard", kOffer,
                     {{"id", 9001}, {"mobilepriceid", "299"}, {"shoppingCartId", "cart-9001"}, {"amount", 400000}},
                     [](PackageCard& c) {

@@ -1,5 +1,6 @@
 // The HTTP control endpoints drive the same powers as the C++ API.
 #include <functional>
+#include <map>
 #include <set>
 
 #include "http_client.h"
@@ -101,6 +102,72 @@ TEST_F(Control, TheHostileModeRewritesRepliesBySeed) {
 
   control("hostile", {{"seed", nullptr}});
   EXPECT_EQ(parse(post(server().plainUrl("/many")).body), plain);
+}
+
+// With a grow round, every list of a reply grows in exactly one of the three rounds, to 10,000
+// entries with their own ids, names and picture addresses, whatever an entry's size; each grown
+// picture address serves the original content.
+TEST_F(Control, TheHostileModeGrowsEachListOnceOverThreeRoundsWithDistinctEntries) {
+  const std::string picture = server().plainUrl("/app_production/hello.txt");
+  const std::string bigText(2000, 'x');
+  const struct {
+    const char* key;
+    json list;
+    std::vector<std::string> distinct;  // the entries' fields that must differ ("" the entry itself)
+  } lists[] = {
+      {"players", json::array({{{"id", 7}, {"name", "Ada"}, {"avatar", picture}}, {{"id", 8}, {"name", "Bo"}, {"avatar", picture + "?v=2"}}}),
+       {"id", "name", "avatar"}},
+      {"large", json::array({{{"userId", "u-1"}, {"title", "Big"}, {"about", bigText}, {"image", "a/b.png"}}}),
+       {"userId", "title", "image"}},
+      {"numbers", json::array({1, 2, 3}), {""}},
+      {"texts", json::array({"gold"}), {""}},
+      {"nested", json::array({{{"gameId", "12"}, {"user", {{"nickname", "Cy"}, {"picture", picture}}}}}),
+       {"gameId", "user"}},
+  };
+  json reply = {{"status", 200}};
+  for (const auto& l : lists) reply[l.key] = l.list;
+  control("reply", {{"path", "lists"}, {"reply", reply}});
+
+  std::map<std::string, int> roundsGrown;
+  for (int round = 1; round <= 3; ++round) {
+    control("hostile", {{"seed", 5}, {"percent", 0}, {"grow", round}});
+    const json grown = parse(post(server().plainUrl("/lists")).body);
+    for (const auto& l : lists) {
+      const json& got = grown.at(l.key);
+      if (got.size() == l.list.size()) continue;
+      SCOPED_TRACE(std::string(l.key) + " in round " + std::to_string(round));
+      ++roundsGrown[l.key];
+      ASSERT_EQ(got.size(), 10000u);
+      EXPECT_EQ(got[0], l.list[0]) << "the list's own entries come first, as they came";
+      for (const auto& field : l.distinct) {
+        std::set<std::string> seen;
+        for (const auto& entry : got) seen.insert((field.empty() ? entry : entry.at(field)).dump());
+        EXPECT_EQ(seen.size(), got.size()) << "field " << field;
+      }
+    }
+    if (grown.at("players").size() == 10000) {
+      for (const int at : {2, 5000, 9999}) {
+        const std::string address = grown["players"][at].at("avatar").get<std::string>();
+        EXPECT_NE(address, picture);
+        const auto served = http({"GET", address, "", {}, {}});
+        EXPECT_EQ(served.status, 200) << address;
+        EXPECT_EQ(served.body, http({"GET", picture, "", {}, {}}).body) << address;
+      }
+    }
+  }
+  for (const auto& l : lists) EXPECT_EQ(roundsGrown[l.key], 1) << l.key;
+}
+
+// Kept replies go out as they came: the first N of a path, then the path's replies are rewritten.
+TEST_F(Control, TheHostileModeKeepsTheRoadsFirstReplies) {
+  json numbers = json::array();
+  for (int i = 0; i < 40; ++i) numbers.push_back(i);
+  control("reply", {{"path", "road"}, {"reply", {{"status", 200}, {"numbers", numbers}, {"more", numbers}}}});
+  const std::string plain = post(server().plainUrl("/road")).body;
+  control("hostile", {{"seed", 3}, {"keep", {"road@2", "/other"}}});
+  EXPECT_EQ(post(server().plainUrl("/road")).body, plain);
+  EXPECT_EQ(post(server().plainUrl("/road")).body, plain);
+  EXPECT_NE(post(server().plainUrl("/road")).body, plain);
 }
 
 // A sandbox receipt as the app's stand-in store writes it, base64 by hand.

@@ -1,5 +1,6 @@
 #include "control.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include <fmt/format.h>
@@ -101,13 +102,24 @@ ControlAnswer post(Services& s, const std::string& name, const json& in) {
       s.hostile.set(std::nullopt);
       return ok({{"hostile", false}});
     }
-    std::set<std::string, std::less<>> only;
-    if (const auto it = in.find("only"); it != in.end() && it->is_array()) {
-      for (const auto& scope : *it) {
-        if (scope.is_string()) only.insert(scope.get<std::string>());
+    const auto texts = [&in](const char* key) {
+      std::vector<std::string> items;
+      if (const auto it = in.find(key); it != in.end() && it->is_array()) {
+        for (const auto& item : *it) {
+          if (item.is_string()) items.push_back(item.get<std::string>());
+        }
       }
-    }
-    s.hostile.set(seed.get<std::uint64_t>(), in.value("percent", HostileTable::kDefaultPercent), std::move(only));
+      return items;
+    };
+    HostileSettings settings;
+    settings.seed = seed.get<std::uint64_t>();
+    settings.percent = in.value("percent", HostileTable::kDefaultPercent);
+    const auto only = texts("only");
+    settings.only = {only.begin(), only.end()};
+    settings.keep = HostileTable::keepOf(texts("keep"));
+    const json& grow = in.contains("grow") ? in.at("grow") : json(0);
+    settings.growRound = grow.is_number_integer() ? std::clamp(grow.get<int>(), 0, 3) : 0;
+    s.hostile.set(std::move(settings));
     return ok({{"hostile", true}, {"seed", seed}});
   }
   if (name == "count") {

@@ -9,20 +9,40 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 namespace testserver {
 
+// What the hostile mode rewrites. The road to a feature's screens stays open through `only` or
+// `keep`; `growRound` makes sure each list of a reply grows in one of three replays.
+struct HostileSettings {
+  std::optional<std::uint64_t> seed;  // nullopt: the mode is off
+  int percent = 15;                   // the share of values rewritten
+  // Given, only the replies of these service paths (without the leading slash) and, for "push",
+  // the pushes sent through the control endpoint are rewritten.
+  std::set<std::string, std::less<>> only;
+  // The first so many replies of a service path (or "push:EVENT") go out as they came: the login,
+  // the lobby and what opens a feature, so a replay reaches the feature and meets its own replies.
+  std::map<std::string, std::uint64_t, std::less<>> keep;
+  // 1, 2 or 3: every list of the third of list places this round picks grows to 10,000 entries
+  // (the other lists never grow), so three rounds grow each list once. 0: lists grow by chance.
+  int growRound = 0;
+};
+
 class HostileTable {
  public:
-  // On with a seed (and the share of values rewritten, in percent), off with nullopt. With `only`
-  // given, only the replies of those service paths (without the leading slash) and, for "push",
-  // the pushes sent through the control endpoint are rewritten: one feature's, so the road to its
-  // screens stays open.
+  void set(HostileSettings settings);
+  // On with a seed (and the share of values rewritten, in percent), off with nullopt, with `only`
+  // as in HostileSettings.
   void set(std::optional<std::uint64_t> seed, int percent = kDefaultPercent,
            std::set<std::string, std::less<>> only = {});
   [[nodiscard]] std::optional<std::uint64_t> seed() const;
+
+  // "PATH" (every reply kept) or "PATH@N" (the first N) items, as the options and the control
+  // endpoint take them, into HostileSettings::keep; an item that does not read is left out.
+  static std::map<std::string, std::uint64_t, std::less<>> keepOf(const std::vector<std::string>& items);
 
   // JSON text with some of its values replaced; text that is no JSON, or with the mode off, as it
   // came. `where` (a service path, a push event) and how often it was rewritten before choose the
@@ -37,12 +57,11 @@ class HostileTable {
 
  private:
   mutable std::mutex mutex_;
-  std::optional<std::uint64_t> seed_;
-  int percent_ = kDefaultPercent;
-  std::set<std::string, std::less<>> only_;
+  HostileSettings settings_;
 
   [[nodiscard]] bool covers(std::string_view scope) const;  // with mutex_ held
-  std::map<std::string, std::uint64_t, std::less<>> calls_;
+  std::map<std::string, std::uint64_t, std::less<>> calls_;  // rewritten replies, per place
+  std::map<std::string, std::uint64_t, std::less<>> seen_;   // all replies, per kept name
 };
 
 }  // namespace testserver

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "control.h"
+#include "grown_lists.h"
 #include "text_util.h"
 #include "ws_session.h"
 
@@ -134,7 +135,8 @@ class HttpSession final : public std::enable_shared_from_this<HttpSession<Stream
       case http::verb::head: {
         std::optional<std::string_view> ifNoneMatch;
         if (const auto it = req.find(http::field::if_none_match); it != req.end()) ifNoneMatch = toStd(it->value());
-        return deliver(services_.content.serve(target.path, ifNoneMatch), head, version);
+        // A grown list's copies carry marked picture addresses: each serves its original picture.
+        return deliver(services_.content.serve(withoutCopyMark(target.path), ifNoneMatch), head, version);
       }
       default: {
         HttpReply reply;

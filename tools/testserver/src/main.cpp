@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: testserver [--port N] [--plain-port N] [--scenario DIR] [--content DIR] [--hostile SEED]\n"
-    "                  [--hostile-only PATH,PATH,...]\n"
+    "                  [--hostile-only PATH,PATH,...] [--hostile-keep PATH@N,...] [--hostile-grow ROUND]\n"
     "  --port N        TLS port on 127.0.0.1; 0 picks a free one (default 0)\n"
     "  --plain-port N  plain-HTTP port; 0 picks a free one, -1 opens none (default 0)\n"
     "  --scenario DIR  folder of service replies (default: the source tree's default scenario)\n"
@@ -25,6 +25,10 @@ constexpr const char* kUsage =
     "  --spend-seed N  the seed that picks each spend's fault (default 1)\n"
     "  --hostile-only LIST  with --hostile: only these service paths (comma-separated; \"push\":\n"
     "                  the pushes sent through the control endpoint)\n"
+    "  --hostile-keep LIST  with --hostile: the first N replies of each PATH@N (PATH: all; push:EVENT\n"
+    "                  for pushes) go out as they came\n"
+    "  --hostile-grow ROUND  with --hostile: 1, 2 or 3 grows every list of that third of the lists'\n"
+    "                  places to 10,000 entries (default 0: by chance)\n"
     "Once listening it prints port=, plain_port=, ca_file=, scenario= and content= lines.\n";
 
 int toInt(std::string_view option, const char* text) {
@@ -77,14 +81,21 @@ int main(int argc, char** argv) {
       if (!options.spendFaultSeed) options.spendFaultSeed = 1;
     } else if (arg == "--spend-seed") {
       options.spendFaultSeed = static_cast<std::uint64_t>(std::strtoull(value, nullptr, 10));
-    } else if (arg == "--hostile-only") {
+    } else if (arg == "--hostile-only" || arg == "--hostile-keep") {
+      auto& items = arg == "--hostile-only" ? options.hostileOnly : options.hostileKeep;
       std::string_view list = value;
       while (!list.empty()) {
         const auto comma = list.find(',');
         const auto item = list.substr(0, comma);
-        if (!item.empty()) options.hostileOnly.emplace_back(item);
+        if (!item.empty()) items.emplace_back(item);
         if (comma == std::string_view::npos) break;
         list.remove_prefix(comma + 1);
+      }
+    } else if (arg == "--hostile-grow") {
+      options.hostileGrowRound = static_cast<int>(std::strtol(value, nullptr, 10));
+      if (options.hostileGrowRound < 0 || options.hostileGrowRound > 3) {
+        std::fprintf(stderr, "testserver: --hostile-grow takes 0, 1, 2 or 3, got \"%s\"\n", value);
+        return 2;
       }
     } else {
       std::fprintf(stderr, "testserver: unknown option \"%s\"\n%s", argv[i - 1], kUsage);

@@ -62,8 +62,12 @@ struct Server::Impl {
     services.scriptedPushes = options.scriptedPushes;
     if (options.spendFaultSeed) services.spendFaults.set(options.spendFaultSeed, options.spendFaultPaths);
     if (options.hostileSeed) {
-      services.hostile.set(options.hostileSeed, HostileTable::kDefaultPercent,
-                           {options.hostileOnly.begin(), options.hostileOnly.end()});
+      HostileSettings hostile;
+      hostile.seed = options.hostileSeed;
+      hostile.only = {options.hostileOnly.begin(), options.hostileOnly.end()};
+      hostile.keep = HostileTable::keepOf(options.hostileKeep);
+      hostile.growRound = options.hostileGrowRound;
+      services.hostile.set(std::move(hostile));
     }
   }
 

@@ -22,7 +22,6 @@ namespace {
 // Vertical places of the progress section's three rows and of the purchase
 // section's title above its buttons; the horizontal places follow the images.
 constexpr double kFillTitleY = -24, kFillPriceY = -8, kFillBarY = 14, kBuyTitleY = -24, kBuyRowY = 8;
-constexpr double kReadyLabelWidth = 140;
 }
 
 std::shared_ptr<InteractionBar> InteractionBar::create(Params params) {
@@ -73,6 +72,7 @@ void InteractionBar::build() {
     // The count in the button's left third, the label centred on the rest.
     const double countX = -rollHalf * 2 / 3;
     labelX_ = rollHalf / 3;
+    labelWidth_ = rollHalf * 4 / 3;
     countText_ = kit::Utils::createTextOption(rollButton_.get(), {.text = "0", .size = 16,
                                                                   .font = UiManager::getBoldFont(), .color = "000000",
                                                                   .x = countX});
@@ -93,6 +93,7 @@ void InteractionBar::build() {
         // A package beyond the exchange table has no amount: no button.
         if (!amount.is_string() || amount == "0") continue;
         auto button = kit::_newGrp(view_);
+        button->setName("boardgame.buy." + std::to_string(i));
         themeImage(button, "interactionbar_buybutton2");
         kit::Utils::createTextOption(button.get(), {.text = amount.get<std::string>() + "x", .size = 13,
                                                     .font = UiManager::getBoldFont(), .color = "ffffff",
@@ -166,7 +167,8 @@ void InteractionBar::relabel() {
         option.shadowColor = "2c1f18";
         rollLabel_ = kit::Utils::createTextOption(nullptr, option);
     } else {
-        option.width = kReadyLabelWidth;
+        // The label's box keeps to the button's right two thirds, clear of the count.
+        option.width = labelWidth_;
         rollLabel_ = kit::Utils::createBorderTextOption(option, kit::Utils::gradient("b0edc8", "76bf93"), "255136", 0.8);
     }
     rollButton_->insert(rollLabel_->group());

@@ -75,6 +75,7 @@ private:
     std::shared_ptr<BuyDiceForJoker> purchase_;
     std::size_t buyButtons_ = 0;
     double labelX_ = 0;  // the roll label's place on the button
+    double labelWidth_ = 0;  // the roll label's box: the button's right two thirds
     int count_ = 0;
     bool blocked_ = true, awaitingRoll_ = false, labelled_ = false;
 };

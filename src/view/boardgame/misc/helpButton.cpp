@@ -16,6 +16,7 @@ constexpr const char* kHelpButtonContext = "boardgame.helpButton";
 std::shared_ptr<BoardHelpButton> BoardHelpButton::create(const std::string& theme, const json& record) {
     std::shared_ptr<BoardHelpButton> button(new BoardHelpButton(theme));
     auto& view = button->view_;
+    view->setName(kHelpButtonContext);
     view->setPosition(engine::json::getNumber(record, "x", 0, kHelpButtonContext), engine::json::getNumber(record, "y", 0, kHelpButtonContext));
     button->neutral_ = button->themeImage(view, "button_faqneutral");
     button->neutral_->setAlpha(0);

@@ -22,6 +22,7 @@ std::shared_ptr<BoardInfoBubble> BoardInfoBubble::create(Kind kind, const std::s
         if (auto self = std::static_pointer_cast<BoardInfoBubble>(weak.lock())) self->hide();
         return true;
     });
+    bubble->view_->setName(noRolls ? "boardgame.info.norolls" : "boardgame.info.specialitems");
     bubble->view_->setPosition(x, y);
     bubble->view_->setScale(0, 0);
     bubble->view_->setAlpha(0);

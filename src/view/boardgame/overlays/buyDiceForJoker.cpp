@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
 #include "engine/input/TouchEvent.h"
 #include "engine/json/JsonRead.h"
 #include "engine/transition/Easing.h"
@@ -45,13 +46,19 @@ void BuyDiceForJoker::build() {
         if (!amount.is_string() || amount == "0" || !price.is_string()) continue;
         packages_.push_back({amount.get<std::string>(), std::atof(price.get<std::string>().c_str())});
     }
+    // The board stays visible but takes no touch while the purchase is open:
+    // its roll and buy buttons would otherwise act beside the panel.
+    auto dark = engine::Rect::create(view_.get(), 0, 0, kit::_screenWidth(), kit::_screenHeight());
+    dark->setFillColor(0, 0, 0);
+    dark->setAlpha(0.4);
+    dark->addTouchListener([](const engine::TouchEvent&) { return true; });
     auto panel = kit::_newGrp(view_);
     auto background = themeImage(panel, "joker_to_dice/joker-pay-bg");
-    background->addTouchListener([](const engine::TouchEvent&) { return true; });
     std::weak_ptr<BoardPiece> weak = weak_from_this();
     auto close = kit::Interface::createCloseButton(panel.get(), [weak] {
         if (auto self = weak.lock()) self->destroy();
     }, themePath(theme_, "joker_to_dice/joker-pay-close"));
+    close.view->setName("boardgame.buydice.close");
     close.view->setPosition(background->width() / 2 - 20, -background->height() / 2 + 20);
     themeImage(panel, "joker_to_dice/joker-pay-headline-de")->setY(-background->height() / 2 + 30);
     for (std::size_t i = 0; i < packages_.size(); ++i) {
@@ -70,6 +77,7 @@ void BuyDiceForJoker::build() {
             themePath(theme_, "joker_to_dice/joker-pay-row-btn"), [weak, i] {
                 if (auto self = std::static_pointer_cast<BuyDiceForJoker>(weak.lock())) self->pay(i);
             });
+        button.view->setName("boardgame.buydice.pay." + std::to_string(i + 1));
         button.view->setX(110);
     }
     panel->setXScale(0.01);

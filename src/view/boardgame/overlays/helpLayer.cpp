@@ -55,6 +55,7 @@ void BoardHelpLayer::build() {
     open_[1] = true;
     rebuildList();
     auto corner = engine::Rect::create(panel.get(), 160, -108, 40, 40);
+    corner->setName("boardgame.help.close");
     corner->setAlpha(0.01);
     corner->setHitTestable(true);
     std::weak_ptr<BoardPiece> weak = weak_from_this();
@@ -81,6 +82,7 @@ void BoardHelpLayer::rebuildList() {
     std::weak_ptr<BoardPiece> weak = weak_from_this();
     for (std::size_t row = 0; row < kRows; ++row) {
         auto group = kit::_newGrp(rows);
+        group->setName("boardgame.help.row." + std::to_string(row));
         group->setY(y);
         if (row == 0) {
             kit::Utils::createTextOption(group.get(), {.text = titleOf(0), .size = 9, .font = UiManager::getRegularFont(),

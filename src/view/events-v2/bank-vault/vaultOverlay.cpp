@@ -105,6 +105,10 @@ void VaultOverlay::present() {
     auto info = kit::Interface::createCloseButton(&content, call(&VaultOverlay::showHelp), theme("/infoBtn"));
     info.view->setPosition(w / 2 - 60, -h / 2 + 25);
     info.view->setName("bankvault.info");
+    // A win shown with the opening raffle section covers the overlay's own
+    // close and help buttons, which are made after it: its blocker and
+    // close button must take the taps while it shows.
+    for (const auto& win : wins_) win->container()->toFront();
     kit::Utils::bounce(this->content());
 }
 

@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "engine/display/Group.h"
+#include "engine/display/ScreenKinds.h"
 #include "engine/display/Shapes.h"
 
 std::shared_ptr<ProgressRing> ProgressRing::init(double radius, double buffer) {
     auto ring = std::make_shared<ProgressRing>();
     ring->outer_ = radius + buffer;
     ring->view_ = engine::Group::create(nullptr);
+    engine::screenkinds::tag(ring->view_, "view-module", kModule);
     ring->update(0);
     return ring;
 }

@@ -9,6 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Trace.h"
 #include "engine/display/Group.h"
+#include "engine/display/ScreenKinds.h"
 #include "engine/display/Shapes.h"
 #include "engine/input/TouchEvent.h"
 #include "engine/json/JsonRead.h"
@@ -61,7 +62,9 @@ GameViewFrameClass::GameViewFrameClass(Key, double contentOffsetX, ModeChanged o
     : content_(kit::_newGrp()),
       tween_(TweenGroup::create()),
       contentOffsetX_(contentOffsetX),
-      onChangedDisplayMode_(std::move(onChangedDisplayMode)) {}
+      onChangedDisplayMode_(std::move(onChangedDisplayMode)) {
+    engine::screenkinds::tag(content_, "view-module", kModule);
+}
 
 // The owner calls destroy(); the listeners hold the bar weakly.
 GameViewFrameClass::~GameViewFrameClass() = default;

@@ -6,6 +6,7 @@
 
 #include "engine/display/Group.h"
 #include "engine/display/Mask.h"
+#include "engine/display/ScreenKinds.h"
 #include "engine/input/TouchEvent.h"
 #include "engine/json/JsonRead.h"
 #include "engine/transition/Easing.h"
@@ -30,7 +31,9 @@ std::shared_ptr<MainBarTeaserFrame> MainBarTeaserFrame::create() {
     return frame;
 }
 
-MainBarTeaserFrame::MainBarTeaserFrame(Key) : content_(kit::_newGrp()), tween_(TweenGroup::create()) {}
+MainBarTeaserFrame::MainBarTeaserFrame(Key) : content_(kit::_newGrp()), tween_(TweenGroup::create()) {
+    engine::screenkinds::tag(content_, "view-module", kModule);
+}
 
 // The host calls destroy(); the listeners hold the frame weakly.
 MainBarTeaserFrame::~MainBarTeaserFrame() = default;

@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
+#include "engine/display/ScreenKinds.h"
 #include "engine/display/Sprite.h"
 #include "engine/scene/DisplayMetrics.h"
 #include "engine/transition/Easing.h"
@@ -95,6 +96,7 @@ std::shared_ptr<engine::DisplayObject> TopFrameLayer::create() {
     placed_.clear();
     lightsRuns_ = 0;
     view_ = kit::_newGrp();
+    engine::screenkinds::tag(view_, "view-module", kModule);
     view_->setName("horse-race.frame");
     tweens_ = TweenGroup::create();
     auto bg = picture(*view_, "bg");

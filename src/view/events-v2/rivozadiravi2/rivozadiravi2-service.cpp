@@ -400,7 +400,8 @@ void Rivozadiravi2Service::onAvatars(const json& reply, const std::string& asked
         }
         const double division =
             jsonvalues::toNumber(jr::field(jr::field(entry, "league"), "division")).value_or(0);
-        user->avatarData = AvatarData{jr::getString(entry, "name", "", kCompetitionContext),
+        // The name stands on the rows as it came: one that breaks the rule of shown texts is left out.
+        user->avatarData = AvatarData{jr::getShownString(entry, "name", "", kCompetitionContext),
                                       division == 0 ? kEmptyDivision
                                                     : static_cast<int>(std::clamp<std::int64_t>(
                                                           jr::wholeNumber(division), -kMaxDivision, kMaxDivision)),

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/display/Group.h"
+#include "engine/display/ScreenKinds.h"
 #include "engine/json/JsonRead.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/ftueManager.h"
@@ -125,6 +126,7 @@ void FtueOverlay::showLayer(const std::string& module, const OverlayParams& para
     layer->init(params);
     if (current_ != layer) return;  // the layer's build already replaced it
     layer->view()->setPosition(0, 0);
+    engine::screenkinds::tag(layer->view(), "view-module", module);
     overlayLayer_->insert(layer->view());
 }
 

@@ -43,9 +43,11 @@ void FtueScrollLayer::addButton(const std::string& textKey, std::function<void()
     onButton_ = std::move(onTap);
     button_ = _newGrp(content());
     button_->setName("ftue.layer.button");
-    _newImg(button_, "ftue/btn_play");
+    auto plate = _newImg(button_, "ftue/btn_play");
+    // The label stays on its plate.
+    const double labelWidth = plate->width() > 24 ? plate->width() - 16 : 150.0;
     Utils::createTextOption(button_.get(), {.text = S_(textKey), .size = 16, .font = UiManager::getBoldFont(),
-                                            .color = "FFFFFF", .y = -2, .maxWidth = 150.0});
+                                            .color = "FFFFFF", .y = -2, .maxWidth = labelWidth});
     std::weak_ptr<Overlay> weak = weak_from_this();
     auto touch = TouchGroupButton::create(button_, [weak] {
         if (auto self = std::static_pointer_cast<FtueScrollLayer>(weak.lock()); self && !self->isDestroyed()) {

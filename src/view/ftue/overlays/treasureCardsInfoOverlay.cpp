@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/display/Group.h"
+#include "engine/display/ScreenKinds.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
@@ -61,6 +62,7 @@ void TreasureCardsInfoOverlay::present() {
     prize_ = dataManager->isRealPrizeVuzidi();
     tweens_ = TweenGroup::create();
     view_ = engine::Group::create(engine::stage().topLayer().get());
+    engine::screenkinds::tag(view_, "view-module", kModule);
     view_->setName(kModule);
     content_ = _newGrp(view_);
     content_->setPosition(_screenCenterX(), _screenCenterY());

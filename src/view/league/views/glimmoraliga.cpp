@@ -6,6 +6,7 @@
 #include "engine/display/FillEffect.h"
 #include "engine/display/Group.h"
 #include "engine/display/Image.h"
+#include "engine/display/ScreenKinds.h"
 #include "src/data/vo/league/UnusedLeagueRecords.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/leagueManager.h"
@@ -49,6 +50,7 @@ constexpr double kOverlayHeaderHeight = 50;
 
 void LeagueMyLeagueView::init() {
     makeView();
+    engine::screenkinds::tag(view_, "view-module", kModule);
     // The overlay's header takes the screen's top 50 units; the details box,
     // as tall as the rest of the screen less a margin, is centred in what is
     // left instead of on the screen, so its top edge shows under the header.

@@ -40,6 +40,8 @@ double LeagueHelpView::width() const {
     return layoutManager->getActualSize().first * 0.9 - 50 - notch;
 }
 
+void LeagueHelpView::init() { init(Params{}); }
+
 void LeagueHelpView::init(const Params& params) {
     if (view_) destroy();
     if (params.width) width_ = params.width;
@@ -48,7 +50,10 @@ void LeagueHelpView::init(const Params& params) {
     const double shift = deviceConfig->hasNotch() ? 70 : 40;
     view_ = kit::_newGrp();
     view_->setName("league.help");
-    auto scroll = engine::widgets::ScrollView::create(view_.get(), {.x = shift, .width = screenWidth, .height = screenHeight - 60,
+    // The scroll view, shifted right, stops at the screen's right edge rather
+    // than reaching past it.
+    const double scrollWidth = std::max(w, screenWidth - shift - params.hostLeft);
+    auto scroll = engine::widgets::ScrollView::create(view_.get(), {.x = shift - (screenWidth - scrollWidth) / 2, .width = scrollWidth, .height = screenHeight - 60,
                                                            .horizontalLocked = true, .scrollBar = false});
     auto content = kit::_newGrp();
     content->setX(shift);

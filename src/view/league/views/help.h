@@ -14,10 +14,14 @@ class LeagueHelpView {
 public:
     struct Params {
         std::optional<double> width;  // kept for later showings
+        // How far right of the screen's left edge the host places the view:
+        // the scroll view ends at the screen's right edge all the same.
+        double hostLeft = 0;
     };
     static constexpr int kQuestions = 10;
 
-    void init(const Params& params = {});
+    void init();
+    void init(const Params& params);
     const std::shared_ptr<engine::Group>& getView() const { return view_; }
     void destroy();
 

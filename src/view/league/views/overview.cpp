@@ -6,6 +6,7 @@
 #include "engine/display/Group.h"
 #include "engine/display/Image.h"
 #include "engine/display/Mask.h"
+#include "engine/display/ScreenKinds.h"
 #include "engine/input/TouchEvent.h"
 #include "engine/transition/Easing.h"
 #include "src/data/vo/league/UnusedLeagueRecords.h"
@@ -29,6 +30,7 @@ std::string divisionName(int division) { return overviewUpper("league.division_"
 
 void LeagueOverviewView::init() {
     makeView();
+    engine::screenkinds::tag(view_, "view-module", kModule);
     if (leagueManager->getDivisionConfigVO()) return build();
     auto spinner = kit::_newImg(view_, "common/loading");
     spinner->setName("league.overview.spinner");
@@ -92,7 +94,7 @@ void LeagueOverviewView::build() {
             tweens().to(icon, {.effect = {{"intensity", 0.01}}, .timeMs = 300, .delayMs = 500 + 40 * position});
         }
         leaguetab::text(*column, divisionName(division), 7,
-                        kit::Utils::gradient("ffffff", LeagueManager::getDivisionHexColor(division)), 0, 40);
+                        kit::Utils::gradient("ffffff", LeagueManager::getDivisionHexColor(division)), 0, 46);
         auto* self = this;
         column->addTapListener([self, division, icon](const engine::TapEvent&) {
             leaguetab::pop(self->tweens(), icon, 0.8);

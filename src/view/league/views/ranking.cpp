@@ -9,6 +9,7 @@
 #include "engine/display/Group.h"
 #include "engine/display/Image.h"
 #include "engine/display/Mask.h"
+#include "engine/display/ScreenKinds.h"
 #include "engine/widgets/RowWindow.h"
 #include "engine/widgets/ScrollView.h"
 #include "src/data/vo/league/UnusedLeagueRecords.h"
@@ -25,7 +26,9 @@
 
 namespace {
 
-constexpr double kListWidth = 330, kListX = 50, kListTop = -70;
+// The header row stands clear under the overlay's title plate (its lower
+// edge 110 units above the view's centre), the column heads under it.
+constexpr double kListWidth = 330, kListX = 50, kListTop = -62, kHeaderY = -96;
 constexpr double kColumns[] = {-140, -100, -40, 60, 120};  // rank, bonus, player, level, points
 
 std::string rankingUpper(const std::string& slug) { return kit::Utils::toUpper(kit::S_(slug)); }
@@ -34,12 +37,13 @@ std::string rankingUpper(const std::string& slug) { return kit::Utils::toUpper(k
 
 void LeagueRankingView::init() {
     makeView();
+    engine::screenkinds::tag(view_, "view-module", kModule);
     auto& group = *view_;
     const auto status = leagueManager->getLegacyUserStatus();
     const int division = status ? static_cast<int>(status->division) : 1;
-    leaguetab::text(group, rankingUpper("league.league") + " |", 13, "ffffff", 0, -120, "right");
+    leaguetab::text(group, rankingUpper("league.league") + " |", 13, "ffffff", 0, kHeaderY, "right");
     leaguetab::text(group, rankingUpper("league.division_" + std::to_string(division)), 13,
-                    LeagueManager::getDivisionHexColor(division), 6, -120, "left");
+                    LeagueManager::getDivisionHexColor(division), 6, kHeaderY, "left");
     auto myRank = kit::_newGrp();
     kit::_newImg(myRank, "league/btn_myrank");
     leaguetab::text(*myRank, rankingUpper("league.my_ranking"), 10, "ffffff", 0, 0);
@@ -47,7 +51,7 @@ void LeagueRankingView::init() {
         if (isLive(live)) self->loadContent(true);
     });
     button->view()->setName("league.ranking.mine");
-    button->view()->setPosition(150, -120);
+    button->view()->setPosition(150, kHeaderY);
     view_->insert(button->view());
 
     auto banner = kit::_newGrp(view_);
@@ -150,7 +154,9 @@ void LeagueRankingView::makeRow(std::size_t index) {
     row->setName(own ? "league.ranking.row.own" : "league.ranking.row");
     row->setPosition(kListWidth / 2, rowY(index));
     kit::_newImg(row, own ? "league/rowbg_on" : "league/rowbg_off");
-    const double cx = -kListX;
+    // A row stands centred in the list, which is centred under the column
+    // heads: its columns take the heads' offsets.
+    const double cx = 0;
     // The ranking holds the state as a number, which names none of the
     // three icons: the rank then stands centred.
     leaguetab::text(*row, kit::Utils::formatNumber(entry.rank), 11, "ffffff", cx + kColumns[0], 0);

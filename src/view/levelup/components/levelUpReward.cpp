@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
 #include "src/manager/datamanager/JsonValues.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/localizationManager.h"
@@ -30,8 +31,9 @@ constexpr double kIconY = -21, kHeaderY = 20, kValueY = 33, kValueWidth = 70, kM
 }  // namespace
 
 Record createComponentVo(const nlohmann::json& card) {
-    return {textOf(card, "type"), textOf(card, "slug"), textOf(card, "i18nString"), numberOf(card, "amount"),
-            numberOf(card, "diffAbs")};
+    // The feature's text is shown as it came: one that breaks the rule of shown texts is left out.
+    return {textOf(card, "type"), textOf(card, "slug"), engine::json::getShownString(card, "i18nString", {}, "levelup card"),
+            numberOf(card, "amount"), numberOf(card, "diffAbs")};
 }
 
 double View::width() const { return background ? background->width() : 0; }

@@ -1,5 +1,6 @@
 #include "src/view/loyalty/views/infoview.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/display/Group.h"
@@ -39,10 +40,12 @@ double LoyaltyInfoView::buildCarousel(engine::Group& content, double y) {
     y += loyaltyscreen::titleBar(content, kit::S_("loyalty.infoview_title_howitworks"), width(), y, true);
     kit::_newImg(&content, "loyalty/divider_top")->setY(y);
     const double middle = y + kStripHeight / 2 - 15;
+    // Five cards side by side within the tab, also on a narrow screen.
+    const double step = std::min(kCardStep, width() / kCards);
     for (int n = 1; n <= kCards; ++n) {
         auto card = kit::_newGrp(&content);
         card->setName("loyalty.info.card" + std::to_string(n));
-        card->setPosition((n - 3) * kCardStep, middle);
+        card->setPosition((n - 3) * step, middle);
         kit::_newImg(card, "loyalty/card" + std::to_string(n) + "_off");
         auto on = kit::_newImg(card, "loyalty/card" + std::to_string(n) + "_on");
         on->setAlpha(0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/display/Group.h"
+#include "engine/display/ScreenKinds.h"
 #include "engine/display/Shapes.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/localizationManager.h"
@@ -54,6 +55,7 @@ std::shared_ptr<RoadToVegasFaq> RoadToVegasFaq::init(double yPos, double width) 
     auto faq = std::make_shared<RoadToVegasFaq>();
     const double pageWidth = (width > 0 ? width : kit::_screenWidth()) - 40;
     faq->view_ = kit::_newGrp();
+    engine::screenkinds::tag(faq->view_, "view-module", kModule);
     faq->view_->setName(kModule);
     auto& view = *faq->view_;
     double y = yPos;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/display/Group.h"
+#include "engine/display/ScreenKinds.h"
 #include "engine/display/Shapes.h"
 #include "engine/json/JsonRead.h"
 #include "engine/transition/Easing.h"
@@ -33,6 +34,7 @@ std::shared_ptr<RoadToVegasFilterSetter> RoadToVegasFilterSetter::init(const jso
     setter->id_ = jr::getString(record, "id", "");
     const json& data = jr::field(record, "data");
     setter->entries_ = data.is_array() ? data : json::array();
+    engine::screenkinds::tag(setter->view_, "view-module", kModule);
     setter->view_ = kit::_newGrp();
     setter->view_->setName("roadtovegasv2.filter.setter." + setter->id_);
     auto bar = engine::Rect::create(setter->view_.get(), 0, 0, width, kSetterHeight);
@@ -113,6 +115,7 @@ std::shared_ptr<RoadToVegasFilter> RoadToVegasFilter::init(const json& filterDat
     filter->onSearch_ = std::move(onPressExecuteFilter);
     filter->tweens_ = TWEEN->createTweenGroup();
     filter->view_ = kit::_newGrp();
+    engine::screenkinds::tag(filter->view_, "view-module", kModule);
     filter->view_->setName(kModule);
     filter->view_->setPosition(kit::_screenCenterX(), kit::_screenCenterY());
     filter->darkener_ = kit::_newGrp(filter->view_);

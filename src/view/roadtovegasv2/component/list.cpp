@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/display/Group.h"
+#include "engine/display/ScreenKinds.h"
 #include "engine/display/Shapes.h"
 #include "engine/json/JsonRead.h"
 #include "src/manager/assetManager.h"
@@ -116,6 +117,7 @@ std::shared_ptr<RoadToVegasList> RoadToVegasList::init(double width, std::vector
     auto list = std::make_shared<RoadToVegasList>();
     list->width_ = width;
     list->columns_ = std::move(columns);
+    engine::screenkinds::tag(list->view_, "view-module", kModule);
     list->view_ = kit::_newGrp();
     list->view_->setName("roadtovegasv2.list");
     return list;
@@ -216,6 +218,7 @@ std::shared_ptr<RoadToVegasLeaderboard> RoadToVegasLeaderboard::init(std::vector
     board->yPos_ = yPos;
     board->width_ = width.value_or(kit::_screenWidth() - 30);
     board->view_ = kit::_newGrp();
+    engine::screenkinds::tag(board->view_, "view-module", kModule);
     board->view_->setName("roadtovegasv2.leaderboard");
     auto spacer = engine::Rect::create(board->view_.get(), board->width_ / 2, yPos / 2, board->width_, yPos);
     spacer->setFillColor(0, 0, 0, 0);

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "engine/display/Group.h"
+#include "engine/display/ScreenKinds.h"
 #include "engine/display/Shapes.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/fontManager.h"
@@ -33,6 +34,7 @@ std::shared_ptr<MapComponent> MapComponent::init(const Params& params) {
     map->params_ = params;
     map->tweens_ = TWEEN->createTweenGroup();
     map->view_ = kit::_newGrp();
+    engine::screenkinds::tag(map->view_, "view-module", kModule);
     map->view_->setName("roadtovegasv2.map");
     return map;
 }

@@ -7,6 +7,7 @@
 
 #include "engine/display/FillEffect.h"
 #include "engine/display/Group.h"
+#include "engine/display/ScreenKinds.h"
 #include "engine/display/Shapes.h"
 #include "engine/json/JsonRead.h"
 #include "engine/transition/Easing.h"
@@ -64,6 +65,7 @@ std::shared_ptr<RoadToVegasMapSpot> RoadToVegasMapSpot::init(std::int64_t stage,
     spot->onPress_ = std::move(onPress);
     spot->tweens_ = TWEEN->createTweenGroup();
     spot->view_ = kit::_newGrp();
+    engine::screenkinds::tag(spot->view_, "view-module", kModule);
     spot->view_->setName("roadtovegasv2.map.spot." + std::to_string(stage));
     for (auto& layer : spot->layers_) layer = kit::_newGrp(spot->view_);
     auto area = engine::Rect::create(nullptr, 0, 0, 60, 45);

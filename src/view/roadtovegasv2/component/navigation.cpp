@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/display/Group.h"
+#include "engine/display/ScreenKinds.h"
 #include "engine/display/Shapes.h"
 #include "engine/input/TouchEvent.h"
 #include "engine/json/JsonRead.h"
@@ -51,17 +52,26 @@ std::shared_ptr<RoadToVegasInfoBarV2> RoadToVegasInfoBarV2::init(std::function<v
     bar->onTouch_ = std::move(onTouch);
     bar->tweens_ = TWEEN->createTweenGroup();
     bar->view_ = kit::_newGrp();
+    engine::screenkinds::tag(bar->view_, "view-module", kModule);
     bar->view_->setName(kModule);
-    bar->content_ = kit::_newGrp(bar->view_);
+    // The view's origin is the bottom edge: the bar is lifted by half its
+    // height so that it stands on that edge instead of half below it.
+    auto lift = kit::_newGrp(bar->view_);
+    bar->content_ = kit::_newGrp(lift);
     auto& content = *bar->content_;
     auto fillBg = kit::_newImg(bar->content_, roadToVegasV2Asset("/infobar/info_bar_bg_fill"));
+
     if (fillBg->width() > 0) fillBg->setScale(kit::_screenWidth() / fillBg->width(), 1);
-    kit::_newImg(bar->content_, roadToVegasV2Asset("/infobar/info_bar_bg"));
+    // Across the full width and no further, on every screen's width.
+    auto bg = kit::_newImg(bar->content_, roadToVegasV2Asset("/infobar/info_bar_bg"));
+    if (bg->width() > 0) bg->setScale(kit::_screenWidth() / bg->width(), 1);
+    lift->setY(-std::max(fillBg->height(), bg->height()) / 2);
     bar->text_ = label(content, "", true, 7.5, 0);
     bar->stage_ = label(content, "", false, 14, -kit::_screenWidth() / 2 + 70);
     auto fillGroup = kit::_newGrp(bar->content_);
     bar->fill_ = kit::_newImg(fillGroup, roadToVegasV2Asset("/infobar/info_bar_fill"));
     if (auto mask = assetManager->getAssetMask(kMask)) mask->applyTo(*fillGroup, assetManager->getMaskSize() / mask->scale);
+    if (bar->fill_->width() > 0) fillGroup->setScale(kit::_screenWidth() / bar->fill_->width(), 1);
     auto star = kit::_newImg(bar->content_, roadToVegasV2Asset("/infobar/info_bar_star"));
     star->setX(kit::_screenWidth() / 2 - 40);
     bar->star_ = label(content, "", true, 10, star->x());

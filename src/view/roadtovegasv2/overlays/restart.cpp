@@ -7,6 +7,7 @@
 
 #include "engine/display/FillEffect.h"
 #include "engine/display/Group.h"
+#include "engine/display/ScreenKinds.h"
 #include "engine/display/Shapes.h"
 #include "engine/input/TouchEvent.h"
 #include "engine/json/JsonRead.h"
@@ -130,6 +131,7 @@ std::shared_ptr<RoadToVegasRestart> RoadToVegasRestart::init(Options options) {
     auto window = std::make_shared<RoadToVegasRestart>();
     window->options_ = std::move(options);
     window->tweens_ = TWEEN->createTweenGroup();
+    engine::screenkinds::tag(window->view_, "view-module", kModule);
     window->view_ = windowBase("roadtovegasv2.restart");
     auto& view = *window->view_;
     auto background = kit::_newImg(window->view_, roadToVegasV2Asset("/new_start/bg_stage"));
@@ -225,6 +227,7 @@ RoadToVegasStarGoalWin::MonthOptions RoadToVegasStarGoalWin::monthOptionsOf(cons
 std::shared_ptr<RoadToVegasStarGoalWin> RoadToVegasStarGoalWin::init(Options options) {
     auto window = std::make_shared<RoadToVegasStarGoalWin>();
     window->options_ = std::move(options);
+    engine::screenkinds::tag(window->view_, "view-module", kModule);
     window->view_ = windowBase("roadtovegasv2.stargoalwin");
     window->tweens_ = TWEEN->createTweenGroup();
     auto& tweens = *window->tweens_;
@@ -288,6 +291,7 @@ std::shared_ptr<RoadToVegasStarGoalWin> RoadToVegasStarGoalWin::initMonth(MonthO
     window->monthOptions_ = std::move(options);
     const auto& o = window->monthOptions_;
     window->view_ = windowBase("roadtovegasv2.stargoalmonthwin");
+    engine::screenkinds::tag(window->view_, "view-module", kModule);
     window->tweens_ = TWEEN->createTweenGroup();
     auto& tweens = *window->tweens_;
     window->content_ = kit::_newGrp(window->view_);

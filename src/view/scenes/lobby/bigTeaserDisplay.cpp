@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/display/Group.h"
+#include "engine/display/ScreenKinds.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Stage.h"
 #include "engine/input/TouchEvent.h"
@@ -28,6 +29,7 @@ std::shared_ptr<engine::Group> BigTeaserDisplay::init(double height, int rotatio
     onRotation_ = std::move(onRotation);
     position_ = items_.empty() ? 1 : std::clamp(rotation, 1, static_cast<int>(items_.size()));
     group_ = kit::_newGrp();
+    engine::screenkinds::tag(group_, "view-module", kModule);
     auto pager = lobbyPager->init(static_cast<int>(items_.size()));
     group_->insert(pager);
     for (const auto& item : items_) group_->insert(item);

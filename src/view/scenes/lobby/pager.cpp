@@ -1,12 +1,16 @@
 #include "src/view/scenes/lobby/pager.h"
 
 #include "engine/display/Group.h"
+#include "engine/display/ScreenKinds.h"
 #include "utils/kit/Globals.h"
 
 engine::Global<LobbyPager> lobbyPager;
 
 std::shared_ptr<engine::Group> LobbyPager::init(int pages) {
-    if (!group_) group_ = kit::_newGrp();
+    if (!group_) {
+        group_ = kit::_newGrp();
+        engine::screenkinds::tag(group_, "view-module", kModule);
+    }
     pages_ = pages;
     page_ = 1;
     draw();

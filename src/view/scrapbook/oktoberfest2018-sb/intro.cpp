@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/display/Group.h"
+#include "engine/display/ScreenKinds.h"
 #include "src/manager/assetManager/BulkRemoteImages.h"
 #include "utils/kit/Interface.h"
 
@@ -29,7 +30,10 @@ void ScrapbookIntroPages::init(Params params) {
 }
 
 const std::shared_ptr<engine::Group>& ScrapbookIntroPages::view() {
-    if (!view_) view_ = engine::Group::create();
+    if (!view_) {
+        view_ = engine::Group::create();
+        engine::screenkinds::tag(view_, "view-module", kModule);
+    }
     return view_;
 }
 

@@ -19,6 +19,14 @@ namespace cardExtras {
 namespace {
 constexpr const char* kContext = "shop extra";
 
+bool isKnownKind(const std::string& type) {
+    for (const char* kind : {"personalJackpotBooster", "personalJackpot", "briefcaseLot", "premiumShopCurrency",
+                             "inventoryXpbooster", "premium", "loyaltyPoints"}) {
+        if (type == kind) return true;
+    }
+    return false;
+}
+
 bool isDuration(const std::string& type) {
     return type == "inventoryXpbooster" || type == "premium" || type == "personalJackpotBooster";
 }
@@ -64,11 +72,13 @@ Look lookOf(const nlohmann::json& extra, bool specialForms) {
 
     if (type == "personalJackpot") {
         look.title = personalJackpotTitle();
-    } else if (currencyForm) {
-        look.title = S_("shop." + type + "_" + data);
-    } else {
-        look.title = S_("shop." + type);
+        return look;
     }
+    const std::string titleSlug = currencyForm ? "shop." + type + "_" + data : "shop." + type;
+    // An extra of a kind this app does not know, or a currency it has no
+    // name for, is left off the card.
+    look.known = isKnownKind(type) && (!currencyForm || localizationManager->hasLocaSlug(titleSlug));
+    look.title = S_(titleSlug);
     return look;
 }
 

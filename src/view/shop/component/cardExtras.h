@@ -14,6 +14,7 @@ struct Look {
     std::string icon;    // resource picture
     std::string amount;  // shown text
     std::string title;   // shown text
+    bool known = true;   // false for a kind without a name in the catalogue
 };
 
 Look lookOf(const nlohmann::json& extra, bool specialForms);

@@ -189,6 +189,8 @@ void PackageCard::buildStrip() {
         twoStatesButton::createComponentVo(1, "shop/extras_btn_info", "shop/extras_btn_close", 0, onTap));
     toggle_->view()->setX(style_.width / 2 - 16);
     strip_->insert(toggle_->view());
+    // The toggle stays above the wider area, so a finger on it reaches it.
+    strip_->toFront();
 }
 
 double PackageCard::foldedIconX(std::size_t k) const {
@@ -199,6 +201,7 @@ void PackageCard::buildExtras() {
     const auto& list = jr::getArray(entry(), "extras", kEntry);
     for (const auto& extra : list) {
         const auto look = cardExtras::lookOf(extra, style_.chipsForms);
+        if (!look.known) continue;
         Extra e{_newImg(view_, look.icon), _newGrp(view_), look.icon, look.amount, look.title};
         e.icon->setName("card.extraIcon");
         e.row->setName("card.extraRow");

@@ -72,7 +72,7 @@ void ExtraCard::addTitles(engine::Group& parent) {
     o.text = title;
     o.font = UiManager::getBoldFont();
     o.size = titleSize_;
-    o.y = -kHeight / 2 + 24;
+    o.y = kTitleY;
     // The info button sits in the upper right corner: a long title keeps
     // clear of it on both sides.
     o.maxWidth = kWidth - 2 * (kInfoInset + 2 * kInfoHalf);
@@ -84,7 +84,7 @@ void ExtraCard::addTitles(engine::Group& parent) {
     sub.font = UiManager::getRegularFont();
     sub.size = 12;
     sub.color = "ffffff";
-    sub.y = o.y + 18;
+    sub.y = kSubTitleY;
     Utils::createTextOption(&parent, sub);
 }
 
@@ -174,7 +174,9 @@ void ExtraCard::turnOver() {
     o.color = "ffffff";
     o.width = kWidth * 0.8;
     o.height = 188;
-    o.y = 20;
+    // The text runs from just under the subtitle, which it would cover if
+    // its box stood in the middle of the card.
+    o.y = kSubTitleY + kInfoGap + o.height.value() / 2;
     Utils::createTextOption(content.get(), o);
     std::weak_ptr<ExtraCard> self = weak_from_this();
     auto back = TouchGroupButton::create(content, [self] {

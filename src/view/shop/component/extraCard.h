@@ -19,6 +19,8 @@ public:
     static constexpr double kWidth = 133, kHeight = 213;
     // The info button's inset from the card's upper right corner and its half size.
     static constexpr double kInfoInset = 2, kInfoHalf = 10;
+    // The titles' lines on both faces, and the back's gap under the subtitle.
+    static constexpr double kTitleY = -kHeight / 2 + 24, kSubTitleY = kTitleY + 18, kInfoGap = 10;
 
     static std::shared_ptr<ExtraCard> create(const nlohmann::json& entry, OpenAlternativeShop openAlternativeShop = {});
 

@@ -40,6 +40,11 @@ struct Options {
   std::vector<std::string> spendFaultPaths;
   // With the seed: only these service paths (and "push": control pushes) are rewritten.
   std::vector<std::string> hostileOnly;
+  // With the seed: "PATH@N" keeps the first N replies of PATH (or "push:EVENT") as they came,
+  // "PATH" every one: the road to a replay's screens.
+  std::vector<std::string> hostileKeep;
+  // With the seed: 1, 2 or 3 grows every list of that third of list places; 0 grows by chance.
+  int hostileGrowRound = 0;
   std::function<void(std::string_view)> log;  // empty: lines go to stderr
 };
 

@@ -115,7 +115,7 @@ void MainView::buildVault() {
     ticket_->setScale(0.1, 0.1);
     tweens_->to(ticket_, {.xScale = 0.4, .yScale = 0.4, .timeMs = 400, .delayMs = 1000, .easing = ease::outInBack});
     std::weak_ptr<int> alive = alive_;
-    ticket_->addTapListener([this, alive](const engine::TapEvent&) {
+    ticketTap_ = ticket_->addTapListener([this, alive](const engine::TapEvent&) {
         if (!alive.expired()) onTicketTap();
         return true;
     });

@@ -91,5 +91,7 @@ private:
     engine::Handle trail_{};
     bool welcomed_ = false;
     bool opened_ = false;
+    // The closed vault's ticket gives a hint when tapped; the opening ends it.
+    engine::Handle ticketTap_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

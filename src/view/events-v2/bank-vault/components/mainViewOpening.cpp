@@ -41,6 +41,10 @@ using bankvault::theme;
 void MainView::openVault(const json& data) {
     if (opened_) return;
     opened_ = true;
+    // The open vault has no hint to give: its ticket, grown over the tiles
+    // with its flowers and trail, lets their taps through.
+    if (ticketTap_) ticket_->removeListener(ticketTap_);
+    ticketTap_ = {};
     soundManager->playSFX("oktober_open_tresor");
     if (door_) door_->animationState().setAnimation(0, "opening", false);
     for (int i = 1; i <= 4; ++i) tile(i)->completeEffect(i * 100);

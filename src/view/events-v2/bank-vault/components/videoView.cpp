@@ -27,6 +27,9 @@ VideoView::VideoView(engine::Group& parent, const std::shared_ptr<TweenGroup>& t
     container_->setName("bankvault.video");
     auto frame = kit::_newImg(container_, theme("/raffle/woodStreamBG"));
     frame->setAlpha(0);
+    // The recording stands over its day panel: a tap on it must not reach
+    // the panel's ticket list, winners or video button hidden beneath.
+    kit::Utils::stopPropagation(*frame);
     tweens_->to(frame, {.alpha = 1, .timeMs = 500});
     const auto address = bankVaultManager->getArchiveVideoURL(raffleId);
     const std::string url =

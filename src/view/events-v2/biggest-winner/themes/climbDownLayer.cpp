@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/display/Group.h"
+#include "engine/display/ScreenKinds.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/view/events-v2/biggest-winner/themes/winOverview.h"
@@ -16,6 +17,7 @@ namespace bigwinnerclimbdown {
 std::shared_ptr<engine::Group> create(std::function<void()> onContinue) {
     constexpr const char* kFolder = "bigwinnerolymp/abstieg/";
     auto group = kit::_newGrp();
+    engine::screenkinds::tag(group, "view-module", kModule);
     auto rays = kit::_newImg(group, std::string(kFolder) + "rays");
     auto box = kit::_newImg(group, std::string(kFolder) + "layer-" + kit::_locale());
     auto headline = kit::_newImg(group, std::string(kFolder) + "headline-" + kit::_locale());

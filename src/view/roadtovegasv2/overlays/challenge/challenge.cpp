@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/display/Group.h"
+#include "engine/display/ScreenKinds.h"
 #include "engine/display/Shapes.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/assetManager.h"
@@ -110,6 +111,7 @@ std::shared_ptr<ChallengeOverlay> ChallengeOverlay::init(const Params& params) {
     googleAnalyticsManager->trackScreen("Journey V2 Challenge");
     self.tweens_ = TWEEN->createTweenGroup();
     self.view_ = kit::_newGrp();
+    engine::screenkinds::tag(self.view_, "view-module", kModule);
     self.view_->setName("roadtovegasv2.challenge");
     self.view_->setPosition(kit::_screenCenterX(), kit::_screenCenterY());
     darkener(*self.view_, 0.8);
@@ -147,11 +149,14 @@ std::shared_ptr<ChallengeOverlay> ChallengeOverlay::init(const Params& params) {
     self.table_->getView()->setY(30);
     self.table_->initTween();
     self.topStars_ = RoadToVegasTopStars::init(stage);
-    self.topStars_->getView()->setY(line.y + 40);
+    // Over the slot icon and the task's bar on the left: in the column they
+    // would stand on the task's description.
+    self.topStars_->getView()->setPosition(-kit::_screenWidth() * 0.25, -kit::_screenHeight() / 2 + 30);
     self.topStars_->getView()->setScale(kTopStarsScale, kTopStarsScale);
-    column->insert(self.topStars_->getView());
+    self.view_->insert(self.topStars_->getView());
     self.slotIcon_ = RoadToVegasSlotIcon::init(stage);
-    self.slotIcon_->getView()->setPosition(-kit::_screenWidth() * 0.25, 0);
+    // Above the running task's bar, which stands at the table's middle.
+    self.slotIcon_->getView()->setPosition(-kit::_screenWidth() * 0.25, -50);
     self.view_->insert(self.slotIcon_->getView());
     if (dataManager->getBundleName() != "pelisso") {
         const std::string spot = roadToVegasV2Asset("/challenge/spot");
@@ -224,12 +229,14 @@ void ChallengeOverlay::showPrompt(std::int64_t taskId) {
     table_->show(false);
     prompt_ = kit::_newGrp(view_);
     prompt_->setName("roadtovegasv2.challenge.prompt");
-    prompt_->setX(kit::_screenWidth() * 0.12);
+    // Where the table stands, below the stage's title.
+    prompt_->setPosition(kit::_screenWidth() * 0.12, table_->getView()->y());
     auto strip = engine::Rect::create(prompt_.get(), 0, 0, 283, 200);
     strip->setFillColor(0x18 / 255.0, 0x08 / 255.0, 0x1a / 255.0);
     auto panel = engine::Rect::create(prompt_.get(), 0, 0, 283, 180);
     panel->setFillColor(0x1e / 255.0, 0x0d / 255.0, 0x21 / 255.0, 0.6);
-    kit::_newImg(prompt_, roadToVegasV2Asset("/challenge/ico_alert"))->setPosition(-110, -60);
+    // Over the title, which may take the panel's whole width.
+    kit::_newImg(prompt_, roadToVegasV2Asset("/challenge/ico_alert"))->setPosition(0, -80);
     auto lower = kit::_newGrp(prompt_);
     kit::TextOption title;
     title.text = kit::S_("journey.challenge_other_active_title");
@@ -237,7 +244,7 @@ void ChallengeOverlay::showPrompt(std::int64_t taskId) {
     title.size = 18;
     title.color = "ff0054";
     title.maxAreaWidth = 230;
-    title.y = -60;
+    title.y = -52;
     kit::Utils::createTextOption(lower.get(), title);
     kit::TextOption desc;
     desc.text = kit::S_("journey.challenge_other_active_desc");
@@ -253,6 +260,8 @@ void ChallengeOverlay::showPrompt(std::int64_t taskId) {
     auto yes = kit::Utils::getGenericButton(kit::S_("journey.challenge_yes_button"), 100, [weak] {
         if (auto o = weak.lock()) o->answerPrompt(true);
     }, colour, 40, 13);
+    no.view->setName("roadtovegasv2.challenge.prompt.no");
+    yes.view->setName("roadtovegasv2.challenge.prompt.yes");
     no.view->setPosition(-60, 60);
     yes.view->setPosition(60, 60);
     lower->insert(no.view);

@@ -7,6 +7,7 @@
 
 #include "engine/display/FillEffect.h"
 #include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
 #include "engine/json/JsonRead.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/dataManager.h"
@@ -59,7 +60,7 @@ void RoadToVegasV2Icon::build() {
     view_ = kit::_newGrp();
     view_->setName(kModule);
     auto back = kit::_newGrp(view_);
-    iconImage(back, "bottombar-v3/r2v/r2v_bg", 0, 0);
+    auto plate = iconImage(back, "bottombar-v3/r2v/r2v_bg", 0, 0);
     const char* lights[] = {"bottombar-v3/r2v/r2v_light1", "bottombar-v3/r2v/r2v_light2", "bottombar-v3/r2v/r2v_light3"};
     for (std::size_t i = 0; i < lights_.size(); ++i) lights_[i] = iconImage(back, lights[i], 0, 0, 0);
     lightAll_ = iconImage(back, "bottombar-v3/r2v/r2v_light_all", 0, 0, 0);
@@ -102,7 +103,12 @@ void RoadToVegasV2Icon::build() {
     lockImage_ = iconImage(lock_, "common-v2/lock", 0, 15);
     lock_->setVisible(false);
 
-    auto button = kit::TouchGroupButton::create(kit::_newGrp(), [] { roadToVegasV2Icon->tap(); });
+    // The tap takes the whole sign, in either look, whatever its pictures cover.
+    auto area = kit::_newGrp();
+    auto hit = engine::Rect::create(area.get(), 0, 0, std::max(plate->width(), 60.0), std::max(plate->height(), 40.0));
+    hit->setAlpha(0);
+    hit->setHitTestable(true);
+    auto button = kit::TouchGroupButton::create(area, [] { roadToVegasV2Icon->tap(); });
     button->view()->setName("bottombar.roadtovegasv2");
     view_->insert(button->view());
     view_->setVisible(false);

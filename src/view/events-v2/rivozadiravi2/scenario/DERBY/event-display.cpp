@@ -8,6 +8,7 @@
 
 #include "engine/core/Trace.h"
 #include "engine/display/Group.h"
+#include "engine/display/ScreenKinds.h"
 #include "engine/input/TouchEvent.h"
 #include "engine/json/JsonRead.h"
 #include "engine/scene/DisplayMetrics.h"
@@ -74,6 +75,7 @@ DerbyEventDisplay::DerbyEventDisplay(double offsetX, std::function<void()> onClo
     : offsetX_(offsetX), onClose_(std::move(onCloseCallback)), setup_(derbySetup()), view_(kit::_newGrp()),
       tweens_(TweenGroup::create()) {
     view_->setName("derby.display");
+    engine::screenkinds::tag(view_, "view-module", kModule);
     build();
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/display/FillEffect.h"
 #include "engine/display/Group.h"
+#include "engine/display/ScreenKinds.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/roadToVegasManager.h"
 #include "src/manager/tweenManager.h"
@@ -18,6 +19,7 @@ std::shared_ptr<BarStar> BarStar::init(std::int64_t stage, std::int64_t taskNr) 
     star->taskNr_ = taskNr;
     star->tweens_ = TWEEN->createTweenGroup();
     star->view_ = kit::_newGrp();
+    engine::screenkinds::tag(star->view_, "view-module", kModule);
     star->view_->setName("roadtovegasv2.challenge.barstar." + std::to_string(taskNr));
     kit::_newImg(star->view_, roadToVegasV2Asset("/challenge/ico_star_blank"));
     star->star_ = kit::_newImg(star->view_, roadToVegasV2Asset("/challenge/ico_star"));

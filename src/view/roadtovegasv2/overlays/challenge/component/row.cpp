@@ -1,8 +1,11 @@
 #include "src/view/roadtovegasv2/overlays/challenge/component/row.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
+#include "engine/display/ScreenKinds.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/roadToVegasManager.h"
@@ -14,17 +17,27 @@
 namespace {
 
 constexpr double kStarGap = 8;
-constexpr double kDimmed = 0.5;
+constexpr double kRowAlpha = 0.5, kDimmed = 0.5;
+constexpr double kLift = 5, kRewardTextGap = 9;
+constexpr const char* kGreen = "86d638";
 
-std::shared_ptr<kit::TextObject> label(engine::Group& parent, double size, double x, const std::string& align) {
+std::shared_ptr<kit::TextObject> label(engine::Group& parent, double size, double x, const std::string& align,
+                                       const char* colour = "ffffff") {
     kit::TextOption o;
-    o.font = FNT->bold();
+    o.font = FNT->regular();
     o.size = size;
-    o.color = "ffffff";
+    o.color = colour;
     o.align = align;
     o.anchorX = align == "left" ? 0 : align == "right" ? 1 : 0.5;
     o.x = x;
     return kit::Utils::createTextOption(&parent, o);
+}
+
+// The reward's kind shows as its icon: premium days, loyalty points or chips.
+const char* rewardIcon(const std::string& kind) {
+    if (kind == "premium") return "ico_premium";
+    if (kind == "loyaltyPoints") return "ico_loyalty";
+    return "ico_chip";
 }
 
 }  // namespace
@@ -36,8 +49,10 @@ std::shared_ptr<RoadToVegasTaskRow> RoadToVegasTaskRow::init(std::int64_t stage,
     row->taskNr_ = taskNr;
     row->style_ = style;
     row->view_ = kit::_newGrp();
+    row->ground_ = engine::RoundedRect::create(row->view_.get(), 0, 0, style.tableWidth, style.rowHeight, 3);
+    row->ground_->setFillColor(0, 0, 0, kRowAlpha);
+    engine::screenkinds::tag(row->view_, "view-module", kModule);
     const double left = -style.tableWidth / 2 + style.leftPadding;
-    const double right = style.tableWidth / 2 - style.rightTablePadding;
     row->stars_ = kit::_newGrp(row->view_);
     row->stars_->setX(left);
     const std::string folder = roadToVegasV2Asset("/challenge/");
@@ -46,11 +61,22 @@ std::shared_ptr<RoadToVegasTaskRow> RoadToVegasTaskRow::init(std::int64_t stage,
         star->setX(static_cast<double>(i) * kStarGap);
     }
     row->goal_ = label(*row->view_, style.fontSize, left + style.tableWidth / 2 + style.rowTextPaddingLeft, "left");
-    row->reward_ = label(*row->view_, style.fontSize, right, "right");
-    row->rewardSub_ = label(*row->view_, style.subFontSize, right, "right");
-    row->rewardSub_->group()->setY(style.fontSize * 0.8);
-    row->status_ = label(*row->view_, style.subFontSize, right, "right");
-    row->status_->group()->setY(-style.fontSize * 0.8);
+    // The reward's terms are read once: a row stands for one task.
+    const auto id = roadToVegasManager->getTaskIdByStageAndTaskNr(stage, taskNr);
+    const auto reward = id ? roadToVegasManager->getRewardByTaskId(*id) : RoadToVegasManager::Reward{};
+    const double goal = id ? roadToVegasManager->getGoalValueByTaskId(*id) : -1;
+    row->rewardIcon_ = kit::_newImg(row->view_, folder + rewardIcon(reward.reward));
+    row->rewardIcon_->setX(style.rightTablePadding);
+    row->reward_ = label(*row->view_, style.fontSize, style.rightTablePadding + kRewardTextGap, "left");
+    if (reward.reward == "premium") {
+        row->reward_->setText(kit::Utils::formatNumber(reward.value) + " " + kit::S_("journeyv2.challenge_days_premium"));
+    } else if (reward.reward == "loyaltyPoints") {
+        row->reward_->setText(fmt::format("{}", static_cast<std::int64_t>(reward.value)));
+    } else {
+        row->reward_->setText(kit::Utils::formatNumber(reward.value));
+    }
+    row->goal_->setText(goal < 0 ? "" : kit::Utils::formatNumber(goal));
+    row->status_ = label(*row->view_, style.subFontSize, 0, "left", kGreen);
     row->updateData();
     return row;
 }
@@ -60,38 +86,38 @@ RoadToVegasTaskRow::~RoadToVegasTaskRow() { destroy(); }
 void RoadToVegasTaskRow::updateData() {
     if (!view_) return;
     const auto id = roadToVegasManager->getTaskIdByStageAndTaskNr(stage_, taskNr_);
-    const auto reward = id ? roadToVegasManager->getRewardByTaskId(*id) : RoadToVegasManager::Reward{};
-    const double goal = id ? roadToVegasManager->getGoalValueByTaskId(*id) : -1;
     const auto status = id ? roadToVegasManager->getTaskStatus(*id) : std::nullopt;
-    if (reward.reward == "premium") {
-        reward_->setText(kit::Utils::formatNumber(reward.value));
-        rewardSub_->setText(kit::S_("journeyv2.challenge_days_premium"));
-    } else {
-        reward_->setText(kit::Utils::formatNumber(reward.value));
-        rewardSub_->setText("");
-    }
-    goal_->setText(goal < 0 ? "" : kit::Utils::formatNumber(goal));
+    if (shown_ && status == *shown_) return;
+    shown_ = status;
     if (mark_) mark_->removeSelf();
     mark_.reset();
+    goal_->group()->setY(0);
+    reward_->group()->setY(0);
+    status_->setText("");
     const std::string folder = roadToVegasV2Asset("/challenge/");
+    // The status label stands under the text it qualifies, lifted to make room.
+    auto statusUnder = [this](kit::TextObject& text, const std::string& slug) {
+        text.group()->setY(-kLift);
+        status_->setText(kit::S_(slug));
+        status_->group()->setPosition(text.group()->x(), -kLift + style_.fontSize * 0.5 + style_.subFontSize * 0.5 + 1);
+    };
+    const double edge = style_.tableWidth / 2 - style_.leftPadding;
     if (status == RoadToVegasManager::TASK_STATUS_COMPLETED) {
-        status_->setText(kit::S_("journeyv2.challenge_task_complete"));
+        statusUnder(*goal_, "journeyv2.challenge_task_complete");
         mark_ = kit::_newGrp(view_);
         kit::_newImg(mark_, folder + "row_collectable");
+        mark_->setX(edge);
     } else if (status == RoadToVegasManager::TASK_STATUS_COLLECTED) {
-        status_->setText(kit::S_("journeyv2.challenge_task_collected"));
+        statusUnder(*reward_, "journeyv2.challenge_task_collected");
         mark_ = kit::_newGrp(view_);
         kit::_newImg(mark_, folder + "row_check");
-    } else {
-        status_->setText("");
+        mark_->setX(edge);
+        // Once collected, the row stays dimmed.
+        view_->setAlpha(kDimmed);
     }
-    if (mark_) mark_->setX(style_.tableWidth / 2 - style_.rightTablePadding / 2);
-    view_->setAlpha(status == RoadToVegasManager::TASK_STATUS_COLLECTED ? kDimmed : 1);
 }
 
-std::string RoadToVegasTaskRow::rewardText() const {
-    return reward_ ? reward_->text() + (rewardSub_->text().empty() ? "" : " " + rewardSub_->text()) : "";
-}
+std::string RoadToVegasTaskRow::rewardText() const { return reward_ ? reward_->text() : ""; }
 std::string RoadToVegasTaskRow::goalText() const { return goal_ ? goal_->text() : ""; }
 std::string RoadToVegasTaskRow::statusText() const { return status_ ? status_->text() : ""; }
 
@@ -100,4 +126,6 @@ void RoadToVegasTaskRow::destroy() {
     view_.reset();
     stars_.reset();
     mark_.reset();
+    ground_.reset();
+    rewardIcon_.reset();
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/display/Forward.h"
@@ -11,9 +12,9 @@ class TextObject;
 }
 
 // One task row of a road to vegas stage: the task number's stars, the
-// reward, the goal and the status (complete with a collectable mark,
-// collected with a check mark and dimmed). Reads the task through
-// roadToVegasManager; updateData reads it again.
+// goal, the reward with its kind's icon and the status (complete with a
+// collectable mark, collected with a check mark and dimmed). The goal and
+// reward are read once; updateData reads the status again.
 class RoadToVegasTaskRow {
 public:
     static constexpr const char* kModule = "src.view.roadtovegasv2.overlays.challenge.component.row";
@@ -37,5 +38,9 @@ private:
     std::int64_t stage_ = 0, taskNr_ = 0;
     Style style_;
     std::shared_ptr<engine::Group> view_, stars_, mark_;
-    std::shared_ptr<kit::TextObject> reward_, rewardSub_, goal_, status_;
+    std::shared_ptr<engine::RoundedRect> ground_;
+    std::shared_ptr<engine::DisplayObject> rewardIcon_;
+    std::shared_ptr<kit::TextObject> reward_, goal_, status_;
+    // The status last shown; a row redraws its state only on a change.
+    std::optional<std::optional<std::int64_t>> shown_;
 };

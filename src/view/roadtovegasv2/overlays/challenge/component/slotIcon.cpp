@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/display/Group.h"
+#include "engine/display/ScreenKinds.h"
 #include "engine/json/JsonRead.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/roadToVegasManager.h"
@@ -20,6 +21,7 @@ std::shared_ptr<RoadToVegasSlotIcon> RoadToVegasSlotIcon::init(std::int64_t stag
     auto icon = std::make_shared<RoadToVegasSlotIcon>();
     icon->stage_ = stage;
     icon->view_ = engine::Group::create();
+    engine::screenkinds::tag(icon->view_, "view-module", kModule);
     icon->tweens_ = TWEEN->createTweenGroup();
     icon->updateData();
     return icon;
@@ -35,7 +37,7 @@ void RoadToVegasSlotIcon::updateData() {
         if (!id) break;
         const auto* task = roadToVegasManager->getTaskById(*id);
         if (!task || engine::json::getInt(*task, "status", -1, kSlotIconContext) != kRunning) continue;
-        slug = engine::json::getString(engine::json::getObject(*task, "preConditions", kSlotIconContext), "game", "", kSlotIconContext);
+        slug = roadToVegasManager->getTaskSlotSlugByTaskId(*id).value_or("");
         break;
     }
     // The icon stays (and keeps breathing) while the game stays the same.

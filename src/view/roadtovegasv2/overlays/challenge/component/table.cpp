@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/display/Group.h"
+#include "engine/display/ScreenKinds.h"
 #include "engine/display/Shapes.h"
 #include "engine/json/JsonRead.h"
 #include "engine/transition/Easing.h"
@@ -32,6 +33,8 @@ using Table = RoadToVegasTaskTable;
 namespace {
 
 constexpr double kTableWidth = 273, kRowHeight = 26, kRowPadding = 2, kTableHeight = 160;
+// A column heading stays within its column, clear of the other's.
+constexpr double kHeadingWidth = 100;
 constexpr double kButtonWidth = 125, kButtonHeight = 48, kButtonGap = 5, kBarStarGap = 17, kBarStarsY = -18;
 constexpr std::int64_t kFirstPopMs = 100, kPopGapMs = 250, kPopMs = 500, kSoundAfterMs = 250;
 
@@ -66,16 +69,14 @@ std::optional<std::int64_t> taskIdOf(const json* task) {
 }
 
 std::shared_ptr<kit::TextObject> label(engine::Group& parent, const std::string& text, bool bold, double size,
-                                       double y, double alpha = 1) {
+                                       double y, double width = 275) {
     kit::TextOption o;
     o.text = text;
     o.font = bold ? FNT->bold() : FNT->regular();
     o.size = size;
     o.y = y;
-    o.maxAreaWidth = 275;
-    auto made = kit::Utils::createTextOption(&parent, o);
-    made->setAlpha(alpha);
-    return made;
+    o.maxAreaWidth = width;
+    return kit::Utils::createTextOption(&parent, o);
 }
 
 }  // namespace
@@ -132,14 +133,15 @@ std::shared_ptr<RoadToVegasTaskTable> Table::init(std::int64_t stage, OnButton o
     table->nextStartable_ = roadToVegasManager->isStartable(stage + 1);
     table->tweens_ = TWEEN->createTweenGroup();
     table->view_ = kit::_newGrp();
+    engine::screenkinds::tag(table->view_, "view-module", kModule);
     table->view_->setName("roadtovegasv2.challenge.table");
     table->description_ = label(*table->view_, "", true, 12, -kTableHeight / 2 - 14);
     table->panel_ = kit::_newGrp(table->view_);
     auto ground = engine::Rect::create(table->panel_.get(), 0, 0, kTableWidth + 10, kTableHeight);
     ground->setFillColor(0x1e / 255.0, 0x0d / 255.0, 0x21 / 255.0, 0.6);
-    auto target = label(*table->panel_, kit::S_("journeyv2.challenge_target"), false, 9, -kTableHeight / 2 + 10);
+    auto target = label(*table->panel_, kit::S_("journeyv2.challenge_target"), false, 9, -kTableHeight / 2 + 10, kHeadingWidth);
     target->group()->setX(-kTableWidth / 2 + 90);
-    auto reward = label(*table->panel_, kit::S_("journeyv2.challenge_reward"), false, 9, -kTableHeight / 2 + 10);
+    auto reward = label(*table->panel_, kit::S_("journeyv2.challenge_reward"), false, 9, -kTableHeight / 2 + 10, kHeadingWidth);
     reward->group()->setX(kTableWidth / 2 - 50);
     const RoadToVegasTaskRow::Style style{.tableWidth = kTableWidth,
                                           .rowHeight = kRowHeight,

@@ -4,6 +4,7 @@
 
 #include "engine/display/FillEffect.h"
 #include "engine/display/Group.h"
+#include "engine/display/ScreenKinds.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/roadToVegasManager.h"
 #include "src/manager/soundManager.h"
@@ -23,6 +24,7 @@ std::shared_ptr<TopStars> TopStars::init(std::int64_t stage) {
     stars->stage_ = stage;
     stars->tweens_ = TWEEN->createTweenGroup();
     stars->view_ = kit::_newGrp();
+    engine::screenkinds::tag(stars->view_, "view-module", kModule);
     stars->view_->setName("roadtovegasv2.challenge.topstars");
     for (std::size_t i = 0; i < kStars; ++i) {
         auto& star = stars->stars_[i];

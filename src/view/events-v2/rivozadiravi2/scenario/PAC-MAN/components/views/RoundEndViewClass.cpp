@@ -19,10 +19,15 @@
 namespace pacman {
 
 namespace {
-constexpr double kTitleY = -110, kPlaceY = -80, kPortraitY = -40, kNameY = -15, kRowY = 10, kRowGap = 20;
-constexpr double kRoundEndIconX = -45, kLabelX = -35, kNumberX = 50, kRewardLabelY = 60, kCounterY = 82, kButtonY = 118;
+// The panel is about 250 units high with the scenario's badge and info
+// button in its top-right corner: the title starts below them and the
+// button ends above the panel's lower frame.
+constexpr double kTitleY = -96, kPlaceY = -68, kPortraitY = -36, kNameY = -12, kRowY = 8, kRowGap = 18;
+constexpr double kRoundEndIconX = -55, kLabelX = -45, kNumberX = 62, kRewardLabelY = 48, kCounterY = 68, kButtonY = 98;
 constexpr double kChipX = -30, kChipScale = 0.6, kTitleSize = 14, kPlaceSize = 30, kRoundEndTextSize = 11;
 constexpr double kNameMaxWidth = kNumberX - kRoundEndIconX + 20;
+// Room for a number of up to four digits right of the label.
+constexpr double kLabelMaxWidth = kNumberX - kLabelX - 26;
 
 std::string text(const nlohmann::json& value) { return value.is_string() ? value.get<std::string>() : std::string(); }
 }  // namespace
@@ -61,6 +66,7 @@ void RoundEndView::build() {
                                                asset("db_btn_cta"), whileAlive([](BaseView& self) {
                                                    static_cast<RoundEndView&>(self).onCollect();
                                                }));
+    button_.view->setName("pacman.roundend.collect");
     button_.view->setY(kButtonY);
 }
 
@@ -69,8 +75,10 @@ void RoundEndView::addRow(double y, const char* icon, const char* labelSlug, dou
     row->setY(y);
     kit::_newImg(row, asset(icon))->setX(kRoundEndIconX);
     const auto regular = UiBlockers::getRegularFont();
+    // A long label shrinks so that it ends short of the number's column.
     kit::Utils::createTextOption(row.get(), {.text = kit::S_(labelSlug) + ":", .size = 10, .font = regular,
-                                             .x = kLabelX, .align = "left", .anchorX = 0});
+                                             .x = kLabelX, .maxWidth = kLabelMaxWidth, .align = "left",
+                                             .anchorX = 0});
     kit::Utils::createTextOption(row.get(), {.text = kit::Utils::formatNumber(number), .size = 10, .font = regular,
                                              .x = kNumberX, .align = "right", .anchorX = 1});
 }

@@ -1,0 +1,113 @@
+#!/usr/bin/env python3
+"""The coverage checker against a small fixture: a panel whose functions run,
+do not run, are allowed with each kind of reason or allowed wrongly.
+
+  coverage_check_test.py CHECKER FIXTURE_FOLDER
+"""
+
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+CHECKER = FIXTURE = None
+
+
+def run(allowances="allowances.jsonl", extra=(), runs="runs.json"):
+    f = FIXTURE
+    cmd = [sys.executable, CHECKER, "--runs", os.path.join(f, runs), "--allowances", os.path.join(f, allowances),
+           "--source-root", os.path.join(f, "tree"), "--tests", os.path.join(f, "tests.txt"),
+           "--unit-pass", os.path.join(f, "units.json"),
+           "--unit-test", "panel_test=" + os.path.join(f, "unit-panel_test.json"), *extra]
+    done = subprocess.run(cmd, capture_output=True, text=True)
+    return done.returncode, done.stdout + done.stderr
+
+
+def report(functions):
+    """A gcovr report of the panel's file: (name, count) pairs."""
+    return {"files": [{"file": "src/view/panel.cpp", "lines": [],
+                       "functions": [{"name": n, "lineno": 1, "execution_count": c} for n, c in functions]}]}
+
+
+class CheckerTest(unittest.TestCase):
+    def test_each_allowance_is_checked_and_an_unrun_function_fails(self):
+        status, out = run()
+        self.assertEqual(status, 1, out)
+        for expected in [
+            "no counted run runs src/view/panel.cpp Panel::forgotten()",
+            "allowances.jsonl:4: no function 'Panel::gone()' in src/view/panel.cpp",
+            "allowances.jsonl:5: src/view/panel.cpp 'Panel::refresh()' now runs: its allowance can go",
+            "allowances: no-caller 1, unit-test 1, platform 1",
+            "src/view/: 2 of 8 lines and 2 of 8 functions run",
+            "utils/: 1 of 1 lines and 1 of 1 functions run",
+            # A function of a folder outside the checked ones passes unrun.
+        ]:
+            self.assertIn(expected, out)
+        for allowed in ["Panel::unusedHelper()", "Panel::onReplyFailed(int)", "Panel::vibrate()", "save()"]:
+            self.assertNotIn(f"runs src/view/panel.cpp {allowed}", out)
+            self.assertNotIn(f"runs src/manager/store.cpp {allowed}", out)
+
+    def test_an_allowance_whose_reason_does_not_hold_fails(self):
+        status, out = run("broken-allowances.jsonl")
+        self.assertEqual(status, 1, out)
+        for line, why in [
+            (1, "'Panel::pulse()' does not call flashLight"),
+            (2, "'Panel::forgotten()' is called or named at src/view/panel.cpp:7"),
+            (3, "no test removed_test (gone or renamed)"),
+            (4, "'Panel::buildRows()' builds or shows what a screen shows"),
+            (5, "kind 'not-yet-run' is none of no-caller, unit-test, platform"),
+        ]:
+            self.assertIn(f"broken-allowances.jsonl:{line}: {why}", out)
+        self.assertIn("allowances: no-caller 0, unit-test 0, platform 0", out)
+
+    def test_the_ratchet_fails_only_what_ran_before_and_what_is_new(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            before = os.path.join(tmp, "before.json")
+            after = os.path.join(tmp, "after.json")
+            last = os.path.join(tmp, "last.json")
+            empty = os.path.join(tmp, "none.jsonl")
+            open(empty, "w").close()
+            with open(before, "w") as f:
+                json.dump(report([("Panel::show()", 1), ("Panel::forgotten()", 0), ("Panel::pulse()", 0)]), f)
+            with open(after, "w") as f:
+                json.dump(report([("Panel::show()", 0), ("Panel::forgotten()", 0), ("Panel::pulse()", 2),
+                                  ("Panel::added()", 0)]), f)
+            status, out = run(empty, ["--write-last", last], runs=before)
+            self.assertEqual(status, 1, out)
+            cases = [
+                # (ratchet, expected in the output, not expected)
+                (True, ["no longer run: src/view/panel.cpp Panel::show()",
+                        "no counted run runs src/view/panel.cpp Panel::added()", "not yet reached: 1",
+                        "against the last report: 1 now run, 1 no longer run, 1 new, 0 gone",
+                        "now run: src/view/panel.cpp Panel::pulse()"],
+                 ["runs src/view/panel.cpp Panel::forgotten()"]),
+                (False, ["no counted run runs src/view/panel.cpp Panel::forgotten()",
+                         "no counted run runs src/view/panel.cpp Panel::added()"], ["not yet reached"]),
+            ]
+            for ratchet, expected, unexpected in cases:
+                with self.subTest(ratchet=ratchet):
+                    status, out = run(empty, ["--last", last] + (["--ratchet"] if ratchet else []), runs=after)
+                    self.assertEqual(status, 1, out)
+                    for e in expected:
+                        self.assertIn(e, out)
+                    for u in unexpected:
+                        self.assertNotIn(u, out)
+            # Only a function that no longer runs: the ratchet names it and passes.
+            with open(after, "w") as f:
+                json.dump(report([("Panel::show()", 0), ("Panel::forgotten()", 0), ("Panel::pulse()", 0)]), f)
+            status, out = run(empty, ["--last", last, "--ratchet"], runs=after)
+            self.assertEqual(status, 0, out)
+            self.assertIn("no longer run: src/view/panel.cpp Panel::show()", out)
+            status, out = run(empty, ["--last", last], runs=after)
+            self.assertEqual(status, 1, out)
+            # Nothing lost and nothing new: the ratchet passes.
+            status, out = run(empty, ["--last", last, "--ratchet"], runs=before)
+            self.assertEqual(status, 0, out)
+            self.assertIn("not yet reached: 2", out)
+
+
+if __name__ == "__main__":
+    CHECKER, FIXTURE = sys.argv[1], sys.argv[2]
+    unittest.main(argv=sys.argv[:1])
