@@ -170,6 +170,7 @@ bool drawBetSizeArtwork(const std::filesystem::path& res, const std::filesystem:
                                // The VIP look of the chips reward (the monthly gift): a deeper gold stack.
                                {"rewards/vip_reward_chips", 180, 180, symbol(rgb(255, 215, 90), rgb(150, 70, 10), "$$")},
                                {"rewards/reward_jokers", 180, 180, symbol(rgb(230, 120, 255), rgb(90, 20, 140), "J")},
+                               {"rewards/reward_jackpotjoker", 180, 180, symbol(rgb(240, 90, 90), rgb(150, 10, 30), "J")},
                                {"rewards/reward_treasure-cards", 180, 180, symbol(rgb(255, 200, 120), rgb(150, 70, 20), "T")},
                            });
     // The stage shows its middle; the box's inner area shows what rose above its rim.

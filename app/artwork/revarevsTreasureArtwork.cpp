@@ -62,8 +62,9 @@ void light(engine::Group& g, double w, double h) {
     c->setFillColor(1, 0.9, 0.3, 1);
 }
 
+// Points left: the tool tips turn it towards what they explain.
 void arrow(engine::Group& g, double w, double h) {
-    polygon(g, {{0, 0}, {w, h / 2}, {0, h}})->setFillColor(kPurple.r, kPurple.g, kPurple.b, 1);
+    polygon(g, {{w, 0}, {0, h / 2}, {w, h}})->setFillColor(kPurple.r, kPurple.g, kPurple.b, 1);
 }
 
 void wing(engine::Group& g, double w, double h) {
@@ -116,7 +117,7 @@ std::vector<Picture> pictures() {
         {"joker-increase/ft_btn_increase_default", 34, 34, wordedOn(button, "+", kWhite, 0.6)},
         {"joker-increase/ft_btn_increase_active", 34, 34, wordedOn(gradientPlate(rgb(120, 240, 120), kGreen, kWhite, 0.5), "+", kWhite, 0.6)},
         {"joker-increase/ft_bg_increase", 320, 200, plate},
-        {"tooltip/tooltip_bg", 220, 70, gradientPlate(rgb(250, 240, 255), rgb(220, 200, 240), kPurple, 0.2)},
+        {"tooltip/tooltip_bg", 220, 70, gradientPlate(rgb(120, 60, 180), kDeepPurple, kWhite, 0.2)},
         {"tooltip/tooltip_arrow", 20, 20, arrow},
         {"faq/ft_faq_headline_de", 220, 36, wordedOn({}, "FAQ", kGold)},
         {"faq/ft_faq_headline_en", 220, 36, wordedOn({}, "FAQ", kGold)},

@@ -187,6 +187,8 @@ std::vector<Picture> pictures() {
         {"shop/item-xp-booster", 230, 186, disc(rgb(90, 210, 120), rgb(20, 120, 60), "XP")},
         {"common-v2/chip", 32, 32, disc(kGold, kDeepGold, "")},
         {"common-v2/joker_small", 32, 32, disc(rgb(240, 70, 70), rgb(150, 10, 30), "J")},
+        // The wallet's joker, which price tags beside jokers also show.
+        {"mainbar-v3/wallet_joker", 40, 40, disc(rgb(240, 70, 70), rgb(150, 10, 30), "J")},
         {"common-v2/misc/coin", 40, 40, disc(kGold, kDeepGold, "")},
     };
     for (const char* type : {"personalJackpotBooster_x2", "briefcaseLot", "premium", "inventoryXpbooster",

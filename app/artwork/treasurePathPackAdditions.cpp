@@ -86,6 +86,15 @@ void arrowButton(Group& g, double w, double h) {
 }
 
 // Bushes and a trunk along the map's edge, clear everywhere else.
+// Two gold bullets, one before each line of the plus choice's benefits.
+void bullets(Group& g, double w, double h) {
+    for (double y : {h * 0.25, h * 0.75}) {
+        auto dot = engine::Circle::create(&g, w / 2, y, w * 0.32);
+        dot->setFill(engine::LinearGradient{rgb(255, 225, 120), rgb(200, 130, 20)});
+        dot->setStroke(kWhite, 2);
+    }
+}
+
 void foliage(Group& g, double w, double h) {
     // Narrow, so that the first stage's plate and bar stay clear of it.
     box(g, w * 0.14, h * 0.55, w * 0.06, h * 0.5, kDarkBrown);
@@ -156,13 +165,26 @@ std::vector<PackAddition> treasurePathPackAdditions() {
                       strokes(g, {{w * 0.27, h * 0.52}, {w * 0.44, h * 0.68}, {w * 0.74, h * 0.34}}, rgb(255, 255, 255), w * 0.11);
                   }},
                  {"ftue/bg_arrow_btn_left", 80, 100, arrowButton},
+                 {"ftue/overlays/unlock2/bullets", 28, 80, bullets},
+                 {"ftue/overlays/unlock2/header/wrapper_plus_de", 320, 100, logo("SCHATZPFAD PLUS")},
+                 {"ftue/overlays/unlock2/header/wrapper_plus_en", 320, 100, logo("TREASURE PATH PLUS")},
                  {"ftue/map/map_fg_1", 240, 640, foliage},
                  {"ftue/map/map_fg_2", 240, 640, foliage},
              };
     pictures.insert(pictures.end(), trails.begin(), trails.end());
-    // The scroll layers' unrolling sound.
+    // The map's effect sounds: a stone knocked and burst, a lock opened, a
+    // chest opened and its rain of chips and rewards; and the scroll layers'
+    // unrolling sound.
     std::vector<tones::Tone> sounds = {
-        {"ftue/sounds/treasure_open_new_round", tones::Voice::Whoosh, {{700, 180}}}};
+        {"ftue/sounds/rock_effect", tones::Voice::Blip, {{196, 90}}},
+        {"ftue/sounds/rock_effect2", tones::Voice::Blip, {{147, 110}}},
+        {"ftue/sounds/stone_explosion", tones::Voice::Whoosh, {{900, 220}}},
+        {"ftue/sounds/unlock", tones::Voice::Bell, {{523.3, 90}, {784, 160}}},
+        {"ftue/sounds/treasure_big_open", tones::Voice::Bell, {{392, 120}, {587.3, 120}, {784, 220}}},
+        {"ftue/sounds/treasure_open_rain_up", tones::Voice::Whoosh, {{1800, 300}}},
+        {"ftue/sounds/treasure_win_reward", tones::Voice::Bell, {{1046.5, 80}, {1318.5, 140}}},
+        {"ftue/sounds/treasure_open_new_round", tones::Voice::Whoosh, {{700, 180}}},
+    };
     return {{"ftue", std::move(pictures), std::move(sounds)},
             // The card unpacking layer's backdrop and sounds: a card dealt, the
             // pack torn, a slot filled, the sparkle of a finished collection.

@@ -40,6 +40,8 @@ using kit::_newImg;
 namespace {
 
 constexpr double kChestY = 150, kBoxesY = -35, kBoxSpacing = 165, kSlideUp = 200;
+// The lock panel's text column beside the "open now" button.
+constexpr double kLockTextX = -30, kLockTextWidth = 105;
 
 bool setting(const char* key) { return FeatureConfigManager::isValue("revarev", key); }
 
@@ -376,14 +378,21 @@ void RevarevsTreasureOverlay::buildLockPanel() {
     lockPanel_->setName("revarevstreasure.lock");
     lockPanel_->setY(openButton_->y());
     _newImg(lockPanel_, jokers ? "revarevchest/joker/lock_bg" : "revarevchest/ft_challenge_timer_bg");
+    // With jokers the "open now" button takes the panel's right part: the lock,
+    // the text and the clock keep to the left of it.
     auto lock = _newImg(lockPanel_, "revarevchest/ft_challenge_timer_lock");
-    lock->setX(-70);
-    kit::Utils::createTextOption(lockPanel_.get(), text(kit::S_("revarevstreasure.locked"), 11, -12));
+    lock->setX(jokers ? -100 : -70);
+    auto caption = text(kit::S_("revarevstreasure.locked"), 11, -12);
+    if (jokers) {
+        caption.x = kLockTextX;
+        caption.maxWidth = kLockTextWidth;
+    }
+    kit::Utils::createTextOption(lockPanel_.get(), caption);
     lockClock_ = kit::Utils::createTextOption(
         lockPanel_.get(), text(kit::Utils::timeToClock(m.getLockedUntilCountdown()), jokers ? 14 : 20, 6));
     lockClock_->group()->setName("revarevstreasure.lockClock");
     if (jokers) {
-        lockClock_->group()->setX(-20);
+        lockClock_->group()->setX(kLockTextX);
         auto weak = weakSelf();
         openNow_ = treasureui::jokerButton(lockPanel_.get(), kit::S_("joker.open_now"), m.getJokerChestClaimCost(), [weak] {
             auto self = weak.lock();
@@ -391,7 +400,7 @@ void RevarevsTreasureOverlay::buildLockPanel() {
             self->claim(true);
         });
         openNow_->setName("revarevstreasure.openNow");
-        openNow_->setPosition(60, 4);
+        openNow_->setPosition(70, 4);
     }
     lockPanel_->setAlpha(0);
     tweenGroup()->to(lockPanel_, {.alpha = 1, .timeMs = 500});
@@ -490,6 +499,7 @@ void RevarevsTreasureOverlay::buildSwitchToolTip() {
     switchLayer_ = _newGrp(root_);
     switchLayer_->setName("revarevstreasure.switchTipLayer");
     auto dark = darkener(switchLayer_.get(), 0);
+    dark->setName("revarevstreasure.switchTipDarkener");
     tweenGroup()->to(dark, {.alpha = 0.8, .timeMs = 300});
     auto weak = weakSelf();
     for (int place = 1; place <= 3; ++place) {

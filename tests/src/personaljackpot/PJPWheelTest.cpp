@@ -299,7 +299,8 @@ TEST_F(PJPWheelTest, ALockedWheelOpensTheLockedLayerUntilTheNextTime) {
     EXPECT_EQ(arrowMaskY(*control.arrowFront()), pjpwheel::SpinControl::kArrowMaskAway);
     EXPECT_FALSE(overlay->view()->findByName("pjp.wheel.infobar")) << "six numbers: no info bar";
     tapNamed(*control.view(), pjpwheel::SpinControl::kLockBlock);
-    EXPECT_TRUE(control.view()->findByName(pjpwheel::kLockedLayer));
+    // The layer covers the whole screen, the hint bar too.
+    EXPECT_TRUE(overlay->view()->findByName(pjpwheel::kLockedLayer));
     dataManager->setServerTime(1003);
     engine::runtime().advance(1000);
     EXPECT_EQ(control.state(), pjpwheel::SpinControl::State::Ready);
@@ -308,7 +309,7 @@ TEST_F(PJPWheelTest, ALockedWheelOpensTheLockedLayerUntilTheNextTime) {
     EXPECT_FALSE(engine::fillEffect(*control.centreBottom()));
     engine::runtime().advance(1500);
     EXPECT_DOUBLE_EQ(arrowMaskY(*control.arrowFront()), 0) << "the arrows come in without reopening";
-    EXPECT_FALSE(control.view()->findByName(pjpwheel::kLockedLayer)) << "the layer goes by itself";
+    EXPECT_FALSE(overlay->view()->findByName(pjpwheel::kLockedLayer)) << "the layer goes by itself";
 }
 
 TEST_F(PJPWheelTest, TheArrowsAreMaskedInAndOutAndTheSparklesRingTheWheel) {

@@ -80,6 +80,7 @@ void GameViewTeaserRevarev::onAssetsComplete(BulkImageList& list) {
     auto logo = _newGrp(content);
     logo->setPosition(0, -89);
     placePicture(list, "logo", *logo);
+    logo->setName("gameview.revarev.logo");
     logo->setHitTestable(true);
     logo->addTapListener([](const engine::TapEvent&) {
         revarevsTreasureManager->showOverlay();
@@ -90,6 +91,7 @@ void GameViewTeaserRevarev::onAssetsComplete(BulkImageList& list) {
     placePicture(list, "btn_info", *infoGroup);
     info_ = TouchGroupButton::create(infoGroup, [] { revarevsTreasureManager->showOverlay(nullptr, true); });
     content->insert(info_->view());
+    info_->view()->setName("gameview.revarev.info");
     info_->view()->setPosition(40, -111);
 
     // The arrows' touch areas reach past their pictures.
@@ -99,6 +101,7 @@ void GameViewTeaserRevarev::onAssetsComplete(BulkImageList& list) {
         placePicture(list, key, *group);
         tapArea(*group, 0, 20, 45, 70);
         auto button = Interface::createTouchButton(arrows.get(), group, [this, step] { page(step); });
+        button.view->setName(step < 0 ? "gameview.revarev.arrowLeft" : "gameview.revarev.arrowRight");
         button.view->setPosition(x, -50.5);
         button.view->setXScale(xScale);
         return button;
@@ -184,6 +187,7 @@ void GameViewTeaserRevarev::buildChest(BulkImageList& list) {
     // Either area opens the chest screen once per tap.
     chestAreas_[0] = tapArea(*content, 0, 80, 100, 70);
     chestAreas_[1] = tapArea(*content, -2, 82, 100, 75);
+    chestAreas_[0]->setName("gameview.revarev.chest");
     for (auto& area : chestAreas_) {
         area->addTapListener([](const engine::TapEvent&) {
             revarevsTreasureManager->showOverlay(nullptr, false);

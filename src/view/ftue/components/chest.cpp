@@ -27,6 +27,7 @@ using nlohmann::json;
 
 namespace {
 constexpr double kTapSize = 100;
+constexpr int kMaxRainIcons = 12;
 constexpr const char* kContext = "ftue.chest";
 
 json rainIconStyle(bool big) {
@@ -340,10 +341,12 @@ void FtueChest::rewardRain() {
     for (auto& reward : rewards) {
         const std::string type = engine::json::getString(reward, "type", "", kContext);
         if (type.empty() || type == "chips" || !reward.is_object()) continue;
-        ++n;
         // The reward layer that follows reads these filled-in values.
         reward["slug"] = type;
         if (!reward.contains("amount")) reward["amount"] = 1;
+        // A server list may be of any length: the rain shows its first few.
+        if (n >= kMaxRainIcons) continue;
+        ++n;
         auto icon = rewardIcon::createItem(reward, false, &style);
         if (!icon) continue;
         if (!icon->isValidItem()) {

@@ -95,6 +95,8 @@ void FtueInfoBubble::addRewardRow(std::int64_t stageId) {
     const json rewards = ftueManager->getRewardsById(stageId);
     if (!rewards.is_array()) return;
     for (const auto& reward : rewards) {
+        // The bubble holds one row: a longer server list shows its first few.
+        if (icons_.size() >= kMaxRowIcons) break;
         auto icon = rewardIcon::createItem(reward, false, &style);
         if (!icon) continue;
         if (!icon->isValidItem()) {

@@ -23,6 +23,7 @@ public:
     static constexpr const char* kSmallModule = "src.view.ftue.components.infoBubbleSmall";
     static constexpr std::int64_t kPopInDelayMs = 1, kHideAfterMs = 3000, kMoveMs = 500;
     static constexpr double kRise = 80, kIconStep = 50;
+    static constexpr std::size_t kMaxRowIcons = 3;
 
     static std::shared_ptr<FtueInfoBubble> createBig(std::int64_t stageId);
     // The stage id is not shown; stay keeps it up until hidden.

@@ -123,7 +123,9 @@ void FtueUnlockChooseOverlay::init(const OverlayParams& params) {
     plusAmount_.reset();
     plusPrice_.reset();
     buildInfo();
-    addClose(_screenWidth() / 2 - 40, -_screenHeight() / 2 + 40, [] { uiManager->hideOverlay(); });
+    // Exactly over the path screen's own close, which does the same: two
+    // half-covered closes would read as one broken button.
+    addClose(_screenWidth() / 2 - 30, -_screenHeight() / 2 + 30, [] { uiManager->hideOverlay(); });
 }
 
 void FtueUnlockChooseOverlay::buildInfo() {

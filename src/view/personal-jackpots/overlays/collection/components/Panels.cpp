@@ -107,12 +107,14 @@ Panel newTakeMoney(const std::shared_ptr<TweenGroup>& tween, std::function<void(
 Panel newSolatium(const std::shared_ptr<TweenGroup>& tween, std::function<void()> onTouch) {
     auto sub = tween->createSubTweenGroup();
     auto view = base(sub, "personaljackpots/win_layer/nowinbg_glow", 2);
-    stack(view.get(), sub, "personaljackpots/win_layer/chips_only", -30);
-    auto title = pjpscreen::text(view.get(), S_("pjp.lost_desc"), 20, -90);
+    // The numbers block covers the panel's top: the title stands between the
+    // chips and their amount, where it stays readable.
+    stack(view.get(), sub, "personaljackpots/win_layer/chips_only", -44);
+    auto title = pjpscreen::text(view.get(), S_("pjp.lost_desc"), 18, 8);
     kit::Anim::bounce(title->group(), 2);
     const std::string amount = draw().solatium ? draw().solatium->amountText : "";
-    pjpscreen::text(view.get(), amount, 24, 25)->group()->setName("pjp.collection.solatium.amount");
-    pjpscreen::text(view.get(), S_("rewards.reward_chips"), 14, 50);
+    pjpscreen::text(view.get(), amount, 24, 32)->group()->setName("pjp.collection.solatium.amount");
+    pjpscreen::text(view.get(), S_("rewards.reward_chips"), 14, 54);
     return finish(view, sub, "pjp.collection.solatium", S_("pjp.ok"), std::move(onTouch), 85);
 }
 

@@ -126,7 +126,9 @@ std::shared_ptr<SpinControl> SpinControl::create(const std::shared_ptr<TweenGrou
         auto self = weak.lock();
         if (!self || self->state_ != State::Locked) return false;
         sfx("alert_warn");
-        self->view_->insert(LockedLayer(self->tween_));
+        // Over the whole screen like the warning, so the hint bar stays below it.
+        if (self->main_) self->main_->insert(LockedLayer(self->tween_));
+        else self->view_->insert(LockedLayer(self->tween_));
         return true;
     });
     listenWhile(*c->view_, Event::SPIN_STARTED, [weak] {
