@@ -56,6 +56,9 @@ RaffleView::RaffleView(engine::Group& parent, const std::shared_ptr<TweenGroup>&
         if (!alive.expired()) onStripTouch(event);
         return true;
     });
+    videoLayer_ = kit::_newGrp(container_);
+    videoLayer_->setY(h);
+    panel_->setVideoLayer(*videoLayer_);
     const json wanted = raffleId.is_null() ? bankVaultManager->getActualRaffleId() : raffleId;
     const auto days = bankVaultManager->getRaffleDays();
     for (std::size_t i = 0; i < days.size(); ++i) {
@@ -90,7 +93,7 @@ RaffleView::RaffleView(engine::Group& parent, const std::shared_ptr<TweenGroup>&
     }
     if (!cards_.empty()) jumpTo(today_ > 0 ? today_ : 1);
     tweens_->to(strip_, {.y = -h / 2 - 4, .timeMs = 900, .delayMs = 400, .easing = ease::inOutQuint});
-    tweens_->to(page_, {.y = 0, .timeMs = 1200, .easing = ease::inOutQuint});
+    for (const auto& layer : {page_, videoLayer_}) tweens_->to(layer, {.y = 0, .timeMs = 1200, .easing = ease::inOutQuint});
 }
 
 RaffleView::~RaffleView() { destroy(); }
@@ -173,6 +176,7 @@ void RaffleView::hideView(std::function<void()> onHidden) {
                         .onComplete = [onHidden = std::move(onHidden)](engine::DisplayObject&) {
                             if (onHidden) onHidden();
                         }});
+    tweens_->to(videoLayer_, {.y = h, .timeMs = 1200, .easing = ease::inOutQuint});
     tweens_->to(strip_, {.y = -h / 2 - 80, .timeMs = 900, .easing = ease::inOutQuint});
 }
 
