@@ -14,6 +14,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Trace.h"
+#include "engine/display/DisplayObject.h"
 #include "engine/display/Group.h"
 #include "engine/display/Stage.h"
 #include "engine/input/TouchEvent.h"
@@ -147,6 +148,32 @@ TEST_F(VaultRaffleViewTest, TheStripOpensOnTheActualRaffleOrTheGivenOneAndATapJu
     view->destroy();
     open(99);
     EXPECT_EQ(view->todayCard(), 6) << "an id no longer listed opens on the actual raffle";
+}
+
+// A grown list of days makes a month of cards around the opening day, not
+// a card per day.
+TEST_F(VaultRaffleViewTest, TenThousandDaysMakeTheMonthAroundTheOpeningDay) {
+    json list = json::array();
+    for (int i = 1; i <= 10000; ++i) list.push_back(raffle(i, kNow + (i - 5000) * kDay - 600, kNow + (i - 5000) * kDay + 3000));
+    ASSERT_TRUE(load(list));
+    const std::size_t before = engine::displayObjectsAlive();
+    const struct {
+        json opening;
+        std::string shown, first, left;
+    } cases[] = {
+        {nullptr, "bankvault.raffle.day.5000", "bankvault.raffle.day.4985", "bankvault.raffle.day.4984"},
+        {3, "bankvault.raffle.day.3", "bankvault.raffle.day.1", "bankvault.raffle.day.32"},
+        {10000, "bankvault.raffle.day.10000", "bankvault.raffle.day.9970", "bankvault.raffle.day.9969"},
+    };
+    for (const auto& c : cases) {
+        open(c.opening);
+        EXPECT_EQ(view->cards(), 31u) << c.shown;
+        EXPECT_EQ(view->card(view->selected())->name(), c.shown);
+        EXPECT_EQ(view->card(1)->name(), c.first);
+        EXPECT_FALSE(find(c.left)) << "past the month: " << c.left;
+        EXPECT_LT(engine::displayObjectsAlive() - before, 1000u);
+        view->destroy();
+    }
 }
 
 TEST_F(VaultRaffleViewTest, DraggingMovesAtMost30ToTheRightAndInFullToTheLeftWithinTheClamps) {

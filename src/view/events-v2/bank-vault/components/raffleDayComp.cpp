@@ -378,7 +378,7 @@ void RaffleDayComp::dropLiveStream() {
 
 void RaffleDayComp::openVideo(const json& id) {
     if (video_) video_->destroyView();
-    video_ = std::make_shared<VideoView>(*parent_, tweens_, id);
+    video_ = std::make_shared<VideoView>(*videoParent_, tweens_, id);
     video_->container()->toFront();
 }
 

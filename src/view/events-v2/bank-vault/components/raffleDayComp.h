@@ -36,6 +36,9 @@ public:
     void hideView(const std::function<void()>& callBack);
     void showView() {}
     void destroy();
+    // Where a recording opens (the panel's parent unless set): a layer over
+    // whatever the page shares the screen with, so its close stays on top.
+    void setVideoLayer(engine::Group& layer) { videoParent_ = &layer; }
 
     int dayShown() const { return day_; }
     // The stream of the live day last shown, or null.
@@ -60,6 +63,7 @@ private:
     void openVideo(const nlohmann::json& id);
 
     engine::Group* parent_;
+    engine::Group* videoParent_ = parent_;
     std::shared_ptr<TweenGroup> tweens_;
     std::shared_ptr<engine::Group> container_;
     // tickets, winners, next draw, tickets title (with decorations), winners title

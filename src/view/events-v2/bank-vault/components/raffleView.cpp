@@ -1,8 +1,12 @@
 #include "src/view/events-v2/bank-vault/components/raffleView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 #include "engine/input/Input.h"
@@ -24,6 +28,29 @@ namespace {
 constexpr double kRaffleViewY = 25, kSpacing = 50, kMaxRightMove = 30, kFar = 2000;
 
 using bankvault::theme;
+
+// A raffle runs about a week: a month of cards is more than the strip is
+// ever dragged through, and a card per day of a list of thousands would
+// fill the memory.
+constexpr std::size_t kMostDays = 31;
+
+// The days nearest the one the strip opens on (the wanted, else the actual
+// raffle, else the first), at most kMostDays of them.
+std::vector<BankVaultManager::RaffleDay> daysNearOpening(std::vector<BankVaultManager::RaffleDay> days,
+                                                         const json& wanted, const json& actual) {
+    if (days.size() <= kMostDays) return days;
+    const auto at = [&days](const json& id) {
+        return std::find_if(days.begin(), days.end(), [&id](const auto& d) { return !id.is_null() && *d.id == id; });
+    };
+    auto centre = at(wanted);
+    if (centre == days.end()) centre = at(actual);
+    const std::size_t index = centre == days.end() ? 0 : static_cast<std::size_t>(centre - days.begin());
+    const std::size_t first = std::min(index > kMostDays / 2 ? index - kMostDays / 2 : 0, days.size() - kMostDays);
+    engine::log::warn(fmt::format("bankVaultRaffle: {} raffle days listed, the {} around the opening one shown",
+                                  days.size(), kMostDays));
+    return {days.begin() + static_cast<std::ptrdiff_t>(first),
+            days.begin() + static_cast<std::ptrdiff_t>(first + kMostDays)};
+}
 
 kit::TextOption raffleCardText(const std::string& value, double size, double y) {
     return {.text = value, .size = size, .font = UiManager::getBoldFont(), .color = "FFFFFF", .y = y,
@@ -56,8 +83,11 @@ RaffleView::RaffleView(engine::Group& parent, const std::shared_ptr<TweenGroup>&
         if (!alive.expired()) onStripTouch(event);
         return true;
     });
+    videoLayer_ = kit::_newGrp(container_);
+    videoLayer_->setY(h);
+    panel_->setVideoLayer(*videoLayer_);
     const json wanted = raffleId.is_null() ? bankVaultManager->getActualRaffleId() : raffleId;
-    const auto days = bankVaultManager->getRaffleDays();
+    const auto days = daysNearOpening(bankVaultManager->getRaffleDays(), wanted, bankVaultManager->getActualRaffleId());
     for (std::size_t i = 0; i < days.size(); ++i) {
         Card card{kit::_newGrp(strip_), *days[i].id};
         card.view->setName("bankvault.raffle.day." + (days[i].id->is_string() ? days[i].id->get<std::string>()
@@ -90,7 +120,7 @@ RaffleView::RaffleView(engine::Group& parent, const std::shared_ptr<TweenGroup>&
     }
     if (!cards_.empty()) jumpTo(today_ > 0 ? today_ : 1);
     tweens_->to(strip_, {.y = -h / 2 - 4, .timeMs = 900, .delayMs = 400, .easing = ease::inOutQuint});
-    tweens_->to(page_, {.y = 0, .timeMs = 1200, .easing = ease::inOutQuint});
+    for (const auto& layer : {page_, videoLayer_}) tweens_->to(layer, {.y = 0, .timeMs = 1200, .easing = ease::inOutQuint});
 }
 
 RaffleView::~RaffleView() { destroy(); }
@@ -173,6 +203,7 @@ void RaffleView::hideView(std::function<void()> onHidden) {
                         .onComplete = [onHidden = std::move(onHidden)](engine::DisplayObject&) {
                             if (onHidden) onHidden();
                         }});
+    tweens_->to(videoLayer_, {.y = h, .timeMs = 1200, .easing = ease::inOutQuint});
     tweens_->to(strip_, {.y = -h / 2 - 80, .timeMs = 900, .easing = ease::inOutQuint});
 }
 

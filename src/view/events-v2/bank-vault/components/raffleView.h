@@ -49,6 +49,8 @@ private:
 
     std::shared_ptr<TweenGroup> parentTweens_, tweens_;
     std::shared_ptr<engine::Group> container_, page_, strip_;
+    // Over the strip and moving with the page: the day panel's recording.
+    std::shared_ptr<engine::Group> videoLayer_;
     std::shared_ptr<RaffleDayComp> panel_;
     std::vector<Card> cards_;
     int selected_ = 0, today_ = 0;

@@ -81,12 +81,11 @@ WinView::WinView(engine::Group& parent, const std::shared_ptr<TweenGroup>& tween
     tweens_->to(button.view, {.y = 75, .timeMs = 600, .easing = ease::outQuint});
     kit::_newImg(container_, theme("/winLayer/imgFlower"))->setPosition(w / 2 - 70, h / 2 - 50);
     kit::_newImg(container_, theme("/winLayer/imgTicket"))->setPosition(-w / 2 + 70, h / 2 - 50);
-    auto close = kit::Interface::createCloseButton(
-        container_.get(),
-        [this, alive] {
-            if (!alive.expired()) destroyView();
-        },
-        theme("/closeBtn"));
+    // Only this layer goes, not the vault: its close need not wait, as a
+    // screen's close does, for the collect sent when it opened.
+    auto close = kit::Interface::createImageButton(container_.get(), theme("/closeBtn"), [this, alive] {
+        if (!alive.expired()) destroyView();
+    });
     close.view->setPosition(w / 2 - 25, -h / 2 + 25);
     close.view->setName("bankvault.win.close");
     kit::Utils::bounce(container_);
