@@ -1,5 +1,8 @@
 #include "src/view/league/overlay-v2.h"
 
+#include <algorithm>
+
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -85,6 +88,32 @@ void LeagueOverlayV2::present() {
     });
 }
 
+namespace {
+
+// A league has a handful of divisions; a block each for thousands of them
+// would fill the memory. The ones nearest the player's are kept.
+constexpr std::size_t kMostDivisions = 30;
+
+nlohmann::json divisionsNearPlayer(const nlohmann::json& divisions) {
+    if (!divisions.is_array() || divisions.size() <= kMostDivisions) return divisions;
+    std::size_t current = 0;
+    for (std::size_t i = 0; i < divisions.size(); ++i) {
+        if (engine::json::getString(divisions[i], "userStatus", {}, kLeagueOverlayContext) == "current") {
+            current = i;
+            break;
+        }
+    }
+    const std::size_t first =
+        std::min(current > kMostDivisions / 2 ? current - kMostDivisions / 2 : 0, divisions.size() - kMostDivisions);
+    engine::log::warn(fmt::format("league overlay: {} divisions listed, the {} nearest the player's shown",
+                                  divisions.size(), kMostDivisions));
+    nlohmann::json kept = nlohmann::json::array();
+    for (std::size_t i = first; i < first + kMostDivisions; ++i) kept.push_back(divisions[i]);
+    return kept;
+}
+
+}  // namespace
+
 void LeagueOverlayV2::build(const nlohmann::json& league) {
     if (spinner_) {
         tweenGroup()->cancel(spinner_);
@@ -115,7 +144,8 @@ void LeagueOverlayV2::build(const nlohmann::json& league) {
     playerPosition_.reset();
     dropRankings();
     double y = 0;
-    const nlohmann::json& divisions = engine::json::getArray(league, "divisions", kLeagueOverlayContext);
+    const nlohmann::json& listed = engine::json::getArray(league, "divisions", kLeagueOverlayContext);
+    const nlohmann::json divisions = divisionsNearPlayer(listed);
     if (divisions.is_array()) {
         for (const auto& division : divisions) {
             const bool current = engine::json::getString(division, "userStatus", {}, kLeagueOverlayContext) == "current";

@@ -232,6 +232,27 @@ TEST_F(LeagueOverlayTest, ADivisionOfTenThousandMakesTheRowsInViewAndAsksOnlyFor
     EXPECT_EQ(window->end() - window->first(), 0u) << "the ranking lies below the frame";
 }
 
+// A grown list of divisions makes the blocks around the player's, not one
+// per division.
+TEST_F(LeagueOverlayTest, TenThousandDivisionsMakeTheBlocksAroundThePlayersOnly) {
+    json reply = path(5, json::object());
+    json divisions = json::array();
+    for (int id = 1; id <= 10000; ++id) {
+        json division = reply["data"]["divisions"][id % 10 == 4 ? 0 : 1];
+        division["divisionId"] = id;
+        division["userStatus"] = "";
+        divisions.push_back(division);
+    }
+    divisions[5000] = reply["data"]["divisions"][4];
+    reply["data"]["divisions"] = divisions;
+    auto overlay = open(reply);
+    ASSERT_TRUE(overlay);
+    EXPECT_EQ(overlay->blocks().size(), 30u);
+    EXPECT_LT(objectsUnder(*overlay->list()), 3000u);
+    EXPECT_TRUE(overlay->playerPosition()) << "the player's division is kept";
+    EXPECT_TRUE(seen(*overlay, overlay->blocks()[15], "league.rankrow.own"));
+}
+
 // A second division marked current shows its ranking too as the list
 // reaches it.
 TEST_F(LeagueOverlayTest, EveryDivisionMarkedCurrentShowsItsRanking) {
