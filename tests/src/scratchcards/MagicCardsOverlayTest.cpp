@@ -324,6 +324,8 @@ TEST_F(MagicCardsOverlayTest, AFailedActivationLeavesTheDarkenerAndTheCloseContr
     engine::runtime().advance(1001);
     EXPECT_TRUE(o->closeControl()->isVisible()) << "from 1000 ms on";
     EXPECT_FALSE(o->card());
+    // The activation spends the card: its close holds until the refusal is in.
+    ASSERT_TRUE(waitForAnswersOf(kActivate, 1));
     ASSERT_TRUE(engine::input::tap(*o->closeControl()));
     EXPECT_FALSE(uiManager->getCurrentOverlay());
 
