@@ -8,6 +8,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/display/Stage.h"
+#include "src/manager/connectionmanager/SpendCalls.h"
 #include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/multiWheelManager.h"
@@ -234,6 +235,8 @@ TEST_F(MultiWheelOverlayTest, OpenedOnASpunWheelItStopsWithoutTurningAndAFailedC
     const auto claims = bodies("multiplierWheel/claim").size();
     tap(AnimatedCoinStackLayer::kCollectButton);
     ASSERT_TRUE(runUntil([claims] { return bodies("multiplierWheel/claim").size() > claims; }));
+    // The claim is a spend: the back key holds until its refusal is in.
+    ASSERT_TRUE(runUntil([] { return !spendCalls->anyInFlight(); }));
     engine::runtime().advance(2000);
     EXPECT_EQ(screen(), s) << "the stack stays";
     EXPECT_TRUE(multiWheelManager->canCollectReward());
