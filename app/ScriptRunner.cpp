@@ -283,6 +283,12 @@ struct ScriptRunner::State {
         // Judged before the tap, which may change the screen; the tap goes
         // where it goes either way.
         const std::string elsewhere = object ? tapLandsElsewhere(*object, x, y) : std::string();
+        // What covers the target may be a screen still being built from a
+        // reply or a pack on its way (a list laid out again as a teaser
+        // arrives): a player's finger waits for it, as a look does.
+        if (!elsewhere.empty() && !findAllowance(hooks.layoutAllowances, "tap", s.object) &&
+            lookAgainLater(s, &State::tap))
+            return;
         const bool began = engine::input::touch(engine::TouchPhase::Began, x, y);
         if (s.durationMs <= 0) return lift(s, object, elsewhere, x, y, began, detail);
         // A held tap keeps the finger down, where it came down, for its hold
