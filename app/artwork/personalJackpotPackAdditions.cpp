@@ -185,7 +185,12 @@ std::vector<Picture> jackpotLeague() {
                  letter(g, signs[i], x, h / 2, h * 0.42, kWhite);
              }
          }},
-        {p + "infolayer/beam", 400, 400, glow(rgb(255, 200, 255))},
+        // A soft shaft of light standing behind the first three boxes, brighter
+        // than the glow all boxes have.
+        {p + "infolayer/beam", 320, 400, [](engine::Group& g, double w, double h) {
+             engine::Ellipse::create(&g, w / 2, h / 2, w, h)
+                 ->setFill(engine::RadialGradient{rgb(255, 200, 255, 0.5), rgb(255, 200, 255, 0)});
+         }},
         {p + "infolayer/bg_glow", 600, 400, glow(kPink)},
         {p + "infolayer/separator", 180, 4, bar(kPink)},
         {p + "roundwinlayer/2", 120, 120, icon(rgb(230, 230, 235), rgb(120, 120, 130), "2")},
