@@ -152,7 +152,7 @@ void PJPLeaderboardInfoOverlay::showPage(int page) {
 void PJPLeaderboardInfoOverlay::showPaytable() {
     pjpscreen::text(pageGroup_.get(), S_("pjpleaderboard.winyourprice"), 18, -kHeight / 2 + 30);
     if (auto rank = PJPLeaderBoardManager->getLastRoundRank()) {
-        pjpscreen::text(pageGroup_.get(), S_("pjpleaderboard.previousrank") + " " + std::to_string(*rank) + ".", 12,
+        pjpscreen::text(pageGroup_.get(), S_("pjpleaderboard.previousrank") + " " + kit::Utils::placeFormat(*rank), 12,
                         kHeight / 2 - 70)->group()->setName("pjpleaderboard.info.previousrank");
     }
     const json& tiers = PJPLeaderBoardManager->rewards ? *PJPLeaderBoardManager->rewards : json::array();
