@@ -15,6 +15,14 @@ Paint wordedOnTop(Paint base, std::string text, engine::Color colour) {
     };
 }
 
+// A teaser pill's word, kept clear of the pill's rounded gold rim.
+Paint wordedInPill(Paint base, std::string text, engine::Color colour) {
+    return [=](engine::Group& g, double w, double h) {
+        base(g, w, h);
+        fitWidth(*letter(g, text, w / 2, h / 2, h * 0.1, colour), w * 0.72);
+    };
+}
+
 }  // namespace
 
 bool drawDbcBannerContent(const std::filesystem::path& contentFolder) {
@@ -29,11 +37,11 @@ bool drawDbcBannerContent(const std::filesystem::path& contentFolder) {
                         wordedOn(bannerPlate(lilac, violet), en ? "Live draw now!" : "Live-Ziehung jetzt!", kWhite)}});
         ok &= drawAll(events / "dbc-spring-calendar-newdoor",
                       {{"lobbyteaser_" + locale, 109, 200,
-                        wordedOn(gradientPlate(rgb(90, 170, 90), rgb(30, 90, 40), kGold),
-                                 en ? "New door" : "Heute neu", kWhite)}});
+                        wordedInPill(gradientPlate(rgb(90, 170, 90), rgb(30, 90, 40), kGold),
+                                     en ? "New door" : "Heute neu", kWhite)}});
         ok &= drawAll(events / "dbc-spring-raffle",
                       {{"lobbyteaser_" + locale, 109, 200,
-                        wordedOn(gradientPlate(lilac, violet, kGold), en ? "Raffle" : "Verlosung", kWhite)}});
+                        wordedInPill(gradientPlate(lilac, violet, kGold), en ? "Raffle" : "Verlosung", kWhite)}});
     }
     ok &= drawDbcEditionTeasers(events);
     return ok;

@@ -1,6 +1,7 @@
 // The personal jackpot's screens (wheel panel, payout screens, help layer)
 // and the leaderboard panel beside the slot. Sizes are in pixels, twice the
 // units the screens place them in.
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -15,6 +16,16 @@ namespace {
 using namespace additions;
 
 const engine::Color kPink = rgb(231, 132, 239), kPlum = rgb(121, 18, 127), kNight = rgb(40, 5, 50);
+
+// A place range's plate in the help layer. The layer shows it only partly
+// opaque over the boxes' glow, so its range is lettered dark on a deep plate.
+Paint placePlate(std::string range, engine::Color top, engine::Color bottom) {
+    return [=](engine::Group& g, double w, double h) {
+        gradientPlate(top, bottom, kGold, 0.3)(g, w, h);
+        const double size = std::min(h * 0.42, (w - 24) / (0.75 * std::max<std::size_t>(range.size(), 1)));
+        letter(g, range, w / 2, h / 2, size, kNight);
+    };
+}
 
 void mainPanelBack(engine::Group& g, double w, double h) {
     panel(rgb(70, 10, 80), kNight)(g, w, h);
@@ -170,10 +181,10 @@ std::vector<Picture> jackpotLeague() {
         {p + "infolayer/bg_2", 200, 320, gradientPlate(rgb(90, 20, 100), rgb(50, 5, 60), kGold, 0.08)},
         {p + "infolayer/bg_3", 200, 320, gradientPlate(rgb(90, 20, 100), rgb(50, 5, 60), kPink, 0.08)},
         {p + "infolayer/bg_shadow", 200, 24, glow(rgb(0, 0, 0, 0.6))},
-        {p + "infolayer/position_1", 120, 56, headline("1.", rgb(255, 210, 80), rgb(200, 120, 10))},
-        {p + "infolayer/position_2_3", 120, 56, headline("2.-3.", rgb(230, 230, 235), rgb(120, 120, 130))},
-        {p + "infolayer/position_4_10", 120, 56, headline("4.-10.", rgb(230, 160, 90), rgb(140, 70, 20))},
-        {p + "infolayer/position_11_50", 120, 56, headline("11.-50.", kPink, kPlum)},
+        {p + "infolayer/position_1", 120, 56, placePlate("1.", rgb(255, 200, 40), rgb(220, 130, 0))},
+        {p + "infolayer/position_2_3", 120, 56, placePlate("2.-3.", rgb(235, 235, 240), rgb(150, 150, 165))},
+        {p + "infolayer/position_4_10", 120, 56, placePlate("4.-10.", rgb(240, 170, 100), rgb(170, 90, 30))},
+        {p + "infolayer/position_11_50", 120, 56, placePlate("11.-50.", kPink, rgb(190, 80, 200))},
         {p + "infolayer/info", 880, 160, [](engine::Group& g, double w, double h) {
              // One disc over each of the three columns, 150 units apart.
              const char* signs[] = {"$", "7", "#"};
@@ -185,7 +196,12 @@ std::vector<Picture> jackpotLeague() {
                  letter(g, signs[i], x, h / 2, h * 0.42, kWhite);
              }
          }},
-        {p + "infolayer/beam", 400, 400, glow(rgb(255, 200, 255))},
+        // A soft shaft of light standing behind the first three boxes, brighter
+        // than the glow all boxes have.
+        {p + "infolayer/beam", 320, 400, [](engine::Group& g, double w, double h) {
+             engine::Ellipse::create(&g, w / 2, h / 2, w, h)
+                 ->setFill(engine::RadialGradient{rgb(255, 200, 255, 0.5), rgb(255, 200, 255, 0)});
+         }},
         {p + "infolayer/bg_glow", 600, 400, glow(kPink)},
         {p + "infolayer/separator", 180, 4, bar(kPink)},
         {p + "roundwinlayer/2", 120, 120, icon(rgb(230, 230, 235), rgb(120, 120, 130), "2")},

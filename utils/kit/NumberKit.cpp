@@ -107,6 +107,37 @@ std::string formatNumber(double number, const std::string& locale) {
     return grouped(number, separatorsFor(locale).thousands);
 }
 
+std::string formatDecimal(double number, int maxDecimals) { return formatDecimal(number, maxDecimals, _locale()); }
+
+std::string formatDecimal(double number, int maxDecimals, const std::string& locale) {
+    if (!std::isfinite(number)) return "0";
+    if (std::fabs(number) >= kWidest) return formatNumber2(number, 0);
+    const int places = std::clamp(maxDecimals, 0, 6);
+    const double scale = std::pow(10, places);
+    // A hair over the cut, so 1.15 kept in binary as 1.1499... still shows 1.15.
+    const double kept = std::trunc(number * scale + (number < 0 ? -1e-7 : 1e-7)) / scale;
+    const auto separators = separatorsFor(locale);
+    std::string whole = grouped(kept, separators.thousands);
+    if (kept < 0 && whole == "0") whole = "-0";
+    std::string fraction = fmt::format("{:.{}f}", std::fabs(kept - std::trunc(kept)), places);
+    fraction = trimZeros(fraction);  // "0.5" or "0"
+    if (fraction.size() <= 2) {
+        if (whole == "-0") return "0";
+        return whole;
+    }
+    std::string text = whole + separators.decimal + fraction.substr(2);
+    noteFormatted(text);
+    return text;
+}
+
+std::string formatAmountText(std::string_view text) {
+    // Fifteen digits at most: a longer run is no amount a double holds exactly.
+    if (text.empty() || text.size() > 15) return std::string(text);
+    for (const char c : text)
+        if (!isDigit(c)) return std::string(text);
+    return formatNumber(static_cast<double>(std::stoll(std::string(text))));
+}
+
 std::pair<std::string, std::string> formatNumber2Split(double number, std::optional<int> decimals) {
     if (!std::isfinite(number)) return {"0", ""};
     // Beyond any amount a reader takes: the widest short form, marked as more.

@@ -25,6 +25,14 @@ NumberSeparators separatorsFor(const std::string& locale);
 // Digits grouped in threes with the locale's separator; fractions are cut.
 std::string formatNumber(double number);
 std::string formatNumber(double number, const std::string& locale);
+// A number with up to maxDecimals decimals in the locale's form, trailing
+// zeros dropped: 1.5 gives "1,5" in German and "1.5" in English, 250000
+// "250.000" / "250,000". Digits beyond maxDecimals are cut, not rounded up.
+std::string formatDecimal(double number, int maxDecimals = 2);
+std::string formatDecimal(double number, int maxDecimals, const std::string& locale);
+// A server's amount text: a run of digits is grouped as formatNumber groups
+// it ("1000000" gives "1.000.000"); any other text comes back unchanged.
+std::string formatAmountText(std::string_view text);
 // A short form for small spaces: 1.5K, 2.25M, 3B (decimals 1 when absent,
 // trailing zeros dropped). split gives the number and the unit apart.
 std::string formatNumber2(double number, std::optional<int> decimals = {});

@@ -33,6 +33,17 @@ const std::map<std::string, std::array<const char*, 12>>& monthNames() {
     return names;
 }
 
+const std::map<std::string, std::array<const char*, 12>>& shortMonthNames() {
+    static const std::map<std::string, std::array<const char*, 12>> names{
+        {"en", {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"}},
+        {"de", {"Jan", "Feb", "Mär", "Apr", "Mai", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"}},
+        {"fr", {"janv.", "févr.", "mars", "avr.", "mai", "juin", "juil.", "août", "sept.", "oct.", "nov.", "déc."}},
+        {"es", {"ene", "feb", "mar", "abr", "may", "jun", "jul", "ago", "sep", "oct", "nov", "dic"}},
+        {"it", {"gen", "feb", "mar", "apr", "mag", "giu", "lug", "ago", "set", "ott", "nov", "dic"}},
+    };
+    return names;
+}
+
 std::string language() {
     std::string l = _locale();
     l = l.substr(0, l.find_first_of("-_"));
@@ -153,6 +164,14 @@ std::int64_t durationToHours(std::int64_t seconds) { return clampSeconds(seconds
 std::string getMonth(int month) {
     if (month < 1 || month > 12) return "";
     const auto& names = monthNames();
+    auto it = names.find(language());
+    if (it == names.end()) it = names.find("en");
+    return it->second[static_cast<std::size_t>(month - 1)];
+}
+
+std::string getMonthShort(int month) {
+    if (month < 1 || month > 12) return "";
+    const auto& names = shortMonthNames();
     auto it = names.find(language());
     if (it == names.end()) it = names.find("en");
     return it->second[static_cast<std::size_t>(month - 1)];

@@ -39,5 +39,7 @@ std::int64_t durationToHours(std::int64_t seconds);
 // The month's name in the current locale (1..12 or "01".."12"); "" out of range.
 std::string getMonth(int month);
 std::string getMonth(std::string_view month);
+// The month's short name as a date line shows it ("Dez" / "Dec"); "" out of range.
+std::string getMonthShort(int month);
 
 }  // namespace kit::Utils

@@ -22,6 +22,7 @@
 #include "src/view/loyalty/screenKit.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/Interface.h"
+#include "utils/kit/NumberKit.h"
 
 namespace ease = engine::easing;
 namespace jr = engine::json;
@@ -51,12 +52,13 @@ LoyaltyOfferOverlay::Look LoyaltyOfferOverlay::lookOf(const json& record) {
     const std::string key = LoyaltyManager::getLoyaltyRankName(rankShown(record));
     if (type == "regulation-drop")
         return {kit::S_("loyalty.offer_holdstate_title"),
-                kit::S_("loyalty.offer_holdstate_desc", {{"statuspoints", points}, {"savestatus", kit::Utils::toUpper(key)}}),
+                kit::S_("loyalty.offer_holdstate_desc", {{"statuspoints", kit::Utils::formatNumber(points)},
+                                                         {"savestatus", kit::Utils::toUpper(key)}}),
                 true};
     if (type == "regulation-offer")
         return {kit::S_("loyalty.offer_lastchance_title"), kit::S_("loyalty.offer_lastchance_desc"), false};
     if (type == "level-dropped")
-        return {kit::S_("loyalty.offer_dropped_title"), kit::S_("loyalty.offer_dropped_desc", {{"points", points}}),
+        return {kit::S_("loyalty.offer_dropped_title"), kit::S_("loyalty.offer_dropped_desc", {{"points", kit::Utils::formatNumber(points)}}),
                 true};
     return {kit::S_("loyalty.offer_monthy_title"), kit::S_("loyalty.offer_monthy_desc"), false};
 }

@@ -113,6 +113,9 @@ TEST_F(BankVaultRafflesTest, LaterTodayFollowsTheDeviceCalendarDay) {
     EXPECT_EQ(days[0].day, "14");
     EXPECT_EQ(days[0].month, "Nov");
     EXPECT_EQ(*days[0].id, 1);
+    // The month's short name is the player's language's: a German December.
+    ASSERT_TRUE(loadRecord({{"raffles", {raffle(2, 1702900000, 1702900600)}}}));
+    EXPECT_EQ(bankVaultManager->getRaffleDays().at(0).month, "Dez");
 }
 
 TEST_F(BankVaultRafflesTest, TheEndTimeRoundsToWholeHoursBeforeSplittingDays) {

@@ -72,6 +72,45 @@ TEST_F(UtilsKitTest, FormatNumberGroupsAmountsOfFifteenDigitsAndAbbreviatesWider
     EXPECT_EQ(Utils::formatNumber2(999e12), "999T");
 }
 
+// Fractions, server amount texts and short month names in the player's
+// language, each language's row next to the other's.
+TEST_F(UtilsKitTest, DecimalsAmountTextsAndShortMonthsFollowTheLanguage) {
+    struct Row {
+        const char* locale;
+        const char* hours;      // 1.5
+        const char* days;       // 2
+        const char* chips;      // 250000
+        const char* cut;        // 1.155 with two decimals
+        const char* small;      // -0.25
+        const char* amountText; // "1000000"
+        const char* december;
+        const char* march;
+    };
+    for (const auto& r : {Row{"de", "1,5", "2", "250.000", "1,15", "-0,25", "1.000.000", "Dez", "Mär"},
+                          Row{"en", "1.5", "2", "250,000", "1.15", "-0.25", "1,000,000", "Dec", "Mar"}}) {
+        SCOPED_TRACE(r.locale);
+        useLocale(r.locale);
+        EXPECT_EQ(Utils::formatDecimal(5400.0 / 3600), r.hours);
+        EXPECT_EQ(Utils::formatDecimal(172800.0 / 86400), r.days);
+        EXPECT_EQ(Utils::formatDecimal(250000), r.chips);
+        EXPECT_EQ(Utils::formatDecimal(1.155), r.cut);
+        EXPECT_EQ(Utils::formatDecimal(1.15), r.cut);
+        EXPECT_EQ(Utils::formatDecimal(-0.25), r.small);
+        EXPECT_EQ(Utils::formatAmountText("1000000"), r.amountText);
+        EXPECT_EQ(Utils::getMonthShort(12), r.december);
+        EXPECT_EQ(Utils::getMonthShort(3), r.march);
+    }
+    // What is no plain amount keeps its wording.
+    for (const char* text : {"", "2 Tage", "1.5", "-5", "12345678901234567", "x2"}) {
+        EXPECT_EQ(Utils::formatAmountText(text), text);
+    }
+    EXPECT_EQ(Utils::formatDecimal(std::nan("")), "0");
+    EXPECT_EQ(Utils::formatDecimal(0.004), "0");
+    EXPECT_EQ(Utils::formatDecimal(1.25, 0), "1");
+    EXPECT_EQ(Utils::getMonthShort(0), "");
+    EXPECT_EQ(Utils::getMonthShort(13), "");
+}
+
 // A share as a percentage: the hundredfold value with at most 14
 // significant digits, so binary rounding never shows.
 TEST_F(UtilsKitTest, FormatPercentShowsTheHundredfoldShareWithoutRoundingNoise) {

@@ -31,6 +31,7 @@
 #include "engine/display/Text.h"
 #include "src/view/events-v2/personal-jackpots-leaderboard/components/GoalRows.h"
 #include "src/view/ui/effects/CoinEffects.h"
+#include "utils/kit/NumberKit.h"
 
 using nlohmann::json;
 
@@ -319,6 +320,19 @@ TEST_F(PJPLeaderboardTest, TheListFollowsTheRankAndTheOverlaysCollectOnce) {
     EXPECT_EQ(PJPGoalWinOverlay::goalAmount(goal(1, "current", 950)), "950 €");
 }
 
+namespace {
+
+std::string textOf(const engine::Group& root, const std::string& name) {
+    auto group = std::dynamic_pointer_cast<engine::Group>(root.findByName(name));
+    if (!group) return "<none>";
+    for (const auto& child : group->children()) {
+        if (auto text = std::dynamic_pointer_cast<engine::Text>(child)) return text->text();
+    }
+    return "<no text>";
+}
+
+}  // namespace
+
 TEST_F(PJPLeaderboardTest, TheInfoOverlayWaitsForTheTiersThenPagesThroughThem) {
     load(status(json::array({user("me", 1, 1)})));
     registerPJPLeaderboardOverlays(uiManager->overlays());
@@ -343,7 +357,7 @@ TEST_F(PJPLeaderboardTest, TheInfoOverlayWaitsForTheTiersThenPagesThroughThem) {
                                                            {{"type", "chips"}, {"amountText", "1M"}},
                                                            {{"type", "xp"}, {"amountText", "2h"}},
                                                            {{"type", "chips"}, {"amountText", "5"}}})}},
-         {{"from", 2}, {"to", 3}, {"rewards", json::array({{{"type", "chips"}, {"amountText", "500k"}}})}},
+         {{"from", 2}, {"to", 3}, {"rewards", json::array({{{"type", "chips"}, {"amount", 500000}}})}},
          {{"from", 4}, {"to", 10}, {"rewards", json::array()}}});
     info = open({{"status", 200}, {"data", tiers}});
     ASSERT_TRUE(info);
@@ -356,6 +370,15 @@ TEST_F(PJPLeaderboardTest, TheInfoOverlayWaitsForTheTiersThenPagesThroughThem) {
     ASSERT_TRUE(first);
     EXPECT_TRUE(first->findByName("pjpleague/infolayer/bg_2"));
     EXPECT_TRUE(first->findByName("pjpleaderboard.info.points"));
+    // A chip prize reads in grouped digits; the box stands in front of the
+    // glow and beam that light it, so they never wash out its contents.
+    auto second = std::dynamic_pointer_cast<engine::Group>(view->findByName("pjpleaderboard.info.box.2"));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(textOf(*second, "pjpleaderboard.reward.subtitle"), kit::Utils::formatNumber(500000));
+    EXPECT_EQ(textOf(*second, "pjpleaderboard.reward.subtitle"), "500.000");
+    auto box = second->findByName("pjpleague/infolayer/bg_3");
+    ASSERT_TRUE(box);
+    EXPECT_EQ(second->indexOf(*box), 2) << "after the glow and the beam";
     EXPECT_TRUE(view->findByName("pjpleaderboard.info.previousrank"));
     EXPECT_EQ(PJPLeaderboardInfoOverlay::placesOf(1, tiers[1]), "2_3");
 
@@ -404,19 +427,6 @@ TEST_F(PJPLeaderboardTest, ThePanelTeaserStaysEmptyWithThePersonalJackpotOff) {
     EXPECT_FALSE(teaser->getView());
     teaser->destroy();
 }
-
-namespace {
-
-std::string textOf(const engine::Group& root, const std::string& name) {
-    auto group = std::dynamic_pointer_cast<engine::Group>(root.findByName(name));
-    if (!group) return "<none>";
-    for (const auto& child : group->children()) {
-        if (auto text = std::dynamic_pointer_cast<engine::Text>(child)) return text->text();
-    }
-    return "<no text>";
-}
-
-}  // namespace
 
 TEST(PJPLeaderboardGoalBar, TheFillShowsASliverAtZeroAndIsFullBeforeAHundred) {
     struct Case {

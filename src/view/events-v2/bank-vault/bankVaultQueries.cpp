@@ -11,6 +11,8 @@
 #include "src/manager/eventmanager/SyntheticEvent.h"
 #include "src/manager/localizationManager.h"
 #include "src/view/events-v2/bank-vault/bankVaultManager.h"
+#include "utils/kit/NumberKit.h"
+#include "utils/kit/TimeKit.h"
 
 namespace jr = engine::json;
 using nlohmann::json;
@@ -98,15 +100,16 @@ BankVaultManager::RewardTexts BankVaultManager::getRewardTexts(const json& rewar
     }
     if (whole == kRefused) return {};
     const double amount = static_cast<double>(whole);
+    // Written in the player's language: "250.000" chips, "1,5" hours in German.
     kit::TextParams params;
     if (type == "Chips" || (type == "PersonalJackpot" && subTypeOf(reward) == "chips")) {
-        params.emplace_back("chips", amount);
+        params.emplace_back("chips", kit::Utils::formatNumber(amount));
     } else if (type == "MatchThree" || type == "LoyaltyPoints" || type == "Raffle") {
-        params.emplace_back("amount", amount);
+        params.emplace_back("amount", kit::Utils::formatNumber(amount));
     } else if (type == "PaymentBonus" || type == "PersonalJackpotBooster" || type == "XpBooster") {
-        params.emplace_back("hours", amount / 3600);
+        params.emplace_back("hours", kit::Utils::formatDecimal(amount / 3600));
     } else if (type == "Premium") {
-        params.emplace_back("days", amount / 86400);
+        params.emplace_back("days", kit::Utils::formatDecimal(amount / 86400));
     }
     const std::string slug = "bankvault.reward_amount_text_" + rewardKey(reward);
     return {kit::S_(slug, params), kit::S_(slug, params)};
@@ -152,7 +155,10 @@ const json* BankVaultManager::getRaffleDataById(const json& id) const {
 
 BankVaultManager::RaffleDay BankVaultManager::getRaffleDay(const json& raffle) const {
     const std::int64_t start = timeOf(raffle, "start");
-    return {engine::formatTime("%d", start), engine::formatTime("%b", start), jr::field(raffle, "id")};
+    // The month's short name in the player's language ("Dez"), as the
+    // device's own date formatting would give it.
+    return {engine::formatTime("%d", start), kit::Utils::getMonthShort(engine::toLocalTime(start).month),
+            jr::field(raffle, "id")};
 }
 
 std::vector<BankVaultManager::RaffleDay> BankVaultManager::getRaffleDays() const {

@@ -50,13 +50,15 @@ std::shared_ptr<engine::Group> box(const std::shared_ptr<TweenGroup>& tween, std
         }
     }
     const std::size_t n = std::min(rewards.size() + (points ? 1 : 0), PJPLeaderboardInfoOverlay::kRewardsPerBox);
+    // Glow and beam light the box from behind its top edge; drawn over the
+    // box they would wash out its plate and prizes.
+    kit::_newImg(group, "pjpleague/infolayer/bg_glow")->setY(-60);
+    if (index < 3) kit::Anim::bounce(kit::_newImg(group, "pjpleague/infolayer/beam"), 0.1);
     auto bg = kit::_newImg(group, PJPLeaderboardInfoOverlay::boxBackground(n));
     bg->setName(PJPLeaderboardInfoOverlay::boxBackground(n));
     // The box ends 20 units above the previous-rank line under the row.
     bg->setAnchor(0.5, 1);
     bg->setY(70);
-    kit::_newImg(group, "pjpleague/infolayer/bg_glow")->setY(-60);
-    if (index < 3) kit::Anim::bounce(kit::_newImg(group, "pjpleague/infolayer/beam"), 0.1);
     // The place picture is named by whole numbers only.
     auto place = kit::_newImg(group, "pjpleague/infolayer/position_" + PJPLeaderboardInfoOverlay::placesOf(index, tier));
     place->setY(index == 0 ? -88 : -80);
@@ -150,7 +152,7 @@ void PJPLeaderboardInfoOverlay::showPage(int page) {
 void PJPLeaderboardInfoOverlay::showPaytable() {
     pjpscreen::text(pageGroup_.get(), S_("pjpleaderboard.winyourprice"), 18, -kHeight / 2 + 30);
     if (auto rank = PJPLeaderBoardManager->getLastRoundRank()) {
-        pjpscreen::text(pageGroup_.get(), S_("pjpleaderboard.previousrank") + " " + std::to_string(*rank) + ".", 12,
+        pjpscreen::text(pageGroup_.get(), S_("pjpleaderboard.previousrank") + " " + kit::Utils::placeFormat(*rank), 12,
                         kHeight / 2 - 70)->group()->setName("pjpleaderboard.info.previousrank");
     }
     const json& tiers = PJPLeaderBoardManager->rewards ? *PJPLeaderBoardManager->rewards : json::array();

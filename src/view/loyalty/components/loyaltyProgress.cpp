@@ -23,6 +23,7 @@ constexpr double kLineY = 0, kBarY = 22;
 
 TextOption line(const std::string& text, double size = 10) { return loyaltyview::boldText(text, size, "ffffff"); }
 
+// The bar's own count stays in plain digits; the other lines read grouped.
 std::string plain(double value) { return fmt::format("{:.0f}", value); }
 
 std::string statusText(const std::string& rankName) { return Utils::toUpper(S_("loyalty.statename_" + rankName)); }
@@ -98,7 +99,8 @@ void LoyaltyProgress::init(const Params& params) {
     targetLine.y = kLineY;
     if (state == LoyaltyManager::kStateEnd) {
         auto icon = _newImg(view_, "loyalty/bar_ico_goal");
-        targetLine.text = S_("loyalty.loyalty_target", {{"amount", plain(target.from)}, {"target", plain(target.to)}});
+        targetLine.text = S_("loyalty.loyalty_target", {{"amount", Utils::formatNumber(target.from)},
+                                                       {"target", Utils::formatNumber(target.to)}});
         auto text = Utils::createTextOption(view_.get(), targetLine);
         text->group()->setX(barWidth_);
         text->group()->setName("loyalty.progress.target");
@@ -118,7 +120,7 @@ void LoyaltyProgress::init(const Params& params) {
     bubble->setName("loyalty.progress.monthly");
     bubble->setPosition(kWrapWithGoal + 40, description.y);
     _newImg(bubble, "loyalty/bar_protect_status");
-    Utils::createTextOption(bubble.get(), line(plain(monthly.current) + "/" + plain(monthly.to), 12));
+    Utils::createTextOption(bubble.get(), line(Utils::formatNumber(monthly.current) + "/" + Utils::formatNumber(monthly.to), 12));
     if (params.statusDrop && params.statusDropThreshold && params.timer) {
         TextOption timer = line(*params.timer, 8);
         timer.font = UiManager::getRegularFont();

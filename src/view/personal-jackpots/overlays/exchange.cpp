@@ -5,6 +5,7 @@
 #include "src/view/personal-jackpots/ui/ScreenKit.h"
 #include "utils/kit/Anim.h"
 #include "utils/kit/Globals.h"
+#include "utils/kit/NumberKit.h"
 
 using kit::S_;
 
@@ -21,7 +22,12 @@ void PJPExchangeOverlay::init(const OverlayParams& params) {
     auto* group = content().get();
     kit::_newImg(group, "personaljackpots/convert/frame");
     pjpscreen::header(group, kExchangeWidth)->setY(-kExchangeHeight / 2);
-    pjpscreen::text(group, S_("pjp.exchange", {{"jackpotAmount", kJackpotAmount}, {"convertedAmount", kConvertedAmount}}),
+    // The jackpot's part is money of the jackpot's own currency, the chips a
+    // count: both grouped as the player reads numbers.
+    const std::string jackpotPart = pjpscreen::priced(kit::Utils::formatNumber(kJackpotAmount));
+    pjpscreen::text(group,
+                    S_("pjp.exchange", {{"jackpotAmount", jackpotPart},
+                                        {"convertedAmount", kit::Utils::formatNumber(kConvertedAmount)}}),
                     16, -40, true, 360.0);
     pjpscreen::text(group, S_("pjp.exchange_question"), 12, 10, true, 360.0);
     kit::Anim::bounce(content(), 0.1);

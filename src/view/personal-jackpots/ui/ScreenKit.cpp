@@ -27,6 +27,7 @@ namespace pjpscreen {
 
 namespace {
 constexpr std::int64_t kTapDelayMs = 300, kGlossEveryMs = 5000, kSparkleEveryMs = 12000;
+constexpr double kSloganBelowEdge = 7;
 }  // namespace
 
 namespace {
@@ -123,6 +124,9 @@ std::shared_ptr<engine::Group> header(engine::Group* parent, double width, doubl
     // Its left edge right of the logo: the whole text group moves, so its
     // shadow layer stays under the text.
     slogan->group()->setX(logo->x() + logo->width() * scale + 10 + slogan->getWidth() / 2);
+    // The logo hangs across the panel's top edge; the slogan beside it stands
+    // just inside the panel, so the edge's line never runs through its letters.
+    slogan->group()->setY(slogan->getHeight() / 2 + kSloganBelowEdge);
     return group;
 }
 

@@ -53,7 +53,8 @@ std::shared_ptr<engine::Group> rewardTile(engine::Group* parent, const nlohmann:
         tile->insert(drawn.icon);
         below = drawn.icon->height() / 2 + 8;  // the height carries the scale already
     }
-    pjpscreen::text(tile.get(), secondSubtitle ? drawn.subtitle2 : drawn.subtitle, 10, below)
+    // The icon's amount text leaves chips as bare digits; a prize reads grouped.
+    pjpscreen::text(tile.get(), kit::Utils::formatAmountText(secondSubtitle ? drawn.subtitle2 : drawn.subtitle), 10, below)
         ->group()
         ->setName("pjpleaderboard.reward.subtitle");
     return tile;

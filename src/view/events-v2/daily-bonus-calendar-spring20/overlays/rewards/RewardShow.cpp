@@ -50,13 +50,7 @@ std::shared_ptr<kit::TextObject> line(engine::Group& parent, const std::string& 
 
 }  // namespace
 
-std::string shownAmount(const std::string& amountText) {
-    // Fifteen digits at most: a longer run is no amount a double holds exactly.
-    if (amountText.empty() || amountText.size() > 15) return amountText;
-    for (const char c : amountText)
-        if (c < '0' || c > '9') return amountText;
-    return kit::Utils::formatNumber(std::stod(amountText));
-}
+std::string shownAmount(const std::string& amountText) { return kit::Utils::formatAmountText(amountText); }
 
 nlohmann::json shownReward(nlohmann::json reward) {
     if (reward.is_object() && reward.contains("amount")) reward["value"] = reward["amount"];
