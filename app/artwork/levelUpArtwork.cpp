@@ -160,8 +160,11 @@ std::vector<Picture> pictures() {
     } icons[] = {{"chips", kGold, "$"}, {"minbet", green, "b"},        {"maxbet", green, "B"},
                  {"video", blue, ">"},  {"mbwheel", rgb(120, 60, 220), "W"}, {"league", rgb(200, 40, 60), "L"},
                  {"game", orange, "G"}, {"r2v", rgb(30, 160, 200), "R"}};
+    // Small enough that a stat box's icon, 16 above its centre, ends above the
+    // heading 10 below it, and that the profile's lines, each led by the icon
+    // at half size, stay apart.
     for (const auto& icon : icons) {
-        list.push_back({std::string("levelup/icons/lvlup_stat_icon_") + icon.slug, 100, 100,
+        list.push_back({std::string("levelup/icons/lvlup_stat_icon_") + icon.slug, 64, 64,
                         roundIcon(icon.colour, icon.mark)});
     }
     return list;
