@@ -32,7 +32,7 @@ constexpr double kRowAvatarX = -54, kRowRankX = -36, kRowLineX = -kColumnX, kOwn
                  kOwnTextX = 10;
 // The player's own row is 37 high: its ring in the upper part and the place
 // label under it, both inside the row.
-constexpr double kOwnAvatarY = -6, kOwnRankY = 12, kOwnPictureSize = 46;
+constexpr double kOwnAvatarY = -7, kOwnRankY = 10, kOwnPictureSize = 46;
 
 bool isCurrentGoal(const PJPLeaderboardRow& row) {
     return row.type == "goal" && row.goal && row.goal->state == PJPLeaderBoardManagerClass::GOAL_STATE::CURRENT;
