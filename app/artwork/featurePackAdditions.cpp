@@ -369,6 +369,16 @@ std::vector<PackAddition> featurePackAdditions() {
         // The board's dice and its win, treasure and next-round layers, over
         // the pack's flat stand-ins of the same names.
         {"boardgametreasurehunt", boardLayers(), {}},
+        // The trophy shop's card and price strip, over the pack's wider and
+        // taller ones: the grid leaves one empty cell left of its first
+        // column, so a card narrower than its cell keeps inside the shop's
+        // panel, and a lower one leaves the selection's countdown clear.
+        {"premiumshop",
+         {{"premiumshop/sc_shop_item_bg", 240, 216,
+           gradientPlate(rgb(110, 60, 170), rgb(60, 25, 110), rgb(200, 150, 255), 0.08)},
+          {"premiumshop/sc_shop_item_bg_div", 220, 40,
+           gradientPlate(rgb(55, 30, 90), rgb(45, 22, 75), rgb(55, 30, 90), 0.5)}},
+         {}},
     };
 }
 
