@@ -131,11 +131,19 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
         if (teaser.translated) locales = {"_de", "_en"};
         for (const auto& locale : locales) {
             auto card = wordedOn(gradientPlate(teaser.top, teaser.bottom, kGold, 0.06), teaser.word, kWhite, 0.05);
-            // American days: the spin-point count at (25, 90) units gets its label above it.
+            // American days: the spin-point count stands at (25, 90) units
+            // from the centre; it gets its label above it and a points star
+            // on its left, so the pair reads as one row of the card. The
+            // title keeps to the upper part, clear of the ranking button
+            // the record puts just above the middle.
             if (std::string(teaser.slug) == "american-days") {
                 const std::string label = locale == "_de" ? "DEINE PUNKTE" : "YOUR POINTS";
-                card = [card, label](engine::Group& g, double w, double h) {
-                    card(g, w, h);
+                const std::string word = teaser.word;
+                const engine::Color top = teaser.top, bottom = teaser.bottom;
+                card = [label, word, top, bottom](engine::Group& g, double w, double h) {
+                    gradientPlate(top, bottom, kGold, 0.06)(g, w, h);
+                    fitWidth(*letter(g, word, w / 2, h * 0.3, h * 0.05, kWhite), w * 0.9);
+                    polygon(g, starPoints(w / 2 - 50, h / 2 + 172, 30, 12))->setFill(kGold);
                     letter(g, label, w / 2 + 50, h / 2 + 150, h * 0.025, kGold);
                 };
             }
