@@ -208,8 +208,13 @@ bool drawScrapbookTeasersArtwork(const std::filesystem::path& res) {
     // The new-year gift's header, caption and ornaments.
     ok &= drawAll(res, {{"newyear2016Teaser/congrats/top2", 320, 320, sparkleGlow(kGold)},
                         {"newyear2016Teaser/congrats/blob_halfsize", 300, 120, wordedDisc(rgb(120, 30, 110), rgb(50, 10, 60), "")},
+                        // The year stands in the plate's band between the headline
+                        // above it and the caption laid over its lower half.
                         {"newyear2016Teaser/congrats/top1", 260, 140,
-                         wordedOn(bannerPlate(rgb(210, 70, 190), rgb(90, 20, 100)), "2026", kGold, 0.4)},
+                         [](engine::Group& g, double w, double h) {
+                             bannerPlate(rgb(210, 70, 190), rgb(90, 20, 100))(g, w, h);
+                             fitWidth(*letter(g, "2026", w / 2, h * 0.37, h * 0.24, kGold), w * 0.8);
+                         }},
                         {"newyear2016Teaser/congrats/deco_left", 60, 60, wordedDisc(kGold, kDeepGold, "*")}});
     return ok;
 }
@@ -264,8 +269,9 @@ bool drawScrapbookTeasersContent(const std::filesystem::path& contentFolder) {
                   {{"lobbyteaser", 109, 200, wordedOn(bannerPlate(rgb(210, 70, 190), rgb(60, 10, 80)), "1 MIO", kGold, 0.09)}});
     for (const char* locale : {"_de", "_en"}) {
         ok &= drawAll(contentFolder / "onemilliongift" / "newyear2016",
-                      {{std::string("headline") + locale, 220, 50,
-                        wordedOn(bannerPlate(rgb(250, 210, 80), rgb(200, 130, 20)), "1.000.000", rgb(90, 20, 90), 0.5)}});
+                      // Low enough to leave the year plate under it in sight.
+                      {{std::string("headline") + locale, 220, 36,
+                        wordedOn(bannerPlate(rgb(250, 210, 80), rgb(200, 130, 20)), "1.000.000", rgb(90, 20, 90), 0.62)}});
     }
     // The ball-drop and Halloween introductions over their teaser records.
     const Paint go = wordedOn(gradientPlate(rgb(120, 220, 60), rgb(40, 140, 20), kWhite, 0.4), "GO", kWhite, 0.5);
