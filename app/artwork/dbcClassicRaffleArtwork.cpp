@@ -105,12 +105,16 @@ Paint starForTicket(engine::Color top, engine::Color bottom) {
     };
 }
 
-// The pumpkin edition steps its empty slots 10 units closer than their
-// picture's height: the slot's plate stands in the middle two thirds of it,
-// so the slots stand apart instead of each lying on the one before.
-Paint slimSlot(engine::Color top, engine::Color bottom) {
+// The pumpkin edition steps its ticket rows and empty slots 10 units closer
+// than their picture's height: the plate (as high as the other editions'
+// whole ticket, so the symbols fit on it) stands in the middle of a taller
+// picture, and the rows stand apart instead of each lying on the one before.
+constexpr int kPumpkinRow = 50;
+constexpr double kPumpkinPlate = 36;
+Paint slimPlate(engine::Color top, engine::Color bottom, double plateHeight = kPumpkinPlate) {
     return [=](engine::Group& g, double w, double h) {
-        auto shape = engine::RoundedRect::create(&g, w / 2, h / 2, w - 6, h * 2 / 3 - 4, h * 0.15);
+        const double high = plateHeight * kDensity;
+        auto shape = engine::RoundedRect::create(&g, w / 2, h / 2, w - 6, high - 6, high * 0.15);
         shape->setFill(engine::LinearGradient{top, bottom});
         shape->setStroke(kWhite, 4);
     };
@@ -154,16 +158,20 @@ Paint numberStrip(Paint base) {
 bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::string& theme) {
     const auto c = coloursOf(theme);
     const auto grey = rgb(150, 140, 160), deepGrey = rgb(100, 90, 110);
+    const bool pumpkin = theme == "halloween19";
+    const int rowHigh = pumpkin ? kPumpkinRow : 36;
+    const auto rowPlate = [pumpkin](engine::Color top, engine::Color bottom) {
+        return pumpkin ? slimPlate(top, bottom) : plate(top, bottom);
+    };
     std::vector<Picture> main = {
         {"bg_lottery", 220, 236, plate(c.box, c.deepBox)},
         {"bg_lottery_bottom", 180, 20, footFade(c.deepBox)},
         {"bg_winner", 190, 236, theme == "xmas18" ? numberStrip(plate(c.box, c.deepBox)) : plate(c.box, c.deepBox)},
         {"bg_winner_bottom", 156, 20, footFade(c.deepBox)},
-        {"ticket_active", 170, 36, plate(c.ticket, c.deepTicket)},
-        {"ticket_active_win", 170, 36, plate(rgb(250, 220, 90), rgb(200, 150, 30))},
-        {"ticket_old", 170, 36, plate(grey, deepGrey)},
-        {"ticket_slot_main", 170, 36,
-         theme == "halloween19" ? slimSlot(rgb(90, 80, 110), rgb(60, 50, 80)) : plate(rgb(90, 80, 110), rgb(60, 50, 80))},
+        {"ticket_active", 170, rowHigh, rowPlate(c.ticket, c.deepTicket)},
+        {"ticket_active_win", 170, rowHigh, rowPlate(rgb(250, 220, 90), rgb(200, 150, 30))},
+        {"ticket_old", 170, rowHigh, rowPlate(grey, deepGrey)},
+        {"ticket_slot_main", 170, rowHigh, rowPlate(rgb(90, 80, 110), rgb(60, 50, 80))},
         {"ico_check", 18, 18, wordedDisc(rgb(110, 220, 100), rgb(40, 140, 40), "")},
         {"ico_x", 18, 18, wordedDisc(rgb(230, 80, 70), rgb(150, 30, 30), "x")},
         {"ico_pending", 18, 18, wordedDisc(rgb(250, 200, 80), rgb(200, 130, 20), "")},
@@ -221,9 +229,10 @@ bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::
         {"bg_video", 220, 236, plate(c.box, c.deepBox)},
         {"bg_tickets", 190, 236, plate(c.box, c.deepBox)},
         {"bg_tickets_bottom", 156, 20, footFade(c.deepBox)},
-        // As wide as the filled rows above them: the pumpkin edition shows its
-        // tickets (170 wide) at 0.8, the others their small tickets whole.
-        {"ticket_slot", theme == "halloween19" ? 136 : 150, 30, plate(rgb(90, 80, 110), rgb(60, 50, 80))},
+        // As wide and high as the filled rows above them: the pumpkin edition
+        // shows its tickets at 0.8, the others their small tickets whole.
+        pumpkin ? Picture{"ticket_slot", 136, kPumpkinRow * 4 / 5, slimPlate(rgb(90, 80, 110), rgb(60, 50, 80), kPumpkinPlate * 0.8)}
+                : Picture{"ticket_slot", 150, 30, plate(rgb(90, 80, 110), rgb(60, 50, 80))},
         {"ticket_active_small", 150, 30, plate(c.ticket, c.deepTicket)},
         {"ticket_active_small_win", 150, 30, plate(rgb(250, 220, 90), rgb(200, 150, 30))},
         {"btn_fullscreen", 20, 20, fullScreenSwitch},
