@@ -27,7 +27,9 @@ namespace {
 // How far the corner star stands in from the popup's edges.
 constexpr double kDecoCornerInset = 14;
 
-constexpr double kHeadlineGap = 6;
+// The headline's middle and the date badge's top below the popup's top
+// edge, and the badge's gap to the popup's left edge.
+constexpr double kHeadlineY = 16, kBadgeTop = 30, kBadgeInset = 6;
 
 }  // namespace
 
@@ -121,16 +123,18 @@ void BuyTicketOverlay::showBuyUI() {
 
     date_ = makeBroadcastDate(tweenGroup(), start, {}, look_.badgeModule);
     view()->insert(date_->view());
-    date_->view()->setPosition(bg_->width() / 2 - 45, top + 20);
+    // Inside the popup's upper left corner, below the headline and left of
+    // the ticket: nothing of it hangs over the side panel the popup lies on.
+    const double badgeWidth = date_->bg() ? date_->bg()->width() : 0;
+    date_->view()->setPosition(-bg_->width() / 2 + badgeWidth / 2 + kBadgeInset, top + kBadgeTop);
     kit::Anim::rotaShake(date_->view());
 
     text = {};
     text.font = calendar->getThemeFont();
     text.text = calendar->getLocaText("want_to_buy_ticket");
     text.size = look_.headlineSize;
-    // Above the ticket, clear of the date badge in the top-right corner.
-    const double badgeLeft = date_->view()->x() - date_->bg()->width() / 2;
-    text.maxWidth = std::min(bg_->width() - 30, 2 * (badgeLeft - kHeadlineGap));
+    // Above the ticket and the date badge.
+    text.maxWidth = bg_->width() - 30;
     text.color = "FFFFFF";
     std::shared_ptr<engine::Group> headline;
     std::shared_ptr<kit::TextObject> title;
@@ -161,7 +165,7 @@ void BuyTicketOverlay::showBuyUI() {
     }
     if (!headline) headline = title->group();
     view()->insert(headline);
-    headline->setY(look_.headline == Look::Headline::Banner ? top : top + 24);
+    headline->setY(look_.headline == Look::Headline::Banner ? top : top + kHeadlineY);
     kit::Anim::bounce(headline, 1.5);
 
     auto& registry = calendarModules();
