@@ -20,11 +20,12 @@ Paint plate(engine::Color top, engine::Color bottom, const std::string& word = {
     return wordedOn(gradientPlate(top, bottom, kWhite, 0.15), word, kWhite, 0.4);
 }
 
-// A board standing on the screen's bottom edge: rounded and rimmed at the
-// top and sides, its foot running on past the picture's lower edge, so the
-// screen's edge cuts it rather than a rim drawn along it.
+// A board standing on the screen's bottom edge: rounded and rimmed all
+// round, its foot a little above the picture's lower edge, so the whole
+// board shows on the screen.
 void standingBoard(engine::Group& g, double w, double h, engine::Color top, engine::Color bottom) {
-    auto shape = engine::RoundedRect::create(&g, w / 2, h * 0.6, w - 6, h * 1.2 - 6, h * 0.1);
+    const double foot = 6 * kDensity;
+    auto shape = engine::RoundedRect::create(&g, w / 2, (h - foot) / 2, w - 6, h - foot - 6, h * 0.1);
     shape->setFill(engine::LinearGradient{top, bottom});
     shape->setStroke(kWhite, 4);
 }
