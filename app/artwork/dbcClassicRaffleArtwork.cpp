@@ -121,6 +121,24 @@ Paint slimPlate(engine::Color top, engine::Color bottom, double plateHeight = kP
     };
 }
 
+// The buy row's button: its word on the left half, and on the right half,
+// where the row writes the price, a star at the far end that names the
+// currency the price is in.
+// The star is the theme's currency star: green in the pumpkin edition, gold
+// in the others.
+Paint buyTicketPlate(engine::Color top, engine::Color bottom, std::string word, bool greenStar) {
+    return [=](engine::Group& g, double w, double h) {
+        gradientPlate(top, bottom, kWhite, 0.15)(g, w, h);
+        fitWidth(*letter(g, word, w / 4 + 2, h / 2, h * 0.4, kWhite), w / 2 - 14);
+        // On a dark disc, so the star stands out from the button's green.
+        engine::Circle::create(&g, w - h * 0.5, h / 2, h * 0.33)->setFill(rgb(25, 60, 30));
+        auto star = polygon(g, starPoints(w - h * 0.5, h / 2, h * 0.28, h * 0.12));
+        star->setFill(greenStar ? engine::LinearGradient{rgb(170, 255, 130), rgb(60, 170, 40)}
+                                : engine::LinearGradient{rgb(255, 240, 150), rgb(230, 170, 30)});
+        star->setStroke(kWhite, 2);
+    };
+}
+
 struct Colours {
     engine::Color box, deepBox, ticket, deepTicket;
 };
@@ -182,7 +200,7 @@ bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::
     };
     for (const std::string locale : {"de", "en"}) {
         main.push_back({"btn_buyticket_" + locale, 170, 36,
-                        plate(rgb(110, 200, 90), rgb(40, 130, 40), locale == "de" ? "Los kaufen" : "Buy ticket")});
+                        buyTicketPlate(rgb(110, 200, 90), rgb(40, 130, 40), locale == "de" ? "Los kaufen" : "Buy ticket", pumpkin)});
     }
     std::vector<Picture> symbols;
     for (int n = 1; n <= 9; ++n) {
