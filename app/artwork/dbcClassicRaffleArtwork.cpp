@@ -161,12 +161,17 @@ Paint footFade(engine::Color deep) {
 }
 
 // The first Christmas edition writes its six drawn numbers in black 60
-// units below the winners' box top: a pale strip there carries them.
-Paint numberStrip(Paint base) {
-    return [base](engine::Group& g, double w, double h) {
-        base(g, w, h);
-        const double unit = h / 236;
-        auto strip = engine::RoundedRect::create(&g, w / 2, 60 * unit, 128 * unit, 18 * unit, 9 * unit);
+// units below the winners' box top, 20 below the middle of the plate under
+// their label: the plate's picture reaches down to carry a pale strip there,
+// so the strip shows with the numbers and not on a box without them.
+constexpr int kStripBelow = 20, kLabelPlateHigh = 22;
+Paint labelWithStrip(engine::Color top, engine::Color bottom) {
+    return [=](engine::Group& g, double w, double h) {
+        const double unit = kDensity, middle = h / 2;
+        auto label = engine::RoundedRect::create(&g, w / 2, middle, w - 6, kLabelPlateHigh * unit - 6, kLabelPlateHigh * unit * 0.15);
+        label->setFill(engine::LinearGradient{top, bottom});
+        label->setStroke(kWhite, 4);
+        auto strip = engine::RoundedRect::create(&g, w / 2, middle + kStripBelow * unit, w - 2 * unit, 18 * unit, 9 * unit);
         strip->setFill(engine::LinearGradient{rgb(250, 245, 230), rgb(225, 215, 195)});
         strip->setStroke(kGold, unit);
     };
@@ -185,7 +190,7 @@ bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::
     std::vector<Picture> main = {
         {"bg_lottery", 220, 236, plate(c.box, c.deepBox)},
         {"bg_lottery_bottom", 180, 20, footFade(c.deepBox)},
-        {"bg_winner", 190, 236, theme == "xmas18" ? numberStrip(plate(c.box, c.deepBox)) : plate(c.box, c.deepBox)},
+        {"bg_winner", 190, 236, plate(c.box, c.deepBox)},
         {"bg_winner_bottom", 156, 20, footFade(c.deepBox)},
         {"ticket_active", 170, rowHigh, rowPlate(c.ticket, c.deepTicket)},
         {"ticket_active_win", 170, rowHigh, rowPlate(rgb(250, 220, 90), rgb(200, 150, 30))},
@@ -194,7 +199,9 @@ bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::
         {"ico_check", 18, 18, wordedDisc(rgb(110, 220, 100), rgb(40, 140, 40), "")},
         {"ico_x", 18, 18, wordedDisc(rgb(230, 80, 70), rgb(150, 30, 30), "x")},
         {"ico_pending", 18, 18, wordedDisc(rgb(250, 200, 80), rgb(200, 130, 20), "")},
-        {"bg_winner_numbers_bg", 130, 22, plate(rgb(20, 10, 30), rgb(40, 20, 60))},
+        theme == "xmas18"
+            ? Picture{"bg_winner_numbers_bg", 130, 2 * (kStripBelow + 9) + 2, labelWithStrip(rgb(20, 10, 30), rgb(40, 20, 60))}
+            : Picture{"bg_winner_numbers_bg", 130, kLabelPlateHigh, plate(rgb(20, 10, 30), rgb(40, 20, 60))},
         {"bg_avatar", 26, 26, wordedDisc(c.box, c.deepBox, "")},
         {"btn_video", 28, 20, plate(rgb(220, 50, 50), rgb(150, 20, 20), ">")},
     };
