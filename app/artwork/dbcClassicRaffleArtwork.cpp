@@ -246,10 +246,14 @@ bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::
         bet.push_back({"bet_btn2", 130, 34, plate(rgb(110, 200, 90), rgb(40, 130, 40))});
         tip.push_back({"tip_layer_bg", 300, 240, plate(c.box, c.deepBox)});
     }
-    // The buy-ticket page.
+    // The buy-ticket page. The pale tickets of summer and Christmas carry
+    // their number in a dark ink, the pumpkin's golden one in white.
+    const bool paleTicket = theme == "summer19" || theme == "xmas18";
+    const Paint losIcon = wordedOn(gradientPlate(c.ticket, c.deepTicket, kWhite, 0.15), "1",
+                                   paleTicket ? rgb(90, 30, 50) : kWhite, 0.4);
     std::vector<Picture> buy = {{"layer_bg", 300, 230, plate(c.box, c.deepBox)},
                                 // Low enough to leave the question above it clear.
-                                {"layer_bg_los_ico", 90, 46, plate(c.ticket, c.deepTicket, "1")}};
+                                {"layer_bg_los_ico", 90, 46, losIcon}};
     // The live draw: its two boxes, the list's rows and the full-screen switch.
     std::vector<Picture> video = {
         {"bg_video", 220, 236, plate(c.box, c.deepBox)},
