@@ -181,7 +181,11 @@ Paint labelWithStrip(engine::Color top, engine::Color bottom) {
 
 bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::string& theme) {
     const auto c = coloursOf(theme);
-    const auto grey = rgb(150, 140, 160), deepGrey = rgb(100, 90, 110);
+    // A decided ticket's plate: the summer and Christmas editions write its
+    // numbers on it in a dim violet, which reads on a pale grey only.
+    const bool numbered = theme == "summer19" || theme == "xmas18";
+    const auto grey = numbered ? rgb(225, 220, 230) : rgb(150, 140, 160);
+    const auto deepGrey = numbered ? rgb(185, 178, 195) : rgb(100, 90, 110);
     const bool pumpkin = theme == "halloween19";
     const int rowHigh = pumpkin ? kPumpkinRow : 36;
     const auto rowPlate = [pumpkin](engine::Color top, engine::Color bottom) {
@@ -255,6 +259,9 @@ bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::
                                 // Low enough to leave the question above it clear.
                                 {"layer_bg_los_ico", 90, 46, losIcon}};
     // The live draw: its two boxes, the list's rows and the full-screen switch.
+    // The summer edition's small tickets are as wide as its decided rows,
+    // its tickets (170) at 0.8; the Christmas six numbers need the room of 150.
+    const int smallWide = theme == "summer19" ? 136 : 150;
     std::vector<Picture> video = {
         {"bg_video", 220, 236, plate(c.box, c.deepBox)},
         {"bg_tickets", 190, 236, plate(c.box, c.deepBox)},
@@ -262,9 +269,9 @@ bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::
         // As wide and high as the filled rows above them: the pumpkin edition
         // shows its tickets at 0.8, the others their small tickets whole.
         pumpkin ? Picture{"ticket_slot", 136, kPumpkinRow * 4 / 5, slimPlate(rgb(90, 80, 110), rgb(60, 50, 80), kPumpkinPlate * 0.8)}
-                : Picture{"ticket_slot", 150, 30, plate(rgb(90, 80, 110), rgb(60, 50, 80))},
-        {"ticket_active_small", 150, 30, plate(c.ticket, c.deepTicket)},
-        {"ticket_active_small_win", 150, 30, plate(rgb(250, 220, 90), rgb(200, 150, 30))},
+                : Picture{"ticket_slot", smallWide, 30, plate(rgb(90, 80, 110), rgb(60, 50, 80))},
+        {"ticket_active_small", smallWide, 30, plate(c.ticket, c.deepTicket)},
+        {"ticket_active_small_win", smallWide, 30, plate(rgb(250, 220, 90), rgb(200, 150, 30))},
         {"btn_fullscreen", 20, 20, fullScreenSwitch},
     };
     // xmas18 has its plate and star already.
