@@ -60,6 +60,7 @@ public:
     const std::string& slug() const { return slug_; }
     const std::shared_ptr<engine::DisplayObject>& bg() const { return bg_; }
     const std::shared_ptr<engine::DisplayObject>& costPlate() const { return costPlate_; }
+    const BroadcastDate* dateBadge() const { return date_.get(); }
     const std::shared_ptr<CalendarButton>& yesButton() const { return yes_; }
     const std::shared_ptr<CalendarButton>& noButton() const { return no_; }
     const std::shared_ptr<MessageLayer>& layer() const { return layer_; }
