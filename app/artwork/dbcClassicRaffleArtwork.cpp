@@ -255,7 +255,9 @@ bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::
     const bool paleTicket = theme == "summer19" || theme == "xmas18";
     const Paint losIcon = wordedOn(gradientPlate(c.ticket, c.deepTicket, kWhite, 0.15), "1",
                                    paleTicket ? rgb(90, 30, 50) : kWhite, 0.4);
-    std::vector<Picture> buy = {{"layer_bg", 300, 230, plate(c.box, c.deepBox)},
+    // Wide enough for the star inside its lower right corner, right of the
+    // yes button.
+    std::vector<Picture> buy = {{"layer_bg", 360, 230, plate(c.box, c.deepBox)},
                                 // Low enough to leave the question above it clear.
                                 {"layer_bg_los_ico", 90, 46, losIcon}};
     // The live draw: its two boxes, the list's rows and the full-screen switch.

@@ -24,8 +24,9 @@ namespace dbc {
 
 namespace {
 
-// How far the corner star stands in from the popup's edges.
-constexpr double kDecoCornerInset = 14;
+// How far the corner star's middle stands in from the popup's edges, or,
+// for a star inside the corner, its edges.
+constexpr double kDecoCornerInset = 14, kDecoMargin = 4;
 
 // The headline's middle and the date badge's top below the popup's top
 // edge, and the badge's gap to the popup's left edge.
@@ -72,7 +73,9 @@ BuyTicketOverlay::BuyTicketOverlay(std::weak_ptr<CalendarHost> main, const json&
             view()->insert(deco);
             // On the lower right corner, beside the buttons rather than behind
             // them; the page swallows touches over all it draws.
-            deco->setPosition(bg_->width() / 2 - kDecoCornerInset, bg_->height() / 2 - kDecoCornerInset);
+            const double inX = look_.decoInCorner ? deco->width() / 2 + kDecoMargin : kDecoCornerInset;
+            const double inY = look_.decoInCorner ? deco->height() / 2 + kDecoMargin : kDecoCornerInset;
+            deco->setPosition(bg_->width() / 2 - inX, bg_->height() / 2 - inY);
         }
     }
     showBuyUI();
