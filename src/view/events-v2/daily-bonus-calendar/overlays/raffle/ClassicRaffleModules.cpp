@@ -68,7 +68,7 @@ BuyTicketOverlay::Look buyTicketLook(const std::string& theme) {
     look.amountInText = false;
     look.headline = BuyTicketOverlay::Look::Headline::Banner;
     look.headlineSize = 25;
-    look.lift = -16;  // lower, so the banner on its top edge clears the booster button in the corner
+    look.lift = -32;  // lower, so the banner on its top edge clears the booster button in the corner
     look.notEnoughSound = "attention_bling";
     look.sheetOption = "newrafflesheet";
     look.sheetSound = "multi_bling";
