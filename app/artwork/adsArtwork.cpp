@@ -4,6 +4,7 @@
 // list's rows 85 apart.
 #include "app/artwork/adsArtwork.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -44,10 +45,11 @@ Paint glow(Color colour) {
     };
 }
 
-// Rays fanning out from the centre.
+// Rays fanning out from the centre, ending inside the picture's circle so
+// that no ray is cut off by the picture's square edge.
 Paint rays(Color colour, int count) {
     return [=](Group& g, double w, double h) {
-        const double r = std::hypot(w, h) / 2;
+        const double r = std::min(w, h) / 2;
         for (int i = 0; i < count; ++i) {
             const double a = 2 * std::numbers::pi * i / count, da = std::numbers::pi / count / 2;
             polygon(g, {{w / 2, h / 2},
