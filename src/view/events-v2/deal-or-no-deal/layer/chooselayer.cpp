@@ -117,7 +117,8 @@ void ChooseLayer::build() {
     label.size = 13;
     label.font = UiBlockers::getRegularFont();
     label.maxWidth = 120;
-    label.x = kPlatformX, label.y = kPlatformY + 30;
+    // Under the pedestal's lower rim.
+    label.x = kPlatformX, label.y = kPlatformY + 32;
     platform_->insert(kit::Utils::createBorderTextOption(label, "FFFFFF", "000000", 1, 0.3)->group());
     kit::TextOption mark;
     mark.text = "?";
