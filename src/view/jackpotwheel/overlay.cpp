@@ -171,7 +171,6 @@ void JackpotWheelOverlay::build() {
     auto badge = kit::_newImg(title, look(joker_, "badge_" + kit::_locale()));
     badge->setPosition(kTitleBadgeX, kTitleHeadingY);
     title->setY(kTitleY);
-    addToContent(title);
 
     border_ = kit::_newGrp();
     kit::_newImg(border_, look(joker_, "wheel_frame"));
@@ -182,6 +181,8 @@ void JackpotWheelOverlay::build() {
         *border_, wheeleffects::Electric::Look{.image = "jackpotwheel/fx/electro_button", .mask = "jackpotwheel/fx/electro_button_mask"},
         tweenGroup());
     addToContent(border_);
+    // The title stands in front of the wheel and its frame.
+    addToContent(title);
 
     // The intro.
     soundManager->playSFX("multiwheel_spin");
