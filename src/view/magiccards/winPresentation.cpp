@@ -33,7 +33,7 @@ namespace {
 // (the box ends 32 above it, too little for the control below the box).
 // The counter in the box's middle, clear of its top rim; the collect control
 // hangs from the box's lower rim, just inside the screen's bottom edge.
-constexpr double kCounterY = -7, kCollectY = 29;
+constexpr double kCounterY = -9, kCollectY = 28;
 
 struct StackPlace {
     double x, y;
