@@ -143,8 +143,15 @@ std::vector<Picture> pictures() {
     }
     for (int division = 1; division <= 11; ++division) {
         list.push_back({"league/frame_ranking_" + std::to_string(division), 72, 72, divisionFrame(division)});
-        // The single-player frame of the race result layers.
-        list.push_back({"league/frame_solo_" + std::to_string(division), 72, 72, divisionFrame(division)});
+        // The single-player frame of the race result layers: shown at 0.55
+        // round a 40-unit avatar, so drawn 84 units wide with its ring over
+        // the avatar's rim.
+        list.push_back({"league/frame_solo_" + std::to_string(division), 168, 168,
+                        [tier = tierOf(division)](Group& g, double w, double h) {
+                            auto ring = engine::Ellipse::create(&g, w / 2, h / 2, w - 18, h - 18);
+                            ring->setFill(rgb(0, 0, 0, 0));
+                            ring->setStroke(tier.light, w * 0.1);
+                        }});
     }
     for (const Tier& tier : kTiers) {
         // The frame shows the three stars' sockets, so that a frame whose
