@@ -428,7 +428,8 @@ std::vector<Picture> doors() {
              {"personaljackpotbooster3", "BOOST"}, {"booster", "BOOST"}}) {
         pictures.push_back(at(buy + "reward_" + type, 110, 110, rewardWord(rgb(120, 170, 240), rgb(50, 80, 170), text)));
     }
-    pictures.push_back(at(buy + "plus_ray", 220, 220, rays));
+    // Turned behind the Plus box, within the popup's right border.
+    pictures.push_back(at(buy + "plus_ray", 170, 170, rays));
     pictures.push_back(at(buy + "plus_ribbon", 160, 40, ribbon));
     for (int i = 1; i <= 3; ++i) {
         pictures.push_back(at("mistery_box" + std::to_string(i), 100, 100,

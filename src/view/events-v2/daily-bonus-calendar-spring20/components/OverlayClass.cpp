@@ -13,6 +13,7 @@
 namespace dbc {
 
 double CalendarHost::topButtonsLeft() const { return kit::_screenCenterX(); }
+double CalendarHost::menuRight() const { return -kit::_screenCenterX(); }
 
 CalendarSubView::CalendarSubView(std::weak_ptr<CalendarHost> main, nlohmann::json params)
     : main_(std::move(main)), params_(params.is_object() ? std::move(params) : nlohmann::json::object()) {

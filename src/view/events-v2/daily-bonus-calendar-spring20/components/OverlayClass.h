@@ -30,6 +30,9 @@ public:
     // Where the host's buttons in the top-right corner begin, in the
     // coordinates of the views it hosts; without any, the screen's right edge.
     virtual double topButtonsLeft() const;
+    // Where the host's side menu ends on the right, in the same coordinates;
+    // without a menu, the screen's left edge.
+    virtual double menuRight() const;
 };
 
 // The base of every calendar sub-view: its own tween sub-group, a view that

@@ -367,6 +367,13 @@ double CalendarOverlay::topButtonsLeft() const {
     return left;
 }
 
+double CalendarOverlay::menuRight() const {
+    if (!menu_ || !menu_->view() || !content()) return CalendarHost::menuRight();
+    const auto bounds = menu_->view()->contentBounds();
+    if (bounds.isEmpty()) return CalendarHost::menuRight();
+    return content()->contentToLocal({bounds.xMax, bounds.yMin}).x;
+}
+
 std::string CalendarOverlay::menuOption() const { return menu_ ? menu_->getOption() : std::string(); }
 
 void CalendarOverlay::closeOverlay() {
