@@ -59,7 +59,7 @@ void CalendarSubView::showCloseButton(std::function<void()> callback, bool showI
     closeButton_ = button.view;
     closeButton_->setName("calendar.subview.close");
     closeTouch_ = button.button;
-    closeButton_->setPosition(kit::_screenCenterX() - 55 + offsetX - shift_, -kit::_screenCenterY() + 25);
+    closeButton_->setPosition(kit::_screenCenterX() - 55 + offsetX - shift_, -kit::_screenCenterY() + 25 - shiftDown_);
     if (showInstant) return;
     closeButton_->setVisible(false);
     std::weak_ptr<engine::Group> shown = closeButton_;
@@ -75,6 +75,12 @@ void CalendarSubView::shiftRight(double dx) {
     shift_ += dx;
     view_->setX(view_->x() + dx);
     if (closeButton_) closeButton_->setX(closeButton_->x() - dx);
+}
+
+void CalendarSubView::shiftDown(double dy) {
+    shiftDown_ += dy;
+    view_->setY(view_->y() + dy);
+    if (closeButton_) closeButton_->setY(closeButton_->y() - dy);
 }
 
 void CalendarSubView::destroy() {

@@ -64,6 +64,9 @@ public:
     // Moves the view right by dx (the host's room for its menu) while the
     // close button keeps its place at the screen's corner.
     void shiftRight(double dx);
+    // Moves the view down by dy (a page standing below the host's top row);
+    // the close button keeps its place at the screen's corner likewise.
+    void shiftDown(double dy);
     // The host has put the view in its place (shifted or not).
     virtual void placed() {}
     // Removes the view and stops the tween group; a second call does nothing.
@@ -87,7 +90,7 @@ private:
     std::shared_ptr<engine::Group> closeButton_;
     std::shared_ptr<kit::TouchGroupButton> closeTouch_;
     engine::Handle tapListener_;
-    double shift_ = 0;
+    double shift_ = 0, shiftDown_ = 0;
     bool fullTouchClose_ = false;
     bool destroyed_ = false;
 };
