@@ -37,7 +37,6 @@ constexpr double kCurrencyY = 20;
 constexpr double kCookiesY = 74;
 constexpr double kCalendarY = 124;
 constexpr double kBoosterRoom = 14;
-constexpr double kTimerGap = 2;
 constexpr double kBoosterAbovePlate = 37;
 // Room left and right of the booster's words, clear of the card's and plate's rims.
 constexpr double kLabelMargin = 16, kRoundEndMargin = 28, kButtonLabelMargin = 22, kHelpMaxX = 40;
@@ -205,8 +204,8 @@ void GameViewTeaserCalendar::buildCurrency(BulkImageList& list, engine::Group& p
     const auto counter = placePicture(list, "star_amount_bg", *face);
     const double left = -counter->width() / 2;
     timerBack_ = placePicture(list, "timer_bg", *face);
-    // Just above the counter, clear of its rim.
-    timerBack_->setY(-counter->height() / 2 - timerBack_->height() / 2 - kTimerGap);
+    // Standing on the counter's top edge, clear of the plus button at its end.
+    timerBack_->setY(-counter->height() / 2 - timerBack_->height() / 2);
     // The buy button inside the plate's left end, the icon right of it.
     placePicture(list, "buy_btn", *face)->setX(left + 12);
     arrows_ = placePicture(list, "event_display_arrows", *face);

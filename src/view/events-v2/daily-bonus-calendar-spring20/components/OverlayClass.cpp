@@ -1,5 +1,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/OverlayClass.h"
 
+#include <limits>
+
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 #include "engine/input/TouchEvent.h"
@@ -13,7 +15,7 @@
 namespace dbc {
 
 double CalendarHost::topButtonsLeft() const { return kit::_screenCenterX(); }
-double CalendarHost::menuRight() const { return -kit::_screenCenterX(); }
+double CalendarHost::menuRight() const { return -std::numeric_limits<double>::infinity(); }
 
 CalendarSubView::CalendarSubView(std::weak_ptr<CalendarHost> main, nlohmann::json params)
     : main_(std::move(main)), params_(params.is_object() ? std::move(params) : nlohmann::json::object()) {

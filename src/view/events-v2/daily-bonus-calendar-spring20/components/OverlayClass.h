@@ -31,7 +31,7 @@ public:
     // coordinates of the views it hosts; without any, the screen's right edge.
     virtual double topButtonsLeft() const;
     // Where the host's side menu ends on the right, in the same coordinates;
-    // without a menu, the screen's left edge.
+    // without a menu, minus infinity: nothing to keep clear of.
     virtual double menuRight() const;
 };
 
