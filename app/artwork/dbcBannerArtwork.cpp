@@ -8,6 +8,10 @@ namespace artwork {
 
 namespace {
 
+// The draw teasers write the next draw's date near their foot, nearly as
+// wide as the picture: small corners keep the rim clear of it.
+constexpr double kDatedCorner = 0.12;
+
 Paint wordedOnTop(Paint base, std::string text, engine::Color colour) {
     return [=](engine::Group& g, double w, double h) {
         base(g, w, h);
@@ -41,7 +45,8 @@ bool drawDbcBannerContent(const std::filesystem::path& contentFolder) {
                                      en ? "New door" : "Heute neu", kWhite)}});
         ok &= drawAll(events / "dbc-spring-raffle",
                       {{"lobbyteaser_" + locale, 109, 200,
-                        wordedInPill(gradientPlate(lilac, violet, kGold), en ? "Raffle" : "Verlosung", kWhite)}});
+                        wordedInPill(gradientPlate(lilac, violet, kGold, kDatedCorner), en ? "Raffle" : "Verlosung",
+                                     kWhite)}});
     }
     ok &= drawDbcEditionTeasers(events);
     return ok;
@@ -94,7 +99,8 @@ bool drawDbcEditionTeasers(const std::filesystem::path& events) {
                                                                    {"-raffle", en ? "Raffle" : "Los"},
                                                                    {"-donate", en ? "Donate" : "Spenden"}};
             for (const auto& [suffix, word] : teasers) {
-                const auto plate = gradientPlate(e.top, e.bottom, kGold);
+                const bool drawDate = suffix == "-raffle";
+                const auto plate = gradientPlate(e.top, e.bottom, kGold, drawDate ? kDatedCorner : 0.3);
                 // The new-door cell writes today's date across its middle, so
                 // its word keeps to the top.
                 const bool dated = suffix == "-calendar-newdoor";

@@ -281,7 +281,7 @@ bool drawDbcXmas18Pack(const std::filesystem::path& pack) {
         {"calendar/buy_layer/reward_Chips", 220, 220, wordedDisc(rgb(250, 220, 90), rgb(200, 150, 30), "$")},
         {"calendar/buy_layer/reward_Raffle", 220, 220, wordedDisc(rgb(200, 120, 250), rgb(120, 60, 190), "T")},
         // The gift box add-on.
-        {"calendar/buy_layer/layer_bg", 700, 560, gradientPlate(rgb(90, 40, 130), rgb(40, 15, 70), rgb(250, 210, 90), 0.06)},
+        {"calendar/buy_layer/layer_bg", 700, 530, gradientPlate(rgb(90, 40, 130), rgb(40, 15, 70), rgb(250, 210, 90), 0.06)},
         {"layer_bg_star", 120, 120, [](Group& g, double w, double h) {
              polygon(g, starPoints(w / 2, h / 2, w * 0.45, w * 0.2))->setFill(engine::LinearGradient{rgb(255, 240, 150), rgb(230, 170, 30)});
          }},
