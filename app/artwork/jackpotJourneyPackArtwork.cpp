@@ -174,7 +174,12 @@ bool drawPanel(const std::filesystem::path& pack) {
         {"haken", 40, 40, word(rgb(60, 200, 90), rgb(20, 120, 40), "OK")},
     });
     ok &= drawAll(pack / "milestoneRewardView", {
-        {"reward_glow", 240, 240, round(rgb(255, 240, 150))},
+        // A soft glow fading out to its rim: the reward's gold description
+        // stands on its lower part and must stay readable there.
+        {"reward_glow", 240, 240, [](engine::Group& g, double w, double h) {
+             engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2)
+                 ->setFill(engine::RadialGradient{rgb(255, 230, 140, 0.75), rgb(255, 200, 80, 0)});
+         }},
         {"text_bg", 300, 50, plate(rgb(10, 20, 40), rgb(10, 20, 40))},
         {"btn", 200, 56, gradientPlate(rgb(80, 200, 90), rgb(30, 120, 40), kWhite)},
     });
