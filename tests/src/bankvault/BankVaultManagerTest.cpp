@@ -215,16 +215,20 @@ TEST_F(BankVaultManagerTest, RewardTextsAndImagesFollowTypeAndSubtype) {
         json reward;
         std::string key, name, text, image;
     } cases[] = {
-        // Built-in fallback texts show between bars in tests.
-        {{{"rewardType", "Chips"}, {"amount", 2500}}, "Chips", "|Chips|", "|2500|", "Chips"},
+        // Built-in fallback texts show between bars in tests; amounts read in
+        // the German way, grouped and with a decimal comma.
+        {{{"rewardType", "Chips"}, {"amount", 2500}}, "Chips", "|Chips|", "|2.500|", "Chips"},
         {{{"rewardType", "XpBooster"}, {"rewardSubType", "2"}, {"amount", 5400}}, "XpBooster_2", "|Level Turbo|",
-         "|1.5 hours|", "XpBooster_2"},
+         "|1,5 hours|", "XpBooster_2"},
+        {{{"rewardType", "XpBooster"}, {"rewardSubType", "2"}, {"amount", 4500}}, "XpBooster_2", "|Level Turbo|",
+         "|1,25 hours|", "XpBooster_2"},
+        {{{"rewardType", "Premium"}, {"amount", 129600}}, "Premium", "|Premium|", "|1,5 days|", "Premium"},
         {{{"rewardType", "Premium"}, {"rewardSubType", ""}, {"amount", 172800}}, "Premium", "|Premium|", "|2 days|",
          "Premium"},
         {{{"rewardType", "PersonalJackpot"}, {"rewardSubType", "chips"}, {"amount", 300}}, "PersonalJackpot_chips",
          "|VeDezirev Chips|", "|300 chips|", "PersonalJackpot_chips"},
         {{{"rewardType", "XpBooster"}, {"rewardSubType", "1.5"}, {"amount", 5400}}, "XpBooster_1_5",
-         "1.5 h turbo", "1.5 hours turbo", "XpBooster_1.5"},
+         "1.5 h turbo", "1,5 hours turbo", "XpBooster_1.5"},
     };
     localizationManager->setMapping({{"bankvault",
                                       {{"reward_name_XpBooster_1_5", "1.5 h turbo"},

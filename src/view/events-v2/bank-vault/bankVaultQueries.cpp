@@ -1,7 +1,9 @@
 // The bank vault's answers to its screens: tiles, rewards, progress,
 // raffles, times and the pseudo events of raffle days.
 #include <cmath>
+#include <string>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -11,6 +13,8 @@
 #include "src/manager/eventmanager/SyntheticEvent.h"
 #include "src/manager/localizationManager.h"
 #include "src/view/events-v2/bank-vault/bankVaultManager.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/NumberKit.h"
 
 namespace jr = engine::json;
 using nlohmann::json;
@@ -32,6 +36,19 @@ std::string subTypeOf(const json& reward) {
 }
 
 std::string typeOf(const json& reward) { return jr::getString(reward, "rewardType", "", kVaultQueriesLog); }
+
+// An amount as the player reads it: digits grouped by the locale.
+std::string grouped(double amount) { return kit::Utils::formatNumber(amount); }
+
+// Hours and days stay unrounded (5400 seconds are 1.5 hours) and are written
+// with the locale's decimal sign, at most two places.
+std::string span(double value) {
+    const double whole = std::floor(value);
+    const long cents = std::lround((value - whole) * 100);
+    if (cents == 0) return grouped(whole);
+    std::string fraction = cents % 10 == 0 ? std::to_string(cents / 10) : fmt::format("{:02d}", cents);
+    return grouped(whole) + kit::Utils::separatorsFor(kit::_locale()).decimal + fraction;
+}
 
 }  // namespace
 
@@ -100,13 +117,13 @@ BankVaultManager::RewardTexts BankVaultManager::getRewardTexts(const json& rewar
     const double amount = static_cast<double>(whole);
     kit::TextParams params;
     if (type == "Chips" || (type == "PersonalJackpot" && subTypeOf(reward) == "chips")) {
-        params.emplace_back("chips", amount);
+        params.emplace_back("chips", grouped(amount));
     } else if (type == "MatchThree" || type == "LoyaltyPoints" || type == "Raffle") {
-        params.emplace_back("amount", amount);
+        params.emplace_back("amount", grouped(amount));
     } else if (type == "PaymentBonus" || type == "PersonalJackpotBooster" || type == "XpBooster") {
-        params.emplace_back("hours", amount / 3600);
+        params.emplace_back("hours", span(amount / 3600));
     } else if (type == "Premium") {
-        params.emplace_back("days", amount / 86400);
+        params.emplace_back("days", span(amount / 86400));
     }
     const std::string slug = "bankvault.reward_amount_text_" + rewardKey(reward);
     return {kit::S_(slug, params), kit::S_(slug, params)};
