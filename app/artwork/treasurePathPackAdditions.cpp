@@ -2,6 +2,8 @@
 // leave as blank plates: the logos, the stage's lock and play buttons, the
 // arrow button, the plus choice's scenes and buttons and the map's foreground
 // foliage. Sizes are in pixels, twice the units the screens place them in.
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,20 @@ void cardFace(Group& g, double w, double h) {
     jewel->setFill(engine::LinearGradient{rgb(120, 220, 255), rgb(30, 90, 200)});
     jewel->setStroke(rgb(20, 50, 120), 2);
     strokes(g, {{cx - r, cy - r * 0.35}, {cx + r, cy - r * 0.35}}, rgb(220, 245, 255), 2);
+}
+
+// The explainer's first slide: a card turning round in 14 frames of one
+// row, each frame a whole card (rim on all four sides) narrowed by the turn.
+void turningCards(Group& g, double w, double h) {
+    constexpr int kFrames = 14;
+    const double frame = w / kFrames;
+    for (int i = 0; i < kFrames; ++i) {
+        const double turn = std::max(0.12, std::abs(std::cos(3.14159265 * i / (kFrames - 1))));
+        auto card = Group::create(&g);
+        card->setPosition(i * frame + frame * (1 - turn) / 2 + 2, 2);
+        card->setScale(turn, 1);
+        cardFace(*card, frame - 4, h - 4);
+    }
 }
 
 // The crimped seam across the pack where it tears open.
@@ -190,6 +206,7 @@ std::vector<PackAddition> treasurePathPackAdditions() {
                  // Wide enough for the longer labels the layers write on it.
                  {"ftue/btn_play", 220, 60, button("")},
                  // The treasure cards' explainer stands on a backdrop over the whole screen.
+                 {"ftue/treasure-card-info/step1_sprite", 3416, 364, turningCards},
                  {"ftue/treasure-card-info/bg", 1440, 680, [](Group& g, double w, double h) {
                       box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(70, 30, 110), rgb(25, 8, 45)});
                   }},
