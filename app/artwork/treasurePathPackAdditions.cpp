@@ -154,10 +154,14 @@ Paint pathScene(bool plus) {
         polygon(g, {{w * 0.34, h - 2}, {w * 0.5, h * 0.62}, {w * 0.62, h * 0.46}, {w * 0.66, h * 0.46}, {w * 0.6, h * 0.62},
                     {w * 0.62, h - 2}})
             ->setFill(way);
+        // The chest at the path's end: a rounded lid over its box, a gold
+        // band where they meet and a lock plate.
         const double cx = w * 0.72, cy = h * 0.36, cw = w * (plus ? 0.16 : 0.11);
-        box(g, cx, cy, cw, cw * 0.6, engine::LinearGradient{kBrown, kDarkBrown});
-        box(g, cx, cy - cw * 0.32, cw * 1.04, cw * 0.16, kGold);
-        box(g, cx, cy, cw * 0.14, cw * 0.6, kGold);
+        engine::RoundedRect::create(&g, cx, cy - cw * 0.34, cw, cw * 0.36, cw * 0.16)
+            ->setFill(engine::LinearGradient{rgb(170, 100, 45), kBrown});
+        box(g, cx, cy + cw * 0.08, cw, cw * 0.44, engine::LinearGradient{kBrown, kDarkBrown});
+        box(g, cx, cy - cw * 0.16, cw * 1.02, cw * 0.07, kGold);
+        box(g, cx, cy - cw * 0.08, cw * 0.16, cw * 0.2, kGold);
         box(g, w / 2, h * 0.82, w - 4, h * 0.36, rgb(20, 10, 40, 0.55));
     };
 }
