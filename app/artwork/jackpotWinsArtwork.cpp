@@ -162,7 +162,7 @@ std::vector<Picture> wheelPictures() {
              auto disc = engine::Circle::create(&g, w / 2, h / 2, w / 2 - 4);
              disc->setFill(engine::LinearGradient{rgb(240, 80, 80), rgb(150, 20, 30)});
              disc->setStroke(kGold, 6);
-             letter(g, "SPIN", w / 2, h / 2, h * 0.24, kWhite);
+             letter(g, "DREHEN", w / 2, h / 2, h * 0.19, kWhite);
          }},
         {"jackpotwheel/fx/electro_button", 140, 140, arcs(rgb(150, 230, 255), 0.42)},
         {"jackpotwheel/wheel_glow", 640, 640, ring(rgb(255, 120, 220, 0.35), 40)},
@@ -216,7 +216,7 @@ std::vector<Picture> jokerWheelPictures() {
              auto disc = engine::Circle::create(&g, w / 2, h / 2, w / 2 - 4);
              disc->setFill(engine::LinearGradient{rgb(90, 210, 110), rgb(20, 110, 40)});
              disc->setStroke(kGold, 6);
-             letter(g, "SPIN", w / 2, h / 2, h * 0.24, kWhite);
+             letter(g, "DREHEN", w / 2, h / 2, h * 0.19, kWhite);
          }},
     };
     for (const char* locale : {"de", "en"}) {

@@ -70,7 +70,9 @@ std::vector<Picture> pictures() {
              gradientPlate(kWall, kDeep, kGold, 0.3)(g, w, h);
              polygon(g, {{w * 0.68, h * 0.38}, {w * 0.68, h * 0.62}, {w * 0.3, h * 0.5}})->setFill(kGold);
          }},
-        {p + "db_counter", 72, 22, gradientPlate(kDeep, kDeep, kWall, 0.45)},
+        // As tall as its bold 11 text and wide enough for the icon left of a
+        // chip amount or a clock; the status bar sets two 70 units apart.
+        {p + "db_counter", 132, 30, gradientPlate(kDeep, kDeep, kWall, 0.45)},
         {p + "db_ico_gem", 18, 18, icon(rgb(120, 255, 200), rgb(0, 130, 110), "")},
         {p + "db_ico_gem_small", 12, 12, icon(rgb(120, 255, 200), rgb(0, 130, 110), "")},
         {p + "db_ico_gem_small_marked", 12, 12, icon(rgb(255, 240, 120), rgb(220, 120, 0), "")},
