@@ -117,8 +117,8 @@ std::shared_ptr<RoadToVegasList> RoadToVegasList::init(double width, std::vector
     auto list = std::make_shared<RoadToVegasList>();
     list->width_ = width;
     list->columns_ = std::move(columns);
-    engine::screenkinds::tag(list->view_, "view-module", kModule);
     list->view_ = kit::_newGrp();
+    engine::screenkinds::tag(list->view_, "view-module", kModule);
     list->view_->setName("roadtovegasv2.list");
     return list;
 }

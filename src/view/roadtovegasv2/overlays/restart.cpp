@@ -131,8 +131,8 @@ std::shared_ptr<RoadToVegasRestart> RoadToVegasRestart::init(Options options) {
     auto window = std::make_shared<RoadToVegasRestart>();
     window->options_ = std::move(options);
     window->tweens_ = TWEEN->createTweenGroup();
-    engine::screenkinds::tag(window->view_, "view-module", kModule);
     window->view_ = windowBase("roadtovegasv2.restart");
+    engine::screenkinds::tag(window->view_, "view-module", kModule);
     auto& view = *window->view_;
     auto background = kit::_newImg(window->view_, roadToVegasV2Asset("/new_start/bg_stage"));
     auto brand = kit::_newImg(window->view_, logo("/map_top/logo_ru", "/map_top/logo_international"));
@@ -227,8 +227,8 @@ RoadToVegasStarGoalWin::MonthOptions RoadToVegasStarGoalWin::monthOptionsOf(cons
 std::shared_ptr<RoadToVegasStarGoalWin> RoadToVegasStarGoalWin::init(Options options) {
     auto window = std::make_shared<RoadToVegasStarGoalWin>();
     window->options_ = std::move(options);
-    engine::screenkinds::tag(window->view_, "view-module", kModule);
     window->view_ = windowBase("roadtovegasv2.stargoalwin");
+    engine::screenkinds::tag(window->view_, "view-module", kModule);
     window->tweens_ = TWEEN->createTweenGroup();
     auto& tweens = *window->tweens_;
     window->content_ = kit::_newGrp(window->view_);
