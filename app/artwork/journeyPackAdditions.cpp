@@ -48,6 +48,10 @@ std::vector<Picture> firstGeneration() {
          }},
         {p + "bg_ui", 840, 340, panel(kTeal, kNight)},
         {p + "bg_lockinfo", 240, 36, panel(rgb(80, 80, 100), kNight)},
+        // The jackpot's claim box under the header, holding its two buttons,
+        // and the jackpot window behind its amount, texts and buttons.
+        {p + "jackpot_buttonbox", 560, 90, panel(kTeal, kNight)},
+        {p + "bg_jackpot", 720, 460, panel(kTeal, kNight)},
         {p + "bottom_divider_half", 240, 4, bar(kGold)},
         {p + "btn_grey", 48, 48, icon(rgb(180, 180, 190), rgb(90, 90, 100), "")},
         {p + "btn_grey_shape", 48, 48, icon(rgb(180, 180, 190), rgb(90, 90, 100), "")},
