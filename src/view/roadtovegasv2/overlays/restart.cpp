@@ -308,9 +308,13 @@ std::shared_ptr<RoadToVegasStarGoalWin> RoadToVegasStarGoalWin::initMonth(MonthO
 
     auto sign = kit::_newGrp(content);
     sign->setName("roadtovegasv2.stargoalmonthwin.sign");
-    sign->setY(-90);
+    // The sign and the logo on its top stand low enough for the logo to
+    // stay whole under the screen's upper edge.
+    sign->setY(-80);
     kit::_newImg(sign, roadToVegasV2Asset("/reward/vegas_sign"));
-    kit::_newImg(sign, logo("/stargoalwin/logo_RU", "/stargoalwin/logo_INT"))->setY(-70);
+    auto brand = kit::_newImg(sign, logo("/stargoalwin/logo_RU", "/stargoalwin/logo_INT"));
+    brand->setY(-64);
+    brand->setScale(0.65, 0.65);
     outlined(*sign, kit::Utils::toUpper(kit::S_("journeyv2.monthgoal_title")), 11, -40, "a67c00", "fff2c0");
     const std::string rank =
         kit::Utils::toUpper(kit::S_("journeyv2.monthgoal_rank", {{"amount", kit::Utils::formatNumber(o.rank)}}));
