@@ -84,8 +84,11 @@ bool drawDailyChallengesArtwork(const std::filesystem::path& res, const std::fil
                             {"dailychallenge/overview/diamond_single", 60, 60, diamond},
                             {"dailychallenge/overview/diamond_backglow", 240, 120, glow},
                             {"dailychallenge/overview/text_row", 720, 44, plate(rgb(0, 0, 0, 0.5), rgb(0, 0, 0, 0), 10)},
-                            {"dailychallenge/overview/table_row", 800, 40, plate(rgb(40, 24, 80, 0.9), kViolet, 4)},
-                            {"dailychallenge/overview/table_frame", 840, 150, frame},
+                            // Rows lower than a game's 30-high thumbnail is over their
+                            // 22.8 step, so a thumbnail keeps out of the next row, and a
+                            // frame tall enough to hold the first and last thumbnails.
+                            {"dailychallenge/overview/table_row", 800, 30, plate(rgb(40, 24, 80, 0.9), kViolet, 4)},
+                            {"dailychallenge/overview/table_frame", 840, 172, frame},
                             {"dailychallenge/overview/ico_checker", 32, 32, check},
                             {"dailychallenge/overview2/bg_dailyquest", 1136, 640, gradient},
                             {"dailychallenge/overview2/bg_timer", 220, 72, plate(rgb(0, 0, 0, 0.6), kGold, 8)},
@@ -106,7 +109,8 @@ bool drawDailyChallengesArtwork(const std::filesystem::path& res, const std::fil
                             {"dailychallenge/slot/marker", 212, 132, frame},
                             {"dailychallenge/slot/marker_reflect", 212, 132, plate(rgb(255, 255, 255, 0.12), rgb(0, 0, 0, 0), 6)},
                             {"dailychallenge/slot/marker_connect", 30, 12, plate(kGold, kGold, 2)},
-                            {"dailychallenge/slot/win_display", 680, 150, plate(rgb(20, 10, 40, 0.95), kGold, 16)},
+                            // Opaque, and narrower than the star markers' line at 170 units out.
+                            {"dailychallenge/slot/win_display", 600, 150, plate(rgb(20, 10, 40), kGold, 16)},
                             {"dailychallenge/itemframe", 200, 200, plate(rgb(60, 30, 110, 0.95), kGold, 20)},
                             {"dailychallenge/amount_display", 560, 150, plate(rgb(30, 14, 60, 0.95), kGold, 24)},
                             {"dailychallenge/amount_highlighter", 560, 150, plate(rgb(255, 255, 255, 0.08), rgb(255, 220, 120), 24)},

@@ -66,6 +66,10 @@ Paint plate(engine::Color top, engine::Color bottom, engine::Color rim = kDeepGo
 // The calendar's texts are white: its panels are a deep leaf green.
 Paint panel() { return plate(rgb(70, 130, 75, 0.97), rgb(30, 75, 45, 0.97), rgb(250, 225, 140), 0.06); }
 
+// A popup the side panels stay shown beside and under: wholly opaque, so
+// nothing of them shows through it.
+Paint solidPanel() { return plate(rgb(70, 130, 75), rgb(30, 75, 45), rgb(250, 225, 140), 0.06); }
+
 Paint star(engine::Color fill, engine::Color rim) {
     return [=](Group& g, double w, double h) {
         auto s = polygon(g, starPoints(w / 2, h * 0.53, std::min(w, h) * 0.47, std::min(w, h) * 0.2));
@@ -475,7 +479,7 @@ std::vector<Picture> elfAndFactory() {
 std::vector<Picture> layers() {
     std::vector<Picture> pictures = {
         at("popup/bg_big", 430, 290, panel()),
-        at("popup/bg_medium", 340, 220, panel()),
+        at("popup/bg_medium", 340, 220, solidPanel()),
         at("popup/bg_small", 290, 170, panel()),
         at("popup/alpha_bg_big", 400, 200, whiteMask),
         at("popup/raffle_ticket", 120, 60, ticket),

@@ -99,6 +99,18 @@ Paint roundIcon(engine::Color colour, const std::string& mark) {
     };
 }
 
+// A reward icon's disc in the upper part of its picture: the shared reward
+// icon writes its value and description over the picture's lower part.
+Paint raisedIcon(engine::Color colour, const std::string& mark) {
+    return [=](Group& g, double w, double h) {
+        const double r = h * 0.27, cy = h * 0.28;
+        auto c = engine::Circle::create(&g, w / 2, cy, r);
+        c->setFillColor(colour.r, colour.g, colour.b, colour.a);
+        c->setStroke(kWhite, 2);
+        letter(g, mark, w / 2, cy, r * 0.9, kWhite);
+    };
+}
+
 Paint dot(engine::Color colour) {
     return [=](Group& g, double w, double h) {
         auto c = engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2);
@@ -150,8 +162,8 @@ std::vector<Picture> pictures() {
         {"levelup/maxlvl/lvlup_stats", 220, 176, plate(violet, rgb(40, 10, 60), 12)},
         {"levelup/maxlvl/particle_magenta", 32, 32, dot(rgb(255, 90, 240))},
         {"levelup/maxlvl/particle_yellow", 32, 32, dot(rgb(255, 230, 90))},
-        {"rewards/reward_maxbet", 160, 160, roundIcon(green, "B")},
-        {"rewards/reward_feature", 160, 160, roundIcon(orange, "!")},
+        {"rewards/reward_maxbet", 160, 160, raisedIcon(green, "B")},
+        {"rewards/reward_feature", 160, 160, raisedIcon(orange, "!")},
     };
     const struct {
         const char* slug;
@@ -160,8 +172,11 @@ std::vector<Picture> pictures() {
     } icons[] = {{"chips", kGold, "$"}, {"minbet", green, "b"},        {"maxbet", green, "B"},
                  {"video", blue, ">"},  {"mbwheel", rgb(120, 60, 220), "W"}, {"league", rgb(200, 40, 60), "L"},
                  {"game", orange, "G"}, {"r2v", rgb(30, 160, 200), "R"}};
+    // Small enough that a stat box's icon, 16 above its centre, ends above the
+    // heading 10 below it, and that the profile's lines, each led by the icon
+    // at half size, stay apart.
     for (const auto& icon : icons) {
-        list.push_back({std::string("levelup/icons/lvlup_stat_icon_") + icon.slug, 100, 100,
+        list.push_back({std::string("levelup/icons/lvlup_stat_icon_") + icon.slug, 64, 64,
                         roundIcon(icon.colour, icon.mark)});
     }
     return list;

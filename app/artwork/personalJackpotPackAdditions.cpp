@@ -164,6 +164,16 @@ std::vector<Picture> jackpotLeague() {
             ring->setStroke(kGold, 3);
         }},
         {p + "btn_help", 28, 28, icon(rgb(255, 210, 80), rgb(200, 120, 10), "?")},
+        // The player's own row, over the pack's thinner plate: 36 of the
+        // row's 37 units, so that the name and the amount above and below its
+        // middle stay on it; the ring, 20 units, leaves room for the place
+        // label under it.
+        {p + "indicator_avatar", 200, 72, gradientPlate(rgb(240, 150, 245), rgb(190, 80, 200), kPink, 0.3)},
+        {p + "avatar_cut", 40, 40, [](engine::Group& g, double w, double h) {
+             auto ring = engine::Ellipse::create(&g, w / 2, h / 2, w - 3, h - 3);
+             ring->setFillColor(0, 0, 0, 0);
+             ring->setStroke(kGold, 3);
+         }},
         // A goal's reward medal, at 0.8 about 22 units: room for the short
         // amount in two lines, inside the 29-high goal row.
         {p + "reward", 56, 56, icon(rgb(255, 210, 80), rgb(200, 120, 10), "")},

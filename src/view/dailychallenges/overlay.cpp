@@ -30,6 +30,9 @@ namespace {
 constexpr const char* kArt = "dailychallenge/overview/";
 constexpr double kThumbSize = 30;
 constexpr double kRowHalfWidth = 200;
+// Far enough below the description band that the frame, which holds the first
+// row's thumbnail, clears the band's text.
+constexpr double kRowsTop = 128;
 constexpr std::int64_t kShineFirstMs = 1000, kShineEveryMs = 4050;
 const std::int64_t kDiamondDropMs[] = {50, 300, 150};  // left, middle, right
 const std::int64_t kClickMs[] = {320, 420, 580};
@@ -54,7 +57,7 @@ void DailyChallengesOverlay::init(const OverlayParams& params) {
     tweens.to(background, {.alpha = 0.8, .xScale = 2, .yScale = 2, .timeMs = 400, .delayMs = 250});
 
     buildHeader(-h / 2);
-    buildRows(challenges, -h / 2 + 120);
+    buildRows(challenges, -h / 2 + kRowsTop);
 
     auto band = kit::_newImg(content(), std::string(kArt) + "text_row");
     band->setY(h / 2 - 30);

@@ -108,6 +108,11 @@ void DailyChallengesOverlayV2::init(const OverlayParams& params) {
     close->setPosition(w / 2 - 30, -h / 2 + 30);
 }
 
+double DailyChallengesOverlayV2::percentX(double progress, bool done, double barWidth) {
+    if (done) return 0;
+    return progress < 0.5 ? barWidth / 4 : -barWidth / 4;
+}
+
 void DailyChallengesOverlayV2::present() {
     BaseOverlay::present();
     offerManager->offerHardBlockSeconds(kOfferBlockSeconds, kOfferBlock);
@@ -175,6 +180,7 @@ void DailyChallengesOverlayV2::buildBox(const json& challenge, int place, double
                                                       "ffffff", "1a0c33");
     bar->insert(percent->group());
     percent->group()->setName(kPercent);
+    percent->group()->setX(percentX(progress, done, kBarWidth));
 
     std::shared_ptr<engine::Group> holder = box;
     if (!game.empty()) {

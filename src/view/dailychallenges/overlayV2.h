@@ -36,6 +36,9 @@ public:
     // "Type icon" path of a challenge: icon_<type>, or icon_default for a
     // missing or unsafe type.
     static std::string typeIcon(const nlohmann::json& challenge);
+    // Where the per-cent text stands on a bar of the given width: centred on a
+    // done bar, else in the half the travelling head marker does not cross.
+    static double percentX(double progress, bool done, double barWidth);
 
 private:
     void buildBox(const nlohmann::json& challenge, int place, double x, double y);

@@ -29,6 +29,7 @@ namespace levelup {
 namespace {
 
 constexpr double kStackX = 120, kStackY = 20, kStackDrop = 28, kAmountY = 100, kNumberY = 8;
+constexpr double kRaysFlashAlpha = 0.5;
 constexpr double kCounterSize = 34, kBoxMargin = 50, kBanderoleY = -38, kStageTitleY = 45;
 
 kit::TextOption counterStyle(const LookStyle& style) {
@@ -36,11 +37,13 @@ kit::TextOption counterStyle(const LookStyle& style) {
             .shadowColor = std::string(style.counterShadow)};
 }
 
-// Flashes the object now and every 2000 ms while it lives.
-void flashAgain(TweenGroup& tweens, const std::shared_ptr<engine::DisplayObject>& object) {
+// Flashes the object now and every 2000 ms while it lives, each flash fading
+// it in to `alpha`.
+void flashAgain(TweenGroup& tweens, const std::shared_ptr<engine::DisplayObject>& object, double alpha) {
     if (!object) return;
-    kit::Anim::fadeInFlash(object, 0.5);
-    tweens.timer(kFlashEveryMs, [weak = std::weak_ptr(object)] { kit::Anim::fadeInFlash(weak.lock(), 0.5); }, 0);
+    kit::Anim::fadeInFlash(object, alpha);
+    tweens.timer(kFlashEveryMs, [weak = std::weak_ptr(object), alpha] { kit::Anim::fadeInFlash(weak.lock(), alpha); },
+                 0);
 }
 
 }  // namespace
@@ -112,8 +115,10 @@ void enterStage(TweenGroup& tweens, const Stage& stage, Look look) {
     tweens.to(stage.starGroup, {.y = 0, .xScale = 1, .yScale = 1, .timeMs = 500, .easing = ease::outBack});
     tweens.to(stage.rays, {.xScale = 1, .yScale = 1, .timeMs = 400, .delayMs = 200, .easing = ease::outBack});
     if (look != Look::Normal) return;
-    flashAgain(tweens, stage.title);
-    flashAgain(tweens, stage.rays);
+    // The rays glow at half strength behind the star; the title is read, so
+    // each flash brings it back fully opaque instead of leaving it washed out.
+    flashAgain(tweens, stage.title, 1);
+    flashAgain(tweens, stage.rays, kRaysFlashAlpha);
 }
 
 void raiseAmount(TweenGroup& tweens, const Stage& stage) {

@@ -34,7 +34,7 @@ namespace {
 
 constexpr double kWalletWidth = 100, kWalletGap = 8;
 // On the bottom edge, under the grid's lower row.
-constexpr double kRefreshFromBottom = 9;
+constexpr double kRefreshFromBottom = 8;
 constexpr double kListWidth = 800, kListHeight = 500, kListBelowCentre = 30, kListLeftPadding = 1, kListTopPadding = 135;
 
 }  // namespace

@@ -328,6 +328,18 @@ TEST_F(LevelUpOverlayTest, TheSparklesRunUnderTheirNameOnlyWhileTheShowingLasts)
     EXPECT_FALSE(particleManager->getParticleClass().emitter(LevelUpOverlay::kEmitter));
 }
 
+TEST_F(LevelUpOverlayTest, BetweenFlashesTheTitleIsOpaqueAndTheRaysGlowAtHalfStrength) {
+    const double start = open(record(12));
+    // Past the first flash and past the one 2000 ms later: each leaves the
+    // title readable over the star and the rays dimmed behind it.
+    for (const double at : {1000.0, 2700.0}) {
+        engine::runtime().advance(start + at - now());
+        SCOPED_TRACE(at);
+        EXPECT_DOUBLE_EQ(shown()->stage().title->alpha(), 1);
+        EXPECT_DOUBLE_EQ(shown()->stage().rays->alpha(), 0.5);
+    }
+}
+
 TEST_F(LevelUpOverlayTest, AFacebookPlayerGetsTheShareButtonThatLeavesTheScreenOpen) {
     configure({{"levelup-facebook-button", true}, {"facebook-share", true}});
     open(record(12));

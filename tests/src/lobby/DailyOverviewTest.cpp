@@ -131,6 +131,20 @@ TEST_F(DailyOverviewTest, TheGridLeadsWithTheLoginEntryAndBlocksOffersWhileOpen)
         << "the block goes with the overview";
 }
 
+TEST(DailyOverviewGrid, ThePerCentTextKeepsOutOfTheHeadMarkersWay) {
+    struct Case {
+        double progress;
+        bool done;
+        double x;
+    };
+    // On a bar 80 wide the head runs from -40 to 40 with the fill.
+    for (const Case& c : {Case{0, false, 20}, Case{0.25, false, 20}, Case{0.49, false, 20}, Case{0.5, false, -20},
+                          Case{0.9, false, -20}, Case{1, true, 0}}) {
+        SCOPED_TRACE(c.progress);
+        EXPECT_DOUBLE_EQ(DailyChallengesOverlayV2::percentX(c.progress, c.done, 80), c.x);
+    }
+}
+
 TEST_F(DailyOverviewTest, TheGridCountsTheChallengesStillNeeded) {
     hold(json::array({challenge("Spin", "", 0.1, 0)}), 0);
     uiManager->showOverlay(DailyChallengesManager::kOverlayV2);

@@ -526,14 +526,19 @@ TEST_F(PJPLeaderboardTest, TheOverlaysShowRewardIconsAndTheGoalWinStreamsCoins) 
     auto round = std::dynamic_pointer_cast<BaseOverlay>(uiManager->overlays().made(PJPLeaderBoardManagerClass::kRoundWinOverlay));
     ASSERT_TRUE(round && round->view());
     std::vector<double> xs;
+    std::vector<std::string> amounts;
     std::function<void(const engine::Group&)> walk = [&](const engine::Group& g) {
         for (const auto& child : g.children()) {
-            if (child->name() == "pjpleaderboard.roundwin.item") xs.push_back(child->x());
+            if (child->name() == "pjpleaderboard.roundwin.item") {
+                xs.push_back(child->x());
+                amounts.push_back(textOf(static_cast<const engine::Group&>(*child), "pjpleaderboard.reward.subtitle"));
+            }
             if (auto sub = std::dynamic_pointer_cast<engine::Group>(child)) walk(*sub);
         }
     };
     walk(*round->view());
     EXPECT_EQ(xs, (std::vector<double>{-25, 25}));
+    EXPECT_EQ(amounts, (std::vector<std::string>{"5.000", "10"})) << "each prize shows its amount under it";
     EXPECT_TRUE(round->view()->findByName("pjpleaderboard.reward.icon"));
     EXPECT_TRUE(round->view()->findByName("pjpleaderboard.roundwin.points"));
     uiManager->hideOverlay();

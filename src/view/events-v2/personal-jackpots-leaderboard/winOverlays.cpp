@@ -44,10 +44,12 @@ void PJPRoundWinOverlay::init(const OverlayParams& params) {
     // The place picture is named by a whole number only.
     auto place = kit::_newImg(group, "pjpleague/roundwinlayer/" + std::to_string(rank));
     place->setY(-114);
-    pjpscreen::text(group, S_("pjpleaderboard.congrats"), 22, -50);
-    pjpscreen::text(group, S_("pjpleaderboard.your_reward"), 13, -20);
+    // Texts and rewards stand high enough that a prize's amount, under its
+    // icon, keeps clear of the button below.
+    pjpscreen::text(group, S_("pjpleaderboard.congrats"), 22, -58);
+    pjpscreen::text(group, S_("pjpleaderboard.your_reward"), 13, -31);
     const json& items = jr::getArray(reward, "items", kLeaderboardWinContext);
-    double y = 10;
+    double y = -6;
     std::vector<json> others;
     if (items.is_array()) {
         for (const json& item : items) {

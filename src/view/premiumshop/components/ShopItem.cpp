@@ -90,7 +90,7 @@ void ShopItem::plopIn(double fromX, double fromY, std::function<void()> onComple
 }
 
 void ShopItem::build() {
-    const double w = getWidth(), h = getHeight();
+    const double h = getHeight();
     const double pad = premiumShopManager->getThemeConfigValue("CELL_PADDING").get<double>();
     view_->setName("premiumshop.item." + getSlug());
     background_ = _newImg(view_, image("sc_shop_item_bg"));
@@ -105,15 +105,17 @@ void ShopItem::build() {
             front_->insert(icon_);
         }
     }
+    // The corner pieces sit in the card's own corners, which lie inside its cell.
+    const double cardW = background_->width(), cardH = background_->height();
     auto infoImage = _newImg(image("sc_shop_btn_info"));
     infoButton_ = Interface::createTouchButton(front_.get(), infoImage, [this] { onInfo(); }).view;
-    infoButton_->setPosition(w / 2 - pad - 8, -h / 2 + pad + 8);
+    infoButton_->setPosition(cardW / 2 - pad - 8, -cardH / 2 + pad + 8);
     badge_ = _newGrp(front_);
     _newImg(badge_, image("sc_shop_item_badge"));
     badgeText_ = shopKit::text(badge_.get(), "", 12, "ffffff", 0, 0, 40);
     badge_->setRotation(-45);
-    badge_->setPosition(-w / 2 + pad + 12,
-                        -h / 2 + pad + 12 + premiumShopManager->getThemeConfigValue("BAND_Y").get<double>());
+    badge_->setPosition(-cardW / 2 + pad + 12,
+                        -cardH / 2 + pad + 12 + premiumShopManager->getThemeConfigValue("BAND_Y").get<double>());
 
     const std::string prize = Utils::formatNumber(number(item_, "prize"));
     price_ = _newGrp(front_);

@@ -9,7 +9,8 @@
 
 // A reward record drawn as its icon with the texts callers show in their
 // own fields: the title (what it is), the subtitle (how much) and a second
-// subtitle (for how long, for rewards that run out).
+// subtitle (for how long, for rewards that run out; else how much, chips
+// with grouped digits).
 namespace uiRewardIcon {
 
 struct Drawn {

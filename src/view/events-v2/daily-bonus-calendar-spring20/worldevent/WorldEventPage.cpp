@@ -188,7 +188,8 @@ void WorldEventPage::build() {
     // The pay-in area.
     payInArea_ = kit::_newGrp(root);
     payInArea_->setY(kPayInY);
-    label(payInArea_.get(), eventText("world_info"), 12, -25, false);
+    // Between the milestones' labels and the display, touching neither.
+    label(payInArea_.get(), eventText("world_info"), 12, -23, false);
     auto display = kit::_newImg(payInArea_, themeImage("worlddonate/display"));
     const double displayHalf = display->width() / 2;
     amountGroup_ = kit::_newGrp(payInArea_);

@@ -30,6 +30,9 @@ constexpr double kStickyY = -45.5, kColumnX = 13, kBoardWidth = 110, kBoardHeigh
 // centre line).
 constexpr double kRowAvatarX = -54, kRowRankX = -36, kRowLineX = -kColumnX, kOwnAvatarX = -36,
                  kOwnTextX = 10;
+// The player's own row is 37 high: its ring in the upper part and the place
+// label under it, both inside the row.
+constexpr double kOwnAvatarY = -7, kOwnRankY = 10, kOwnPictureSize = 46;
 
 bool isCurrentGoal(const PJPLeaderboardRow& row) {
     return row.type == "goal" && row.goal && row.goal->state == PJPLeaderBoardManagerClass::GOAL_STATE::CURRENT;
@@ -121,13 +124,16 @@ void Leaderboard2::createOwnRow(const PJPLeaderboardRow& me) {
     kit::_newImg(ownRow_, "pjpleague/indicator_avatar");
     // The picture shows only inside its round frame, clear of the name.
     auto frame = kit::_newImg(ownRow_, "pjpleague/avatar_cut");
-    frame->setX(kOwnAvatarX);
+    frame->setPosition(kOwnAvatarX, kOwnAvatarY);
     auto window = engine::Container::create(ownRow_.get(), frame->width(), frame->height());
-    window->setX(kOwnAvatarX);
-    auto& picture = addAvatar(*window, me.avatarUrl, 46, 0);
-    // The pack brings no cut mask of its own: the round player mask, as wide as the frame.
+    window->setPosition(kOwnAvatarX, kOwnAvatarY);
+    auto& picture = addAvatar(*window, me.avatarUrl, kOwnPictureSize, 0);
+    // The whole picture, shrunk into the ring; the pack brings no cut mask of
+    // its own: the round player mask, as wide as the picture.
+    const double fit = frame->width() / kOwnPictureSize;
+    picture.setScale(fit, fit);
     if (engine::setMask(picture, "assets/masks/player_img_mask.png")) {
-        const double scale = frame->width() / std::max(1.0, engine::mask(picture)->naturalWidth);
+        const double scale = kOwnPictureSize / std::max(1.0, engine::mask(picture)->naturalWidth);
         engine::setMaskScale(picture, scale, scale);
     }
     frame->toFront();
@@ -135,8 +141,7 @@ void Leaderboard2::createOwnRow(const PJPLeaderboardRow& me) {
     ownAmount_ = pjpscreen::text(ownRow_.get(), pjpscreen::priced(me.amountText), 11, 7);
     ownAmount_->group()->setX(kOwnTextX);
     ownAmount_->group()->setName("pjpleaderboard.own.amount");
-    // Under the 25-high ring, clear of it; the next row's name stands further right.
-    ownRank_ = pjpscreen::text(ownRow_.get(), "1.", 11, 19);
+    ownRank_ = pjpscreen::text(ownRow_.get(), "1.", 11, kOwnRankY);
     ownRank_->group()->setX(kOwnAvatarX);
     ownRank_->group()->setName("pjpleaderboard.own.rank");
     std::weak_ptr<Leaderboard2> weak = weak_from_this();

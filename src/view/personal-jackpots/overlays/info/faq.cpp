@@ -14,7 +14,7 @@
 using kit::S_;
 
 namespace {
-constexpr double kWidth = 520, kHeight = 290, kListWidth = 440, kListHeight = 230;
+constexpr double kWidth = 520, kHeight = 290, kListWidth = 440, kListHeight = 230, kTitleY = 24;
 }  // namespace
 
 void PJPFaqOverlay::init(const OverlayParams& params) {
@@ -37,7 +37,8 @@ void PJPFaqOverlay::present() {
     auto list = pjpfaq::newFAQScrollComponent(tweenGroup(), config);
     list.view->setName("pjp.faq.list");
     group->insert(list.view);
-    auto title = pjpscreen::text(nullptr, S_("pjp.faq_title"), 18, 15);
+    // Below the text panel's top frame line, above the first question.
+    auto title = pjpscreen::text(nullptr, S_("pjp.faq_title"), 18, kTitleY);
     title->group()->setX(kListWidth / 2);
     list.scrollView->insert(title->group());
 
