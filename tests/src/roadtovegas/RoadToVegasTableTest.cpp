@@ -464,8 +464,9 @@ TEST_F(RoadToVegasTableTest, CellsShowByTheirColumnsTypeAndAvatarsKeepToHttps) {
 TEST_F(RoadToVegasTableTest, AReplyLongerThanThePageAskedForShowsOnlyThatPage) {
     json rows = json::array();
     for (int i = 1; i <= 3 * RoadToVegasList::kPageRows; ++i) {
-        rows.push_back({{"cells", json::array({{{"type", "place"}, {"value", i}},
-                                               {{"type", "profil"}, {"value", "p"}, {"pic", "https://127.0.0.1/p.png"}}})}});
+        const json place = {{"type", "place"}, {"value", i}};
+        const json player = {{"type", "profil"}, {"value", "p"}, {"pic", "https://127.0.0.1/p.png"}};
+        rows.push_back({{"cells", json::array({place, player})}});
     }
     auto list = RoadToVegasList::init(300, RoadToVegasList::rankingColumns());
     list->initData(rows);

@@ -182,13 +182,16 @@ void RoadToVegasList::initData(const json& rows) {
             double textLeft = left;
             if (columns_[i].type == "profil") {
                 if (const auto address = avatarAddress(jr::getString(*cell, "pic", ""))) {
-                    const kit::RemoteSourceImage::Params picture{
-                        .url = *address, .placeholder = kAvatarPlaceholder, .width = kAvatarSize, .height = kAvatarSize};
+                    const kit::RemoteSourceImage::Params picture{.url = *address,
+                                                                 .placeholder = kAvatarPlaceholder,
+                                                                 .width = kAvatarSize,
+                                                                 .height = kAvatarSize};
                     if (pictures_) {
                         auto slot = kit::_newGrp(rows_);
                         slot->setPosition(left + kInset + kAvatarSize / 2, y);
                         if (auto mask = assetManager->getAssetMask(kAvatarMask)) mask->applyTo(*slot, 0.3);
-                        pictures_->add(slot, contentTop_ + y - kRowHeight / 2, contentTop_ + y + kRowHeight / 2, picture);
+                        const double top = contentTop_ + y - kRowHeight / 2;
+                        pictures_->add(slot, top, top + kRowHeight, picture);
                         ++pictureRows_;
                     } else {
                         auto avatar = kit::RemoteSourceImage::create(picture);
@@ -352,7 +355,8 @@ void RoadToVegasListRequests::send(const Query& query) {
         if (applied) applied();
     };
     if (ranking) {
-        roadToVegasManager->getRanking(*query.season, *query.cluster, *query.goal, 0, RoadToVegasList::kPageRows, onRows);
+        roadToVegasManager->getRanking(*query.season, *query.cluster, *query.goal, 0, RoadToVegasList::kPageRows,
+                                       onRows);
     } else {
         roadToVegasManager->getTopPlayer(*query.cluster, *query.goal, 0, RoadToVegasList::kPageRows, onRows);
     }
