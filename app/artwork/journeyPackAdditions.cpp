@@ -48,6 +48,10 @@ std::vector<Picture> firstGeneration() {
          }},
         {p + "bg_ui", 840, 340, panel(kTeal, kNight)},
         {p + "bg_lockinfo", 240, 36, panel(rgb(80, 80, 100), kNight)},
+        // The jackpot's claim box under the header, holding its two buttons,
+        // and the jackpot window behind its amount, texts and buttons.
+        {p + "jackpot_buttonbox", 560, 90, panel(kTeal, kNight)},
+        {p + "bg_jackpot", 720, 460, panel(kTeal, kNight)},
         {p + "bottom_divider_half", 240, 4, bar(kGold)},
         {p + "btn_grey", 48, 48, icon(rgb(180, 180, 190), rgb(90, 90, 100), "")},
         {p + "btn_grey_shape", 48, 48, icon(rgb(180, 180, 190), rgb(90, 90, 100), "")},
@@ -136,7 +140,8 @@ std::vector<Picture> secondGeneration() {
         {p + "reward/fireworks_left", 300, 300, glow(rgb(255, 180, 80))},
         {p + "reward/stage_small", 200, 80, panel(kTeal, kNight)},
         {p + "reward/star", 60, 60, star()},
-        {p + "reward/vegas_sign", 300, 160, headline("VEGAS", rgb(255, 90, 140), rgb(120, 10, 60))},
+        // A lit plate: the month's rank and time are written on it.
+        {p + "reward/vegas_sign", 400, 240, panel(rgb(200, 50, 110), rgb(90, 10, 50))},
         // Above the screen's centre line, as wide as the widest screen: the
         // road running up to a lit sign in the middle.
         {p + "splash/bg_splash", 1400, 320, [](engine::Group& g, double w, double h) {

@@ -229,8 +229,8 @@ std::vector<PackAddition> treasurePathPackAdditions() {
                       packSeam(g, w, h - 6);
                   }},
                  // The scroll layers' title plates and the finished stage's tick.
-                 {"ftue/overlays/completed/header_de", 400, 80, logo("ETAPPE GESCHAFFT")},
-                 {"ftue/overlays/completed/header_en", 400, 80, logo("STAGE COMPLETE")},
+                 {"ftue/overlays/completed/header_de", 400, 80, logo("GESCHAFFT!")},
+                 {"ftue/overlays/completed/header_en", 400, 80, logo("COMPLETED!")},
                  {"ftue/overlays/reward/header_de", 400, 80, logo("DEINE BELOHNUNG")},
                  {"ftue/overlays/reward/header_en", 400, 80, logo("YOUR REWARD")},
                  {"ftue/checkmark", 80, 80, [](Group& g, double w, double h) {

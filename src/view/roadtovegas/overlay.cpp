@@ -300,6 +300,8 @@ void RoadToVegasMap::showClaimBox() {
                                                 [this] { collectFromClaimBox(); }, colour, 34, 13);
     auto later = kit::Utils::getGenericButton(kit::S_("journey.overlay_notnow_button"), 120,
                                               [this] { dismissClaimBox(); }, colour, 34, 13);
+    collect.view->setName("roadtovegas.map.claim.collect");
+    later.view->setName("roadtovegas.map.claim.later");
     collect.view->setX(-65);
     later.view->setX(65);
     claimBox_->insert(collect.view);
