@@ -116,7 +116,7 @@ bool drawSpinCupPack(const std::filesystem::path& folder) {
         {"sc_eventdisplay_logo_big", 180, 80, word(kMagenta, kNight, "SPIN CUP")},
         {"sc_eventdisplay_logo", 140, 32, word(kMagenta, kNight, "SPIN CUP")},
         // The leaderboard's window: the panel's width, so rows are cut at its edges.
-        // Centred on the list's scroll group 36 above the panel's centre, it opens
+        // Centred on the list's scroll group 34 above the panel's centre, it opens
         // from just above the first row (50 units above that centre) down to the
         // panel's bottom, so the rows below the 170-high scroll window still show.
         {"sc_eventdisplay_bg_mask", 220, 560, [](engine::Group& g, double w, double h) {
@@ -132,12 +132,15 @@ bool drawSpinCupPack(const std::filesystem::path& folder) {
         {"sc_eventdisplay_divider", 180, 2, clear(rgb(200, 100, 255, 0.6))},
         {"sc_eventdisplay_row_norm", kRowWidth, 46, plate(rgb(60, 20, 100), kNight)},
         {"sc_eventdisplay_row_active", kRowWidth, 46, plate(rgb(140, 30, 160), rgb(80, 10, 100))},
-        {"sc_eventdisplay_ico_cup_small", 20, 20, word(kGold, kDeepGold, "")},
+        // Small enough to stay inside a top row beside its reward.
+        {"sc_eventdisplay_ico_cup_small", 16, 16, word(kGold, kDeepGold, "")},
     });
+    // The top rows are as tall as their 32-unit pitch allows, less a unit
+    // between them, so the reward line 10 below a row's centre stays off its rim.
     for (const std::string place : {"1", "2", "3"}) {
         ok &= drawAll(pack / "event_display", {
-            {"sc_eventdisplay_top" + place + "_norm", kRowWidth, 60, topRow(rgb(80, 30, 130), kNight, place)},
-            {"sc_eventdisplay_top" + place + "_active", kRowWidth, 60, topRow(rgb(160, 40, 180), rgb(80, 10, 100), place)},
+            {"sc_eventdisplay_top" + place + "_norm", kRowWidth, 62, topRow(rgb(80, 30, 130), kNight, place)},
+            {"sc_eventdisplay_top" + place + "_active", kRowWidth, 62, topRow(rgb(160, 40, 180), rgb(80, 10, 100), place)},
         });
     }
     ok &= drawAll(pack / "winlayer", {
