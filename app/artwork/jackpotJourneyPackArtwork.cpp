@@ -147,8 +147,11 @@ bool drawPanel(const std::filesystem::path& pack) {
         {"btn", 220, 60, gradientPlate(rgb(80, 200, 90), rgb(30, 120, 40), kWhite)},
     });
     ok &= drawAll(pack / "end_layer", {
-        {"background", 640, 440, plate(rgb(40, 110, 170), kDeepSea)},
-        {"bg_mask", 640, 440, gradientPlate(kWhite, kWhite, kWhite, 0.08)},
+        // 200 units high: the choice layout's title, 115 above the centre,
+        // stays above the window's top rim, and the chest layout's button
+        // still fits above its bottom rim.
+        {"background", 640, 400, plate(rgb(40, 110, 170), kDeepSea)},
+        {"bg_mask", 640, 400, gradientPlate(kWhite, kWhite, kWhite, 0.08)},
         {"chest1", 140, 110, word(rgb(160, 90, 40), rgb(90, 50, 20), "CHEST")},
         {"chest2", 220, 180, word(rgb(160, 90, 40), rgb(90, 50, 20), "CHEST")},
         {"chest3", 220, 180, word(kGold, kDeepGold, "OPEN")},
