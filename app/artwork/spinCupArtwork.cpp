@@ -167,25 +167,27 @@ bool drawSpinCupPack(const std::filesystem::path& folder) {
 }
 
 bool drawSpinCupContent(const std::filesystem::path& contentFolder) {
+    // The help's pictures come from the content server, one pixel to the unit:
+    // drawn at the units of the shop page's pack pictures, so both pages match.
     const auto help = contentFolder / "events" / "rivozadiravi2-spincup" / "infolayer";
     return drawAll(help, {
-        {"bg", 1136, 640, plate(kNight, kDeepNight, 0.02)},
-        {"close_btn", 56, 56, word(rgb(230, 60, 60), rgb(140, 20, 20), "X")},
-        // The game's panel in small: the help centres it 3 below the middle,
-        // so it stays within the 320-unit screen (the text plate lies over it).
-        {"event_display", 160, 296, [](engine::Group& g, double w, double h) {
+        {"bg", 568, 320, plate(kNight, kDeepNight, 0.02)},
+        {"close_btn", 28, 28, word(rgb(230, 60, 60), rgb(140, 20, 20), "X")},
+        // The game's panel in small, centred 3 below the middle: its top stays
+        // below the logo (120 above the middle) and its rows frame the help
+        // text, which lies 30 below the middle across it.
+        {"event_display", 240, 190, [](engine::Group& g, double w, double h) {
              plate(kNight, kDeepNight)(g, w, h);
-             for (int i = 0; i < 6; ++i) {
-                 const double y = h * 0.2 + i * h * 0.12;
-                 auto row = engine::RoundedRect::create(&g, w / 2, y, w * 0.8, h * 0.09, h * 0.03);
+             for (const double y : {h * 0.12, h * 0.27, h * 0.88}) {
+                 auto row = engine::RoundedRect::create(&g, w / 2, y, w * 0.8, h * 0.1, h * 0.03);
                  row->setFill(rgb(60, 20, 90));
-                 row->setStroke(i < 3 ? kGold : kMagenta, 1.5);
+                 row->setStroke(y < h / 2 ? kGold : kMagenta, 1.5);
              }
          }},
-        {"event_text_en", 420, 200, wordedOn(plate(kDeepNight, kDeepNight), "Spin to collect the most points", kWhite, 0.1)},
-        {"event_text_de", 420, 200, wordedOn(plate(kDeepNight, kDeepNight), "Sammle beim Drehen die meisten Punkte", kWhite, 0.1)},
-        // 120 above the middle: 76 high, its top stays on the screen.
-        {"logo", 240, 76, word(kMagenta, kNight, "SPIN CUP")},
+        {"event_text_en", 200, 56, wordedOn(plate(kDeepNight, kDeepNight), "Spin to collect the most points", kWhite, 0.2)},
+        {"event_text_de", 200, 56, wordedOn(plate(kDeepNight, kDeepNight), "Sammle beim Drehen die meisten Punkte", kWhite, 0.2)},
+        // 120 above the middle: 45 high, its top stays on the screen.
+        {"logo", 120, 45, word(kMagenta, kNight, "SPIN CUP")},
     });
 }
 
