@@ -157,7 +157,9 @@ std::vector<Picture> slotRace() {
              {"flag_bonus/bg", 700, 460, panel(rgb(40, 50, 90), kNight)},
              {"flag_bonus/loka_de", 320, 64, headline("SLOT RACE", red, darkRed)},
              {"flag_bonus/loka_en", 320, 64, headline("SLOT RACE", red, darkRed)},
-             {"flag_bonus/rectangle_normal", 196, 48, gradientPlate(rgb(60, 70, 120), rgb(30, 35, 70), kWhite, 0.3)},
+             // Light, so a step not yet reached (its frame at half opacity, its
+             // words black at half opacity) still reads on the dark cockpit.
+             {"flag_bonus/rectangle_normal", 196, 48, gradientPlate(rgb(205, 212, 232), rgb(150, 160, 190), kWhite, 0.3)},
              {"flag_bonus/rectangle_glow", 196, 48, gradientPlate(rgb(255, 210, 80), rgb(200, 120, 10), kWhite, 0.3)},
              {"flag_bonus/selected", 560, 60, gradientPlate(rgb(0, 0, 0, 0), rgb(0, 0, 0, 0), kGold, 0.3)},
              {"flag_bonus/pointer", 80, 72, icon(rgb(255, 210, 80), rgb(200, 120, 10), "")},
