@@ -131,7 +131,8 @@ bool drawPanel(const std::filesystem::path& pack) {
         {"map_mask", 440, 600, gradientPlate(kWhite, kWhite, kWhite, 0.04)},
     });
     ok &= drawAll(pack / "game_ui", {
-        {"src_mainbg", 520, 640, plate(rgb(25, 55, 95), kDeepSea)},
+        // As wide as the map's window and a small margin: the slot shows beside it.
+        {"src_mainbg", 420, 640, plate(rgb(25, 55, 95), kDeepSea)},
         {"src_game_shadow", 200, 200, gradientPlate(rgb(0, 0, 0), rgb(0, 0, 0), rgb(0, 0, 0), 0.1)},
         {"timer_bg", 180, 40, plate(rgb(10, 20, 40), rgb(10, 20, 40))},
         {"timer_icon", 28, 28, round(kWhite)},
@@ -149,13 +150,14 @@ bool drawPanel(const std::filesystem::path& pack) {
         {"big_star", 60, 60, round(kGold)},
     });
     ok &= drawAll(pack / "taskview", {
-        // The window stands 17 past the screen's left edge and reaches the map
-        // mask's right end; its plate runs on beyond the picture's left side,
-        // so no cut rim shows there.
+        // The window's picture stands 17 past the screen's left edge: its plate
+        // keeps 17 clear on both sides, so the whole frame, 188 wide, shows
+        // from the screen's edge around the content centred in the picture
+        // (the task rows, 35 in from the picture's left, are centred too).
         {"mainlayer_window", 444, 600, [darkPlate](engine::Group& g, double w, double h) {
              auto plate = engine::Group::create(&g);
-             plate->setX(-60);
-             darkPlate(*plate, w + 60, h);
+             plate->setX(34);
+             darkPlate(*plate, w - 68, h);
          }},
         {"mainlayer_compass", 300, 300, round(rgb(90, 150, 200))},
         {"video", 120, 120, word(rgb(200, 80, 160), rgb(120, 30, 90), "TV")},
@@ -189,8 +191,11 @@ bool drawPanel(const std::filesystem::path& pack) {
         {"btn", 220, 60, gradientPlate(rgb(80, 200, 90), rgb(30, 120, 40), kWhite)},
     });
     ok &= drawAll(pack / "end_layer", {
-        {"background", 640, 440, plate(rgb(40, 110, 170), kDeepSea)},
-        {"bg_mask", 640, 440, gradientPlate(kWhite, kWhite, kWhite, 0.08)},
+        // 200 units high: the choice layout's title, 115 above the centre,
+        // stays above the window's top rim, and the chest layout's button
+        // still fits above its bottom rim.
+        {"background", 640, 400, plate(rgb(40, 110, 170), kDeepSea)},
+        {"bg_mask", 640, 400, gradientPlate(kWhite, kWhite, kWhite, 0.08)},
         {"chest1", 140, 110, chest(false)},
         {"chest2", 220, 180, chest(false)},
         {"chest3", 220, 180, chest(true)},

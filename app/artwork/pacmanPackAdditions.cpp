@@ -64,9 +64,10 @@ std::vector<Picture> pictures() {
         {p + "db_game_shadow", 200, 200, frameShadow(24)},
         {p + "db_logo", 70, 28, headline("PAC-MAN", rgb(250, 210, 40), rgb(220, 140, 0))},
         {p + "db_btn_info", 24, 24, icon(rgb(60, 120, 230), kDeep, "i")},
-        // Narrow enough to stand right of a ladder at the screen's right edge;
-        // its arrow points the way the panel goes.
-        {p + "db_arrowtab", 26, 100, [](Group& g, double w, double h) {
+        // Narrow and short enough to stand at the screen's right edge in the
+        // room between the slot's top bar and the ladder's top; its arrow
+        // points the way the panel goes.
+        {p + "db_arrowtab", 26, 64, [](Group& g, double w, double h) {
              gradientPlate(kWall, kDeep, kGold, 0.3)(g, w, h);
              polygon(g, {{w * 0.68, h * 0.38}, {w * 0.68, h * 0.62}, {w * 0.3, h * 0.5}})->setFill(kGold);
          }},

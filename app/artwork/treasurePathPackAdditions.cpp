@@ -67,6 +67,19 @@ void turningCards(Group& g, double w, double h) {
     }
 }
 
+// The hint's pointing hand: a fist with the index finger up, outlined so it
+// reads against the pack.
+void pointingHand(Group& g, double w, double h) {
+    const Color skin = rgb(250, 210, 170), edge = rgb(120, 70, 40);
+    auto finger = engine::RoundedRect::create(&g, w * 0.42, h * 0.32, w * 0.22, h * 0.5, w * 0.11);
+    finger->setFill(skin);
+    finger->setStroke(edge, 3);
+    auto fist = engine::RoundedRect::create(&g, w * 0.52, h * 0.7, w * 0.7, h * 0.44, w * 0.16);
+    fist->setFill(skin);
+    fist->setStroke(edge, 3);
+    for (const double x : {0.5, 0.66}) strokes(g, {{w * x, h * 0.52}, {w * x, h * 0.66}}, edge, 2);
+}
+
 // The crimped seam across the pack where it tears open.
 void packSeam(Group& g, double w, double y) {
     std::vector<engine::Point> teeth;
@@ -269,8 +282,17 @@ std::vector<PackAddition> treasurePathPackAdditions() {
             // The card unpacking layer's backdrop and sounds: a card dealt, the
             // pack torn, a slot filled, the sparkle of a finished collection.
             {"treasurecards",
-             // The layer's backdrop behind the pack and the slots, in place of the pack's flat one.
-             {{"treasurecards/unboxing/bg", 600, 340, panel(rgb(60, 40, 110), rgb(20, 10, 50))},
+             // The layer's backdrop behind the pack and the slots, in place of the
+             // pack's flat one: 225 high, so the first row of cards and the second
+             // below it stand inside it.
+             {{"treasurecards/unboxing/bg", 600, 450, panel(rgb(60, 40, 110), rgb(20, 10, 50))},
+              // The glows of the pack and of a turning card, and the hint's hand.
+              {"treasurecards/unboxing/card_pack_glow", 320, 80, glow(rgb(255, 230, 150))},
+              {"treasurecards/unboxing/card_glow", 240, 320, glow(rgb(255, 240, 190))},
+              {"treasurecards/unboxing/hand", 80, 100, pointingHand},
+              // The hint's tear line along the pack's seam and the light that runs along it.
+              {"treasurecards/unboxing/leading_edge", 300, 12, [](Group& g, double w, double h) { packSeam(g, w, h / 2); }},
+              {"treasurecards/unboxing/slice_lightray", 300, 24, glow(rgb(255, 250, 220))},
               {"treasurecards/collection/card_face", 122, 182, cardFace},
               // The pack, closed and torn open: its foot with the emblem and its crimped top flap.
               {"treasurecards/unboxing/card_pack", 300, 400,
