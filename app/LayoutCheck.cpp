@@ -203,6 +203,29 @@ private:
         add("placeholder", n, fmt::format("a flat stand-in picture at {}", text(*n.drawn)));
     }
 
+    // A speck over the centre (a confetti piece) leaves the object to the
+    // finger: the centre counts under something of some size.
+    static bool coversPart(const Box& part, const Box& box) {
+        const double overlap = overlapArea(part, box);
+        const bool centre = part.holds(box.cx(), box.cy()) && overlap > kCentreShare * box.area();
+        return centre || overlap > kCoveredShare * box.area();
+    }
+
+    // A plain group takes a touch only on its shown parts, so it covers the
+    // box where one of them does: the gaps between sparks flying apart stay
+    // open to the finger. What else covers, covers with its whole box.
+    bool coversBox(std::size_t k, const Box& box) const {
+        const Node& over = tree_.nodes[k];
+        if (over.type != "group") return coversPart(*over.drawn, box);
+        for (std::size_t d = k + 1; d < over.end; ++d) {
+            const Node& part = tree_.nodes[d];
+            if (part.shown && part.drawn && !isGroupType(part.type) && coversPart(*part.drawn, box)) return true;
+            // A container inside covers with its box, as it does alone.
+            if (part.shown && part.drawn && part.type == "container" && coversPart(*part.drawn, box)) return true;
+        }
+        return false;
+    }
+
     void covered(std::size_t i, std::size_t from) {
         const Node& n = tree_.nodes[i];
         const Box& box = *n.drawn;
@@ -212,11 +235,7 @@ private:
             // A group that takes touches covers only where its shown parts are
             // (`drawn`); a sibling of the same box is the object's own plate.
             if (over.parent == n.parent && sameBox(*over.drawn, box)) continue;
-            // A speck over the centre (a confetti piece) leaves the object to
-            // the finger: the centre counts under something of some size.
-            const double overlap = overlapArea(*over.drawn, box);
-            const bool centre = over.drawn->holds(box.cx(), box.cy()) && overlap > kCentreShare * box.area();
-            if (!centre && overlap <= kCoveredShare * box.area()) continue;
+            if (!coversBox(k, box)) continue;
             add("covered", n,
                 fmt::format("{} at {} lies under {} at {}", n.id, text(box), over.id, text(*over.drawn)));
             return;

@@ -38,6 +38,9 @@ TEST(LayoutCheckTest, EachRuleHoldsOnOneDumpAndFailsOnAnother) {
     const Case cases[] = {
         {"rules/covered-pass.json", {}},
         {"rules/covered-fail.json", {"covered panel.sound"}},
+        // A touch group covers where its parts are, not across the gaps between them.
+        {"rules/covered-group-pass.json", {}},
+        {"rules/covered-group-fail.json", {"covered menu.calendar"}},
         {"rules/off-screen-pass.json", {}},
         {"rules/off-screen-fail.json", {"off-screen roll", "off-screen footer"}},
         {"rules/scroll-off-screen-pass.json", {}},
