@@ -19,7 +19,10 @@
 #include "engine/scene/DisplayMetrics.h"
 #include "src/manager/eventManager.h"
 #include "src/manager/uiManager.h"
+#include "engine/display/Shapes.h"
 #include "src/view/events-v2/components/LegacyTeasers.h"
+#include "utils/kit/Interface.h"
+#include "utils/kit/TableKit.h"
 
 namespace {
 
@@ -185,6 +188,48 @@ void centreUnderMainBar(engine::Group& frame) {
     followFit(frame, room);
 }
 
+// A splash covers what lies at the top of the screen, and nothing of its
+// own lets the player away from it: the frame dims the screen under it,
+// swallowing touches there, and gives it a close button at its top right
+// corner. The close ends the showing (`close`), and with it these two.
+constexpr double kSplashDim = 0.6;
+constexpr double kSplashCloseInset = 4;
+
+void hostSplash(engine::Group& frame, const std::shared_ptr<engine::Group>& view, std::function<void()> close) {
+    const auto& m = engine::displayMetrics();
+    const double width = m.actualContentWidth, height = m.actualContentHeight;
+    // The frame stands at the content centre; the device's visible part may
+    // be wider than the content area.
+    auto backdrop = engine::Rect::create(&frame, m.screenOriginX + width / 2 - frame.x(),
+                                         m.screenOriginY + height / 2 - frame.y(), width, height);
+    backdrop->setName("legacy.splash.backdrop");
+    backdrop->setFill(engine::Color{0, 0, 0, kSplashDim});
+    kit::Utils::stopPropagation(*backdrop);
+    backdrop->toBack();
+    auto button = kit::Interface::createCloseButton(&frame, close);
+    button.view->setName("legacy.splash.close");
+    // Hidden until the splash has come to rest, then held at its corner.
+    button.view->setVisible(false);
+    std::weak_ptr<engine::Group> weakView = view, weakClose = button.view;
+    std::weak_ptr<engine::DisplayObject> weakFrame = frame.shared_from_this();
+    engine::runtime().performWithDelay(
+        frame, kRefitEveryMs,
+        [weakView, weakClose, weakFrame](const engine::TimerEvent&) {
+            auto shown = weakView.lock();
+            auto closeButton = weakClose.lock();
+            auto host = weakFrame.lock();
+            if (!shown || !closeButton || !host || shown->isRemoved() || shown->alpha() <= 0) return;
+            // Bounds are on the screen; the button stands in the frame.
+            const auto box = shown->contentBounds();
+            if (!hasArea(box)) return;
+            const double half = closeButton->width() / 2;
+            closeButton->setPosition(box.xMax - half - kSplashCloseInset - host->x(),
+                                     box.yMin + half + kSplashCloseInset - host->y());
+            closeButton->setVisible(true);
+        },
+        kRefits);
+}
+
 }  // namespace
 
 std::optional<ScriptOpener::Built> legacyTeaserLookup(const std::string& path, const nlohmann::json& params,
@@ -253,6 +298,23 @@ std::optional<ScriptOpener::Built> legacyTeaserLookup(const std::string& path, c
     };
     previousTeaser() = end;
     const std::string place = placeOf(path);
+    if (endsWith(path, "splashteaser")) {
+        return ScriptOpener::Built{view, [teaser, end] { end(); },
+                                   [view, end](engine::Group& host) {
+                                       std::weak_ptr<engine::Group> weakHost =
+                                           std::static_pointer_cast<engine::Group>(host.shared_from_this());
+                                       hostSplash(host, view, [end, weakHost] {
+                                           end();
+                                           // The backdrop and the close go with the splash.
+                                           if (auto frame = weakHost.lock())
+                                               while (frame->numChildren() > 0) {
+                                                   const auto part = frame->child(0);
+                                                   part->removeSelf();
+                                               }
+                                       });
+                                       return true;
+                                   }};
+    }
     // The registry keeps single-view kinds; a button kind lives with its view.
     return ScriptOpener::Built{view, [teaser, end] { end(); },
                                [place, restore](engine::Group& host) {

@@ -4,6 +4,7 @@
 // list's rows 85 apart.
 #include "app/artwork/adsArtwork.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -44,10 +45,11 @@ Paint glow(Color colour) {
     };
 }
 
-// Rays fanning out from the centre.
+// Rays fanning out from the centre, ending inside the picture's circle so
+// that no ray is cut off by the picture's square edge.
 Paint rays(Color colour, int count) {
     return [=](Group& g, double w, double h) {
-        const double r = std::hypot(w, h) / 2;
+        const double r = std::min(w, h) / 2;
         for (int i = 0; i < count; ++i) {
             const double a = 2 * std::numbers::pi * i / count, da = std::numbers::pi / count / 2;
             polygon(g, {{w / 2, h / 2},
@@ -128,6 +130,8 @@ std::vector<Picture> boxPictures(const std::string& folder, Color gift, Color gi
         // Low enough to stand at the screen's bottom edge under the prize lines.
         {folder + "cta_button", 240, 72, label("", rgb(120, 215, 80), rgb(30, 140, 40))},
         {folder + "giftbox_bg", 290, 290, plate(rgb(110, 50, 180, 0.9), rgb(40, 14, 80, 0.9), kGold, 30)},
+        // What shows of the gift: the background's inside, its rounded corners and all.
+        {folder + "giftbox_bg_mask", 290, 290, maskBox(4, 0.1)},
         {folder + "giftbox_shadow", 190, 44, glow(rgb(0, 0, 0, 0.7))},
         {folder + "giftbox_bottom", 150, 104, giftPart(gift, giftDark, false, false)},
         {folder + "giftbox_top", 172, 48, giftPart(gift, giftDark, true, false)},

@@ -53,9 +53,10 @@ bool drawBankVaultContent(const std::filesystem::path& contentFolder) {
         box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(255, 214, 80), rgb(214, 140, 20)});
     };
     const Paint bubbles = bubbleSpray();
+    // The rim's stroke stays inside the picture, so no side of it is cut flat.
     const auto glass = [](engine::Group& g, double w, double h) {
         engine::Circle::create(&g, w / 2, h / 2, w / 2 - 1)->setFill(engine::Color{0.85, 0.9, 1, 0.35});
-        engine::Circle::create(&g, w / 2, h / 2, w / 2 - 1)->setStroke(kGold, 3);
+        engine::Circle::create(&g, w / 2, h / 2, w / 2 - 2.5)->setStroke(kGold, 3);
     };
     ok &= drawAll(events / "bank-vault" / "ingame",
                   {{"bg", 136, 300, gradientPlate(rgb(60, 110, 170), rgb(20, 40, 80), kGold, 0.06)},

@@ -191,8 +191,10 @@ std::vector<Picture> plusPictures() {
         // board and content plate reach past their longest line.
         // Wider than the content plate (which stands 40 right of the middle), so
         // the plate keeps a margin of wood on its right too.
-        {"plus/confirm/woodBG", 960, 440, gradientPlate(kWood, kDarkWood, kGold, 0.05)},
-        {"plus/confirm/bannerBG", 500, 80, bannerPlate(pink, deepPink)},
+        // 230 units high, so the rewards landing in its top left stay inside
+        // its rim; the banner above it is narrow enough to leave them clear.
+        {"plus/confirm/woodBG", 960, 460, gradientPlate(kWood, kDarkWood, kGold, 0.05)},
+        {"plus/confirm/bannerBG", 440, 80, bannerPlate(pink, deepPink)},
         {"plus/confirm/sparkle", 300, 120, sparkleGlow(rgb(255, 220, 120))},
         {"plus/confirm/header", 260, 70, wordedOn(bannerPlate(kGold, kDeepGold), "PLUS", kWhite)},
         {"plus/confirm/BgContent", 710, 200, gradientPlate(rgb(70, 40, 20), rgb(40, 22, 10), kGold, 0.06)},
@@ -222,6 +224,30 @@ Paint prizesBoard(Paint board) {
 }
 
 // The raffle page's, the video's and the raffle win's pictures.
+// The raffle's prize: two wrapped presents on a pink plate, so the win
+// reads as "a prize" in any language.
+void prizePresents(engine::Group& g, double w, double h) {
+    gradientPlate(rgb(250, 120, 220), rgb(160, 30, 140), kGold)(g, w, h);
+    const auto present = [&g](double cx, double bottom, double size, engine::Color top, engine::Color low) {
+        box(g, cx, bottom - size * 0.4, size, size * 0.8, engine::LinearGradient{top, low});
+        box(g, cx, bottom - size * 0.86, size * 1.12, size * 0.2, engine::LinearGradient{top, low});
+        box(g, cx, bottom - size * 0.48, size * 0.16, size * 0.96, kGold);
+        engine::Circle::create(&g, cx - size * 0.16, bottom - size * 1.02, size * 0.13)->setFill(kGold);
+        engine::Circle::create(&g, cx + size * 0.16, bottom - size * 1.02, size * 0.13)->setFill(kGold);
+    };
+    present(w * 0.38, h * 0.86, w * 0.36, rgb(90, 170, 255), rgb(30, 80, 180));
+    present(w * 0.66, h * 0.86, w * 0.26, rgb(255, 240, 120), rgb(230, 150, 20));
+}
+
+// The winner's photo: a white-framed snapshot of a sunny hill.
+void snapshot(engine::Group& g, double w, double h) {
+    engine::RoundedRect::create(&g, w / 2, h / 2, w * 0.92, h * 0.92, w * 0.04)->setFill(kWhite);
+    box(g, w / 2, h * 0.44, w * 0.8, h * 0.64, engine::LinearGradient{rgb(120, 200, 255), rgb(60, 140, 220)});
+    engine::Circle::create(&g, w * 0.7, h * 0.28, w * 0.1)->setFill(kGold);
+    polygon(g, {{w * 0.1, h * 0.76}, {w * 0.38, h * 0.44}, {w * 0.62, h * 0.76}})->setFill(rgb(60, 150, 70));
+    polygon(g, {{w * 0.4, h * 0.76}, {w * 0.66, h * 0.52}, {w * 0.9, h * 0.76}})->setFill(rgb(40, 120, 60));
+}
+
 std::vector<Picture> rafflePictures() {
     const engine::Color paper = rgb(245, 235, 210), red = rgb(220, 50, 50), sky = rgb(120, 190, 250);
     const Paint board = gradientPlate(kWood, kDarkWood, kGold, 0.06);
@@ -258,9 +284,9 @@ std::vector<Picture> rafflePictures() {
         {"winLayer/balloonBlue", 80, 120, wordedDisc(sky, rgb(30, 90, 160), "")},
         {"winLayer/header_en", 400, 100, wordedOn(bannerPlate(kGold, kDeepGold), "You won!", kWhite)},
         {"winLayer/header_de", 400, 100, wordedOn(bannerPlate(kGold, kDeepGold), "Gewonnen!", kWhite)},
-        {"winLayer/imgPrizes", 180, 160, wordedOn(gradientPlate(rgb(250, 120, 220), rgb(160, 30, 140), kGold), "Prize", kWhite)},
+        {"winLayer/imgPrizes", 180, 160, prizePresents},
         {"winLayer/imgNonPrizes", 180, 160, wordedDisc(kGold, kDeepGold, "$")},
-        {"winLayer/imgPhoto", 160, 160, wordedOn(gradientPlate(sky, rgb(30, 90, 160), kWhite), "Photo", kWhite, 0.25)},
+        {"winLayer/imgPhoto", 160, 160, snapshot},
         {"winLayer/btn", 200, 60, gradientPlate(rgb(120, 210, 70), rgb(40, 120, 20), kWhite)},
         {"winLayer/imgFlower", 80, 80, flower},
         {"winLayer/imgTicket", 120, 70, ticket},

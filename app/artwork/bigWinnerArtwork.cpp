@@ -155,7 +155,8 @@ bool drawBigWinnerPack(const std::filesystem::path& folder, const std::string& i
                        {{"center_display", 400, 110, gradientPlate(rgb(10, 10, 30), kNight, kGold, 0.25)},
                         {"ico_check", 48, 48, check}});
     }
-    ok &= drawAll(pack, {{"frame", 900, 560, rim}});
+    // Wide enough at the layer's 0.7 that the chip layer's rays stay inside its rim.
+    ok &= drawAll(pack, {{"frame", 960, 560, rim}});
     ok &= drawFramedOverviewPictures(pack, top, bottom, images == "bigwinnerolymp");
     // The inferno overview's intro, played from its pack.
     if (images == "bigwinnerinferno") ok &= writeTones(pack, {{"intro", 220, 440, 0.6}});

@@ -82,7 +82,8 @@ bool drawBingoContent(const std::filesystem::path& contentFolder) {
         {"logo/logo", 100, 40, wordedOn(gradientPlate(violet, night, kGold, 0.3), "Bingo", kWhite, 0.5)},
         {"bar_fill", 96, 14, gradientPlate(kGold, kDeepGold, kGold, 0.5)},
         {"bar_mask", 192, 28, white},
-        {"bg_count", 110, 56, gradientPlate(rgb(50, 25, 70), rgb(25, 10, 40), kGold, 0.2)},
+        // Narrower than the card, so that its rim stays inside the card's gold rim.
+        {"bg_count", 98, 56, gradientPlate(rgb(50, 25, 70), rgb(25, 10, 40), kGold, 0.2)},
         {"icon_bg_count", 22, 22, ball(rgb(230, 60, 70))},
         {"btn_info", 26, 26, wordedOn(gradientPlate(blue, rgb(20, 60, 140), kWhite, 0.5), "i", kWhite, 0.6)},
         // Inside the 110 wide card's gold rim, halo and all.

@@ -289,8 +289,9 @@ bool drawBriefcasePack(const std::filesystem::path& folder) {
                                          // the line under it, whose ends run low at the left.
                                          at("background_title", 280, 84, gradientPlate(rgb(240, 170, 60), rgb(170, 80, 20), kDeepGold, 0.2)),
                                          // The platform stands right of the shelf's last row, clear of its cases.
-                                         at("background_platform", 104, 56, glowOf(rgb(255, 220, 120, 0.6))),
-                                         at("suitcase_platform", 92, 40, platform),
+                                         // Low enough to leave room for its label under it.
+                                         at("background_platform", 104, 48, glowOf(rgb(255, 220, 120, 0.6))),
+                                         at("suitcase_platform", 92, 36, platform),
                                          at("suitcase", 62, 44, briefcase(false)),
                                          at("suitcase_mark", 72, 54, glowOf(rgb(255, 240, 150, 0.9))),
                                          at("suitcase_choose_close", 170, 120, briefcase(false)),

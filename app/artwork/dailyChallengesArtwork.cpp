@@ -109,7 +109,8 @@ bool drawDailyChallengesArtwork(const std::filesystem::path& res, const std::fil
                             {"dailychallenge/slot/marker", 212, 132, frame},
                             {"dailychallenge/slot/marker_reflect", 212, 132, plate(rgb(255, 255, 255, 0.12), rgb(0, 0, 0, 0), 6)},
                             {"dailychallenge/slot/marker_connect", 30, 12, plate(kGold, kGold, 2)},
-                            {"dailychallenge/slot/win_display", 680, 150, plate(rgb(20, 10, 40, 0.95), kGold, 16)},
+                            // Opaque, and narrower than the star markers' line at 170 units out.
+                            {"dailychallenge/slot/win_display", 600, 150, plate(rgb(20, 10, 40), kGold, 16)},
                             {"dailychallenge/itemframe", 200, 200, plate(rgb(60, 30, 110, 0.95), kGold, 20)},
                             {"dailychallenge/amount_display", 560, 150, plate(rgb(30, 14, 60, 0.95), kGold, 24)},
                             {"dailychallenge/amount_highlighter", 560, 150, plate(rgb(255, 255, 255, 0.08), rgb(255, 220, 120), 24)},

@@ -8,6 +8,10 @@ namespace artwork {
 
 namespace {
 
+// The draw teasers write the next draw's date near their foot, nearly as
+// wide as the picture: small corners keep the rim clear of it.
+constexpr double kDatedCorner = 0.12;
+
 Paint wordedOnTop(Paint base, std::string text, engine::Color colour) {
     return [=](engine::Group& g, double w, double h) {
         base(g, w, h);
@@ -35,17 +39,16 @@ bool drawDbcBannerContent(const std::filesystem::path& contentFolder) {
         ok &= drawAll(events / "dbc-spring-raffle-now" / "notification",
                       {{"livestream_" + locale, 400, 70,
                         wordedOn(bannerPlate(lilac, violet), en ? "Live draw now!" : "Live-Ziehung jetzt!", kWhite)}});
-        // The spring calendar's games-list door teaser, named by its sub-theme.
+        // The spring calendar's games-list teasers, named by its sub-theme.
         for (const std::string theme : {"spring", "easter", "carnival"}) {
             ok &= drawAll(events / ("dbc-" + theme + "-calendar-newdoor"),
                           {{"lobbyteaser_" + locale, 109, 200,
                             wordedInPill(gradientPlate(rgb(90, 170, 90), rgb(30, 90, 40), kGold),
                                          en ? "New door" : "Heute neu", kWhite)}});
-        }
-        for (const std::string theme : {"spring", "easter", "carnival"}) {
             ok &= drawAll(events / ("dbc-" + theme + "-raffle"),
                           {{"lobbyteaser_" + locale, 109, 200,
-                            wordedInPill(gradientPlate(lilac, violet, kGold), en ? "Raffle" : "Verlosung", kWhite)}});
+                            wordedInPill(gradientPlate(lilac, violet, kGold, kDatedCorner), en ? "Raffle" : "Verlosung",
+                                         kWhite)}});
         }
     }
     ok &= drawDbcEditionTeasers(events);
@@ -99,7 +102,8 @@ bool drawDbcEditionTeasers(const std::filesystem::path& events) {
                                                                    {"-raffle", en ? "Raffle" : "Los"},
                                                                    {"-donate", en ? "Donate" : "Spenden"}};
             for (const auto& [suffix, word] : teasers) {
-                const auto plate = gradientPlate(e.top, e.bottom, kGold);
+                const bool drawDate = suffix == "-raffle";
+                const auto plate = gradientPlate(e.top, e.bottom, kGold, drawDate ? kDatedCorner : 0.3);
                 // The new-door cell writes today's date across its middle, so
                 // its word keeps to the top.
                 const bool dated = suffix == "-calendar-newdoor";

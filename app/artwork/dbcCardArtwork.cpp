@@ -39,11 +39,12 @@ void coin(Group& g, double w, double h) {
     letter(g, "*", w / 2, h / 2, h * 0.6, kWhite);
 }
 
-// Two chevrons either side of the counter, inside the picture's edges.
+// Two chevrons pointing on at the counter's right end, inside the picture's
+// edges: the left end holds the plus button.
 void arrows(Group& g, double w, double h) {
     const engine::Color glow = rgb(255, 240, 120);
-    strokes(g, {{w * 0.12, h * 0.2}, {w * 0.04, h * 0.5}, {w * 0.12, h * 0.8}}, glow, 3);
-    strokes(g, {{w * 0.88, h * 0.2}, {w * 0.96, h * 0.5}, {w * 0.88, h * 0.8}}, glow, 3);
+    strokes(g, {{w * 0.84, h * 0.25}, {w * 0.89, h * 0.5}, {w * 0.84, h * 0.75}}, glow, 3);
+    strokes(g, {{w * 0.91, h * 0.25}, {w * 0.96, h * 0.5}, {w * 0.91, h * 0.75}}, glow, 3);
 }
 
 // The cookie counter's plate, a cookie at its left end beside the count.
@@ -76,7 +77,7 @@ bool drawCardFolder(const std::filesystem::path& folder, engine::Color top, engi
                     {"timer_bg", 90, 18, plate(rgb(60, 30, 60), rgb(30, 10, 30))},
                     {"event_display_arrows", 100, 34, arrows},
                     {"cookiebox_ico", 100, 40, cookiePlate(rgb(210, 150, 90), rgb(140, 90, 40))},
-                    {"event_btn", 110, 34, plate(rgb(250, 200, 60), rgb(220, 140, 20))},
+                    {"event_btn", 96, 34, plate(rgb(250, 200, 60), rgb(220, 140, 20))},
                     {"mask", 100, 34, maskBox()}});
 }
 

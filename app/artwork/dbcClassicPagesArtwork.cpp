@@ -71,7 +71,9 @@ bool drawDbcClassicPages(const std::filesystem::path& pack, const std::string& t
         {"joker/joker", 44, 44, wordedDisc(rgb(160, 90, 210), rgb(80, 30, 130), "J")},
         {"joker/elexier", 50, 50, wordedDisc(rgb(140, 255, 110), rgb(60, 170, 40), "E")},
         {"elexier-booster", 50, 50, wordedDisc(rgb(255, 170, 60), rgb(200, 90, 20), "E+")},
-        {"calendar/buy_layer/layer_bg", 700, 560, gradientPlate(violet, night, rgb(250, 210, 90), 0.06)},
+        // The xmas18 page stands below the hub's top row, so it is shorter.
+        {"calendar/buy_layer/layer_bg", 700, theme == "xmas18" ? 530 : 560,
+         gradientPlate(violet, night, rgb(250, 210, 90), 0.06)},
         {"spark1", 40, 40, sparkleGlow(rgb(255, 230, 140))},
         {"spark2", 40, 40, sparkleGlow(rgb(200, 220, 255))},
         {"layer_bg_star", 120, 120,
@@ -110,7 +112,8 @@ bool drawDbcClassicPages(const std::filesystem::path& pack, const std::string& t
         tones = {{"announcement", 660, 990, 0.5}, {"Plane_landing", 200, 400, 1.0}};
     }
     if (theme == "xmas18") {
-        pictures.push_back({"donation/layer/bg_layer", 520, 560, gradientPlate(violet, night, kGold, 0.05)});
+        // Short enough to stand, banner and all, below the hub's top row.
+        pictures.push_back({"donation/layer/bg_layer", 520, 500, gradientPlate(violet, night, kGold, 0.05)});
         pictures.push_back({"donation/layer/bg_layer_donation_slider", 300, 20, plate(rgb(80, 60, 40), rgb(40, 30, 20))});
         pictures.push_back({"donation/layer/bg_layer_donation_handle", 30, 30, wordedDisc(kGold, deepGold, "")});
         pictures.push_back({"donation/layer/bg_layer_donation_info", 140, 50, plate(rgb(60, 40, 25), rgb(30, 20, 10))});

@@ -20,11 +20,12 @@ Paint plate(engine::Color top, engine::Color bottom, const std::string& word = {
     return wordedOn(gradientPlate(top, bottom, kWhite, 0.15), word, kWhite, 0.4);
 }
 
-// A board standing on the screen's bottom edge: rounded and rimmed at the
-// top and sides, its foot running on past the picture's lower edge, so the
-// screen's edge cuts it rather than a rim drawn along it.
+// A board standing on the screen's bottom edge: rounded and rimmed all
+// round, its foot a little above the picture's lower edge, so the whole
+// board shows on the screen.
 void standingBoard(engine::Group& g, double w, double h, engine::Color top, engine::Color bottom) {
-    auto shape = engine::RoundedRect::create(&g, w / 2, h * 0.6, w - 6, h * 1.2 - 6, h * 0.1);
+    const double foot = 6 * kDensity;
+    auto shape = engine::RoundedRect::create(&g, w / 2, (h - foot) / 2, w - 6, h - foot - 6, h * 0.1);
     shape->setFill(engine::LinearGradient{top, bottom});
     shape->setStroke(kWhite, 4);
 }
@@ -105,14 +106,36 @@ Paint starForTicket(engine::Color top, engine::Color bottom) {
     };
 }
 
-// The pumpkin edition steps its empty slots 10 units closer than their
-// picture's height: the slot's plate stands in the middle two thirds of it,
-// so the slots stand apart instead of each lying on the one before.
-Paint slimSlot(engine::Color top, engine::Color bottom) {
+// The pumpkin edition steps its ticket rows and empty slots 10 units closer
+// than their picture's height: the plate (as high as the other editions'
+// whole ticket, so the symbols fit on it) stands in the middle of a taller
+// picture, and the rows stand apart instead of each lying on the one before.
+constexpr int kPumpkinRow = 50;
+constexpr double kPumpkinPlate = 36;
+Paint slimPlate(engine::Color top, engine::Color bottom, double plateHeight = kPumpkinPlate) {
     return [=](engine::Group& g, double w, double h) {
-        auto shape = engine::RoundedRect::create(&g, w / 2, h / 2, w - 6, h * 2 / 3 - 4, h * 0.15);
+        const double high = plateHeight * kDensity;
+        auto shape = engine::RoundedRect::create(&g, w / 2, h / 2, w - 6, high - 6, high * 0.15);
         shape->setFill(engine::LinearGradient{top, bottom});
         shape->setStroke(kWhite, 4);
+    };
+}
+
+// The buy row's button: its word on the left half, and on the right half,
+// where the row writes the price, a star at the far end that names the
+// currency the price is in.
+// The star is the theme's currency star: green in the pumpkin edition, gold
+// in the others.
+Paint buyTicketPlate(engine::Color top, engine::Color bottom, std::string word, bool greenStar) {
+    return [=](engine::Group& g, double w, double h) {
+        gradientPlate(top, bottom, kWhite, 0.15)(g, w, h);
+        fitWidth(*letter(g, word, w / 4 + 2, h / 2, h * 0.4, kWhite), w / 2 - 14);
+        // On a dark disc, so the star stands out from the button's green.
+        engine::Circle::create(&g, w - h * 0.5, h / 2, h * 0.33)->setFill(rgb(25, 60, 30));
+        auto star = polygon(g, starPoints(w - h * 0.5, h / 2, h * 0.28, h * 0.12));
+        star->setFill(greenStar ? engine::LinearGradient{rgb(170, 255, 130), rgb(60, 170, 40)}
+                                : engine::LinearGradient{rgb(255, 240, 150), rgb(230, 170, 30)});
+        star->setStroke(kWhite, 2);
     };
 }
 
@@ -138,12 +161,17 @@ Paint footFade(engine::Color deep) {
 }
 
 // The first Christmas edition writes its six drawn numbers in black 60
-// units below the winners' box top: a pale strip there carries them.
-Paint numberStrip(Paint base) {
-    return [base](engine::Group& g, double w, double h) {
-        base(g, w, h);
-        const double unit = h / 236;
-        auto strip = engine::RoundedRect::create(&g, w / 2, 60 * unit, 128 * unit, 18 * unit, 9 * unit);
+// units below the winners' box top, 20 below the middle of the plate under
+// their label: the plate's picture reaches down to carry a pale strip there,
+// so the strip shows with the numbers and not on a box without them.
+constexpr int kStripBelow = 20, kLabelPlateHigh = 22;
+Paint labelWithStrip(engine::Color top, engine::Color bottom) {
+    return [=](engine::Group& g, double w, double h) {
+        const double unit = kDensity, middle = h / 2;
+        auto label = engine::RoundedRect::create(&g, w / 2, middle, w - 6, kLabelPlateHigh * unit - 6, kLabelPlateHigh * unit * 0.15);
+        label->setFill(engine::LinearGradient{top, bottom});
+        label->setStroke(kWhite, 4);
+        auto strip = engine::RoundedRect::create(&g, w / 2, middle + kStripBelow * unit, w - 2 * unit, 18 * unit, 9 * unit);
         strip->setFill(engine::LinearGradient{rgb(250, 245, 230), rgb(225, 215, 195)});
         strip->setStroke(kGold, unit);
     };
@@ -153,27 +181,37 @@ Paint numberStrip(Paint base) {
 
 bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::string& theme) {
     const auto c = coloursOf(theme);
-    const auto grey = rgb(150, 140, 160), deepGrey = rgb(100, 90, 110);
+    // A decided ticket's plate: the summer and Christmas editions write its
+    // numbers on it in a dim violet, which reads on a pale grey only.
+    const bool numbered = theme == "summer19" || theme == "xmas18";
+    const auto grey = numbered ? rgb(225, 220, 230) : rgb(150, 140, 160);
+    const auto deepGrey = numbered ? rgb(185, 178, 195) : rgb(100, 90, 110);
+    const bool pumpkin = theme == "halloween19";
+    const int rowHigh = pumpkin ? kPumpkinRow : 36;
+    const auto rowPlate = [pumpkin](engine::Color top, engine::Color bottom) {
+        return pumpkin ? slimPlate(top, bottom) : plate(top, bottom);
+    };
     std::vector<Picture> main = {
         {"bg_lottery", 220, 236, plate(c.box, c.deepBox)},
         {"bg_lottery_bottom", 180, 20, footFade(c.deepBox)},
-        {"bg_winner", 190, 236, theme == "xmas18" ? numberStrip(plate(c.box, c.deepBox)) : plate(c.box, c.deepBox)},
+        {"bg_winner", 190, 236, plate(c.box, c.deepBox)},
         {"bg_winner_bottom", 156, 20, footFade(c.deepBox)},
-        {"ticket_active", 170, 36, plate(c.ticket, c.deepTicket)},
-        {"ticket_active_win", 170, 36, plate(rgb(250, 220, 90), rgb(200, 150, 30))},
-        {"ticket_old", 170, 36, plate(grey, deepGrey)},
-        {"ticket_slot_main", 170, 36,
-         theme == "halloween19" ? slimSlot(rgb(90, 80, 110), rgb(60, 50, 80)) : plate(rgb(90, 80, 110), rgb(60, 50, 80))},
+        {"ticket_active", 170, rowHigh, rowPlate(c.ticket, c.deepTicket)},
+        {"ticket_active_win", 170, rowHigh, rowPlate(rgb(250, 220, 90), rgb(200, 150, 30))},
+        {"ticket_old", 170, rowHigh, rowPlate(grey, deepGrey)},
+        {"ticket_slot_main", 170, rowHigh, rowPlate(rgb(90, 80, 110), rgb(60, 50, 80))},
         {"ico_check", 18, 18, wordedDisc(rgb(110, 220, 100), rgb(40, 140, 40), "")},
         {"ico_x", 18, 18, wordedDisc(rgb(230, 80, 70), rgb(150, 30, 30), "x")},
         {"ico_pending", 18, 18, wordedDisc(rgb(250, 200, 80), rgb(200, 130, 20), "")},
-        {"bg_winner_numbers_bg", 130, 22, plate(rgb(20, 10, 30), rgb(40, 20, 60))},
+        theme == "xmas18"
+            ? Picture{"bg_winner_numbers_bg", 130, 2 * (kStripBelow + 9) + 2, labelWithStrip(rgb(20, 10, 30), rgb(40, 20, 60))}
+            : Picture{"bg_winner_numbers_bg", 130, kLabelPlateHigh, plate(rgb(20, 10, 30), rgb(40, 20, 60))},
         {"bg_avatar", 26, 26, wordedDisc(c.box, c.deepBox, "")},
         {"btn_video", 28, 20, plate(rgb(220, 50, 50), rgb(150, 20, 20), ">")},
     };
     for (const std::string locale : {"de", "en"}) {
         main.push_back({"btn_buyticket_" + locale, 170, 36,
-                        plate(rgb(110, 200, 90), rgb(40, 130, 40), locale == "de" ? "Los kaufen" : "Buy ticket")});
+                        buyTicketPlate(rgb(110, 200, 90), rgb(40, 130, 40), locale == "de" ? "Los kaufen" : "Buy ticket", pumpkin)});
     }
     std::vector<Picture> symbols;
     for (int n = 1; n <= 9; ++n) {
@@ -212,20 +250,30 @@ bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::
         bet.push_back({"bet_btn2", 130, 34, plate(rgb(110, 200, 90), rgb(40, 130, 40))});
         tip.push_back({"tip_layer_bg", 300, 240, plate(c.box, c.deepBox)});
     }
-    // The buy-ticket page.
-    std::vector<Picture> buy = {{"layer_bg", 300, 230, plate(c.box, c.deepBox)},
+    // The buy-ticket page. The pale tickets of summer and Christmas carry
+    // their number in a dark ink, the pumpkin's golden one in white.
+    const bool paleTicket = theme == "summer19" || theme == "xmas18";
+    const Paint losIcon = wordedOn(gradientPlate(c.ticket, c.deepTicket, kWhite, 0.15), "1",
+                                   paleTicket ? rgb(90, 30, 50) : kWhite, 0.4);
+    // Wide enough for the star inside its lower right corner, right of the
+    // yes button.
+    std::vector<Picture> buy = {{"layer_bg", 360, 230, plate(c.box, c.deepBox)},
                                 // Low enough to leave the question above it clear.
-                                {"layer_bg_los_ico", 90, 46, plate(c.ticket, c.deepTicket, "1")}};
+                                {"layer_bg_los_ico", 90, 46, losIcon}};
     // The live draw: its two boxes, the list's rows and the full-screen switch.
+    // The summer edition's small tickets are as wide as its decided rows,
+    // its tickets (170) at 0.8; the Christmas six numbers need the room of 150.
+    const int smallWide = theme == "summer19" ? 136 : 150;
     std::vector<Picture> video = {
         {"bg_video", 220, 236, plate(c.box, c.deepBox)},
         {"bg_tickets", 190, 236, plate(c.box, c.deepBox)},
         {"bg_tickets_bottom", 156, 20, footFade(c.deepBox)},
-        // As wide as the filled rows above them: the pumpkin edition shows its
-        // tickets (170 wide) at 0.8, the others their small tickets whole.
-        {"ticket_slot", theme == "halloween19" ? 136 : 150, 30, plate(rgb(90, 80, 110), rgb(60, 50, 80))},
-        {"ticket_active_small", 150, 30, plate(c.ticket, c.deepTicket)},
-        {"ticket_active_small_win", 150, 30, plate(rgb(250, 220, 90), rgb(200, 150, 30))},
+        // As wide and high as the filled rows above them: the pumpkin edition
+        // shows its tickets at 0.8, the others their small tickets whole.
+        pumpkin ? Picture{"ticket_slot", 136, kPumpkinRow * 4 / 5, slimPlate(rgb(90, 80, 110), rgb(60, 50, 80), kPumpkinPlate * 0.8)}
+                : Picture{"ticket_slot", smallWide, 30, plate(rgb(90, 80, 110), rgb(60, 50, 80))},
+        {"ticket_active_small", smallWide, 30, plate(c.ticket, c.deepTicket)},
+        {"ticket_active_small_win", smallWide, 30, plate(rgb(250, 220, 90), rgb(200, 150, 30))},
         {"btn_fullscreen", 20, 20, fullScreenSwitch},
     };
     // xmas18 has its plate and star already.

@@ -123,6 +123,14 @@ Paint plate(engine::Color top, engine::Color bottom, const std::string& word = {
     return wordedOn(gradientPlate(top, bottom, kWhite), word, kWhite, 0.4);
 }
 
+// The introductions' backdrop: it covers the whole screen and reaches past
+// its edges, so it has no rim or corners an edge would cut.
+Paint backdrop(engine::Color top, engine::Color bottom) {
+    return [=](engine::Group& g, double w, double h) {
+        engine::Rect::create(&g, w / 2, h / 2, w, h)->setFill(engine::LinearGradient{top, bottom});
+    };
+}
+
 // The introduction's strip of three steps: a slot machine and a door above
 // the first two texts; the third step's own mark stands on the upper edge.
 void stepsStrip(Group& g, double w, double h) {
@@ -192,8 +200,9 @@ bool drawDbcHalloweenPack(const std::filesystem::path& pack) {
         {"btn_info", 80, 80, wordedDisc(rgb(90, 160, 240), rgb(40, 90, 170), "i")},
         {"btn_cta", 190, 54, plate(rgb(250, 140, 40), rgb(200, 80, 10))},
         {"btn_cancel", 190, 54, plate(rgb(60, 80, 140), rgb(20, 30, 70))},
-        {"infolayer/infolayer_bg", 620, 420, plate(rgb(60, 30, 90), rgb(30, 15, 50))},
-        {"how_to_layer/infolayer_bg", 1180, 680, plate(rgb(50, 25, 80), rgb(25, 12, 40))},
+        // Its title runs nearly as wide as the plate: small corners keep clear of its ends.
+        {"infolayer/infolayer_bg", 620, 420, gradientPlate(rgb(60, 30, 90), rgb(30, 15, 50), kWhite, 0.12)},
+        {"how_to_layer/infolayer_bg", 1180, 680, backdrop(rgb(50, 25, 80), rgb(25, 12, 40))},
         {"how_to_layer/calendar/steps_bg", 1000, 320, stepsStrip},
         {"how_to_layer/calendar/step_3", 80, 80, wordedDisc(rgb(240, 120, 30), rgb(170, 60, 10), "?")},
         {"lotterie/lottery_main/navi_new_default", 110, 130, plate(rgb(90, 60, 130), rgb(50, 30, 80))},

@@ -38,13 +38,27 @@ void checkMark(Group& g, double w, double h) {
     strokes(g, {{w * 0.28, h * 0.52}, {w * 0.45, h * 0.7}, {w * 0.74, h * 0.32}}, kWhite, 2 * kDensity);
 }
 
-// A ticket: a plate with a notch at each end.
-Paint ticket(engine::Color top, engine::Color bottom) {
-    return [=](Group& g, double w, double h) {
-        gradientPlate(top, bottom, kGold, 0.2)(g, w, h);
-        for (const double x : {2.0, w - 2}) engine::Circle::create(&g, x, h / 2, h * 0.18)->setFill(kDeepPlum);
+// A ticket: a plate with a notch at each end, kTicketPlate high and 6 less
+// wide than a slot's picture, `left` and `above` units from its picture's
+// left and top edges. The lists step their slots a picture's height apart
+// (5 less in two columns, whose columns stand a picture's width apart): the
+// plate is smaller than the picture, so neighbours stand apart.
+constexpr double kTicketPlate = 26, kTicketSide = 3;
+Paint ticket(engine::Color top, engine::Color bottom, double left = kTicketSide, double above = 4) {
+    return [=](Group& g, double w, double) {
+        const double x0 = left * kDensity, y0 = above * kDensity, h = kTicketPlate * kDensity;
+        const double x1 = w - kTicketSide * kDensity, pw = x1 - x0;
+        auto shape = engine::RoundedRect::create(&g, x0 + pw / 2, y0 + h / 2, pw - 6, h - 6, h * 0.2);
+        shape->setFill(engine::LinearGradient{top, bottom});
+        shape->setStroke(kGold, 4);
+        for (const double x : {x0 + 2, x1 - 2}) engine::Circle::create(&g, x, y0 + h / 2, h * 0.18)->setFill(kDeepPlum);
     };
 }
+
+// A played ticket's picture stands 4 left of and 3 above its slot's centre:
+// it is 8 wider than the slot's, and its plate, 8 further right and 3
+// further down in it, lies on the slot's plate.
+Paint playedTicket(engine::Color top, engine::Color bottom) { return ticket(top, bottom, kTicketSide + 8, 4 + 3); }
 
 // A play triangle on a plate: the video buttons.
 Paint playButton(std::string word) {
@@ -79,8 +93,8 @@ std::vector<Picture> mainPictures() {
         {"lottery_main/text_box", 214, 48, gradientPlate(rgb(250, 240, 255, 0.15), rgb(250, 240, 255, 0.05), kWhite, 0.25)},
         {"lottery_main/ico_exclamation", 26, 26, disc(rgb(240, 170, 40), kDeepGold, "!")},
         {"lottery_main/ticket_slot_main", 110, 34, ticket(rgb(80, 60, 100, 0.6), rgb(50, 35, 70, 0.6))},
-        {"lottery_main/ticket_old", 110, 34, ticket(rgb(120, 110, 130), rgb(80, 70, 90))},
-        {"lottery_main/ticket_active", 110, 34, ticket(rgb(240, 190, 80), rgb(200, 120, 40))},
+        {"lottery_main/ticket_old", 118, 34, playedTicket(rgb(120, 110, 130), rgb(80, 70, 90))},
+        {"lottery_main/ticket_active", 118, 34, playedTicket(rgb(240, 190, 80), rgb(200, 120, 40))},
         {"lottery_main/ico_check", 20, 20, checkMark},
         {"lottery_main/ico_x", 20, 20, disc(rgb(210, 70, 70), rgb(130, 30, 30), "x")},
         {"lottery_main/btn_buy_raffle", 120, 34, gradientPlate(rgb(110, 200, 90), rgb(40, 130, 40), kWhite, 0.4)},
@@ -132,11 +146,13 @@ Paint prizeDisc(const std::string& slug, engine::Color colour) {
 
 bool drawDbcRafflePictures(const std::filesystem::path& pack) {
     auto pictures = mainPictures();
-    // The drawn symbols are digits; a bright face marks a match.
+    // The drawn symbols are digits; a bright face marks a match. A row steps
+    // them 20 apart (half the picture and 4): discs 17 across leave a gap.
+    constexpr double kSymbolShare = 0.26;
     for (int n = 0; n <= 9; ++n) {
         const std::string name = "raffle_ticket_symbols/symbol_" + std::to_string(n);
-        pictures.push_back({name, 32, 32, disc(rgb(110, 90, 140), rgb(60, 45, 80), std::to_string(n), 0.3)});
-        pictures.push_back({name + "_active", 32, 32, disc(kGold, kDeepGold, std::to_string(n), 0.3)});
+        pictures.push_back({name, 32, 32, disc(rgb(110, 90, 140), rgb(60, 45, 80), std::to_string(n), kSymbolShare)});
+        pictures.push_back({name + "_active", 32, 32, disc(kGold, kDeepGold, std::to_string(n), kSymbolShare)});
     }
     // The hide-and-seek game: a small icon per hidden picture and the
     // picture that peeks in.

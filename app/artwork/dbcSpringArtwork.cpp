@@ -237,7 +237,7 @@ void factoryHouse(Group& g, double w, double h) {
         window->setFill(rgb(255, 230, 140));
         window->setStroke(rgb(90, 45, 20), 2);
     }
-    letter(g, "COOKIES", w / 2, h * 0.52, h * 0.09, kWhite);
+    letter(g, "KEKSE", w / 2, h * 0.52, h * 0.09, kWhite);
 }
 
 // The winter factory's elf: a green tunic with a belt, and a face under a

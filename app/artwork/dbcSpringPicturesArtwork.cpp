@@ -64,7 +64,12 @@ Paint plate(engine::Color top, engine::Color bottom, engine::Color rim = kDeepGo
 }
 
 // The calendar's texts are white: its panels are a deep leaf green.
-Paint panel() { return plate(rgb(70, 130, 75, 0.97), rgb(30, 75, 45, 0.97), rgb(250, 225, 140), 0.06); }
+// Opaque: a popup hides whatever panel it stands in front of.
+Paint panel() { return plate(rgb(70, 130, 75), rgb(30, 75, 45), rgb(250, 225, 140), 0.06); }
+
+// A popup the side panels stay shown beside and under: wholly opaque, so
+// nothing of them shows through it.
+Paint solidPanel() { return plate(rgb(70, 130, 75), rgb(30, 75, 45), rgb(250, 225, 140), 0.06); }
 
 Paint star(engine::Color fill, engine::Color rim) {
     return [=](Group& g, double w, double h) {
@@ -417,17 +422,21 @@ std::vector<Picture> doors() {
         box(g, w / 2, h / 2, w, h / 2, rgb(255, 255, 255, 0.5));
     }));
     const std::string buy = "calendar/buy_layer/";
-    pictures.push_back(at(buy + "reward_chips", 110, 110, chips));
-    pictures.push_back(at(buy + "reward_raffle", 110, 110, ticket));
-    pictures.push_back(at(buy + "reward_dbcmysterybox", 110, 110, mysteryBox(rgb(160, 90, 210))));
+    // A bought door shows its reward at 0.55, its middle 20 above the
+    // screen's foot: no taller than 72, so it stays on the screen.
+    constexpr double reward = 72;
+    pictures.push_back(at(buy + "reward_chips", reward, reward, chips));
+    pictures.push_back(at(buy + "reward_raffle", reward, reward, ticket));
+    pictures.push_back(at(buy + "reward_dbcmysterybox", reward, reward, mysteryBox(rgb(160, 90, 210))));
     for (const auto& [type, text] : std::vector<std::pair<std::string, std::string>>{
              {"loyaltypoints", "VIP"}, {"loyaltypoints_zk", "VIP"}, {"loyaltypoints_tolvane", "VIP"},
              {"stars", "STARS"}, {"cookies", "COOKIES"}, {"joker", "JOKER"}, {"elixir", "ELIXIR"},
              {"freespins", "SPINS"}, {"personaljackpotbooster1", "BOOST"}, {"personaljackpotbooster2", "BOOST"},
              {"personaljackpotbooster3", "BOOST"}, {"booster", "BOOST"}}) {
-        pictures.push_back(at(buy + "reward_" + type, 110, 110, rewardWord(rgb(120, 170, 240), rgb(50, 80, 170), text)));
+        pictures.push_back(at(buy + "reward_" + type, reward, reward, rewardWord(rgb(120, 170, 240), rgb(50, 80, 170), text)));
     }
-    pictures.push_back(at(buy + "plus_ray", 220, 220, rays));
+    // Turned behind the Plus box, within the popup's right border.
+    pictures.push_back(at(buy + "plus_ray", 170, 170, rays));
     pictures.push_back(at(buy + "plus_ribbon", 160, 40, ribbon));
     for (int i = 1; i <= 3; ++i) {
         pictures.push_back(at("mistery_box" + std::to_string(i), 100, 100,
@@ -478,7 +487,7 @@ std::vector<Picture> elfAndFactory() {
 std::vector<Picture> layers() {
     std::vector<Picture> pictures = {
         at("popup/bg_big", 430, 290, panel()),
-        at("popup/bg_medium", 340, 220, panel()),
+        at("popup/bg_medium", 340, 220, solidPanel()),
         at("popup/bg_small", 290, 170, panel()),
         at("popup/alpha_bg_big", 400, 200, whiteMask),
         at("popup/raffle_ticket", 120, 60, ticket),
@@ -495,7 +504,7 @@ std::vector<Picture> layers() {
         at("infolayer/infolayer_bg", 300, 160, panel()),
         at("how_to_layer/bg", 520, 300, panel()),
         at("how_to_layer/bg_panel", 140, 190, plate(rgb(40, 95, 55), rgb(20, 55, 35), rgb(250, 225, 140), 0.08)),
-        at("how_to_layer/badge", 90, 40, plate(rgb(240, 110, 160), rgb(170, 30, 90), kGold, 0.45)),
+        at("how_to_layer/badge", 70, 30, plate(rgb(240, 110, 160), rgb(170, 30, 90), kGold, 0.45)),
         at("how_to_layer/arrow", 36, 54, arrow),
         at("how_to_layer/pagination_bottom", 14, 14, [](Group& g, double w, double h) { dot(g, w, h, rgb(180, 170, 150)); }),
         at("how_to_layer/pagination_top", 14, 14, [](Group& g, double w, double h) { dot(g, w, h, kLeaf); }),

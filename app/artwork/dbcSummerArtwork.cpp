@@ -21,6 +21,14 @@ Paint plate(engine::Color top, engine::Color bottom, const std::string& word = {
     return wordedOn(gradientPlate(top, bottom, kWhite), word, kWhite, 0.4);
 }
 
+// The introductions' backdrop: it covers the whole screen and reaches past
+// its edges, so it has no rim or corners an edge would cut.
+Paint backdrop(engine::Color top, engine::Color bottom) {
+    return [=](engine::Group& g, double w, double h) {
+        engine::Rect::create(&g, w / 2, h / 2, w, h)->setFill(engine::LinearGradient{top, bottom});
+    };
+}
+
 // The donation door: a golden card below a clear top (the door sets its
 // picture's middle above the card's), its word and a heart, and at its foot
 // a dark band under a small label where the door writes the donations'
@@ -86,7 +94,7 @@ Paint bottomFade(engine::Color deep) {
 // The pieces both themes show alike: the corner and dialog buttons, the
 // booster, the info layer, the star, the menu's column and the date badge.
 std::vector<Picture> standingPieces(engine::Color top, engine::Color bottom) {
-    return {{"how_to_layer/infolayer_bg", 1180, 680, plate(top, bottom)},
+    return {{"how_to_layer/infolayer_bg", 1180, 680, backdrop(top, bottom)},
             {"how_to_layer/calendar/step1_bg", 330, 380, plate(rgb(30, 90, 160), rgb(10, 50, 110))},
             {"how_to_layer/calendar/step2_bg", 330, 380, plate(rgb(30, 90, 160), rgb(10, 50, 110))},
             {"how_to_layer/calendar/step3_bg", 330, 380, plate(rgb(30, 90, 160), rgb(10, 50, 110))},
@@ -273,7 +281,7 @@ bool drawDbcXmas18Pack(const std::filesystem::path& pack) {
         {"calendar/buy_layer/reward_Chips", 220, 220, wordedDisc(rgb(250, 220, 90), rgb(200, 150, 30), "$")},
         {"calendar/buy_layer/reward_Raffle", 220, 220, wordedDisc(rgb(200, 120, 250), rgb(120, 60, 190), "T")},
         // The gift box add-on.
-        {"calendar/buy_layer/layer_bg", 700, 560, gradientPlate(rgb(90, 40, 130), rgb(40, 15, 70), rgb(250, 210, 90), 0.06)},
+        {"calendar/buy_layer/layer_bg", 700, 530, gradientPlate(rgb(90, 40, 130), rgb(40, 15, 70), rgb(250, 210, 90), 0.06)},
         {"layer_bg_star", 120, 120, [](Group& g, double w, double h) {
              polygon(g, starPoints(w / 2, h / 2, w * 0.45, w * 0.2))->setFill(engine::LinearGradient{rgb(255, 240, 150), rgb(230, 170, 30)});
          }},

@@ -20,15 +20,13 @@ Paint plateTitled(Paint plate, std::string word) {
     };
 }
 
-// A shamrock: three round leaves and a stem.
+// The pay-in currency: the world event is paid in the calendar's stars, so
+// its currency picture (named after a shamrock) shows the wallet's gold star.
 void shamrock(engine::Group& g, double w, double h) {
-    const engine::Color leaf = rgb(80, 190, 70);
-    for (const auto& [x, y] : {std::pair{0.5, 0.3}, std::pair{0.3, 0.55}, std::pair{0.7, 0.55}}) {
-        auto c = engine::Circle::create(&g, w * x, h * y, std::min(w, h) * 0.22);
-        c->setFill(engine::LinearGradient{rgb(140, 230, 110), leaf});
-        c->setStroke(rgb(30, 100, 30), std::max(1.0, w * 0.04));
-    }
-    strokes(g, {{w * 0.5, h * 0.55}, {w * 0.6, h * 0.95}}, rgb(30, 100, 30), std::max(1.5, w * 0.07));
+    const double r = std::min(w, h) / 2;
+    auto star = polygon(g, starPoints(w / 2, h / 2, r * 0.96, r * 0.42));
+    star->setFill(engine::LinearGradient{rgb(255, 230, 110), kDeepGold});
+    star->setStroke(rgb(150, 80, 0), std::max(1.0, w * 0.04));
 }
 
 void chipsPile(engine::Group& g, double w, double h) {

@@ -85,11 +85,13 @@ void trackRails(Group& g, double w, double h) {
 }
 
 // A ring in the horse's colour around the avatar, open in the middle.
+// The ring round a podium's 60-unit avatar: its band lies just outside the
+// avatar's round mask.
 Paint avatarRing(Color colour) {
     return [colour](Group& g, double w, double h) {
-        auto ring = engine::Circle::create(&g, w / 2, h / 2, w / 2 - 3);
+        auto ring = engine::Circle::create(&g, w / 2, h / 2, w / 2 - w * 0.04);
         ring->setFill(engine::Paint{});
-        ring->setStroke(colour, 5);
+        ring->setStroke(colour, w * 0.08);
     };
 }
 
@@ -241,7 +243,7 @@ std::vector<Picture> derbyResultPictures() {
                             for (int i = 0; i < 9; ++i) horse(g, w / 9 * i + 8, 10, w / 9 - 16, h - 20, coat, i % 4);
                         }});
         list.push_back({p + name, 120, 90, [coat](Group& g, double w, double h) { horse(g, 0, 0, w, h, coat, 1); }});
-        list.push_back({p + "winlayer/" + name + "_avatar", 70, 70, avatarRing(coat)});
+        list.push_back({p + "winlayer/" + name + "_avatar", 140, 140, avatarRing(coat)});
     }
     for (int place = 1; place <= 4; ++place) {
         list.push_back({p + "winlayer/" + std::to_string(place) + (place == 1 ? "st" : place == 2 ? "nd" : place == 3 ? "rd" : "th"),
@@ -259,7 +261,8 @@ std::vector<Picture> derbyDisplayPictures() {
     const std::string p = "derby2019/";
     std::vector<Picture> list = {
         {p + "game_ui/vyk_mainbg", 300, 500, panel(rgb(30, 70, 40), kDeepTurf)},
-        {p + "game_ui/vyk_bg_chipsprize", 80, 24, gradientPlate(rgb(40, 40, 50), rgb(15, 15, 20), kGold, 0.5)},
+        // Wide and tall enough for its title and the longest amount text ("no stake") over each other.
+        {p + "game_ui/vyk_bg_chipsprize", 170, 50, gradientPlate(rgb(40, 40, 50), rgb(15, 15, 20), kGold, 0.3)},
         {p + "game_ui/vyk_btn_eventclose", 28, 64, [](Group& g, double w, double h) {
              gradientPlate(rgb(230, 60, 60), rgb(140, 20, 20), kWhite, 0.3)(g, w, h);
              letter(g, "X", w / 2, h / 2, w * 0.6, kWhite);

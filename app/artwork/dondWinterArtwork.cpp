@@ -52,7 +52,8 @@ void columnRails(Group& g, double w, double h) {
     strokes(g, {{w - 3, 0}, {w - 3, h}}, palette->ice, 6);
 }
 
-void darkened(Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, rgb(0, 0, 20, 0.7)); }
+// Dark enough that the table frame's edge behind the prize column does not show through.
+void darkened(Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, rgb(0, 0, 20, 0.92)); }
 
 void fill(Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, engine::LinearGradient{palette->frost, palette->ice}); }
 
@@ -269,8 +270,9 @@ bool drawThemedPack(const std::filesystem::path& folder, const std::string& pack
                                                        // the line under it, whose ends run low at the left.
                                                        at("background_title", 280, 84, gradientPlate(palette->mid, palette->night, palette->ice, 0.2)),
                                                        // The platform stands right of the shelf's last row, clear of its cases.
-                                                       at("background_platform", 104, 56, plate(palette->frost, palette->ice)),
-                                                       at("suitcase_platform", 92, 40, inset(plate(palette->frost, palette->ice), 0.6)),
+                                                       // Low enough to leave room for its label under it.
+                                                       at("background_platform", 104, 48, plate(palette->frost, palette->ice)),
+                                                       at("suitcase_platform", 92, 36, inset(plate(palette->frost, palette->ice), 0.6)),
                                                        at("lamp", 50, 70, lamp),
                                                        at("suitcase", 62, 44, suitcase),
                                                        at("suitcase_mark", 72, 54, mark),

@@ -76,16 +76,17 @@ void barBack(engine::Group& g, double w, double h) {
 void reflection(engine::Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, rgb(255, 255, 255, 0.3)); }
 
 // The status panel's pictures, in the slot's folder and in the help's. The
-// panel's plate (96 x 40) stands between the floor's arrow plate and the
-// wall's bottom rim, 6 units in from the wall's sides; the bar keeps 6 units
-// inside the plate's ends.
+// panel's plate (96 x 46) stands between the floor's arrow plate and the
+// wall's bottom rim, 6 units in from the wall's sides, high enough for the
+// spins line, the bar and the target line inside its rim; the bar keeps 6
+// units inside the plate's ends and is as high as the number written on it.
 bool drawStatusBar(const std::filesystem::path& folder) {
     return drawAll(folder,
-                   {{"amount_bg", 96, 40, gradientPlate(rgb(60, 30, 90), rgb(25, 12, 45), kGold, 0.2)},
-                   {"amount_bar_bg", 84, 12, barBack},
-                   {"amount_bar_fill", 84, 12, plainFill},
-                   {"amount_bar_reflection", 84, 6, reflection},
-                   {"amount_bar_mask", 168, 24, maskBox(0, 0.5)}});
+                   {{"amount_bg", 96, 46, gradientPlate(rgb(60, 30, 90), rgb(25, 12, 45), kGold, 0.2)},
+                   {"amount_bar_bg", 84, 15, barBack},
+                   {"amount_bar_fill", 84, 15, plainFill},
+                   {"amount_bar_reflection", 84, 7, reflection},
+                   {"amount_bar_mask", 168, 30, maskBox(0, 0.5)}});
 }
 
 }  // namespace

@@ -115,7 +115,8 @@ std::vector<Picture> boardLayers() {
         // The dice win layer.
         {p + "dice_win_layer/dice-win-title-de", 320, 90, headline("WÜRFELGEWINN", orange, brown)},
         {p + "dice_win_layer/dice-win-title-en", 320, 90, headline("DICE WIN", orange, brown)},
-        {p + "dice_win_layer/display", 420, 76, highlightFrame(kGold)},
+        // Dark inside: the board's fields would show through a clear display and cross its amount.
+        {p + "dice_win_layer/display", 420, 76, gradientPlate(rgb(45, 28, 12), rgb(20, 12, 5), kGold, 0.3)},
         {p + "dice_win_layer/btn-orange-price", 300, 70, gradientPlate(orange, brown, kWhite, 0.4)},
         // The help layer's panel, 380 by 260 units: its close corner takes
         // taps 160 units right of and 108 above the centre, so the panel
@@ -353,8 +354,10 @@ std::vector<PackAddition> featurePackAdditions() {
           {"boardgametreasurehunt/interactionbar_rollactive", 300, 120, button("")},
           {"boardgametreasurehunt/interactionbar_rolldeactive", 300, 120,
            gradientPlate(rgb(170, 170, 170), rgb(95, 95, 95), rgb(60, 60, 60), 0.3)},
+          // Lit amber: the label's pale green face in its dark outline and
+          // the black count both stand out on it (on green the label read as greyed).
           {"boardgametreasurehunt/interactionbar_rolltouch", 300, 120,
-           gradientPlate(rgb(150, 240, 120), rgb(40, 150, 50), kWhite, 0.3)},
+           gradientPlate(rgb(255, 205, 80), rgb(225, 125, 25), kWhite, 0.3)},
           // The fill's stretched middle, shaded from top to bottom.
           {"boardgametreasurehunt/fillbar_middle", 2, 24, [](engine::Group& g, double w, double h) {
                box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(255, 226, 90), rgb(220, 150, 20)});

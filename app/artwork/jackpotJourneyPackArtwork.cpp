@@ -75,6 +75,43 @@ Paint round(engine::Color colour) {
     return [colour](engine::Group& g, double w, double h) { disc(g, w, h, colour); };
 }
 
+// A treasure chest drawn rather than named, so it reads in every language:
+// a wooden box under a rounded lid, gold bands and a keyhole plate; an open
+// one shows its lid raised and gold heaped inside. The chest keeps to the
+// picture's upper part: the end layer sets it on its star counter.
+Paint chest(bool open) {
+    return [open](engine::Group& g, double w, double fullH) {
+        const double h = fullH * 0.84;
+        const engine::Color wood = rgb(160, 90, 40), darkWood = rgb(90, 50, 20);
+        const double bodyTop = h * 0.45, bodyH = h * 0.5;
+        if (open) {
+            engine::RoundedRect::create(&g, w / 2, h * 0.2, w * 0.86, h * 0.34, h * 0.08)
+                ->setFill(engine::LinearGradient{darkWood, wood});
+            for (int i = 0; i < 5; ++i) {
+                engine::Circle::create(&g, w * (0.22 + 0.14 * i), bodyTop + h * 0.02, h * 0.1)
+                    ->setFill(engine::LinearGradient{kGold, kDeepGold});
+            }
+        } else {
+            engine::RoundedRect::create(&g, w / 2, h * 0.3, w * 0.9, h * 0.34, h * 0.14)
+                ->setFill(engine::LinearGradient{wood, darkWood});
+        }
+        box(g, w / 2, bodyTop + bodyH / 2, w * 0.9, bodyH, engine::LinearGradient{wood, darkWood});
+        for (const double x : {0.2, 0.8}) box(g, w * x, h * (open ? 0.7 : 0.6), w * 0.08, h * (open ? 0.5 : 0.7), kGold);
+        box(g, w / 2, bodyTop, w * 0.9, h * 0.05, kDeepGold);
+        engine::RoundedRect::create(&g, w / 2, bodyTop + h * 0.1, w * 0.16, h * 0.18, w * 0.02)->setFill(kGold);
+        engine::Circle::create(&g, w / 2, bodyTop + h * 0.08, w * 0.025)->setFill(darkWood);
+    };
+}
+
+// A padlock: a steel shackle over a golden body.
+void padlock(engine::Group& g, double w, double h) {
+    strokes(g, {{w * 0.3, h * 0.5}, {w * 0.3, h * 0.26}, {w * 0.5, h * 0.1}, {w * 0.7, h * 0.26}, {w * 0.7, h * 0.5}},
+            rgb(200, 200, 210), w * 0.12);
+    engine::RoundedRect::create(&g, w / 2, h * 0.7, w * 0.86, h * 0.5, w * 0.1)
+        ->setFill(engine::LinearGradient{kGold, kDeepGold});
+    engine::Circle::create(&g, w / 2, h * 0.68, w * 0.09)->setFill(rgb(90, 50, 20));
+}
+
 // The task view's back button is a picture with no label of its own, so it
 // shows a left-pointing arrow rather than a word in one language.
 void backButton(engine::Group& g, double w, double h) {
@@ -89,12 +126,13 @@ void backButton(engine::Group& g, double w, double h) {
 bool drawPanel(const std::filesystem::path& pack) {
     const auto darkPlate = plate(rgb(30, 60, 100), kDeepSea);
     bool ok = drawAll(pack, {
-        {"logo", 240, 90, word(kGold, kDeepGold, "JOURNEY")},
-        {"logo2", 200, 76, word(kGold, kDeepGold, "JOURNEY")},
+        {"logo", 240, 90, word(kGold, kDeepGold, "REISE")},
+        {"logo2", 200, 76, word(kGold, kDeepGold, "REISE")},
         {"map_mask", 440, 600, gradientPlate(kWhite, kWhite, kWhite, 0.04)},
     });
     ok &= drawAll(pack / "game_ui", {
-        {"src_mainbg", 520, 640, plate(rgb(25, 55, 95), kDeepSea)},
+        // As wide as the map's window and a small margin: the slot shows beside it.
+        {"src_mainbg", 420, 640, plate(rgb(25, 55, 95), kDeepSea)},
         {"src_game_shadow", 200, 200, gradientPlate(rgb(0, 0, 0), rgb(0, 0, 0), rgb(0, 0, 0), 0.1)},
         {"timer_bg", 180, 40, plate(rgb(10, 20, 40), rgb(10, 20, 40))},
         {"timer_icon", 28, 28, round(kWhite)},
@@ -105,20 +143,21 @@ bool drawPanel(const std::filesystem::path& pack) {
         {"glow", 110, 110, round(rgb(255, 240, 150))},
         {"video", 74, 74, word(rgb(200, 80, 160), rgb(120, 30, 90), "TV")},
         {"coinstack", 74, 74, word(kGold, kDeepGold, "$")},
-        {"truhe", 90, 80, word(rgb(160, 90, 40), rgb(90, 50, 20), "END")},
+        {"truhe", 90, 80, chest(false)},
         {"notification", 20, 20, round(rgb(230, 40, 40))},
         {"star_0", 20, 20, round(rgb(90, 90, 100))},
         {"star_1", 20, 20, round(kGold)},
         {"big_star", 60, 60, round(kGold)},
     });
     ok &= drawAll(pack / "taskview", {
-        // The window stands 17 past the screen's left edge and reaches the map
-        // mask's right end; its plate runs on beyond the picture's left side,
-        // so no cut rim shows there.
+        // The window's picture stands 17 past the screen's left edge: its plate
+        // keeps 17 clear on both sides, so the whole frame, 188 wide, shows
+        // from the screen's edge around the content centred in the picture
+        // (the task rows, 35 in from the picture's left, are centred too).
         {"mainlayer_window", 444, 600, [darkPlate](engine::Group& g, double w, double h) {
              auto plate = engine::Group::create(&g);
-             plate->setX(-60);
-             darkPlate(*plate, w + 60, h);
+             plate->setX(34);
+             darkPlate(*plate, w - 68, h);
          }},
         {"mainlayer_compass", 300, 300, round(rgb(90, 150, 200))},
         {"video", 120, 120, word(rgb(200, 80, 160), rgb(120, 30, 90), "TV")},
@@ -137,21 +176,29 @@ bool drawPanel(const std::filesystem::path& pack) {
         {"haken", 40, 40, word(rgb(60, 200, 90), rgb(20, 120, 40), "OK")},
     });
     ok &= drawAll(pack / "milestoneRewardView", {
-        {"reward_glow", 240, 240, round(rgb(255, 240, 150))},
+        // A soft glow fading out to its rim: the reward's gold description
+        // stands on its lower part and must stay readable there.
+        {"reward_glow", 240, 240, [](engine::Group& g, double w, double h) {
+             engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2)
+                 ->setFill(engine::RadialGradient{rgb(255, 230, 140, 0.75), rgb(255, 200, 80, 0)});
+         }},
         {"text_bg", 300, 50, plate(rgb(10, 20, 40), rgb(10, 20, 40))},
         {"btn", 200, 56, gradientPlate(rgb(80, 200, 90), rgb(30, 120, 40), kWhite)},
     });
     ok &= drawAll(pack / "startview", {
         {"text_bg", 340, 110, plate(rgb(240, 220, 170), rgb(200, 170, 110))},
-        {"chest", 140, 110, word(rgb(160, 90, 40), rgb(90, 50, 20), "CHEST")},
+        {"chest", 140, 110, chest(false)},
         {"btn", 220, 60, gradientPlate(rgb(80, 200, 90), rgb(30, 120, 40), kWhite)},
     });
     ok &= drawAll(pack / "end_layer", {
-        {"background", 640, 440, plate(rgb(40, 110, 170), kDeepSea)},
-        {"bg_mask", 640, 440, gradientPlate(kWhite, kWhite, kWhite, 0.08)},
-        {"chest1", 140, 110, word(rgb(160, 90, 40), rgb(90, 50, 20), "CHEST")},
-        {"chest2", 220, 180, word(rgb(160, 90, 40), rgb(90, 50, 20), "CHEST")},
-        {"chest3", 220, 180, word(kGold, kDeepGold, "OPEN")},
+        // 200 units high: the choice layout's title, 115 above the centre,
+        // stays above the window's top rim, and the chest layout's button
+        // still fits above its bottom rim.
+        {"background", 640, 400, plate(rgb(40, 110, 170), kDeepSea)},
+        {"bg_mask", 640, 400, gradientPlate(kWhite, kWhite, kWhite, 0.08)},
+        {"chest1", 140, 110, chest(false)},
+        {"chest2", 220, 180, chest(false)},
+        {"chest3", 220, 180, chest(true)},
         {"bg_overlay", 200, 60, plate(rgb(10, 20, 40), rgb(10, 20, 40))},
         {"star_icon", 44, 44, round(kGold)},
         {"star", 140, 110, round(kGold)},
@@ -174,7 +221,7 @@ bool drawJackpotJourneyPack(const std::filesystem::path& folder) {
         {"jj_maske_bg", 240, 320, gradientPlate(kWhite, kWhite, kWhite, 0.08)},
         {"joker_btn", 200, 56, gradientPlate(rgb(250, 170, 40), rgb(200, 90, 10), kWhite)},
         {"jj_haken", 60, 60, word(rgb(60, 200, 90), rgb(20, 120, 40), "OK")},
-        {"jj_lock", 60, 70, word(rgb(200, 200, 210), rgb(110, 110, 120), "LOCK")},
+        {"jj_lock", 60, 70, padlock},
         {"jj_ico_unlockmap", 36, 36, [](engine::Group& g, double w, double h) { disc(g, w, h, kWhite); }},
         {"reward_joker", 80, 80, word(rgb(230, 60, 60), rgb(140, 20, 20), "J")},
     });
@@ -189,10 +236,10 @@ bool drawJackpotJourneyPack(const std::filesystem::path& folder) {
         {"btn_close", 56, 56, word(rgb(230, 60, 60), rgb(140, 20, 20), "X")},
         {"jj_helplayer_arrow_lft_mar20", 50, 70, word(kGold, kDeepGold, "<")},
         {"jj_helplayer_arrow_rgt_mar20", 50, 70, word(kGold, kDeepGold, ">")},
-        {"page1_elemlft", 160, 96, word(rgb(60, 160, 90), rgb(20, 90, 50), "MAP")},
-        {"page1_elemrgt", 160, 96, word(rgb(60, 120, 200), rgb(20, 60, 130), "TASKS")},
-        {"page2_elemlft", 160, 96, word(kGold, kDeepGold, "STARS")},
-        {"page2_elemrgt", 160, 96, word(rgb(200, 80, 160), rgb(120, 30, 90), "CHEST")},
+        {"page1_elemlft", 160, 96, word(rgb(60, 160, 90), rgb(20, 90, 50), "KARTE")},
+        {"page1_elemrgt", 160, 96, word(rgb(60, 120, 200), rgb(20, 60, 130), "AUFGABEN")},
+        {"page2_elemlft", 160, 96, word(kGold, kDeepGold, "STERNE")},
+        {"page2_elemrgt", 160, 96, chest(false)},
     });
     return writeText(pack / "maps" / "mapConfigs.json", kMapFile) && ok;
 }

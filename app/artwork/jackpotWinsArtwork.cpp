@@ -162,7 +162,7 @@ std::vector<Picture> wheelPictures() {
              auto disc = engine::Circle::create(&g, w / 2, h / 2, w / 2 - 4);
              disc->setFill(engine::LinearGradient{rgb(240, 80, 80), rgb(150, 20, 30)});
              disc->setStroke(kGold, 6);
-             letter(g, "SPIN", w / 2, h / 2, h * 0.24, kWhite);
+             letter(g, "DREHEN", w / 2, h / 2, h * 0.19, kWhite);
          }},
         {"jackpotwheel/fx/electro_button", 140, 140, arcs(rgb(150, 230, 255), 0.42)},
         {"jackpotwheel/wheel_glow", 640, 640, ring(rgb(255, 120, 220, 0.35), 40)},
@@ -170,12 +170,13 @@ std::vector<Picture> wheelPictures() {
         {"jackpotwheel/fx/electro_circle", 600, 600, arcs(rgb(150, 230, 255), 0.46)},
         {"jackpotwheel/jackpotshine", 720, 300, rays},
         {"jackpotwheel/jackpotheader_bg", 560, 130, plate(rgb(130, 40, 170), rgb(50, 10, 80), kGold)},
-        {"jackpotwheel/jackpot_display", 300, 60, plate(rgb(30, 10, 50), rgb(10, 2, 20), kGold, 0.5)},
+        // The amount box, the heading and the badge share the header's 65 units of height.
+        {"jackpotwheel/jackpot_display", 300, 52, plate(rgb(30, 10, 50), rgb(10, 2, 20), kGold, 0.5)},
     };
     for (const char* locale : {"de", "en"}) {
         const std::string l = locale;
-        list.push_back({"jackpotwheel/header_text_" + l, 320, 56, worded(nullptr, "JACKPOT", kGold, 0.8)});
-        list.push_back({"jackpotwheel/badge_" + l, 130, 60,
+        list.push_back({"jackpotwheel/header_text_" + l, 320, 44, worded(nullptr, "JACKPOT", kGold, 0.8)});
+        list.push_back({"jackpotwheel/badge_" + l, 120, 44,
                         worded(plate(rgb(255, 80, 120), rgb(170, 20, 60), kWhite, 0.5), l == "de" ? "GEWONNEN" : "YOU WON", kWhite, 0.34)});
     }
     return list;
@@ -209,18 +210,18 @@ std::vector<Picture> jokerWheelPictures() {
         {"jackpotwheel-joker/wheel_confetti", 580, 580, confettiRing(22)},
         {"jackpotwheel-joker/confetti_rain", 720, 300, confetti},
         {"jackpotwheel-joker/jackpotheader_bg", 560, 130, plate(rgb(40, 160, 80), rgb(10, 60, 30), kGold)},
-        {"jackpotwheel-joker/jackpot_display", 300, 60, plate(rgb(10, 40, 20), rgb(2, 15, 8), kGold, 0.5)},
+        {"jackpotwheel-joker/jackpot_display", 300, 52, plate(rgb(10, 40, 20), rgb(2, 15, 8), kGold, 0.5)},
         {"jackpotwheel-joker/wheel_frame", 560, 560, ring(rgb(60, 200, 110), 26)},
         {"jackpotwheel-joker/spin_button", 120, 120, [](Group& g, double w, double h) {
              auto disc = engine::Circle::create(&g, w / 2, h / 2, w / 2 - 4);
              disc->setFill(engine::LinearGradient{rgb(90, 210, 110), rgb(20, 110, 40)});
              disc->setStroke(kGold, 6);
-             letter(g, "SPIN", w / 2, h / 2, h * 0.24, kWhite);
+             letter(g, "DREHEN", w / 2, h / 2, h * 0.19, kWhite);
          }},
     };
     for (const char* locale : {"de", "en"}) {
         const std::string l = locale;
-        list.push_back({"jackpotwheel-joker/badge_" + l, 130, 60,
+        list.push_back({"jackpotwheel-joker/badge_" + l, 120, 44,
                         worded(plate(kGold, kDeepGold, kWhite, 0.5), l == "de" ? "GEWONNEN" : "YOU WON", rgb(20, 80, 40), 0.34)});
     }
     return list;

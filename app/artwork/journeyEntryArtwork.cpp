@@ -19,7 +19,7 @@ bool drawJourneyEntryArtwork(const std::filesystem::path& res) {
     // The entry puts its label 13 units under its centre, just below the
     // logo: the logo's plate keeps to the picture's upper part and leaves the
     // bottom clear, so the label stands apart from it.
-    const Paint plate = wordedOn(gradientPlate(rgb(60, 150, 220), rgb(20, 60, 130), kGold, 0.4), "JOURNEY", kWhite, 0.38);
+    const Paint plate = wordedOn(gradientPlate(rgb(60, 150, 220), rgb(20, 60, 130), kGold, 0.4), "REISE", kWhite, 0.38);
     return drawAll(res, {{"bottombar-v3/journey/jj_logo_lobbybar", 110, 60,
                           [plate](engine::Group& g, double w, double h) { plate(g, w, h * 0.74); }},
                          {"bottombar-v3/journey/jj_star_lobbybar_2", 28, 28, star}});

@@ -47,7 +47,12 @@ std::vector<Picture> firstGeneration() {
              headline("VEGAS", rgb(255, 90, 140), rgb(120, 10, 60))(*sign, w * 0.24, h * 0.3);
          }},
         {p + "bg_ui", 840, 340, panel(kTeal, kNight)},
-        {p + "bg_lockinfo", 240, 36, panel(rgb(80, 80, 100), kNight)},
+        // 100 units wide: the box keeps a gap to the map's close button.
+        {p + "bg_lockinfo", 200, 36, panel(rgb(80, 80, 100), kNight)},
+        // The jackpot's claim box under the header, holding its two buttons,
+        // and the jackpot window behind its amount, texts and buttons.
+        {p + "jackpot_buttonbox", 560, 90, panel(kTeal, kNight)},
+        {p + "bg_jackpot", 720, 460, panel(kTeal, kNight)},
         {p + "bottom_divider_half", 240, 4, bar(kGold)},
         {p + "btn_grey", 48, 48, icon(rgb(180, 180, 190), rgb(90, 90, 100), "")},
         {p + "btn_grey_shape", 48, 48, icon(rgb(180, 180, 190), rgb(90, 90, 100), "")},
@@ -75,12 +80,13 @@ std::vector<Picture> firstGeneration() {
         {p + "info_bar_star", 48, 48, star()},
         // The bar only: the map writes its title over it, in the edition's
         // dark title colour, so the bar is lit gold in the middle where the
-        // title stands and dark at the sides under the light counters.
+        // title stands (a fifth of the width, some units wider than the title)
+        // and dark at the sides under the light counters.
         {p + "r2v_header", 400, 80, [](engine::Group& g, double w, double h) {
              panel(kTeal, kNight)(g, w, h);
              auto plate = engine::Group::create(&g);
-             plate->setPosition(w * 0.392, h * 0.12);
-             gradientPlate(rgb(255, 230, 150), rgb(230, 170, 70), kGold, 0.3)(*plate, w * 0.2, h * 0.76);
+             plate->setPosition(w * 0.398, h * 0.12);
+             gradientPlate(rgb(255, 230, 150), rgb(230, 170, 70), kGold, 0.3)(*plate, w * 0.204, h * 0.76);
          }},
         {p + "spot", 160, 720, beam},
         {p + "spot_position", 24, 24, icon(rgb(255, 90, 90), rgb(170, 20, 20), "")},
@@ -136,7 +142,8 @@ std::vector<Picture> secondGeneration() {
         {p + "reward/fireworks_left", 300, 300, glow(rgb(255, 180, 80))},
         {p + "reward/stage_small", 200, 80, panel(kTeal, kNight)},
         {p + "reward/star", 60, 60, star()},
-        {p + "reward/vegas_sign", 300, 160, headline("VEGAS", rgb(255, 90, 140), rgb(120, 10, 60))},
+        // A lit plate: the month's rank and time are written on it.
+        {p + "reward/vegas_sign", 400, 240, panel(rgb(200, 50, 110), rgb(90, 10, 50))},
         // Above the screen's centre line, as wide as the widest screen: the
         // road running up to a lit sign in the middle.
         {p + "splash/bg_splash", 1400, 320, [](engine::Group& g, double w, double h) {

@@ -83,6 +83,16 @@ void barEnd(Group& g, double w, double h) {
         ->setFill(engine::LinearGradient{rgb(140, 240, 120), rgb(30, 150, 50)});
 }
 
+// A rising bubble: a clear ring with a glint, faint, so the box reads as
+// fizzing and not as holding a grey disc; it enters and leaves through the
+// box's edge under the mask, which ends inside the gold rim.
+void bubble(Group& g, double w, double h) {
+    auto ring = engine::Ellipse::create(&g, w / 2, h / 2, w - 4, h - 4);
+    ring->setFill(rgb(255, 255, 255, 0.08));
+    ring->setStroke(rgb(220, 235, 255, 0.5), 2);
+    engine::Ellipse::create(&g, w * 0.36, h * 0.34, w * 0.2, h * 0.14)->setFill(rgb(255, 255, 255, 0.6));
+}
+
 void barMiddle(Group& g, double w, double h) {
     box(g, w / 2, h / 2, w, h - 4, engine::LinearGradient{rgb(140, 240, 120), rgb(30, 150, 50)});
 }
@@ -107,8 +117,8 @@ std::vector<Picture> pictures() {
         {"league/top_chip", 40, 40, wordedDisc(rgb(255, 230, 130), kDeepGold, "$")},
         {"league/end_bar_fill_left", 20, 32, barEnd},
         {"league/end_bar_fill_middle", 8, 32, barMiddle},
-        {"league/fill_bubbles", 40, 40, wordedDisc(rgb(255, 255, 255, 0.35), rgb(255, 255, 255, 0.1), "")},
-        {"league/fill_bubbles2", 28, 28, wordedDisc(rgb(255, 255, 255, 0.35), rgb(255, 255, 255, 0.1), "")},
+        {"league/fill_bubbles", 40, 40, bubble},
+        {"league/fill_bubbles2", 28, 28, bubble},
         {"league/ico_up", 40, 40, [](Group& g, double w, double h) { arrow(g, w, h, true, rgb(48, 209, 109)); }},
         {"league/ico_down", 40, 40, [](Group& g, double w, double h) { arrow(g, w, h, false, rgb(231, 37, 125)); }},
         {"league/ico_crown", 40, 40, crown},
@@ -133,8 +143,15 @@ std::vector<Picture> pictures() {
     }
     for (int division = 1; division <= 11; ++division) {
         list.push_back({"league/frame_ranking_" + std::to_string(division), 72, 72, divisionFrame(division)});
-        // The single-player frame of the race result layers.
-        list.push_back({"league/frame_solo_" + std::to_string(division), 72, 72, divisionFrame(division)});
+        // The single-player frame of the race result layers: shown at 0.55
+        // round a 40-unit avatar, so drawn 84 units wide with its ring over
+        // the avatar's rim.
+        list.push_back({"league/frame_solo_" + std::to_string(division), 168, 168,
+                        [tier = tierOf(division)](Group& g, double w, double h) {
+                            auto ring = engine::Ellipse::create(&g, w / 2, h / 2, w - 18, h - 18);
+                            ring->setFill(rgb(0, 0, 0, 0));
+                            ring->setStroke(tier.light, w * 0.1);
+                        }});
     }
     for (const Tier& tier : kTiers) {
         // The frame shows the three stars' sockets, so that a frame whose
@@ -159,7 +176,7 @@ std::vector<Picture> pictures() {
 
 bool drawLeagueScreensArtwork(const std::filesystem::path& res, const std::filesystem::path& masks) {
     bool ok = drawAll(res, pictures());
-    ok &= drawAll(masks, {{"leaguemask", 700, 480, maskBox(6, 0.06)}});
+    ok &= drawAll(masks, {{"leaguemask", 700, 480, maskBox(14, 0.06)}});
     return ok;
 }
 

@@ -131,11 +131,19 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
         if (teaser.translated) locales = {"_de", "_en"};
         for (const auto& locale : locales) {
             auto card = wordedOn(gradientPlate(teaser.top, teaser.bottom, kGold, 0.06), teaser.word, kWhite, 0.05);
-            // American days: the spin-point count at (25, 90) units gets its label above it.
+            // American days: the spin-point count stands at (25, 90) units
+            // from the centre; it gets its label above it and a points star
+            // on its left, so the pair reads as one row of the card. The
+            // title keeps to the upper part, clear of the ranking button
+            // the record puts just above the middle.
             if (std::string(teaser.slug) == "american-days") {
                 const std::string label = locale == "_de" ? "DEINE PUNKTE" : "YOUR POINTS";
-                card = [card, label](engine::Group& g, double w, double h) {
-                    card(g, w, h);
+                const std::string word = teaser.word;
+                const engine::Color top = teaser.top, bottom = teaser.bottom;
+                card = [label, word, top, bottom](engine::Group& g, double w, double h) {
+                    gradientPlate(top, bottom, kGold, 0.06)(g, w, h);
+                    fitWidth(*letter(g, word, w / 2, h * 0.3, h * 0.05, kWhite), w * 0.9);
+                    polygon(g, starPoints(w / 2 - 50, h / 2 + 172, 30, 12))->setFill(kGold);
                     letter(g, label, w / 2 + 50, h / 2 + 150, h * 0.025, kGold);
                 };
             }
@@ -316,19 +324,54 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                    {"small_single_bg", 160, 38, topPlate("VIP SLOTS", rgb(40, 40, 40), rgb(120, 90, 20))},
                    {"small_single_back_bg", 160, 38, topPlate("ALL SLOTS", rgb(40, 120, 220), rgb(10, 40, 110))}});
     // The board game's older super and top teasers: the name stands above the
-    // texts and the dice bar that the teasers write on the lower part.
+    // texts and the dice bar that the teasers write on the lower part. The
+    // bar shows only its filled part, so each picture carries the bar's
+    // track at the bar's place (full width and height, in pixels): the fill
+    // then reads as a share of it, its percentage on it.
+    const auto track = [](engine::Group& g, double x, double y, double w, double h) {
+        auto groove = engine::RoundedRect::create(&g, x, y, w, h, h / 2);
+        groove->setFill(rgb(5, 30, 15, 0.85));
+        groove->setStroke(rgb(150, 220, 150, 0.5), 1);
+    };
+    // The card's middle: the hunt's chest between two dice.
+    const auto chest = [](engine::Group& g, double cx, double cy, double size) {
+        auto body = engine::RoundedRect::create(&g, cx, cy + size * 0.18, size, size * 0.5, size * 0.06);
+        body->setFill(engine::LinearGradient{rgb(170, 100, 40), rgb(100, 50, 15)});
+        body->setStroke(kGold, size * 0.03);
+        auto lid = engine::RoundedRect::create(&g, cx, cy - size * 0.17, size, size * 0.3, size * 0.14);
+        lid->setFill(engine::LinearGradient{rgb(200, 130, 60), rgb(130, 70, 25)});
+        lid->setStroke(kGold, size * 0.03);
+        box(g, cx, cy, size * 0.1, size * 0.75, kGold);
+        engine::Circle::create(&g, cx, cy + size * 0.02, size * 0.08)->setFill(kGold);
+        for (const double side : {-1.0, 1.0}) {
+            const double dx = cx + side * size * 0.85, dy = cy + size * 0.25, d = size * 0.32;
+            auto die = engine::RoundedRect::create(&g, dx, dy, d, d, d * 0.18);
+            die->setFill(kWhite);
+            die->setStroke(rgb(180, 180, 190), size * 0.02);
+            for (const double pip : {-1.0, 0.0, 1.0}) {
+                engine::Circle::create(&g, dx + pip * d * 0.27, dy + pip * side * d * 0.27, d * 0.09)
+                    ->setFill(rgb(30, 30, 40));
+            }
+        }
+    };
     for (const char* locale : {"_de", "_en"}) {
         const std::string l = locale;
         const char* name = l == "_de" ? "SCHATZSUCHE" : "TREASURE HUNT";
         ok &= drawAll(contentFolder / "events2" / "boardgame-treasurehunt",
                       {{"super_bg" + l, 425, 720,
-                        [name](engine::Group& g, double w, double h) {
+                        [name, track, chest](engine::Group& g, double w, double h) {
                             gradientPlate(rgb(40, 130, 70), rgb(10, 50, 30), kGold, 0.06)(g, w, h);
                             fitWidth(*letter(g, name, w / 2, h * 0.3, h * 0.07, kWhite), w * 0.8);
+                            chest(g, w / 2, h * 0.5, w * 0.42);
+                            // The status lines and the bar 102 units below the middle.
+                            auto panel = engine::RoundedRect::create(&g, w / 2, h / 2 + 186, w * 0.86, 96, 18);
+                            panel->setFill(rgb(0, 20, 10, 0.45));
+                            track(g, w / 2, h / 2 + 204, 160, 22);
                         }},
-                       {"topteaser_bg" + l, 75, 42, [name](engine::Group& g, double w, double h) {
+                       {"topteaser_bg" + l, 75, 42, [name, track](engine::Group& g, double w, double h) {
                             bannerPlate(rgb(40, 130, 70), rgb(10, 50, 30))(g, w, h);
                             fitWidth(*letter(g, name, w / 2, h * 0.28, h * 0.2, kWhite), w * 0.8);
+                            track(g, w / 2 - 8, h / 2 + 10.5, 55, 12);
                         }}});
     }
     // The road to Vegas's older super teaser: its panel and the parts laid on it,

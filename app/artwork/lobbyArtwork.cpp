@@ -82,6 +82,21 @@ void divider(Group& g, double w, double h) {
     box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(255, 255, 255, 0), rgb(255, 255, 255, 0.6)});
 }
 
+// One part of the dice bar's fill: 0 its rounded left end, 1 the flat
+// middle, 2 its rounded right end; the parts' canvas cuts the shape.
+Paint fillBarPart(int part) {
+    return [part](Group& g, double w, double h) {
+        const engine::LinearGradient fill{rgb(120, 230, 90), rgb(40, 150, 30)};
+        if (part == 1) {
+            engine::Rect::create(&g, w / 2, h / 2, w, h - 2)->setFill(fill);
+            return;
+        }
+        // A rounded bar three parts long, its one end inside the canvas.
+        const double cx = part == 0 ? (1 + w * 3) / 2 : (w - 1 - w * 2) / 2;
+        engine::RoundedRect::create(&g, cx, h / 2, w * 3 - 1, h - 2, h / 2 - 1)->setFill(fill);
+    };
+}
+
 std::vector<Picture> pictures() {
     std::vector<Picture> list = {
         // lock badge
@@ -95,10 +110,11 @@ std::vector<Picture> pictures() {
          }},
         {"games/lock_icon", 52, 64, padlock(rgb(255, 215, 90), rgb(200, 130, 20), true, true)},
         // The board game's older teasers fill their dice bar with these: a
-        // rounded start and end and a middle stretched between them.
-        {"events/boardgame-treasurehunt/fillbar_start", 12, 24, gradientPlate(rgb(120, 230, 90), rgb(40, 150, 30), rgb(40, 150, 30), 0.5)},
-        {"events/boardgame-treasurehunt/fillbar_middle", 12, 24, bannerPlate(rgb(120, 230, 90), rgb(40, 150, 30))},
-        {"events/boardgame-treasurehunt/fillbar_end", 12, 24, gradientPlate(rgb(120, 230, 90), rgb(40, 150, 30), rgb(40, 150, 30), 0.5)},
+        // rounded start and end and a middle stretched between them, which
+        // join into one seamless bar (each a cut of the same rounded fill).
+        {"events/boardgame-treasurehunt/fillbar_start", 12, 24, fillBarPart(0)},
+        {"events/boardgame-treasurehunt/fillbar_middle", 12, 24, fillBarPart(1)},
+        {"events/boardgame-treasurehunt/fillbar_end", 12, 24, fillBarPart(2)},
         {"games/lock_back2_icon", 52, 64, padlock(kGold, kGold, true, false)},
         {"games/lock_backlock_icon", 52, 64, padlock(rgb(180, 120, 30), rgb(120, 70, 10), false, true)},
         {"games/lock_back1_icon", 52, 64, padlock(rgb(255, 215, 90), rgb(200, 130, 20), false, true)},
@@ -119,7 +135,7 @@ std::vector<Picture> pictures() {
         {"vip/vip_gameframe", 207, 207, frame},
         {"lobby/premium_badge", 56, 56, labelled(disc(kGold, rgb(200, 130, 20), kWhite), "P", kWhite, 0.55)},
         {"lobby/badge_freespin", 56, 56, labelled(disc(rgb(140, 200, 40), rgb(60, 130, 10), kWhite), "FS", kWhite)},
-        {"games/new_badge", 56, 56, labelled(disc(rgb(255, 90, 90), rgb(190, 20, 30), kWhite), "NEW", kWhite, 0.3)},
+        {"games/new_badge", 56, 56, labelled(disc(rgb(255, 90, 90), rgb(190, 20, 30), kWhite), "NEU", kWhite, 0.3)},
         {"lobby/display_freespin", 160, 30, plate(rgb(20, 20, 24), rgb(0, 0, 0), rgb(255, 255, 255, 0.5), 12)},
         {"lobby-v2/logo_zurivud", 120, 28,
          labelled(plate(rgb(40, 40, 60), rgb(20, 20, 30), kWhite, 12), "ZURIVUD", kWhite, 0.5)},

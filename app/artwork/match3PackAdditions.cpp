@@ -49,17 +49,19 @@ void hands(Group& g, double w, double h) {
 // dark plate: the won layer hides the card's tiles behind its win text.
 void winRays(Group& g, double w, double h) {
     for (int frame = 0; frame < 2; ++frame) {
-        const double cx = w / 4 + frame * w / 2, cy = h / 2, r = h * 0.5;
-        auto plate = engine::RoundedRect::create(&g, cx, cy + 30, 1060, 740, 40);
+        // The plate fills the frame's height; the rays end inside it, and the
+        // light at the middle stays soft enough for the won symbols on it.
+        const double cx = w / 4 + frame * w / 2, cy = h / 2, r = h * 0.46;
+        auto plate = engine::RoundedRect::create(&g, cx, cy, 1060, h - 20, 40);
         plate->setFill(engine::RadialGradient{rgb(90, 40, 140), rgb(35, 10, 60)});
         plate->setStroke(rgb(255, 200, 80), 6);
         for (int ray = 0; ray < 12; ++ray) {
             const double a = (ray + frame * 0.5) * 3.14159265 / 6, b = a + 0.16;
             polygon(g, {{cx, cy}, {cx + r * std::cos(a), cy + r * std::sin(a)}, {cx + r * std::cos(b), cy + r * std::sin(b)}})
-                ->setFill(rgb(255, 230, 140, 0.45));
+                ->setFill(rgb(255, 230, 140, 0.3));
         }
-        auto light = engine::Circle::create(&g, cx, cy, h * 0.3);
-        light->setFill(engine::RadialGradient{rgb(255, 250, 210), rgb(255, 200, 80, 0)});
+        auto light = engine::Circle::create(&g, cx, cy, h * 0.22);
+        light->setFill(engine::RadialGradient{rgb(255, 250, 210, 0.55), rgb(255, 200, 80, 0)});
     }
 }
 

@@ -109,10 +109,15 @@ void redButton(Group& g, double w, double h) {
     p->setStroke(rgb(255, 220, 200), 1.5);
 }
 
+// The Christmas offer hides its darkener once its pictures are in, so its
+// fog is what dims the screen under the boxes: a night veil larger than the
+// widest screen, with light mist drifting over it.
 void fog(Group& g, double w, double h) {
+    auto veil = engine::Rect::create(&g, w / 2, h / 2, w, h);
+    veil->setFill(engine::RadialGradient{rgb(15, 22, 50, 0.82), rgb(6, 8, 25, 0.92)});
     for (int i = 0; i < 5; ++i) {
         auto cloud = engine::Ellipse::create(&g, w * (0.15 + 0.175 * i), h * 0.55, w * 0.35, h * 0.6);
-        cloud->setFill(engine::RadialGradient{rgb(220, 235, 255, 0.35), rgb(220, 235, 255, 0)});
+        cloud->setFill(engine::RadialGradient{rgb(220, 235, 255, 0.15), rgb(220, 235, 255, 0)});
     }
 }
 
@@ -158,7 +163,7 @@ bool drawOffersContent(const std::filesystem::path& contentFolder) {
                     {"title-en", 260, 50, header("MERRY CHRISTMAS")},
                     {"spenden-badge-de", 80, 80, roundBadge("SPENDE")},
                     {"spenden-badge-en", 80, 80, roundBadge("DONATE")},
-                    {"fog", 560, 200, fog},
+                    {"fog", 1600, 800, fog},
                     {"glitz", 40, 40, sparkle},
                     {"box-big", 170, 190, frostBox},
                     {"box-midi", 140, 160, frostBox},

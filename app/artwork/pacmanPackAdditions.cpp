@@ -64,13 +64,16 @@ std::vector<Picture> pictures() {
         {p + "db_game_shadow", 200, 200, frameShadow(24)},
         {p + "db_logo", 70, 28, headline("PAC-MAN", rgb(250, 210, 40), rgb(220, 140, 0))},
         {p + "db_btn_info", 24, 24, icon(rgb(60, 120, 230), kDeep, "i")},
-        // Narrow enough to stand right of a ladder at the screen's right edge;
-        // its arrow points the way the panel goes.
-        {p + "db_arrowtab", 26, 100, [](Group& g, double w, double h) {
+        // Narrow and short enough to stand at the screen's right edge in the
+        // room between the slot's top bar and the ladder's top; its arrow
+        // points the way the panel goes.
+        {p + "db_arrowtab", 26, 64, [](Group& g, double w, double h) {
              gradientPlate(kWall, kDeep, kGold, 0.3)(g, w, h);
              polygon(g, {{w * 0.68, h * 0.38}, {w * 0.68, h * 0.62}, {w * 0.3, h * 0.5}})->setFill(kGold);
          }},
-        {p + "db_counter", 72, 22, gradientPlate(kDeep, kDeep, kWall, 0.45)},
+        // As tall as its bold 11 text and wide enough for the icon left of a
+        // chip amount or a clock; the status bar sets two 70 units apart.
+        {p + "db_counter", 132, 30, gradientPlate(kDeep, kDeep, kWall, 0.45)},
         {p + "db_ico_gem", 18, 18, icon(rgb(120, 255, 200), rgb(0, 130, 110), "")},
         {p + "db_ico_gem_small", 12, 12, icon(rgb(120, 255, 200), rgb(0, 130, 110), "")},
         {p + "db_ico_gem_small_marked", 12, 12, icon(rgb(255, 240, 120), rgb(220, 120, 0), "")},

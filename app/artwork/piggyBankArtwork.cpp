@@ -89,7 +89,7 @@ bool drawPiggyBankArtwork(const std::filesystem::path& res) {
         {"piggybank/light_ray_01", 240, 600, ray},
         {"piggybank/light_ray_02", 160, 640, ray},
         {"common-v2/misc/sparkle", 32, 32, glint},
-        {"common-v2/chip_shadow_fg", 100, 20, shadow},
+        {"common-v2/chip_shadow_fg", 100, 4, shadow},
         {"common-v2/barbg", 100, 16, pill(rgb(30, 10, 50), rgb(70, 40, 100))},
         {"common-v2/bar_fill", 100, 16, pill(kGold, kDeepGold)},
         {"piggybank/panel", 800, 560, bannerPlate(rgb(120, 40, 110), rgb(50, 10, 60))},

@@ -80,8 +80,10 @@ std::vector<Picture> slotRace() {
         {p + "game_ui/src_game_shadow", 200, 200, frameShadow(24)},
         // Eight rows of 20 under the list's header.
         {p + "game_ui/src_leaderboard_bg", 200, 372, panel(rgb(40, 50, 90), kNight)},
-        {p + "game_ui/src_leaderboard_activ", 200, 30, headline("", rgb(255, 210, 80), rgb(200, 120, 10))},
-        {p + "game_ui/src_leaderboard_finish", 200, 30, headline("", rgb(60, 60, 60), rgb(20, 20, 20))},
+        // The titles overlap the list's top rim a little and stand high
+        // enough to cover a car waiting at the top of the track behind them.
+        {p + "game_ui/src_leaderboard_activ", 200, 44, headline("", rgb(255, 210, 80), rgb(200, 120, 10))},
+        {p + "game_ui/src_leaderboard_finish", 200, 44, headline("", rgb(60, 60, 60), rgb(20, 20, 20))},
         {p + "game_ui/src_leaderboard_row_active", 190, 40, gradientPlate(rgb(255, 210, 80), rgb(200, 120, 10), kWhite, 0.3)},
         {p + "game_ui/src_leaderboard_row_norm", 190, 40, gradientPlate(rgb(60, 70, 120), rgb(30, 35, 70), kWhite, 0.3)},
         {p + "game_ui/src_leaderboard_row_mask", 190, 40, maskBox(0, 0.3)},
@@ -119,7 +121,12 @@ std::vector<Picture> slotRace() {
         {p + "game_ui/src_bar_flag", 90, 18, gradientPlate(rgb(20, 25, 50), rgb(10, 10, 25), kGold, 0.5)},
         {p + "game_ui/src_bar_fill_flag", 86, 14, bar(rgb(110, 220, 90))},
         {p + "game_ui/reward_chips", 22, 22, icon(kGold, kDeepGold, "")},
-        {p + "countdown/src_countdown_backshadow", 150, 80, glow(rgb(0, 0, 0))},
+        // A dark sign behind the word above the board, the board and the two
+        // lines of the qualifying hint below it, so the hint stays readable
+        // where it crosses the track's rings.
+        {p + "countdown/src_countdown_backshadow", 208, 150, [](engine::Group& g, double w, double h) {
+             engine::RoundedRect::create(&g, w / 2, h / 2, w, h, 18)->setFill(rgb(10, 10, 20, 0.9));
+         }},
         {p + "countdown/src_countdown_bg", 200, 44, lightsBoard},
         {p + "countdown/src_countdown_light_green", 22, 22, icon(rgb(140, 255, 120), rgb(20, 150, 40), "")},
         {p + "countdown/src_countdown_light_red", 22, 22, icon(rgb(255, 120, 110), rgb(190, 20, 20), "")},
@@ -150,7 +157,9 @@ std::vector<Picture> slotRace() {
              {"flag_bonus/bg", 700, 460, panel(rgb(40, 50, 90), kNight)},
              {"flag_bonus/loka_de", 320, 64, headline("SLOT RACE", red, darkRed)},
              {"flag_bonus/loka_en", 320, 64, headline("SLOT RACE", red, darkRed)},
-             {"flag_bonus/rectangle_normal", 196, 48, gradientPlate(rgb(60, 70, 120), rgb(30, 35, 70), kWhite, 0.3)},
+             // Light, so a step not yet reached (its frame at half opacity, its
+             // words black at half opacity) still reads on the dark cockpit.
+             {"flag_bonus/rectangle_normal", 196, 48, gradientPlate(rgb(205, 212, 232), rgb(150, 160, 190), kWhite, 0.3)},
              {"flag_bonus/rectangle_glow", 196, 48, gradientPlate(rgb(255, 210, 80), rgb(200, 120, 10), kWhite, 0.3)},
              {"flag_bonus/selected", 560, 60, gradientPlate(rgb(0, 0, 0, 0), rgb(0, 0, 0, 0), kGold, 0.3)},
              {"flag_bonus/pointer", 80, 72, icon(rgb(255, 210, 80), rgb(200, 120, 10), "")},

@@ -39,7 +39,10 @@ void dimmer(Group& g, double w, double h) {
 
 // Gold corner pieces over the prize card's frame (top left, bottom left):
 // they follow the frame's rounded corner (radius 0.1 of the height, on the
-// rim 4 in from the edge), so they thicken the rim instead of doubling it.
+// rim 4 in from the edge) at the rim's own width, so they light the rim up
+// without reaching past it: no second line, no step where they end.
+constexpr double kRimWidth = 8;
+
 Paint corner(bool top) {
     return [top](Group& g, double, double h) {
         const double inset = 4, r = h * 0.1, reach = 30, sign = top ? 1 : -1, edgeY = top ? inset : h - inset;
@@ -50,14 +53,14 @@ Paint corner(bool top) {
             line.push_back({cx - r * std::cos(a), cy - sign * r * std::sin(a)});
         }
         line.push_back({cx + reach, edgeY});
-        strokes(g, line, rgb(255, 225, 120), 12);
+        strokes(g, line, rgb(255, 225, 120), kRimWidth);
     };
 }
 
 void frame(Group& g, double w, double h) {
     auto rim = engine::RoundedRect::create(&g, w / 2, h / 2, w - 8, h - 8, h * 0.1);
     rim->setFillColor(0, 0, 0, 0);
-    rim->setStroke(kGold, 8);
+    rim->setStroke(kGold, kRimWidth);
 }
 
 // A light input box the native field lies over.

@@ -58,8 +58,8 @@ void panelWithGroove(engine::Group& g, double w, double h) {
 bool drawRevarevsTreasureIngameContent(const std::filesystem::path& contentFolder) {
     return drawAll(contentFolder / "events" / "revarevs-treasure" / "ingame",
                    {{"bg", 136, 300, panelWithGroove},
-                    {"logo/logo_de", 110, 56, wordedOn(gradientPlate(kGold, kDeepGold, kWhite), "Schatz", kPurple)},
-                    {"logo/logo_en", 110, 56, wordedOn(gradientPlate(kGold, kDeepGold, kWhite), "Treasure", kPurple)},
+                    {"logo/logo_de", 92, 46, wordedOn(gradientPlate(kGold, kDeepGold, kWhite), "Schatz", kPurple)},
+                    {"logo/logo_en", 92, 46, wordedOn(gradientPlate(kGold, kDeepGold, kWhite), "Treasure", kPurple)},
                     {"bar_fill", 96, 14, fill},
                     {"bg_amount", 50, 24, gradientPlate(kDeepPurple, rgb(15, 5, 30), kGold)},
                     {"btn_arrow_l", 16, 28, arrowLeft},

@@ -31,6 +31,9 @@ const std::vector<Edition>& editions() {
     return list;
 }
 
+// The slot flag's letter keeps clear of its gold rim, a wide "W" too.
+constexpr double kFlagLetterShare = 0.3;
+
 Paint worded(engine::Color top, engine::Color bottom, const std::string& text, double share = 0.4) {
     return wordedOn(gradientPlate(top, bottom, kGold, 0.2), text, kWhite, share);
 }
@@ -61,7 +64,7 @@ bool drawScrapbookEditionsContent(const std::filesystem::path& contentFolder) {
         const bool board = e.event == std::string("oktoberfest2018");
         ok &= drawAll(events / e.event / "ingame",
                       {{"bg", 136, 300, panel(e.top, e.bottom, board ? "" : e.word)},
-                       {"event_flag/event_flag", 30, 44, worded(e.top, e.bottom, std::string(e.word).substr(0, 1), 0.5)}});
+                       {"event_flag/event_flag", 30, 44, worded(e.top, e.bottom, std::string(e.word).substr(0, 1), kFlagLetterShare)}});
     }
     // The Oktoberfest board's panel: its counter, buttons and the mood bar.
     ok &= drawAll(events / "oktoberfest2018" / "ingame", {

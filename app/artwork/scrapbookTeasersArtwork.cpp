@@ -154,6 +154,11 @@ Paint halloweenBanner() {
     };
 }
 
+// The intros' upper half spans the widest screen (2340x1080 shows about
+// 700 units across): a narrower picture leaves the dimmed screen showing at
+// its sides.
+constexpr int kIntroBackgroundWidth = 1500;
+
 }  // namespace
 
 bool drawScrapbookTeasersArtwork(const std::filesystem::path& res) {
@@ -177,7 +182,7 @@ bool drawScrapbookTeasersArtwork(const std::filesystem::path& res) {
     const Paint balloon2 = wordedDisc(rgb(250, 210, 60), rgb(190, 120, 10), "");
     for (const char* folder : {"karneval2017Teaser", "oktoberfest2017Teaser", "easter2017teaser"}) {
         const std::string f = folder;
-        ok &= drawAll(res, {{f + "/background", 960, 420, gradientPlate(rgb(70, 30, 110), rgb(20, 10, 40), kGold, 0.02)},
+        ok &= drawAll(res, {{f + "/background", kIntroBackgroundWidth, 420, gradientPlate(rgb(70, 30, 110), rgb(20, 10, 40), kGold, 0.02)},
                             {f + "/airsnake1", 40, 400, streamer},
                             {f + "/airsnake2", 40, 320, streamer2}});
     }
@@ -189,8 +194,8 @@ bool drawScrapbookTeasersArtwork(const std::filesystem::path& res) {
                         {"easter2017teaser/parachute_egg", 60, 100,
                          wordedDisc(rgb(250, 150, 200), rgb(200, 80, 140), "")}});
     // The new-year intro's sky and rockets, in three colours.
-    ok &= drawAll(res, {{"newyear2016Teaser/background1", 960, 300, gradientPlate(rgb(40, 30, 90, 0), rgb(90, 30, 110, 0.6), rgb(90, 30, 110, 0), 0.02)},
-                        {"newyear2016Teaser/background2", 960, 420, gradientPlate(rgb(5, 5, 30), rgb(30, 20, 70), rgb(30, 20, 70), 0.01)},
+    ok &= drawAll(res, {{"newyear2016Teaser/background1", kIntroBackgroundWidth, 300, gradientPlate(rgb(40, 30, 90, 0), rgb(90, 30, 110, 0.6), rgb(90, 30, 110, 0), 0.02)},
+                        {"newyear2016Teaser/background2", kIntroBackgroundWidth, 420, gradientPlate(rgb(5, 5, 30), rgb(30, 20, 70), rgb(30, 20, 70), 0.01)},
                         {"newyear2016Teaser/headline_star", 60, 60, wordedDisc(kGold, kDeepGold, "")}});
     const engine::Color rocketColours[] = {rgb(255, 210, 74), rgb(255, 95, 168), rgb(95, 208, 255)};
     for (int c = 1; c <= 3; ++c) {
@@ -203,8 +208,13 @@ bool drawScrapbookTeasersArtwork(const std::filesystem::path& res) {
     // The new-year gift's header, caption and ornaments.
     ok &= drawAll(res, {{"newyear2016Teaser/congrats/top2", 320, 320, sparkleGlow(kGold)},
                         {"newyear2016Teaser/congrats/blob_halfsize", 300, 120, wordedDisc(rgb(120, 30, 110), rgb(50, 10, 60), "")},
+                        // The year stands in the plate's band between the headline
+                        // above it and the caption laid over its lower half.
                         {"newyear2016Teaser/congrats/top1", 260, 140,
-                         wordedOn(bannerPlate(rgb(210, 70, 190), rgb(90, 20, 100)), "2026", kGold, 0.4)},
+                         [](engine::Group& g, double w, double h) {
+                             bannerPlate(rgb(210, 70, 190), rgb(90, 20, 100))(g, w, h);
+                             fitWidth(*letter(g, "2026", w / 2, h * 0.37, h * 0.24, kGold), w * 0.8);
+                         }},
                         {"newyear2016Teaser/congrats/deco_left", 60, 60, wordedDisc(kGold, kDeepGold, "*")}});
     return ok;
 }
@@ -259,8 +269,9 @@ bool drawScrapbookTeasersContent(const std::filesystem::path& contentFolder) {
                   {{"lobbyteaser", 109, 200, wordedOn(bannerPlate(rgb(210, 70, 190), rgb(60, 10, 80)), "1 MIO", kGold, 0.09)}});
     for (const char* locale : {"_de", "_en"}) {
         ok &= drawAll(contentFolder / "onemilliongift" / "newyear2016",
-                      {{std::string("headline") + locale, 220, 50,
-                        wordedOn(bannerPlate(rgb(250, 210, 80), rgb(200, 130, 20)), "1.000.000", rgb(90, 20, 90), 0.5)}});
+                      // Low enough to leave the year plate under it in sight.
+                      {{std::string("headline") + locale, 220, 36,
+                        wordedOn(bannerPlate(rgb(250, 210, 80), rgb(200, 130, 20)), "1.000.000", rgb(90, 20, 90), 0.62)}});
     }
     // The ball-drop and Halloween introductions over their teaser records.
     const Paint go = wordedOn(gradientPlate(rgb(120, 220, 60), rgb(40, 140, 20), kWhite, 0.4), "GO", kWhite, 0.5);

@@ -199,9 +199,18 @@ void spinnerPlate(Group& g, double w, double h) {
     plate->setFillColor(0, 0, 0, 0.55);
 }
 
+// The popup centres its texts 32 units right of the picture's centre, its
+// send button on the centre and its close button 220 right of it: the panel
+// is drawn 16 units right, between the two, in a wider, otherwise clear
+// picture, wide enough for the 370-unit texts and the close button.
+constexpr double kFeedbackPanelShift = 32;
+
 void feedbackBackground(Group& g, double w, double h) {
-    panel(g, w, h);
-    auto glow = engine::Ellipse::create(&g, w / 2, h * 0.3, w * 0.8, h * 0.5);
+    auto shifted = Group::create(&g);
+    shifted->setX(kFeedbackPanelShift);
+    const double pw = w - kFeedbackPanelShift;
+    panel(*shifted, pw, h);
+    auto glow = engine::Ellipse::create(shifted.get(), pw / 2, h * 0.3, pw * 0.8, h * 0.5);
     glow->setFill(engine::RadialGradient{rgb(255, 180, 90, 0.35), rgb(255, 180, 90, 0)});
 }
 
@@ -252,7 +261,7 @@ bool drawShellArtwork(const std::filesystem::path& res) { return drawAll(res, pi
 
 bool drawFeedbackBackgrounds(const std::filesystem::path& content) {
     return drawAll(content / "app_production/popup/feedback",
-                   {{"info_bg_de", 380, 280, feedbackBackground}, {"info_bg_en", 380, 280, feedbackBackground}});
+                   {{"info_bg_de", 472, 280, feedbackBackground}, {"info_bg_en", 472, 280, feedbackBackground}});
 }
 
 }  // namespace artwork

@@ -154,7 +154,8 @@ std::vector<Picture> pictures() {
         {"shop/card-shine", 266, 184, shine},
         {"shop/cta_btn", 200, 64, roundedBar(rgb(130, 225, 80), rgb(30, 140, 40), kWhite)},
         {"shop/badge", 64, 64, disc(rgb(255, 90, 90), rgb(190, 20, 40), "")},
-        {"shop/free-badge", 80, 40, roundedBar(rgb(255, 90, 200), rgb(160, 20, 120), kWhite)},
+        // Room for the word with a margin at both ends.
+        {"shop/free-badge", 108, 40, roundedBar(rgb(255, 90, 200), rgb(160, 20, 120), kWhite)},
         {"shop/flag-best_offer", 198, 70, [](Group& g, double w, double h) { ribbon(g, w, h, rgb(60, 170, 20)); }},
         {"shop/flag-most_popular", 198, 70, [](Group& g, double w, double h) { ribbon(g, w, h, rgb(210, 60, 160)); }},
         {"shop/extras_div_top", 232, 40, roundedBar(rgb(80, 30, 120), rgb(40, 10, 70), kGold)},

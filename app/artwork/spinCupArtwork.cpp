@@ -116,7 +116,7 @@ bool drawSpinCupPack(const std::filesystem::path& folder) {
         {"sc_eventdisplay_logo_big", 180, 80, word(kMagenta, kNight, "SPIN CUP")},
         {"sc_eventdisplay_logo", 140, 32, word(kMagenta, kNight, "SPIN CUP")},
         // The leaderboard's window: the panel's width, so rows are cut at its edges.
-        // Centred on the list's scroll group 36 above the panel's centre, it opens
+        // Centred on the list's scroll group 34 above the panel's centre, it opens
         // from just above the first row (50 units above that centre) down to the
         // panel's bottom, so the rows below the 170-high scroll window still show.
         {"sc_eventdisplay_bg_mask", 220, 560, [](engine::Group& g, double w, double h) {
@@ -132,12 +132,15 @@ bool drawSpinCupPack(const std::filesystem::path& folder) {
         {"sc_eventdisplay_divider", 180, 2, clear(rgb(200, 100, 255, 0.6))},
         {"sc_eventdisplay_row_norm", kRowWidth, 46, plate(rgb(60, 20, 100), kNight)},
         {"sc_eventdisplay_row_active", kRowWidth, 46, plate(rgb(140, 30, 160), rgb(80, 10, 100))},
-        {"sc_eventdisplay_ico_cup_small", 20, 20, word(kGold, kDeepGold, "")},
+        // Small enough to stay inside a top row beside its reward.
+        {"sc_eventdisplay_ico_cup_small", 16, 16, word(kGold, kDeepGold, "")},
     });
+    // The top rows are as tall as their 32-unit pitch allows, less a unit
+    // between them, so the reward line 10 below a row's centre stays off its rim.
     for (const std::string place : {"1", "2", "3"}) {
         ok &= drawAll(pack / "event_display", {
-            {"sc_eventdisplay_top" + place + "_norm", kRowWidth, 60, topRow(rgb(80, 30, 130), kNight, place)},
-            {"sc_eventdisplay_top" + place + "_active", kRowWidth, 60, topRow(rgb(160, 40, 180), rgb(80, 10, 100), place)},
+            {"sc_eventdisplay_top" + place + "_norm", kRowWidth, 62, topRow(rgb(80, 30, 130), kNight, place)},
+            {"sc_eventdisplay_top" + place + "_active", kRowWidth, 62, topRow(rgb(160, 40, 180), rgb(80, 10, 100), place)},
         });
     }
     ok &= drawAll(pack / "winlayer", {
@@ -164,25 +167,27 @@ bool drawSpinCupPack(const std::filesystem::path& folder) {
 }
 
 bool drawSpinCupContent(const std::filesystem::path& contentFolder) {
+    // The help's pictures come from the content server, one pixel to the unit:
+    // drawn at the units of the shop page's pack pictures, so both pages match.
     const auto help = contentFolder / "events" / "rivozadiravi2-spincup" / "infolayer";
     return drawAll(help, {
-        {"bg", 1136, 640, plate(kNight, kDeepNight, 0.02)},
-        {"close_btn", 56, 56, word(rgb(230, 60, 60), rgb(140, 20, 20), "X")},
-        // The game's panel in small: the help centres it 3 below the middle,
-        // so it stays within the 320-unit screen (the text plate lies over it).
-        {"event_display", 160, 296, [](engine::Group& g, double w, double h) {
+        {"bg", 568, 320, plate(kNight, kDeepNight, 0.02)},
+        {"close_btn", 28, 28, word(rgb(230, 60, 60), rgb(140, 20, 20), "X")},
+        // The game's panel in small, centred 3 below the middle: its top stays
+        // below the logo (120 above the middle) and its rows frame the help
+        // text, which lies 30 below the middle across it.
+        {"event_display", 240, 190, [](engine::Group& g, double w, double h) {
              plate(kNight, kDeepNight)(g, w, h);
-             for (int i = 0; i < 6; ++i) {
-                 const double y = h * 0.2 + i * h * 0.12;
-                 auto row = engine::RoundedRect::create(&g, w / 2, y, w * 0.8, h * 0.09, h * 0.03);
+             for (const double y : {h * 0.12, h * 0.27, h * 0.88}) {
+                 auto row = engine::RoundedRect::create(&g, w / 2, y, w * 0.8, h * 0.1, h * 0.03);
                  row->setFill(rgb(60, 20, 90));
-                 row->setStroke(i < 3 ? kGold : kMagenta, 1.5);
+                 row->setStroke(y < h / 2 ? kGold : kMagenta, 1.5);
              }
          }},
-        {"event_text_en", 420, 200, wordedOn(plate(kDeepNight, kDeepNight), "Spin to collect the most points", kWhite, 0.1)},
-        {"event_text_de", 420, 200, wordedOn(plate(kDeepNight, kDeepNight), "Sammle beim Drehen die meisten Punkte", kWhite, 0.1)},
-        // 120 above the middle: 76 high, its top stays on the screen.
-        {"logo", 240, 76, word(kMagenta, kNight, "SPIN CUP")},
+        {"event_text_en", 200, 56, wordedOn(plate(kDeepNight, kDeepNight), "Spin to collect the most points", kWhite, 0.2)},
+        {"event_text_de", 200, 56, wordedOn(plate(kDeepNight, kDeepNight), "Sammle beim Drehen die meisten Punkte", kWhite, 0.2)},
+        // 120 above the middle: 45 high, its top stays on the screen.
+        {"logo", 120, 45, word(kMagenta, kNight, "SPIN CUP")},
     });
 }
 

@@ -1,7 +1,9 @@
 // The treasure path's pictures in the pack "ftue" that its committed files
 // leave as blank plates: the logos, the stage's lock and play buttons, the
-// arrow button and the map's foreground foliage. Sizes are in pixels, twice
-// the units the screens place them in.
+// arrow button, the plus choice's scenes and buttons and the map's foreground
+// foliage. Sizes are in pixels, twice the units the screens place them in.
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,33 @@ void cardFace(Group& g, double w, double h) {
     jewel->setFill(engine::LinearGradient{rgb(120, 220, 255), rgb(30, 90, 200)});
     jewel->setStroke(rgb(20, 50, 120), 2);
     strokes(g, {{cx - r, cy - r * 0.35}, {cx + r, cy - r * 0.35}}, rgb(220, 245, 255), 2);
+}
+
+// The explainer's first slide: a card turning round in 14 frames of one
+// row, each frame a whole card (rim on all four sides) narrowed by the turn.
+void turningCards(Group& g, double w, double h) {
+    constexpr int kFrames = 14;
+    const double frame = w / kFrames;
+    for (int i = 0; i < kFrames; ++i) {
+        const double turn = std::max(0.12, std::abs(std::cos(3.14159265 * i / (kFrames - 1))));
+        auto card = Group::create(&g);
+        card->setPosition(i * frame + frame * (1 - turn) / 2 + 2, 2);
+        card->setScale(turn, 1);
+        cardFace(*card, frame - 4, h - 4);
+    }
+}
+
+// The hint's pointing hand: a fist with the index finger up, outlined so it
+// reads against the pack.
+void pointingHand(Group& g, double w, double h) {
+    const Color skin = rgb(250, 210, 170), edge = rgb(120, 70, 40);
+    auto finger = engine::RoundedRect::create(&g, w * 0.42, h * 0.32, w * 0.22, h * 0.5, w * 0.11);
+    finger->setFill(skin);
+    finger->setStroke(edge, 3);
+    auto fist = engine::RoundedRect::create(&g, w * 0.52, h * 0.7, w * 0.7, h * 0.44, w * 0.16);
+    fist->setFill(skin);
+    fist->setStroke(edge, 3);
+    for (const double x : {0.5, 0.66}) strokes(g, {{w * x, h * 0.52}, {w * x, h * 0.66}}, edge, 2);
 }
 
 // The crimped seam across the pack where it tears open.
@@ -118,6 +147,64 @@ void trail(Group& g, double w, double h) {
     }
 }
 
+// The choice cards' scenes behind "chips on the path": a meadow under a
+// sky with the path winding to a chest; the plus card's path is paved with
+// gold. The lower third darkens so the texts written there stay readable.
+// The plus card writes its two benefits above the middle: its scene leaves
+// the picture's upper quarter clear for them.
+Paint pathScene(bool plus) {
+    return [plus](Group& outer, double w, double fullH) {
+        const double top = plus ? fullH * 0.26 : 0, h = fullH - top;
+        auto scene = Group::create(&outer);
+        scene->setY(top);
+        Group& g = *scene;
+        auto sky = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, 16);
+        sky->setFill(plus ? engine::LinearGradient{rgb(250, 200, 110), rgb(170, 90, 40)}
+                          : engine::LinearGradient{rgb(130, 190, 240), rgb(70, 130, 200)});
+        polygon(g, {{2, h * 0.55}, {w * 0.3, h * 0.4}, {w * 0.65, h * 0.48}, {w - 2, h * 0.38}, {w - 2, h - 2}, {2, h - 2}})
+            ->setFill(engine::LinearGradient{rgb(110, 180, 80), rgb(50, 120, 50)});
+        const Color way = plus ? kGold : rgb(225, 190, 120);
+        polygon(g, {{w * 0.34, h - 2}, {w * 0.5, h * 0.62}, {w * 0.62, h * 0.46}, {w * 0.66, h * 0.46}, {w * 0.6, h * 0.62},
+                    {w * 0.62, h - 2}})
+            ->setFill(way);
+        // The chest at the path's end: a rounded lid over its box, a gold
+        // band where they meet and a lock plate.
+        const double cx = w * 0.72, cy = h * 0.36, cw = w * (plus ? 0.16 : 0.11);
+        engine::RoundedRect::create(&g, cx, cy - cw * 0.34, cw, cw * 0.36, cw * 0.16)
+            ->setFill(engine::LinearGradient{rgb(170, 100, 45), kBrown});
+        box(g, cx, cy + cw * 0.08, cw, cw * 0.44, engine::LinearGradient{kBrown, kDarkBrown});
+        box(g, cx, cy - cw * 0.16, cw * 1.02, cw * 0.07, kGold);
+        box(g, cx, cy - cw * 0.08, cw * 0.16, cw * 0.2, kGold);
+        box(g, w / 2, h * 0.82, w - 4, h * 0.36, rgb(20, 10, 40, 0.55));
+    };
+}
+
+// A heap of gold coins, the plus card's bigger win.
+// It keeps to the picture's upper part, clear of the text under it.
+void coinHeap(Group& g, double w, double h) {
+    const double r = h * 0.17;
+    const double rows[][2] = {{0.64, 5}, {0.45, 4}, {0.26, 3}};
+    for (const auto& row : rows) {
+        const int n = static_cast<int>(row[1]);
+        for (int i = 0; i < n; ++i) {
+            auto coin = engine::Ellipse::create(&g, w / 2 + (i - (n - 1) / 2.0) * r * 1.7, h * row[0], r * 2, r * 1.3);
+            coin->setFill(engine::LinearGradient{rgb(255, 230, 120), kDeepGold});
+            coin->setStroke(rgb(150, 80, 0), 2);
+        }
+    }
+}
+
+// The choice cards' buttons: a glossy plate, green for the free path and
+// orange for the plus one.
+Paint choiceButton(Color top, Color bottom) {
+    return [top, bottom](Group& g, double w, double h) {
+        auto plate = engine::RoundedRect::create(&g, w / 2, h / 2, w - 8, h - 8, h * 0.3);
+        plate->setFill(engine::LinearGradient{top, bottom});
+        plate->setStroke(kWhite, 4);
+        engine::RoundedRect::create(&g, w / 2, h * 0.3, w - 30, h * 0.22, h * 0.11)->setFillColor(1, 1, 1, 0.25);
+    };
+}
+
 }  // namespace
 
 std::vector<PackAddition> treasurePathPackAdditions() {
@@ -136,6 +223,7 @@ std::vector<PackAddition> treasurePathPackAdditions() {
                  // Wide enough for the longer labels the layers write on it.
                  {"ftue/btn_play", 220, 60, button("")},
                  // The treasure cards' explainer stands on a backdrop over the whole screen.
+                 {"ftue/treasure-card-info/step1_sprite", 3416, 364, turningCards},
                  {"ftue/treasure-card-info/bg", 1440, 680, [](Group& g, double w, double h) {
                       box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(70, 30, 110), rgb(25, 8, 45)});
                   }},
@@ -154,8 +242,8 @@ std::vector<PackAddition> treasurePathPackAdditions() {
                       packSeam(g, w, h - 6);
                   }},
                  // The scroll layers' title plates and the finished stage's tick.
-                 {"ftue/overlays/completed/header_de", 400, 80, logo("ETAPPE GESCHAFFT")},
-                 {"ftue/overlays/completed/header_en", 400, 80, logo("STAGE COMPLETE")},
+                 {"ftue/overlays/completed/header_de", 400, 80, logo("GESCHAFFT!")},
+                 {"ftue/overlays/completed/header_en", 400, 80, logo("COMPLETED!")},
                  {"ftue/overlays/reward/header_de", 400, 80, logo("DEINE BELOHNUNG")},
                  {"ftue/overlays/reward/header_en", 400, 80, logo("YOUR REWARD")},
                  {"ftue/checkmark", 80, 80, [](Group& g, double w, double h) {
@@ -166,6 +254,11 @@ std::vector<PackAddition> treasurePathPackAdditions() {
                   }},
                  {"ftue/bg_arrow_btn_left", 80, 100, arrowButton},
                  {"ftue/overlays/unlock2/bullets", 28, 80, bullets},
+                 {"ftue/overlays/unlock2/fg_layer_free", 420, 240, pathScene(false)},
+                 {"ftue/overlays/unlock2/fg_layer_plus", 420, 240, pathScene(true)},
+                 {"ftue/overlays/unlock2/coins_layer_plus", 240, 100, coinHeap},
+                 {"ftue/overlays/unlock2/btn_layer_free", 340, 92, choiceButton(rgb(90, 200, 90), rgb(30, 120, 40))},
+                 {"ftue/overlays/unlock2/btn_layer_plus", 340, 92, choiceButton(rgb(255, 170, 50), rgb(200, 90, 10))},
                  {"ftue/overlays/unlock2/header/wrapper_plus_de", 320, 100, logo("SCHATZPFAD PLUS")},
                  {"ftue/overlays/unlock2/header/wrapper_plus_en", 320, 100, logo("TREASURE PATH PLUS")},
                  {"ftue/map/map_fg_1", 240, 640, foliage},
@@ -189,8 +282,17 @@ std::vector<PackAddition> treasurePathPackAdditions() {
             // The card unpacking layer's backdrop and sounds: a card dealt, the
             // pack torn, a slot filled, the sparkle of a finished collection.
             {"treasurecards",
-             // The layer's backdrop behind the pack and the slots, in place of the pack's flat one.
-             {{"treasurecards/unboxing/bg", 600, 340, panel(rgb(60, 40, 110), rgb(20, 10, 50))},
+             // The layer's backdrop behind the pack and the slots, in place of the
+             // pack's flat one: 225 high, so the first row of cards and the second
+             // below it stand inside it.
+             {{"treasurecards/unboxing/bg", 600, 450, panel(rgb(60, 40, 110), rgb(20, 10, 50))},
+              // The glows of the pack and of a turning card, and the hint's hand.
+              {"treasurecards/unboxing/card_pack_glow", 320, 80, glow(rgb(255, 230, 150))},
+              {"treasurecards/unboxing/card_glow", 240, 320, glow(rgb(255, 240, 190))},
+              {"treasurecards/unboxing/hand", 80, 100, pointingHand},
+              // The hint's tear line along the pack's seam and the light that runs along it.
+              {"treasurecards/unboxing/leading_edge", 300, 12, [](Group& g, double w, double h) { packSeam(g, w, h / 2); }},
+              {"treasurecards/unboxing/slice_lightray", 300, 24, glow(rgb(255, 250, 220))},
               {"treasurecards/collection/card_face", 122, 182, cardFace},
               // The pack, closed and torn open: its foot with the emblem and its crimped top flap.
               {"treasurecards/unboxing/card_pack", 300, 400,

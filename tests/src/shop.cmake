@@ -26,6 +26,7 @@ glimmora_add_test(NAME shop_cards_test
     shop/PriceLabelTest.cpp
     shop/ShopCardsTest.cpp
     shop/FreeCardTest.cpp
+    shop/PiggyBankScreensTest.cpp
     shop/ExtraCardTest.cpp
     shop/HelpLayerTest.cpp
     shop/ShopOverlayTest.cpp

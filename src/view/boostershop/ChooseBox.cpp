@@ -4,6 +4,7 @@
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 #include "engine/transition/Easing.h"
+#include "src/manager/assetManager.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/soundManager.h"
 #include "src/manager/tweenManager.h"
@@ -16,6 +17,7 @@
 namespace {
 
 constexpr double kEdge = 72;  // half the box's side, for the glint's lap
+constexpr double kShadeSide = 200;
 constexpr const char* kIdle = "idle";
 constexpr const char* kGlint = "perimeter-particle";
 
@@ -52,9 +54,13 @@ void ChooseBox::build(bool isMystery, std::function<void()> onTap) {
     engine::setBlendMode(*glint_, engine::BlendMode::Add);
     tween_->timerId(kGlint, 4000, [this] { runGlintLap(); }, -1, true);
 
-    shadow_ = kit::_newImg(content_, folder_ + "giftbox_shadow");
+    // Over the background, the shadow and the gift show inside the box only:
+    // the grown gift of an opened box ends at the box's rim, above its name.
+    boxed_ = kit::_newGrp(content_);
+    if (auto mask = assetManager->getAssetMask(folder_ + "giftbox_bg_mask")) mask->applyTo(*boxed_);
+    shadow_ = kit::_newImg(boxed_, folder_ + "giftbox_shadow");
     shadow_->setY(30);
-    gift_ = kit::_newGrp(content_);
+    gift_ = kit::_newGrp(boxed_);
     bottom_ = kit::_newImg(gift_, folder_ + (isMystery ? "mysterybox_bottom" : "giftbox_bottom"));
     inner_ = kit::_newGrp(gift_);
     glow_ = kit::_newImg(inner_, folder_ + "giftbox_open_glow");
@@ -160,10 +166,10 @@ void ChooseBox::selectMissedBox(BoxPrize prize) {
     prize_.halo = false;
     tween_->stopIdTimer(kIdle);
     tween_->to(view_, {.xScale = 0.9, .yScale = 0.9, .easing = engine::easing::outQuad});
-    // Over the box's background, under the gift: the box goes dark.
-    auto shade = engine::Rect::create(nullptr, 0, 0, 2 * kEdge, 2 * kEdge);
+    // Over the box's background, under the gift: the box goes dark, within its rounded rim.
+    auto shade = engine::Rect::create(nullptr, 0, 0, kShadeSide, kShadeSide);
     shade->setFillColor(0, 0, 0, 0.4);
-    content_->insert(1, shade);
+    boxed_->insert(0, shade);
     stopGlint();
     tween_->timer(1500, [this] {
         tween_->to(gift_, {.y = 20, .timeMs = 1000, .easing = engine::easing::outBack});

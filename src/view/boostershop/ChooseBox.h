@@ -49,7 +49,9 @@ private:
     std::shared_ptr<TweenGroup> tween_;
     int id_;
     std::string folder_;
-    std::shared_ptr<engine::Group> view_, content_, gift_, inner_;
+    // boxed_ holds what the box's rounded mask keeps inside it: the
+    // shadow, the gift and a missed box's dimmer.
+    std::shared_ptr<engine::Group> view_, content_, boxed_, gift_, inner_;
     std::shared_ptr<engine::DisplayObject> background_, glint_, shadow_, lid_, bottom_, glow_;
     std::shared_ptr<ParticleEffects> ring_;
     BoxPrize prize_;

@@ -39,7 +39,7 @@ constexpr int kStopBackBy[3] = {0, 1, 3};
 constexpr double kFastSpeed = 35;
 constexpr double kButtonY = 118;
 constexpr double kOffScreenY = 400;
-constexpr double kWinWidth = 340;
+constexpr double kWinWidth = 300;  // the win display's width
 
 std::string reelArt(const char* name) { return std::string(kReelArt) + name; }
 

@@ -33,6 +33,8 @@ constexpr const char* kSpinLoop = "slot_loop";
 // The title's header rests with its top on the screen's top edge, over the
 // wheel's upper rim, so that the jackpot amount is on the screen.
 constexpr double kWheelDarkness = 0.75, kTextRadius = 100, kGlossRadius = 85, kRiseBy = 300, kTitleY = -128;
+// The title's parts from its centre, inside the 65 units high header plate.
+constexpr double kTitleHeadingY = -19, kTitleBoxY = 4, kTitleChipX = -58, kTitleAmountX = 6, kTitleBadgeX = 100;
 constexpr int kTargetGlows = 16;
 constexpr std::int64_t kTargetGlowGapMs = 400, kGlowMs = 200, kGlowStepMs = 100, kTitleIntroDelayMs = 200;
 
@@ -154,16 +156,21 @@ void JackpotWheelOverlay::build() {
     }
     addToContent(wheel_);
 
+    // Within the header's plate: the heading over the amount box, the chip at
+    // the box's left end, the badge right of the heading; none over another.
     auto title = kit::_newGrp();
-    kit::_newImg(title, look(joker_, "jackpot_display"));
-    kit::_newImg(title, "common-v2/chip");
-    kit::TextOption amount{.text = "0", .size = 16, .font = UiManager::getBoldFont()};
+    kit::_newImg(title, look(joker_, "jackpot_display"))->setY(kTitleBoxY);
+    kit::_newImg(title, "common-v2/chip")->setPosition(kTitleChipX, kTitleBoxY);
+    kit::TextOption amount{.text = "0", .size = 16, .font = UiManager::getBoldFont(), .x = kTitleAmountX, .y = kTitleBoxY};
     titleAmount_ = kit::Utils::createBorderTextOption(amount, "FFFFFF", "000000");
     title->insert(titleAmount_->group());
-    kit::_newImg(title, joker_ ? "jackpotbet-joker/jackpot_header_" + kit::_locale() : "jackpotwheel/header_text_" + kit::_locale());
+    auto heading = kit::_newImg(title, joker_ ? "jackpotbet-joker/jackpot_header_" + kit::_locale()
+                                              : "jackpotwheel/header_text_" + kit::_locale());
+    heading->setY(kTitleHeadingY);
+    if (joker_) heading->setScale(0.8, 0.8);
     auto badge = kit::_newImg(title, look(joker_, "badge_" + kit::_locale()));
+    badge->setPosition(kTitleBadgeX, kTitleHeadingY);
     title->setY(kTitleY);
-    addToContent(title);
 
     border_ = kit::_newGrp();
     kit::_newImg(border_, look(joker_, "wheel_frame"));
@@ -174,6 +181,8 @@ void JackpotWheelOverlay::build() {
         *border_, wheeleffects::Electric::Look{.image = "jackpotwheel/fx/electro_button", .mask = "jackpotwheel/fx/electro_button_mask"},
         tweenGroup());
     addToContent(border_);
+    // The title stands in front of the wheel and its frame.
+    addToContent(title);
 
     // The intro.
     soundManager->playSFX("multiwheel_spin");

@@ -300,6 +300,7 @@ void LegacyLeaderboardOverlay::showBoard(const json& ranking) {
     // The rows are placed now and made only near the list's frame, their
     // avatars asked for once in sight.
     *shown_ = ranking;
+    ranking::rememberNames(ranking, kRowLimit);
     const std::string me = ranking::idText(dataManager->userField("userId"));
     auto place = [&](std::size_t k, bool own) {
         places_.push_back({k, own, y});

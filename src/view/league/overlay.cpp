@@ -25,6 +25,8 @@ namespace {
 
 // The tab views stand right of the menu.
 constexpr double kTabAreaX = 40;
+// How far the help view moves down to clear the overlay's header.
+constexpr double kHelpBelowHeader = 18;
 
 // The league help view as a tab.
 class HelpTab : public LeagueTabView {
@@ -32,7 +34,11 @@ public:
     void init() override {
         makeView();
         help_.init({.hostLeft = kTabAreaX});
-        if (help_.getView()) view_->insert(help_.getView());
+        if (!help_.getView()) return;
+        // The overlay's header hangs lower than the help view's title bar
+        // sits: the view starts below it.
+        help_.getView()->setY(kHelpBelowHeader);
+        view_->insert(help_.getView());
     }
     void destroy() override {
         help_.destroy();

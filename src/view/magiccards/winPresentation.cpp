@@ -31,7 +31,9 @@ namespace {
 // counter in the top of its 40-high box, the 48-high collect control over the
 // box's lower half, under the counter and 4 above the screen's bottom edge
 // (the box ends 32 above it, too little for the control below the box).
-constexpr double kCounterY = -13, kCollectY = 24;
+// The counter in the box's middle, clear of its top rim; the collect control
+// hangs from the box's lower rim, just inside the screen's bottom edge.
+constexpr double kCounterY = -9, kCollectY = 28;
 
 struct StackPlace {
     double x, y;
@@ -151,7 +153,6 @@ void MagicCardsOverlay::initWinOverlay() {
 
     tweenGroup()->timer(500, guarded([this] { riseStep(); }));
     tweenGroup()->timer(1200, guarded([this, glow] {
-        // The counter in the box's upper part: the collect control comes below it.
         winCounter_ = kit::Utils::createTextOption(amountGrp_.get(), {.text = "", .size = 22,
                                                                       .font = UiManager::getLEDFont(),
                                                                       .color = "FFD700", .y = kCounterY});

@@ -33,7 +33,7 @@ namespace ease = engine::easing;
 
 namespace {
 
-constexpr double kFieldW = 66, kFieldH = 60, kGridX = -96, kGridY = 22, kSideX = 185, kSideRowH = 34;
+constexpr double kFieldW = 66, kFieldH = 60, kGridX = -96, kSideX = 185, kSideRowH = 34;
 constexpr double kDescX = -182, kDescWidth = 96;
 constexpr double kTapAlpha = 0.01;  // invisible yet taking touches
 constexpr std::int64_t kFlipOutMs = 300, kFlipInMs = 500;
@@ -81,6 +81,7 @@ kit::TextOption textOf(const std::string& text, double size, double y) {
 
 }  // namespace match3parts
 
+using match3parts::kGridY;
 using match3parts::tapArea;
 using match3parts::textOf;
 

@@ -14,6 +14,10 @@
 
 namespace match3parts {
 
+// The grid's middle row, from the overlay's centre: the win plate stands
+// there so that it covers all three rows and leaves the headline above it.
+inline constexpr double kGridY = 22;
+
 // An invisible rectangle that takes touches.
 std::shared_ptr<engine::DisplayObject> tapArea(engine::Group* parent, double w, double h);
 // A looping two-frame animation of a sheet drawn at `scale`; the still

@@ -23,6 +23,7 @@
 #include "utils/kit/MotionKit.h"
 
 using match3parts::sheetAnimation;
+using match3parts::kGridY;
 using match3parts::tapArea;
 using match3parts::textOf;
 namespace ease = engine::easing;
@@ -62,7 +63,9 @@ void Match3Overlay::blinkHeader(const std::shared_ptr<kit::TextObject>& header) 
 // The prize variant's win background moves (two frames, 500 ms a loop);
 // the chips variant's stands on its first frame.
 std::shared_ptr<engine::DisplayObject> Match3Overlay::winBackground() const {
-    return sheetAnimation(img("bg-win-sprite"), 1350, 810, 500, !variant_.chips, 0.25);
+    auto background = sheetAnimation(img("bg-win-sprite"), 1350, 810, 500, !variant_.chips, 0.25);
+    background->setY(kGridY);
+    return background;
 }
 
 void Match3Overlay::showWonLayer() {
@@ -83,8 +86,10 @@ void Match3Overlay::showWonLayer() {
             auto icon = itemPicture(item, false);
             if (!icon) continue;
             wonGrp_->insert(icon);
-            icon->setX((i - 1) * 80);
+            icon->setPosition((i - 1) * 80, kGridY);
             kit::Anim::bounce(icon, 0.1);
+            // A brightness flash: as an alpha dip the bounce's pop left the symbols at 20 %.
+            kit::Anim::prepareBrightness(*icon);
             kit::Anim::flash(icon, 0.2);
         }
     } else {

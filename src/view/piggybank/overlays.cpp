@@ -16,6 +16,7 @@ using namespace kit;
 namespace {
 
 constexpr double kPigScale = 2, kPigY = 65;
+constexpr double kCollectPigScale = 1.3, kCollectPigY = 35, kCollectButtonY = 100;
 
 struct Look {
     const char* title;
@@ -51,17 +52,39 @@ void PiggyBankOverlay::init(const OverlayParams& params) {
     _newImg(group, "piggybank/panel");
     const Look look = lookOf(kind_);
     line(group, S_(look.title), -110, 22);
-    line(group, S_(look.text), -70, 14);
     const auto& bank = *piggyBankManager;
-    if (kind_ == Kind::Buy || kind_ == Kind::Open) {
+    if (kind_ == Kind::Help) {
+        // The explanation wraps over the panel's upper half, over the filling piggy.
+        TextOption o{.text = S_(look.text), .size = 18, .color = "ffffff", .y = -35, .maxAreaWidth = 320};
+        Utils::createTextOption(group, o)->group()->setName(kHelpText);
+        auto pig = _newImg(group, "bottombar-v2/piggybank/pig_full");
+        pig->setScale(kPigScale, kPigScale);
+        pig->setY(kPigY);
+    } else {
+        line(group, S_(look.text), -70, 14);
+    }
+    if (kind_ == Kind::Buy || kind_ == Kind::Open || kind_ == Kind::Collect) {
         const double value = kind_ == Kind::Open ? bank.getBoughtValue() : bank.getValue();
         line(group, Utils::formatNumber(value), -20, 30)->group()->setName(kValueText);
     }
-    if (kind_ == Kind::Open || kind_ == Kind::Collect) {
+    if (kind_ == Kind::Open) {
         // The opened piggy fills the panel's lower half.
         auto pig = _newImg(group, "bottombar-v2/piggybank/pig_full");
         pig->setScale(kPigScale, kPigScale);
         pig->setY(kPigY);
+    }
+    if (kind_ == Kind::Collect) {
+        // The piggy between the chips it saved and the button that takes them;
+        // the bank then starts anew once the server has one.
+        auto pig = _newImg(group, "bottombar-v2/piggybank/pig_full");
+        pig->setScale(kCollectPigScale, kCollectPigScale);
+        pig->setY(kCollectPigY);
+        auto collect = Interface::createPositiveButton(group, S_("button.collect"), [this] {
+            close();
+            piggyBankManager->resetPiggyBank();
+        });
+        collect.view->setY(kCollectButtonY);
+        collect.view->setName(kCollectButton);
     }
     if (kind_ == Kind::Buy) {
         auto buy = Interface::createPositiveButton(group, bank.getPrice(), [] { piggyBankManager->purchase(); });

@@ -7,6 +7,7 @@
 #include "engine/json/JsonRead.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/uiManager.h"
+#include "src/view/ui/components/RankingRow.h"
 #include "utils/kit/Interface.h"
 #include "utils/kit/TableKit.h"
 #include "utils/kit/TextKit.h"
@@ -21,12 +22,12 @@ void OtherProfileOverlay::init(const OverlayParams& params) {
     present();
     enableBackgroundTapClose();
     const auto& data = params.data();
+    // The ring of a ranking row passes only the player's id: the player's
+    // name is the one that ranking showed. Without it the card says so
+    // rather than showing a bare id.
     std::string name = engine::json::getString(data, "name", "", kContext);
-    if (name.empty()) {
-        const auto& id = engine::json::field(data, "userId");
-        if (id.is_string()) name = id.get<std::string>();
-        else if (id.is_number()) name = std::to_string(engine::json::getInt(data, "userId", 0, kContext));
-    }
+    if (name.empty()) name = ranking::rememberedName(ranking::idText(engine::json::field(data, "userId")));
+    if (name.empty()) name = kit::S_("leaderboard.unknown_playername");
     content()->setName("profile.other");
     auto frame = engine::RoundedRect::create(content().get(), 0, 0, kWidth, kHeight, 14);
     frame->setFillColor(0.16, 0.06, 0.3);

@@ -2,6 +2,7 @@
 
 #include "engine/display/Group.h"
 #include "engine/display/ScreenKinds.h"
+#include "engine/display/Shapes.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/googleAnalyticsManager.h"
 #include "src/manager/journeyManager.h"
@@ -33,6 +34,12 @@ std::shared_ptr<engine::Group> RoadToVegasJackpotWindow::show(engine::Group& mai
     kit::Utils::stopPropagation(*view_);
     // The map's view has its origin at the screen's centre.
     view_->setPosition(0, 0);
+    // Without a darkener the map stays in sight, but not in reach: a stage
+    // tapped beside the window would open its challenge under it.
+    auto catcher = engine::Rect::create(view_.get(), 0, 0, kit::_screenWidth() * 2, kit::_screenHeight() * 2);
+    catcher->setFillColor(0, 0, 0, 0);
+    catcher->setName("roadtovegas.jackpot.catcher");
+    kit::Utils::stopPropagation(*catcher);
     kit::_newImg(view_, roadToVegasImage("bg_jackpot"));
     amount_ = line(*view_, kit::Utils::formatNumber(journeyManager->getJackpotAmount()), 44, -30,
                    kit::Utils::gradient("ffffff", "b8a76a"));
@@ -43,6 +50,8 @@ std::shared_ptr<engine::Group> RoadToVegasJackpotWindow::show(engine::Group& mai
                                             [] { roadToVegasJackpotWindow->collect(); }, colour, 40, 14);
     later_ = kit::Utils::getGenericButton(kit::S_("journey.jackpot_later_button"), 150,
                                           [] { roadToVegasJackpotWindow->later(); }, colour, 40, 14);
+    collect_.view->setName("roadtovegas.jackpot.collect");
+    later_.view->setName("roadtovegas.jackpot.later");
     collect_.view->setPosition(-85, 80);
     later_.view->setPosition(85, 80);
     view_->insert(collect_.view);

@@ -49,6 +49,9 @@ constexpr int kStages = 30;
 constexpr int kCountUpSteps = 30;
 constexpr double kHeaderHeight = 27;
 constexpr double kJackpotWidth = 58, kTitleGap = 6;
+// The jackpot amount's centre right of the middle, as a share of the screen's
+// width less a few units: between the title's plate and the lock's box.
+double jackpotX(double screenWidth) { return screenWidth / 6 - 2; }
 // The map scrolled this far (or less) shows the info area.
 constexpr double kInfoInView = -220;
 constexpr std::array<const char*, 4> kSparkles{"sparklesr2v", "sparklesr2v2", "sparklesr2v3", "sparklesr2v4"};
@@ -242,11 +245,11 @@ std::shared_ptr<engine::Group> RoadToVegasMap::stage(int n) const {
 
 void RoadToVegasMap::addTitle(engine::Group& header) {
     const auto& colour = themeManager->getDesignValueById("roadtovegas_maintitle_text_color");
-    auto title = roadToVegasText(header, kit::S_("journey.overlay_mainTitle"), true, 16, 0, 0,
+    auto title = roadToVegasText(header, kit::S_("journey.overlay_mainTitle"), true, 15, 0, 0,
                                  colour.is_string() ? colour.get<std::string>() : "ffffff");
     title->group()->setName("roadtovegas.map.title");
     // Centred, or moved left just enough to keep a gap to the widest jackpot amount.
-    const double room = kit::_screenWidth() / 6 - 12 - kJackpotWidth / 2 - kTitleGap;
+    const double room = jackpotX(kit::_screenWidth()) - kJackpotWidth / 2 - kTitleGap;
     title->group()->setX(std::min(0.0, room - title->getWidth() / 2));
     auto icon = kit::_newImg(&header, roadToVegasImage("ico_r2v"));
     icon->setX(title->group()->x() - title->getWidth() / 2 - 20);
@@ -260,7 +263,7 @@ void RoadToVegasMap::buildHeader() {
     if (bar->width() > 0) bar->setScale(w / bar->width(), 1);
     stars_ = roadToVegasText(*header, starsText(), true, 14, -w / 2 + 60, 0, "FFCD44");
     // The amount between the title and the lock, shrunk to that room.
-    jackpot_ = roadToVegasText(*header, "0", true, 16, w / 6 - 12, 0, kit::Utils::gradient("ffffff", "b8a76a"));
+    jackpot_ = roadToVegasText(*header, "0", true, 16, jackpotX(w), 0, kit::Utils::gradient("ffffff", "b8a76a"));
     jackpot_->setMaxSize(kJackpotWidth, std::nullopt);
     // Between the jackpot amount and the close button: the lock on the left
     // end of its box, the text in the rest of it.
@@ -300,6 +303,8 @@ void RoadToVegasMap::showClaimBox() {
                                                 [this] { collectFromClaimBox(); }, colour, 34, 13);
     auto later = kit::Utils::getGenericButton(kit::S_("journey.overlay_notnow_button"), 120,
                                               [this] { dismissClaimBox(); }, colour, 34, 13);
+    collect.view->setName("roadtovegas.map.claim.collect");
+    later.view->setName("roadtovegas.map.claim.later");
     collect.view->setX(-65);
     later.view->setX(65);
     claimBox_->insert(collect.view);

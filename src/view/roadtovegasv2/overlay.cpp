@@ -238,6 +238,7 @@ void V2::buildTab(int tab) {
             ranking ? RoadToVegasList::rankingColumns() : RoadToVegasList::topPlayerColumns(), kRowShown + kListOffset,
             w);
         (ranking ? ranking_ : topPlayers_) = list;
+        list->fetchPicturesIn(scroll_);
         page_->insert(list->getView());
         lists_.setKind(kind);
         lists_.setView(kind, list);
@@ -249,6 +250,8 @@ void V2::buildTab(int tab) {
         backToTop_->switchText("leaderboard");
     } else if (tab == NAVI_ID_HELP) {
         help_ = RoadToVegasFaq::init(kTopOffset + kHelpOffset, w);
+        // The page is built about its middle: it stands in the screen's middle.
+        help_->getView()->setX(w / 2);
         page_->insert(help_->getView());
         help_->show(true);
         page_->setScale(1, 1);

@@ -23,9 +23,14 @@ struct Frame {
     double width, height;
 };
 
+// A content window holds its caller's own controls; given neither a label nor
+// a task for its button, it shows none rather than a button that does nothing.
+bool hasButton(const MessageLayerParams& p) { return p.type != "content" || p.onButton || !p.button.empty(); }
+
 Frame frameFor(const MessageLayerParams& p) {
+    if (p.type == "content") return {350, p.contentHeight.value_or(160) + (hasButton(p) ? 130 : 40)};
     double width = p.small ? 260 : 300;
-    double content = p.contentHeight.value_or(p.type == "content" ? 160 : p.type == "coinbonus" ? 120 : 90);
+    double content = p.contentHeight.value_or(p.type == "coinbonus" ? 120 : 90);
     if (p.small && !p.contentHeight) content = 70;
     return {width, content + 130};
 }
@@ -112,20 +117,8 @@ void GenericMessage::layout() {
     }
     desc_ = makeText(view_.get(), params_.desc, UiBlockers::getRegularFont(), 15, inner, descY);
 
-    // The button: a green plate with its label.
-    auto plate = kit::_newGrp();
-    auto back = engine::RoundedRect::create(plate.get(), 0, 0, 150, 40, 10);
-    back->setFillColor(0.2, 0.62, 0.22);
-    back->setStroke(engine::Color{0.1, 0.35, 0.1, 1}, 2);
-    // A window without a label of its own says OK.
-    makeText(plate.get(), params_.button.empty() ? kit::S_("button.ok") : params_.button, UiBlockers::getBoldFont(), 16,
-             140, 0);
     std::weak_ptr<GenericMessage> weak = weak_from_this();
-    auto button = kit::TouchGroupButton::create(plate, tapOf(weak, &GenericMessage::pressButton));
-    button_ = button->view();
-    button_->setName("genericMessage.button");
-    button_->setY(frame.height / 2 - 36);
-    view_->insert(button_);
+    if (hasButton(params_)) buildButton(frame.height / 2 - 36, weak);
 
     auto cross = kit::_newGrp();
     auto disc = engine::Circle::create(cross.get(), 0, 0, 14);
@@ -135,6 +128,22 @@ void GenericMessage::layout() {
     closeButton_ = close->view();
     closeButton_->setPosition(frame.width / 2 - 10, top + 10);
     view_->insert(closeButton_);
+}
+
+void GenericMessage::buildButton(double y, const std::weak_ptr<GenericMessage>& weak) {
+    // The button: a green plate with its label.
+    auto plate = kit::_newGrp();
+    auto back = engine::RoundedRect::create(plate.get(), 0, 0, 150, 40, 10);
+    back->setFillColor(0.2, 0.62, 0.22);
+    back->setStroke(engine::Color{0.1, 0.35, 0.1, 1}, 2);
+    // A window without a label of its own says OK.
+    makeText(plate.get(), params_.button.empty() ? kit::S_("button.ok") : params_.button, UiBlockers::getBoldFont(), 16,
+             140, 0);
+    auto button = kit::TouchGroupButton::create(plate, tapOf(weak, &GenericMessage::pressButton));
+    button_ = button->view();
+    button_->setName("genericMessage.button");
+    button_->setY(y);
+    view_->insert(button_);
 }
 
 void GenericMessage::pressButton() {

@@ -9,9 +9,11 @@
 class TweenGroup;
 
 // The generic message window: a frame with a title, a body text, one button
-// and a close button, over a darkener that swallows touches. show() puts it
-// over everything on the stage's top layer; build() makes the same window
-// for a screen that embeds getView() itself.
+// (none for a "content" window given no label and no onButton, whose caller
+// brings its own controls; getButton is then empty) and a close button, over
+// a darkener that swallows touches. show() puts it over everything on the
+// stage's top layer; build() makes the same window for a screen that embeds
+// getView() itself.
 //
 // Unless autoClose is false, a tap on the button closes the window, then
 // runs onButton; the close button closes it and runs onClose. A closed
@@ -50,6 +52,8 @@ public:
 
 private:
     void layout();
+    // The window's one button, centred at y.
+    void buildButton(double y, const std::weak_ptr<GenericMessage>& weak);
 
     MessageLayerParams params_;
     std::shared_ptr<engine::Group> view_, closeButton_, button_;

@@ -215,11 +215,14 @@ TEST_F(BankVaultManagerTest, RewardTextsAndImagesFollowTypeAndSubtype) {
         json reward;
         std::string key, name, text, image;
     } cases[] = {
-        // Built-in fallback texts show between bars in tests; amounts and
-        // hours in the player's (German) number format.
+        // Built-in fallback texts show between bars in tests; amounts read in
+        // the German way, grouped and with a decimal comma.
         {{{"rewardType", "Chips"}, {"amount", 2500}}, "Chips", "|Chips|", "|2.500|", "Chips"},
         {{{"rewardType", "XpBooster"}, {"rewardSubType", "2"}, {"amount", 5400}}, "XpBooster_2", "|Level Turbo|",
          "|1,5 hours|", "XpBooster_2"},
+        {{{"rewardType", "XpBooster"}, {"rewardSubType", "2"}, {"amount", 4500}}, "XpBooster_2", "|Level Turbo|",
+         "|1,25 hours|", "XpBooster_2"},
+        {{{"rewardType", "Premium"}, {"amount", 129600}}, "Premium", "|Premium|", "|1,5 days|", "Premium"},
         {{{"rewardType", "Premium"}, {"rewardSubType", ""}, {"amount", 172800}}, "Premium", "|Premium|", "|2 days|",
          "Premium"},
         {{{"rewardType", "PersonalJackpot"}, {"rewardSubType", "chips"}, {"amount", 300}}, "PersonalJackpot_chips",

@@ -1,6 +1,11 @@
 // The features' own banners: the shared cycle on the virtual clock, with
 // pictures from the content server and pushes over the loopback socket.
+#include "engine/display/Image.h"
 #include "engine/display/Mask.h"
+#include "engine/display/Text.h"
+#include "src/manager/localizationManager.h"
+#include "utils/kit/NumberKit.h"
+#include "utils/kit/TextKit.h"
 #include "src/manager/uiManager.h"
 #include "tests/src/events/BriefcasePack.h"
 #include "tests/src/banners/CustomBannerFixture.h"
@@ -292,6 +297,48 @@ TEST_F(CustomBannerTest, TheWheelBannerStaysFifteenSecondsAndItsBuyButtonNeedsAW
         EXPECT_EQ(ends(), before + 1);
         EXPECT_EQ(taps, 0) << "neither button runs the record's callback";
     }
+    multiWheelManager->reset();
+}
+
+// The first text layer of a banner text group holding exactly `shown`.
+std::shared_ptr<engine::DisplayObject> textShowing(const engine::Group& texts, const std::string& shown) {
+    for (const auto& child : texts.children()) {
+        auto group = std::dynamic_pointer_cast<engine::Group>(child);
+        if (!group) continue;
+        for (const auto& layer : group->children()) {
+            auto field = std::dynamic_pointer_cast<engine::Text>(layer);
+            if (field && field->text() == shown) return child;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(CustomBannerTest, TheWheelBannersTitleWinAndChipMakeOneCentredLine) {
+    const std::string type = "multiWheel";
+    dataManager->setConfig({{"config", {{"featureEnabled", {{"upsale-wheel", true}}}}}});
+    multiWheelManager->reset();
+    multiWheelManager->updateWheelData(
+        {{"id", 1}, {"status", "NEW"}, {"amount", 1000000}, {"multipliers", {{{"type", "high"}, {"value", 25}}}}}, true);
+    show(type, nlohmann::json::object());
+    ASSERT_TRUE(started(type));
+    engine::runtime().advance(5000);  // the win has counted up
+    auto banner = view(type)->banner();
+    const auto& texts = *banner->textGroup;
+    auto title = textShowing(texts, kit::Utils::toUpper(kit::S_("multiwheel.main_title")));
+    auto win = textShowing(texts, kit::Utils::formatNumber(250000));
+    std::shared_ptr<engine::DisplayObject> chip;
+    for (const auto& child : texts.children()) {
+        if (std::dynamic_pointer_cast<engine::Image>(child)) chip = child;
+    }
+    ASSERT_TRUE(title) << "the title";
+    ASSERT_TRUE(win) << "the full win";
+    ASSERT_TRUE(chip) << "the chip icon";
+    const auto t = title->contentBounds(), w = win->contentBounds(), c = chip->contentBounds();
+    EXPECT_LT(t.xMax, w.xMin) << "the win follows the title";
+    EXPECT_LT(w.xMax, c.xMin) << "the chip follows the win";
+    const double middle = texts.localToContent({0, 0}).x;
+    EXPECT_NEAR((t.xMin + c.xMax) / 2, middle, 1.5) << "the line is centred";
+    EXPECT_NEAR((t.yMin + t.yMax) / 2, (c.yMin + c.yMax) / 2, 1.5) << "on one line";
     multiWheelManager->reset();
 }
 

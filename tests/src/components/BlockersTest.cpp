@@ -186,6 +186,20 @@ TEST_F(BlockersTest, AnEmbeddedWindowIsNotCountedAndStaysWhenItsOwnerSaysSo) {
     EXPECT_FALSE(uiManager->pressMessageButton());
 }
 
+TEST_F(BlockersTest, AContentWindowWithoutAButtonTaskShowsNoButtonAndRoomForItsContent) {
+    // Its caller's controls stand in it: an OK that does nothing would be a dead end.
+    auto bare = uiManager->createMessageLayerPlaneVersion(
+        {.type = "content", .onClose = [] {}, .contentHeight = 190, .noDarkener = true, .autoClose = false,
+         .selfDestroy = false});
+    EXPECT_FALSE(bare->getButton());
+    ASSERT_TRUE(bare->getCloseButton());
+    const auto box = bare->getView()->contentBounds();
+    EXPECT_GE(box.width(), 350 - 1) << "room for 320-wide rows with a margin";
+    EXPECT_LT(box.height(), 190 + 130) << "no space kept for a button it does not show";
+    auto labelled = uiManager->createMessageLayerPlaneVersion({.type = "content", .button = "Go", .autoClose = false});
+    EXPECT_TRUE(labelled->getButton());
+}
+
 TEST_F(BlockersTest, ACoinBonusWindowShowsItsAmount) {
     uiManager->showMessageLayer({.type = "coinbonus", .title = "Bonus", .amount = 25000});
     auto shown = texts(uiManager->newestMessage()->getView());

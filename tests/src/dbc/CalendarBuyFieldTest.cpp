@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -31,6 +32,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/buyField/BuyFieldOverlay.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/collectGift/CollectGiftOverlay.h"
 #include "tests/src/dbc/CalendarTest.h"
+#include "utils/kit/Globals.h"
 #include "utils/kit/NumberKit.h"
 #include "utils/kit/TextKit.h"
 #include "utils/kit/TouchGroupButton.h"
@@ -49,7 +51,9 @@ struct SpyHost : dbc::CalendarHost {
     std::vector<std::pair<std::string, json>> calls;
     int closes = 0;
     std::shared_ptr<dbc::CalendarSubView> shown, retired;
+    std::optional<double> menuEdge;  // none: the host has no menu
     std::shared_ptr<TweenGroup> tweenGroup() override { return group; }
+    double menuRight() const override { return menuEdge.value_or(dbc::CalendarHost::menuRight()); }
     void showOverlay(const std::string& option, const json& params) override {
         calls.emplace_back(option, params);
         end();
@@ -482,6 +486,37 @@ TEST_F(CalendarBuyFieldTest, StarBurstsFlyAfterTheRewardAndEndWithTheView) {
     EXPECT_EQ(view->stars(), 0u);
     EXPECT_EQ(view->starTimers(), 0u);
     EXPECT_EQ(view->tweenGroup()->timerCount(), 0u);
+}
+
+TEST_F(CalendarBuyFieldTest, TheRewardStageSlidesLeftOnlyAsFarAsTheSideMenuAllows) {
+    const auto file = dataDir() / "resources/assets/res/dbcspring/popup/bg_big.png";
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << *engine::encodePng(*engine::Picture::create(860, 580));
+    // The menu's right edge, and whether the stage reaches the full slide.
+    const struct {
+        std::optional<double> menuEdge;
+        bool fullSlide;
+    } cases[] = {{std::nullopt, true}, {-600.0, true}, {-230.0, false}, {-150.0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.menuEdge ? std::to_string(*c.menuEdge) : "no menu");
+        install(stateWith(doorOf(2, kTicket), 50));
+        spy->menuEdge = c.menuEdge;
+        auto content = kit::_newGrp();
+        auto view = buyView();
+        content->insert(view->view());
+        view->shiftRight(40);
+        tap(view->yesButton());
+        ASSERT_EQ(view->stage(), Stage::Reward);
+        engine::runtime().advance(1000);
+        if (c.fullSlide) {
+            EXPECT_DOUBLE_EQ(view->view()->x(), -55);
+        } else {
+            EXPECT_GT(view->view()->x(), -55);
+            EXPECT_GE(view->background()->contentBounds().xMin, *c.menuEdge) << "the popup stays off the menu";
+        }
+        view->destroy();
+        spyView.reset();
+    }
 }
 
 // --- Collect gift ---------------------------------------------------------------

@@ -233,10 +233,15 @@ TEST_F(JokerPageTest, RowsShowTheirPackagesAMissingOneOffers99For99) {
     install(state);
     joker = openPage();
     EXPECT_EQ(joker->booster().description->text(), loca("j2booster_desc_plural", {{"amount", "24"}}));
+    const double boosterY = joker->booster().view->y(), firstWithBooster = joker->package(1).view->y();
+    const double step = joker->package(2).view->y() - firstWithBooster;
     state.erase("boosters");
     install(state);
     joker = openPage();
     EXPECT_FALSE(joker->booster().view) << "no offer, no row";
+    // The packages close up into the middle of the rows' room.
+    EXPECT_DOUBLE_EQ(joker->package(1).view->y(), (boosterY + firstWithBooster) / 2);
+    EXPECT_DOUBLE_EQ(joker->package(2).view->y() - joker->package(1).view->y(), step);
 }
 
 TEST_F(JokerPageTest, EnoughJokersExchangeOnceOneFewerOpensTheBailOut) {

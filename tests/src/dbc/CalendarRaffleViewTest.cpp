@@ -409,6 +409,32 @@ TEST_F(CalendarBuyTicketTest, ABalanceNotAboveThePriceIsNotEnoughAndOneAboveBook
     EXPECT_EQ(back->params()["broadcast"], "past");
 }
 
+// The popup lies over the factory panel beside it: its date badge stays
+// inside the popup, in its left half beside the ticket, whatever its size.
+TEST_F(CalendarBuyTicketTest, TheDateBadgeStandsInsideThePopupBesideTheTicket) {
+    const auto folder = dataDir() / "resources/assets/res/dbcspring/popup";
+    for (const auto& [w, h] : {std::pair{680, 440}, std::pair{560, 400}}) {
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+        for (const auto& [name, pw, ph] : {std::tuple{"bg_medium", w, h}, {"raffle_ticket", 240, 120}}) {
+            std::filesystem::create_directories(folder);
+            std::ofstream(folder / (std::string(name) + ".png"), std::ios::binary)
+                << *engine::encodePng(*engine::Picture::create(pw, ph));
+        }
+        state(true, 10);
+        auto view = buy();
+        ASSERT_TRUE(view && view->dateBadge());
+        engine::runtime().advance(1000);
+        const auto popup = view->bg()->contentBounds();
+        const auto badge = view->dateBadge()->bg()->contentBounds();
+        ASSERT_GT(badge.width(), 0);
+        EXPECT_GE(badge.xMin, popup.xMin);
+        EXPECT_LE(badge.xMax, popup.xMax);
+        EXPECT_GE(badge.yMin, popup.yMin);
+        EXPECT_LE(badge.yMax, popup.yMax);
+        EXPECT_LT(badge.xMax, (popup.xMin + popup.xMax) / 2) << "in the left half, beside the ticket in the middle";
+    }
+}
+
 TEST_F(CalendarBuyTicketTest, AfterABookingTheRaffleViewShowsTheNewTicketOnThatDate) {
     state(true, 10);
     server().setReply(kBook, booked(5));

@@ -244,11 +244,11 @@ TEST_F(HostileFieldsTest, EachFieldKeepsToWhatItsScreenCanShow) {
         {"vault booster", 2147483648.0, ""},
         {"vault booster", 1e9, ""},
         {"vault booster", "long", ""},
-        {"vault booster", 5400, "|1.5 hours|"},
+        {"vault booster", 5400, "|1,5 hours|"},
         {"vault chips", 1e300, ""},
         {"vault chips", -1, ""},
-        {"vault chips", 2147483648.0, "|2147483648|"},
-        {"vault chips", 1e9, "|1000000000|"},
+        {"vault chips", 2147483648.0, "|2.147.483.648|"},
+        {"vault chips", 1e9, "|1.000.000.000|"},
         {"vault chips", "some", ""},
     };
     for (const Row& row : rows) {

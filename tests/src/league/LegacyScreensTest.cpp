@@ -26,6 +26,7 @@
 #include "src/view/league/views/glimmoraliga.h"
 #include "src/view/league/views/overview.h"
 #include "src/view/league/views/ranking.h"
+#include "src/view/ui/components/RankingRow.h"
 #include "tests/src/manager/connection/ServiceTest.h"
 #include "tests/support/LeaderboardRows.h"
 #include "tests/support/TreePaths.h"
@@ -209,6 +210,11 @@ TEST_F(LegacyScreensTest, ThePlayerRankedOneHundredFiftiethStandsFirstAndTheList
     ASSERT_TRUE(ring);
     ring->deliverTap(engine::TapEvent{});
     EXPECT_EQ(uiManager->getCurrentOverlayName(), std::optional<std::string>(LegacyLeaderboardOverlay::kProfile));
+    // The ring passes the id alone: the profile names the player as the
+    // board did, and a player the board showed unnamed stays unnamed.
+    EXPECT_EQ(ranking::rememberedName(ranking::idText(ranking[7]["userId"])), ranking[7]["name"].get<std::string>());
+    EXPECT_EQ(ranking::rememberedName(ranking::idText(ranking[5]["userId"])), "");
+    EXPECT_EQ(ranking::rememberedName("not-on-the-board"), "");
 }
 
 TEST_F(LegacyScreensTest, AFailureLeavesTheBoardEmptyAndAnAnswerAfterClosingIsDropped) {

@@ -22,6 +22,7 @@
 #include "src/view/loyalty/views/infoview.h"
 #include "src/view/loyalty/views/stateview.h"
 #include "tests/src/loyalty/LoyaltyScreensTest.h"
+#include "utils/kit/Globals.h"
 #include "utils/kit/TextKit.h"
 
 using nlohmann::json;
@@ -112,6 +113,19 @@ TEST_F(LoyaltyOverviewTest, TheCarouselTurnsEvery2800msUntilATouchStopsIt) {
     EXPECT_EQ(info->currentCard(), 1);
     rt.advance(2810);
     EXPECT_EQ(info->currentCard(), 2);
+}
+
+TEST_F(LoyaltyOverviewTest, TheChosenCardsDescriptionShowsWithoutScrolling) {
+    auto overview = open();
+    ASSERT_TRUE(overview);
+    ASSERT_TRUE(engine::input::tap(*overview->tabButton("infoview")));
+    auto* info = dynamic_cast<LoyaltyInfoView*>(overview->currentTab());
+    ASSERT_TRUE(info);
+    const auto text = info->description()->group()->contentBounds();
+    const auto card = info->card(1)->contentBounds();
+    EXPECT_GT(text.yMin, card.yMax) << "under the cards";
+    EXPECT_LE(text.yMax, kit::_screenHeight()) << "on the tab's first screen";
+    closeOverlay();
 }
 
 TEST_F(LoyaltyOverviewTest, TheFiveCardsStandWithinTheTabAlsoWithANotch) {

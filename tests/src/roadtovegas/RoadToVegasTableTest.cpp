@@ -461,6 +461,21 @@ TEST_F(RoadToVegasTableTest, CellsShowByTheirColumnsTypeAndAvatarsKeepToHttps) {
     list->destroy();
 }
 
+TEST_F(RoadToVegasTableTest, AReplyLongerThanThePageAskedForShowsOnlyThatPage) {
+    json rows = json::array();
+    for (int i = 1; i <= 3 * RoadToVegasList::kPageRows; ++i) {
+        const json place = {{"type", "place"}, {"value", i}};
+        const json player = {{"type", "profil"}, {"value", "p"}, {"pic", "https://127.0.0.1/p.png"}};
+        rows.push_back({{"cells", json::array({place, player})}});
+    }
+    auto list = RoadToVegasList::init(300, RoadToVegasList::rankingColumns());
+    list->initData(rows);
+    EXPECT_EQ(list->rowCount(), static_cast<std::size_t>(RoadToVegasList::kPageRows));
+    EXPECT_EQ(list->avatarCount(), static_cast<std::size_t>(RoadToVegasList::kPageRows)) << "no download past the page";
+    EXPECT_EQ(list->shownText(RoadToVegasList::kPageRows - 1, 0), std::to_string(RoadToVegasList::kPageRows) + ".");
+    list->destroy();
+}
+
 TEST_F(RoadToVegasTableTest, AListReplyIsTakenOnlyForTheListStillShown) {
     json state = stageState({0, 0, 0}, 0, false);
     state["config"] = {{"clusters", {{"1", "1-3"}, {"2", "4-10"}}},

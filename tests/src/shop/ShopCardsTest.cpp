@@ -318,7 +318,8 @@ TEST_F(ShopCardsTest, TheRowsPicture) {
     productList->view()->setPosition(-20, 60);
     engine::runtime().advance(3000);
     ASSERT_TRUE(screenshot("shop-cards"));
-    const auto frame = shownAt("shop/card-chips", 0.15, 0.5);
+    // Left of the amount and its chip, which stand centred as a pair.
+    const auto frame = shownAt("shop/card-chips", 0.07, 0.5);
     EXPECT_TRUE(blueLed(frame)) << "the chips card's purple: " << rgbText(frame);
     const auto price = shownAt(PriceLabel::kButtonImage, 0.5, 0.25);
     EXPECT_TRUE(greenLed(price)) << "the green buy button: " << rgbText(price);

@@ -250,6 +250,25 @@ TEST_F(FtueScreenTest, ACompletedStageLeadsToItsChestAndOneCollect) {
     EXPECT_TRUE(screenshot("path-stage-3"));
 }
 
+TEST_F(FtueScreenTest, AChestOfTenThousandRewardsDrawsTheRowItsParchmentHolds) {
+    notFirstRun();
+    json rewards = json::array();
+    for (int i = 0; i < 10000; ++i) rewards.push_back({{"type", "chips"}, {"amount", 1000 + i}});
+    json list = steps({"collected", "completed", "hold", "hold", "hold"});
+    list[1] = stage(2, "completed", rewards);
+    auto screen = open(reply("run", list));
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(runUntil([&] { return screen->currentModule() == FtueStageCompleteOverlay::kModule; }));
+    auto complete = std::static_pointer_cast<FtueStageCompleteOverlay>(screen->currentOverlay());
+    complete->tapClose();
+    ftueManager->showChestRewards(2);
+    ASSERT_EQ(screen->currentModule(), FtueChestRewardOverlay::kModule);
+    auto reward = std::static_pointer_cast<FtueChestRewardOverlay>(screen->currentOverlay());
+    ASSERT_EQ(reward->rewardIcons().size(), FtueChestRewardOverlay::kMostIcons);
+    const auto& icons = reward->rewardIcons();
+    EXPECT_DOUBLE_EQ(icons.front()->getView()->x(), -icons.back()->getView()->x()) << "the row stays centred";
+}
+
 TEST_F(FtueScreenTest, TheLastChestEndsInTheFinishedLayer) {
     notFirstRun();
     auto screen = open(reply("run", steps({"collected", "collected", "collected", "collected", "completed"})));

@@ -82,6 +82,29 @@ std::pair<std::string, std::string> groupAndKey(std::string slug) {
 
 }  // namespace
 
+namespace {
+
+// A translation may leave out a value its source names (a language that
+// says it otherwise), but a name the source lacks is never filled in.
+bool keepsToPlaceholders(const std::string& translation, const std::string& source) {
+    const std::string own = placeholdersOf(source);
+    std::set<std::string> known;
+    for (std::size_t start = 0; start <= own.size() && !own.empty();) {
+        const std::size_t comma = std::min(own.find(',', start), own.size());
+        known.insert(own.substr(start, comma - start));
+        start = comma + 1;
+    }
+    const std::string used = placeholdersOf(translation);
+    for (std::size_t start = 0; start <= used.size() && !used.empty();) {
+        const std::size_t comma = std::min(used.find(',', start), used.size());
+        if (!known.count(used.substr(start, comma - start))) return false;
+        start = comma + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     Options options;
     if (!parseOptions(argc, argv, options)) {
@@ -177,7 +200,7 @@ int main(int argc, char** argv) {
             if (found == catalogue.end()) {
                 faults.push_back(where + ": " + what + " is missing from the " + locale + " catalogue (\"" + source +
                                  "\")");
-            } else if (placeholdersOf(found->second) != placeholdersOf(source)) {
+            } else if (!keepsToPlaceholders(found->second, source)) {
                 faults.push_back(where + ": " + what + " has placeholders {" + placeholdersOf(found->second) +
                                  "} in the " + locale + " catalogue, its source {" + placeholdersOf(source) + "}");
             }

@@ -85,8 +85,8 @@ void BingoGameViewTeaser::onAssetsComplete(BulkImageList& list) {
     content()->setName("gameview.bingo." + slug);
     auto logoAndInfo = addLogoAndInfo(list, content(), -104);
     logoAndInfo.logo->setName("bingo.teaser.logo");
-    // Inside the bar's right rim, on the logo's corner.
-    logoAndInfo.info->view()->setPosition(44, -116);
+    // On the logo's corner, inside the card's rim and below the top bar's line.
+    logoAndInfo.info->view()->setPosition(40, -108);
 
     // The task box and the masked bar under it.
     auto plate = kit::_newGrp(content());
@@ -105,7 +105,7 @@ void BingoGameViewTeaser::onAssetsComplete(BulkImageList& list) {
     }
     maskFromList(list, "bar_mask", *bar, 0, 0, "bingo teaser");
     // The ball at the bar's left end, kept inside the plate.
-    placePicture(list, "icon_bg_count", *plate)->setPosition(-(fill_ ? fill_->width() : 0) / 2 + 6, kBarY);
+    placePicture(list, "icon_bg_count", *plate)->setPosition(-(fill_ ? fill_->width() : 0) / 2 + 14, kBarY);
 
     // The tank, its glow, the tank group with its two layers, and the counter under it.
     auto area = kit::_newGrp(content());

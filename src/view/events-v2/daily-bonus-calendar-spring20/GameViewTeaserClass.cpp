@@ -33,10 +33,11 @@ namespace {
 // From just below the top bar to just above the screen's bottom edge.
 constexpr double kLogoY = -100;
 constexpr double kTaskY = -52;
-constexpr double kCurrencyY = 14;
+constexpr double kCurrencyY = 20;
 constexpr double kCookiesY = 74;
 constexpr double kCalendarY = 124;
 constexpr double kBoosterRoom = 14;
+constexpr double kBoosterAbovePlate = 37;
 // Room left and right of the booster's words, clear of the card's and plate's rims.
 constexpr double kLabelMargin = 16, kRoundEndMargin = 28, kButtonLabelMargin = 22, kHelpMaxX = 40;
 
@@ -203,7 +204,8 @@ void GameViewTeaserCalendar::buildCurrency(BulkImageList& list, engine::Group& p
     const auto counter = placePicture(list, "star_amount_bg", *face);
     const double left = -counter->width() / 2;
     timerBack_ = placePicture(list, "timer_bg", *face);
-    timerBack_->setY(-counter->height() / 2 - timerBack_->height() / 2 + 4);
+    // Standing on the counter's top edge, clear of the plus button at its end.
+    timerBack_->setY(-counter->height() / 2 - timerBack_->height() / 2);
     // The buy button inside the plate's left end, the icon right of it.
     placePicture(list, "buy_btn", *face)->setX(left + 12);
     arrows_ = placePicture(list, "event_display_arrows", *face);
@@ -274,7 +276,8 @@ void GameViewTeaserCalendar::buildBoosterBlock(BulkImageList& list, engine::Grou
     boosterBlock_->setName("gameview.dbc.booster");
     const auto plate = placePicture(list, "event_display_booster_bg", *boosterBlock_);
     plate->setScale(0.6, 0.6);
-    boosterBlock_->setY(plateY - 34);
+    // Over the currency icon, just clear of the count plate's top rim.
+    boosterBlock_->setY(plateY - kBoosterAbovePlate);
     // The plate's drawn width less a margin, so the words stay off its rim;
     // its ends are half-round, so the upper line keeps clear of their curve too.
     const double textWidth = plate->contentBounds().width() - kLabelMargin;

@@ -57,7 +57,8 @@ void BriefcaseIntroOverlay::init(const OverlayParams& params) {
     std::string logo = theme_.pack + "/logo/logo_" + kit::_locale();
     if (!engine::files().exists(logo + ".png", engine::BaseDir::Temporary)) logo = theme_.pack + "/logo/logo_en";
     auto logoImage = kit::_newImg(door_, logo);
-    logoImage->setPosition(0, -120);
+    // Low enough that the logo's top stays on a 320-unit high screen.
+    logoImage->setPosition(0, -113);
     tweenGroup()->timer(7500, [logoImage] { kit::Anim::flash(logoImage); }, 0);
     kit::_newImg(door_, folder + "title_bg")->setPosition(0, -80);
 
@@ -81,7 +82,8 @@ void BriefcaseIntroOverlay::buildEnter(const std::string& folder) {
     play.text = kit::S_(theme_.textGroup + "play_now");
     play.size = 24;
     play.font = UiBlockers::getBoldFont();
-    play.y = 60;
+    // On the sign's body, which lies above the arrow's centre (its point hangs below).
+    play.y = 50;
     auto text = kit::Utils::createGlowTextOption(play, "FFFFFF", "bd49af");
     door_->insert(text->group());
     tweenGroup()->to(arrow, {.y = 55, .timeMs = 4000, .easing = engine::easing::continuousLoop, .iterations = 0});

@@ -228,7 +228,8 @@ void BriefcaseMessageOverlay::buildCollect() {
     headline.text = text("winnings");
     headline.size = 28;
     headline.font = UiBlockers::getLimeLight();
-    headline.y = -100;
+    // Above the stage's top rim (110 up), inside the frame.
+    headline.y = -128;
     current_->insert(kit::Utils::createGlowTextOption(headline, "FFFFFF", theme_.roundGlowHex, 10, 7, 0.7)->group());
     soundManager->playSFX(theme_.pack + "/sounds/deal_coin_upup");
     if (theme_.winChip) {

@@ -1,5 +1,7 @@
 #include "src/view/events-v2/golden-hour/overlay.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/display/Group.h"
 #include "engine/widgets/ScrollView.h"
@@ -48,8 +50,15 @@ void GoldenHourOverlay::present() {
     const std::string folder = goldenHourFolders::packFolder(m.getTheme());
     const double w = _screenWidth(), h = _screenHeight();
     const auto& root = content();
-    _newImg(root, folder + "bg");
-    _newImg(root, folder + "bg_div")->setY(-h / 2 + 62);
+    // The frame spans the screen's width: the carousel, as wide as the
+    // screen, then runs out under the screen's edges, not across the frame,
+    // and the close button in the screen's corner stands inside it.
+    auto background = _newImg(root, folder + "bg");
+    const double stretch = background->width() > 0 ? std::max(1.0, w / background->width()) : 1.0;
+    background->setXScale(stretch);
+    auto divider = _newImg(root, folder + "bg_div");
+    divider->setY(-h / 2 + 62);
+    divider->setXScale(stretch);
 
     auto logo = _newImg(root, folder + "logo/logo_" + dataManager->getLocale());
     logo->setPosition(0, -h / 2 + 32);

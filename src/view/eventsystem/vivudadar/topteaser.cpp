@@ -14,7 +14,8 @@
 
 namespace {
 constexpr const char* kMask = "assets/masks/topbarbar.png";
-constexpr double kMaskScale = 0.25, kProgressY = 11, kTeaserAmountX = 22, kTeaserAmountY = -9;
+// The count stands at the upper right, inside the tile's frame.
+constexpr double kMaskScale = 0.25, kProgressY = 11, kTeaserAmountX = 19, kTeaserAmountY = -5;
 }  // namespace
 
 BallDropTopTeaser::BallDropTopTeaser() : LegacyTopTeaser({.width = 75, .height = 41.5, .reportsFailure = false}) {}

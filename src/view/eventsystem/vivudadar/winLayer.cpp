@@ -81,6 +81,8 @@ std::shared_ptr<engine::Group> VivudaDarView::createWinLayer() {
     soundManager->playDelayedSound("vivudadar/sounds/counter", 100);
     tweens_->timer(2999, [] { soundManager->stopSound("vivudadar/sounds/counter"); });
 
+    // The placer has done its work; left standing it would sit behind the "you win" line.
+    if (placer_) tweens_->to(placer_, {.alpha = 0, .timeMs = 300});
     winLayer_ = _newGrp(view_);
     winLayer_->setName("balldrop.win");
     auto dark = engine::Rect::create(winLayer_.get(), 0, 0, _screenWidth(), _screenHeight());
@@ -127,12 +129,12 @@ std::shared_ptr<engine::Group> VivudaDarView::createWinLayer() {
     enter(*tweens_, panel, {0, 700});
 
     auto title = Utils::createGlowTextOption({.text = Utils::toUpper(S_("vivudadarevent.fantastic")), .size = 26,
-                                              .font = UiManager::getBoldFont(), .y = -112},
+                                              .font = UiManager::getBoldFont(), .y = -120},
                                              "e9e0d9", risk ? "cb3b3b" : "47cb3b");
     winLayer_->insert(title->group());
     enter(*tweens_, title->group(), {50, 700, true, true});
     auto youWin = Utils::createGlowTextOption({.text = Utils::toUpper(S_("vivudadarevent.you_win")), .size = 14,
-                                               .font = UiManager::getBoldFont(), .y = -84},
+                                               .font = UiManager::getBoldFont(), .y = -95},
                                               "f7eb98", "000000");
     winLayer_->insert(youWin->group());
     enter(*tweens_, youWin->group(), {500, 500});

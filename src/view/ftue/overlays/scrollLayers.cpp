@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/display/Group.h"
 #include "engine/json/JsonRead.h"
 #include "src/manager/ftueManager.h"
@@ -218,6 +219,11 @@ void FtueChestRewardOverlay::init(const OverlayParams& params) {
     const auto rewards = ftueManager->getRewardsById(stageId);
     if (rewards.is_array()) {
         for (const auto& reward : rewards) {
+            if (rewardIcons_.size() == kMostIcons) {
+                engine::log::warn("treasure path: the chest lists " + std::to_string(rewards.size()) +
+                                  " rewards; the first " + std::to_string(kMostIcons) + " shown are drawn");
+                break;
+            }
             auto icon = rewardIcon::createItem(reward);
             if (!icon) continue;
             if (!icon->isValidItem()) {

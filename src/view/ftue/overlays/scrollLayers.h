@@ -87,6 +87,9 @@ class FtueChestRewardOverlay final : public FtueScrollLayer {
 public:
     static constexpr const char* kModule = "src.view.ftue.overlays.chestRewardOverlay";
     static constexpr double kIconGap = 120;
+    // As many icons as the parchment's row holds on the narrowest screen: a
+    // longer list from the server would only be drawn off screen.
+    static constexpr std::size_t kMostIcons = 9;
     static constexpr std::int64_t kIconStepMs = 300, kOpenMs = 300, kCloseMs = 300, kEndMs = 310;
     void init(const OverlayParams& params) override;
     void destroy() override;

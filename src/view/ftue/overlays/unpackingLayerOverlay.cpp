@@ -49,7 +49,8 @@ void UnpackingLayerOverlay::present() {
     BaseOverlay::present();
     const double halfW = _screenWidth() / 2, halfH = _screenHeight() / 2;
     _newImg(content(), std::string(kFolder) + "bg");
-    firstRowY_ = -halfH + 120;
+    // The first row's cards stand inside the backdrop, below its top rim.
+    firstRowY_ = -halfH + 125;
     row1_ = _newGrp(content());
     row1_->setY(firstRowY_);
     row2_ = _newGrp(content());

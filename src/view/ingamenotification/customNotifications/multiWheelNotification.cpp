@@ -24,6 +24,7 @@ constexpr double kWidth = 570;
 constexpr const char* kFolder = "ingamenotification/multiwheel/";
 constexpr const char* kMask = "assets/masks/mainbar-v3/notify_mask.png";
 constexpr double kMaskY = 18.1;
+constexpr double kChipScale = 0.85, kLineGap = 6, kChipGap = 3;
 }  // namespace
 
 std::shared_ptr<MultiWheelNotification> MultiWheelNotification::create() {
@@ -44,12 +45,26 @@ void MultiWheelNotification::build(Banner& banner) {
     const auto bold = uiManager->getBoldFont();
     const bool hasWheel = multiWheelManager->hasMultiWheelData();
     maxWin_ = hasWheel ? multiWheelManager->getMaxWinChance() : 0;
-    text(banner, {.text = kit::Utils::toUpper(kit::S_("multiwheel.main_title")), .size = 14, .font = bold,
-                  .color = std::string("ffffff"), .x = -40, .y = kMultiWheelBannerHeight / 2 - 12});
+    const double lineY = kMultiWheelBannerHeight / 2 - 12;
+    auto title = text(banner, {.text = kit::Utils::toUpper(kit::S_("multiwheel.main_title")), .size = 14, .font = bold,
+                               .color = std::string("ffffff"), .y = lineY});
     amount_.reset();
     if (hasWheel) {
-        amount_ = text(banner, {.text = kit::Utils::formatNumber(0), .size = 16, .font = bold,
-                                .color = kit::Utils::gradient("fff3c4", "e8c15a"), .x = 60, .y = kMultiWheelBannerHeight / 2 - 12});
+        // Title, win and chip make one line, centred as the win reads at the
+        // end of its count; the win grows rightwards from its left edge.
+        amount_ = text(banner, {.text = kit::Utils::formatNumber(maxWin_), .size = 16, .font = bold,
+                                .color = kit::Utils::gradient("fff3c4", "e8c15a"), .y = lineY, .align = "left",
+                                .anchorX = 0});
+        auto chip = kit::_newImg(banner.textGroup, "common-v2/ico_chip");
+        chip->setScale(kChipScale, kChipScale);
+        const double titleWidth = title->getWidth(), amountWidth = amount_->getWidth();
+        const double chipWidth = chip->width() * kChipScale;
+        double left = -(titleWidth + kLineGap + amountWidth + kChipGap + chipWidth) / 2;
+        title->group()->setX(left + titleWidth / 2);
+        left += titleWidth + kLineGap;
+        amount_->group()->setX(left);
+        chip->setPosition(left + amountWidth + kChipGap + chipWidth / 2, lineY);
+        amount_->setText(kit::Utils::formatNumber(0));
     }
     text(banner, {.text = kit::S_("multiwheel.note_sub_title"), .size = 11, .font = bold,
                   .color = std::string("e8c15a"), .y = kMultiWheelBannerHeight / 2 + 10});

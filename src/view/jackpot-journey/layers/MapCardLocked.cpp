@@ -1,5 +1,6 @@
 #include "src/view/jackpot-journey/layers/MapCardLocked.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -38,7 +39,7 @@ void reopenFresh(std::function<void()> onError) {
 struct LockedCard : std::enable_shared_from_this<LockedCard> {
     JourneyMapEntry entry;
     double left = 0;
-    double halfH = 0;
+    double halfH = 0, halfW = 0;
     std::weak_ptr<engine::Group> card;
     std::shared_ptr<engine::Group> content, confirmation;
     std::shared_ptr<kit::TextObject> time;
@@ -68,7 +69,10 @@ struct LockedCard : std::enable_shared_from_this<LockedCard> {
         kit::_newImg(confirmation, image("reward_joker"))->setY(-halfH / 2);
         const std::string text =
             kit::S_("jackpotjourney.mapselection_unlock_next_map", {{"amount", engine::json::wholeNumber(std::round(entry.jokerCost), 0, engine::json::range::kAmount, "journey map:cost")}});
-        journeyText(confirmation.get(), text, 11, 0, 0, 140)->group()->setName(lockedName("confirmation.text"));
+        // Wrapped inside the card's rim.
+        journeyText(confirmation.get(), text, 11, 0, 0, std::max(2 * halfW - 24, 60.0))
+            ->group()
+            ->setName(lockedName("confirmation.text"));
         kit::TextOption o;
         o.text = kit::S_("jackpotjourney.mapselection_buy_now");
         o.font = UiManager::getBoldFont();
@@ -113,6 +117,7 @@ std::shared_ptr<engine::Group> MapCardLocked::create(const JourneyMapEntry& entr
 
     auto background = kit::_newImg(image("jj_bg_map_inactive"));
     state->halfH = background->height() / 2;
+    state->halfW = background->width() / 2;
     if (entry.jokerCost > 0) {
         kit::Interface::createTouchButton(view.get(), background, [state] { state->confirm(); })
             .view->setName(lockedName("background"));

@@ -98,16 +98,18 @@ void JourneyEndLayer::present() {
 }
 
 void JourneyEndLayer::buildAllStars(engine::Group& window) {
+    // The count stands low enough that the chest hanging over the window's
+    // top edge leaves its figures clear.
     stars_ = kit::_newGrp(&window);
-    stars_->setY(-60);
+    stars_->setY(-45);
     kit::_newImg(stars_, journeyviews::image("end_layer/bg_overlay"));
     journeyText(stars_.get(), countText(starsCollected_) + "/" + countText(starsTotal_), 18, -10, 0)->group()->setName(
         part("stars"));
     kit::_newImg(stars_, journeyviews::image("end_layer/star_icon"))->setX(30);
     allStarsTexts_ = kit::_newGrp(&window);
-    journeyText(allStarsTexts_.get(), kit::S_("jackpotjourney.endlayer_congratulations"), 16, 0, -20);
-    journeyText(allStarsTexts_.get(), kit::S_("jackpotjourney.endlayer_end_reached"), 12, 0, 2);
-    journeyText(allStarsTexts_.get(), kit::S_("jackpotjourney.endlayer_desc1"), 10, 0, 30, 220);
+    journeyText(allStarsTexts_.get(), kit::S_("jackpotjourney.endlayer_congratulations"), 16, 0, -13);
+    journeyText(allStarsTexts_.get(), kit::S_("jackpotjourney.endlayer_end_reached"), 12, 0, 8);
+    journeyText(allStarsTexts_.get(), kit::S_("jackpotjourney.endlayer_desc1"), 10, 0, 35, 220);
     // The button goes with the texts at the reveal.
     auto open = textButton(*allStarsTexts_, "jackpotjourney.endlayer_open_chest",
                            whileShown([](JourneyEndLayer& self) { self.openChest(); }));

@@ -14,7 +14,9 @@
 #include "utils/kit/Globals.h"
 
 namespace {
-constexpr double kInfoGap = 12, kCardStep = 110, kStripHeight = 190, kIconBox = 90;
+// The strip holds the cards and their indicator with little room to spare,
+// so the chosen card's description still shows on the tab's first screen.
+constexpr double kInfoGap = 12, kCardStep = 110, kStripHeight = 150, kIconBox = 90;
 
 std::string cardText(int n) { return kit::S_("loyalty.infoview_card" + std::to_string(n)); }
 std::string benefitSlug(int n, const char* part) {

@@ -34,8 +34,8 @@ std::shared_ptr<RoadToVegasFilterSetter> RoadToVegasFilterSetter::init(const jso
     setter->id_ = jr::getString(record, "id", "");
     const json& data = jr::field(record, "data");
     setter->entries_ = data.is_array() ? data : json::array();
-    engine::screenkinds::tag(setter->view_, "view-module", kModule);
     setter->view_ = kit::_newGrp();
+    engine::screenkinds::tag(setter->view_, "view-module", kModule);
     setter->view_->setName("roadtovegasv2.filter.setter." + setter->id_);
     auto bar = engine::Rect::create(setter->view_.get(), 0, 0, width, kSetterHeight);
     bar->setFillColor(0, 0, 0);

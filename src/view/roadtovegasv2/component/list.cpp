@@ -17,6 +17,7 @@
 #include "utils/kit/Globals.h"
 #include "utils/kit/NumberKit.h"
 #include "utils/kit/RemoteSourceImage.h"
+#include "utils/kit/RowPictures.h"
 #include "utils/kit/TextKit.h"
 #include "utils/kit/TimeKit.h"
 
@@ -117,8 +118,8 @@ std::shared_ptr<RoadToVegasList> RoadToVegasList::init(double width, std::vector
     auto list = std::make_shared<RoadToVegasList>();
     list->width_ = width;
     list->columns_ = std::move(columns);
-    engine::screenkinds::tag(list->view_, "view-module", kModule);
     list->view_ = kit::_newGrp();
+    engine::screenkinds::tag(list->view_, "view-module", kModule);
     list->view_->setName("roadtovegasv2.list");
     return list;
 }
@@ -137,16 +138,30 @@ void RoadToVegasList::initHeader() {
     }
 }
 
-void RoadToVegasList::initData(const json& rows) {
-    if (!view_) return;
+void RoadToVegasList::fetchPicturesIn(const std::shared_ptr<engine::widgets::ScrollView>& scroll, double top) {
+    scroll_ = scroll;
+    contentTop_ = top;
+}
+
+void RoadToVegasList::dropAvatars() {
     for (auto& avatar : avatars_) avatar->destroy();
     avatars_.clear();
+    if (pictures_) pictures_->destroy();
+    pictures_.reset();
+    pictureRows_ = 0;
+}
+
+void RoadToVegasList::initData(const json& rows) {
+    if (!view_) return;
+    dropAvatars();
     cells_.clear();
+    if (auto scroll = scroll_.lock()) pictures_ = kit::RowPictures::create(scroll);
     if (rows_) rows_->removeSelf();
     rows_ = kit::_newGrp(view_);
     if (!rows.is_array()) return;
     double y = kHeaderHeight + kRowGap + kRowHeight / 2;
     for (const auto& row : rows) {
+        if (cells_.size() >= static_cast<std::size_t>(kPageRows)) break;
         const json& cells = row.is_object() ? jr::field(row, "cells") : row;
         std::vector<std::string> shown(columns_.size());
         for (std::size_t i = 0; i < columns_.size(); ++i) {
@@ -167,13 +182,25 @@ void RoadToVegasList::initData(const json& rows) {
             double textLeft = left;
             if (columns_[i].type == "profil") {
                 if (const auto address = avatarAddress(jr::getString(*cell, "pic", ""))) {
-                    auto avatar = kit::RemoteSourceImage::create(
-                        {.url = *address, .placeholder = kAvatarPlaceholder, .width = kAvatarSize, .height = kAvatarSize});
-                    auto& face = avatar->getDisplayGroup();
-                    face->setPosition(left + kInset + kAvatarSize / 2, y);
-                    rows_->insert(face);
-                    if (auto mask = assetManager->getAssetMask(kAvatarMask)) mask->applyTo(*face, 0.3);
-                    avatars_.push_back(avatar);
+                    const kit::RemoteSourceImage::Params picture{.url = *address,
+                                                                 .placeholder = kAvatarPlaceholder,
+                                                                 .width = kAvatarSize,
+                                                                 .height = kAvatarSize};
+                    if (pictures_) {
+                        auto slot = kit::_newGrp(rows_);
+                        slot->setPosition(left + kInset + kAvatarSize / 2, y);
+                        if (auto mask = assetManager->getAssetMask(kAvatarMask)) mask->applyTo(*slot, 0.3);
+                        const double top = contentTop_ + y - kRowHeight / 2;
+                        pictures_->add(slot, top, top + kRowHeight, picture);
+                        ++pictureRows_;
+                    } else {
+                        auto avatar = kit::RemoteSourceImage::create(picture);
+                        auto& face = avatar->getDisplayGroup();
+                        face->setPosition(left + kInset + kAvatarSize / 2, y);
+                        rows_->insert(face);
+                        if (auto mask = assetManager->getAssetMask(kAvatarMask)) mask->applyTo(*face, 0.3);
+                        avatars_.push_back(avatar);
+                    }
                     textLeft = left + kAvatarSize + kInset;
                 } else {
                     kit::_newImg(rows_, kAvatarPlaceholder)->setPosition(left + kInset + kAvatarSize / 2, y);
@@ -193,8 +220,7 @@ std::string RoadToVegasList::shownText(std::size_t row, std::size_t column) cons
 }
 
 void RoadToVegasList::hide() {
-    for (auto& avatar : avatars_) avatar->destroy();
-    avatars_.clear();
+    dropAvatars();
     cells_.clear();
     if (header_) header_->removeSelf();
     if (rows_) rows_->removeSelf();
@@ -241,6 +267,7 @@ void RoadToVegasLeaderboard::show(bool visible) {
     if (!list_) {
         list_ = RoadToVegasList::init(width_, columns_);
         list_->getView()->setY(yPos_);
+        if (auto scroll = scroll_.lock()) list_->fetchPicturesIn(scroll, yPos_);
         view_->insert(list_->getView());
         list_->initHeader();
     }
@@ -328,8 +355,9 @@ void RoadToVegasListRequests::send(const Query& query) {
         if (applied) applied();
     };
     if (ranking) {
-        roadToVegasManager->getRanking(*query.season, *query.cluster, *query.goal, 0, 100, onRows);
+        roadToVegasManager->getRanking(*query.season, *query.cluster, *query.goal, 0, RoadToVegasList::kPageRows,
+                                       onRows);
     } else {
-        roadToVegasManager->getTopPlayer(*query.cluster, *query.goal, 0, 100, onRows);
+        roadToVegasManager->getTopPlayer(*query.cluster, *query.goal, 0, RoadToVegasList::kPageRows, onRows);
     }
 }

@@ -12,8 +12,12 @@
 #include "engine/display/Forward.h"
 #include "utils/JsonBox.h"
 
+namespace engine::widgets {
+class ScrollView;
+}
 namespace kit {
 class RemoteSourceImage;
+class RowPictures;
 }
 
 // The ranking and top-player table: columns by their start (`pos`, percent
@@ -23,6 +27,9 @@ class RoadToVegasList {
 public:
     static constexpr const char* kModule = "src.view.roadtovegasv2.component.list";
     static constexpr double kHeaderHeight = 30, kRowHeight = 40, kRowGap = 3;
+    // The rows a list asks the server for, and so the most it shows: a reply
+    // holding more must not cost a row and an avatar download for each.
+    static constexpr int kPageRows = 100;
     struct Column {
         std::string title, type, align = "center";
         double pos = 0;
@@ -38,6 +45,9 @@ public:
 
     static std::shared_ptr<RoadToVegasList> init(double width, std::vector<Column> columns);
     ~RoadToVegasList();
+    // The table stands in `scroll`'s content with its top at `top`: avatars
+    // are then fetched only for rows the player scrolls into sight.
+    void fetchPicturesIn(const std::shared_ptr<engine::widgets::ScrollView>& scroll, double top);
     void initHeader();
     void initData(const nlohmann::json& rows);
     void hide();
@@ -47,7 +57,7 @@ public:
     // The text drawn at (row, column), "" for an empty cell (tests read these).
     std::string shownText(std::size_t row, std::size_t column) const;
     std::size_t rowCount() const { return cells_.size(); }
-    std::size_t avatarCount() const { return avatars_.size(); }
+    std::size_t avatarCount() const { return avatars_.size() + pictureRows_; }
 
 private:
     double width_ = 0;
@@ -55,6 +65,11 @@ private:
     std::shared_ptr<engine::Group> view_, header_, rows_;
     std::vector<std::vector<std::string>> cells_;
     std::vector<std::shared_ptr<kit::RemoteSourceImage>> avatars_;
+    std::weak_ptr<engine::widgets::ScrollView> scroll_;
+    double contentTop_ = 0;
+    std::shared_ptr<kit::RowPictures> pictures_;
+    std::size_t pictureRows_ = 0;
+    void dropAvatars();
 };
 
 // The list view of one list tab: a spacer as high as the top area, then the
@@ -70,6 +85,8 @@ public:
     bool isShowing() const;
     const std::shared_ptr<engine::Group>& getView() const { return view_; }
     const std::shared_ptr<RoadToVegasList>& list() const { return list_; }
+    // The scroll view the board stands in, at its content's top.
+    void fetchPicturesIn(const std::shared_ptr<engine::widgets::ScrollView>& scroll) { scroll_ = scroll; }
     void destroy();
 
 private:
@@ -78,6 +95,7 @@ private:
     std::shared_ptr<engine::Group> view_;
     std::shared_ptr<RoadToVegasList> list_;
     std::shared_ptr<nlohmann::json> rows_;
+    std::weak_ptr<engine::widgets::ScrollView> scroll_;
 };
 
 // The list requests the main overlay makes: the default filter, a search's

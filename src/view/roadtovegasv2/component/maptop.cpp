@@ -55,8 +55,12 @@ std::shared_ptr<kit::TextObject> line(engine::Group& parent, const std::string& 
 // The displays' texts stand above their bar; a display without a bar keeps
 // its text on the middle line.
 constexpr double kDisplayTextY = -5, kDisplayBarY = 9, kDisplayInset = 6;
-// Distance of the star goals' centres.
-constexpr double kStarSpacing = 48;
+// Distance of the star goals' centres: wide enough that a goal's reward of
+// seven digits keeps clear of the next one's.
+constexpr double kStarSpacing = 56;
+// The reward line under a goal stays above the tab bar, which starts 25
+// below the bar's middle.
+constexpr double kRewardY = 17;
 
 std::int64_t now() { return dataManager->getServerTime(); }
 
@@ -203,12 +207,12 @@ std::shared_ptr<RoadToVegasMapTopStar> RoadToVegasMapTopStar::init(const json& g
     // The chips right-aligned before the chip image, narrow enough to leave
     // the next goal's reward clear.
     auto chip = kit::_newImg(star->view_, roadToVegasV2Asset("/map_top/chip"));
-    chip->setPosition(kStarSpacing / 2 - chip->width() / 2, 22);
+    chip->setPosition(kStarSpacing / 2 - chip->width() / 2, kRewardY);
     const double textRight = chip->x() - chip->width() / 2 - 1;
     line(*star->view_, kit::Utils::formatNumber(jr::getNumber(jr::field(goal, "reward"), "chips", 0)), 8, textRight,
          "ffffff", "right", kStarSpacing - chip->width() - 2)
         ->group()
-        ->setY(22);
+        ->setY(kRewardY);
     star->time_ = line(*star->view_, "--", 7, 0);
     star->time_->group()->setY(-26);
     return star;

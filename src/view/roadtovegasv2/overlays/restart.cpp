@@ -131,8 +131,8 @@ std::shared_ptr<RoadToVegasRestart> RoadToVegasRestart::init(Options options) {
     auto window = std::make_shared<RoadToVegasRestart>();
     window->options_ = std::move(options);
     window->tweens_ = TWEEN->createTweenGroup();
-    engine::screenkinds::tag(window->view_, "view-module", kModule);
     window->view_ = windowBase("roadtovegasv2.restart");
+    engine::screenkinds::tag(window->view_, "view-module", kModule);
     auto& view = *window->view_;
     auto background = kit::_newImg(window->view_, roadToVegasV2Asset("/new_start/bg_stage"));
     auto brand = kit::_newImg(window->view_, logo("/map_top/logo_ru", "/map_top/logo_international"));
@@ -227,8 +227,8 @@ RoadToVegasStarGoalWin::MonthOptions RoadToVegasStarGoalWin::monthOptionsOf(cons
 std::shared_ptr<RoadToVegasStarGoalWin> RoadToVegasStarGoalWin::init(Options options) {
     auto window = std::make_shared<RoadToVegasStarGoalWin>();
     window->options_ = std::move(options);
-    engine::screenkinds::tag(window->view_, "view-module", kModule);
     window->view_ = windowBase("roadtovegasv2.stargoalwin");
+    engine::screenkinds::tag(window->view_, "view-module", kModule);
     window->tweens_ = TWEEN->createTweenGroup();
     auto& tweens = *window->tweens_;
     window->content_ = kit::_newGrp(window->view_);
@@ -308,9 +308,13 @@ std::shared_ptr<RoadToVegasStarGoalWin> RoadToVegasStarGoalWin::initMonth(MonthO
 
     auto sign = kit::_newGrp(content);
     sign->setName("roadtovegasv2.stargoalmonthwin.sign");
-    sign->setY(-90);
+    // The sign and the logo on its top stand low enough for the logo to
+    // stay whole under the screen's upper edge.
+    sign->setY(-80);
     kit::_newImg(sign, roadToVegasV2Asset("/reward/vegas_sign"));
-    kit::_newImg(sign, logo("/stargoalwin/logo_RU", "/stargoalwin/logo_INT"))->setY(-70);
+    auto brand = kit::_newImg(sign, logo("/stargoalwin/logo_RU", "/stargoalwin/logo_INT"));
+    brand->setY(-64);
+    brand->setScale(0.65, 0.65);
     outlined(*sign, kit::Utils::toUpper(kit::S_("journeyv2.monthgoal_title")), 11, -40, "a67c00", "fff2c0");
     const std::string rank =
         kit::Utils::toUpper(kit::S_("journeyv2.monthgoal_rank", {{"amount", kit::Utils::formatNumber(o.rank)}}));

@@ -113,14 +113,19 @@ void PackageCard::buildAmount() {
     o.text = Utils::formatNumber(static_cast<double>(shown));
     o.font = UiManager::getBoldFont();
     o.size = 18;
-    o.maxWidth = style_.width - 40;
+    // The amount and its chip are centred as a pair and keep 10 units
+    // clear of the card's rims, so that neither runs into the frame.
+    constexpr double kIconGap = 11, kIconHalf = 8;
+    o.maxWidth = style_.width - 20 - (kIconGap + kIconHalf);
     auto amount = Utils::createTextOption(amount_.get(), o);
     amount->field()->setFill(FNT->shopChipAmount());
     amount->group()->setName("card.amount");
+    const double shift = -(kIconGap + kIconHalf) / 2;
+    amount->group()->setX(amount->group()->x() + shift);
     auto icon = _newImg(amount_, style_.amountIcon);
-    icon->setWidth(16);
-    icon->setHeight(16);
-    icon->setX(amount->getWidth() / 2 + 11);
+    icon->setWidth(2 * kIconHalf);
+    icon->setHeight(2 * kIconHalf);
+    icon->setX(amount->getWidth() / 2 + kIconGap + shift);
 
     const auto was = jr::getInt(entry(), "wasAmount", 0, kEntry, jr::range::kAmount);
     if (was != 0 && was != shown) {

@@ -70,7 +70,7 @@ void FreeCard::build() {
         picture->setVisible(false);
     }
     auto badge = _newGrp(view_);
-    badge->setPosition(-kWidth / 2 + 24, -kHeight / 2 + 16);
+    badge->setPosition(-kWidth / 2 + 32, -kHeight / 2 + 16);
     _newImg(badge, "shop/free-badge");
     gradientText(*badge, S_("shop.free"), 11, 0);
     amount_ = gradientText(*view_, "", 18, 0);

@@ -1,6 +1,7 @@
 #include "src/view/ui/components/RankingRow.h"
 
 #include <algorithm>
+#include <map>
 
 #include <nlohmann/json.hpp>
 
@@ -168,6 +169,32 @@ std::shared_ptr<engine::Group> makeRow(const json& row, bool own, const RowLook&
 double heldNumber(const json& record, const char* key, engine::json::Range range) {
     const double value = engine::json::getNumber(record, key, 0, kContext);
     return engine::json::numberInRange(value, range, std::string("ranking row:") + key).value_or(0);
+}
+
+namespace {
+std::map<std::string, std::string>& names() {
+    static std::map<std::string, std::string> byId;
+    return byId;
+}
+}  // namespace
+
+void rememberNames(const nlohmann::json& rows, std::size_t limit) {
+    auto& byId = names();
+    byId.clear();
+    if (!rows.is_array()) return;
+    for (const auto& row : rows) {
+        if (byId.size() >= limit) break;
+        if (isUnknownPlayer(row)) continue;
+        const std::string id = idText(engine::json::field(row, "userId"));
+        const std::string name = engine::json::getString(row, "name", {}, kContext);
+        if (!id.empty() && !name.empty()) byId[id] = name;
+    }
+}
+
+std::string rememberedName(const std::string& userId) {
+    const auto& byId = names();
+    const auto found = byId.find(userId);
+    return found == byId.end() ? std::string() : found->second;
 }
 
 }  // namespace ranking

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -42,6 +43,11 @@ std::string avatarAddress(const nlohmann::json& row);
 // Ids come as numbers or texts.
 std::string idText(const nlohmann::json& id);
 bool isUnknownPlayer(const nlohmann::json& row);
+// The names of the board shown last (at most `limit` rows), by player id:
+// a row's ring opens the player's profile with the id alone, and the profile
+// names the player as the board did. Empty for a player it did not list.
+void rememberNames(const nlohmann::json& rows, std::size_t limit);
+std::string rememberedName(const std::string& userId);
 
 // A text of the ranking screens in the regular or bold font, aligned at x.
 std::shared_ptr<kit::TextObject> label(engine::Group* parent, const std::string& text, double size, double x, double y,

@@ -19,6 +19,10 @@ namespace ease = engine::easing;
 namespace {
 
 constexpr std::int64_t kPriceStepMs = 500;
+// The rewards land in the board's top left, 80 to 114 above the middle: the
+// banner and its header stand above them, the board's top edge just beyond
+// them, and the content board with its points sits in the middle below.
+constexpr double kBannerY = -135, kHeaderY = -140, kContentX = 0, kPointX = -160;
 
 using bankvault::theme;
 
@@ -48,10 +52,10 @@ PlusBuyView::PlusBuyView(engine::Group& parent, const std::shared_ptr<TweenGroup
     dimmer->setFillColor(0, 0, 0, 0.6);
     kit::Utils::stopPropagation(*dimmer);
     kit::_newImg(container_, theme("/plus/confirm/woodBG"));
-    kit::_newImg(container_, theme("/plus/confirm/bannerBG"))->setY(-105);
-    kit::_newImg(container_, theme("/plus/confirm/sparkle"))->setY(-112);
+    kit::_newImg(container_, theme("/plus/confirm/bannerBG"))->setY(kBannerY);
+    kit::_newImg(container_, theme("/plus/confirm/sparkle"))->setY(kHeaderY);
     auto header = kit::_newImg(container_, theme("/plus/confirm/header"));
-    header->setY(-112);
+    header->setY(kHeaderY);
     header->setScale(0.1, 0.1);
     header->setAlpha(0);
     tweens_->to(header, {.alpha = 1, .xScale = 1, .yScale = 1, .timeMs = 300, .easing = ease::outBack});
@@ -64,7 +68,7 @@ PlusBuyView::PlusBuyView(engine::Group& parent, const std::shared_ptr<TweenGroup
         tweens_->to(image, {.x = fly.toX, .y = fly.toY, .alpha = 1, .rotation = fly.turn, .timeMs = fly.timeMs,
                             .easing = ease::inOutQuint});
     }
-    kit::_newImg(container_, theme("/plus/confirm/BgContent"))->setPosition(40, 5);
+    kit::_newImg(container_, theme("/plus/confirm/BgContent"))->setPosition(kContentX, 5);
     const std::string path = BankVaultManager::getThemePath();
     kit::Utils::createTextOption(container_.get(), {.text = kit::S_(path + ".plus_payment_popup_title"), .size = 13,
                                                     .font = UiManager::getBoldFont(), .color = "FFFFFF", .x = 70,
@@ -73,7 +77,7 @@ PlusBuyView::PlusBuyView(engine::Group& parent, const std::shared_ptr<TweenGroup
     for (int i = 0; i < 3; ++i) {
         const double y = -22 + 28 * i;
         auto point = kit::_newGrp(container_);
-        point->setPosition(-120, y - 100);
+        point->setPosition(kPointX, y - 100);
         point->setAlpha(0);
         kit::_newImg(point, theme("/plus/confirm/bulletPoint"));
         kit::Utils::createTextOption(point.get(),

@@ -29,6 +29,10 @@ using nlohmann::json;
 namespace {
 
 constexpr double kHeadlineY = -85, kDisplayY = 20, kColumnX = 62, kLabelY = -14, kNumberY = 6;
+// The framed looks give each number its own 36-unit panel: the labels stand
+// clear above the panels' rims and the panels leave the check mark a gap of
+// its own between them.
+constexpr double kFramedColumnX = 70, kFramedLabelY = -20, kFramedCheckX = 0;
 constexpr std::int64_t kBonusAtMs = 1700, kFailedShownMs = 2500;
 
 double numberIn(const json& data, const char* key) {
@@ -84,19 +88,20 @@ void BigWinnerWinLayer::buildDisplay() {
     display_ = kit::_newGrp(content_);
     display_->setY(kDisplayY);
     if (look_.framed) {
-        for (double x : {-kColumnX, kColumnX})
+        for (double x : {-kFramedColumnX, kFramedColumnX})
             kit::_newImg(display_, look_.images + "winlayer/display_small")->setPosition(x, kNumberY);
-        label("bigwinner.winlayer_win_level", "ffffff", -kColumnX, kLabelY);
-        label("bigwinner.winlayer_next_level", "ffffff", kColumnX, kLabelY);
+        label("bigwinner.winlayer_win_level", "ffffff", -kFramedColumnX, kFramedLabelY);
+        label("bigwinner.winlayer_next_level", "ffffff", kFramedColumnX, kFramedLabelY);
     } else {
         kit::_newImg(display_, "bigwinner/winlayer/center_display")->setScale(1.2, 1.2);
         label("bigwinner.winlayer_win_level", "b4d024", -kColumnX, kLabelY);
         label("bigwinner.winlayer_next_level", "ffffff", kColumnX, kLabelY);
     }
-    current_ = number(-kColumnX, kNumberY);
-    next_ = number(kColumnX, kNumberY);
+    const double columnX = look_.framed ? kFramedColumnX : kColumnX;
+    current_ = number(-columnX, kNumberY);
+    next_ = number(columnX, kNumberY);
     check_ = kit::_newImg(display_, "bigwinner/winlayer/ico_check");
-    check_->setPosition(-4, kNumberY);
+    check_->setPosition(look_.framed ? kFramedCheckX : -4, kNumberY);
     check_->setVisible(false);
     if (look_.framed) {
         bonusHeadline_ = kit::_newImg(display_, look_.images + "winlayer/bonus_" + kit::_locale());

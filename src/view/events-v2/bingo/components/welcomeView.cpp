@@ -19,7 +19,7 @@ namespace ease = engine::easing;
 
 namespace {
 constexpr double kWelcomeTankY = -10;
-constexpr double kButtonsY = 118;
+constexpr double kButtonsY = 100;
 constexpr double kButtonOffset = 104;
 constexpr double kLogoY = -128;
 constexpr int kBouncers = 10;

@@ -1,5 +1,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/OverlayClass.h"
 
+#include <limits>
+
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 #include "engine/input/TouchEvent.h"
@@ -13,6 +15,7 @@
 namespace dbc {
 
 double CalendarHost::topButtonsLeft() const { return kit::_screenCenterX(); }
+double CalendarHost::menuRight() const { return -std::numeric_limits<double>::infinity(); }
 
 CalendarSubView::CalendarSubView(std::weak_ptr<CalendarHost> main, nlohmann::json params)
     : main_(std::move(main)), params_(params.is_object() ? std::move(params) : nlohmann::json::object()) {
@@ -58,7 +61,7 @@ void CalendarSubView::showCloseButton(std::function<void()> callback, bool showI
     closeButton_ = button.view;
     closeButton_->setName("calendar.subview.close");
     closeTouch_ = button.button;
-    closeButton_->setPosition(kit::_screenCenterX() - 55 + offsetX - shift_, -kit::_screenCenterY() + 25);
+    closeButton_->setPosition(kit::_screenCenterX() - 55 + offsetX - shift_, -kit::_screenCenterY() + 25 - shiftDown_);
     if (showInstant) return;
     closeButton_->setVisible(false);
     std::weak_ptr<engine::Group> shown = closeButton_;
@@ -74,6 +77,12 @@ void CalendarSubView::shiftRight(double dx) {
     shift_ += dx;
     view_->setX(view_->x() + dx);
     if (closeButton_) closeButton_->setX(closeButton_->x() - dx);
+}
+
+void CalendarSubView::shiftDown(double dy) {
+    shiftDown_ += dy;
+    view_->setY(view_->y() + dy);
+    if (closeButton_) closeButton_->setY(closeButton_->y() - dy);
 }
 
 void CalendarSubView::destroy() {

@@ -30,6 +30,9 @@ public:
     // Where the host's buttons in the top-right corner begin, in the
     // coordinates of the views it hosts; without any, the screen's right edge.
     virtual double topButtonsLeft() const;
+    // Where the host's side menu ends on the right, in the same coordinates;
+    // without a menu, minus infinity: nothing to keep clear of.
+    virtual double menuRight() const;
 };
 
 // The base of every calendar sub-view: its own tween sub-group, a view that
@@ -61,6 +64,9 @@ public:
     // Moves the view right by dx (the host's room for its menu) while the
     // close button keeps its place at the screen's corner.
     void shiftRight(double dx);
+    // Moves the view down by dy (a page standing below the host's top row);
+    // the close button keeps its place at the screen's corner likewise.
+    void shiftDown(double dy);
     // The host has put the view in its place (shifted or not).
     virtual void placed() {}
     // Removes the view and stops the tween group; a second call does nothing.
@@ -84,7 +90,7 @@ private:
     std::shared_ptr<engine::Group> closeButton_;
     std::shared_ptr<kit::TouchGroupButton> closeTouch_;
     engine::Handle tapListener_;
-    double shift_ = 0;
+    double shift_ = 0, shiftDown_ = 0;
     bool fullTouchClose_ = false;
     bool destroyed_ = false;
 };

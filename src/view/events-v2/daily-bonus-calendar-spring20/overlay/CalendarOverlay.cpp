@@ -238,8 +238,10 @@ void CalendarOverlay::placeWallets(bool onTop) {
         if (starWallet_) starWallet_->view()->setPosition(-right + 245, -bottom + 25);
         return;
     }
-    if (cookieWallet_) cookieWallet_->view()->setPosition(right - 330, bottom - 40);
-    if (starWallet_) starWallet_->view()->setPosition(right - 150, bottom - 40);
+    // Side by side at the lower right, under the factory panel: the foot of
+    // the screen's middle keeps the reward of the door above it in sight.
+    if (cookieWallet_) cookieWallet_->view()->setPosition(right - 188, bottom - 40);
+    if (starWallet_) starWallet_->view()->setPosition(right - 68, bottom - 40);
 }
 
 void CalendarOverlay::setDoors(DoorsMode mode) {
@@ -365,6 +367,13 @@ double CalendarOverlay::topButtonsLeft() const {
         if (button) left = std::min(left, button->x() - button->width() / 2);
     }
     return left;
+}
+
+double CalendarOverlay::menuRight() const {
+    if (!menu_ || !menu_->view() || !content()) return CalendarHost::menuRight();
+    const auto bounds = menu_->view()->contentBounds();
+    if (bounds.isEmpty()) return CalendarHost::menuRight();
+    return content()->contentToLocal({bounds.xMax, bounds.yMin}).x;
 }
 
 std::string CalendarOverlay::menuOption() const { return menu_ ? menu_->getOption() : std::string(); }

@@ -36,6 +36,7 @@ public:
     void closeOverlay() override;
     std::string menuOption() const override;
     double topButtonsLeft() const override;
+    double menuRight() const override;
     void showHelp();
     void onMenuChanged(const std::string& option) { showOverlay(option, nlohmann::json::object()); }
     void toggleSound();

@@ -19,7 +19,8 @@ namespace dbc::worldevent {
 namespace {
 
 constexpr double kMarkY = 34;
-constexpr double kLabelY = 52;
+// Under the bar, clear of the pay-in text below it.
+constexpr double kLabelY = 49;
 
 std::string text(const std::string& key) {
     const auto* calendar = runningCalendar();

@@ -188,7 +188,8 @@ void WorldEventPage::build() {
     // The pay-in area.
     payInArea_ = kit::_newGrp(root);
     payInArea_->setY(kPayInY);
-    label(payInArea_.get(), eventText("world_info"), 12, -25, false);
+    // Between the milestones' labels and the display, touching neither.
+    label(payInArea_.get(), eventText("world_info"), 12, -23, false);
     auto display = kit::_newImg(payInArea_, themeImage("worlddonate/display"));
     const double displayHalf = display->width() / 2;
     amountGroup_ = kit::_newGrp(payInArea_);
@@ -210,7 +211,14 @@ void WorldEventPage::build() {
         amountGroup_->setVisible(false);
         minus->setAlpha(0.5);
         plus->setAlpha(0.5);
-        label(payInArea_.get(), eventText("world_to_less"), 14, 0);
+        // The refusal takes the amount's place: it wraps between the greyed
+        // buttons so it stays inside the display.
+        kit::TextOption refusal;
+        refusal.text = eventText("world_to_less");
+        refusal.font = FontManager().bold();
+        refusal.size = 9;
+        refusal.maxAreaWidth = std::max(2 * displayHalf - minus->width(), 60.0);
+        kit::Utils::createTextOption(payInArea_.get(), refusal);
     }
     showAmount(false);
     drawArea();

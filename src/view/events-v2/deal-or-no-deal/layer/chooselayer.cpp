@@ -83,7 +83,7 @@ void ChooseLayer::build() {
     title.size = 26;
     title.font = UiBlockers::getLimeLight();
     title.rotation = kSlant;
-    title.x = kPlayX, title.y = -133;
+    title.x = kPlayX, title.y = -125;
     round_ = kit::Utils::createGlowTextOption(title, theme_.roundHex, theme_.roundGlowHex);
     content_->insert(round_->group());
     kit::TextOption line;
@@ -91,7 +91,7 @@ void ChooseLayer::build() {
     line.font = UiBlockers::getBoldFont();
     line.maxAreaWidth = 270;
     line.rotation = kSlant;
-    line.y = -108;
+    line.y = -104;
     line.x = kPlayX + 1, line.y += 1;
     shadow_ = kit::Utils::createTextOption(nullptr, line);
     shadow_->field()->setFillColor(0, 0, 0, 0.7);
@@ -117,7 +117,8 @@ void ChooseLayer::build() {
     label.size = 13;
     label.font = UiBlockers::getRegularFont();
     label.maxWidth = 120;
-    label.x = kPlatformX, label.y = kPlatformY + 30;
+    // Under the pedestal's lower rim.
+    label.x = kPlatformX, label.y = kPlatformY + 32;
     platform_->insert(kit::Utils::createBorderTextOption(label, "FFFFFF", "000000", 1, 0.3)->group());
     kit::TextOption mark;
     mark.text = "?";

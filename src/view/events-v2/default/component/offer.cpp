@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/display/Group.h"
+#include "engine/display/ScreenKinds.h"
 #include "engine/json/JsonRead.h"
 #include "src/manager/shopManager.h"
 #include "src/manager/shopmanager/ShopRecords.h"
@@ -47,6 +48,8 @@ void EventOfferBlock::init(const Content& content, const nlohmann::json& params)
         }
         return;
     }
+    // The caller's offer area now shows this block's item.
+    if (content.view) engine::screenkinds::tag(content.view, "view-module", kModule);
     if (content.amount) {
         content.amount->setText(Utils::formatNumber(item->amount));
         if (content.chipIcon) {

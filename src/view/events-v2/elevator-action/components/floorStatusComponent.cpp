@@ -18,8 +18,9 @@ namespace ease = engine::easing;
 
 namespace {
 
-// The chip icons sit in the upper corners inside the 96-wide plate's rim.
-constexpr double kIconX = 38, kIconY = -10, kBarY = 2;
+// The chip icons sit in the upper corners inside the 96 x 46 plate's rim,
+// beside the spins line; the target line keeps the bottom rim clear.
+constexpr double kIconX = 38, kIconY = -13, kSpinsY = -13, kBarY = 2, kTargetY = 15;
 constexpr double kRestBrightness = 0.01;
 
 std::shared_ptr<kit::TextObject> label(engine::Group& parent, const std::string& text, double size, double y,
@@ -55,7 +56,7 @@ void FloorStatusComponent::draw(BulkImageList& list) {
 
     progressGroup_ = kit::_newGrp(view_);
     chipIcons(*progressGroup_);
-    spins_ = label(*progressGroup_, "", 9, -12);
+    spins_ = label(*progressGroup_, "", 9, kSpinsY);
     auto bar = kit::_newGrp(progressGroup_);
     bar->setY(kBarY);
     elevatorimages::image(list, "amount_bar_bg", bar.get());
@@ -78,7 +79,7 @@ void FloorStatusComponent::draw(BulkImageList& list) {
     win_ = createTextField(w);
     win_->view()->setY(kBarY);
     progressGroup_->insert(win_->view());
-    target_ = label(*progressGroup_, "", 7, 14);
+    target_ = label(*progressGroup_, "", 7, kTargetY);
 
     failedGroup_ = kit::_newGrp(view_);
     chipIcons(*failedGroup_);

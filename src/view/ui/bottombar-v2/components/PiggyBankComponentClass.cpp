@@ -13,13 +13,16 @@ namespace {
 constexpr const char* kTitle = "piggybank.bar_title";
 constexpr const char* kOpen = "piggybank.open_button";
 constexpr double kBarY = 22;
+constexpr double kDividerGap = 5;
 }  // namespace
 
 PiggyBankComponentClass::PiggyBankComponentClass() : icon_(std::make_unique<PiggyBankIcon>()) {
     content_->setName(kModule);
     content_->insert(icon_->getView());
     label_ = createEntryLabel(content_.get(), S_(kTitle), kEntryLabelY);
-    _newImg(content_, "common-v2/chip_shadow_fg")->setY(kEntryLabelY + 10);
+    // The divider hugs the label: the label sits at the bar's lower edge, so
+    // anything lower would fall off the screen.
+    _newImg(content_, "common-v2/chip_shadow_fg")->setY(kEntryLabelY + kDividerGap);
     bar_ = _newGrp(content_);
     bar_->setY(kBarY);
     auto background = _newImg(bar_, "common-v2/barbg");

@@ -1,6 +1,7 @@
 #include "src/view/ui/mainbar-v2/components/WalletRealVuzidiComponentClass.h"
 
 #include "engine/display/Group.h"
+#include "engine/display/ScreenKinds.h"
 #include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
 #include "src/view/ui/mainbar-v2/components/WalletComponentClass.h"
@@ -18,6 +19,8 @@ std::string balance() { return Utils::formatNumber(static_cast<double>(dataManag
 WalletRealVuzidiComponentClass::WalletRealVuzidiComponentClass(std::string tag)
     : tag_(std::move(tag)), content_(_newGrp()) {
     content_->setName(kName);
+    // Scripts know it by its name; the tag says which view it is.
+    engine::screenkinds::tag(content_, "view-module", kModule);
     _newImg(content_, WalletComponentClass::kPlate);
     _newImg(content_, kCoin)->setX(kWalletCoinX);
     amount_ = createWalletAmount(content_.get(), kWalletAmountX, kAmountSize);

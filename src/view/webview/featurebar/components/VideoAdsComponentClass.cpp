@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/display/Group.h"
+#include "engine/display/ScreenKinds.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/TouchGroupButton.h"
 
@@ -27,6 +28,8 @@ std::shared_ptr<VideoAdsComponentClass> VideoAdsComponentClass::create(const Opt
     });
     self->content_ = kit::_newGrp();
     self->content_->setName(kName);
+    // Scripts know it by its name; the tag says which view it is.
+    engine::screenkinds::tag(self->content_, "view-module", kModule);
     self->content_->insert(self->button_->view());
     return self;
 }

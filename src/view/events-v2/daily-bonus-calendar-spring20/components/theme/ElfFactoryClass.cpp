@@ -28,6 +28,9 @@ namespace dbc {
 
 namespace {
 
+// The caption's middle above the box's top edge: half its line and a little air.
+constexpr double kCaptionAboveBox = 8;
+
 std::string text(const std::string& key) {
     const auto* calendar = runningCalendar();
     return calendar ? calendar->getLocaText(key) : key;
@@ -77,12 +80,14 @@ ElfFactory::ElfFactory(std::weak_ptr<CalendarHost> parent, Options options)
     if (options_.elfCounter) addElfCounter();
 
     auto storage = kit::_newGrp(view_);
-    kit::_newImg(storage, themeImage("calendar/elf/cookie_box"))->setScale(0.5, 0.5);
+    auto box = kit::_newImg(storage, themeImage("calendar/elf/cookie_box"));
+    box->setScale(0.5, 0.5);
     kit::TextOption caption;
     caption.text = text("storage_space");
     caption.font = FontManager().bold();
     caption.size = 10;
-    caption.y = -18;
+    // Above the box, clear of the cookies heaped on its top.
+    caption.y = -box->height() * 0.5 / 2 - kCaptionAboveBox;
     kit::Utils::createTextOption(storage.get(), caption);
     kit::TextOption line;
     line.font = FontManager().bold();

@@ -41,11 +41,20 @@ constexpr double kButtonsSlide = 60;
 constexpr std::int64_t kButtonsFadeMs = 300;
 constexpr double kRewardStageX = -55;
 constexpr double kHillsRaise = 10;
+// The scene is the popup's mask window (400 x 200 around the middle). The
+// grass ends at its foot, so no sky shows below it; the door stands on the
+// grass, small enough that its top stays under the title.
+constexpr double kSceneGrassY = 55;
+constexpr double kSceneDoorScale = 0.18;
+constexpr double kSceneDoorRootY = 45;
 // With a Plus box the popup holds two columns: the reward on the left, the
 // Plus box inside the right border, so that its ribbon and button stay on
 // the popup.
 constexpr double kRewardColumnX = -95;
 constexpr double kPlusBoxInset = 95;
+// The reward stage slides left to make room for the Plus box, but never onto
+// the side menu, which stays visible and clear beside every calendar page.
+constexpr double kMenuGap = 6;
 constexpr double kPlusPictureScale = 0.3;
 constexpr double kMysteryBoxScale = 1.4;
 constexpr std::int64_t kRayQuarterMs = 2000;
@@ -111,9 +120,11 @@ DoorScene makeSpringDoorScene(const std::shared_ptr<engine::Group>& scene, std::
     made.spine = kit::Anim::newSpine(scene.get(), {.atlasFile = "mask1.atlas",
                                                    .jsonFile = made.skeletonFile,
                                                    .path = themeFolder() + "/animations/",
+                                                   .scale = kSceneDoorScale,
+                                                   .y = kSceneDoorRootY,
                                                    .animation = "animation",
                                                    .loops = true});
-    kit::_newImg(scene, themeImage("background/main_grass"));
+    kit::_newImg(scene, themeImage("background/main_grass"))->setY(kSceneGrassY);
     return made;
 }
 
@@ -268,8 +279,23 @@ void BuyFieldOverlay::showRewardUI(const json& reward) {
     kit::Anim::bounce(heading->group(), 1);
     kit::Anim::bounce(collect_->view(), 1, 200);
     buildPlusBox();
-    tweenGroup()->to(view(), {.x = kRewardStageX, .timeMs = kButtonsFadeMs});
+    tweenGroup()->to(view(), {.x = rewardStageX(), .timeMs = kButtonsFadeMs});
     startStarBursts();
+}
+
+double BuyFieldOverlay::rewardStageX() const {
+    const auto owner = host();
+    const auto* parent = view()->parent();
+    if (!owner || !parent) return kRewardStageX;
+    // The popup with its corner star, before the stage's stars fly out.
+    engine::Bounds shown = background_ ? background_->contentBounds() : engine::Bounds::empty();
+    for (const auto& part : view()->children()) {
+        if (part != rewardStage_) shown.include(part->contentBounds());
+    }
+    if (shown.isEmpty()) return kRewardStageX;
+    const double left = parent->contentToLocal({shown.xMin, shown.yMin}).x;
+    const double clearOfMenu = view()->x() - (left - (owner->menuRight() + kMenuGap));
+    return std::max(kRewardStageX, clearOfMenu);
 }
 
 void BuyFieldOverlay::buildPlusBox() {

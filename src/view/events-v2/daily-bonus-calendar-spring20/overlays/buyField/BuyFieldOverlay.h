@@ -121,6 +121,8 @@ protected:
     std::vector<std::shared_ptr<engine::DisplayObject>> stars_;
 
 private:
+    // Where the reward stage slides: left for the Plus box, but clear of the menu.
+    double rewardStageX() const;
     void buildPlusBox();
     void burst();
 

@@ -90,8 +90,9 @@ void InfoPages::showPage(int page) {
     if (page == kPages) {
         auto badge = kit::_newGrp(pageView_);
         badge->setName("badge");
-        // Between the title's end and the close button in the corner.
-        badge->setPosition(bgWidth / 2 - 88, -bgHeight / 2 + 40);
+        // Between the title's end and the close button in the corner, above
+        // the third panel's top edge.
+        badge->setPosition(bgWidth / 2 - 80, -bgHeight / 2 + 40);
         kit::_newImg(badge, themeImage("how_to_layer/badge"))->setScale(0.8, 0.8);
         kit::Utils::createTextOption(badge.get(), kit::TextOption{.text = pageText("how_to_page_text_badge"), .size = 12});
     }

@@ -64,10 +64,13 @@ JokerToElixirOverlay::JokerToElixirOverlay(std::weak_ptr<CalendarHost> main, con
     }
 
     double y = top + look_.rowTop;
-    // The four rows (the booster's place kept without an offer) stay in the
-    // window: closer together when the window is too short for the theme's step.
+    // The four rows stay in the window: closer together when the window is
+    // too short for the theme's step.
     const double step = std::min(look_.rowHeight, (bottom - kBottomRoom - y) / 3);
     const auto offer = calendar ? calendar->getBoosterInfo() : std::nullopt;
+    // Without a booster offer the three packages stand in the middle of the
+    // four rows' room, so no empty band opens under the title.
+    if (!offer) y -= step / 2;
     // Without an offer the row has nothing to sell and stays out.
     if (offer) {
         const double hours = offer->hours;

@@ -36,7 +36,7 @@ constexpr double kPop = 1.5;
 constexpr double kButtonsApart = 80;
 constexpr double kGravity = 9.8;
 // The door and the reward stand above the middle, clear of the texts and buttons below.
-constexpr double kDoorY = -35, kDoorScale = 0.7, kRewardY = -30, kRingScale = 0.7;
+constexpr double kDoorY = -35, kDoorScale = 0.7, kRingScale = 0.7;
 
 const CalendarCore* calendarOf() { return runningCalendar(); }
 
@@ -79,6 +79,11 @@ BuyFieldMember BuyFieldMember::of(const std::string& theme) {
         member.goAheadSound = "multi_bling";
         member.rewardSound = "wush_bling_big";
         member.backPurchased = false;
+        // Its page is drawn shorter and stands lower; the reward sits below
+        // the banner header, its label clear of the collect button.
+        member.drop = 25;
+        member.rewardY = -15;
+        member.collectFromFoot = 45;
     } else {
         member.doorNumberAndPrice = false;
         member.ownInfoLayer = true;
@@ -96,6 +101,7 @@ ClassicBuyField::ClassicBuyField(std::weak_ptr<CalendarHost> main, const json& p
     auto bg = kit::_newImg(view(), themeImage("calendar/buy_layer/layer_bg"));
     width_ = bg ? bg->width() : 700;
     height_ = bg ? bg->height() : 560;
+    shiftDown(member_.drop);
     if (member_.decoStars) {
         addDonationStars(view(), tweenGroup(), width_ / 2, height_ / 2);
     } else if (auto make = calendarModules().find<modules::LayerDecoMake>("components.theme.LayerDeco")) {
@@ -249,12 +255,12 @@ void ClassicBuyField::showRewardUI(const json& reward) {
     play(member_.rewardSound);
     shown_ = makeClassicReward(tweenGroup(), member_.look, rewardRecord_, false, width_ - 80);
     rewardStage_->insert(shown_.view);
-    shown_.view->setY(kRewardY);
+    shown_.view->setY(member_.rewardY);
     pictureTouch_ = kit::Interface::createTouchButton(rewardStage_.get(), shown_.view, [this] { onCollect(); }).button;
     collect_ = themed("components.theme.ConfirmButtonClass", tweenGroup(), rewardStage_.get(), text("collect"),
                       [this] { onCollect(); });
     collect_->view()->setName("buyfield.collect");
-    collect_->view()->setY(height_ / 2 - 50);
+    collect_->view()->setY(height_ / 2 - member_.collectFromFoot);
     kit::Anim::bounce(head, kPop);
     kit::Anim::bounce(collect_->view(), kPop);
     kit::Anim::bounce(view(), 0.8);

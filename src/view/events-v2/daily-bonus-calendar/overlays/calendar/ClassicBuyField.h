@@ -31,6 +31,11 @@ struct BuyFieldMember {
     RewardLook look = RewardLook::Halloween;
     bool backPurchased = true;
     std::int64_t openingMs = 500;
+    // How far the page stands below the screen's middle, clear of the star
+    // wallet and booster button the hub keeps shown along the top.
+    double drop = 0;
+    double rewardY = -30;        // the reward's picture, from the page's middle
+    double collectFromFoot = 50;  // the collect button, above the page's foot
 
     static BuyFieldMember of(const std::string& theme);
 };

@@ -29,6 +29,11 @@ namespace {
 
 constexpr double kBannerBounce = 1.5;
 constexpr double kWrap = 240;
+// The pages stand below the hub's top row (star wallet and booster button,
+// kept shown while they are open), their headline banner clear of it.
+constexpr double kBelowTopRow = 32;
+// The slider, above the page's foot: its bubble clear of the texts above.
+constexpr double kSliderFromFoot = 80;
 
 std::string donationText(const std::string& key, const kit::TextParams& params = {}) {
     const auto* calendar = runningCalendar();
@@ -94,6 +99,7 @@ ClassicDonation::ClassicDonation(std::weak_ptr<CalendarHost> main, const nlohman
     : DonationOverlay(std::move(main), params, OwnLayout{}) {
     auto bg = kit::_newImg(view(), themeImage("donation/layer/bg_layer"));
     const double w = bg ? bg->width() : 480, h = bg ? bg->height() : 440;
+    shiftDown(kBelowTopRow);
     addDonationStars(view(), tweenGroup(), w / 2, h / 2);
     auto head = banner(*view(), "donate_star", -h / 2 + 10);
     header_ = head;
@@ -107,7 +113,7 @@ ClassicDonation::ClassicDonation(std::weak_ptr<CalendarHost> main, const nlohman
     rules.refusalLayer = "components.InfoLayerClass";
     rules.refusalTitle = "not_enought_stars";
     rules.refusalText = "play_slots_and_win";
-    buildSlider(h / 2 - 100, std::move(rules));
+    buildSlider(h / 2 - kSliderFromFoot, std::move(rules));
     addDonateButton(donationText("donate_now"), h / 2 - 35);
     if (auto* calendar = runningCalendar()) calendar->playSound("clear_bling");
     showCloseButton();
@@ -119,6 +125,7 @@ ClassicThankYou::ClassicThankYou(std::weak_ptr<CalendarHost> main, const nlohman
     if (calendar) calendar->playSound("wush_bling");
     auto bg = kit::_newImg(view(), themeImage("donation/layer/bg_layer"));
     const double w = bg ? bg->width() : 480, h = bg ? bg->height() : 440;
+    shiftDown(kBelowTopRow);
     addDonationStars(view(), tweenGroup(), w / 2, h / 2);
     banner_ = banner(*view(), "thank_you", -h / 2 + 10);
     const std::string appName = dataManager.exists() ? dataManager->getRealAppName() : std::string();

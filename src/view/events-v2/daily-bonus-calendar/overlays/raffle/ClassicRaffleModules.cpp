@@ -50,6 +50,7 @@ BuyTicketOverlay::Look buyTicketLook(const std::string& theme) {
     look.ticketIcon = "lotterie/buy_layer/layer_bg_los_ico";
     look.badgeModule = "overlays.raffle.theme.components.BroadcastDateSelectClass";
     look.lift = 0;  // the wallets stand at the top in these themes
+    look.decoInCorner = true;
     if (theme == "halloween19") {
         look.costGround = "count_bg";
         look.headline = BuyTicketOverlay::Look::Headline::Glowing;
@@ -67,7 +68,7 @@ BuyTicketOverlay::Look buyTicketLook(const std::string& theme) {
     look.amountInText = false;
     look.headline = BuyTicketOverlay::Look::Headline::Banner;
     look.headlineSize = 25;
-    look.lift = -16;  // lower, so the banner on its top edge clears the booster button in the corner
+    look.lift = -32;  // lower, so the banner on its top edge clears the booster button in the corner
     look.notEnoughSound = "attention_bling";
     look.sheetOption = "newrafflesheet";
     look.sheetSound = "multi_bling";
@@ -75,8 +76,9 @@ BuyTicketOverlay::Look buyTicketLook(const std::string& theme) {
         struct Star {
             double size, x, y;
         };
+        // The small star on the left edge stands above the no button, clear of its end.
         const double w = bg.width() / 2, h = bg.height() / 2;
-        for (const auto& star : {Star{1, -w + 20, -h + 30}, Star{0.6, -w + 10, h - 40}, Star{0.9, w - 25, -h + 40}}) {
+        for (const auto& star : {Star{1, -w + 20, -h + 30}, Star{0.6, -w + 10, h - 80}, Star{0.9, w - 25, -h + 40}}) {
             auto shown = makeDecoStar(page.tweenGroup(), star.size);
             page.view()->insert(shown);
             shown->setPosition(star.x, star.y);

@@ -47,7 +47,7 @@ EventDisplay::EventDisplay(double offsetX, std::function<void()> onClose)
                     if (!alive.expired() && onClose_) onClose_();
                 }).view;
     closeRestX_ = kit::_screenWidth() - offsetX_;
-    closeTab_->setX(closeRestX_ + kCloseTabParkX);
+    closeTab_->setPosition(closeRestX_ + kCloseTabParkX, kCloseTabY);
 
     auto infoPicture = kit::_newImg(asset("db_btn_info"));
     info_ = kit::Interface::createTouchButton(view_.get(), infoPicture, [alive] {

@@ -23,6 +23,9 @@ namespace pacman {
 class EventDisplay : public competition::EventDisplay {
 public:
     static constexpr double kCloseTabParkX = 200;
+    // The tab stands above the ladder the slot's climber goes up and down at
+    // the right edge, just below the top bar, so the climber never covers it.
+    static constexpr double kCloseTabY = -106;
     static constexpr std::int64_t kCloseTabDelayMs = 300, kCloseTabOutMs = 250, kSlideMs = 500;
 
     EventDisplay(double offsetX, std::function<void()> onClose);

@@ -24,10 +24,13 @@ namespace dbc {
 
 namespace {
 
-// How far the corner star stands in from the popup's edges.
-constexpr double kDecoCornerInset = 14;
+// How far the corner star's middle stands in from the popup's edges, or,
+// for a star inside the corner, its edges.
+constexpr double kDecoCornerInset = 14, kDecoMargin = 4;
 
-constexpr double kHeadlineGap = 6;
+// The headline's middle and the date badge's top below the popup's top
+// edge, and the badge's gap to the popup's left edge.
+constexpr double kHeadlineY = 16, kBadgeTop = 30, kBadgeInset = 6;
 
 }  // namespace
 
@@ -70,7 +73,9 @@ BuyTicketOverlay::BuyTicketOverlay(std::weak_ptr<CalendarHost> main, const json&
             view()->insert(deco);
             // On the lower right corner, beside the buttons rather than behind
             // them; the page swallows touches over all it draws.
-            deco->setPosition(bg_->width() / 2 - kDecoCornerInset, bg_->height() / 2 - kDecoCornerInset);
+            const double inX = look_.decoInCorner ? deco->width() / 2 + kDecoMargin : kDecoCornerInset;
+            const double inY = look_.decoInCorner ? deco->height() / 2 + kDecoMargin : kDecoCornerInset;
+            deco->setPosition(bg_->width() / 2 - inX, bg_->height() / 2 - inY);
         }
     }
     showBuyUI();
@@ -121,16 +126,18 @@ void BuyTicketOverlay::showBuyUI() {
 
     date_ = makeBroadcastDate(tweenGroup(), start, {}, look_.badgeModule);
     view()->insert(date_->view());
-    date_->view()->setPosition(bg_->width() / 2 - 45, top + 20);
+    // Inside the popup's upper left corner, below the headline and left of
+    // the ticket: nothing of it hangs over the side panel the popup lies on.
+    const double badgeWidth = date_->bg() ? date_->bg()->width() : 0;
+    date_->view()->setPosition(-bg_->width() / 2 + badgeWidth / 2 + kBadgeInset, top + kBadgeTop);
     kit::Anim::rotaShake(date_->view());
 
     text = {};
     text.font = calendar->getThemeFont();
     text.text = calendar->getLocaText("want_to_buy_ticket");
     text.size = look_.headlineSize;
-    // Above the ticket, clear of the date badge in the top-right corner.
-    const double badgeLeft = date_->view()->x() - date_->bg()->width() / 2;
-    text.maxWidth = std::min(bg_->width() - 30, 2 * (badgeLeft - kHeadlineGap));
+    // Above the ticket and the date badge.
+    text.maxWidth = bg_->width() - 30;
     text.color = "FFFFFF";
     std::shared_ptr<engine::Group> headline;
     std::shared_ptr<kit::TextObject> title;
@@ -161,7 +168,7 @@ void BuyTicketOverlay::showBuyUI() {
     }
     if (!headline) headline = title->group();
     view()->insert(headline);
-    headline->setY(look_.headline == Look::Headline::Banner ? top : top + 24);
+    headline->setY(look_.headline == Look::Headline::Banner ? top : top + kHeadlineY);
     kit::Anim::bounce(headline, 1.5);
 
     auto& registry = calendarModules();

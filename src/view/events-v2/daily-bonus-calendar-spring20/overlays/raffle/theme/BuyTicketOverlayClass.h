@@ -44,6 +44,9 @@ public:
         std::string notEnoughSound = "announcement";
         // Non-empty: "yes" with enough currency plays this and opens sheetOption.
         std::string sheetOption, sheetSound;
+        // The one LayerDeco star wholly inside the popup's lower right corner,
+        // right of the yes button, rather than over the corner.
+        bool decoInCorner = false;
         // Stars beside the background; the spring's one LayerDeco when unset.
         std::function<void(CalendarSubView& view, const engine::DisplayObject& bg)> decorate;
     };
@@ -60,6 +63,7 @@ public:
     const std::string& slug() const { return slug_; }
     const std::shared_ptr<engine::DisplayObject>& bg() const { return bg_; }
     const std::shared_ptr<engine::DisplayObject>& costPlate() const { return costPlate_; }
+    const BroadcastDate* dateBadge() const { return date_.get(); }
     const std::shared_ptr<CalendarButton>& yesButton() const { return yes_; }
     const std::shared_ptr<CalendarButton>& noButton() const { return no_; }
     const std::shared_ptr<MessageLayer>& layer() const { return layer_; }

@@ -10,7 +10,9 @@
 
 namespace {
 
-constexpr double kTitleY = -12, kHeaderY = 15;
+// The 22-high title reaches 2 units over the list's top edge, so nothing of
+// the track shows between the two.
+constexpr double kTitleY = -9, kHeaderY = 15;
 // Over the rows' place, name and flag columns (rows 95 wide in a list 100 wide).
 constexpr double kRankColumnX = 8, kNameColumnX = 35, kFlagColumnInset = 9;
 constexpr double kTitleSize = 11, kHeaderSize = 8;

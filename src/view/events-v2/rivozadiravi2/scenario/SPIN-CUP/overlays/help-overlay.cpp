@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -8,6 +9,7 @@
 #include "src/manager/localizationManager.h"
 #include "src/view/events-v2/rivozadiravi2/scenario/SPIN-CUP/overlays/spinCupOverlays.h"
 #include "src/view/factory/overlay-pictures.h"
+#include "utils/kit/Globals.h"
 
 namespace {
 
@@ -51,6 +53,10 @@ void SpinCupHelpOverlay::build(BulkImageList& list) {
         return image->group;
     };
     if (auto bg = place("bg", 0, 0)) {
+        // The page covers every screen, the widest too.
+        if (bg->width() > 0 && bg->height() > 0) {
+            bg->setScale(std::max(1.0, kit::_screenWidth() / bg->width()), std::max(1.0, kit::_screenHeight() / bg->height()));
+        }
         bg->setHitTestable(true);
         bg->addTouchListener([](const engine::TouchEvent&) { return true; });
         bg->addTapListener([](const engine::TapEvent&) { return true; });

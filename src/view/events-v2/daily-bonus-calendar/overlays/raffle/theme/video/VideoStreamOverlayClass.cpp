@@ -36,6 +36,7 @@ constexpr const char* kEmbedQuery = "?autoplay=1&version=3&html5=1&playsinline=1
 constexpr std::size_t kBoards = 5, kBalls = 6, kSymbolPlaces = 4;
 // A board symbol is 21 wide; two more between symbols.
 constexpr double kSymbolPadding = 2, kSymbolStep = 21 + kSymbolPadding;
+constexpr double kBannerTextLift = 8;
 constexpr double kBoardScale = 0.55, kBoardStepX = 80, kBallStep = 32, kRowScale = 0.8;
 
 std::string videoImage(const std::string& name) { return themeImage("lotterie/lottery_video_raffle/" + name); }
@@ -128,7 +129,12 @@ VideoStreamOverlay::VideoStreamOverlay(std::weak_ptr<CalendarHost> main, const j
         }
         if (const auto colour = themeHeadlineColour()) text.color = *colour;
         std::shared_ptr<engine::Group> headline = kit::_newGrp(view());
-        if (look_.headline == LiveDrawLook::Headline::Banner) kit::_newImg(headline, themeImage("headline_banner"));
+        if (look_.headline == LiveDrawLook::Headline::Banner) {
+            kit::_newImg(headline, themeImage("headline_banner"));
+            // On the banner's plate, which stands above the picture's middle,
+            // as the other banner headlines of the theme are written.
+            text.y = -kBannerTextLift;
+        }
         kit::Utils::createTextOption(headline.get(), text);
         // Left of the hub's booster button at the top.
         headline->setScale(0.8, 0.8);

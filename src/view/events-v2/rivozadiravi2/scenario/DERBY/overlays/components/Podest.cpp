@@ -14,7 +14,8 @@
 #include "utils/kit/TextKit.h"
 
 namespace {
-constexpr double kPlateY = -45, kNameMargin = 14, kSignY = 5, kAvatarY = -85;
+// The avatar's ring ends clear above the name plate.
+constexpr double kPlateY = -45, kNameMargin = 14, kSignY = 5, kAvatarY = -92;
 constexpr const char* kSigns[] = {"1st", "2nd", "3rd", "4th"};
 }  // namespace
 

@@ -22,8 +22,9 @@ using spincup::image;
 namespace {
 
 // The logo and the time line sit below the game's top bar, and the list's
-// first row at rest sits below the time line; rows scrolled up pass under it.
-constexpr double kLogoY = -112, kTimeY = -94, kWindowY = -36, kListX = 10;
+// first row at rest sits a few units below the time line's plate; rows
+// scrolled up pass under it.
+constexpr double kLogoY = -112, kTimeY = -97, kWindowY = -34, kListX = 10;
 constexpr double kTopRowsY = -60, kResultY = 55, kShopY = 112;
 
 void applyPanelMask(engine::Group& group) {
