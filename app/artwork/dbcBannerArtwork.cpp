@@ -39,14 +39,17 @@ bool drawDbcBannerContent(const std::filesystem::path& contentFolder) {
         ok &= drawAll(events / "dbc-spring-raffle-now" / "notification",
                       {{"livestream_" + locale, 400, 70,
                         wordedOn(bannerPlate(lilac, violet), en ? "Live draw now!" : "Live-Ziehung jetzt!", kWhite)}});
-        ok &= drawAll(events / "dbc-spring-calendar-newdoor",
-                      {{"lobbyteaser_" + locale, 109, 200,
-                        wordedInPill(gradientPlate(rgb(90, 170, 90), rgb(30, 90, 40), kGold),
-                                     en ? "New door" : "Heute neu", kWhite)}});
-        ok &= drawAll(events / "dbc-spring-raffle",
-                      {{"lobbyteaser_" + locale, 109, 200,
-                        wordedInPill(gradientPlate(lilac, violet, kGold, kDatedCorner), en ? "Raffle" : "Verlosung",
-                                     kWhite)}});
+        // The spring calendar's games-list teasers, named by its sub-theme.
+        for (const std::string theme : {"spring", "easter", "carnival"}) {
+            ok &= drawAll(events / ("dbc-" + theme + "-calendar-newdoor"),
+                          {{"lobbyteaser_" + locale, 109, 200,
+                            wordedInPill(gradientPlate(rgb(90, 170, 90), rgb(30, 90, 40), kGold),
+                                         en ? "New door" : "Heute neu", kWhite)}});
+            ok &= drawAll(events / ("dbc-" + theme + "-raffle"),
+                          {{"lobbyteaser_" + locale, 109, 200,
+                            wordedInPill(gradientPlate(lilac, violet, kGold, kDatedCorner), en ? "Raffle" : "Verlosung",
+                                         kWhite)}});
+        }
     }
     ok &= drawDbcEditionTeasers(events);
     return ok;

@@ -88,7 +88,9 @@ bool drawDbcClassicPrizesContent(const std::filesystem::path& contentFolder) {
                               {"xmas18", "", rgb(200, 40, 50), rgb(40, 110, 60)},
                               {"xmas18", "_endyear", rgb(230, 190, 60), rgb(120, 30, 40)},
                               // The winter calendar's prizes page asks the same folders.
-                              {"xmas19", "", rgb(200, 235, 255), rgb(60, 140, 220)}};
+                              {"xmas19", "", rgb(200, 235, 255), rgb(60, 140, 220)},
+                              // And the spring calendar's, under its sub-theme.
+                              {"spring", "", rgb(250, 190, 220), rgb(70, 160, 70)}};
     bool ok = true;
     for (const auto& f : folders) {
         for (const std::string kind : {"prizes", "chips"}) {

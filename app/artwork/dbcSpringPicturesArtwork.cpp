@@ -340,6 +340,9 @@ std::vector<Picture> scenery() {
             at("background/main_grass", 740, 90, grass),
             at("bg_anim/spring_dandylion-seed3", 40, 60, seed),
             at("bg_anim/easter_parachute", 50, 70, mysteryBox(kBlossom)),
+            // The carnival sub-theme's fireworks and highlights.
+            at("bg_anim/firework", 60, 60, star(rgb(255, 110, 70), rgb(255, 230, 120))),
+            at("bg_anim/global-highlights", 30, 30, star(rgb(255, 255, 255), rgb(255, 240, 170))),
             at("plus_swoosh", 320, 40, swoosh),
             at("meteor2", 30, 120, [](Group& g, double w, double h) {
                 polygon(g, {{w / 2, h}, {0, 0}, {w, 0}})->setFill(engine::LinearGradient{rgb(255, 255, 255, 0), kWhite});

@@ -40,9 +40,12 @@ int main(int argc, char** argv) {
     // One pack per build step, so two steps never draw the same folder.
     const std::string only = argc == 3 ? argv[2] : "";
     bool ok = true;
-    if (only.empty() || only == "dbcspring") {
-        ok &= artwork::drawDbcSpringPack(argv[1]);
-        ok &= artwork::drawDbcRafflePictures(std::filesystem::path(argv[1]) / "dbcspring");
+    // The spring calendar's pack, and the same pictures for its easter and
+    // carnival sub-themes, whose pack names follow the sub-theme.
+    for (const char* pack : {"dbcspring", "dbceaster", "dbccarnival"}) {
+        if (!only.empty() && only != pack) continue;
+        ok &= artwork::drawDbcSpringPack(argv[1], pack);
+        ok &= artwork::drawDbcRafflePictures(std::filesystem::path(argv[1]) / pack);
     }
     if (only.empty() || only == "jackpotjourney") ok &= artwork::drawJackpotJourneyPack(argv[1]);
     if (only.empty() || only == "spincup") ok &= artwork::drawSpinCupPack(argv[1]);

@@ -371,7 +371,8 @@ TEST_F(CalendarPagesTest, DonatingShowsTheThanksOrTheNotEnoughLayer) {
         } else {
             ASSERT_TRUE(engine::runtime().runUntil([&] { return donation->notEnough() != nullptr; }, 8000));
             EXPECT_EQ(overlay->subView(), donation) << "the page stays";
-            EXPECT_EQ(donation->notEnough()->titleText()->text(), loca("not_enough_stars"));
+            EXPECT_EQ(donation->notEnough()->titleText()->text(), kit::Utils::toUpper(loca("not_enough_stars")))
+                << "the plain info layer writes its title in capitals";
             EXPECT_TRUE(donation->notEnough()->darkener());
         }
         EXPECT_EQ(requestsOf(Operation::Donate), before + 1) << "the second tap waited";

@@ -170,7 +170,10 @@ void registerCalendarFrame(const std::string& path) {
     });
     // The overlay holds the door view as a page of plain operations.
     registry.add<modules::DoorsMake>(path, "calendar.CalendarClass.page", [](std::weak_ptr<CalendarHost> overlay) {
-        std::shared_ptr<Calendar> doors = std::make_unique<Calendar>(std::move(overlay));
+        // The door view itself comes from the running calendar's folder.
+        const auto make = calendarModules().find<modules::CalendarMake>("calendar.CalendarClass");
+        std::shared_ptr<Calendar> doors = make ? make(overlay) : nullptr;
+        if (!doors) doors = std::make_unique<Calendar>(std::move(overlay));
         std::weak_ptr<Calendar> weak = doors;
         DoorsPage page;
         page.view = doors->view();

@@ -13,6 +13,8 @@
 #include "src/manager/soundManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/manager/uimanager/OverlayRegistry.h"
+#include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/CalendarViewModules.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/SnowFlakesClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/HelpRecordFolder.h"
 #include "src/view/factory/overlay-pictures.h"
@@ -77,7 +79,11 @@ void CalendarWelcomeLayer::build(BulkImageList& list) {
     slideIn(right_, 1, look_.rightDrop);
     if (look_.snow && content()) {
         const double width = kit::_screenWidth(), height = kit::_screenHeight();
-        snow_ = std::make_unique<SnowFlakes>(tweenGroup(), width, height, kSnowWind, kSnowFlakes);
+        if (!look_.snowFolder.empty() && calendarModules().has(look_.snowFolder, "SnowFlakesClass")) {
+            if (auto make = calendarModules().find<modules::SnowMake>(look_.snowFolder, "SnowFlakesClass"))
+                snow_ = make(tweenGroup(), width, height, kSnowWind, kSnowFlakes);
+        }
+        if (!snow_) snow_ = std::make_unique<SnowFlakes>(tweenGroup(), width, height, kSnowWind, kSnowFlakes);
         snow_->view()->setPosition(-width / 2, -height / 2);
         content()->insert(snow_->view());
         SnowFlakes* snow = snow_.get();
@@ -128,7 +134,7 @@ void CalendarWelcomeLayer::destroy() {
 void registerCalendarWelcomeLayers(OverlayRegistry& registry) {
     // The winter's jingles go silent with its calendar sounds; xmas18 plays them plainly.
     const std::pair<const char*, CalendarWelcomeLayer::Look> layers[] = {
-        {CalendarWelcomeLayer::kWinterModule, {.snow = true, .sounds = true, .soundSlug = "xmas19"}},
+        {CalendarWelcomeLayer::kWinterModule, {.snow = true, .snowFolder = "src.view.events-v2.daily-bonus-calendar-xmas19", .sounds = true, .soundSlug = "xmas19"}},
         {CalendarWelcomeLayer::kXmas18Module, {.snow = true, .sounds = true, .soundSlug = ""}},
         {CalendarWelcomeLayer::kSummerModule, {.sideInset = -30, .rightDrop = 30, .snow = false, .sounds = false, .soundSlug = ""}},
     };

@@ -27,6 +27,9 @@ public:
         // How much lower than the left one the right picture sits.
         double rightDrop = 0;
         bool snow = false;
+        // The calendar folder whose "SnowFlakesClass" draws the snow; this
+        // frame's own snow when empty or when that folder brings none.
+        std::string snowFolder;
         // The intro and closing jingle, muted with this event slug; none without sounds.
         bool sounds = false;
         std::string soundSlug;

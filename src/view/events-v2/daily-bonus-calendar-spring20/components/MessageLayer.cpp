@@ -131,7 +131,9 @@ void MessageLayer::build(LayerStyle style, LayerContent content) {
         return buildClassic(style, std::move(content));
     }
     if (content.darkener) {
-        auto dark = engine::Rect::create(view_.get(), 0, 0, kit::_screenWidth(), kit::_screenHeight());
+        // Beyond the screen on every side, so a layer inside a page moved off
+        // the screen's centre still darkens all of it.
+        auto dark = engine::Rect::create(view_.get(), 0, 0, kit::_screenWidth() + 200, kit::_screenHeight() + 200);
         dark->setFillColor(0, 0, 0);
         dark->setAlpha(0.7);
         kit::Utils::stopPropagation(*dark);

@@ -192,6 +192,8 @@ void DonationLobbyTeaser::destroy() {
 std::shared_ptr<DonationGameListTeaser> DonationGameListTeaser::create(const std::string& slug) {
     auto teaser = std::make_shared<DonationGameListTeaser>(slug);
     teaser->load();
+    // A games-list row takes its own taps, so a tap runs the record's action.
+    teaser->listenForOwnTaps();
     return teaser;
 }
 

@@ -7,6 +7,8 @@
 #include "src/manager/tweenManager.h"
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarCore.h"
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
+#include "src/view/events-v2/daily-bonus-calendar-core/CalendarRecords.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/CalendarViewModules.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/Decoration.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/SnowFlakesClass.h"
 #include "utils/kit/Globals.h"
@@ -46,7 +48,10 @@ Background::Background(std::shared_ptr<TweenGroup> tweenGroup, const Look& look)
         x += hill->width();
     }
 
-    snow_ = std::make_unique<LayeredSnow>(tweenGroup_, layers_[1], layers_[3]);
+    if (auto make = calendarModules().find<modules::LayeredSnowMake>("calendar.theme.SnowFlakesClass")) {
+        snow_ = make(tweenGroup_, layers_[1], layers_[3]);
+    }
+    if (!snow_) snow_ = std::make_unique<LayeredSnow>(tweenGroup_, layers_[1], layers_[3]);
     addDecoration();
 
     auto swoosh = kit::_newImg(view_, themeImage("plus_swoosh"));
@@ -66,11 +71,14 @@ void Background::addDecoration() {
     const std::string theme = calendar ? calendar->getTheme() : std::string();
     int count = 0;
     DecorationKind kind = DecorationKind::Spring;
+    std::string module = "calendar.theme.SpringEffectClass";
     if (theme == "easter") {
         kind = DecorationKind::Easter;
+        module = "calendar.theme.ParaEggClass";
         count = 8;
     } else if (theme == "carnival") {
         kind = DecorationKind::Carnival;
+        module = "calendar.theme.CarnivalEffectClass";
         count = 200;
     } else if (theme == "spring") {
         count = 14;
@@ -78,7 +86,13 @@ void Background::addDecoration() {
     if (count == 0) return;
     // In front of the four layers, behind the doors' scroll view, not scrolling.
     auto group = kit::_newGrp(view_);
-    for (int i = 0; i < count; ++i) decorations_.push_back(createParachuteEgg(kind, group.get(), tweenGroup_));
+    // Every edition draws the decorations of the spring edition's folder.
+    auto make = calendarModules().find<modules::DecorationMake>(spring20Theme().requirePath, module);
+    for (int i = 0; i < count; ++i) {
+        auto item = make ? make(group.get(), tweenGroup_, std::nullopt, 8000)
+                         : createParachuteEgg(kind, group.get(), tweenGroup_);
+        decorations_.push_back(std::move(item));
+    }
 }
 
 void Background::addScrollContent(const std::shared_ptr<engine::Group>& group) {

@@ -8,6 +8,7 @@
 #include "src/manager/fontManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/CalendarViewModules.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/Interface.h"
 #include "utils/kit/TextKit.h"
@@ -72,6 +73,15 @@ void CalendarButton::destroy() {
     if (view_) view_->removeSelf();
 }
 
+std::shared_ptr<CalendarButton> makeBaseButton(const std::shared_ptr<TweenGroup>& tweenGroup, engine::Group* parent,
+                                               const ButtonBackground& background, const std::string& text,
+                                               std::function<void()> callback, const ButtonLook& look) {
+    if (const auto make = calendarModules().find<modules::ButtonMake>("components.buttons.ButtonClass")) {
+        if (auto button = make(tweenGroup, parent, background, text, callback, look)) return button;
+    }
+    return std::make_shared<CalendarButton>(tweenGroup, parent, background, text, std::move(callback), look);
+}
+
 std::shared_ptr<CalendarButton> makeConfirmButton(const std::shared_ptr<TweenGroup>& tweenGroup,
                                                   engine::Group* parent, const std::string& text,
                                                   std::function<void()> callback, ButtonLook look,
@@ -88,8 +98,7 @@ std::shared_ptr<CalendarButton> makeInkedConfirmButton(const std::string& labelC
     look.color = labelColor;
     look.textOffsetY = -2;
     look.shadowSizeY = 0;
-    auto button = std::make_shared<CalendarButton>(tweenGroup, parent, background.value_or("btn_cta"), text,
-                                                   std::move(callback), look);
+    auto button = makeBaseButton(tweenGroup, parent, background.value_or("btn_cta"), text, std::move(callback), look);
     button->setClickSound(themeImage("sounds/positiv_button"));
     return button;
 }
@@ -109,8 +118,7 @@ std::shared_ptr<CalendarButton> makeAlternativeButton(const std::shared_ptr<Twee
                                                       std::optional<ButtonBackground> background) {
     look.shadowColor = kDarkLabel;
     look.textOffsetY = -2;
-    return std::make_shared<CalendarButton>(tweenGroup, parent, background.value_or("btn_cancel"), text,
-                                            std::move(callback), look);
+    return makeBaseButton(tweenGroup, parent, background.value_or("btn_cancel"), text, std::move(callback), look);
 }
 
 }  // namespace dbc

@@ -57,6 +57,12 @@ private:
     bool destroyed_ = false;
 };
 
+// The running calendar's base button (its "components.buttons.ButtonClass"),
+// on which every themed kind is drawn; this class when it registered none.
+std::shared_ptr<CalendarButton> makeBaseButton(const std::shared_ptr<TweenGroup>& tweenGroup, engine::Group* parent,
+                                               const ButtonBackground& background, const std::string& text,
+                                               std::function<void()> callback, const ButtonLook& look);
+
 // The themed kinds: text and callback first, the picture last and optional.
 // The confirm button ("btn_cta") has a dark label and the sub-theme's
 // positive click; the alternative one ("btn_cancel") a dark shadow.

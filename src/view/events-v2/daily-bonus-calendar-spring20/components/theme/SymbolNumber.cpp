@@ -7,6 +7,7 @@
 #include "src/manager/datamanager/JsonValues.h"
 #include "src/manager/tweenManager.h"
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/CalendarViewModules.h"
 #include "utils/kit/Globals.h"
 
 namespace dbc {
@@ -72,7 +73,10 @@ void SymbolNumberArray::place(std::size_t index, bool delay) {
     }
     auto& symbol = symbols_[index - 1];
     if (!symbol) {
-        symbol = std::make_shared<SymbolNumber>(drawGroup_);
+        // Each symbol is the running calendar's own ("components.theme.SymbolNumber").
+        if (const auto make = calendarModules().find<modules::SymbolNumberMake>("components.theme.SymbolNumber"))
+            symbol = make(drawGroup_);
+        if (!symbol) symbol = std::make_shared<SymbolNumber>(drawGroup_);
         symbol->view()->setX(static_cast<double>(index) * step_);
         content_->insert(symbol->view());
     }
@@ -92,6 +96,15 @@ void SymbolNumberArray::setNumber(std::size_t index, const nlohmann::json& numbe
     if (index > values_.size()) values_.resize(index);
     values_[index - 1] = number;
     place(index, delay);
+}
+
+std::unique_ptr<SymbolNumberArray> makeSymbolRow(const nlohmann::json& numberStr,
+                                                 const std::shared_ptr<TweenGroup>& tweenGroup, double extraPadding,
+                                                 bool noDelay, const std::string& ticketImage) {
+    if (const auto make = calendarModules().find<modules::SymbolNumberArrayMake>("components.theme.SymbolNumberArray")) {
+        if (auto row = make(numberStr, tweenGroup, extraPadding, noDelay, ticketImage)) return row;
+    }
+    return std::make_unique<SymbolNumberArray>(numberStr, tweenGroup, extraPadding, noDelay, ticketImage);
 }
 
 }  // namespace dbc

@@ -68,4 +68,10 @@ private:
     bool noDelay_;
 };
 
+// The running calendar's symbol row ("components.theme.SymbolNumberArray",
+// its theme's own where it brings one); this class when it brings none.
+std::unique_ptr<SymbolNumberArray> makeSymbolRow(const nlohmann::json& numberStr,
+                                                 const std::shared_ptr<TweenGroup>& tweenGroup, double extraPadding,
+                                                 bool noDelay, const std::string& ticketImage);
+
 }  // namespace dbc

@@ -69,8 +69,9 @@ protected:
         std::string bubbleFont;  // the bold font when empty
         // Off while the amount is 0.
         bool buttonOffAtZero = false;
-        // The notice of a refusal: its layer module and texts.
-        std::string refusalLayer = "components.theme.InfoLayerClass";
+        // The notice of a refusal: its layer module and texts. The plain
+        // info layer is the one the donation page's lack-of-currency notice uses.
+        std::string refusalLayer = "components.InfoLayerClass";
         std::string refusalTitle = "not_enough_stars", refusalText = "play_slots_and_win";
     };
     void buildSlider(double y, Rules rules);

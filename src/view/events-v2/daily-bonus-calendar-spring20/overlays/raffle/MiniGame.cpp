@@ -211,4 +211,11 @@ void MiniGame::destroy() {
     view_->removeSelf();
 }
 
+std::unique_ptr<MiniGame> makeMiniGame(const std::string& broadcastSlug, double offsetX, double offsetY) {
+    if (const auto make = calendarModules().find<modules::MiniGameMake>("overlays.raffle.MiniGame")) {
+        if (auto game = make(broadcastSlug, offsetX, offsetY)) return game;
+    }
+    return std::make_unique<MiniGame>(broadcastSlug, offsetX, offsetY);
+}
+
 }  // namespace dbc

@@ -70,4 +70,8 @@ namespace modules {
 using MiniGameMake = std::unique_ptr<MiniGame>(std::string broadcastSlug, double offsetX, double offsetY);
 }  // namespace modules
 
+// The running calendar's hide-and-seek badge ("overlays.raffle.MiniGame"),
+// this class when its folder brings none.
+std::unique_ptr<MiniGame> makeMiniGame(const std::string& broadcastSlug, double offsetX, double offsetY);
+
 }  // namespace dbc

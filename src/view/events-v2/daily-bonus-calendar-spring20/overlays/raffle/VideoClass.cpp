@@ -179,7 +179,7 @@ VideoClass::VideoClass(std::weak_ptr<CalendarHost> parent, const std::string& br
         calendar->addLiveRaffleUpdateListener(kListenerTag, [this] { update(); });
         listening_ = true;
         if (calendar->isMiniGameOn()) {
-            miniGame_ = std::make_unique<MiniGame>(slug_, 65, -20);
+            miniGame_ = makeMiniGame(slug_, 65, -20);
             view_->insert(miniGame_->view());
             pinToTopLeft(tweenGroup_, miniGame_->view());
         }

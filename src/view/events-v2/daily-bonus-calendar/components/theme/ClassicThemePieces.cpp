@@ -20,8 +20,8 @@ std::function<modules::ThemedButtonMake> themeButton(ThemeButtonLook look) {
         label.shadowColor = look.colour;
         label.textOffsetY = -look.up;
         label.textOffsetX = -look.left;
-        auto button = std::make_shared<CalendarButton>(tweenGroup, parent, background.value_or(look.picture), text,
-                                                       std::move(callback), label);
+        auto button =
+            makeBaseButton(tweenGroup, parent, background.value_or(look.picture), text, std::move(callback), label);
         if (look.positiveClick) button->setClickSound(themeImage("sounds/positiv_button"));
         return button;
     };

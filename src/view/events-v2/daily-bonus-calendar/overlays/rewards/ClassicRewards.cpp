@@ -113,7 +113,8 @@ ClassicReward makeClassicReward(const std::shared_ptr<TweenGroup>& tweenGroup, R
     kit::Anim::prepareBrightness(*made.picture);
     if (look == RewardLook::Halloween) {
         const auto texts = uiRewardIcon::newRewardIcon(shown, true);
-        made.labels = {texts.title, texts.subtitle};
+        // The amount as the player reads it (chips grouped), where the icon gives one.
+        made.labels = {texts.title, texts.subtitle2.empty() ? texts.subtitle : texts.subtitle2};
     } else {
         made.labels = {classicShortLabel(look, shown, gift)};
     }

@@ -94,7 +94,7 @@ VideoStreamOverlay::VideoStreamOverlay(std::weak_ptr<CalendarHost> main, const j
     frame_ = std::make_unique<VideoFrame>(tweenGroup(), videoPanel, 0, videoY, view(),
                                           broadcast ? broadcast->link.value_or("") : std::string());
     if (calendar && calendar->isMiniGameOn() && calendar->isBroadcastRunning(slug_)) {
-        miniGame_ = std::make_unique<MiniGame>(slug_, 0, 0);
+        miniGame_ = makeMiniGame(slug_, 0, 0);
         view()->insert(miniGame_->view());
         pinToTopLeft(tweenGroup(), miniGame_->view());
     }

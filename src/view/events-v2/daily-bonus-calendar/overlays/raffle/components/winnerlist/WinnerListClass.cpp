@@ -296,8 +296,8 @@ void WinnerListBox::drawDrawn(const nlohmann::json& drawn, bool filled, double t
         std::shared_ptr<engine::Group> board;
         if (look_.drawn == WinnerListLook::Drawn::Symbols) {
             // Shown at once from the entry as built.
-            symbolBoards_.push_back(std::make_unique<SymbolNumberArray>(
-                nlohmann::json(entryText(entry(i))), tweenGroup_, 2, true, "lotterie/lottery_main/ticket_active_win"));
+            symbolBoards_.push_back(makeSymbolRow(nlohmann::json(entryText(entry(i))), tweenGroup_, 2, true,
+                                                  "lotterie/lottery_main/ticket_active_win"));
             board = symbolBoards_.back()->view();
         } else {
             flipBoards_.push_back(std::make_unique<AirportNumberArray>("-----", tweenGroup_, 1, false, true));

@@ -214,8 +214,8 @@ void VideoStreamOverlay::buildDisplays() {
                 // Four places from the start, so the symbols written later stand centred.
                 std::string entry = drawn.is_array() && i < drawn.size() ? entryText(drawn[i]) : std::string();
                 if (entry.size() < kSymbolPlaces) entry.resize(kSymbolPlaces, '-');
-                symbolBoards_.push_back(std::make_unique<SymbolNumberArray>(json(entry), tweenGroup(), kSymbolPadding, true,
-                                                                            "lotterie/lottery_main/ticket_active_win"));
+                symbolBoards_.push_back(makeSymbolRow(json(entry), tweenGroup(), kSymbolPadding, true,
+                                                      "lotterie/lottery_main/ticket_active_win"));
                 shown = symbolBoards_.back()->view();
                 shown->setScale(kBoardScale, kBoardScale);
                 // Centred on its four places, however many show a symbol yet.
