@@ -89,6 +89,16 @@ void coin(Group& g, double w, double h) {
     inner->setStroke(rgb(255, 235, 150), 2);
 }
 
+// The side menu is a rail docked to the screen's right edge: its plate runs
+// on past the picture's right side, so its rim and corners show on the left
+// only and it reads as fixed to the edge, not as a panel cut by the screen.
+void sideRail(Group& g, double w, double h) {
+    const double left = 8, overhang = 24;
+    auto shape = engine::RoundedRect::create(&g, (left + w + overhang) / 2, h / 2, w + overhang - left, h - 6, h * 0.06);
+    shape->setFill(engine::LinearGradient{rgb(110, 40, 160, 0.92), rgb(50, 14, 90, 0.92)});
+    shape->setStroke(kGold, 4);
+}
+
 void sparkle(Group& g, double w, double h) {
     polygon(g, starPoints(w / 2, h / 2, w * 0.5, w * 0.1, 4))->setFill(kWhite);
 }
@@ -226,7 +236,7 @@ std::vector<Picture> pictures() {
         {"mainbar-v2/joker_icon", 48, 48, markedDisc(rgb(240, 70, 70), rgb(150, 10, 30), "J")},
         {"common-v2/coin", 48, 48, coin},
         {"common/display", 400, 100, pill(rgb(60, 20, 90), rgb(20, 6, 36), kGold, 5)},
-        {"sidebar/sidebar_strip", 128, 416, gradientPlate(rgb(110, 40, 160, 0.92), rgb(50, 14, 90, 0.92), kGold, 0.06)},
+        {"sidebar/sidebar_strip", 128, 416, sideRail},
         {"sidebar/icon_settings", 64, 64, gearIcon},
         {"sidebar/icon_faq", 64, 64, markedDisc(rgb(255, 190, 60), rgb(200, 110, 10), "?")},
         {"sidebar/icon_language", 64, 64, languageIcon},

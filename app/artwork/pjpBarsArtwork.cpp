@@ -23,6 +23,26 @@ Paint bar(Color top, Color bottom) {
     };
 }
 
+// The jackpot's fill runs behind the amount: a square-ended, see-through tint
+// over the plate's dark track, so a part-filled bar reads as progress (not as
+// a slider's knob) and the amount over it keeps its contrast. The mask rounds
+// its left end.
+Paint tint(Color top, Color bottom) {
+    return [=](Group& g, double w, double h) {
+        engine::Rect::create(&g, w / 2, h / 2, w, h)->setFill(engine::LinearGradient{top, bottom});
+    };
+}
+
+// The plate, with the dark tracks of both bars sunk into it, so an empty or
+// part-filled bar still shows its whole length. It is wide enough to hold the
+// info button at its right end; the count ball sits over its left end.
+void plate(Group& g, double w, double h) {
+    gradientPlate(rgb(90, 20, 110), rgb(40, 8, 60), kPink)(g, w, h);
+    const double barW = 240, barH = 60;
+    engine::RoundedRect::create(&g, w / 2, h / 2, barW - 2, barH - 2, barH / 2 - 1)->setFill(rgb(25, 4, 40, 0.9));
+    engine::RoundedRect::create(&g, w / 2, h / 2 + 32, barW - 2, 10, 5)->setFill(rgb(25, 4, 40, 0.9));
+}
+
 // A soft warm light at the fill's end, fading out before its rim, so a text
 // over it keeps its contrast.
 void glow(Group& g, double w, double h) {
@@ -72,9 +92,9 @@ bool drawPJPBarsMasksAndSkeleton(const std::filesystem::path& root) {
 
 bool drawPJPBarsArtwork(const std::filesystem::path& res) {
     return drawAll(res, {
-                            {"personaljackpotslobby/main", 300, 84, gradientPlate(rgb(90, 20, 110), rgb(40, 8, 60), kPink)},
-                            {"personaljackpotslobby/topbar_fill", 240, 60, bar(rgb(200, 90, 220), kDeepPink)},
-                            {"personaljackpotslobby/topbar_boosted", 240, 60, bar(rgb(255, 200, 60), rgb(220, 110, 20))},
+                            {"personaljackpotslobby/main", 360, 84, plate},
+                            {"personaljackpotslobby/topbar_fill", 240, 60, tint(rgb(200, 90, 220, 0.45), rgb(121, 18, 127, 0.45))},
+                            {"personaljackpotslobby/topbar_boosted", 240, 60, tint(rgb(240, 130, 40, 0.4), rgb(180, 60, 10, 0.4))},
                             {"personaljackpotslobby/topbar_glow", 24, 60, glow},
                             {"personaljackpotslobby/topbar_arrows", 120, 40, arrows},
                             {"personaljackpotslobby/jackpotbar_fill", 240, 12, bar(rgb(120, 220, 90), rgb(30, 140, 40))},

@@ -190,7 +190,13 @@ std::vector<Picture> pictures() {
         {"common-v2/joker_small", 32, 32, disc(rgb(240, 70, 70), rgb(150, 10, 30), "J")},
         // The wallet's joker, which price tags beside jokers also show.
         {"mainbar-v3/wallet_joker", 40, 40, disc(rgb(240, 70, 70), rgb(150, 10, 30), "J")},
-        {"common-v2/misc/coin", 40, 40, disc(kGold, kDeepGold, "")},
+        // A clear margin round the coin: texts stand close beside it (the personal
+        // jackpot's amount 1 unit off), and their glow must not reach the coin.
+        {"common-v2/misc/coin", 40, 40, [](Group& g, double w, double h) {
+             auto d = engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2 - 5);
+             d->setFill(engine::LinearGradient{kGold, kDeepGold});
+             d->setStroke(kWhite, 2);
+         }},
     };
     for (const char* type : {"personalJackpotBooster_x2", "briefcaseLot", "premium", "inventoryXpbooster",
                              "loyaltyPoints", "personalJackpot"}) {
