@@ -22,7 +22,7 @@ void panel(Group& g, double w, double h) {
 // no countdown or badge of the card lies.
 void lobbyPanel(Group& g, double w, double h) {
     panel(g, w, h);
-    fitWidth(*letter(g, "TREASURE", w / 2, h * 0.36, h * 0.09, kWhite), w * 0.8);
+    fitWidth(*letter(g, "SCHATZ", w / 2, h * 0.36, h * 0.09, kWhite), w * 0.8);
     fitWidth(*letter(g, "HUNT", w / 2, h * 0.46, h * 0.09, kWhite), w * 0.8);
 }
 

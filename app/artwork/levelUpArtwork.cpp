@@ -79,7 +79,7 @@ Paint plate(engine::Color top, engine::Color bottom, double radius) {
 Paint titlePlate(const std::string& title) {
     return [=](Group& g, double w, double h) {
         plate(rgb(200, 40, 190), rgb(90, 20, 120), 20)(g, w, h);
-        letter(g, title, w / 2, h / 2, h * 0.5, kWhite);
+        fitWidth(*letter(g, title, w / 2, h / 2, h * 0.5, kWhite), w * 0.9);
     };
 }
 
@@ -132,7 +132,7 @@ std::vector<Picture> pictures() {
         {"levelup/rays", 640, 640, rays(rgb(255, 200, 240, 0.35), 16)},
         {"levelup/multiplier_rays", 640, 640, rays(rgb(255, 170, 60, 0.4), 16)},
         {"levelup/lvlup_star", 340, 320, star(kGold, kDeepGold)},
-        {"levelup/lvlup_txt", 340, 80, titlePlate("LEVEL UP")},
+        {"levelup/lvlup_txt", 340, 80, titlePlate("LEVEL-AUFSTIEG")},
         {"levelup/lvlup_txt_fr", 340, 80, titlePlate("NIVEAU")},
         {"levelup/chipsstack_r", 100, 140, chipStack},
         {"levelup/amountbox", 520, 128, plate(violet, rgb(40, 10, 60), 16)},

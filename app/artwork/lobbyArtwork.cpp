@@ -187,7 +187,7 @@ std::vector<Picture> pictures() {
              r->setFillColor(0, 0, 0, 0);
              r->setStroke(rgb(255, 160, 60), 3);
          }},
-        {"lobby/play_btn", 100, 44, labelled(plate(rgb(90, 220, 90), rgb(20, 140, 40), kWhite, 20), "PLAY", kWhite, 0.5)},
+        {"lobby/play_btn", 100, 44, labelled(plate(rgb(90, 220, 90), rgb(20, 140, 40), kWhite, 20), "SPIELEN", kWhite, 0.5)},
         {"jackpot-v2/jp_tower_lobby/jp_display_tower", 210, 140, plate(rgb(150, 40, 130), rgb(80, 10, 70), kGold, 16)},
         {"jackpot-v2/jp_tower_lobby/highlight_tower1", 190, 36, light},
         {"jackpot-v2/jp_tower_lobby/highlight_tower2", 170, 36, light},
@@ -251,7 +251,7 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/dbc-carnival-raffle-now/lobbyteaser_de.png", 109, 200, "Verlosung"},
     {"events/dbc-carnival-raffle-now/lobbyteaser_en.png", 109, 200, "Raffle"},
     {"events/deal-or-no-deal/lobbyteaser.png", 109, 200, "Deal or No Deal"},
-    {"events/locked-game/lobbyteaser.png", 109, 200, "Locked"},
+    {"events/locked-game/lobbyteaser.png", 109, 200, "Gesperrt"},
     {"events/roadtovegas/lobbyteaser.png", 109, 200, "Road to Vegas"},
     {"events/revarevs-treasure/ingame/event_flag/event_flag.png", 30, 44, "RT"},
     {"events/summer-festival/lobbyteaser.png", 109, 200, "Summer Festival"},
