@@ -214,7 +214,7 @@ void chips(Group& g, double w, double h) {
         chip->setFill(engine::LinearGradient{rgb(250, 90, 90), rgb(170, 30, 40)});
         chip->setStroke(kWhite, 3);
     }
-    outlinedWord(g, "$", w / 2, h * 0.36, h * 0.22, kGold);
+    chipMark(g, w / 2, h * 0.36, h * 0.09, kGold);
 }
 
 void ticket(Group& g, double w, double h) {

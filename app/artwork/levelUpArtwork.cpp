@@ -142,7 +142,10 @@ std::vector<Picture> pictures() {
         {"levelup/particle_magenta", 38, 38, dot(rgb(255, 90, 240))},
         {"levelup/multiplier_info", 460, 88, plate(orange, brown, 12)},
         {"levelup/multiplier_display", 180, 180, roundIcon(orange, "")},
-        {"levelup/card_bonus", 140, 190, card(kGold, kDeepGold, "$")},
+        {"levelup/card_bonus", 140, 190, [](Group& g, double w, double h) {
+             card(kGold, kDeepGold, "")(g, w, h);
+             chipMark(g, w / 2, h * 0.3, h * 0.1, kWhite);
+         }},
         {"levelup/card_fb", 140, 190, card(blue, navy, "f")},
         {"levelup/card_fb_lock", 140, 190, card(grey, dark, "f")},
         {"levelup/card_loyaltypoints", 140, 190, card(magenta, violet, "V")},
@@ -169,7 +172,7 @@ std::vector<Picture> pictures() {
         const char* slug;
         engine::Color colour;
         const char* mark;
-    } icons[] = {{"chips", kGold, "$"}, {"minbet", green, "b"},        {"maxbet", green, "B"},
+    } icons[] = {{"chips", kGold, ""}, {"minbet", green, "b"},        {"maxbet", green, "B"},
                  {"video", blue, ">"},  {"mbwheel", rgb(120, 60, 220), "W"}, {"league", rgb(200, 40, 60), "L"},
                  {"game", orange, "G"}, {"r2v", rgb(30, 160, 200), "R"}};
     // Small enough that a stat box's icon, 16 above its centre, ends above the
@@ -177,7 +180,8 @@ std::vector<Picture> pictures() {
     // at half size, stay apart.
     for (const auto& icon : icons) {
         list.push_back({std::string("levelup/icons/lvlup_stat_icon_") + icon.slug, 64, 64,
-                        roundIcon(icon.colour, icon.mark)});
+                        *icon.mark ? roundIcon(icon.colour, icon.mark)
+                                   : withChipMark(roundIcon(icon.colour, ""), kWhite)});
     }
     return list;
 }

@@ -177,7 +177,7 @@ std::vector<Picture> slotRace() {
     for (const char* state : {"on", "off"}) {
         const std::string suffix = std::string("_") + state;
         const bool on = suffix == "_on";
-        list.push_back({p + "flag_bonus/chips" + suffix, 36, 36, icon(on ? kGold : rgb(150, 150, 150), kDeepGold, "$")});
+        list.push_back({p + "flag_bonus/chips" + suffix, 36, 36, withChipMark(icon(on ? kGold : rgb(150, 150, 150), kDeepGold, ""), kWhite)});
         list.push_back({p + "flag_bonus/scratch-cardgold" + suffix, 36, 36,
                         icon(on ? rgb(255, 230, 130) : rgb(150, 150, 150), kDeepGold, "S")});
         list.push_back({p + "flag_bonus/personaljackpotbooster_x2" + suffix, 36, 36,

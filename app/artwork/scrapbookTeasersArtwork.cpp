@@ -260,7 +260,7 @@ bool drawScrapbookTeasersContent(const std::filesystem::path& contentFolder) {
             ok &= drawAll(intros / slug / "intro",
                           {{"headline" + locale, 260, 100,
                             upperPart(wordedOn(bannerPlate(c.top, c.bottom), c.word, kWhite, 0.37), 0.8)},
-                           {"chips" + locale, 110, 100, wordedDisc(kGold, kDeepGold, "$")},
+                           {"chips" + locale, 110, 100, withChipMark(wordedDisc(kGold, kDeepGold, ""), kWhite)},
                            {"cards" + locale, 110, 110, collectionCards(c.top, c.bottom)}});
         }
     }
