@@ -339,7 +339,7 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                   // The name right of centre: the spin-point count stands on the left.
                   {{"topteaser_bg", 75, 42, [](engine::Group& g, double w, double h) {
                         bannerPlate(rgb(200, 60, 30), rgb(90, 20, 10))(g, w, h);
-                        letter(g, "RAPID", w * 0.6, h * 0.42, h * 0.26, kWhite);
+                        fitWidth(*letter(g, "SCHNELL", w * 0.6, h * 0.42, h * 0.26, kWhite), w * 0.6);
                     }}});
     ok &= drawAll(contentFolder / "events2" / "first-may-2017",
                   // At the top bar's tile size; the name above the count.
@@ -456,7 +456,7 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                    {"barbg_middle", 408, 200, part(rgb(90, 30, 110), rgb(40, 10, 50))},
                    {"barbg_top", 408, 118, part(rgb(120, 40, 140), rgb(60, 20, 70))},
                    {"button_leaderboard", 94, 96, wordedDisc(rgb(250, 200, 60), rgb(200, 120, 20), "#")},
-                   {"button_map", 138, 138, wordedDisc(rgb(60, 170, 230), rgb(20, 80, 150), "MAP")},
+                   {"button_map", 138, 138, wordedDisc(rgb(60, 170, 230), rgb(20, 80, 150), "KARTE")},
                    {"display_star", 254, 100, part(rgb(40, 20, 50), rgb(20, 10, 25))},
                    {"display_timer", 236, 80, part(rgb(40, 20, 50), rgb(20, 10, 25))},
                    {"ico_timer", 32, 32, wordedDisc(kWhite, rgb(200, 200, 210), "")},
