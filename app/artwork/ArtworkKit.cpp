@@ -138,7 +138,10 @@ void chipMark(engine::Group& g, double x, double y, double r, engine::Color colo
         const double a = i * std::numbers::pi / 4;
         engine::Circle::create(&g, x + std::cos(a) * r * 0.78, y + std::sin(a) * r * 0.78, r * 0.17)->setFill(colour);
     }
-    engine::Circle::create(&g, x, y, r * 0.36)->setFill(colour);
+    // The centre stays the coin's own colour, which tells one chip from another.
+    auto inner = engine::Circle::create(&g, x, y, r * 0.38);
+    inner->setFillColor(0, 0, 0, 0);
+    inner->setStroke(colour, std::max(1.0, r * 0.16));
 }
 
 Paint withChipMark(Paint base, engine::Color colour, double share) {
