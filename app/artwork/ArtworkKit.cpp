@@ -130,6 +130,27 @@ Paint wordedDisc(engine::Color top, engine::Color bottom, std::string text) {
     };
 }
 
+void chipMark(engine::Group& g, double x, double y, double r, engine::Color colour) {
+    auto ring = engine::Circle::create(&g, x, y, r * 0.78);
+    ring->setFillColor(0, 0, 0, 0);
+    ring->setStroke(colour, std::max(1.0, r * 0.2));
+    for (int i = 0; i < 8; ++i) {
+        const double a = i * std::numbers::pi / 4;
+        engine::Circle::create(&g, x + std::cos(a) * r * 0.78, y + std::sin(a) * r * 0.78, r * 0.17)->setFill(colour);
+    }
+    // The centre stays the coin's own colour, which tells one chip from another.
+    auto inner = engine::Circle::create(&g, x, y, r * 0.38);
+    inner->setFillColor(0, 0, 0, 0);
+    inner->setStroke(colour, std::max(1.0, r * 0.16));
+}
+
+Paint withChipMark(Paint base, engine::Color colour, double share) {
+    return [=](engine::Group& g, double w, double h) {
+        if (base) base(g, w, h);
+        chipMark(g, w / 2, h / 2, std::min(w, h) * share, colour);
+    };
+}
+
 Paint sparkleGlow(engine::Color colour) {
     return [=](engine::Group& g, double w, double h) {
         auto glow = engine::Ellipse::create(&g, w / 2, h / 2, w, h);

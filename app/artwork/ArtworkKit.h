@@ -84,6 +84,14 @@ Paint wordedDisc(engine::Color top, engine::Color bottom, std::string text);
 // an elixir flask at its left end, its right part left for the label.
 Paint elixirBoosterPlate(engine::Color top, engine::Color bottom);
 
+// A casino chip's sign centred at (x, y), radius r: a dotted ring round an
+// inner ring. Chips are play money, so their coins carry no currency sign.
+void chipMark(engine::Group& parent, double x, double y, double r, engine::Color colour);
+
+// What `base` paints with a chip's sign across its middle, its radius a
+// share of the smaller side.
+Paint withChipMark(Paint base, engine::Color colour, double share = 0.3);
+
 // Nine small white bubbles scattered over a bar's fill.
 Paint bubbleSpray();
 

@@ -285,7 +285,7 @@ std::vector<Picture> rafflePictures() {
         {"winLayer/header_en", 400, 100, wordedOn(bannerPlate(kGold, kDeepGold), "You won!", kWhite)},
         {"winLayer/header_de", 400, 100, wordedOn(bannerPlate(kGold, kDeepGold), "Gewonnen!", kWhite)},
         {"winLayer/imgPrizes", 180, 160, prizePresents},
-        {"winLayer/imgNonPrizes", 180, 160, wordedDisc(kGold, kDeepGold, "$")},
+        {"winLayer/imgNonPrizes", 180, 160, withChipMark(wordedDisc(kGold, kDeepGold, ""), kWhite)},
         {"winLayer/imgPhoto", 160, 160, snapshot},
         {"winLayer/btn", 200, 60, gradientPlate(rgb(120, 210, 70), rgb(40, 120, 20), kWhite)},
         {"winLayer/imgFlower", 80, 80, flower},
@@ -307,7 +307,7 @@ Paint rewardCoin(engine::Color top, engine::Color bottom, std::string text) {
 }
 
 std::vector<Picture> rewardPictures() {
-    return {{"rewards/Chips", 160, 160, rewardCoin(kGold, kDeepGold, "$")},
+    return {{"rewards/Chips", 160, 160, withChipMark(rewardCoin(kGold, kDeepGold, ""), kWhite, 0.21)},
             {"rewards/XpBooster_2", 160, 160, rewardCoin(rgb(90, 200, 255), rgb(20, 90, 180), "XP2")},
             {"rewards/XpBooster_3", 160, 160, rewardCoin(rgb(90, 200, 255), rgb(20, 90, 180), "XP3")},
             {"rewards/Premium", 160, 160, rewardCoin(rgb(250, 120, 200), rgb(150, 30, 110), "VIP")},

@@ -167,7 +167,7 @@ bool drawBetSizeArtwork(const std::filesystem::path& res, const std::filesystem:
                                {"rewards/reward_premium", 180, 180, symbol(rgb(250, 220, 120), rgb(170, 100, 10), "VIP")},
                                // No baked word: the screens write the booster's factor and name over it.
                                {"rewards/reward_xpboost", 180, 180, symbol(rgb(120, 220, 255), rgb(20, 80, 170), "")},
-                               {"rewards/reward_chips", 180, 180, symbol(rgb(255, 230, 130), rgb(200, 120, 20), "$")},
+                               {"rewards/reward_chips", 180, 180, withChipMark(symbol(rgb(255, 230, 130), rgb(200, 120, 20), ""), kWhite, 0.2)},
                                // The VIP look of the chips reward (the monthly gift): a deeper gold stack.
                                {"rewards/vip_reward_chips", 180, 180, symbol(rgb(255, 215, 90), rgb(150, 70, 10), "$$")},
                                {"rewards/reward_jokers", 180, 180, symbol(rgb(230, 120, 255), rgb(90, 20, 140), "J")},

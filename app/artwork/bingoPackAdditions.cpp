@@ -76,7 +76,7 @@ std::vector<Picture> pictures() {
         {p + "tank-1", 260, 260, tank(true)},
         {p + "card_select", 96, 96, icon(rgb(255, 220, 90), rgb(240, 150, 20), "")},
         {p + "card_select_blitz", 80, 80, star()},
-        {p + "card_prize_generic", 120, 120, icon(rgb(255, 220, 90), rgb(200, 120, 20), "$")},
+        {p + "card_prize_generic", 120, 120, withChipMark(icon(rgb(255, 220, 90), rgb(200, 120, 20), ""), kWhite)},
         {p + "winter_edition_badge", 60, 60, snowflakeBadge},
         {p + "logo_inline_en", 400, 80, headline("BINGO", kViolet, kNight)},
         {p + "logo_inline_de", 400, 80, headline("BINGO", kViolet, kNight)},
@@ -104,7 +104,7 @@ std::vector<Picture> pictures() {
              plate->setPosition(0, 16);
              gradientPlate(kNight, rgb(20, 10, 60), kGold, 0.1)(*plate, w, h - 16);
          }},
-        {p + "bingo_prize_generic", 100, 100, icon(rgb(255, 220, 90), rgb(200, 120, 20), "$")},
+        {p + "bingo_prize_generic", 100, 100, withChipMark(icon(rgb(255, 220, 90), rgb(200, 120, 20), ""), kWhite)},
         {p + "divider", 500, 8, bar(kGold)},
         {p + "bingo_title_en", 400, 80, headline("BINGO!", kViolet, kNight)},
         {p + "bingo_title_de", 400, 80, headline("BINGO!", kViolet, kNight)},

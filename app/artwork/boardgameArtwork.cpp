@@ -22,8 +22,8 @@ void panel(Group& g, double w, double h) {
 // no countdown or badge of the card lies.
 void lobbyPanel(Group& g, double w, double h) {
     panel(g, w, h);
-    fitWidth(*letter(g, "TREASURE", w / 2, h * 0.36, h * 0.09, kWhite), w * 0.8);
-    fitWidth(*letter(g, "HUNT", w / 2, h * 0.46, h * 0.09, kWhite), w * 0.8);
+    fitWidth(*letter(g, "SCHATZ-", w / 2, h * 0.36, h * 0.09, kWhite), w * 0.8);
+    fitWidth(*letter(g, "SUCHE", w / 2, h * 0.46, h * 0.09, kWhite), w * 0.8);
 }
 
 // The word keeps to the left `share` of the plate when a button stands on
@@ -79,7 +79,7 @@ bool drawBoardgameContent(const std::filesystem::path& contentFolder) {
     const auto ingame = contentFolder / "events" / "treasurehunt" / "ingame";
     return drawAll(ingame, {{"bg", 136, 300, panel},
                             // The card's info button stands on the logo's upper right corner.
-                            {"logo/logo", 100, 60, plate(rgb(250, 200, 60), rgb(200, 120, 20), "Treasure Hunt", 0.74)},
+                            {"logo/logo", 100, 60, plate(rgb(250, 200, 60), rgb(200, 120, 20), "Schatzsuche", 0.74)},
                             // The card lays its bar 14 below the box's centre.
                             {"bg_count", 104, 56, withGroove(plate(rgb(30, 60, 30), rgb(15, 35, 15)), 52, 42, 96, 14)},
                             {"bar_fill", 96, 14, fill},

@@ -93,7 +93,10 @@ bool drawBonusBazarPack(const std::filesystem::path& folder) {
                              {"lock_icon", 40, 48, lock}});
     ok &= drawAll(pack / "rewards", {{"reward_matchthree", 200, 160, gift(rgb(60, 140, 220), "3")},
                                      {"reward_match-three-card-chips", 200, 160, gift(rgb(40, 110, 200), "3")},
-                                     {"reward_chips", 200, 160, gift(kDeepGold, "$")},
+                                     {"reward_chips", 200, 160, [](Group& g, double w, double h) {
+                                          gift(kDeepGold, "")(g, w, h);
+                                          chipMark(g, w / 2, h * 0.66, h * 0.12, kWhite);
+                                      }},
                                      {"reward_loyaltypoints", 200, 160, gift(rgb(120, 60, 200), "LP")},
                                      {"reward_payment_multi50", 200, 160, gift(kDeepGreen, "50%")},
                                      {"reward_premium-with-text", 200, 160, gift(rgb(30, 30, 30), "VIP")},

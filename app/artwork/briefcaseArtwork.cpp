@@ -123,7 +123,7 @@ Paint briefcase(bool open) {
         if (open) {
             auto inside = engine::RoundedRect::create(&g, w / 2, h * 0.62, w * 0.8, h * 0.5, h * 0.06);
             inside->setFill(engine::RadialGradient{rgb(255, 245, 190), rgb(240, 180, 60)});
-            letter(g, "$", w / 2, h * 0.62, h * 0.32, rgb(120, 70, 10));
+            chipMark(g, w / 2, h * 0.62, h * 0.13, rgb(120, 70, 10));
         }
     };
 }

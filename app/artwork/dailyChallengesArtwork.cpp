@@ -95,7 +95,7 @@ bool drawDailyChallengesArtwork(const std::filesystem::path& res, const std::fil
                             {"dailychallenge/overview2/bg_quest", 192, 184, plate(rgb(40, 24, 80, 0.95), kGold, 8)},
                             {"dailychallenge/overview2/icon_default", 100, 100, icon("?")},
                             {"dailychallenge/overview2/icon_login", 100, 100, icon("1")},
-                            {"dailychallenge/overview2/icon_win", 100, 100, icon("$")},
+                            {"dailychallenge/overview2/icon_win", 100, 100, withChipMark(icon(""), kWhite, 0.28)},
                             {"dailychallenge/overview2/icon_levelup", 100, 100, icon("LV")},
                             {"dailychallenge/overview2/checkmark", 40, 40, check},
                             {"dailychallenge/overview2/bg_bar", 168, 20, plate(rgb(0, 0, 0, 0.7), rgb(0, 0, 0, 0), 4)},

@@ -99,7 +99,7 @@ bool drawDbcClassicPages(const std::filesystem::path& pack, const std::string& t
         for (const auto& [type, sign] : rewardSigns(true)) pictures.push_back(reward(type, sign, blue, deepBlue));
         tones = {{"announcement", 660, 990, 0.5}};
     } else {
-        pictures.push_back(reward("Chips", "$", gold, deepGold));
+        pictures.push_back({"calendar/buy_layer/reward_Chips", 200, 200, withChipMark(wordedDisc(gold, deepGold, ""), kWhite)});
         pictures.push_back(reward("Raffle", "T", rgb(200, 120, 250), rgb(120, 60, 190)));
         for (const auto& [type, sign] : rewardSigns(false)) pictures.push_back(reward(type, sign, blue, deepBlue));
     }

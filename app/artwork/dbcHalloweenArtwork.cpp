@@ -185,7 +185,7 @@ bool drawDbcHalloweenPack(const std::filesystem::path& pack) {
              star->setStroke(kWhite, 1.5);
          }},
         {"checkmark", 40, 40, wordedDisc(rgb(110, 220, 100), rgb(40, 140, 40), "OK")},
-        {"calendar/buy_layer/reward_chips", 200, 200, wordedDisc(rgb(250, 220, 90), rgb(200, 150, 30), "$")},
+        {"calendar/buy_layer/reward_chips", 200, 200, withChipMark(wordedDisc(rgb(250, 220, 90), rgb(200, 150, 30), ""), kWhite)},
         {"calendar/buy_layer/reward_raffle", 200, 200, wordedDisc(rgb(200, 120, 250), rgb(120, 60, 190), "T")},
         {"plus_feature/reward_hole", 90, 60, plate(rgb(40, 30, 60), rgb(20, 15, 30))},
         {"plus_feature/lock", 30, 36, plate(rgb(200, 200, 210), rgb(120, 120, 130))},

@@ -214,7 +214,7 @@ void chips(Group& g, double w, double h) {
         chip->setFill(engine::LinearGradient{rgb(250, 90, 90), rgb(170, 30, 40)});
         chip->setStroke(kWhite, 3);
     }
-    outlinedWord(g, "$", w / 2, h * 0.36, h * 0.22, kGold);
+    chipMark(g, w / 2, h * 0.36, h * 0.09, kGold);
 }
 
 void ticket(Group& g, double w, double h) {
@@ -222,7 +222,7 @@ void ticket(Group& g, double w, double h) {
     t->setFill(engine::LinearGradient{rgb(255, 220, 110), rgb(240, 150, 50)});
     t->setStroke(kDeepWood, 3);
     strokes(g, {{w * 0.68, h * 0.24}, {w * 0.68, h * 0.76}}, kDeepWood, 2);
-    outlinedWord(g, "TICKET", w * 0.4, h / 2, h * 0.16, kWhite);
+    outlinedWord(g, "LOS", w * 0.4, h / 2, h * 0.16, kWhite);
 }
 
 // The Plus page's door-reward panel: above each of its four tally figures

@@ -36,7 +36,7 @@ void chipsPile(engine::Group& g, double w, double h) {
         chip->setFill(engine::LinearGradient{kGold, kDeepGold});
         chip->setStroke(kWhite, std::max(1.5, h * 0.03));
     }
-    letter(g, "$", w / 2, h * 0.45, h * 0.3, kWhite);
+    chipMark(g, w / 2, h * 0.45, h * 0.12, kWhite);
 }
 
 // The chest's body ends just under the page's bar, leaving the space below

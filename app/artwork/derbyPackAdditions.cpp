@@ -229,7 +229,7 @@ std::vector<Picture> derbyResultPictures() {
         // A slot holds its icon, name and amount one under the other.
         {p + "winlayer/reward_empty", 80, 76, gradientPlate(rgb(50, 40, 30), rgb(25, 20, 15), rgb(120, 100, 80), 0.2)},
         {p + "winlayer/reward_full", 80, 76, gradientPlate(rgb(120, 80, 30), rgb(70, 45, 15), kGold, 0.2)},
-        {p + "winlayer/chips_reward", 24, 24, icon(kGold, kDeepGold, "$")},
+        {p + "winlayer/chips_reward", 24, 24, withChipMark(icon(kGold, kDeepGold, ""), kWhite)},
         {p + "winlayer/horseshoe_reward", 24, 24, [](Group& g, double w, double h) { horseshoe(g, w, h); }},
         {p + "winlayer/dbcxmas19_reward", 24, 24, icon(rgb(230, 60, 60), rgb(140, 20, 20), "*")},
         {p + "winlayer/blackfriday19_reward", 24, 24, icon(rgb(60, 60, 60), rgb(10, 10, 10), "%")},
@@ -278,7 +278,7 @@ std::vector<Picture> derbyDisplayPictures() {
         {p + "game_ui/vyk_reward_checker", 18, 18, [](Group& g, double w, double h) {
              strokes(g, {{w * 0.15, h * 0.55}, {w * 0.4, h * 0.8}, {w * 0.85, h * 0.2}}, rgb(90, 220, 80), 3);
          }},
-        {p + "game_ui/vyk_reward_chips", 24, 24, icon(kGold, kDeepGold, "$")},
+        {p + "game_ui/vyk_reward_chips", 24, 24, withChipMark(icon(kGold, kDeepGold, ""), kWhite)},
         {p + "game_ui/vyk_reward_socket", 28, 28, avatarRing(rgb(200, 200, 210))},
         // The horseshoe sits over the word mark's right end.
         {p + "logo/logo_de", 120, 40, wordOnLeft("DERBY", rgb(255, 220, 120), 0.62)},

@@ -299,7 +299,7 @@ bool drawThemedPack(const std::filesystem::path& folder, const std::string& pack
                                             at("win_banderole_02", 90, 26, ribbon),
                                             // Over the two amounts of the result: the case's and the deal's.
                                             at("koffer", 80, 56, suitcase),
-                                            at("deal_ico", 56, 56, wordedDisc(kGold, kDeepGold, "$"))});
+                                            at("deal_ico", 56, 56, withChipMark(wordedDisc(kGold, kDeepGold, ""), kWhite))});
     const char* const sounds[] = {"intro_door_close", "intro_door_open", "case_select_music", "case_open", "case_close",
                             "case_drop1", "case_drop2", "case_drop3", "case_drop4", "list_marker", "deal_car",
                             "deal_music", "deal_coin_upup", "deal_button_wush", "deal_accept_laugh1",

@@ -90,7 +90,7 @@ bool drawEasterArtwork(const std::filesystem::path& root) {
         {"easter/easter_basket", 60, 60, basket},
         {"easter/carrot", 16, 28, carrot},
         {"easter/easter_bubble", 480, 80, gradientPlate(kWhite, rgb(235, 235, 235), rgb(120, 120, 120), 0.45)},
-        {"levelup/level_up_coin_big", 70, 72, wordedDisc(kGold, kDeepGold, "$")},
+        {"levelup/level_up_coin_big", 70, 72, withChipMark(wordedDisc(kGold, kDeepGold, ""), kWhite)},
         // The win layer's rabbit, in parts.
         {"easter/flowers_win", 120, 100, ellipse(rgb(250, 210, 80))},
         {"easter/foot_left", 60, 30, ellipse(kFur)},

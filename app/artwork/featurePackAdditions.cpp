@@ -181,7 +181,7 @@ std::vector<Picture> boardLayers() {
             const char* prize;
             const char* sign;
             engine::Color colour;
-        } prizes[] = {{"chips", "$", kGold},
+        } prizes[] = {{"chips", "", kGold},
                       {"loyaltypoints", "LP", kViolet},
                       {"personaljackpotbooster-2", "JPx2", rgb(230, 60, 120)},
                       {"personaljackpotbooster-3", "JPx3", rgb(230, 60, 120)},
@@ -189,7 +189,10 @@ std::vector<Picture> boardLayers() {
                       {"xp-booster-2x", "XPx2", rgb(60, 140, 240)},
                       {"xp-booster-3x", "XPx3", rgb(60, 140, 240)}};
         for (const auto& prize : prizes) {
-            list.push_back({p + "dices/" + die + prize.prize, 80, 80, prizeDie(prize.sign, prize.colour)});
+            // No sign: the chips' die, which carries the chip's mark.
+            const Paint face = *prize.sign ? prizeDie(prize.sign, prize.colour)
+                                           : withChipMark(prizeDie("", prize.colour), kWhite, 0.2);
+            list.push_back({p + "dices/" + die + prize.prize, 80, 80, face});
         }
     }
     return list;
@@ -241,11 +244,15 @@ std::vector<Picture> loyalty() {
     };
     // The benefits, as the lists and the status tab show them.
     const std::vector<std::pair<const char*, const char*>> benefits = {
-        {"extrachips", "$"}, {"monthlygift", "G"}, {"personaljackpot", "7"}, {"shopbonus", "%"},
+        {"extrachips", ""}, {"monthlygift", "G"}, {"personaljackpot", "7"}, {"shopbonus", "%"},
         {"specialslots", "S"}, {"statepoints", "P"}, {"vipsupport", "V"}};
+    // No sign: the extra chips, marked with the chip's sign.
+    const auto benefitIcon = [](engine::Color top, engine::Color bottom, const char* sign) {
+        return *sign ? icon(top, bottom, sign) : withChipMark(icon(top, bottom, ""), kWhite);
+    };
     for (const auto& [name, sign] : benefits) {
-        list.push_back({p + "ico_" + name, 64, 64, icon(rgb(200, 150, 255), kViolet, sign)});
-        list.push_back({p + "ico_status_" + name, 80, 80, icon(rgb(255, 220, 120), kDeepGold, sign)});
+        list.push_back({p + "ico_" + name, 64, 64, benefitIcon(rgb(200, 150, 255), kViolet, sign)});
+        list.push_back({p + "ico_status_" + name, 80, 80, benefitIcon(rgb(255, 220, 120), kDeepGold, sign)});
     }
     list.push_back({p + "ico_shield_symb", 64, 64, icon(rgb(90, 160, 230), rgb(20, 60, 130), "+")});
     // The info tab: the five steps of how the status works (each card lit
@@ -262,10 +269,10 @@ std::vector<Picture> loyalty() {
     list.push_back({p + "indicator", 40, 24, [](engine::Group& g, double w, double h) {
                         polygon(g, {{w / 2, 2}, {w - 2, h - 2}, {2, h - 2}})->setFill(rgb(255, 210, 80));
                     }});
-    const char* const benefitSigns[] = {"$", "%", "V"};
+    const char* const benefitSigns[] = {"", "%", "V"};
     for (int n = 1; n <= 3; ++n)
         list.push_back({p + "benefit_info_ico_" + std::to_string(n), 120, 120,
-                        icon(rgb(255, 220, 120), kDeepGold, benefitSigns[n - 1])});
+                        benefitIcon(rgb(255, 220, 120), kDeepGold, benefitSigns[n - 1])});
     // The tabs of the loyalty overlay.
     for (const char* tab : {"stateview", "infoview", "helpview"}) {
         const std::string sign(1, static_cast<char>(tab[0] - 32));

@@ -1,6 +1,7 @@
 #include "app/artwork/featureSuperTeasersArtwork.h"
 
 #include <string>
+#include <utility>
 
 #include "app/artwork/ArtworkKit.h"
 
@@ -18,12 +19,11 @@ bool drawFeatureSuperTeasersContent(const std::filesystem::path& contentFolder) 
     const auto events = contentFolder / "events2";
     bool ok = true;
     // Pixels twice the cards' units.
-    for (const char* locale : {"_de", "_en"}) {
+    for (const auto& [locale, name] : {std::pair{"_de", "GRÖSSTER GEWINNER"}, std::pair{"_en", "BIGGEST WINNER"}}) {
         ok &= drawAll(events / "are-you-a-big-winner",
-                      {{std::string("super_bg") + locale, 365, 720,
-                        cardPlate(rgb(40, 20, 90), rgb(120, 20, 60), "BIGGEST WIN")}});
+                      {{std::string("super_bg") + locale, 365, 720, cardPlate(rgb(40, 20, 90), rgb(120, 20, 60), name)}});
     }
-    ok &= drawAll(events / "vivudadar", {{"super_bg", 425, 720, cardPlate(rgb(200, 150, 60), rgb(90, 50, 20), "BALL DROP")},
+    ok &= drawAll(events / "vivudadar", {{"super_bg", 425, 720, cardPlate(rgb(200, 150, 60), rgb(90, 50, 20), "BALLFALL")},
                                          {"super_infobutton", 118, 122, teaserInfoButton()},
                                          {"super_bug", 66, 70, wordedDisc(rgb(90, 200, 90), rgb(20, 90, 40), "B")}});
     ok &= drawAll(events / "risky-bar", {{"super_bg", 212, 320, cardPlate(rgb(30, 110, 160), rgb(10, 40, 70), "RISKY BAR")},

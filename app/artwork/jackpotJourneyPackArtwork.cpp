@@ -142,7 +142,7 @@ bool drawPanel(const std::filesystem::path& pack) {
     ok &= drawAll(pack / "maps", {
         {"glow", 110, 110, round(rgb(255, 240, 150))},
         {"video", 74, 74, word(rgb(200, 80, 160), rgb(120, 30, 90), "TV")},
-        {"coinstack", 74, 74, word(kGold, kDeepGold, "$")},
+        {"coinstack", 74, 74, withChipMark(word(kGold, kDeepGold, ""), kWhite)},
         {"truhe", 90, 80, chest(false)},
         {"notification", 20, 20, round(rgb(230, 40, 40))},
         {"star_0", 20, 20, round(rgb(90, 90, 100))},

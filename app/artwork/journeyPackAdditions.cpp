@@ -93,7 +93,7 @@ std::vector<Picture> firstGeneration() {
         {p + "star1", 60, 60, star()},
         {p + "star2", 60, 60, star()},
         {p + "star3", 60, 60, star()},
-        {p + "table_chip", 24, 24, icon(rgb(255, 230, 130), kDeepGold, "$")},
+        {p + "table_chip", 24, 24, withChipMark(icon(rgb(255, 230, 130), kDeepGold, ""), kWhite)},
     };
 }
 
@@ -107,7 +107,7 @@ std::vector<Picture> secondGeneration() {
         // The count-in's plate, large enough for the stage line and the go.
         {p + "challenge/golayer", 640, 300, gradientPlate(rgb(255, 220, 90), rgb(190, 130, 20), kWhite, 0.3)},
         // The kinds of a task's reward beside its amount.
-        {p + "challenge/ico_chip", 24, 24, icon(rgb(255, 230, 130), kDeepGold, "$")},
+        {p + "challenge/ico_chip", 24, 24, withChipMark(icon(rgb(255, 230, 130), kDeepGold, ""), kWhite)},
         {p + "challenge/ico_loyalty", 24, 24, icon(rgb(120, 200, 255), rgb(30, 90, 170), "L")},
         {p + "challenge/ico_premium", 24, 24, icon(rgb(255, 120, 200), rgb(150, 20, 110), "P")},
         {p + "filter/arrow_off", 24, 24, sign("v")},
@@ -130,7 +130,7 @@ std::vector<Picture> secondGeneration() {
         {p + "map_top/btn_close", 48, 48, icon(rgb(240, 80, 140), rgb(160, 20, 80), "x")},
         {p + "map_top/btn_start", 200, 60, button("")},
         {p + "map_top/checker", 40, 40, icon(kWhite, rgb(40, 40, 40), "F")},
-        {p + "map_top/chip", 24, 24, icon(rgb(255, 230, 130), kDeepGold, "$")},
+        {p + "map_top/chip", 24, 24, withChipMark(icon(rgb(255, 230, 130), kDeepGold, ""), kWhite)},
         {p + "map_top/ico_help", 48, 48, sign("?")},
         {p + "map_top/ico_leaderboard", 48, 48, sign("#")},
         // Upright it points up: the back-to-top button shows it so while it

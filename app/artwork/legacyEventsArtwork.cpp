@@ -1,5 +1,6 @@
 #include "app/artwork/legacyEventsArtwork.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -101,44 +102,66 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
     }
     struct Board {
         const char* slug;
-        const char* word;
+        const char* de;
+        const char* en;
     };
-    const Board boards[] = {{"american-days", "AMERICAN DAYS"}, {"present-hunter", "PRESENT HUNTER"},
-                            {"spinpoints-event", "SPIN POINTS"}, {"legacy-generic", "SPIN EVENT"}};
+    const Board boards[] = {{"american-days", "AMERICAN DAYS", "AMERICAN DAYS"},
+                            {"present-hunter", "GESCHENKEJAGD", "PRESENT HUNTER"},
+                            {"spinpoints-event", "SPIN-PUNKTE", "SPIN POINTS"},
+                            {"legacy-generic", "DREH-AKTION", "SPIN EVENT"}};
     for (const auto& board : boards) {
-        const auto header = wordedOn(bannerPlate(rgb(150, 40, 120), rgb(60, 10, 60)), board.word, kWhite, 0.4);
-        ok &= drawAll(contentFolder / "events2" / board.slug, {{"leaderboard_splash", 1140, 160, header},
-                                                               {"leaderboard_splash_de", 1140, 160, header},
-                                                               {"leaderboard_splash_en", 1140, 160, header}});
+        const auto header = [](const char* word) {
+            return wordedOn(bannerPlate(rgb(150, 40, 120), rgb(60, 10, 60)), word, kWhite, 0.4);
+        };
+        // The plain name serves the app's own language, German.
+        ok &= drawAll(contentFolder / "events2" / board.slug, {{"leaderboard_splash", 1140, 160, header(board.de)},
+                                                               {"leaderboard_splash_de", 1140, 160, header(board.de)},
+                                                               {"leaderboard_splash_en", 1140, 160, header(board.en)}});
     }
-    // The super teasers of the legacy-events scenario: the two spin-point
+    // The super teasers of the legacy-events scenario: the spin-point
     // events' at their fixed sizes (pixels twice the units), the generic
-    // one at its own.
+    // one at its own. Each names its own event: a teaser shown with another
+    // event's picture reads as the wrong event.
     struct Teaser {
         const char* slug;
-        const char* word;
+        const char* de;
+        const char* en;
         int width, height, buttonWidth, buttonHeight;
         bool translated;
+        // Whether the record's spin-point count stands at (25, 90) units
+        // from the centre and gets its labelled row.
+        bool pointsRow;
+        // The button opens the ranking, or the event's help.
+        bool ranking;
         engine::Color top, bottom;
     };
     const Teaser teasers[] = {
-        {"american-days", "AMERICAN DAYS", 425, 720, 220, 98, true, rgb(30, 60, 150), rgb(150, 20, 40)},
-        {"present-hunter", "PRESENT HUNTER", 480, 720, 220, 98, false, rgb(160, 20, 40), rgb(40, 110, 50)},
-        {"legacy-generic", "SPIN EVENT", 212, 320, 110, 49, true, rgb(90, 30, 140), rgb(30, 10, 60)},
+        {"american-days", "AMERICAN DAYS", "AMERICAN DAYS", 425, 720, 220, 98, true, true, true, rgb(30, 60, 150),
+         rgb(150, 20, 40)},
+        {"present-hunter", "GESCHENKEJAGD", "PRESENT HUNTER", 480, 720, 220, 98, false, false, true, rgb(160, 20, 40),
+         rgb(40, 110, 50)},
+        {"legacy-generic", "DREH-AKTION", "SPIN EVENT", 212, 320, 110, 49, true, false, true, rgb(90, 30, 140),
+         rgb(30, 10, 60)},
+        {"sparfuchs-sp", "SPARFUCHS", "SPARFUCHS", 425, 720, 220, 98, true, true, false, rgb(220, 110, 30),
+         rgb(110, 40, 10)},
+        {"valentine2017-sp", "VALENTINSTAG", "VALENTINE'S DAY", 425, 720, 220, 98, true, true, false,
+         rgb(230, 70, 120), rgb(120, 20, 60)},
+        {"spinpoints-zelmonte-druvane", "ZELMONTE DRUVANE", "ZELMONTE DRUVANE", 425, 720, 220, 98, true, true, false,
+         rgb(30, 130, 130), rgb(10, 50, 70)},
     };
     for (const auto& teaser : teasers) {
         std::vector<std::string> locales = {""};
         if (teaser.translated) locales = {"_de", "_en"};
         for (const auto& locale : locales) {
-            auto card = wordedOn(gradientPlate(teaser.top, teaser.bottom, kGold, 0.06), teaser.word, kWhite, 0.05);
-            // American days: the spin-point count stands at (25, 90) units
-            // from the centre; it gets its label above it and a points star
-            // on its left, so the pair reads as one row of the card. The
-            // title keeps to the upper part, clear of the ranking button
-            // the record puts just above the middle.
-            if (std::string(teaser.slug) == "american-days") {
-                const std::string label = locale == "_de" ? "DEINE PUNKTE" : "YOUR POINTS";
-                const std::string word = teaser.word;
+            const bool english = locale == "_en";
+            const std::string word = english ? teaser.en : teaser.de;
+            auto card = wordedOn(gradientPlate(teaser.top, teaser.bottom, kGold, 0.06), word, kWhite, 0.05);
+            // The count gets its label above it and a points star on its
+            // left, so the pair reads as one row of the card. The title
+            // keeps to the upper part, clear of the button the record puts
+            // just above the middle.
+            if (teaser.pointsRow) {
+                const std::string label = english ? "YOUR POINTS" : "DEINE PUNKTE";
                 const engine::Color top = teaser.top, bottom = teaser.bottom;
                 card = [label, word, top, bottom](engine::Group& g, double w, double h) {
                     gradientPlate(top, bottom, kGold, 0.06)(g, w, h);
@@ -147,12 +170,41 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                     letter(g, label, w / 2 + 50, h / 2 + 150, h * 0.025, kGold);
                 };
             }
+            const char* button = teaser.ranking ? (english ? "RANKING" : "RANGLISTE") : "INFO";
             ok &= drawAll(contentFolder / "events2" / teaser.slug,
                           {{"super_bg" + locale, teaser.width, teaser.height, card},
                            {"super_infobutton" + locale, teaser.buttonWidth, teaser.buttonHeight,
-                            wordedOn(gradientPlate(rgb(250, 200, 60), rgb(200, 120, 20), kWhite, 0.4), "RANKING",
+                            wordedOn(gradientPlate(rgb(250, 200, 60), rgb(200, 120, 20), kWhite, 0.4), button,
                                      rgb(60, 20, 0), 0.4)}});
         }
+    }
+    // The spin-point events' top bar tiles, at the tile's size: the name
+    // above the count.
+    const auto topNamed = [](const char* word, engine::Color top, engine::Color bottom) {
+        return [word, top, bottom](engine::Group& g, double w, double h) {
+            bannerPlate(top, bottom)(g, w, h);
+            fitWidth(*letter(g, word, w / 2, h * 0.3, h * 0.22, kWhite), w * 0.88);
+        };
+    };
+    ok &= drawAll(contentFolder / "events2" / "american-days",
+                  {{"topteaser_bg", 75, 42, topNamed("AMERICAN DAYS", rgb(30, 60, 150), rgb(150, 20, 40))}});
+    ok &= drawAll(contentFolder / "events2" / "present-hunter",
+                  {{"topteaser_bg", 75, 42, topNamed("GESCHENKEJAGD", rgb(160, 20, 40), rgb(40, 110, 50))}});
+    ok &= drawAll(contentFolder / "events2" / "sparfuchs-sp",
+                  {{"topteaser_bg", 75, 42, topNamed("SPARFUCHS", rgb(220, 110, 30), rgb(110, 40, 10))}});
+    // The present hunt's info teaser: its headline, its button and its close
+    // button, as the generic one's.
+    for (const char* locale : {"_de", "_en"}) {
+        const bool english = std::string(locale) == "_en";
+        ok &= drawAll(contentFolder / "events2" / "present-hunter",
+                      {{std::string("info_splash") + locale, 560, 150,
+                        wordedOn(bannerPlate(rgb(160, 20, 40), rgb(40, 110, 50)),
+                                 english ? "PRESENT HUNTER" : "GESCHENKEJAGD", kWhite, 0.3)},
+                       {std::string("info_button") + locale, 160, 44,
+                        wordedOn(gradientPlate(rgb(120, 220, 60), rgb(40, 140, 20), kWhite, 0.4), english ? "GO" : "LOS",
+                                 kWhite, 0.5)},
+                       {std::string("info_closebutton") + locale, 30, 30,
+                        wordedOn(gradientPlate(rgb(240, 80, 140), rgb(160, 20, 80), kWhite, 0.5), "X", kWhite, 0.6)}});
     }
     for (const char* locale : {"_de", "_en"}) {
         ok &= drawAll(contentFolder / "events2" / "american-days",
@@ -164,11 +216,14 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
     // The generic event's info teaser. The layer stands the headline on the
     // screen's middle line, so it is no higher than the upper half less a margin.
     for (const char* locale : {"_de", "_en"}) {
+        const bool english = std::string(locale) == "_en";
         ok &= drawAll(contentFolder / "events2" / "legacy-generic",
                       {{std::string("info_splash") + locale, 560, 150,
-                        wordedOn(bannerPlate(rgb(120, 40, 170), rgb(40, 10, 70)), "SPIN EVENT", kWhite, 0.3)},
+                        wordedOn(bannerPlate(rgb(120, 40, 170), rgb(40, 10, 70)), english ? "SPIN EVENT" : "DREH-AKTION",
+                                 kWhite, 0.3)},
                        {std::string("info_button") + locale, 160, 44,
-                        wordedOn(gradientPlate(rgb(120, 220, 60), rgb(40, 140, 20), kWhite, 0.4), "GO", kWhite, 0.5)},
+                        wordedOn(gradientPlate(rgb(120, 220, 60), rgb(40, 140, 20), kWhite, 0.4), english ? "GO" : "LOS",
+                                 kWhite, 0.5)},
                        {std::string("info_closebutton") + locale, 30, 30,
                         wordedOn(gradientPlate(rgb(240, 80, 140), rgb(160, 20, 80), kWhite, 0.5), "X", kWhite, 0.6)}});
     }
@@ -184,17 +239,17 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                         sunMark(g, w * 0.8, h / 2, h * 0.18);
                     }},
                    {"info_button", 160, 44,
-                    wordedOn(gradientPlate(rgb(120, 220, 60), rgb(40, 140, 20), kWhite, 0.4), "GO", kWhite, 0.5)}});
+                    wordedOn(gradientPlate(rgb(120, 220, 60), rgb(40, 140, 20), kWhite, 0.4), "LOS", kWhite, 0.5)}});
     // The top, deal, small and splash teasers of the legacy-events scenario;
     // those shown at their own size drawn at it.
     const auto topPlate = [](const char* word, engine::Color top, engine::Color bottom) {
         return wordedOn(bannerPlate(top, bottom), word, kWhite, 0.3);
     };
     ok &= drawAll(contentFolder / "events2" / "legacy-generic",
-                  {{"topteaser_bg", 75, 42, topPlate("SPIN EVENT", rgb(90, 30, 140), rgb(30, 10, 60))},
-                   {"deal", 75, 42, topPlate("DEAL", rgb(220, 150, 30), rgb(120, 60, 10))},
-                   {"small_dual_bg", 160, 38, topPlate("TWO OFFERS", rgb(40, 120, 220), rgb(10, 40, 110))},
-                   {"small_single_bg", 160, 38, topPlate("OFFER", rgb(40, 170, 90), rgb(10, 70, 40))},
+                  {{"topteaser_bg", 75, 42, topPlate("DREH-AKTION", rgb(90, 30, 140), rgb(30, 10, 60))},
+                   {"deal", 75, 42, topPlate("ANGEBOT", rgb(220, 150, 30), rgb(120, 60, 10))},
+                   {"small_dual_bg", 160, 38, topPlate("2 ANGEBOTE", rgb(40, 120, 220), rgb(10, 40, 110))},
+                   {"small_single_bg", 160, 38, topPlate("ANGEBOT", rgb(40, 170, 90), rgb(10, 70, 40))},
                    // The splash drops onto the screen's top edge, where the main
                    // bar covers its upper part: its word and sparkles stand in the
                    // lower part, which shows below the bar.
@@ -203,7 +258,7 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                         for (const double x : {0.1, 0.9}) {
                             polygon(g, starPoints(w * x, h * 0.74, h * 0.12, h * 0.05))->setFill(kGold);
                         }
-                        fitWidth(*letter(g, "SPLASH", w / 2, h * 0.74, h * 0.28, kWhite), w * 0.7);
+                        fitWidth(*letter(g, "AKTION", w / 2, h * 0.74, h * 0.28, kWhite), w * 0.7);
                     }}});
     // The top bar's tiles of the feature and scrapbook events.
     // A tile's name where its figures leave room: above the biggest win's
@@ -211,13 +266,14 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
     const auto named = [](const char* word, double x, double y, engine::Color top, engine::Color bottom) {
         return [word, x, y, top, bottom](engine::Group& g, double w, double h) {
             bannerPlate(top, bottom)(g, w, h);
-            letter(g, word, w * x, h * y, h * 0.2, kWhite);
+            // Left of centre the word has its distance to the edge twice over.
+            fitWidth(*letter(g, word, w * x, h * y, h * 0.2, kWhite), w * 2 * std::min(x, 1 - x) * 0.9);
         };
     };
     ok &= drawAll(contentFolder / "events2" / "are-you-a-big-winner",
-                  {{"topteaser_bg", 75, 42, named("BIG WIN", 0.5, 0.3, rgb(40, 40, 60), rgb(10, 10, 20))}});
+                  {{"topteaser_bg", 75, 42, named("GEWINNER", 0.5, 0.3, rgb(40, 40, 60), rgb(10, 10, 20))}});
     ok &= drawAll(contentFolder / "events2" / "insuranceactive",
-                  {{"topteaser_badge_bg", 75, 42, named("INSURED", 0.36, 0.3, rgb(40, 130, 200), rgb(10, 50, 100))}});
+                  {{"topteaser_badge_bg", 75, 42, named("VERSICHERT", 0.36, 0.3, rgb(40, 130, 200), rgb(10, 50, 100))}});
     ok &= drawAll(contentFolder / "events2" / "payment-multi",
                   {{"topteaser_bg", 75, 42, topPlate("", rgb(30, 90, 110), rgb(10, 40, 50))}});
     ok &= drawAll(contentFolder / "events2" / "vivudadar",
@@ -229,6 +285,21 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                         bannerPlate(rgb(200, 50, 120), rgb(90, 10, 50))(g, w, h);
                         letter(g, "KARNEVAL", w / 2, h * 0.3, h * 0.22, kWhite);
                     }}});
+    // The other editions' tiles as the carnival's, each with its own name.
+    const struct {
+        const char* slug;
+        const char* name;
+        engine::Color top, bottom;
+    } editions[] = {{"easter2017-sb", "OSTERN", rgb(120, 200, 120), rgb(30, 90, 50)},
+                    {"newyear2016-sb", "NEUJAHR", rgb(60, 90, 200), rgb(15, 25, 80)},
+                    {"oktoberfest2017-sb", "OKTOBERFEST", rgb(60, 130, 210), rgb(120, 80, 20)}};
+    for (const auto& edition : editions) {
+        ok &= drawAll(contentFolder / "events2" / edition.slug,
+                      {{"topteaser_bg", 75, 42, [edition](engine::Group& g, double w, double h) {
+                            bannerPlate(edition.top, edition.bottom)(g, w, h);
+                            fitWidth(*letter(g, edition.name, w / 2, h * 0.3, h * 0.22, kWhite), w * 0.88);
+                        }}});
+    }
     // The Halloween tile's field symbol stands in its middle, 6 above the
     // centre, over the parts count: the name goes either side of the symbol.
     ok &= drawAll(contentFolder / "events2" / "halloween2017-sb-noprizes",
@@ -268,17 +339,17 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                   // The name right of centre: the spin-point count stands on the left.
                   {{"topteaser_bg", 75, 42, [](engine::Group& g, double w, double h) {
                         bannerPlate(rgb(200, 60, 30), rgb(90, 20, 10))(g, w, h);
-                        letter(g, "RAPID", w * 0.6, h * 0.42, h * 0.26, kWhite);
+                        fitWidth(*letter(g, "SCHNELL", w * 0.6, h * 0.42, h * 0.26, kWhite), w * 0.6);
                     }}});
     ok &= drawAll(contentFolder / "events2" / "first-may-2017",
                   // At the top bar's tile size; the name above the count.
                   {{"topteaser_bg", 75, 42,
                     [](engine::Group& g, double w, double h) {
                         bannerPlate(rgb(40, 150, 60), rgb(10, 60, 20))(g, w, h);
-                        letter(g, "MAY SPINS", w / 2, h * 0.3, h * 0.22, kWhite);
+                        letter(g, "1. MAI", w / 2, h * 0.3, h * 0.22, kWhite);
                     }},
                    {"super_bg", 425, 720,
-                    wordedOn(gradientPlate(rgb(40, 150, 60), rgb(10, 60, 20), kGold, 0.06), "MAY SPINS", kWhite, 0.05)},
+                    wordedOn(gradientPlate(rgb(40, 150, 60), rgb(10, 60, 20), kGold, 0.06), "1. MAI", kWhite, 0.05)},
                    {"super_infobutton", 220, 98,
                     wordedOn(gradientPlate(rgb(250, 200, 60), rgb(200, 120, 20), kWhite, 0.4), "INFO", rgb(60, 20, 0),
                              0.4)}});
@@ -297,7 +368,7 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
     // The word on the left: the level line and the countdown stand on the right.
     const auto newSlotLeft = [](engine::Group& g, double w, double h) {
         bannerPlate(rgb(150, 40, 160), rgb(60, 10, 70))(g, w, h);
-        letter(g, "NEW SLOT", w * 0.24, h / 2, h * 0.3, kWhite);
+        fitWidth(*letter(g, "NEUER SLOT", w * 0.24, h / 2, h * 0.3, kWhite), w * 0.44);
     };
     ok &= drawAll(contentFolder / "events2" / "unlock-slot-event",
                   {{"small_dual_bg", 160, 38, newSlotLeft}, {"small_single_bg", 160, 38, newSlotLeft},
@@ -312,17 +383,17 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                       {{"super_bg" + l, 200, 320, card("", rgb(110, 30, 130), rgb(40, 10, 60))},
                        {"super_infobutton" + l, 30, 30, wordedDisc(rgb(250, 200, 60), rgb(200, 120, 20), "i")}});
         ok &= drawAll(contentFolder / "events2" / "vip-slots",
-                      {{"super_bg" + l, 200, 300, card("VIP SLOTS", rgb(40, 40, 40), rgb(120, 90, 20))},
-                       {"super_lock_bg" + l, 200, 300, card("VIP LOCKED", rgb(70, 70, 70), rgb(30, 30, 30))},
+                      {{"super_bg" + l, 200, 300, card(l == "_en" ? "VIP SLOTS" : "VIP-SLOTS", rgb(40, 40, 40), rgb(120, 90, 20))},
+                       {"super_lock_bg" + l, 200, 300, card(l == "_en" ? "VIP LOCKED" : "VIP GESPERRT", rgb(70, 70, 70), rgb(30, 30, 30))},
                        {"super_infobutton" + l, 80, 30,
                         wordedOn(gradientPlate(rgb(250, 200, 60), rgb(200, 120, 20), kWhite, 0.4), "INFO",
                                  rgb(60, 20, 0), 0.4)}});
     }
     ok &= drawAll(contentFolder / "events2" / "vip-slots",
-                  {{"small_dual_bg", 160, 38, topPlate("VIP SLOTS", rgb(40, 40, 40), rgb(120, 90, 20))},
-                   {"small_dual_back_bg", 160, 38, topPlate("ALL SLOTS", rgb(40, 120, 220), rgb(10, 40, 110))},
-                   {"small_single_bg", 160, 38, topPlate("VIP SLOTS", rgb(40, 40, 40), rgb(120, 90, 20))},
-                   {"small_single_back_bg", 160, 38, topPlate("ALL SLOTS", rgb(40, 120, 220), rgb(10, 40, 110))}});
+                  {{"small_dual_bg", 160, 38, topPlate("VIP-SLOTS", rgb(40, 40, 40), rgb(120, 90, 20))},
+                   {"small_dual_back_bg", 160, 38, topPlate("ALLE SLOTS", rgb(40, 120, 220), rgb(10, 40, 110))},
+                   {"small_single_bg", 160, 38, topPlate("VIP-SLOTS", rgb(40, 40, 40), rgb(120, 90, 20))},
+                   {"small_single_back_bg", 160, 38, topPlate("ALLE SLOTS", rgb(40, 120, 220), rgb(10, 40, 110))}});
     // The board game's older super and top teasers: the name stands above the
     // texts and the dice bar that the teasers write on the lower part. The
     // bar shows only its filled part, so each picture carries the bar's
@@ -385,7 +456,7 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                    {"barbg_middle", 408, 200, part(rgb(90, 30, 110), rgb(40, 10, 50))},
                    {"barbg_top", 408, 118, part(rgb(120, 40, 140), rgb(60, 20, 70))},
                    {"button_leaderboard", 94, 96, wordedDisc(rgb(250, 200, 60), rgb(200, 120, 20), "#")},
-                   {"button_map", 138, 138, wordedDisc(rgb(60, 170, 230), rgb(20, 80, 150), "MAP")},
+                   {"button_map", 138, 138, wordedDisc(rgb(60, 170, 230), rgb(20, 80, 150), "KARTE")},
                    {"display_star", 254, 100, part(rgb(40, 20, 50), rgb(20, 10, 25))},
                    {"display_timer", 236, 80, part(rgb(40, 20, 50), rgb(20, 10, 25))},
                    {"ico_timer", 32, 32, wordedDisc(kWhite, rgb(200, 200, 210), "")},

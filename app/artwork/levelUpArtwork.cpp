@@ -79,7 +79,7 @@ Paint plate(engine::Color top, engine::Color bottom, double radius) {
 Paint titlePlate(const std::string& title) {
     return [=](Group& g, double w, double h) {
         plate(rgb(200, 40, 190), rgb(90, 20, 120), 20)(g, w, h);
-        letter(g, title, w / 2, h / 2, h * 0.5, kWhite);
+        fitWidth(*letter(g, title, w / 2, h / 2, h * 0.5, kWhite), w * 0.9);
     };
 }
 
@@ -132,7 +132,7 @@ std::vector<Picture> pictures() {
         {"levelup/rays", 640, 640, rays(rgb(255, 200, 240, 0.35), 16)},
         {"levelup/multiplier_rays", 640, 640, rays(rgb(255, 170, 60, 0.4), 16)},
         {"levelup/lvlup_star", 340, 320, star(kGold, kDeepGold)},
-        {"levelup/lvlup_txt", 340, 80, titlePlate("LEVEL UP")},
+        {"levelup/lvlup_txt", 340, 80, titlePlate("LEVEL-AUFSTIEG")},
         {"levelup/lvlup_txt_fr", 340, 80, titlePlate("NIVEAU")},
         {"levelup/chipsstack_r", 100, 140, chipStack},
         {"levelup/amountbox", 520, 128, plate(violet, rgb(40, 10, 60), 16)},
@@ -142,7 +142,10 @@ std::vector<Picture> pictures() {
         {"levelup/particle_magenta", 38, 38, dot(rgb(255, 90, 240))},
         {"levelup/multiplier_info", 460, 88, plate(orange, brown, 12)},
         {"levelup/multiplier_display", 180, 180, roundIcon(orange, "")},
-        {"levelup/card_bonus", 140, 190, card(kGold, kDeepGold, "$")},
+        {"levelup/card_bonus", 140, 190, [](Group& g, double w, double h) {
+             card(kGold, kDeepGold, "")(g, w, h);
+             chipMark(g, w / 2, h * 0.3, h * 0.1, kWhite);
+         }},
         {"levelup/card_fb", 140, 190, card(blue, navy, "f")},
         {"levelup/card_fb_lock", 140, 190, card(grey, dark, "f")},
         {"levelup/card_loyaltypoints", 140, 190, card(magenta, violet, "V")},
@@ -169,7 +172,7 @@ std::vector<Picture> pictures() {
         const char* slug;
         engine::Color colour;
         const char* mark;
-    } icons[] = {{"chips", kGold, "$"}, {"minbet", green, "b"},        {"maxbet", green, "B"},
+    } icons[] = {{"chips", kGold, ""}, {"minbet", green, "b"},        {"maxbet", green, "B"},
                  {"video", blue, ">"},  {"mbwheel", rgb(120, 60, 220), "W"}, {"league", rgb(200, 40, 60), "L"},
                  {"game", orange, "G"}, {"r2v", rgb(30, 160, 200), "R"}};
     // Small enough that a stat box's icon, 16 above its centre, ends above the
@@ -177,7 +180,8 @@ std::vector<Picture> pictures() {
     // at half size, stay apart.
     for (const auto& icon : icons) {
         list.push_back({std::string("levelup/icons/lvlup_stat_icon_") + icon.slug, 64, 64,
-                        roundIcon(icon.colour, icon.mark)});
+                        *icon.mark ? roundIcon(icon.colour, icon.mark)
+                                   : withChipMark(roundIcon(icon.colour, ""), kWhite)});
     }
     return list;
 }

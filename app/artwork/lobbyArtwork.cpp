@@ -187,12 +187,12 @@ std::vector<Picture> pictures() {
              r->setFillColor(0, 0, 0, 0);
              r->setStroke(rgb(255, 160, 60), 3);
          }},
-        {"lobby/play_btn", 100, 44, labelled(plate(rgb(90, 220, 90), rgb(20, 140, 40), kWhite, 20), "PLAY", kWhite, 0.5)},
+        {"lobby/play_btn", 100, 44, labelled(plate(rgb(90, 220, 90), rgb(20, 140, 40), kWhite, 20), "SPIELEN", kWhite, 0.5)},
         {"jackpot-v2/jp_tower_lobby/jp_display_tower", 210, 140, plate(rgb(150, 40, 130), rgb(80, 10, 70), kGold, 16)},
         {"jackpot-v2/jp_tower_lobby/highlight_tower1", 190, 36, light},
         {"jackpot-v2/jp_tower_lobby/highlight_tower2", 170, 36, light},
         {"jackpot-v2/jp_tower_lobby/highlight_tower3", 150, 36, light},
-        {"common-v2/ico_chip", 24, 24, labelled(disc(rgb(255, 90, 90), rgb(190, 20, 30), kWhite), "$", kWhite, 0.6)},
+        {"common-v2/ico_chip", 24, 24, withChipMark(disc(rgb(255, 90, 90), rgb(190, 20, 30), kWhite), kWhite, 0.32)},
         // list entries
         {"vip/vip_slot_lobbyicon", 207, 207, labelled(plate(rgb(60, 20, 90), rgb(20, 6, 36), kGold, 24), "VIP", kGold)},
         {"lobby/slot_backicon", 207, 207, labelled(plate(rgb(60, 20, 90), rgb(20, 6, 36), kWhite, 24), "<", kWhite)},
@@ -251,7 +251,7 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/dbc-carnival-raffle-now/lobbyteaser_de.png", 109, 200, "Verlosung"},
     {"events/dbc-carnival-raffle-now/lobbyteaser_en.png", 109, 200, "Raffle"},
     {"events/deal-or-no-deal/lobbyteaser.png", 109, 200, "Deal or No Deal"},
-    {"events/locked-game/lobbyteaser.png", 109, 200, "Locked"},
+    {"events/locked-game/lobbyteaser.png", 109, 200, "Gesperrt"},
     {"events/roadtovegas/lobbyteaser.png", 109, 200, "Road to Vegas"},
     {"events/revarevs-treasure/ingame/event_flag/event_flag.png", 30, 44, "RT"},
     {"events/summer-festival/lobbyteaser.png", 109, 200, "Summer Festival"},
@@ -446,7 +446,7 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
                         withGroove(plate(rgb(40, 120, 220), rgb(120, 30, 160), kWhite, 12), 80, 20, 90, 10)(g, w, h);
                         auto coin = Group::create(&g);
                         coin->setPosition(4, 7);
-                        labelled(disc(kGold, rgb(200, 120, 20), kWhite), "$", kWhite, 0.6)(*coin, 26, 26);
+                        withChipMark(disc(kGold, rgb(200, 120, 20), kWhite), kWhite, 0.32)(*coin, 26, 26);
                     }},
                    {"bar_fill", 90, 10, [](Group& g, double w, double h) {
                         engine::RoundedRect::create(&g, w / 2, h / 2, w, h, h / 2)
@@ -487,7 +487,7 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
                     }},
                    {"bar_mask", 80, 240, maskBox(10, 0.12)},
                    // The task's emblem beside the bar: the coin the player collects.
-                   {"quest_bg_icon", 40, 40, labelled(disc(gold, deepGold, kWhite), "$", kWhite, 0.6)},
+                   {"quest_bg_icon", 40, 40, withChipMark(disc(gold, deepGold, kWhite), kWhite, 0.32)},
                    {"bg_board_glow", 60, 140, sparkleGlow(gold)}});
     // Other players' pictures on the content server (the road to vegas
     // ranking, the world event's best player): faces, not plates.

@@ -22,7 +22,7 @@ void coin(Group& g, double w, double h) {
     auto outer = engine::Circle::create(&g, w / 2, h / 2, w / 2 - 2);
     outer->setFill(engine::LinearGradient{kGold, kDeepGold});
     outer->setStroke(rgb(150, 90, 10), 3);
-    letter(g, "$", w / 2, h / 2, h * 0.5, rgb(150, 90, 10));
+    chipMark(g, w / 2, h / 2, h * 0.2, rgb(150, 90, 10));
 }
 
 void sandClock(Group& g, double w, double h) {

@@ -47,7 +47,8 @@ Paint plate(Color top, Color bottom, Color ring, double corner) {
 
 void headline(Group& g, double w, double h) {
     plate(rgb(120, 40, 170), rgb(50, 10, 90), kGold, h / 2)(g, w, h);
-    auto word = letter(g, "FREE SPINS", w / 2, h / 2, h * 0.45, kWhite);
+    auto word = letter(g, "FREISPIELE", w / 2, h / 2, h * 0.45, kWhite);
+    fitWidth(*word, w * 0.9);
     word->setFill(engine::LinearGradient{kWhite, kGold});
 }
 

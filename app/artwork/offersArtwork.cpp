@@ -173,7 +173,7 @@ bool drawOffersContent(const std::filesystem::path& contentFolder) {
                     {"btn-smol", 95, 30, redButton},
                     {"star", 30, 30, goldStar}}) &&
            drawAll(contentFolder / "events" / "offer-spring",
-                   {{"lobbyteaser", 109, 200, teaser(rgb(40, 120, 220), rgb(200, 40, 120), "OFFER")}}) &&
+                   {{"lobbyteaser", 109, 200, teaser(rgb(40, 120, 220), rgb(200, 40, 120), "ANGEBOT")}}) &&
            drawAll(contentFolder / "events" / "offer-page",
                    {{"lobbyteaser", 109, 200, teaser(rgb(60, 160, 240), rgb(20, 60, 150), "DEALS")}}) &&
            // The tutorial's starter offer in the games list, one per language; its

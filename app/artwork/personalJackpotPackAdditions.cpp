@@ -94,7 +94,7 @@ std::vector<Picture> personalJackpots() {
              polygon(g, {{w * 0.2, h * 0.1}, {w * 0.9, h / 2}, {w * 0.2, h * 0.9}})->setFill(kGold);
          }},
         {p + "win_layer/chip_stack", 180, 150, icon(rgb(255, 230, 130), kDeepGold, "$$$")},
-        {p + "win_layer/chips_only", 180, 150, icon(rgb(255, 230, 130), kDeepGold, "$")},
+        {p + "win_layer/chips_only", 180, 150, withChipMark(icon(rgb(255, 230, 130), kDeepGold, ""), kWhite)},
         {p + "win_layer/chipstack_glow", 220, 220, glow(rgb(255, 230, 130))},
         {p + "win_layer/nowinbg_glow", 320, 240, glow(rgb(180, 180, 255))},
         {p + "win_layer/prizebg_glow", 320, 240, glow(rgb(255, 220, 120))},
@@ -121,7 +121,7 @@ std::vector<Picture> personalJackpots() {
         {p + "info_layer/arrow", 60, 80, icon(kPink, kPlum, ">")},
         // Beside the close button, as large as it.
         {p + "info_layer/convert_icon", 64, 64, icon(rgb(150, 240, 150), rgb(20, 120, 40), "EUR")},
-        {p + "info_layer/convert_icon_chips_only", 64, 64, icon(rgb(255, 230, 130), kDeepGold, "$")},
+        {p + "info_layer/convert_icon_chips_only", 64, 64, withChipMark(icon(rgb(255, 230, 130), kDeepGold, ""), kWhite)},
         {p + "info_layer/pagination_bottom", 24, 24, icon(rgb(90, 40, 100), kNight, "")},
         {p + "info_layer/pagination_top", 24, 24, icon(kWhite, kPink, "")},
         {p + "faq/text_panel", 900, 440, panel(rgb(70, 15, 80), kNight)},
@@ -136,10 +136,13 @@ std::vector<Picture> personalJackpots() {
     // sign for what its panel tells.
     const std::pair<const char*, const char*> helpIcons[] = {
         {"04", "+"}, {"05", "7"}, {"06", "777"}, {"07", "%"}, {"08", "?"}, {"09", "x2"},
-        {"10", "VIP"}, {"11", "EUR"}, {"12", "JP"}, {"13", "7"}, {"14", "$"},
+        {"10", "VIP"}, {"11", "EUR"}, {"12", "JP"}, {"13", "7"}, {"14", ""},
     };
     for (const auto& [number, sign] : helpIcons) {
-        list.push_back({p + "info_layer/icon_" + number, 120, 120, icon(rgb(255, 225, 120), kDeepGold, sign)});
+        // No sign: the chips' page, marked with the chip's sign.
+        const Paint face = *sign ? icon(rgb(255, 225, 120), kDeepGold, sign)
+                                 : withChipMark(icon(rgb(255, 225, 120), kDeepGold, ""), kWhite);
+        list.push_back({p + "info_layer/icon_" + number, 120, 120, face});
     }
     for (int n = 1; n <= 6; ++n) {
         list.push_back({p + "win_layer/currency/cash" + std::to_string(n), 80, 40,
@@ -197,13 +200,18 @@ std::vector<Picture> jackpotLeague() {
         {p + "infolayer/position_11_50", 120, 56, placePlate("11.-50.", kPink, rgb(190, 80, 200))},
         {p + "infolayer/info", 880, 160, [](engine::Group& g, double w, double h) {
              // One disc over each of the three columns, 150 units apart.
-             const char* signs[] = {"$", "7", "#"};
+             const char* signs[] = {"", "7", "#"};
              for (int i = 0; i < 3; ++i) {
                  const double x = w / 2 + (i - 1) * 300;
                  auto disc = engine::Ellipse::create(&g, x, h / 2, h - 8, h - 8);
                  disc->setFill(engine::LinearGradient{rgb(255, 210, 80), rgb(200, 120, 10)});
                  disc->setStroke(kGold, 4);
-                 letter(g, signs[i], x, h / 2, h * 0.42, kWhite);
+                 // The first column tells of chips: the chip's sign.
+                 if (i == 0) {
+                     chipMark(g, x, h / 2, h * 0.2, kWhite);
+                 } else {
+                     letter(g, signs[i], x, h / 2, h * 0.42, kWhite);
+                 }
              }
          }},
         // A soft shaft of light standing behind the first three boxes, brighter

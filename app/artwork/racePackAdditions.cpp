@@ -131,9 +131,9 @@ std::vector<Picture> slotRace() {
         {p + "countdown/src_countdown_light_green", 22, 22, icon(rgb(140, 255, 120), rgb(20, 150, 40), "")},
         {p + "countdown/src_countdown_light_red", 22, 22, icon(rgb(255, 120, 110), rgb(190, 20, 20), "")},
         {p + "countdown/src_countdown_light_yellow", 22, 22, icon(rgb(255, 240, 120), rgb(220, 150, 0), "")},
-        {p + "countdown/src_countdowntext1", 80, 20, wordedOn(nullptr, "READY", rgb(255, 220, 90), 0.8)},
-        {p + "countdown/src_countdowntext2", 80, 20, wordedOn(nullptr, "QUALIFY", rgb(255, 220, 90), 0.8)},
-        {p + "countdown/src_countdowntext3", 80, 20, wordedOn(nullptr, "GO!", rgb(140, 255, 120), 0.8)},
+        {p + "countdown/src_countdowntext1", 80, 20, wordedOn(nullptr, "BEREIT", rgb(255, 220, 90), 0.8)},
+        {p + "countdown/src_countdowntext2", 80, 20, wordedOn(nullptr, "QUALIFIZIEREN", rgb(255, 220, 90), 0.8)},
+        {p + "countdown/src_countdowntext3", 80, 20, wordedOn(nullptr, "LOS!", rgb(140, 255, 120), 0.8)},
         {p + "countdown/src_finishtext_en", 100, 26, wordedOn(nullptr, "FINISH", kWhite, 0.8)},
         // Six frames of a waving flag, 86 wide each. The flag keeps to the
         // frame's middle (38 x 44): tilted by 40 degrees 25 units either side
@@ -177,7 +177,7 @@ std::vector<Picture> slotRace() {
     for (const char* state : {"on", "off"}) {
         const std::string suffix = std::string("_") + state;
         const bool on = suffix == "_on";
-        list.push_back({p + "flag_bonus/chips" + suffix, 36, 36, icon(on ? kGold : rgb(150, 150, 150), kDeepGold, "$")});
+        list.push_back({p + "flag_bonus/chips" + suffix, 36, 36, withChipMark(icon(on ? kGold : rgb(150, 150, 150), kDeepGold, ""), kWhite)});
         list.push_back({p + "flag_bonus/scratch-cardgold" + suffix, 36, 36,
                         icon(on ? rgb(255, 230, 130) : rgb(150, 150, 150), kDeepGold, "S")});
         list.push_back({p + "flag_bonus/personaljackpotbooster_x2" + suffix, 36, 36,

@@ -65,7 +65,7 @@ bool drawRealMoneyLobbyArtwork(const std::filesystem::path& res) {
     }
     ok &= drawAll(res / "real-vuzidi" / "mainbar",
                   {{"bar_bg", 420, 64, gradientPlate(rgb(20, 80, 50), kDeepGreen, kGold, 0.4)},
-                   {"btn_cashier", 140, 52, wordedOn(gradientPlate(kGold, rgb(190, 130, 20), kWhite, 0.4), "CASH", kDeepGreen, 0.45)},
+                   {"btn_cashier", 140, 52, wordedOn(gradientPlate(kGold, rgb(190, 130, 20), kWhite, 0.4), "KASSE", kDeepGreen, 0.45)},
                    {"ico_real", 44, 44, wordedDisc(kGreen, kDeepGreen, "R")}});
     return ok;
 }

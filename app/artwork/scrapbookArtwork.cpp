@@ -89,7 +89,7 @@ std::vector<Picture> helpPictures(engine::Color top, engine::Color bottom, const
 
 bool drawCarnival(const std::filesystem::path& events) {
     const auto carnival = events / "carnival2019";
-    bool ok = drawAll(carnival, {{"lobbyteaser", 109, 200, worded(kViolet, kNight, "CARNIVAL", 0.14)}});
+    bool ok = drawAll(carnival, {{"lobbyteaser", 109, 200, worded(kViolet, kNight, "KARNEVAL", 0.14)}});
     ok &= drawAll(carnival / "ingame", {
         {"bg", 136, 300, plate(kViolet, kNight)},
         {"logo/logo", 90, 40, worded(kGold, kDeepGold, "Karneval", 0.4)},

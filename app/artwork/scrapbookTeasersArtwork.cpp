@@ -260,7 +260,7 @@ bool drawScrapbookTeasersContent(const std::filesystem::path& contentFolder) {
             ok &= drawAll(intros / slug / "intro",
                           {{"headline" + locale, 260, 100,
                             upperPart(wordedOn(bannerPlate(c.top, c.bottom), c.word, kWhite, 0.37), 0.8)},
-                           {"chips" + locale, 110, 100, wordedDisc(kGold, kDeepGold, "$")},
+                           {"chips" + locale, 110, 100, withChipMark(wordedDisc(kGold, kDeepGold, ""), kWhite)},
                            {"cards" + locale, 110, 110, collectionCards(c.top, c.bottom)}});
         }
     }
@@ -274,14 +274,14 @@ bool drawScrapbookTeasersContent(const std::filesystem::path& contentFolder) {
                         wordedOn(bannerPlate(rgb(250, 210, 80), rgb(200, 130, 20)), "1.000.000", rgb(90, 20, 90), 0.62)}});
     }
     // The ball-drop and Halloween introductions over their teaser records.
-    const Paint go = wordedOn(gradientPlate(rgb(120, 220, 60), rgb(40, 140, 20), kWhite, 0.4), "GO", kWhite, 0.5);
+    const Paint go = wordedOn(gradientPlate(rgb(120, 220, 60), rgb(40, 140, 20), kWhite, 0.4), "LOS", kWhite, 0.5);
     const Paint cross = wordedOn(gradientPlate(rgb(240, 80, 140), rgb(160, 20, 80), kWhite, 0.5), "X", kWhite, 0.6);
     for (const std::string locale : {"", "_de", "_en"}) {
         // The splash stands on the centre line with the badge on its upper
         // left corner: inside the upper half of the screen, so the badge is whole.
         ok &= drawAll(events / "vivudadar",
                       {{"info_splash" + locale, 560, 150,
-                        wordedOn(bannerPlate(rgb(40, 110, 190), rgb(10, 30, 80)), "BALL DROP", kWhite, 0.3)},
+                        wordedOn(bannerPlate(rgb(40, 110, 190), rgb(10, 30, 80)), "BALLFALL", kWhite, 0.3)},
                        {"splash_cards" + locale, 90, 90, wordedDisc(kGold, kDeepGold, "7")},
                        {"info_button" + locale, 160, 44, go},
                        {"info_closebutton" + locale, 30, 30, cross}});

@@ -144,7 +144,7 @@ Paint headline(std::string text) {
         auto band = engine::RoundedRect::create(&g, w / 2, h / 2, w * 0.78, h * 0.8, 10);
         band->setFill(engine::LinearGradient{rgb(255, 110, 130), rgb(200, 30, 70)});
         band->setStroke(kGold, 3);
-        letter(g, text, w / 2, h / 2, h * 0.42, kWhite);
+        fitWidth(*letter(g, text, w / 2, h / 2, h * 0.42, kWhite), w * 0.72);
     };
 }
 
@@ -232,7 +232,7 @@ std::vector<Picture> pictures() {
         {"loyalty_internal/ico_help", 32, 32, helpIcon},
         {"profile/profile_btn", 200, 68, profileButton},
         {"feedback/feedback_bg", 840, 500, panel},
-        {"feedback/feedback_headline_de", 520, 100, headline("FEEDBACK")},
+        {"feedback/feedback_headline_de", 520, 100, headline("DEIN FEEDBACK")},
         {"feedback/feedback_headline_en", 520, 100, headline("FEEDBACK")},
         {"feedback/feedback_text", 800, 260, textFrame},
         {"feedback/smiley_01", 160, 160, smiley(-1)},

@@ -231,7 +231,7 @@ void helpPicture(Group& g, double w, double h) {
             auto coin = engine::Circle::create(&g, x, iconY, icon * 0.9);
             coin->setFill(engine::LinearGradient{kGold, kDeepGold});
             coin->setStroke(kWhite, 2);
-            letter(g, "$", x, iconY + 1, icon, kWhite);
+            chipMark(g, x, iconY + 1, icon * 0.4, kWhite);
         }
         auto badge = engine::Circle::create(&g, x - stepW / 2 + 4, stepY - stepH / 2 + 4, h * 0.05);
         badge->setFill(engine::LinearGradient{rgb(255, 120, 60), rgb(210, 60, 20)});

@@ -113,8 +113,8 @@ bool drawSpinCupPack(const std::filesystem::path& folder) {
         {"sc_eventdisplay_bg_outline", 224, 604, gradientPlate(rgb(0, 0, 0, 0), rgb(0, 0, 0, 0), kPink, 0.04)},
         {"sc_eventdisplay_btn_help", 36, 36, word(rgb(60, 120, 200), rgb(20, 60, 130), "?")},
         {"sc_eventdisplay_bg_grid", 200, 60, clear(rgb(120, 40, 200, 0.4))},
-        {"sc_eventdisplay_logo_big", 180, 80, word(kMagenta, kNight, "SPIN CUP")},
-        {"sc_eventdisplay_logo", 140, 32, word(kMagenta, kNight, "SPIN CUP")},
+        {"sc_eventdisplay_logo_big", 180, 80, word(kMagenta, kNight, "DREH-POKAL")},
+        {"sc_eventdisplay_logo", 140, 32, word(kMagenta, kNight, "DREH-POKAL")},
         // The leaderboard's window: the panel's width, so rows are cut at its edges.
         // Centred on the list's scroll group 34 above the panel's centre, it opens
         // from just above the first row (50 units above that centre) down to the
@@ -153,11 +153,11 @@ bool drawSpinCupPack(const std::filesystem::path& folder) {
         {"sc_win_rewardbg_arcs", 400, 40, arcs(rgb(255, 120, 255, 0.8))},
         {"sc_win_rewardbg", 400, 128, plate(kNight, kDeepNight, 0.2)},
         {"sc_win_ico_cup_big", 60, 60, trophy},
-        {"sc_win_logo", 240, 90, word(kMagenta, kNight, "SPIN CUP")},
+        {"sc_win_logo", 240, 90, word(kMagenta, kNight, "DREH-POKAL")},
     });
     ok &= drawAll(pack / "infolayer", {
         {"bg", 1136, 640, plate(kNight, kDeepNight, 0.02)},
-        {"logo", 240, 90, word(kMagenta, kNight, "SPIN CUP")},
+        {"logo", 240, 90, word(kMagenta, kNight, "DREH-POKAL")},
         {"close_btn", 56, 56, word(rgb(230, 60, 60), rgb(140, 20, 20), "X")},
         {"shop_img", 200, 200, word(kGold, kDeepGold, "SHOP")},
         {"help_text_shop_en", 360, 200, wordedOn(plate(kDeepNight, kDeepNight), "Trade trophies in the shop", kWhite, 0.12)},
@@ -187,7 +187,7 @@ bool drawSpinCupContent(const std::filesystem::path& contentFolder) {
         {"event_text_en", 200, 56, wordedOn(plate(kDeepNight, kDeepNight), "Spin to collect the most points", kWhite, 0.2)},
         {"event_text_de", 200, 56, wordedOn(plate(kDeepNight, kDeepNight), "Sammle beim Drehen die meisten Punkte", kWhite, 0.2)},
         // 120 above the middle: 45 high, its top stays on the screen.
-        {"logo", 120, 45, word(kMagenta, kNight, "SPIN CUP")},
+        {"logo", 120, 45, word(kMagenta, kNight, "DREH-POKAL")},
     });
 }
 
