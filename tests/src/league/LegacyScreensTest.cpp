@@ -19,6 +19,7 @@
 #include "src/manager/dataManager.h"
 #include "src/manager/leagueManager.h"
 #include "src/manager/localizationManager.h"
+#include "src/manager/loginSession.h"
 #include "src/manager/uiManager.h"
 #include "src/view/leaderboard/leaderboard.h"
 #include "src/view/league/overlay.h"
@@ -215,6 +216,9 @@ TEST_F(LegacyScreensTest, ThePlayerRankedOneHundredFiftiethStandsFirstAndTheList
     EXPECT_EQ(ranking::rememberedName(ranking::idText(ranking[7]["userId"])), ranking[7]["name"].get<std::string>());
     EXPECT_EQ(ranking::rememberedName(ranking::idText(ranking[5]["userId"])), "");
     EXPECT_EQ(ranking::rememberedName("not-on-the-board"), "");
+    // The next player finds none of the last login's names.
+    loginSession->end("logout");
+    EXPECT_EQ(ranking::rememberedName(ranking::idText(ranking[7]["userId"])), "");
 }
 
 TEST_F(LegacyScreensTest, AFailureLeavesTheBoardEmptyAndAnAnswerAfterClosingIsDropped) {

@@ -15,6 +15,7 @@
 #include "engine/input/TouchEvent.h"
 #include "engine/json/JsonRead.h"
 #include "src/manager/localizationManager.h"
+#include "src/manager/loginSession.h"
 #include "src/manager/themeManager.h"
 #include "src/manager/uiManager.h"
 #include "utils/kit/Globals.h"
@@ -172,14 +173,21 @@ double heldNumber(const json& record, const char* key, engine::json::Range range
 }
 
 namespace {
-std::map<std::string, std::string>& names() {
-    static std::map<std::string, std::string> byId;
-    return byId;
+// The names of the board shown last, for the login that showed it: the next
+// player finds none of them.
+struct RememberedNames {
+    LoginSession::Token session;
+    std::map<std::string, std::string> byId;
+};
+RememberedNames& names() {
+    static RememberedNames remembered;
+    return remembered;
 }
 }  // namespace
 
 void rememberNames(const nlohmann::json& rows, std::size_t limit) {
-    auto& byId = names();
+    names().session = loginSession->token();
+    auto& byId = names().byId;
     byId.clear();
     if (!rows.is_array()) return;
     for (const auto& row : rows) {
@@ -192,7 +200,8 @@ void rememberNames(const nlohmann::json& rows, std::size_t limit) {
 }
 
 std::string rememberedName(const std::string& userId) {
-    const auto& byId = names();
+    if (!LoginSession::isLive(names().session)) return {};
+    const auto& byId = names().byId;
     const auto found = byId.find(userId);
     return found == byId.end() ? std::string() : found->second;
 }
