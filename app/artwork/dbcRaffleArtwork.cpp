@@ -161,7 +161,7 @@ bool drawDbcRafflePictures(const std::filesystem::path& pack) {
         const auto colour = hidden[static_cast<std::size_t>(id - 1)];
         const std::string n = std::to_string(id);
         pictures.push_back({"livestream_participation/icon_" + n, 24, 24, disc(colour, kDeepPlum, n)});
-        pictures.push_back({"livestream_participation/img_" + n, 64, 96, gradientPlate(colour, kDeepPlum, kWhite, 0.5)});
+        pictures.push_back({"livestream_participation/img_" + n, 80, 120, gradientPlate(colour, kDeepPlum, kWhite, 0.5)});
     }
     // The video frame's stand-in before a broadcast starts, in each language.
     for (const std::string locale : {"de", "en"}) {

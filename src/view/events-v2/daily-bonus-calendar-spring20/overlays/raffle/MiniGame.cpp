@@ -38,11 +38,15 @@ MiniGame::MiniGame(std::string broadcastSlug, double offsetX, double offsetY)
       offsetY_(offsetY),
       tweenGroup_(TweenGroup::create()),
       view_(kit::_newGrp()) {
+    view_->setName("raffle.minigame");
     auto badge = kit::_newGrp();
     kit::_newImg(badge, pictureOf("bg"));
     badgeTouch_ = kit::TouchGroupButton::create(badge, [this] { bgHide(); });
     badge_ = badge;
-    view_->insert(badge_);
+    // The button's own group carries the tap: inserting the badge itself
+    // would take it out of that group and leave the badge deaf to taps.
+    badgeTouch_->view()->setName("raffle.minigame.badge");
+    view_->insert(badgeTouch_->view());
     badge_->setAlpha(0);
     kit::TextOption text;
     if (const auto* calendar = runningCalendar()) text.font = calendar->getThemeFont();
@@ -150,10 +154,15 @@ void MiniGame::showImage(int id) {
         endX = startX - kInward;
         endY = startY;
     }
-    startX += offsetX_;
-    startY += offsetY_;
-    endX += offsetX_;
-    endY += offsetY_;
+    // The places count from the screen's centre, where a centred host has its
+    // origin: the game's own group stands pinned to a corner for the badge,
+    // and a host moved aside for its menu would push the picture off the edge.
+    const auto centre = view_->contentToLocal({kit::_screenCenterX(), kit::_screenCenterY()});
+    const double originX = offsetX_ + centre.x, originY = offsetY_ + centre.y;
+    startX += originX;
+    startY += originY;
+    endX += originX;
+    endY += originY;
     holder->setX(startX);
     holder->setY(startY);
     auto tapped = std::make_shared<bool>(false);
@@ -166,6 +175,7 @@ void MiniGame::showImage(int id) {
         bgFadeInOut(kBadgeAfterTapMs);
     });
     // The button wraps the image in a group of its own, which takes its place.
+    touch->view()->setName("raffle.minigame.peek");
     view_->insert(touch->view());
     images_.push_back({holder, touch});
     engine::transition::Params in;
