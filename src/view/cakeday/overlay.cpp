@@ -26,6 +26,15 @@ void CakeDayOverlay::present() {
     const auto& group = content();
     if (!group) return;
     kit::_newImg(group, "cakeday/bg");
+    // Touches on the middle stop there: neither a tap nor a sideways drag
+    // reaches the background, which would close the overlay. It lies under
+    // the slogan, which takes its own taps.
+    auto area = engine::Rect::create(group.get(), 0, 0, 400, 200);
+    area->setName("cakeday.area");
+    area->setAlpha(0);
+    area->setHitTestable(true);
+    area->addTouchListener([](const engine::TouchEvent&) { return true; });
+    area->addTapListener([](const engine::TapEvent&) { return true; });
     const auto& theme = PJPManagerClass::THEMEWHITE;
     auto slogan = kit::Utils::createTextOption(group.get(), {.text = kit::S_("pjp.slogan"), .size = 40,
                                                              .font = "Lato-Bold", .color = theme.textColor1,
@@ -35,14 +44,6 @@ void CakeDayOverlay::present() {
     // Above the cake and its candles, where the white text reads on the sky.
     slogan->group()->setY(kSloganY);
     slogan->group()->addTapListener([](const engine::TapEvent&) { return true; });
-    // Touches on the middle stop there: neither a tap nor a sideways drag
-    // reaches the background, which would close the overlay.
-    auto area = engine::Rect::create(group.get(), 0, 0, 400, 200);
-    area->setName("cakeday.area");
-    area->setAlpha(0);
-    area->setHitTestable(true);
-    area->addTouchListener([](const engine::TouchEvent&) { return true; });
-    area->addTapListener([](const engine::TapEvent&) { return true; });
     auto collect = kit::Interface::createPositiveButton(group.get(), kit::Utils::toUpper(kit::S_("minibar.collect")),
                                                         [] {});
     collect.view->setName("cakeday.collect");
