@@ -64,11 +64,13 @@ ElfFactory::ElfFactory(std::weak_ptr<CalendarHost> parent, Options options)
     const auto host = parent.lock();
     tweenGroup_ = host ? host->tweenGroup() : nullptr;
     if (!tweenGroup_) tweenGroup_ = TweenGroup::create();
+    view_->setName("calendar.factory");
 
     kit::_newImg(view_, themeImage("tree"))->setScale(0.5, 0.5);
     kit::_newImg(view_, themeImage("calendar/elf/bg"));
     auto wood = kit::_newImg(view_, themeImage("calendar/elf/bg_wood"));
     auto area = engine::Rect::create(view_.get(), 0, 0, wood->width(), 125);
+    area->setName("calendar.factory.area");
     area->setAlpha(0);
     area->setHitTestable(true);  // invisible, yet it takes the taps
     area->addTouchListener([](const engine::TouchEvent&) { return true; });
@@ -145,6 +147,7 @@ ElfFactory::ElfFactory(std::weak_ptr<CalendarHost> parent, Options options)
         if (premiumShopManager.exists()) premiumShopManager->show();
     });
     shopLink_ = link.view;
+    shopLink_->setName("calendar.factory.shop");
     shopTouch_ = link.button;
     shopLink_->setY(100);
 
