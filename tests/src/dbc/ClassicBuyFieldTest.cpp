@@ -20,6 +20,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/buttons/ButtonClass.h"
 #include "src/view/events-v2/daily-bonus-calendar/dbcManager.h"
 #include "src/view/events-v2/daily-bonus-calendar/overlays/calendar/ClassicBuyField.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/fields/ContentClass.h"
 #include "src/view/events-v2/daily-bonus-calendar/overlays/calendar/ClassicCollectGift.h"
 #include "src/view/events-v2/daily-bonus-calendar/overlays/rewards/ClassicRewards.h"
 #include "tests/src/dbc/CalendarTest.h"
@@ -226,6 +227,17 @@ TEST_F(ClassicBuyFieldTest, ThePurchasePausesTheItemStartUntilCollectAndSendsThe
     EXPECT_FALSE(inventoryManager->isAutoStartOn()) << "still paused on the reward";
     tapButton(view->collectButton());
     EXPECT_TRUE(inventoryManager->isAutoStartOn());
+}
+
+TEST_F(ClassicBuyFieldTest, ATapOnTheDoorBuysItAsYesDoes) {
+    start("xmas18", stateWithToday(rewardOf("Chips", 500), 20));
+    server().setReply(kOpen, answer(stateWithToday(rewardOf("Chips", 500), 0)));
+    auto view = buyView();
+    ASSERT_TRUE(view->door());
+    view->door()->view()->deliverTap(engine::TapEvent{});
+    ASSERT_TRUE(waitForRequests(kOpen, 1)) << "the page is built in its constructor, before it has a weak self";
+    EXPECT_EQ(bodyOf(kOpen)["day"], 1);
+    ASSERT_TRUE(reachesReward(*view));
 }
 
 TEST_F(ClassicBuyFieldTest, OneStarShortExplainsARefusalResumesAndStaysArmed) {

@@ -272,7 +272,10 @@ void BuyFieldOverlay::showRewardUI(const json& reward) {
     heading->group()->setX(columnX);
     reward_ = makeRewardShow(tweenGroup(), rewardRecord_);
     reward_.view->setPosition(columnX, 10);
-    pictureTouch_ = kit::Interface::createTouchButton(rewardStage_.get(), reward_.view, [this] { onCollect(); }).button;
+    // A tap on the reward collects it as the button does.
+    auto picture = kit::Interface::createTouchButton(rewardStage_.get(), reward_.view, [this] { onCollect(); });
+    picture.view->setName("buyfield.reward");
+    pictureTouch_ = picture.button;
     collect_ = editionConfirmButton(tweenGroup(), rewardStage_.get(), calendarText("collect"), [this] { onCollect(); });
     collect_->view()->setName("buyfield.collect");
     collect_->view()->setPosition(columnX, height / 2 - 45);

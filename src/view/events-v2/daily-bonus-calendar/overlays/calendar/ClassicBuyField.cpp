@@ -165,10 +165,11 @@ void ClassicBuyField::showBuyUI() {
         door_->activate();
         door_->view()->setName("buyfield.door");
         door_->view()->setHitTestable(true);
-        std::weak_ptr<CalendarSubView> weak = weak_from_this();
-        // A tap on the door says yes.
-        door_->view()->addTapListener([weak](const engine::TapEvent&) {
-            if (auto self = std::static_pointer_cast<ClassicBuyField>(weak.lock())) self->onYes();
+        // A tap on the door says yes. The page is still being made here, so
+        // it has no weak self yet: the door, like the yes button, is the
+        // page's own view and goes with it.
+        door_->view()->addTapListener([this](const engine::TapEvent&) {
+            onYes();
             return true;
         });
     } else {
@@ -256,7 +257,10 @@ void ClassicBuyField::showRewardUI(const json& reward) {
     shown_ = makeClassicReward(tweenGroup(), member_.look, rewardRecord_, false, width_ - 80);
     rewardStage_->insert(shown_.view);
     shown_.view->setY(member_.rewardY);
-    pictureTouch_ = kit::Interface::createTouchButton(rewardStage_.get(), shown_.view, [this] { onCollect(); }).button;
+    // A tap on the reward collects it as the button does.
+    auto picture = kit::Interface::createTouchButton(rewardStage_.get(), shown_.view, [this] { onCollect(); });
+    picture.view->setName("buyfield.reward");
+    pictureTouch_ = picture.button;
     collect_ = themed("components.theme.ConfirmButtonClass", tweenGroup(), rewardStage_.get(), text("collect"),
                       [this] { onCollect(); });
     collect_->view()->setName("buyfield.collect");
