@@ -200,8 +200,9 @@ void CalendarOverlay::buildButtons() {
     soundButton_ = sound.view;
     soundOnImage_ = kit::_newGrp(soundButton_);
     soundOffImage_ = kit::_newGrp(soundButton_);
-    kit::Interface::createImageButton(soundOnImage_.get(), themeImage("btn_sound_on"), {});
-    kit::Interface::createImageButton(soundOffImage_.get(), themeImage("btn_sound_off"), {});
+    // Plain pictures: buttons of their own would take the tap from the toggle.
+    kit::_newImg(soundOnImage_, themeImage("btn_sound_on"));
+    kit::_newImg(soundOffImage_, themeImage("btn_sound_off"));
     soundOnImage_->setVisible(soundOn_);
     soundOffImage_->setVisible(!soundOn_);
     soundButton_->setName("calendar.sound");

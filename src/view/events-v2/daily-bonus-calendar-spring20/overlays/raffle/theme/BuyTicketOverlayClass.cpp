@@ -178,6 +178,7 @@ void BuyTicketOverlay::showBuyUI() {
     if (makeYes) {
         yes_ = makeYes(tweenGroup(), view().get(), calendar->getLocaText("yes_message"), [this] { onYes(); }, {}, {});
     }
+    if (no_) no_->view()->setName("raffle.buy.no");
     if (yes_) yes_->view()->setName("raffle.buy.yes");
     for (const auto& [button, x] : {std::pair{no_, -70.0}, std::pair{yes_, 70.0}}) {
         if (!button) continue;
