@@ -61,6 +61,7 @@ FAQScrollList::FAQScrollList(std::shared_ptr<TweenGroup> tweenGroup, const engin
         box.group->insert(kit::Utils::createTextOption(nullptr, title)->group());
         box.body = engine::json::getString(entry, "conText", {}, kContext);
         const std::size_t index = boxes_.size();
+        box.header->setName("faq.question." + std::to_string(index + 1));
         box.header->setHitTestable(true);
         box.header->addTapListener([this, index](const engine::TapEvent&) {
             toggle(index);
