@@ -145,6 +145,7 @@ void GameViewTeaserCalendar::onAssetsComplete(BulkImageList& list) {
     const auto* calendar = runningCalendar();
 
     logo_ = kit::_newGrp(content);
+    logo_->setName("gameview.dbc.logo");
     logo_->setY(kLogoY);
     const auto logoPicture = placePicture(list, "logo", *logo_);
     logo_->setHitTestable(true);
