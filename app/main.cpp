@@ -54,13 +54,14 @@
 
 namespace {
 
-// The stage as drawn, with the native text fields over it as a window shows
-// them. The fields go on a copy: the renderer keeps its frame for the next
+// The stage as drawn, with the native web views and text fields over it as a
+// window shows them. The fields go on a copy: the renderer keeps its frame for the next
 // picture when nothing changed.
 bool writeScreenshot(engine::Renderer& renderer, const std::string& file) {
     renderer.renderIfChanged(*engine::stage().root());
     auto picture = renderer.frame()->copy();
     if (!picture) return false;
+    engine::platform::drawWebViews(*picture, renderer.viewport());
     engine::platform::drawTextFields(*picture, renderer.viewport());
     return engine::writePicture(*picture, file);
 }

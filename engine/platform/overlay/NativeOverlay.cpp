@@ -304,6 +304,24 @@ void NativeOverlay::draw(Picture& frame) const {
     cairo_destroy(cr);
 }
 
+void drawWebViews(Picture& frame, const Viewport& viewport) {
+    auto views = webViews().all();
+    if (std::none_of(views.begin(), views.end(), [](const auto& v) { return overlay::webViewShows(*v); })) return;
+    cairo_t* cr = cairo_create(frame.surface());
+    Matrix m = viewport.contentToPixels();
+    cairo_matrix_t cm;
+    cairo_matrix_init(&cm, m.xx, m.yx, m.xy, m.yy, m.x0, m.y0);
+    cairo_set_matrix(cr, &cm);
+    const double deviceScale = viewport.scaleX > 0 ? viewport.scaleX : 1;
+    for (const auto& view : views) {
+        if (!overlay::webViewShows(*view)) continue;
+        cairo_save(cr);
+        overlay::drawWebView(cr, *view, overlay::layoutWebView(*view), false, deviceScale);
+        cairo_restore(cr);
+    }
+    cairo_destroy(cr);
+}
+
 void drawTextFields(Picture& frame, const Viewport& viewport) {
     const auto& fields = textInput().fields();
     if (fields.empty()) return;

@@ -70,5 +70,8 @@ private:
 // frame made without a window, so that a headless run's picture shows what
 // a player reads in them (typed text or the placeholder).
 void drawTextFields(Picture& frame, const Viewport& viewport);
+// The shown web views' panels, as the window's layer draws them (under the
+// text fields, which a page never covers).
+void drawWebViews(Picture& frame, const Viewport& viewport);
 
 }  // namespace engine::platform

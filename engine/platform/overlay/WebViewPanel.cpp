@@ -10,13 +10,40 @@ namespace engine::platform::overlay {
 namespace {
 
 constexpr double kBarHeight = 26;
-constexpr double kButtonWidth = 96;
+// The button carries an icon, not a word: the panel is the platform's, and
+// knows nothing of the app's language.
+constexpr double kButtonWidth = 40;
 constexpr double kMargin = 3;
 
 TextStyle barStyle() {
     TextStyle s;
     s.fontSize = 11;
     return s;
+}
+
+// The usual "opens elsewhere" mark: a box open at its top right, with an
+// arrow leaving through the gap.
+void drawOpenOutsideIcon(cairo_t* cr, const Box& button) {
+    double side = std::min(button.w, button.h) * 0.55;
+    double x = button.x + (button.w - side) / 2, y = button.y + (button.h - side) / 2;
+    double gap = side * 0.45;
+    cairo_save(cr);
+    cairo_set_source_rgba(cr, 1, 1, 1, 1);
+    cairo_set_line_width(cr, std::max(1.0, side / 9));
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_move_to(cr, x + side - gap, y);
+    cairo_line_to(cr, x, y);
+    cairo_line_to(cr, x, y + side);
+    cairo_line_to(cr, x + side, y + side);
+    cairo_line_to(cr, x + side, y + gap);
+    cairo_move_to(cr, x + side * 0.45, y + side * 0.55);
+    cairo_line_to(cr, x + side * 1.1, y - side * 0.1);
+    cairo_move_to(cr, x + side * 0.7, y - side * 0.1);
+    cairo_line_to(cr, x + side * 1.1, y - side * 0.1);
+    cairo_line_to(cr, x + side * 1.1, y + side * 0.3);
+    cairo_stroke(cr);
+    cairo_restore(cr);
 }
 
 }  // namespace
@@ -59,12 +86,7 @@ void drawWebView(cairo_t* cr, const WebView& view, const WebViewLayout& l, bool 
     bool enabled = canOpenInBrowser(view);
     Color face = !enabled ? Color{0.8, 0.8, 0.82, 1} : buttonPressed ? Color{0.1, 0.35, 0.75, 1} : Color{0.15, 0.45, 0.9, 1};
     fillRoundedBox(cr, l.button, 4, face);
-    const std::string label = "Open in browser";
-    TextMeasure lm = measureText(label, style);
-    clipTo(cr, l.button);
-    drawText(cr, label, style, {1, 1, 1, 1}, l.button.x + (l.button.w - lm.width) / 2,
-             l.button.y + (l.button.h - lm.height) / 2, deviceScale);
-    cairo_restore(cr);
+    drawOpenOutsideIcon(cr, l.button);
 
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, std::clamp(view.alpha(), 0.0, 1.0));

@@ -65,11 +65,20 @@ VideoFrame::VideoFrame(const std::shared_ptr<TweenGroup>& tweenGroup, const std:
                                                    [this] { toggleFullScreen(); });
     boxButton_ = onBox.view;
     boxTouch_ = onBox.button;
-    boxButton_->setPosition(x + geometry_.width / 2 - 10, y - geometry_.height / 2 + 10);
+    placeBoxButton(x, y);
     tweenGroup->timer(kCreateMs, [this] { create(); });
 }
 
 VideoFrame::~VideoFrame() { destroy(); }
+
+// At the video's top-right corner, just above it: the native view covers
+// whatever is drawn under its rect, so a button on the video could not be
+// tapped. The video stands far enough below the top of its box or panel.
+void VideoFrame::placeBoxButton(double x, double y) {
+    const engine::Bounds own = boxButton_->localBounds();
+    const double halfHeight = own.isEmpty() ? 13 : own.height() / 2;
+    boxButton_->setPosition(x + geometry_.width / 2 - 10, y - geometry_.height / 2 - halfHeight - 2);
+}
 
 void VideoFrame::create() {
     if (destroyed_ || webView_) return;

@@ -62,6 +62,7 @@ public:
 private:
     void create();
     void placeInBox();
+    void placeBoxButton(double x, double y);
 
     std::weak_ptr<engine::Group> panel_;
     double x_, y_;
