@@ -216,7 +216,9 @@ void ClassicBuyField::showNotEnough() {
         if (auto owner = host()) owner->closeOverlay();
     };
     layer_ = make(tweenGroup(), std::move(content));
-    if (layer_) view()->insert(layer_->view());
+    // At the screen's centre, so that its darkener covers the whole screen
+    // even though the page stands lower.
+    if (layer_) insertLayer();
 }
 
 void ClassicBuyField::beginOpening(const json& reward) {
