@@ -13,6 +13,7 @@
 #include "app/LayoutAllowances.h"
 #include "app/LegacyTeaserHosting.h"
 #include "app/LobbyItemHosting.h"
+#include "app/TeaserDisplayHosting.h"
 #include "app/ScreenList.h"
 #include "app/ScriptOpen.h"
 #include "app/ServerClockPeer.h"
@@ -220,6 +221,7 @@ int main(int argc, char** argv) {
         opener = std::make_unique<ScriptOpener>();
         opener->addTeaserLookup(&legacyTeaserLookup);
         opener->addTeaserLookup(&lobbyItemLookup);
+        opener->addTeaserLookup(&teaserDisplayLookup);
         ScriptHooks hooks{options->serverUrl,
                           [&renderer](const std::string& file) { return writeScreenshot(renderer, file); },
                           [&opener](const ScriptStep& step, std::string& what) { return opener->open(step, what); },

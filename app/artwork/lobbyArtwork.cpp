@@ -127,6 +127,9 @@ std::vector<Picture> pictures() {
         {"games/lock_check", 40, 40, labelled(disc(rgb(90, 220, 90), rgb(20, 140, 40), kWhite), "+", kWhite, 0.6)},
         {"mainbar-v3/generic_notification", 48, 48, disc(rgb(255, 90, 90), rgb(190, 20, 30), kWhite)},
         {"mainbar-v3/generic_notification_green", 48, 48, disc(rgb(90, 220, 90), rgb(20, 140, 40), kWhite)},
+        // the pager dots under a swipeable teaser display
+        {"common/bread_full", 20, 20, disc(kWhite, rgb(200, 190, 220), kGold)},
+        {"common/bread_empty", 20, 20, disc(rgb(70, 40, 100), rgb(40, 20, 60), rgb(200, 190, 220))},
         {"common/avatar_premium_badge", 24, 24, labelled(disc(kGold, rgb(200, 130, 20), kWhite), "P", kWhite, 0.6)},
         {"levelup/chainparticle", 38, 38, light},
         {"levelup/chainparticle2", 48, 48, light},
