@@ -2,6 +2,7 @@
 // in: the classic icon's slot is about 104 across, its lock badge 60.
 #include "app/artwork/lobbyArtwork.h"
 
+#include <cmath>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -441,6 +442,20 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
     }
     ok &= drawAll(folder / "games-live" / "glimmer-tower", {{"fg_tower", 120, 230, towerFront}});
     ok &= drawAll(folder / "games-live" / "crown-jewels", {{"fg_tower", 120, 230, towerFront}});
+    // A season's own look: a wintry background behind every screen and the
+    // season's word mark over the start screen's.
+    ok &= drawAll(folder / "season-events" / "winterzauber",
+                  {{"background", 700, 380,
+                    [](Group& g, double w, double h) {
+                        box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(20, 40, 90), rgb(120, 170, 220)});
+                        for (int i = 0; i < 60; ++i) {
+                            const double x = std::fmod(i * 211.0, w), y = std::fmod(i * 97.0 + i * i * 3.0, h);
+                            engine::Circle::create(&g, x, y, 1.5 + (i % 4) * 0.5)->setFillColor(1, 1, 1, 0.6);
+                        }
+                    }},
+                   {"logo_glimmora", 300, 56,
+                    labelled(plate(rgb(230, 240, 255), rgb(120, 160, 220), kWhite, 40), "WINTERZAUBER", rgb(30, 50, 110),
+                             0.45)}});
     // The collect strip's progress: a gold bar that its window uncovers.
     // The collect strip's plate: the event's coin at its left and the dark
     // groove its bar fills (the bar's window lies 35 to 125 across, 14 to 26 down).
