@@ -256,6 +256,10 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/dbc-carnival-raffle-now/lobbyteaser_en.png", 109, 200, "Raffle"},
     {"events/deal-or-no-deal/lobbyteaser.png", 109, 200, "Deal or No Deal"},
     {"events/locked-game/lobbyteaser.png", 109, 200, "Gesperrt"},
+    // Teasers that sort the games list.
+    {"events/filter-jackpots/lobbyteaser.png", 109, 200, "Jackpots"},
+    {"events/filter-new/lobbyteaser.png", 109, 200, "Neue Spiele"},
+    {"events/filter-last/lobbyteaser.png", 109, 200, "Zuletzt"},
     {"events/roadtovegas/lobbyteaser.png", 109, 200, "Road to Vegas"},
     {"events/revarevs-treasure/ingame/event_flag/event_flag.png", 30, 44, "RT"},
     {"events/summer-festival/lobbyteaser.png", 109, 200, "Summer Festival"},
