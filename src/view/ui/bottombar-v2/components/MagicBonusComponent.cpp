@@ -139,7 +139,10 @@ std::string MagicBonusComponent::waitingBubbleText(bool) const {
 void MagicBonusComponent::openBubble() {
     const bool reduction = adManager->isMagicBonusTimerReductionAvailable();
     const double width = reduction ? kReduceBubbleWidth : kPlainBubbleWidth;
-    bubble_ = InfoBubble::create(waitingBubbleText(reduction), width);
+    // The reduce button stands to the right of the text, inside the box.
+    auto image = reduction ? _newImg(kReduceImage + localizationManager->getLocaleShort()) : nullptr;
+    bubble_ = InfoBubble::create(waitingBubbleText(reduction), width, false,
+                                 image ? image->width() + kBubbleMargin * 2 : 0);
     const auto& view = bubble_->view();
     // Over the bar and the lobby rather than inside the entry, whose place
     // in the bar it would widen, and kept within the visible screen: the
@@ -149,14 +152,13 @@ void MagicBonusComponent::openBubble() {
     const double left = layoutManager->getLeft() + half, right = layoutManager->getRight() - half;
     engine::stage().topLayer()->insert(view);
     view->setPosition(left < right ? std::clamp(at.x, left, right) : at.x, at.y);
-    if (reduction) {
-        auto image = _newImg(kReduceImage + localizationManager->getLocaleShort());
+    if (image) {
         auto reduce = TouchGroupButton::create(image, [this] {
             // One video per bubble, however often it is pressed.
             if (++reducePresses_ == 1) adManager->executeReducerMagicBonusTime();
         });
         reduce->view()->setName(kReduceButton);
-        reduce->view()->setPosition(0, -12);
+        reduce->view()->setPosition(bubble_->buttonX(), bubble_->boxY());
         view->insert(reduce->view());
     }
     reducePresses_ = 0;
