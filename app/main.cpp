@@ -9,16 +9,17 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AppOptions.h"
+#include "app/BarEntryHosting.h"
 #include "app/DisplaySetup.h"
 #include "app/LayoutAllowances.h"
 #include "app/LegacyTeaserHosting.h"
 #include "app/LobbyItemHosting.h"
-#include "app/TeaserDisplayHosting.h"
 #include "app/ScreenList.h"
 #include "app/ScriptOpen.h"
 #include "app/ServerClockPeer.h"
 #include "app/ScriptRunner.h"
 #include "app/SpendPresser.h"
+#include "app/TeaserDisplayHosting.h"
 #include "app/TreeDump.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Global.h"
@@ -222,6 +223,7 @@ int main(int argc, char** argv) {
         opener->addTeaserLookup(&legacyTeaserLookup);
         opener->addTeaserLookup(&lobbyItemLookup);
         opener->addTeaserLookup(&teaserDisplayLookup);
+        opener->addTeaserLookup(&barEntryLookup);
         ScriptHooks hooks{options->serverUrl,
                           [&renderer](const std::string& file) { return writeScreenshot(renderer, file); },
                           [&opener](const ScriptStep& step, std::string& what) { return opener->open(step, what); },
