@@ -375,7 +375,10 @@ std::vector<PackAddition> featurePackAdditions() {
          {{"riskybarbilly/sounds/pop_reward", Voice::Bell, {{1046.5, 80}, {1568, 80}}},
           {"riskybarbilly/sounds/pop_riskoverlay", Voice::Blip, {{784, 80}}},
           {"riskybarbilly/sounds/risktopbutton", Voice::Blip, {{1046.5, 80}}},
-          {"riskybarbilly/sounds/risktopwin", Voice::Bell, {{1046.5, 110}, {1318.5, 110}, {1568, 140}}}}},
+          {"riskybarbilly/sounds/risktopwin", Voice::Bell, {{1046.5, 110}, {1318.5, 110}, {1568, 140}}},
+          // A gem landing in the ladder, and the gems falling out of its door in a risk round.
+          {"riskybarbilly/sounds/gem_drop", Voice::Blip, {{1318.5, 60}}},
+          {"riskybarbilly/sounds/gem_fall", Voice::Blip, {{659.25, 70}, {440, 90}}}}},
         // The board's dice and its win, treasure and next-round layers, over
         // the pack's flat stand-ins of the same names.
         {"boardgametreasurehunt", boardLayers(), {}},
