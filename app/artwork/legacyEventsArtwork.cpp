@@ -284,7 +284,7 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
     ok &= drawAll(contentFolder / "events2" / "karneval2017-sb",
                   {{"topteaser_bg", 75, 42, [](engine::Group& g, double w, double h) {
                         bannerPlate(rgb(200, 50, 120), rgb(90, 10, 50))(g, w, h);
-                        letter(g, "KARNEVAL", w / 2, h * 0.17, h * 0.17, kWhite);
+                        letter(g, "KARNEVAL", w / 2, h * 0.19, h * 0.15, kWhite);
                     }}});
     // The other editions' tiles as the carnival's, each with its own name.
     const struct {
@@ -298,7 +298,7 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
         ok &= drawAll(contentFolder / "events2" / edition.slug,
                       {{"topteaser_bg", 75, 42, [edition](engine::Group& g, double w, double h) {
                             bannerPlate(edition.top, edition.bottom)(g, w, h);
-                            fitWidth(*letter(g, edition.name, w / 2, h * 0.17, h * 0.17, kWhite), w * 0.88);
+                            fitWidth(*letter(g, edition.name, w / 2, h * 0.19, h * 0.15, kWhite), w * 0.88);
                         }}});
     }
     // The Halloween tile's field symbol stands in its middle, 6 above the
