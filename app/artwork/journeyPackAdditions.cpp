@@ -49,6 +49,10 @@ std::vector<Picture> firstGeneration() {
         {p + "bg_ui", 840, 340, panel(kTeal, kNight)},
         // 100 units wide: the box keeps a gap to the map's close button.
         {p + "bg_lockinfo", 200, 36, panel(rgb(80, 80, 100), kNight)},
+        // The bubble a tap on a locked stage shows, behind its two-line hint.
+        {p + "bg_infolayer", 520, 130, panel(rgb(80, 80, 100), kNight)},
+        // The arrow at the first stage while no challenge runs.
+        {p + "start_pointer", 64, 64, icon(rgb(255, 210, 80), rgb(200, 120, 10), ">")},
         // The jackpot's claim box under the header, holding its two buttons,
         // and the jackpot window behind its amount, texts and buttons.
         {p + "jackpot_buttonbox", 560, 90, panel(kTeal, kNight)},

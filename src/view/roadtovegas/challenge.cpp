@@ -439,7 +439,8 @@ void RoadToVegasChallengeWindow::createSwitchDisplay() {
     display_ = Display::Switch;
     panel_ = kit::_newGrp(view_);
     panel_->setName("roadtovegas.challenge.switch");
-    kit::_newImg(panel_, roadToVegasImage("ico_alert"))->setY(-70);
+    // Inside the plate, clear of its frame line and of the title below.
+    kit::_newImg(panel_, roadToVegasImage("ico_alert"))->setY(-50);
     text(*panel_, kit::S_("journey.challenge_other_active_title"), 18, 0, -25, "ff0054");
     auto lower = kit::_newGrp(panel_);
     paragraph(*lower, kit::S_("journey.challenge_other_active_desc"), 12, 10);

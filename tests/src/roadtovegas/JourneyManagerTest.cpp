@@ -573,8 +573,11 @@ TEST_F(JourneyStagesTest, TheRunningStageCountsDownAndTheInfoBarRollsInAndOut) {
     map->jumpToInfoPosition();
     EXPECT_EQ(bar->roll(), RoadToVegasInfoBar::Roll::In);
     EXPECT_TRUE(map->isDragInfoDown());
+    engine::runtime().advance(RoadToVegasInfoBar::kRollMs + 50);
+    EXPECT_FALSE(bar->view()->isVisible()) << "below the bottom edge it takes no touch";
     map->jumpToGamePosition();
     EXPECT_EQ(bar->roll(), RoadToVegasInfoBar::Roll::Out);
+    EXPECT_TRUE(bar->view()->isVisible());
     EXPECT_FALSE(map->isDragInfoDown());
 
     engine::runtime().advance(601 * 1000);
