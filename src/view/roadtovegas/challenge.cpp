@@ -274,18 +274,23 @@ void RoadToVegasChallengeWindow::createTable1() {
         row->setY(-32 + (n - 1) * 28);
         const json& star = starConfig(*r, n);
         for (int i = 0; i < n; ++i) kit::_newImg(row, roadToVegasImage("ico_star"))->setX(kStarsX + i * 16);
-        text(*row, kit::Utils::formatNumber(jr::getNumber(star, "value", 0)), 14, kGoalX, 0, "ffffff", true, kGoalWidth);
+        // Goals, days and chips are never below zero; a value out of range reads as 0.
+        const auto whole = [](const json& record, const char* key, jr::Range range) {
+            return static_cast<double>(jr::getInt(record, key, 0, "road to vegas", range));
+        };
+        text(*row, kit::Utils::formatNumber(whole(star, "value", jr::range::kAmount)), 14, kGoalX, 0, "ffffff", true,
+             kGoalWidth);
         const json& rewards = jr::field(star, "rewards");
         if (jr::field(rewards, "premium").is_number()) {
             kit::_newImg(row, "common/avatar_premium_badge")->setX(kChipX);
             text(*row,
-                 kit::Utils::formatNumber(rewards["premium"].get<double>()) + " " +
+                 kit::Utils::formatNumber(whole(rewards, "premium", jr::range::kCount)) + " " +
                      kit::S_("journey.challenge_days_premium"),
                  13, kRewardX, 0, "ffffff", true, kRewardWidth);
         } else {
             kit::_newImg(row, roadToVegasImage("table_chip"))->setX(kChipX);
-            text(*row, kit::Utils::formatNumber(jr::getNumber(rewards, "chips", 0)), 14, kRewardX, 0, "ffffff", true,
-                 kRewardWidth);
+            text(*row, kit::Utils::formatNumber(whole(rewards, "chips", jr::range::kAmount)), 14, kRewardX, 0, "ffffff",
+                 true, kRewardWidth);
         }
         const Row state = rowState(n);
         if (state == Row::Reached) {

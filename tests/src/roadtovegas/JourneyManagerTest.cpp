@@ -168,6 +168,20 @@ TEST_F(JourneyManagerTest, CollectingStarsSetsTheWalletAndStopsAFinishedStage) {
     EXPECT_EQ(order, (std::vector<std::string>{"journey/collectStars", "collected 7"}));
 }
 
+TEST_F(JourneyManagerTest, StarTotalsNoMapCanHoldReadAsNone) {
+    const std::vector<std::pair<json, double>> cases{
+        {90, 90}, {9007199254740992.0, 0}, {-3, 0}, {"90", 0}, {1e300, 0}};
+    for (const auto& [value, shown] : cases) {
+        auto answer = record();
+        answer["journey"]["achievableStars"] = value;
+        answer["journey"]["achievedStars"] = value;
+        reply("journey/get", answer);
+        load();
+        EXPECT_EQ(journeyManager->getOverallMaxStars(), shown) << value.dump();
+        EXPECT_EQ(journeyManager->getOverallStars(), shown) << value.dump();
+    }
+}
+
 TEST_F(JourneyManagerTest, TheJackpotClaimAndTheStartupAmount) {
     load();
     EXPECT_EQ(journeyManager->getStartupJackpotAmount(), 0) << "recorded by the second load";
