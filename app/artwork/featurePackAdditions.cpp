@@ -331,6 +331,12 @@ std::vector<PackAddition> featurePackAdditions() {
                           {w * 0.35, h * 0.9}, {w * 0.35, h * 0.55}, {w * 0.1, h * 0.55}})
                   ->setFill(rgb(48, 209, 109));
           }},
+          // The relegated season's status: the same arrow turned down, in the relegation's pink.
+          {"leaguev2/ico_down", 40, 40, [](engine::Group& g, double w, double h) {
+              polygon(g, {{w / 2, h * 0.9}, {w * 0.9, h * 0.45}, {w * 0.65, h * 0.45}, {w * 0.65, h * 0.1},
+                          {w * 0.35, h * 0.1}, {w * 0.35, h * 0.45}, {w * 0.1, h * 0.45}})
+                  ->setFill(rgb(231, 37, 125));
+          }},
           // Above a lower division's badge: a gold arrow pointing up, the way to the division above.
           {"leaguev2/direction_indicator", 40, 28, [](engine::Group& g, double w, double h) {
               auto arrow = polygon(g, {{w / 2, h * 0.06}, {w * 0.94, h * 0.6}, {w * 0.68, h * 0.6}, {w * 0.68, h * 0.94},
