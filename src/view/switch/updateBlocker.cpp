@@ -23,6 +23,7 @@ std::shared_ptr<UpdateBlocker> UpdateBlocker::show(Hooks hooks) {
     auto blocker = std::shared_ptr<UpdateBlocker>(new UpdateBlocker());
     blocker->hooks_ = std::move(hooks);
     blocker->view_ = engine::Group::create(engine::stage().topLayer().get());
+    blocker->view_->setName("updateblocker");
     std::weak_ptr<UpdateBlocker> weak = blocker;
     const std::string path = "popup/update-full-screen/background_" + localizationManager->getLocaleShort() +
                              assetManager->getImageSuffix() + ".jpg";
@@ -88,5 +89,6 @@ void UpdateBlocker::showCase(Case wanted) {
         const char* badge = deviceConfig->isAndroidDevice() ? "updateblocker/btn_google" : "updateblocker/btn_apple";
         button_ = kit::Interface::createImageButton(view_.get(), badge, onTap).view;
     }
+    button_->setName("updateblocker.button");
     button_->setPosition(0, kButtonOffsetY);
 }
