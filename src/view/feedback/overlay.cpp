@@ -124,9 +124,13 @@ void FeedbackOverlay::build() {
     });
 
     picture_ = kit::RemoteSourceImage::create({.url = pictureAddress(layerName_),
-                                               .onLoaded = [weak](kit::RemoteSourceImage&) {
-                                                   if (auto s = std::dynamic_pointer_cast<FeedbackOverlay>(weak.lock()))
+                                               // A cached picture arrives before create() returns, so
+                                               // picture_ is taken from the arrival itself.
+                                               .onLoaded = [weak](kit::RemoteSourceImage& image) {
+                                                   if (auto s = std::dynamic_pointer_cast<FeedbackOverlay>(weak.lock())) {
+                                                       if (!s->picture_) s->picture_ = image.shared_from_this();
                                                        s->pictureLoaded();
+                                                   }
                                                },
                                                .fromContentServer = true});
     picture_->setErrorCallback([](const std::string& address) {

@@ -122,8 +122,13 @@ void MobileToWebLayer::build(const OverlayParams& params) {
         requestCode();
     }
     picture_ = kit::RemoteSourceImage::create({.url = pictureAddress(layerName_),
-                                               .onLoaded = [self](kit::RemoteSourceImage&) {
-                                                   if (auto s = self()) s->pictureLoaded();
+                                               // A cached picture arrives before create() returns, so
+                                               // picture_ is taken from the arrival itself.
+                                               .onLoaded = [self](kit::RemoteSourceImage& image) {
+                                                   if (auto s = self()) {
+                                                       if (!s->picture_) s->picture_ = image.shared_from_this();
+                                                       s->pictureLoaded();
+                                                   }
                                                },
                                                .fromContentServer = true});
     picture_->setErrorCallback([](const std::string& address) {
