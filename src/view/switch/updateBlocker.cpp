@@ -28,9 +28,14 @@ std::shared_ptr<UpdateBlocker> UpdateBlocker::show(Hooks hooks) {
     const std::string path = "popup/update-full-screen/background_" + localizationManager->getLocaleShort() +
                              assetManager->getImageSuffix() + ".jpg";
     blocker->picture_ = kit::RemoteSourceImage::create({.url = path,
+                                                        // A cached picture (a later blocker) arrives before
+                                                        // create() returns: picture_ is taken from the arrival.
                                                         .onLoaded =
-                                                            [weak](kit::RemoteSourceImage&) {
-                                                                if (auto self = weak.lock()) self->onPictureLoaded();
+                                                            [weak](kit::RemoteSourceImage& image) {
+                                                                if (auto self = weak.lock()) {
+                                                                    if (!self->picture_) self->picture_ = image.shared_from_this();
+                                                                    self->onPictureLoaded();
+                                                                }
                                                             },
                                                         .fromContentServer = true});
     return blocker;
