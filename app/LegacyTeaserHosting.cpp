@@ -323,3 +323,7 @@ std::optional<ScriptOpener::Built> legacyTeaserLookup(const std::string& path, c
                                    return true;
                                }};
 }
+
+void placeInPlayersPlace(engine::Group& frame, const std::string& place, std::function<void()>& restore) {
+    if (!placeInto(frame, place, restore)) centreUnderMainBar(frame);
+}

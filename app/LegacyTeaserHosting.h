@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -22,3 +23,11 @@
 // module}. The previous hosted teaser goes at the next such step.
 std::optional<ScriptOpener::Built> legacyTeaserLookup(const std::string& path, const nlohmann::json& params,
                                                       std::string& error);
+
+// Puts the frame's view over the shown object named `place` (the lobby
+// carousel "src.view.events-v2.components.LobbyTeaserComponentClass", the
+// main bar's teaser window "mainbar.teasers"), centred and shrunk to fit it,
+// and hides that object until `restore` runs, as the older teasers stand
+// there; without it centred under the main bar. Other hosts share it.
+void placeInPlayersPlace(engine::Group& frame, const std::string& place, std::function<void()>& restore);
+

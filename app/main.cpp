@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AppOptions.h"
+#include "app/BarEntryHosting.h"
 #include "app/DisplaySetup.h"
 #include "app/LayoutAllowances.h"
 #include "app/LegacyTeaserHosting.h"
@@ -18,6 +19,7 @@
 #include "app/ServerClockPeer.h"
 #include "app/ScriptRunner.h"
 #include "app/SpendPresser.h"
+#include "app/TeaserDisplayHosting.h"
 #include "app/TreeDump.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Global.h"
@@ -221,6 +223,8 @@ int main(int argc, char** argv) {
         opener = std::make_unique<ScriptOpener>();
         opener->addTeaserLookup(&legacyTeaserLookup);
         opener->addTeaserLookup(&lobbyItemLookup);
+        opener->addTeaserLookup(&teaserDisplayLookup);
+        opener->addTeaserLookup(&barEntryLookup);
         ScriptHooks hooks{options->serverUrl,
                           [&renderer](const std::string& file) { return writeScreenshot(renderer, file); },
                           [&opener](const ScriptStep& step, std::string& what) { return opener->open(step, what); },

@@ -262,12 +262,13 @@ void darkPanel(Group& g, double w, double h) {
     p->setStroke(kDeepGold, 3);
 }
 
+// The question's backdrop: the game's own briefcase lands on its platform
+// across the middle, so the wondering face and its mark keep to the left.
 void curious(Group& g, double w, double h) {
     darkPanel(g, w, h);
-    engine::Circle::create(&g, w / 2, h * 0.4, h * 0.2)->setFill(rgb(250, 210, 180));
-    for (const double x : {0.45, 0.55}) engine::Circle::create(&g, w * x, h * 0.38, h * 0.03)->setFill(rgb(30, 30, 40));
-    letter(g, "?", w * 0.72, h * 0.3, h * 0.3, kGold);
-    briefcase(false)(g, w, h * 1.6);
+    engine::Circle::create(&g, w * 0.16, h * 0.36, h * 0.15)->setFill(rgb(250, 210, 180));
+    for (const double x : {0.13, 0.19}) engine::Circle::create(&g, w * x, h * 0.34, h * 0.022)->setFill(rgb(30, 30, 40));
+    letter(g, "?", w * 0.27, h * 0.2, h * 0.22, kGold);
 }
 
 }  // namespace

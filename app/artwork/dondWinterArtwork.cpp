@@ -104,7 +104,12 @@ Paint door(bool open) {
         box(g, w / 2, h / 2, w, h, palette->pine);
         box(g, w / 2, h / 2, w - 8, h - 8, open ? rgb(255, 240, 190) : rgb(60, 110, 170));
         box(g, w / 2, 4, w, 8, palette->frost);
-        if (!open) letter(g, "?", w / 2, h / 2, h * 0.3, palette->frost);
+        // The closed door carries the collected count and the cases still
+        // needed across its middle, so its mark sits by the edge: a keyhole.
+        if (!open) {
+            engine::Circle::create(&g, w * 0.88, h * 0.46, h * 0.04)->setFill(palette->frost);
+            box(g, w * 0.88, h * 0.54, h * 0.03, h * 0.1, palette->frost);
+        }
     };
 }
 

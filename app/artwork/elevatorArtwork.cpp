@@ -62,6 +62,16 @@ void chipStack(engine::Group& g, double w, double h) {
     }
 }
 
+// The chips waiting in the car: the help's picture of taking them, which
+// stands alone on the page of the passive group.
+void chipsInCar(engine::Group& g, double w, double h) {
+    auto car = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, 6);
+    car->setFill(engine::LinearGradient{rgb(70, 50, 100), rgb(30, 20, 50)});
+    car->setStroke(kGold, 2);
+    box(g, w / 2, 6, w - 16, 3, kGold);
+    chipStack(g, w, h);
+}
+
 void plainFill(engine::Group& g, double w, double h) {
     box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(255, 220, 90), kDeepGold});
 }
@@ -137,7 +147,7 @@ bool drawElevatorContent(const std::filesystem::path& contentFolder) {
                    {"close_btn", 28, 28, wordedDisc(rgb(200, 60, 60), rgb(120, 20, 20), "x")},
                    {"img_or_en", 44, 30, wordedDisc(kGold, kDeepGold, "OR")},
                    {"img_or_de", 44, 30, wordedDisc(kGold, kDeepGold, "ODER")},
-                   {"img_opt_one", 110, 100, chipStack},
+                   {"img_opt_one", 110, 100, chipsInCar},
                    {"img_opt_two", 110, 100, floorWithSign},
                    {"logo_en", 150, 34, wordedOn({}, "ELEVATOR", kGold, 0.7)},
                    {"logo_de", 150, 34, wordedOn({}, "AUFZUG", kGold, 0.7)},

@@ -331,6 +331,12 @@ std::vector<PackAddition> featurePackAdditions() {
                           {w * 0.35, h * 0.9}, {w * 0.35, h * 0.55}, {w * 0.1, h * 0.55}})
                   ->setFill(rgb(48, 209, 109));
           }},
+          // The relegated season's status: the same arrow turned down, in the relegation's pink.
+          {"leaguev2/ico_down", 40, 40, [](engine::Group& g, double w, double h) {
+              polygon(g, {{w / 2, h * 0.9}, {w * 0.9, h * 0.45}, {w * 0.65, h * 0.45}, {w * 0.65, h * 0.1},
+                          {w * 0.35, h * 0.1}, {w * 0.35, h * 0.45}, {w * 0.1, h * 0.45}})
+                  ->setFill(rgb(231, 37, 125));
+          }},
           // Above a lower division's badge: a gold arrow pointing up, the way to the division above.
           {"leaguev2/direction_indicator", 40, 28, [](engine::Group& g, double w, double h) {
               auto arrow = polygon(g, {{w / 2, h * 0.06}, {w * 0.94, h * 0.6}, {w * 0.68, h * 0.6}, {w * 0.68, h * 0.94},
@@ -375,7 +381,10 @@ std::vector<PackAddition> featurePackAdditions() {
          {{"riskybarbilly/sounds/pop_reward", Voice::Bell, {{1046.5, 80}, {1568, 80}}},
           {"riskybarbilly/sounds/pop_riskoverlay", Voice::Blip, {{784, 80}}},
           {"riskybarbilly/sounds/risktopbutton", Voice::Blip, {{1046.5, 80}}},
-          {"riskybarbilly/sounds/risktopwin", Voice::Bell, {{1046.5, 110}, {1318.5, 110}, {1568, 140}}}}},
+          {"riskybarbilly/sounds/risktopwin", Voice::Bell, {{1046.5, 110}, {1318.5, 110}, {1568, 140}}},
+          // A gem landing in the ladder, and the gems falling out of its door in a risk round.
+          {"riskybarbilly/sounds/gem_drop", Voice::Blip, {{1318.5, 60}}},
+          {"riskybarbilly/sounds/gem_fall", Voice::Blip, {{659.25, 70}, {440, 90}}}}},
         // The board's dice and its win, treasure and next-round layers, over
         // the pack's flat stand-ins of the same names.
         {"boardgametreasurehunt", boardLayers(), {}},

@@ -49,6 +49,10 @@ std::vector<Picture> firstGeneration() {
         {p + "bg_ui", 840, 340, panel(kTeal, kNight)},
         // 100 units wide: the box keeps a gap to the map's close button.
         {p + "bg_lockinfo", 200, 36, panel(rgb(80, 80, 100), kNight)},
+        // The bubble a tap on a locked stage shows, behind its two-line hint.
+        {p + "bg_infolayer", 520, 130, panel(rgb(80, 80, 100), kNight)},
+        // The arrow at the first stage while no challenge runs.
+        {p + "start_pointer", 64, 64, icon(rgb(255, 210, 80), rgb(200, 120, 10), ">")},
         // The jackpot's claim box under the header, holding its two buttons,
         // and the jackpot window behind its amount, texts and buttons.
         {p + "jackpot_buttonbox", 560, 90, panel(kTeal, kNight)},
@@ -113,6 +117,8 @@ std::vector<Picture> secondGeneration() {
         {p + "filter/arrow_off", 24, 24, sign("v")},
         {p + "filter/arrow_on", 24, 24, icon(rgb(255, 210, 80), rgb(200, 120, 10), "^")},
         {p + "filter/btn_search", 160, 48, button("")},
+        // The hint a tap on a locked spot shows in the middle of the screen.
+        {p + "info_layer/bg_infolayer", 320, 110, panel(rgb(80, 80, 100), kNight)},
         {p + "filter/ico_filter", 32, 32, sign("F")},
         {p + "infobar/info_bar_bg", 1400, 40, bar(rgb(20, 30, 60))},
         {p + "infobar/info_bar_bg_fill", 1400, 40, bar(rgb(40, 60, 100))},
@@ -216,7 +222,8 @@ std::vector<PackAddition> journeyPackAdditions() {
               {"roadtovegasv2/sounds/task_side_in", tones::Voice::Whoosh, {{1800, 160}}},
               {"roadtovegasv2/sounds/task_side_out", tones::Voice::Whoosh, {{1400, 160}}},
               {"roadtovegasv2/sounds/stars", tones::Voice::Bell, {{784, 120}, {1046.5, 200}}},
-              {"roadtovegasv2/sounds/button_pop", tones::Voice::Bell, {{880, 80}}}}}};
+              {"roadtovegasv2/sounds/button_pop", tones::Voice::Bell, {{880, 80}}},
+              {"roadtovegasv2/sounds/infobubble", tones::Voice::Bell, {{660, 100}}}}}};
 }
 
 }  // namespace artwork

@@ -31,7 +31,8 @@ void warningSign(Group& g, double w, double h) {
 }  // namespace
 
 bool drawLeagueArtwork(const std::filesystem::path& res) {
-    return drawAll(res, {{"league_internal/notification/bg", 570, 58, bannerPlate(rgb(30, 50, 110), rgb(10, 20, 50))},
+    // The plate is tall enough for the countdown line over a two-line description.
+    return drawAll(res, {{"league_internal/notification/bg", 570, 104, bannerPlate(rgb(30, 50, 110), rgb(10, 20, 50))},
                          {"league_internal/notification/logo", 52, 52, logo},
                          {"league_internal/notification/warning_sign", 44, 40, warningSign}});
 }

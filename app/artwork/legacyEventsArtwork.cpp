@@ -279,11 +279,12 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
     ok &= drawAll(contentFolder / "events2" / "vivudadar",
                   {{"topteaser_bg", 75, 42, topPlate("", rgb(60, 70, 200), rgb(20, 20, 90))},
                    {"topteaser_filler", 130, 22, topPlate("", rgb(120, 230, 90), rgb(40, 150, 30))}});
-    // The carnival tile's count stands low: its name above it.
+    // The carnival tile's count stands low: its name above it, high enough
+    // that the tilted raffle ticket of a finished collection leaves it free.
     ok &= drawAll(contentFolder / "events2" / "karneval2017-sb",
                   {{"topteaser_bg", 75, 42, [](engine::Group& g, double w, double h) {
                         bannerPlate(rgb(200, 50, 120), rgb(90, 10, 50))(g, w, h);
-                        letter(g, "KARNEVAL", w / 2, h * 0.3, h * 0.22, kWhite);
+                        letter(g, "KARNEVAL", w / 2, h * 0.19, h * 0.15, kWhite);
                     }}});
     // The other editions' tiles as the carnival's, each with its own name.
     const struct {
@@ -297,7 +298,7 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
         ok &= drawAll(contentFolder / "events2" / edition.slug,
                       {{"topteaser_bg", 75, 42, [edition](engine::Group& g, double w, double h) {
                             bannerPlate(edition.top, edition.bottom)(g, w, h);
-                            fitWidth(*letter(g, edition.name, w / 2, h * 0.3, h * 0.22, kWhite), w * 0.88);
+                            fitWidth(*letter(g, edition.name, w / 2, h * 0.19, h * 0.15, kWhite), w * 0.88);
                         }}});
     }
     // The Halloween tile's field symbol stands in its middle, 6 above the

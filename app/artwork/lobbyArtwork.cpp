@@ -2,6 +2,7 @@
 // in: the classic icon's slot is about 104 across, its lock badge 60.
 #include "app/artwork/lobbyArtwork.h"
 
+#include <cmath>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -127,6 +128,9 @@ std::vector<Picture> pictures() {
         {"games/lock_check", 40, 40, labelled(disc(rgb(90, 220, 90), rgb(20, 140, 40), kWhite), "+", kWhite, 0.6)},
         {"mainbar-v3/generic_notification", 48, 48, disc(rgb(255, 90, 90), rgb(190, 20, 30), kWhite)},
         {"mainbar-v3/generic_notification_green", 48, 48, disc(rgb(90, 220, 90), rgb(20, 140, 40), kWhite)},
+        // the pager dots under a swipeable teaser display
+        {"common/bread_full", 20, 20, disc(kWhite, rgb(200, 190, 220), kGold)},
+        {"common/bread_empty", 20, 20, disc(rgb(70, 40, 100), rgb(40, 20, 60), rgb(200, 190, 220))},
         {"common/avatar_premium_badge", 24, 24, labelled(disc(kGold, rgb(200, 130, 20), kWhite), "P", kWhite, 0.6)},
         {"levelup/chainparticle", 38, 38, light},
         {"levelup/chainparticle2", 48, 48, light},
@@ -252,6 +256,10 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/dbc-carnival-raffle-now/lobbyteaser_en.png", 109, 200, "Raffle"},
     {"events/deal-or-no-deal/lobbyteaser.png", 109, 200, "Deal or No Deal"},
     {"events/locked-game/lobbyteaser.png", 109, 200, "Gesperrt"},
+    // Teasers that sort the games list.
+    {"events/filter-jackpots/lobbyteaser.png", 109, 200, "Jackpots"},
+    {"events/filter-new/lobbyteaser.png", 109, 200, "Neue Spiele"},
+    {"events/filter-last/lobbyteaser.png", 109, 200, "Zuletzt"},
     {"events/roadtovegas/lobbyteaser.png", 109, 200, "Road to Vegas"},
     {"events/revarevs-treasure/ingame/event_flag/event_flag.png", 30, 44, "RT"},
     {"events/summer-festival/lobbyteaser.png", 109, 200, "Summer Festival"},
@@ -438,6 +446,20 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
     }
     ok &= drawAll(folder / "games-live" / "glimmer-tower", {{"fg_tower", 120, 230, towerFront}});
     ok &= drawAll(folder / "games-live" / "crown-jewels", {{"fg_tower", 120, 230, towerFront}});
+    // A season's own look: a wintry background behind every screen and the
+    // season's word mark over the start screen's.
+    ok &= drawAll(folder / "season-events" / "winterzauber",
+                  {{"background", 700, 380,
+                    [](Group& g, double w, double h) {
+                        box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(20, 40, 90), rgb(120, 170, 220)});
+                        for (int i = 0; i < 60; ++i) {
+                            const double x = std::fmod(i * 211.0, w), y = std::fmod(i * 97.0 + i * i * 3.0, h);
+                            engine::Circle::create(&g, x, y, 1.5 + (i % 4) * 0.5)->setFillColor(1, 1, 1, 0.6);
+                        }
+                    }},
+                   {"logo_glimmora", 300, 56,
+                    labelled(plate(rgb(230, 240, 255), rgb(120, 160, 220), kWhite, 40), "WINTERZAUBER", rgb(30, 50, 110),
+                             0.45)}});
     // The collect strip's progress: a gold bar that its window uncovers.
     // The collect strip's plate: the event's coin at its left and the dark
     // groove its bar fills (the bar's window lies 35 to 125 across, 14 to 26 down).

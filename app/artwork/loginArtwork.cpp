@@ -204,6 +204,13 @@ std::vector<Picture> pictures() {
         {"login/login_big_badge_en", 120, 120, star("BONUS")},
         {"splashscreen/logo_small", 320, 80, smallLogo},
         {"splashscreen/logo_small_universal", 320, 80, smallLogo},
+        // The other editions' login screens show their own small word mark.
+        {"splashscreen/logo_small_tolvane", 320, 80, smallLogo},
+        {"splashscreen/logo_small_ambrelle", 320, 80, smallLogo},
+        {"splashscreen/logo_small_pennacor", 320, 80, smallLogo},
+        {"splashscreen/logo_small_festrune", 320, 80, smallLogo},
+        {"splashscreen/logo_small_zentrix", 320, 80, smallLogo},
+        {"splashscreen/logo_small_cindral", 320, 80, smallLogo},
     };
 }
 

@@ -226,6 +226,10 @@ std::vector<tones::Tone> raceSounds(const std::string& pack) {
         {s + "table_slide_in", Voice::Whoosh, {{4000, 220}}},
         {s + "table_slide_out", Voice::Whoosh, {{3000, 220}}},
         {s + "win_crowed", Voice::Whoosh, {{1500, 900}}},
+        // A row changing its rank in a shown list plays one of three.
+        {s + "table_change_rank1", Voice::Blip, {{784, 70}}},
+        {s + "table_change_rank2", Voice::Blip, {{880, 70}}},
+        {s + "table_change_rank3", Voice::Blip, {{988, 70}}},
     };
 }
 

@@ -79,6 +79,13 @@ bool drawScrapbookEditionsContent(const std::filesystem::path& contentFolder) {
         {"lifebar_green", 96, 8, gradientPlate(rgb(120, 230, 80), rgb(40, 150, 30), rgb(40, 150, 30), 0.5)},
         {"AB-test-2", 110, 60, worded(rgb(70, 140, 230), rgb(20, 40, 110), "Prost!", 0.3)},
     });
+    // The buddy's illustration for each mood, from knocked out (0) to on fire (4).
+    const char* faces[] = {"x_x", ":(", ":|", ":)", ":D"};
+    for (int mood = 0; mood <= 4; ++mood) {
+        ok &= drawAll(events / "oktoberfest2018" / "ingame",
+                      {{"illu_" + std::to_string(mood), 70, 56,
+                        wordedDisc(rgb(250, 200, 60 + 40 * mood), rgb(150, 90, 20), faces[mood])}});
+    }
     // The board's six kinds of part, by the group's id: pretzels, hats, mugs, hearts, ribbons, flowers.
     const char* parts[] = {"B", "H", "K", "L", "S", "F"};
     for (int id = 1; id <= 6; ++id) {

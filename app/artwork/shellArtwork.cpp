@@ -215,6 +215,64 @@ void feedbackBackground(Group& g, double w, double h) {
 }
 
 
+// The app switch's pictures. The layer's backdrop reaches past the widest
+// screen; its parts are pictures of their own that the layer places.
+void switchBackdrop(Group& g, double w, double h) {
+    box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(60, 20, 110), rgb(16, 6, 40)});
+    auto glow = engine::Ellipse::create(&g, w / 2, h * 0.45, w * 0.7, h * 0.8);
+    glow->setFill(engine::RadialGradient{rgb(255, 190, 110, 0.25), rgb(255, 190, 110, 0)});
+}
+
+// Two app tiles with an arrow from the old one to the new one.
+void switchApps(Group& g, double w, double h) {
+    const double tile = h * 0.7;
+    for (int i = 0; i < 2; ++i) {
+        auto face = engine::RoundedRect::create(&g, i == 0 ? tile * 0.6 : w - tile * 0.6, h / 2, tile, tile, tile * 0.2);
+        face->setFill(i == 0 ? engine::Paint{engine::LinearGradient{rgb(140, 130, 160), rgb(80, 70, 100)}}
+                             : engine::Paint{engine::LinearGradient{rgb(255, 210, 90), rgb(220, 120, 30)}});
+        face->setStroke(kWhite, 4);
+        letter(g, "G", i == 0 ? tile * 0.6 : w - tile * 0.6, h / 2, tile * 0.55, kWhite);
+    }
+    polygon(g, {{w * 0.4, h * 0.42}, {w * 0.55, h * 0.42}, {w * 0.55, h * 0.32}, {w * 0.64, h / 2},
+                {w * 0.55, h * 0.68}, {w * 0.55, h * 0.58}, {w * 0.4, h * 0.58}})
+        ->setFill(kGold);
+}
+
+// The plate the amounts that move along stand on.
+void switchBadges(Group& g, double w, double h) {
+    auto plate = engine::RoundedRect::create(&g, w / 2, h / 2, w - 6, h - 6, 18);
+    plate->setFill(engine::LinearGradient{rgb(90, 40, 150, 0.9), rgb(40, 14, 80, 0.9)});
+    plate->setStroke(kGold, 4);
+}
+
+Paint switchButton(std::string text) {
+    return [=](Group& g, double w, double h) {
+        auto face = engine::RoundedRect::create(&g, w / 2, h / 2, w - 6, h - 6, h * 0.4);
+        face->setFill(engine::LinearGradient{rgb(120, 230, 90), rgb(40, 150, 40)});
+        face->setStroke(rgb(20, 80, 20), 4);
+        fitWidth(*letter(g, text, w / 2, h / 2, h * 0.45, kWhite), w * 0.8);
+    };
+}
+
+// A store badge: a dark plate with the store's name.
+Paint storeBadge(std::string text) {
+    return [=](Group& g, double w, double h) {
+        auto face = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, 12);
+        face->setFillColor(0.05, 0.05, 0.05);
+        face->setStroke(rgb(170, 170, 170), 3);
+        fitWidth(*letter(g, text, w / 2, h / 2, h * 0.36, kWhite), w * 0.82);
+    };
+}
+
+// The blocker's full-screen picture: the game's new home with room below
+// its centre for the store badge or the open button.
+void updateBackground(Group& g, double w, double h) {
+    switchBackdrop(g, w, h);
+    auto apps = Group::create(&g);
+    apps->setPosition(w * 0.3, h * 0.22);
+    switchApps(*apps, w * 0.4, h * 0.4);
+}
+
 std::vector<Picture> pictures() {
     std::vector<Picture> list = {
         {"settings/sound_on", 88, 88, iconToggle(Symbol::Speaker, true)},
@@ -245,6 +303,15 @@ std::vector<Picture> pictures() {
         {"common/loading", 96, 96, spinnerRing},
         {"common-v2/loader_bg", 120, 120, spinnerPlate},
         {"common-v2/loader_rotator", 96, 96, spinnerRing},
+        {"switch/bg", 1400, 640, switchBackdrop},
+        {"switch/apps", 400, 200, switchApps},
+        {"switch/badges", 280, 210, switchBadges},
+        {"switch/btn-de", 300, 72, switchButton("JETZT WECHSELN")},
+        {"switch/btn-en", 300, 72, switchButton("SWITCH NOW")},
+        {"switch/headline-de", 560, 90, headline("ZUM ORIGINAL")},
+        {"switch/headline-en", 560, 90, headline("TO THE ORIGINAL")},
+        {"updateblocker/btn_google", 240, 72, storeBadge("GOOGLE PLAY")},
+        {"updateblocker/btn_apple", 240, 72, storeBadge("APP STORE")},
     };
     for (const char* code : {"de", "en"}) {
         list.push_back({std::string("settings/") + code, 88, 88, flagToggle(code, false)});
@@ -260,8 +327,14 @@ std::vector<Picture> pictures() {
 bool drawShellArtwork(const std::filesystem::path& res) { return drawAll(res, pictures()); }
 
 bool drawFeedbackBackgrounds(const std::filesystem::path& content) {
-    return drawAll(content / "app_production/popup/feedback",
-                   {{"info_bg_de", 472, 280, feedbackBackground}, {"info_bg_en", 472, 280, feedbackBackground}});
+    bool ok = drawAll(content / "app_production/popup/feedback",
+                      {{"info_bg_de", 472, 280, feedbackBackground}, {"info_bg_en", 472, 280, feedbackBackground}});
+    // The app switch's blocker asks for a ".jpg"; the picture loader reads the format from the bytes.
+    for (const char* code : {"de", "en"}) {
+        ok &= draw(content / "app_production/popup/update-full-screen" / (std::string("background_") + code + ".jpg"),
+                   700, 330, [](Group& g) { updateBackground(g, 700, 330); });
+    }
+    return ok;
 }
 
 }  // namespace artwork

@@ -145,14 +145,16 @@ bool JourneyManager::isJackpotElapsed() const {
     return jackpot && jr::getNumber(*jackpot, "endDate", 0) - static_cast<double>(dataManager->getServerTime()) <= 0;
 }
 
+// Star totals are counts of a thirty-stage map: a value no map can hold is
+// not shown as read.
 double JourneyManager::getOverallStars() const {
-    if (hasData()) return jr::getNumber(jr::field(*record_, "journey"), "achievedStars", 0);
-    return jr::getNumber(*journeyProgress_, "achievedStars", 0);
+    const json& from = hasData() ? jr::field(*record_, "journey") : *journeyProgress_;
+    return static_cast<double>(jr::getInt(from, "achievedStars", 0, "journeyManager", jr::range::kCount));
 }
 
 double JourneyManager::getOverallMaxStars() const {
-    if (hasData()) return jr::getNumber(jr::field(*record_, "journey"), "achievableStars", 0);
-    return jr::getNumber(*journeyProgress_, "achievableStars", 0);
+    const json& from = hasData() ? jr::field(*record_, "journey") : *journeyProgress_;
+    return static_cast<double>(jr::getInt(from, "achievableStars", 0, "journeyManager", jr::range::kCount));
 }
 
 bool JourneyManager::splashScreenEnabled() const {

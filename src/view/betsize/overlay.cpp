@@ -37,7 +37,7 @@ namespace {
 constexpr const char* kBetSizeContext = "bet-size selection";
 constexpr double kPanelX = 105, kPanelY = 10;
 constexpr double kTitleY = -128, kBottomY = 128, kCheckX = -205, kCloseX = 218;
-constexpr double kCloseSize = 25, kContinueX = 135;
+constexpr double kCloseSize = 25, kContinueX = 135, kContinueY = 124, kContinueScale = 0.85;
 constexpr std::int64_t kPulsePauseMs = 2000;
 // Where the five sparkles of the jackpot panel twinkle.
 constexpr double kSparkles[5][2] = {{-60, -55}, {55, -62}, {-35, -15}, {62, -10}, {5, -75}};
@@ -180,7 +180,9 @@ void BetSizeSelectionOverlay::buildControls(bool withContinue) {
             content_.get(), kit::Utils::toUpper(kit::S_("maxbetmania.continuebtn")), [this] { cancel(); });
         continue_ = made.view;
         continue_->setName("betsize.selection.continue");
-        continue_->setPosition(kContinueX, kBottomY);
+        // A little smaller and higher than the check box's line: the button then stands inside the frame, below the panel.
+        continue_->setScale(kContinueScale, kContinueScale);
+        continue_->setPosition(kContinueX, kContinueY);
     }
 
     auto close = kit::_newImg("popup/btn_close");

@@ -72,6 +72,7 @@ void DeleteUserOverlay::present() {
     background_ = kit::_newImg(content(), "featureloader/bg");
     kit::Utils::stopPropagation(*background_);
     close_ = kit::Interface::createCloseButton(content().get(), [this] { close(); });
+    close_.view->setName("deleteuser.close");
     close_.view->setPosition(frameWidth() / 2 - 15, -frameHeight() / 2 + 10);
     showDisplayType(displayType_);
 }

@@ -124,9 +124,13 @@ void FeedbackOverlay::build() {
     });
 
     picture_ = kit::RemoteSourceImage::create({.url = pictureAddress(layerName_),
-                                               .onLoaded = [weak](kit::RemoteSourceImage&) {
-                                                   if (auto s = std::dynamic_pointer_cast<FeedbackOverlay>(weak.lock()))
+                                               // A cached picture arrives before create() returns, so
+                                               // picture_ is taken from the arrival itself.
+                                               .onLoaded = [weak](kit::RemoteSourceImage& image) {
+                                                   if (auto s = std::dynamic_pointer_cast<FeedbackOverlay>(weak.lock())) {
+                                                       if (!s->picture_) s->picture_ = image.shared_from_this();
                                                        s->pictureLoaded();
+                                                   }
                                                },
                                                .fromContentServer = true});
     picture_->setErrorCallback([](const std::string& address) {
@@ -183,8 +187,22 @@ void FeedbackOverlay::replied(const nlohmann::json& reply) {
     if (!chips.is_number()) return;
     auto header = engine::Rect::create(nullptr, 0, 0, 200, 100);
     header->setVisible(false);
-    reward_ = AnimatedCoinStackLayer::create(header, {.bonusChips = chips.get<double>(), .scoreDuration = 1500, .delay = 1000});
-    if (reward_) reward_->getView()->setPosition(layoutManager->getCenterX(), layoutManager->getCenterY());
+    // Once the chips reached the wallet the layer goes, or its faded darkener would keep swallowing the
+    // lobby's touches.
+    auto shown = std::make_shared<std::weak_ptr<AnimatedCoinStackLayer>>();
+    auto done = [shown] {
+        if (auto layer = shown->lock()) layer->fadeOut([shown] {
+            if (auto faded = shown->lock()) faded->destroy();
+        });
+    };
+    reward_ = AnimatedCoinStackLayer::create(
+        header, {.bonusChips = chips.get<double>(), .scoreDuration = 1500, .delay = 1000, .onStackMovedToWallet = done});
+    *shown = reward_;
+    // The layer builds its view without a parent; unplaced, the player would never see the reward.
+    if (reward_ && reward_->getView()) {
+        engine::stage().topLayer()->insert(reward_->getView());
+        reward_->getView()->setPosition(layoutManager->getCenterX(), layoutManager->getCenterY());
+    }
 }
 
 void FeedbackOverlay::stopMotion() {

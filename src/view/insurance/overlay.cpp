@@ -84,6 +84,7 @@ std::shared_ptr<engine::DisplayObject> frame(engine::Group& group) {
     headline->setY(-100);
     Anim::bounce(headline, 1.5);
     auto close = Interface::createCloseButton(&group, [] { uiManager->hideOverlay(); }, "common-v2/buttons/btn_close");
+    close.view->setName("insurance.close");
     close.view->setPosition(185, -115);
     return gloss;
 }

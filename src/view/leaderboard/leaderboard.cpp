@@ -211,6 +211,7 @@ void LegacyLeaderboardOverlay::load(const std::optional<std::string>& board, con
             engine::log::warn("leaderboard: the board could not be loaded");
             self->loading_ = false;
             self->removeSpinner();
+            self->showLoadFailed();
         });
 }
 
@@ -259,7 +260,17 @@ void LegacyLeaderboardOverlay::tick() {
     load();
 }
 
+void LegacyLeaderboardOverlay::showLoadFailed() {
+    removeBoard();
+    loadFailed_ = kit::_newGrp(boardArea_);
+    loadFailed_->setName("leaderboard.load_failed");
+    // Where the first row would stand, so the player is not left with an empty board.
+    ranking::label(loadFailed_.get(), S_("leaderboard.load_failed"), 13, 0, 8 + kRowStep);
+}
+
 void LegacyLeaderboardOverlay::removeBoard() {
+    if (loadFailed_) loadFailed_->removeSelf();
+    loadFailed_.reset();
     if (window_) window_->clear();
     window_.reset();
     if (avatars_) avatars_->destroy();

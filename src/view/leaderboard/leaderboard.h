@@ -70,6 +70,8 @@ private:
     void onReply(const nlohmann::json& reply);
     void showBoard(const nlohmann::json& ranking);
     void removeBoard();
+    // The line the board area shows when its board could not be loaded.
+    void showLoadFailed();
     void makeRow(std::size_t place, double width);
     void markSpans();
     void tick();
@@ -84,6 +86,7 @@ private:
     Popup popup_;
     std::shared_ptr<engine::Group> boardArea_;
     std::shared_ptr<engine::widgets::ScrollView> list_;
+    std::shared_ptr<engine::Group> loadFailed_;
     std::shared_ptr<kit::TextObject> countdown_;
     std::map<std::string, std::shared_ptr<engine::Group>> spanButtons_, menuButtons_;
     std::map<std::string, std::shared_ptr<engine::RoundedRect>> spanBoxes_;

@@ -15,6 +15,7 @@
 #include "src/manager/leagueManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/loginSession.h"
+#include "src/manager/themeManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/league/components/darkener.h"
@@ -35,7 +36,8 @@ constexpr const char* kResultFolder = "leaguev2/resultlayer_liga/";
 // The title sits inside the panel's top edge: the coin stack lifts the panel
 // 35 units, and a title on the edge itself would leave the screen's top.
 constexpr double kTitleY = -100, kTransferY = -64, kInfoY = -34, kTableY = -14, kRowGap = 18, kStatusY = 44;
-constexpr double kResultButtonY = 150, kBadgeX = 80;
+// The button stands inside the panel, under the status line.
+constexpr double kResultButtonY = 92, kBadgeX = 80;
 
 struct OutcomeLook {
     const char* title;
@@ -228,7 +230,7 @@ void LeagueResultOverlay::build(double lastDivision, double currentDivision, dou
 
     if (!(reward > 0)) {
         auto made = kit::Utils::getGenericButton(kit::Utils::toUpper(kit::S_("league.collect_season_button")), 140,
-                                                 [this] { collect(); }, {}, 45, 12);
+                                                 [this] { collect(); }, themeManager->getDefaultButtonHexColor(), 45, 12);
         button_ = made.view;
         button_->setName("league.result.collect");
         button_->setY(kResultButtonY);

@@ -40,6 +40,7 @@ namespace {
 
 constexpr double kTapSpeed = 0.01;
 constexpr double kLabelY = 146, kLabelEndY = 76;
+constexpr double kLabelTextWidth = 120;
 // The bonus level's large multiplier display, below the amount box's centre.
 constexpr double kMultiplierShowY = 88;
 constexpr double kNextCardRise = 30, kNextCardInset = 100;
@@ -194,7 +195,9 @@ void LevelUpOverlay::showLabel() {
     const auto levels = levelup::numberAt(record_, {"event", "levelsToGo"}).value_or(0);
     auto text = kit::Utils::createTextOption(
         label_.get(), {.text = kit::S_("levelup.levelstobonus", {{"levels", kit::Utils::formatNumber(levels)}}),
-                       .size = 11, .font = uiManager->getBoldFont(), .x = -20});
+                       .size = 11, .font = uiManager->getBoldFont(), .x = -20,
+                       // Left of the small multiplier display at x 70.
+                       .maxWidth = kLabelTextWidth});
     text->group()->setName("levelup.label.text");
     auto display = levelup::multiplierDisplay(label_.get(), levelup::numberAt(record_, {"event", "multiplier"}).value_or(0),
                                               levelup::kLabelMultiplierSize, levelup::kLabelDisplayScale);

@@ -10,6 +10,7 @@
 #include "engine/display/FillEffect.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
+#include "engine/display/Text.h"
 #include "engine/json/JsonRead.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/datamanager/JsonValues.h"
@@ -40,6 +41,7 @@ constexpr const char* kSpinSound = "multiwheel_spin";
 constexpr int kSparkles = 10;
 constexpr double kSparkleWidth = 0.6, kSparkleHeight = 0.4;  // of the logo
 constexpr double kDarkness = 0.7, kBelowEdge = 68, kRimInset = 75, kTitleAbove = 30, kRewardRise = 30, kExitBy = 300;
+constexpr double kBeside = 6;  // between a number's text and its chip or icon
 
 std::string image(const char* name) { return std::string(kFolder) + name; }
 
@@ -190,20 +192,20 @@ void MagicBonusWheelOverlay::buildTitle() {
     amount.shadowColor = "000000";
     amount_ = Utils::createTextOption(reward_.get(), amount);
     amount_->group()->setName("magicbonus.wheel.amount");
-    auto chip = _newImg(reward_, image("chip"));
-    chip->setX(90);
-    auto line = [this, plain](const char* slug, const char* icon, const char* name) {
+    chip_ = _newImg(reward_, image("chip"));
+    auto line = [this, plain](const char* slug, const char* icon, const char* name,
+                              std::shared_ptr<engine::DisplayObject>& mark) {
         TextOption o{.text = "+0 " + S_(slug), .size = 15, .font = UiManager::getBoldFont(), .y = 34};
         if (plain && std::string(name) == "premium") o.color = ColorSpec("ff3333");
         auto text = Utils::createTextOption(reward_.get(), o);
         text->group()->setName(std::string("magicbonus.wheel.") + name);
         text->group()->setAlpha(0);
-        auto mark = _newImg(text->group(), image(icon));
-        mark->setX(90);
+        mark = _newImg(text->group(), image(icon));
         return text;
     };
-    premium_ = line("magicbonus.premium_bonus", "premium_icon", "premium");
-    loyalty_ = line("magicbonus.loyalty_bonus", "loyalty_icon", "loyalty");
+    premium_ = line("magicbonus.premium_bonus", "premium_icon", "premium", premiumMark_);
+    loyalty_ = line("magicbonus.loyalty_bonus", "loyalty_icon", "loyalty", loyaltyMark_);
+    keepBeside();
 
     title_->setY(halfH + 100);
     addToContent(title_);
@@ -302,6 +304,7 @@ void MagicBonusWheelOverlay::showReward() {
     tweenGroup()->to(logo_, {.alpha = 0, .xScale = 0.01, .yScale = 0.01, .timeMs = 500});
     reward_->setVisible(true);
     Anim::bounce(reward_, 2);
+    besideListener_ = engine::runtime().addFrameListener(*reward_, [this](const engine::FrameEvent&) { keepBeside(); });
 
     const json& detail = magicBonusManager->getWinAmountDetails();
     const double base = numberOr0(jr::field(detail, "bonusMagicwheel_amount"));
@@ -359,6 +362,17 @@ void MagicBonusWheelOverlay::count(const std::shared_ptr<TextObject>& text, doub
     Utils::showScore2(text, to, from, kCountMs, options);
 }
 
+// While a number counts up the chip and the icons move along, so that each
+// stays right beside its text however wide the number grows.
+void MagicBonusWheelOverlay::keepBeside() {
+    const auto place = [](const std::shared_ptr<kit::TextObject>& text, const std::shared_ptr<engine::DisplayObject>& mark) {
+        if (text && mark) mark->setX(text->field()->width() / 2 + kBeside + mark->width() / 2);
+    };
+    place(amount_, chip_);
+    place(premium_, premiumMark_);
+    place(loyalty_, loyaltyMark_);
+}
+
 void MagicBonusWheelOverlay::startClosing(std::int64_t afterMs) {
     if (closing_) return;
     closing_ = true;
@@ -387,6 +401,8 @@ void MagicBonusWheelOverlay::removeSparkles() {
 void MagicBonusWheelOverlay::destroy() {
     engine::runtime().removeFrameListener(frameListener_);
     frameListener_ = {};
+    engine::runtime().removeFrameListener(besideListener_);
+    besideListener_ = {};
     removeSparkles();
     soundManager->stopAll();
     highlights_.clear();
@@ -400,6 +416,9 @@ void MagicBonusWheelOverlay::destroy() {
     amount_.reset();
     premium_.reset();
     loyalty_.reset();
+    chip_.reset();
+    premiumMark_.reset();
+    loyaltyMark_.reset();
     BaseOverlay::destroy();
 }
 

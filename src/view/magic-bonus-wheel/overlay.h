@@ -54,6 +54,8 @@ public:
     const std::shared_ptr<kit::TextObject>& amountText() const { return amount_; }
     const std::shared_ptr<kit::TextObject>& premiumLine() const { return premium_; }
     const std::shared_ptr<kit::TextObject>& loyaltyLine() const { return loyalty_; }
+    // The big chip right beside the won amount.
+    const std::shared_ptr<engine::DisplayObject>& amountChip() const { return chip_; }
     bool isShining(int field) const;
     // The sparkles over the logo until the wheel stops; nil once removed.
     const std::shared_ptr<SparkleEffect>& sparkleEffect() const { return sparkle_; }
@@ -72,6 +74,7 @@ private:
     void showReward();
     void count(const std::shared_ptr<kit::TextObject>& text, double from, double to, const std::string& prefix,
                std::function<void()> done = {});
+    void keepBeside();
     void startClosing(std::int64_t afterMs);
     void quit();
     void removeSparkles();
@@ -83,7 +86,8 @@ private:
     std::vector<std::shared_ptr<engine::DisplayObject>> highlights_;
     std::vector<bool> shining_;
     std::shared_ptr<kit::TextObject> amount_, premium_, loyalty_;
-    engine::Handle frameListener_;
+    std::shared_ptr<engine::DisplayObject> chip_, premiumMark_, loyaltyMark_;
+    engine::Handle frameListener_, besideListener_;
     Phase phase_ = Phase::Entering;
     int target_ = 0, jitter_ = 0, focused_ = 0, passages_ = 0, nextSpot_ = 0;
     double lastRotation_ = 0;

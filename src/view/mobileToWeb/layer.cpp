@@ -87,12 +87,10 @@ void MobileToWebLayer::build(const OverlayParams& params) {
     window_ = engine::Group::create(engine::stage().topLayer().get());
     window_->setName(kind_ == Kind::Code ? MobileToWebManager::kCodeOverlay : MobileToWebManager::kTeaserOverlay);
     window_->setPosition(layoutManager->getCenterX(), layoutManager->getCenterY());
-    darkener_ = picturePopup::darkener(*window_);
     std::weak_ptr<Overlay> weak = weak_from_this();
     auto self = [weak] { return std::dynamic_pointer_cast<MobileToWebLayer>(weak.lock()); };
-    darkener_->addTapListener([self](const engine::TapEvent&) {
+    darkener_ = picturePopup::darkener(*window_, [self] {
         if (auto s = self()) s->close();
-        return true;
     });
 
     panel_ = kit::_newGrp(window_);
@@ -122,8 +120,13 @@ void MobileToWebLayer::build(const OverlayParams& params) {
         requestCode();
     }
     picture_ = kit::RemoteSourceImage::create({.url = pictureAddress(layerName_),
-                                               .onLoaded = [self](kit::RemoteSourceImage&) {
-                                                   if (auto s = self()) s->pictureLoaded();
+                                               // A cached picture arrives before create() returns, so
+                                               // picture_ is taken from the arrival itself.
+                                               .onLoaded = [self](kit::RemoteSourceImage& image) {
+                                                   if (auto s = self()) {
+                                                       if (!s->picture_) s->picture_ = image.shared_from_this();
+                                                       s->pictureLoaded();
+                                                   }
                                                },
                                                .fromContentServer = true});
     picture_->setErrorCallback([](const std::string& address) {

@@ -14,12 +14,19 @@
 
 namespace picturePopup {
 
-std::shared_ptr<engine::DisplayObject> darkener(engine::Group& window) {
+std::shared_ptr<engine::DisplayObject> darkener(engine::Group& window, std::function<void()> onTap) {
     auto [w, h] = layoutManager->getActualSize();
     auto dark = engine::Rect::create(&window, 0, 0, w, h);
     dark->setFillColor(0, 0, 0);
     dark->setAlpha(0.5);
     dark->setHitTestable(true);
+    // The tap's own listener comes first: the swallowing one would otherwise end the tap before it.
+    if (onTap) {
+        dark->addTapListener([onTap = std::move(onTap)](const engine::TapEvent&) {
+            onTap();
+            return true;
+        });
+    }
     kit::Utils::stopPropagation(*dark);
     return dark;
 }

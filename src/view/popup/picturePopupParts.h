@@ -18,8 +18,8 @@ namespace picturePopup {
 
 inline constexpr std::int64_t kCloseMs = 250;
 
-// Full screen, black at alpha 0.5, swallowing touches.
-std::shared_ptr<engine::DisplayObject> darkener(engine::Group& window);
+// Full screen, black at alpha 0.5, swallowing touches; a tap on it runs onTap when given.
+std::shared_ptr<engine::DisplayObject> darkener(engine::Group& window, std::function<void()> onTap = {});
 // 25 by 25 at (x, y), hidden.
 std::shared_ptr<engine::Group> closeButton(engine::Group& window, std::function<void()> onClose,
                                            const std::string& image, double x, double y);

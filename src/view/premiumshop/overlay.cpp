@@ -53,6 +53,7 @@ void PremiumShopOverlay::init(const OverlayParams& params) {
     if (shop.getThemeConfigValue("TITLE") == true) text(group, S_("premiumshop.shop_title"), 16, "ffffff", 0, logo->y() + 40);
     auto closeButton = Interface::createCloseButton(group, [] { uiManager->hideOverlay(); }, "common-v2/buttons/btn_close");
     closeButton.view->setPosition(_screenWidth() / 2 - 25, -_screenHeight() / 2 + 25);
+    closeButton.view->setName("premiumshop.close");
 
     // In the logo's row, left of it, clear of the grid below: a wallet of many
     // digits shrinks to the space left of the cup.
@@ -92,6 +93,8 @@ void PremiumShopOverlay::init(const OverlayParams& params) {
     opening_ = true;
     window_->setRows(engine::widgets::evenRows(columns, w, w, w));
     opening_ = false;
+    // The list's touch area reaches up into the corner: the close button stays above it, or no finger reaches it.
+    closeButton.view->toFront();
     connectionManager->addUpdateListener(kListener, [this](const changedInfo&) { updateData(); });
 }
 

@@ -274,18 +274,23 @@ void RoadToVegasChallengeWindow::createTable1() {
         row->setY(-32 + (n - 1) * 28);
         const json& star = starConfig(*r, n);
         for (int i = 0; i < n; ++i) kit::_newImg(row, roadToVegasImage("ico_star"))->setX(kStarsX + i * 16);
-        text(*row, kit::Utils::formatNumber(jr::getNumber(star, "value", 0)), 14, kGoalX, 0, "ffffff", true, kGoalWidth);
+        // Goals, days and chips are never below zero; a value out of range reads as 0.
+        const auto whole = [](const json& record, const char* key, jr::Range range) {
+            return static_cast<double>(jr::getInt(record, key, 0, "road to vegas", range));
+        };
+        text(*row, kit::Utils::formatNumber(whole(star, "value", jr::range::kAmount)), 14, kGoalX, 0, "ffffff", true,
+             kGoalWidth);
         const json& rewards = jr::field(star, "rewards");
         if (jr::field(rewards, "premium").is_number()) {
             kit::_newImg(row, "common/avatar_premium_badge")->setX(kChipX);
             text(*row,
-                 kit::Utils::formatNumber(rewards["premium"].get<double>()) + " " +
+                 kit::Utils::formatNumber(whole(rewards, "premium", jr::range::kCount)) + " " +
                      kit::S_("journey.challenge_days_premium"),
                  13, kRewardX, 0, "ffffff", true, kRewardWidth);
         } else {
             kit::_newImg(row, roadToVegasImage("table_chip"))->setX(kChipX);
-            text(*row, kit::Utils::formatNumber(jr::getNumber(rewards, "chips", 0)), 14, kRewardX, 0, "ffffff", true,
-                 kRewardWidth);
+            text(*row, kit::Utils::formatNumber(whole(rewards, "chips", jr::range::kAmount)), 14, kRewardX, 0, "ffffff",
+                 true, kRewardWidth);
         }
         const Row state = rowState(n);
         if (state == Row::Reached) {
@@ -439,7 +444,8 @@ void RoadToVegasChallengeWindow::createSwitchDisplay() {
     display_ = Display::Switch;
     panel_ = kit::_newGrp(view_);
     panel_->setName("roadtovegas.challenge.switch");
-    kit::_newImg(panel_, roadToVegasImage("ico_alert"))->setY(-70);
+    // Inside the plate, clear of its frame line and of the title below.
+    kit::_newImg(panel_, roadToVegasImage("ico_alert"))->setY(-50);
     text(*panel_, kit::S_("journey.challenge_other_active_title"), 18, 0, -25, "ff0054");
     auto lower = kit::_newGrp(panel_);
     paragraph(*lower, kit::S_("journey.challenge_other_active_desc"), 12, 10);

@@ -108,22 +108,31 @@ RoadToVegasInfoBar::~RoadToVegasInfoBar() {
     if (view_) view_->removeSelf();
 }
 
-void RoadToVegasInfoBar::moveTo(double y, double alpha, std::int64_t delayMs) {
+void RoadToVegasInfoBar::moveTo(double y, double alpha, std::int64_t delayMs, bool hideAtEnd) {
     auto tweens = tweens_.lock();
     if (!tweens || !view_) return;
     tweens->cancel(view_);
-    tweens->to(view_, {.y = y, .alpha = alpha, .timeMs = kRollMs, .delayMs = delayMs, .easing = engine::easing::outCubic});
+    view_->setVisible(true);
+    tweens->to(view_, {.y = y,
+                       .alpha = alpha,
+                       .timeMs = kRollMs,
+                       .delayMs = delayMs,
+                       .easing = engine::easing::outCubic,
+                       .onComplete = [hideAtEnd](engine::DisplayObject& view) {
+                           // Below the bottom edge the bar is out of reach: it takes no touch there.
+                           if (hideAtEnd) view.setVisible(false);
+                       }});
 }
 
 void RoadToVegasInfoBar::rollOut(std::int64_t delayMs) {
     if (roll_ == Roll::Out) return;
-    moveTo(restY_, 1, delayMs);
+    moveTo(restY_, 1, delayMs, false);
     roll_ = Roll::Out;
 }
 
 void RoadToVegasInfoBar::rollIn() {
     if (roll_ == Roll::In) return;
-    moveTo(restY_ + height_, 0.75, 0);
+    moveTo(restY_ + height_, 0.75, 0, true);
     roll_ = Roll::In;
 }
 

@@ -43,5 +43,5 @@ private:
     Roll roll_ = Roll::None;
     double restY_ = 0, height_ = 60;
 
-    void moveTo(double y, double alpha, std::int64_t delayMs);
+    void moveTo(double y, double alpha, std::int64_t delayMs, bool hideAtEnd);
 };

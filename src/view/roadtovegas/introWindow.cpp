@@ -34,7 +34,9 @@ std::shared_ptr<kit::TextObject> roadToVegasText(engine::Group& parent, const st
     o.x = x;
     o.y = y;
     o.align = align;
+    // x is the edge the text is aligned to.
     if (align == "left") o.anchorX = 0;
+    if (align == "right") o.anchorX = 1;
     o.shadowColor = "000000";
     if (width) o.maxAreaWidth = width;
     return kit::Utils::createTextOption(&parent, o);

@@ -199,8 +199,10 @@ void RoadToVegasMap::buildInfoArea(engine::Group& content, double width) {
     help.view->setName("roadtovegas.map.help");
     help.view->setPosition(70, 30);
     content.insert(help.view);
-    roadToVegasText(content, kit::S_("journey.overlay_title"), true, 22, width - 20, 30, "ffffff", {}, "right");
-    roadToVegasText(content, kit::S_("journey.overlay_title2"), false, 14, width - 20, 56, "ffffff", {}, "right");
+    // Both lines keep to the room right of the help button.
+    const double titleWidth = width - 20 - 140;
+    roadToVegasText(content, kit::S_("journey.overlay_title"), true, 22, width - 20, 30, "ffffff", titleWidth, "right");
+    roadToVegasText(content, kit::S_("journey.overlay_title2"), false, 14, width - 20, 56, "ffffff", titleWidth, "right");
     const json* config = journeyManager->getJackpotConfig();
     const json* jackpotConfig = config && config->contains("config") ? &(*config)["config"] : nullptr;
     const json* starShare = jackpotConfig && jackpotConfig->contains("starShare") ? &(*jackpotConfig)["starShare"] : nullptr;

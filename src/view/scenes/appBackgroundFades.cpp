@@ -96,7 +96,11 @@ void AppBackground::onSeasonEventChanged() {
     auto season = seasonEventManager->getBackground();
     if (!season) return;
     makeLayers();
-    if (background_) background_->removeSelf();
+    // A cross-fade still running would end by making its own picture current
+    // and removing the season's: the season takes over from it.
+    if (tweens_) tweens_->cancelAll();
+    const auto pictures = layer_->children();
+    for (const auto& picture : pictures) picture->removeSelf();
     centre(*season);
     background_ = season;
     layer_->insert(season);

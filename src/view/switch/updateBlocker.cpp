@@ -23,13 +23,19 @@ std::shared_ptr<UpdateBlocker> UpdateBlocker::show(Hooks hooks) {
     auto blocker = std::shared_ptr<UpdateBlocker>(new UpdateBlocker());
     blocker->hooks_ = std::move(hooks);
     blocker->view_ = engine::Group::create(engine::stage().topLayer().get());
+    blocker->view_->setName("updateblocker");
     std::weak_ptr<UpdateBlocker> weak = blocker;
     const std::string path = "popup/update-full-screen/background_" + localizationManager->getLocaleShort() +
                              assetManager->getImageSuffix() + ".jpg";
     blocker->picture_ = kit::RemoteSourceImage::create({.url = path,
+                                                        // A cached picture (a later blocker) arrives before
+                                                        // create() returns: picture_ is taken from the arrival.
                                                         .onLoaded =
-                                                            [weak](kit::RemoteSourceImage&) {
-                                                                if (auto self = weak.lock()) self->onPictureLoaded();
+                                                            [weak](kit::RemoteSourceImage& image) {
+                                                                if (auto self = weak.lock()) {
+                                                                    if (!self->picture_) self->picture_ = image.shared_from_this();
+                                                                    self->onPictureLoaded();
+                                                                }
                                                             },
                                                         .fromContentServer = true});
     return blocker;
@@ -88,5 +94,6 @@ void UpdateBlocker::showCase(Case wanted) {
         const char* badge = deviceConfig->isAndroidDevice() ? "updateblocker/btn_google" : "updateblocker/btn_apple";
         button_ = kit::Interface::createImageButton(view_.get(), badge, onTap).view;
     }
+    button_->setName("updateblocker.button");
     button_->setPosition(0, kButtonOffsetY);
 }

@@ -122,6 +122,7 @@ void SwitchUserOverlay::init(const OverlayParams&) {
     close_ = kit::Interface::createCloseButton(inner_.get(), [this, alive] {
         if (!alive.expired()) closeLayer();
     });
+    close_.view->setName("switchuser.close");
     close_.view->setPosition(158, -110);
 
     webLayer->blockLayer();

@@ -110,6 +110,21 @@ TEST_F(AppBackgroundTest, SeasonBackgroundStaysUntilAnotherIsRequested) {
     EXPECT_EQ(pictures(), 1u);
 }
 
+TEST_F(AppBackgroundTest, ASeasonArrivingDuringACrossFadeKeepsItsBackground) {
+    appBackground->setRealVuzidiBackground();
+    engine::runtime().advance(300);
+    seasonEventManager->eventActive = true;
+    seasonEventManager->data = nlohmann::json{{"theme", "xmas"}, {"background", true}};
+    seasonEventManager->dispatchChangeEvent();
+    const auto season = appBackground->background();
+    ASSERT_TRUE(season);
+    engine::runtime().advance(2000);
+    EXPECT_EQ(appBackground->background(), season);
+    EXPECT_FALSE(season->isRemoved());
+    EXPECT_DOUBLE_EQ(season->alpha(), 1);
+    EXPECT_EQ(pictures(), 1u);
+}
+
 TEST_F(AppBackgroundTest, OverlaysLeaveTheBackgroundAlone) {
     appBackground->enableLowProfile();
     EXPECT_TRUE(appBackground->lowProfile);

@@ -167,6 +167,18 @@ TEST_F(SuperTeaserTest, BelowTheLevelWithoutARunTheLockedContentHasNoButton) {
     EXPECT_FALSE(roadToVegasSuperTeaser->rankingButton());
 }
 
+TEST_F(SuperTeaserTest, AgainWithItsPicturesAtHandTheTeaserShowsBeforeItsHostPlacesIt) {
+    build();
+    roadToVegasSuperTeaser->destroy();
+    auto view = roadToVegasSuperTeaser->init({.show = [this] { ++shows; }, .hide = {}}, "rtv");
+    ASSERT_TRUE(view) << "the second showing answers a view";
+    host->insert(view);
+    pumpIoUntil([] { return roadToVegasSuperTeaser->content() != RoadToVegasSuperTeaser::Content::None; });
+    EXPECT_EQ(roadToVegasSuperTeaser->content(), RoadToVegasSuperTeaser::Content::Start);
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(shows, 2);
+}
+
 TEST_F(SuperTeaserTest, OneMissingPictureKeepsTheTeaserHidden) {
     ContentServer::remove(std::string("app_production/") + RoadToVegasSuperTeaser::kFolder + "superteaseritems/lock.png");
     auto view = roadToVegasSuperTeaser->init({.show = [this] { ++shows; }, .hide = {}}, "rtv");

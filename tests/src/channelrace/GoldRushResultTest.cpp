@@ -17,6 +17,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
+#include "engine/display/Stage.h"
+#include "engine/input/Input.h"
 #include "engine/input/TouchEvent.h"
 #include "engine/net/WebSocket.h"
 #include "src/manager/dataManager.h"
@@ -159,6 +161,34 @@ TEST_F(GoldRushResultTest, TheChatMenusCloseButtonLeavesTheTeamListOpenAndSendsN
     layer->chat()->touchRow(5);
     ASSERT_TRUE(pumpUntil([&] { return server().requests("/gold-rush/chat").size() == 1; }));
     EXPECT_EQ(json::parse(server().requests("/gold-rush/chat").front().body).value("messageIndex", 0), 5);
+}
+
+TEST_F(GoldRushResultTest, OnlyTheChatMenusDarkenerAndControlsTakeTouchesAndATouchBesideThemSendsNothing) {
+    service().onStats(state(1, 5, 1));
+    auto layer = openTeam();
+    ASSERT_TRUE(layer);
+    layer->openChat(std::nullopt);
+    advance(800);
+    ASSERT_TRUE(layer->chat() && layer->chat()->isOpen());
+    auto menu = std::dynamic_pointer_cast<engine::Group>(engine::stage().root()->findByName("gold-rush.chat"));
+    ASSERT_TRUE(menu);
+    // The darkener swallows what lands beside the rows, so the plate under
+    // the rows takes no touches that would lie under them.
+    const auto plate = menu->findByName("goldrushevent/game/layers/bg_chatmenu");
+    ASSERT_TRUE(plate);
+    EXPECT_FALSE(plate->hasTouchListeners() || plate->hasTapListeners());
+    const auto row = menu->findByName("gold-rush.chat.row.1");
+    ASSERT_TRUE(row);
+    const auto first = row->contentBounds();
+    const double x = (first.xMin + first.xMax) / 2, y = first.yMin - 4;
+    const auto taker = engine::input::touchTakerAt(x, y);
+    ASSERT_TRUE(taker) << "the darkener takes it";
+    engine::input::touch(engine::TouchPhase::Began, x, y);
+    engine::input::touch(engine::TouchPhase::Ended, x, y);
+    advance(800);
+    EXPECT_TRUE(layer->chat() && layer->chat()->isOpen()) << "the menu stays";
+    EXPECT_TRUE(current<gold::TeamStatusLayer>()) << "and the team list under it";
+    EXPECT_TRUE(server().requests("/gold-rush/chat").empty());
 }
 
 // ---------------------------------------------------------------- boost

@@ -301,10 +301,12 @@ TEST_F(SlotRaceTest, TheIntentsPlaceMoveSyncLeaveAndStopTheRace) {
     EXPECT_EQ(race().getPlayers().size(), 3u);
     // Sync into a game channel, then back to a lobby.
     intent("sync", {{"gameChannel", "race-9"}, {"lobby", "lobby-mid"}, {"inQueue", false},
-                    {"stats", {{"teams", teams({{user, {{"progress", 20}, {"place", 2}}}})}}}});
+                    {"stats", {{"teams", teams({{user, {{"progress", 20}, {"place", 2}}}, {"c", {{"progress", 30}, {"place", 1}}}})}}}});
     EXPECT_EQ(race().currentChannel(), "race-9");
     EXPECT_EQ(race().inLobby(), false);
     EXPECT_EQ(race().getUserStatus(user)->rank, 2);
+    ASSERT_TRUE(race().getUserStatus("c"));
+    EXPECT_TRUE(race().getUserStatus("c")->isJoined) << "a running game's racers stand on the track at once";
     intent("sync", {{"gameChannel", ""}, {"lobby", "lobby-mid"}, {"inQueue", false}}, "race-9");
     EXPECT_EQ(race().currentChannel(), "lobby-mid");
     EXPECT_EQ(race().inLobby(), true);
@@ -359,6 +361,34 @@ TEST_F(SlotRaceTest, TheJoinSimulationEndsOnItsFinalTickWithTheCountdown) {
         }
         for (std::size_t i = 1; i < calls.size(); ++i) EXPECT_GE(calls[i].first, calls[i - 1].first);
     }
+}
+
+// A sync into a running game, or the race's end, stops the lobby's wait:
+// no waiting banner comes back over the slot.
+TEST_F(SlotRaceTest, ASyncIntoAGameOrTheRacesEndStopsTheWaitForRacers) {
+    raceBesideASlot();
+    const json zero = {{"progress", 0}, {"place", 0}};
+    const auto waitInLobby = [&](const std::string& on) {
+        intent("join", {{"ts", serverNowMs()}, {"type", "lobby"}, {"channel", "lobby-mid"}}, on);
+        intent("init", {{"teams", teams({{user, zero}, {"r1", zero}})}, {"startTime", serverNowMs() + 20000},
+                        {"ts", serverNowMs()}}, on);
+        engine::runtime().advance(1000);
+    };
+    const auto noWaitingBanner = [&] {
+        banners.clear();
+        engine::runtime().advance(20000);
+        for (const auto& b : banners) EXPECT_NE(b.path, SlotRace::kWaitingBanner);
+        EXPECT_NE(bannerQueueLink->visibleType(), SlotRace::kWaitingBanner);
+    };
+    waitInLobby("lobby-mid");
+    intent("sync", {{"gameChannel", "race-9"}, {"lobby", "lobby-mid"},
+                    {"stats", {{"teams", teams({{user, {{"progress", 40}, {"place", 2}}}, {"r1", {{"progress", 50}, {"place", 1}}}})}}}});
+    ASSERT_TRUE(race().getUserStatus("r1"));
+    EXPECT_TRUE(race().getUserStatus("r1")->isJoined) << "a running game's racers stand on the track";
+    noWaitingBanner();
+    waitInLobby("race-9");  // the game channel's subscription stands
+    intent("disconnect", json::object(), "slot-race-all");
+    noWaitingBanner();
 }
 
 TEST_F(SlotRaceTest, TheFinishShowsTheResultClearsAndWaitsAndALogoutEndsIt) {

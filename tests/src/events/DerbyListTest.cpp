@@ -131,6 +131,16 @@ TEST_F(DerbyListTest, TappingTheTrackShowsTheList) {
     EXPECT_TRUE(list->isShowing());
 }
 
+// The hidden list lies faded out over the track's left part: it must not
+// take the finger that a tap on the track puts there.
+TEST_F(DerbyListTest, OnlyTheShownListTakesTouches) {
+    EXPECT_FALSE(list->getView()->isHitTestable()) << "hidden";
+    list->show();
+    EXPECT_TRUE(list->getView()->isHitTestable()) << "shown";
+    list->hide();
+    EXPECT_FALSE(list->getView()->isHitTestable()) << "sliding out";
+}
+
 class DerbyAvatarTest : public DerbyTest {
 protected:
     void SetUp() override {

@@ -300,6 +300,26 @@ TEST_F(JackpotJourneyPanelTest, TaskRowsFollowTheirTaskThroughTheJokerFinishAndT
     EXPECT_EQ(rows[1]->drawnState(), "achieved");
     EXPECT_EQ(rows[2]->drawnState(), "collected");
 
+    // A finger finds each tap area where its control is drawn: the joker button's centred 30 left of and
+    // 10 below its picture, yes and no on a quarter and three quarters of the joker face.
+    {
+        const auto centre = [&](const char* name) {
+            auto object = running->getView()->findByName(name);
+            EXPECT_TRUE(object) << name;
+            if (!object) return std::pair<double, double>{0, 0};
+            const auto box = object->contentBounds();
+            return std::pair<double, double>{(box.xMin + box.xMax) / 2, (box.yMin + box.yMax) / 2};
+        };
+        const auto [pictureX, pictureY] = centre("jackpotjourney/taskview/joker_btn_active");
+        const auto [switchX, switchY] = centre("jj.taskrow.jokerbutton");
+        EXPECT_NEAR(switchX, pictureX - 30, 0.5);
+        EXPECT_NEAR(switchY, pictureY + 10, 0.5);
+        const auto face = running->getView()->findByName("jj.taskrow.joker")->contentBounds();
+        const double quarter = (face.xMax - face.xMin) / 4;
+        EXPECT_NEAR(centre("jj.taskrow.yes").first, face.xMin + quarter, 1);
+        EXPECT_NEAR(centre("jj.taskrow.no").first, face.xMax - quarter, 1);
+    }
+
     // Pushed progress of another task changes nothing; of its own moves the bar.
     jackpotJourneyManager->updateTasks("1", json::array({{{"id", "bet-50"}, {"progress", 100}}}));
     EXPECT_EQ(running->task().progress, 40);

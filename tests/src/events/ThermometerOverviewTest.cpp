@@ -223,14 +223,18 @@ TEST_F(ThermometerWinnersTest, AnEmptyDayShowsNoDataUntilADayWithRowsAndAFailedC
     ASSERT_TRUE(answered(*page));
     EXPECT_FALSE(page->showsNoData());
     EXPECT_EQ(page->rows(), 1u);
-    // A failing call: the spinner goes and the arrows work again.
+    // A failing call: the spinner goes, the day reads as one without
+    // winners, and the arrows work again.
     page->back();
     ASSERT_TRUE(answered(*page));
     EXPECT_FALSE(page->isLoading());
+    EXPECT_TRUE(page->showsNoData());
+    EXPECT_EQ(page->rows(), 0u);
     page->next();
     EXPECT_TRUE(page->isLoading()) << "the arrow was taken";
     ASSERT_TRUE(answered(*page));
     EXPECT_EQ(page->rows(), 3u);
+    EXPECT_FALSE(page->showsNoData());
 }
 
 // A day of 10,000 winners makes the rows near the list's frame; its end

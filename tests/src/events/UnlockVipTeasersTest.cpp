@@ -141,6 +141,7 @@ TEST_F(UnlockVipTeasersTest, TheUnlockCardShowsTheMissingLevelsUntilTheLevelIsRe
     EXPECT_FALSE(card->chainShown());
     EXPECT_FALSE(card->explanationShown());
     EXPECT_TRUE(card->playShown());
+    EXPECT_FALSE(card->view()->findByName("unlockslot.desc1")->isVisible()) << "the play button stands in its place";
     card->destroy();
     advance(UnlockSlotSuperTeaser::kRefreshMs * 2);  // the refresh ends with the view
 }
@@ -187,6 +188,7 @@ TEST_F(UnlockVipTeasersTest, WithoutAPlayTextTheUnlockedCardShowsOnlyItsUnlocked
     EXPECT_FALSE(card->locked());
     EXPECT_EQ(card->levelLine(), S_("slotnado.unlocked"));
     EXPECT_FALSE(card->explanationShown());
+    EXPECT_TRUE(card->view()->findByName("unlockslot.desc1")->isVisible()) << "no button covers the line";
     card->destroy();
 }
 

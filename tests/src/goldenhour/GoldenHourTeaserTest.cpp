@@ -9,6 +9,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
+#include "engine/display/Stage.h"
 #include "engine/input/TouchTestHelpers.h"
 #include "src/data/vo/notificationDataVO.h"
 #include "src/manager/dataManager.h"
@@ -103,6 +104,16 @@ TEST_F(GoldenHourTeaserTest, ALogoTapWithoutAHelpTeaserOpensNothing) {
     engine::input::tap(*p->logo());
     advance(500);
     EXPECT_FALSE(uiManager->getCurrentOverlay());
+}
+
+TEST_F(GoldenHourTeaserTest, ATapOnTheCardWhereNoControlStandsAsksForTheRaffles) {
+    auto p = panel(day(3, 600));
+    ASSERT_TRUE(p->content());
+    engine::stage().root()->insert(p->view());
+    const auto calls = serviceCalls(kRaffles);
+    EXPECT_TRUE(engine::input::tap(*p->content())) << "the card takes the tap";
+    EXPECT_TRUE(waitForAnswersOf(kRaffles, answersOf(kRaffles) + 1)) << "the raffles load to open";
+    EXPECT_GT(serviceCalls(kRaffles), calls);
 }
 
 class GoldenHourBannerTest : public GoldenHourTest {

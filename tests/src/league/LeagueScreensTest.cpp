@@ -221,7 +221,7 @@ TEST_F(LeagueResultTest, WithoutARewardTheButtonRisesAt1900msAndOneTapCollectsAn
     ASSERT_TRUE(overlay);
     const auto& button = overlay->collectButton();
     ASSERT_TRUE(button);
-    const double rest = 150;
+    const double rest = 92;  // inside the panel, under the status line
     engine::runtime().advance(1900);
     EXPECT_NEAR(button->y(), rest + 300, 0.01) << "still below";
     engine::runtime().advance(600);

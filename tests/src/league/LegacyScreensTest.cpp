@@ -221,11 +221,12 @@ TEST_F(LegacyScreensTest, ThePlayerRankedOneHundredFiftiethStandsFirstAndTheList
     EXPECT_EQ(ranking::rememberedName(ranking::idText(ranking[7]["userId"])), "");
 }
 
-TEST_F(LegacyScreensTest, AFailureLeavesTheBoardEmptyAndAnAnswerAfterClosingIsDropped) {
+TEST_F(LegacyScreensTest, AFailureSaysSoOnTheEmptyBoardAndAnAnswerAfterClosingIsDropped) {
     auto overlay = openBoard({{"status", 403}, {"errors", {{{"code", 99}}}}});
     ASSERT_TRUE(overlay);
     EXPECT_FALSE(overlay->loading());
     EXPECT_TRUE(overlay->rows().empty());
+    EXPECT_TRUE(overlay->view()->findByName("leaderboard.load_failed")) << "the player learns why the board is empty";
     EXPECT_FALSE(overlay->cached("totalwin", "day"));
     EXPECT_EQ(uiManager->getCurrentOverlayName(), std::optional<std::string>(LegacyLeaderboardOverlay::kModule));
     uiManager->hideOverlay();

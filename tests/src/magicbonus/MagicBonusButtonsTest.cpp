@@ -11,6 +11,7 @@
 #include "engine/platform/ads/ScriptedAds.h"
 #include "src/init/initAppLogin.h"
 #include "src/manager/adManager.h"
+#include "src/manager/layoutManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/loginSession.h"
 #include "src/view/ui/bottombar-v2/BottomBarClass.h"
@@ -198,8 +199,19 @@ TEST_F(MagicBonusButtonsTest, ATapWhileWaitingOpensABubbleTheNextClosesItAndOneV
             ASSERT_TRUE(b.hasBubble());
             const std::string text = v3 ? kit::S_(reduction ? "magicbonus.reduce_time" : "magicbonus.wait_time")
                                         : kit::S_("topbar.label_magic_wheel_info", {{"chipvalue", "26,000"}});
-            EXPECT_TRUE(shows(b.content(), text)) << text;
-            EXPECT_EQ(static_cast<bool>(find(b.content(), MagicBonusComponent::kReduceButton)), reduction);
+            // The bubble stands over the bar and the lobby, not inside the entry.
+            const auto& over = engine::stage().topLayer();
+            EXPECT_TRUE(shows(over, text)) << text;
+            EXPECT_FALSE(shows(b.content(), text)) << "inside the entry";
+            EXPECT_EQ(static_cast<bool>(find(over, MagicBonusComponent::kReduceButton)), reduction);
+            // The entry stands at the screen's edge; its bubble stays on the screen.
+            if (const auto bubble = find(over, "infoBubble")) {
+                const auto box = bubble->contentBounds();
+                EXPECT_GE(box.xMin, layoutManager->getLeft());
+                EXPECT_LE(box.xMax, layoutManager->getRight());
+            } else {
+                ADD_FAILURE() << "no bubble on the screen";
+            }
             if (reduction) {
                 const auto before = ads->received().size();
                 engine::runtime().advance(200);  // the bubble fades in before a finger can find its button

@@ -169,6 +169,9 @@ TEST_F(MagicBonusWheelTest, TheWinCountsUpThroughItsPartsAndTheWheelClosesAndCol
             } else {
                 EXPECT_NE(w->amountText()->text(), chips(20000)) << "counting";
             }
+            // However wide the counted number, the chip stays right beside it.
+            const double textRight = w->amountText()->group()->contentBounds().xMax;
+            EXPECT_NEAR(w->amountChip()->contentBounds().xMin, textRight + 6, 1);
             EXPECT_EQ(w->phase() == Phase::Closing, s.closing);
         }
         // 1000 ms, then the exits (the drawer's 300 ms later, 500 ms long).

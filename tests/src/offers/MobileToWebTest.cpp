@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
+#include "engine/input/TouchTestHelpers.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/loginSession.h"
 #include "src/manager/mobileToWebManager.h"
@@ -129,6 +130,17 @@ TEST_F(MobileToWebTest, TheTeasersButtonOpensTheCodeScreenUnlessTheLoginEnded) {
         uiManager->hideOverlay();
         engine::runtime().advance(2100);  // past the opening's block on scene changes
     }
+}
+
+// Also while the picture is still on its way: the darkener is then the only way out.
+TEST_F(MobileToWebTest, ATapOnTheDarkenerClosesTheScreen) {
+    reply(kCode, codeReply("AB12", 60));
+    auto layer = openCode();
+    ASSERT_TRUE(layer->window() && layer->window()->numChildren() > 0);
+    engine::input::tap(*layer->window()->children().front());
+    EXPECT_TRUE(layer->isClosing());
+    engine::runtime().advance(picturePopup::kCloseMs + 50);
+    EXPECT_FALSE(shown(MobileToWebManager::kCodeOverlay));
 }
 
 TEST_F(MobileToWebTest, NothingOpensWithoutTheFeatureOrTheMark) {

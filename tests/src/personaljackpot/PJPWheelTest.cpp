@@ -19,6 +19,7 @@
 #include "engine/input/TouchTestHelpers.h"
 #include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
+#include "src/manager/localizationManager.h"
 #include "src/manager/offerManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
@@ -652,6 +653,10 @@ TEST_F(PJPPayoutTest, TheFormChecksTheAddressesAndSendsThemOnlyToTheService) {
         form->request();
         EXPECT_EQ(form->field(pjpmoney::Form::Email)->isErrorShown(), c.emailError);
         EXPECT_EQ(form->field(pjpmoney::Form::Repeat)->isErrorShown(), c.repeatError);
+        // Two different addresses are told apart as addresses, never as passwords.
+        if (c.email == "a@b.de" && c.repeat == "A@b.de") {
+            EXPECT_EQ(form->field(pjpmoney::Form::Repeat)->message()->text(), kit::S_("pjp.email_no_match"));
+        }
         if (c.sent) {
             ASSERT_TRUE(waitForRequests(std::string("/") + kPrepare, ++sentSoFar));
             const json body = bodyOf(std::string("/") + kPrepare, sentSoFar - 1);

@@ -168,6 +168,20 @@ TEST_F(JourneyManagerTest, CollectingStarsSetsTheWalletAndStopsAFinishedStage) {
     EXPECT_EQ(order, (std::vector<std::string>{"journey/collectStars", "collected 7"}));
 }
 
+TEST_F(JourneyManagerTest, StarTotalsNoMapCanHoldReadAsNone) {
+    const std::vector<std::pair<json, double>> cases{
+        {90, 90}, {9007199254740992.0, 0}, {-3, 0}, {"90", 0}, {1e300, 0}};
+    for (const auto& [value, shown] : cases) {
+        auto answer = record();
+        answer["journey"]["achievableStars"] = value;
+        answer["journey"]["achievedStars"] = value;
+        reply("journey/get", answer);
+        load();
+        EXPECT_EQ(journeyManager->getOverallMaxStars(), shown) << value.dump();
+        EXPECT_EQ(journeyManager->getOverallStars(), shown) << value.dump();
+    }
+}
+
 TEST_F(JourneyManagerTest, TheJackpotClaimAndTheStartupAmount) {
     load();
     EXPECT_EQ(journeyManager->getStartupJackpotAmount(), 0) << "recorded by the second load";
@@ -573,8 +587,11 @@ TEST_F(JourneyStagesTest, TheRunningStageCountsDownAndTheInfoBarRollsInAndOut) {
     map->jumpToInfoPosition();
     EXPECT_EQ(bar->roll(), RoadToVegasInfoBar::Roll::In);
     EXPECT_TRUE(map->isDragInfoDown());
+    engine::runtime().advance(RoadToVegasInfoBar::kRollMs + 50);
+    EXPECT_FALSE(bar->view()->isVisible()) << "below the bottom edge it takes no touch";
     map->jumpToGamePosition();
     EXPECT_EQ(bar->roll(), RoadToVegasInfoBar::Roll::Out);
+    EXPECT_TRUE(bar->view()->isVisible());
     EXPECT_FALSE(map->isDragInfoDown());
 
     engine::runtime().advance(601 * 1000);

@@ -76,6 +76,15 @@ TEST_F(FeedbackTest, OneSendAtATimeAndTheChipRewardFliesIn) {
     engine::runtime().advance(300);
     EXPECT_FALSE(uiManager->isOverlayOnTop()) << "closed after its 250 ms";
     EXPECT_FALSE(popup->window());
+
+    // The reward stands on the screen, and once its chips are collected it leaves, taking its darkener along.
+    auto reward = popup->reward();
+    ASSERT_TRUE(reward->getView() && reward->getView()->parent()) << "the coin stack is on the stage";
+    engine::runtime().advance(4000);
+    ASSERT_TRUE(reward->collectButton() && reward->collectButton()->isVisible());
+    engine::input::tap(*reward->collectButton());
+    engine::runtime().advance(4000);
+    EXPECT_FALSE(reward->getView()) << "the collected stack is removed";
 }
 
 TEST_F(FeedbackTest, AFailedSendKeepsThePopupOpenAndAReplyWithoutChipsOnlyCloses) {

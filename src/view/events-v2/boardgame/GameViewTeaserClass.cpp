@@ -136,6 +136,7 @@ void GameViewTeaserBoardgame::buildDiceGroup(BulkImageList& list) {
                      auto self = weak.lock();
                      if (self && !self->isDestroyed()) boardgameManager->openBoardgame();
                  })->view();
+    diceGroup_->setName("gameview.boardgame.dice");
     content()->insert(diceGroup_);
     diceGroup_->setY(30);
 }
@@ -153,6 +154,7 @@ void GameViewTeaserBoardgame::buildEventButton(BulkImageList& list) {
                        auto self = weak.lock();
                        if (self && !self->isDestroyed()) teaserManager->touchOnTeaserSimple("boardgame", "");
                    })->view();
+    eventButton_->setName("gameview.boardgame.event");
     content()->insert(eventButton_);
     eventButton_->setY(88);
 }

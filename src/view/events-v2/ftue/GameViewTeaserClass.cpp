@@ -96,6 +96,7 @@ void GameViewTeaserFtue::onAssetsComplete(BulkImageList& list) {
     // The stage's game icon stands a little above the bar's middle so its frame keeps clear of the button.
     iconGroup_ = _newGrp(progress_);
     iconGroup_->setY(-4);
+    progress_->setName("gameview.ftue.progress");
     progress_->setHitTestable(true);
     progress_->addTapListener([](const engine::TapEvent&) {
         const std::string stageGame = ftueManager->getRunningGameSlug();
@@ -125,6 +126,7 @@ void GameViewTeaserFtue::onAssetsComplete(BulkImageList& list) {
                                                          .maxWidth = buttonWidth});
     main_ = TouchGroupButton::create(buttonGroup, [this] { onTap(); });
     button_ = main_->view();
+    button_->setName("gameview.ftue.button");
     content()->insert(button_);
     button_->setPosition(-1, 105);
 

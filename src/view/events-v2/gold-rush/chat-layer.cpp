@@ -39,8 +39,9 @@ std::shared_ptr<engine::Group> ChatLayer::init(Params params) {
     kit::Utils::stopPropagation(*darkener);
     darkener_ = darkener;
     content_ = kit::_newGrp(view_.get());
+    // The darkener already swallows every touch beside the rows, so the
+    // plate under them takes none of its own.
     auto bg = kit::_newImg(content_, "goldrushevent/game/layers/bg_chatmenu");
-    kit::Utils::stopPropagation(*bg);
     auto close = kit::_newImg(content_, "goldrushevent/game/layers/btn_close");
     close->setName("gold-rush.chat.close");
     close->setPosition(bg->width() / 2 - kCloseInset, -bg->height() / 2 + kCloseInset);

@@ -126,6 +126,8 @@ void GoldRushHelpOverlay::build(BulkImageList& list) {
                                               .maxWidth = 130});
     }
     closeButton_ = put("btn_close", kCloseX, kCloseY);
+    if (continueButton_) continueButton_->setName("gold-rush.help.continue");
+    if (closeButton_) closeButton_->setName("gold-rush.help.close");
     soundManager->playSFX("cave_short_intro");
 
     if (bg) bg->setAlpha(0);

@@ -66,9 +66,17 @@ void GameViewTeaserGoldenHour::onAssetsComplete(BulkImageList& list) {
     const auto content = this->content();
     if (!content || !goldenHourManager.exists()) return;
     content->setName("gameview.goldenhour." + slug);
+    // A tap on the card where no control stands opens the raffles.
+    std::weak_ptr<Teaser> weak = weak_from_this();
+    content->addTapListener([weak](const engine::TapEvent&) {
+        auto self = weak.lock();
+        if (self && !self->isDestroyed()) self->onTouch();
+        return true;
+    });
 
     // The logo opens the event's help teaser; the tap goes no further.
     logo_ = _newGrp(content);
+    logo_->setName("goldenhour.teaser.logo");
     logo_->setY(kLogoY);
     const auto logoPicture = placePicture(list, "logo", *logo_);
     logo_->setHitTestable(true);

@@ -106,6 +106,7 @@ void GameViewTeaserLevelVezevid::buildPanels(BulkImageList& list) {
         logo_ = logo->group;
         content()->insert(logo_);
         logo_->setY(kLogoY);
+        logo_->setName("levelvezevid.logo");
         // The calendar's help explains the levels; without a calendar the tap does nothing.
         logo_->addTapListener([](const engine::TapEvent&) {
             if (dbcManager.exists()) dbcManager->showOverlay("helpcalendar");

@@ -79,6 +79,7 @@ void GameViewTeaserOktoberfest2018::onAssetsComplete(BulkImageList& list) {
     }
     if (auto* info = list.find("btn_info"); info && info->group) {
         infoButton_ = tapArea(info->group, "infoteaser");
+        infoButton_->setName("gameview.oktoberfest2018.info");
         content()->insert(infoButton_);
         infoButton_->setPosition(45, -85);
     }
@@ -104,8 +105,9 @@ void GameViewTeaserOktoberfest2018::onAssetsComplete(BulkImageList& list) {
     }
     if (auto* event = list.find("btn_event"); event && event->group) {
         eventButton_ = tapArea(event->group, "scrapbook");
+        eventButton_->setName("gameview.oktoberfest2018.event");
         content()->insert(eventButton_);
-        eventButton_->setY(85);
+        eventButton_->setY(120);
         kit::Utils::createTextOption(eventButton_.get(), {.text = kit::S_("oktoberfest2018_sb.menu_event"), .size = 10,
                                                           .font = FNT->bold(), .color = "FFFFFF", .maxWidth = 80});
     }
@@ -133,6 +135,7 @@ void GameViewTeaserOktoberfest2018::buildBuddy(BulkImageList& list) {
                                                             .color = "FFFFFF", .y = 42, .maxWidth = 80});
     buddy_->setVisible(false);
     auto view = tapArea(area, "scrapbook");
+    view->setName("gameview.oktoberfest2018.buddy");
     content()->insert(view);
     view->setY(45);
 }

@@ -112,6 +112,7 @@ void GameViewTeaserVivudaDar::onAssetsComplete(BulkImageList& list) {
     buildSlots(list);
     if (auto* cta = list.find("cta_btn"); cta && cta->group) {
         eventButton_ = boardButton(cta->group);
+        eventButton_->setName("gameview.ramses-bug.event");
         content()->insert(eventButton_);
         eventButton_->setY(85);
         kit::Utils::createTextOption(eventButton_.get(), {.text = kit::S_("vivudadarevent.to_event_btn"), .size = 10,
@@ -120,6 +121,7 @@ void GameViewTeaserVivudaDar::onAssetsComplete(BulkImageList& list) {
     if (auto* play = list.find("bar_play_btn"); play && play->group) {
         playImage_ = play->group;
         playButton_ = boardButton(playImage_);
+        playButton_->setName("gameview.ramses-bug.play");
         content()->insert(playButton_);
         playButton_->setVisible(false);
     }

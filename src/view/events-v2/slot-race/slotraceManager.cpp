@@ -402,7 +402,11 @@ void SlotRace::onSync(const json& p) {
         socketService_->removeSubscription(lobby);
         socketService_->addSubscription(gameChannel, true);
         updateRacers(jr::field(stats, "teams"), true, Places::AsSent, true);
-        sortDrawOrder();
+        // The racers of a running game's channel are all in the race: they
+        // stand on the track at once, and the lobby's wait for racers ends.
+        stopJoinTimer();
+        if (bannerQueueLink->visibleType() == kWaitingBanner) bannerQueueLink->hideCurrent();
+        joinAll();
         return;
     }
     if (jr::field(p, "inQueue") == json(false) && gameChannel.empty() && currentChannel_ != lobby) {
@@ -600,6 +604,9 @@ void SlotRace::showCountDown() {
 }
 
 void SlotRace::stopRace() {
+    // A stopped race waits for no racers: the join ticks would bring the
+    // waiting banner back over the slot.
+    stopJoinTimer();
     if (trackView_) trackView_->removeSelf();
     trackView_.reset();
     bannerQueueLink->hideCurrent();

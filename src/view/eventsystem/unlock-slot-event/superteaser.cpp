@@ -145,6 +145,9 @@ void UnlockSlotSuperTeaser::updateTeaserText() {
     desc2_->setAlpha(locked_ ? 1 : 0);
     if (chain_) chain_->setAlpha(locked_ ? 1 : 0);
     if (pressButton_) pressButton_->setAlpha(locked_ ? 0 : 1);
+    // The play button stands in the line's place: the line it covers is
+    // not drawn beneath it.
+    desc1_->group()->setVisible(locked_ || !pressButton_);
     // A background that comes later never covers them.
     for (const auto& front : {preview_, chain_, pressButton_}) {
         if (front) front->toFront();

@@ -170,8 +170,10 @@ std::shared_ptr<engine::Group> RoadToVegasSuperTeaser::picture(const char* key, 
 }
 
 void RoadToVegasSuperTeaser::beforeShow() {
-    if (!view()->parent()) {
-        // The host dropped the view while the pictures loaded.
+    if (view()->isRemoved()) {
+        // The host dropped the view while the pictures loaded. A view not
+        // placed yet is no dropped one: with its pictures at hand the
+        // content is built inside init, before the host places it.
         destroy();
         return;
     }
@@ -209,6 +211,7 @@ void RoadToVegasSuperTeaser::addInfoBox(const char* slug, double y) {
 std::shared_ptr<engine::DisplayObject> RoadToVegasSuperTeaser::addButton(const char* key, double x, double y,
                                                                          std::int64_t growMs, bool ranking) {
     std::shared_ptr<engine::DisplayObject> button = picture(key, x, y);
+    button->setName(ranking ? "roadtovegas.superteaser.ranking" : "roadtovegas.superteaser.map");
     std::weak_ptr<engine::DisplayObject> weak = button;
     std::weak_ptr<SuperTeaserBase> teaser = weak_from_this();
     button->addTouchListener([weak, teaser, ranking](const engine::TouchEvent& e) {

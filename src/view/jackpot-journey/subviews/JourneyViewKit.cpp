@@ -35,7 +35,8 @@ std::string thumbnailPath(const std::string& gameSlug) {
 
 std::shared_ptr<engine::Rect> hitArea(engine::Group* parent, double x, double y, double w, double h,
                                       std::function<void()> onTap) {
-    auto area = engine::Rect::create(parent, x - w / 2, y - h / 2, w, h);
+    // A rectangle stands centred on the point it is created at.
+    auto area = engine::Rect::create(parent, x, y, w, h);
     area->setAlpha(0);
     area->setHitTestable(true);
     area->addTapListener([onTap = std::move(onTap)](const engine::TapEvent&) {

@@ -29,7 +29,7 @@ namespace pjpkit {
 namespace {
 
 constexpr const char* kYellowImage = "personaljackpotslobby/status_numbers/play_button";
-constexpr double kBallStep = 65, kRowStep = 55;
+constexpr double kBallStep = 65, kRowStep = 55, kFirstRowY = -29;
 
 void swallowTouches(engine::DisplayObject& object) {
     object.setHitTestable(true);
@@ -140,6 +140,9 @@ std::shared_ptr<NumbersLayer> NumbersLayer::create(const std::shared_ptr<TweenGr
         if (auto self = weak.lock()) self->hideAnim();
     }, pjpscreen::kCloseImage);
     close.view->setPosition(fw / 2, -fh / 2);
+    close.view->setName("pjp.numberslayer.close");
+    // Title, two rows of balls, the next-number line and the button share
+    // the frame from top to bottom without touching one another.
     pjpscreen::text(layer->content_.get(), kit::S_("pjp.lucky_numbers"), 18, -fh / 2 + 50);
     const auto* record = PJPManager->data.get();
     const int total = record ? record->numbersTotal : 6;
@@ -150,17 +153,17 @@ std::shared_ptr<NumbersLayer> NumbersLayer::create(const std::shared_ptr<TweenGr
         ball->view()->setScale(0.5, 0.5);
         const int row = i < 3 ? 0 : 1;
         const int column = i < 3 ? i : i - 3;
-        ball->view()->setPosition((column - 1) * kBallStep, -10 + row * kRowStep);
+        ball->view()->setPosition((column - 1) * kBallStep, kFirstRowY + row * kRowStep);
         layer->content_->insert(ball->view());
         layer->balls_.push_back(ball);
     }
-    layer->nextNumber_ = pjpscreen::text(layer->content_.get(), "", 11, fh / 2 - 60);
+    layer->nextNumber_ = pjpscreen::text(layer->content_.get(), "", 11, fh / 2 - 53);
     layer->nextNumber_->group()->setName("pjp.numberslayer.next");
     layer->tween_->timer(1000, [weak] {
         if (auto self = weak.lock()) self->showNextNumber();
     }, 0, true);
     auto wheel = ButtonYellow(layer->content_.get(), layer->tween_, kit::Utils::toUpper(kit::S_(kWheelButton)), [] { PJPManager->showWheel(true); });
-    wheel.view->setY(fh / 2 - 30);
+    wheel.view->setY(fh / 2 - 26);
     wheel.view->setName(kWheelButton);
     kit::Anim::bounce(wheel.view, 0.4);
     // It opens from the bar upwards.

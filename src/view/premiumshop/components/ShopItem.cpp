@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
 #include "engine/json/JsonRead.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/localizationManager.h"
@@ -110,6 +111,7 @@ void ShopItem::build() {
     auto infoImage = _newImg(image("sc_shop_btn_info"));
     infoButton_ = Interface::createTouchButton(front_.get(), infoImage, [this] { onInfo(); }).view;
     infoButton_->setPosition(cardW / 2 - pad - 8, -cardH / 2 + pad + 8);
+    infoButton_->setName("premiumshop.info");
     badge_ = _newGrp(front_);
     _newImg(badge_, image("sc_shop_item_badge"));
     badgeText_ = shopKit::text(badge_.get(), "", 12, "ffffff", 0, 0, 40);
@@ -129,11 +131,12 @@ void ShopItem::build() {
     claimedLine_ = _newGrp(front_);
     claimedLine_->setY(h / 2 - 16);
     _newImg(claimedLine_, image("sc_shop_item_bg_div"));
-    shopKit::text(claimedLine_.get(), upper(S_("rivozadiravi2_spincup.claimed")), 13, "9aff86", 0, 0, 90);
+    // The word stands left of the check mark, clear of it.
+    shopKit::text(claimedLine_.get(), upper(S_("rivozadiravi2_spincup.claimed")), 13, "9aff86", -12, 0, 76);
     _newImg(claimedLine_, image("sc_shop_checker"))->setX(40);
 
     info_ = _newGrp(view_);
-    shopKit::text(info_.get(), item_.value("description", ""), 12, "ffffff", 0, 0, 110 - pad);
+    shopKit::wrapped(info_.get(), item_.value("description", ""), 12, "ffffff", 0, 0, 110 - pad);
     buy_ = _newGrp(view_);
     shopKit::text(buy_.get(), upper(S_("rivozadiravi2_spincup.buy_now_question")), 13, themeColor("COLOR3"), 0, -h / 2 + 22, 140);
     shopKit::text(buy_.get(), prize, 16, themeColor("COLOR1"), 0, 0, 80);
@@ -146,7 +149,14 @@ void ShopItem::build() {
     auto confirm = Interface::createTouchButton(strip.get(), _newImg(image("sc_shop_checker")), [this] { onConfirm(); });
     confirm.view->setX(30);
     confirm.view->setName("premiumshop.confirm");
-    message_ = shopKit::text(front_.get(), "", 11, "ff8080", 0, 0, 120);
+    // A refused booking's note, on a dark backing over the icon so that it reads.
+    messageBox_ = _newGrp(front_);
+    auto backing = engine::RoundedRect::create(messageBox_.get(), 0, 0, cardW - 2 * pad, 50, 6);
+    backing->setFillColor(0, 0, 0);
+    backing->setAlpha(0.8);
+    messageBacking_ = backing;
+    message_ = shopKit::wrapped(messageBox_.get(), "", 10, "ff8080", 0, 0, cardW - 2 * pad - 8);
+    messageBox_->setVisible(false);
     showSide(Side::Front);
 }
 
@@ -250,7 +260,13 @@ void ShopItem::onBookFailed() {
     pressBlocker_ = false;
     turnTo(Side::Front);
     message_->setText(S_("premiumshop.book_failed"));
-    tween_->timer(2000, [this] { message_->setText(""); });
+    messageBacking_->setHeight(message_->group()->height() + 8);
+    messageBox_->setVisible(true);
+    messageBox_->toFront();
+    tween_->timer(2000, [this] {
+        message_->setText("");
+        messageBox_->setVisible(false);
+    });
 }
 
 void ShopItem::shine(std::int64_t delayMs) {

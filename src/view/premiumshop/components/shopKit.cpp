@@ -24,4 +24,17 @@ std::shared_ptr<kit::TextObject> text(engine::Group* parent, const std::string& 
     return kit::Utils::createTextOption(parent, o);
 }
 
+std::shared_ptr<kit::TextObject> wrapped(engine::Group* parent, const std::string& value, double size,
+                                         const std::string& hex, double x, double y, double width) {
+    kit::TextOption o;
+    o.text = value;
+    o.size = size;
+    o.color = hex;
+    o.x = x;
+    o.y = y;
+    o.maxAreaWidth = width;
+    o.align = "center";
+    return kit::Utils::createTextOption(parent, o);
+}
+
 }  // namespace shopKit

@@ -19,5 +19,8 @@ std::string themeColor(const char* name);
 std::shared_ptr<kit::TextObject> text(engine::Group* parent, const std::string& value, double size,
                                       const std::string& hex, double x, double y,
                                       std::optional<double> maxWidth = {});
+// A centred text at (x, y) wrapped within width: a sentence stays readable on a card.
+std::shared_ptr<kit::TextObject> wrapped(engine::Group* parent, const std::string& value, double size,
+                                         const std::string& hex, double x, double y, double width);
 
 }  // namespace shopKit

@@ -49,6 +49,8 @@ void AchievementsTab::build() {
     auto bar = kit::_newGrp(view_);
     bar->setPosition(centreX, top + kTopBarHeight / 2 + 4);
     auto barBack = kit::_newImg(bar, std::string(kAchievementsFolder) + "topcell_bg");
+    // The bar spans the tab, so that its count and button stay inside it on a wide screen.
+    if (barBack->width() < width) barBack->setWidth(width);
     if (dataManager->isTolvaneApp()) barBack->setAlpha(0.6);
     auto label = kit::Utils::createTextOption(bar.get(), {.text = kit::S_("achievements.completed_achievements"),
                                                           .size = 12, .font = uiManager->getBoldFont(),

@@ -28,11 +28,13 @@ void LoginBanned::init() {
         });
     });
     retry_.view->setPosition(-75, 45);
+    retry_.view->setName("bannedLogin.retry");
     login_ = kit::Interface::createPositiveButton(view_.get(), kit::S_("login.label_login"), [] {
         uiManager->hideFallbackLogin();
         uiManager->showFallbackLogin(nullptr);
     });
     login_.view->setPosition(75, 45);
+    login_.view->setName("bannedLogin.login");
 
     engine::log::debug("loginBanned.init");
     uiManager->hideWaitBlocker();

@@ -195,6 +195,7 @@ void BigWinnerWinOverview::buildButtons() {
     closeButton->view()->setPosition(kit::_screenCenterX() + kit::_screenWidth() / 2 - 24,
                                      kit::_screenCenterY() - kit::_screenHeight() / 2 + 24);
     closeButton_ = closeButton->view();
+    closeButton_->setName("bigwinner.overview.close");
 
     auto face = kit::_newGrp();
     kit::_newImg(face, images_ + "button");

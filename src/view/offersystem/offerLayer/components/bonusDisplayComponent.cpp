@@ -18,8 +18,10 @@ namespace {
 constexpr const char* kFolder = "offers/badge_bonus/";
 constexpr double kTilt = -16;
 constexpr double kClosedScale = 0.01;
-// The drawer hangs below the badge; the mask is centred on it.
-constexpr double kDrawerMiddle = 70;
+// The drawer hangs below the badge, its rows clear of the badge's lower tip
+// (45 below the centre); the mask is centred on it.
+constexpr double kDrawerMiddle = 92;
+constexpr double kRowsTop = 58, kRowStep = 26;
 
 std::string plusPercent(double fraction) { return "+" + kit::Utils::formatPercent(fraction); }
 }  // namespace
@@ -73,23 +75,24 @@ void BonusDisplayComponent::build(BulkImageList& list) {
     drawer_->setName("offer.badge.drawer");
     auto drawerBg = place("badge_bonus_drawer", *drawer_);
     drawerBg->setY(kDrawerMiddle);
-    addRow(36, "offers.header_user", m_.user);
-    addRow(62, "offers.header_event", m_.event);
-    addRow(88, "offers.header_loyalty", m_.loyalty);
+    addRow(kRowsTop, "offers.header_user", m_.user);
+    addRow(kRowsTop + kRowStep, "offers.header_event", m_.event);
+    addRow(kRowsTop + 2 * kRowStep, "offers.header_loyalty", m_.loyalty);
     const double sum = m_.user + m_.event + m_.loyalty;
     kit::Utils::createTextOption(drawer_.get(), {.text = plusPercent(sum), .size = 12, .font = "Lato-Black",
-                                                 .color = kGold, .y = 112});
-    kit::Utils::createTextOption(drawer_.get(), {.text = kit::S_("offers.total_bonus"), .size = 7, .y = 124});
+                                                 .color = kGold, .y = kRowsTop + 3 * kRowStep - 2});
+    kit::Utils::createTextOption(drawer_.get(), {.text = kit::S_("offers.total_bonus"), .size = 7, .y = kRowsTop + 3 * kRowStep + 10});
     drawer_->setAlpha(0);
     drawer_->setYScale(kClosedScale);
 
+    // Title and sum stand apart enough that their tilted lines do not run into each other.
     auto badge = kit::_newGrp(content);
     badge->setName("offer.badge.button");
     place("badge_bonus_bg", *badge);
     kit::Utils::createTextOption(badge.get(), {.text = kit::S_("offers.your_bonus") + "*", .size = 8,
-                                               .font = "Lato-Bold", .y = -7, .rotation = kTilt});
+                                               .font = "Lato-Bold", .y = -11, .rotation = kTilt});
     kit::Utils::createTextOption(badge.get(), {.text = plusPercent(sum), .size = 13, .font = "Lato-Black",
-                                               .color = kGold, .y = 7, .rotation = kTilt});
+                                               .color = kGold, .y = 9, .rotation = kTilt});
     badge->setHitTestable(true);
     std::weak_ptr<RemoteAssetBaseClass> weak = weak_from_this();
     badge->addTapListener([weak](const engine::TapEvent&) {

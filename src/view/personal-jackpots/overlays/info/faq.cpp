@@ -57,6 +57,7 @@ void PJPFaqOverlay::present() {
     // The buttons lie over the list's fading top edge.
     auto closeButton = kit::Interface::createCloseButton(group, [this] { close(); }, pjpscreen::kCloseImage);
     closeButton.view->setPosition(kWidth / 2 - 25, -kHeight / 2 + 25);
+    closeButton.view->setName("pjp.faq.close");
     auto info = kit::Interface::createImageButton(group, "personaljackpots/info_button", [] { PJPManager->showInfo(); });
     info.view->setPosition(kWidth / 2 - 70, -kHeight / 2 + 25);
     info.view->setName("pjp.faq.info");

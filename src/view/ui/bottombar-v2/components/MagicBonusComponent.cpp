@@ -1,5 +1,7 @@
 #include "src/view/ui/bottombar-v2/components/MagicBonusComponent.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/display/Group.h"
@@ -7,6 +9,7 @@
 #include "engine/json/JsonRead.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/adManager.h"
+#include "src/manager/layoutManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/magicBonusManager.h"
 #include "src/manager/tweenManager.h"
@@ -23,7 +26,10 @@
 using namespace kit;
 
 namespace {
-constexpr double kClockY = kEntryLabelY, kMagicBubbleY = -40;
+constexpr double kClockY = kEntryLabelY, kMagicBubbleY = -60;
+// The bubble stands high and narrow enough above the entry to leave the
+// lobby carousel's corner controls there free.
+constexpr double kPlainBubbleWidth = 120, kReduceBubbleWidth = 220, kBubbleMargin = 4;
 constexpr const char* kReduceImage = "common/btn_waitingtime_";
 constexpr const char* kCoinImage = "common-v2/coin";
 }  // namespace
@@ -132,18 +138,27 @@ std::string MagicBonusComponent::waitingBubbleText(bool) const {
 
 void MagicBonusComponent::openBubble() {
     const bool reduction = adManager->isMagicBonusTimerReductionAvailable();
-    bubble_ = InfoBubble::create(waitingBubbleText(reduction), reduction ? 220 : 180);
+    const double width = reduction ? kReduceBubbleWidth : kPlainBubbleWidth;
+    // The reduce button stands to the right of the text, inside the box.
+    auto image = reduction ? _newImg(kReduceImage + localizationManager->getLocaleShort()) : nullptr;
+    bubble_ = InfoBubble::create(waitingBubbleText(reduction), width, false,
+                                 image ? image->width() + kBubbleMargin * 2 : 0);
     const auto& view = bubble_->view();
-    view->setY(kMagicBubbleY);
-    content_->insert(view);
-    if (reduction) {
-        auto image = _newImg(kReduceImage + localizationManager->getLocaleShort());
+    // Over the bar and the lobby rather than inside the entry, whose place
+    // in the bar it would widen, and kept within the visible screen: the
+    // entry stands at the screen's edge.
+    const auto at = content_->localToContent({0, kMagicBubbleY});
+    const double half = width / 2 + kBubbleMargin;
+    const double left = layoutManager->getLeft() + half, right = layoutManager->getRight() - half;
+    engine::stage().topLayer()->insert(view);
+    view->setPosition(left < right ? std::clamp(at.x, left, right) : at.x, at.y);
+    if (image) {
         auto reduce = TouchGroupButton::create(image, [this] {
             // One video per bubble, however often it is pressed.
             if (++reducePresses_ == 1) adManager->executeReducerMagicBonusTime();
         });
         reduce->view()->setName(kReduceButton);
-        reduce->view()->setPosition(0, -12);
+        reduce->view()->setPosition(bubble_->buttonX(), bubble_->boxY());
         view->insert(reduce->view());
     }
     reducePresses_ = 0;

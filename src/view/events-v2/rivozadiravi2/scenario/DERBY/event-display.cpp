@@ -109,6 +109,7 @@ void DerbyEventDisplay::build() {
     auto listIcon = kit::_newImg(slotrace::asset(setup_, "game_ui/vyk_btn_leaderboard"));
     listIcon->setAnchorX(1);
     listButton_ = kit::Interface::createTouchButton(trackGroup_.get(), listIcon, [this] { list_->show(); }).view;
+    listButton_->setName("derby.listButton");
     listButton_->setPosition(kListButtonOutX, kListButtonY);
     tweens_->timer(kListButtonFlashMs, [weak = std::weak_ptr(listIcon)] {
         if (auto icon = weak.lock()) kit::Anim::fadeInFlash(icon, kListButtonFlash);
@@ -124,6 +125,7 @@ void DerbyEventDisplay::build() {
     closeTab_ = kit::Interface::createTouchButton(view_.get(), tab, [this] {
                     if (onClose_) onClose_();
                 }).view;
+    closeTab_->setName("derby.closeTab");
     closeTab_->setX(tabX() + kTabParkShift);
     closeTab_->setAlpha(0);
 

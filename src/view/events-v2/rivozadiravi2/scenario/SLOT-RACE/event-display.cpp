@@ -100,6 +100,7 @@ void SlotRaceEventDisplay::build() {
     listButton_ = addButton(trackGroup_, "game_ui/src_btn_leaderboard", [this] {
         if (list_) list_->show();
     });
+    listButton_->setName("slotrace.listButton");
     listButtonX_ = background_->width() / 2 - listButton_->width() / 2;
     listButton_->setPosition(listButtonX_ + kListButtonParked, kListButtonY);
     // Parked, it is hidden: the panel is narrower than the way it slides.
@@ -113,10 +114,12 @@ void SlotRaceEventDisplay::build() {
     closeButton_ = addButton(view_, "game_ui/src_btn_eventclose", [this] {
         if (onClose_) onClose_();
     });
+    closeButton_->setName("slotrace.close");
     closeX_ = backgroundX_ + background_->width() / 2 - kCloseInset;
     closeButton_->setPosition(closeX_, kTopCloseY);
     infoButton_ = addButton(view_, "game_ui/src_btn_info",
                             [] { teaserManager->touchOnTeaserSimple("infoteaser", kSlotRaceHelpSlug); });
+    infoButton_->setName("slotrace.info");
     infoButton_->setPosition(backgroundX_ + kInfoX, kTopY);
     logo_ = kit::_newImg(view_, slotrace::asset(setup_, "game_ui/src_logo"));
     logo_->setPosition(backgroundX_ + kLogoX, kTopY);

@@ -21,8 +21,10 @@ RaceStandings::RaceStandings(const SlotRaceSetup& setup, const Look& look)
     width_ = background->width();
     rowLayer_ = kit::_newGrp(view_);
     rowLayer_->setX(width_ / 2);
-    // The list swallows every touch; a tap hides it in the race view only.
-    view_->setHitTestable(true);
+    // The shown list swallows every touch; a tap hides it in the race view
+    // only. Hidden (faded out beside the track) it takes none, so the track
+    // under it still opens it.
+    view_->setHitTestable(false);
     view_->addTouchListener([](const engine::TouchEvent&) { return true; });
     view_->addTapListener([this](const engine::TapEvent&) {
         if (!final_) hide();
@@ -42,6 +44,7 @@ void RaceStandings::show() {
     finalHeader_->setVisible(final_);
     slotrace::playSound(setup_, "table_slide_in");
     if (final_) slotrace::playSound(setup_, look_.finalSound);
+    view_->setHitTestable(true);
     tweens_->cancel(view_);
     tweens_->to(view_, {.x = 0, .alpha = 1, .timeMs = kSlideMs, .easing = engine::easing::outBack});
 }
@@ -50,6 +53,7 @@ void RaceStandings::hide() {
     if (!showing_) return;
     showing_ = false;
     slotrace::playSound(setup_, "table_slide_out");
+    view_->setHitTestable(false);
     tweens_->cancel(view_);
     tweens_->to(view_, {.x = hiddenX_, .alpha = 0, .timeMs = kSlideMs, .easing = engine::easing::inBack});
 }

@@ -129,7 +129,9 @@ void ThermometerWinnersPage::loadList() {
             if (live()) self->showWinners(winners);
         },
         [self, live] {
-            if (live()) self->loadEnded();
+            // A failed day reads as a day without winners, and the arrows
+            // answer again so the player can try once more.
+            if (live()) self->showWinners(json());
         });
 }
 

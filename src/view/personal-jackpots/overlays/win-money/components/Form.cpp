@@ -49,6 +49,7 @@ std::shared_ptr<Form> Form::create(const std::shared_ptr<TweenGroup>& tween, Sub
     const char* placeholders[] = {"#Enter a valid email address", "#Enter the email address again",
                                   "#(Optional) Enter your phone number"};
     const char* kinds[] = {"email", "email", "phone"};
+    const char* names[] = {"pjp.winmoney.email", "pjp.winmoney.repeat", "pjp.winmoney.phone"};
     double y = -20;
     for (int i = 0; i < 3; ++i) {
         auto onInput = [weak, i](const engine::platform::TextInputEvent& e) {
@@ -58,6 +59,7 @@ std::shared_ptr<Form> Form::create(const std::shared_ptr<TweenGroup>& tween, Sub
         form->fields_[static_cast<std::size_t>(i)] =
             registrationField::create(vo, "personaljackpots/enter_email/textfield_normal", "personaljackpots/enter_email/warning");
         auto& f = *form->fields_[static_cast<std::size_t>(i)];
+        f.view()->setName(names[i]);
         f.view()->setY(y);
         form->view_->insert(f.view());
         y += registrationField::kInputH / 2 + 18;
@@ -107,7 +109,8 @@ void Form::request() {
     repeat.hideErrorMessage();
     if (first.empty() || !registrationAddressRule(first)) return email.showErrorMessage(kit::S_(kAddressError));
     if (second.empty()) return repeat.showErrorMessage(kit::S_(kAddressError));
-    if (first != second) return repeat.showErrorMessage(kit::S_("login.new_registration_error_password_no_match"));
+    // The two addresses differ: the message names addresses, not passwords.
+    if (first != second) return repeat.showErrorMessage(kit::S_("pjp.email_no_match"));
     const std::string telephone = fields_[Phone]->text();
     auto submit = onTouch_;
     remove();

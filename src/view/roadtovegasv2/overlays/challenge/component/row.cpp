@@ -1,5 +1,7 @@
 #include "src/view/roadtovegasv2/overlays/challenge/component/row.h"
 
+#include <optional>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -18,12 +20,13 @@ namespace {
 
 constexpr double kStarGap = 8;
 constexpr double kRowAlpha = 0.5, kDimmed = 0.5;
-constexpr double kLift = 5, kRewardTextGap = 9;
+constexpr double kLift = 5, kRewardTextGap = 9, kRewardEndGap = 3;
 constexpr const char* kGreen = "86d638";
 
 std::shared_ptr<kit::TextObject> label(engine::Group& parent, double size, double x, const std::string& align,
-                                       const char* colour = "ffffff") {
+                                       const char* colour = "ffffff", std::optional<double> width = {}) {
     kit::TextOption o;
+    o.maxWidth = width;
     o.font = FNT->regular();
     o.size = size;
     o.color = colour;
@@ -67,7 +70,10 @@ std::shared_ptr<RoadToVegasTaskRow> RoadToVegasTaskRow::init(std::int64_t stage,
     const double goal = id ? roadToVegasManager->getGoalValueByTaskId(*id) : -1;
     row->rewardIcon_ = kit::_newImg(row->view_, folder + rewardIcon(reward.reward));
     row->rewardIcon_->setX(style.rightTablePadding);
-    row->reward_ = label(*row->view_, style.fontSize, style.rightTablePadding + kRewardTextGap, "left");
+    // A long reward ("1 Tage Premium") shrinks to end inside the row, not on the frame beside it.
+    const double rewardX = style.rightTablePadding + kRewardTextGap;
+    row->reward_ = label(*row->view_, style.fontSize, rewardX, "left", "ffffff",
+                         style.tableWidth / 2 - rewardX - kRewardEndGap);
     if (reward.reward == "premium") {
         row->reward_->setText(kit::Utils::formatNumber(reward.value) + " " + kit::S_("journeyv2.challenge_days_premium"));
     } else if (reward.reward == "loyaltyPoints") {

@@ -6,7 +6,7 @@
 #include "utils/kit/TextKit.h"
 
 namespace {
-constexpr double kOrY = 22, kCancelY = 45, kInfoY = 70, kInfoWidth = 200;
+constexpr double kOrY = 22, kCancelY = 45, kInfoY = 68, kInfoWidth = 112;
 }  // namespace
 
 DerbyPaidLayer::DerbyPaidLayer(const DerbySetup& setup) : DerbyStateLayer(setup) {

@@ -14,9 +14,9 @@
 #include "utils/kit/TextKit.h"
 
 namespace {
-constexpr double kLogoY = -45, kLogoScale = 0.8, kDescriptionY = -5, kDescriptionWidth = 200;
+constexpr double kLogoY = -45, kLogoScale = 0.8, kDescriptionY = -5, kDescriptionWidth = 112;
 constexpr double kLoaderY = 35, kLoaderFlash = 0.5;
-constexpr double kIconGap = 4;
+constexpr double kIconGap = 4, kLabelInset = 12, kIconRoom = 20;
 }  // namespace
 
 DerbyStateLayer::DerbyStateLayer(const DerbySetup& setup)
@@ -95,7 +95,9 @@ DerbyLayerButton makeDerbyLayerButton(engine::Group& parent, const DerbySetup& s
     DerbyLayerButton made;
     auto face = kit::_newGrp();
     made.picture = kit::_newImg(face, slotrace::asset(setup, picture));
-    made.label = kit::Utils::createTextOption(face.get(), {.text = text, .size = 13, .font = "Lato-Bold"});
+    // The label shrinks to stay on its button (with the chip icon beside it where there is one).
+    const double room = made.picture->width() - kLabelInset - (icon.empty() ? 0 : kIconRoom);
+    made.label = kit::Utils::createTextOption(face.get(), {.text = text, .size = 13, .font = "Lato-Bold", .maxWidth = room});
     if (!icon.empty()) {
         auto chip = kit::_newImg(face, icon);
         const double half = (chip->width() + kIconGap + made.label->group()->width()) / 2;

@@ -53,6 +53,7 @@ SpinCupShopButton::SpinCupShopButton(std::shared_ptr<TweenGroup> tweenGroup, con
         face.get(), {.text = labelText, .size = 11, .font = UiBlockers::getBoldFont(), .maxWidth = image->width() - 6});
     auto button = kit::TouchGroupButton::create(face, [] { premiumShopManager->show(); });
     button_ = button->view();
+    button_->setName("spincup.shop");
     button_->setY(kButtonY);
     view_->insert(button_);
 

@@ -1,0 +1,58 @@
+#include "app/BarEntryHosting.h"
+
+#include <functional>
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "app/LegacyTeaserHosting.h"
+#include "app/ShownObjects.h"
+#include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
+#include "src/view/ui/bottombar-v2/components/ChallengesComponentClass.h"
+#include "src/view/ui/bottombar-v2/components/HintBadgeClass.h"
+
+namespace {
+
+constexpr const char* kContext = "bar entry host";
+constexpr const char* kDefaultPlace = "src.view.ui.bottombar-v2.components.RevarevTreasureComponentClass";
+// How far inside the corner of its object the badge's middle stands.
+constexpr double kBadgeInset = 6;
+
+ScriptOpener::Built challenges(const nlohmann::json& params) {
+    auto entry = std::make_shared<ChallengesComponentClass>();
+    const std::string place = engine::json::getString(params, "in", kDefaultPlace, kContext);
+    auto restore = std::make_shared<std::function<void()>>();
+    return {entry->content(),
+            [entry, restore] {
+                entry->destroy();
+                if (*restore) (*restore)();
+            },
+            [place, restore](engine::Group& frame) {
+                placeInPlayersPlace(frame, place, *restore);
+                return true;
+            }};
+}
+
+ScriptOpener::Built hintBadge(const nlohmann::json& params) {
+    auto badge = std::make_shared<HintBadgeClass>(engine::json::getString(params, "slug", {}, kContext));
+    const std::string on = engine::json::getString(params, "on", {}, kContext);
+    return {badge->content(), [badge] { badge->destroy(); },
+            [on](engine::Group& frame) {
+                auto target = on.empty() ? nullptr : findShownNamed(on);
+                if (!target) return false;
+                const auto box = target->contentBounds();
+                frame.setPosition(box.xMax - kBadgeInset, box.yMin + kBadgeInset);
+                return true;
+            }};
+}
+
+}  // namespace
+
+std::optional<ScriptOpener::Built> barEntryLookup(const std::string& path, const nlohmann::json& params,
+                                                  std::string&) {
+    const nlohmann::json p = params.is_object() ? params : nlohmann::json::object();
+    if (path == ChallengesComponentClass::kModule) return challenges(p);
+    if (path == HintBadgeClass::kModule) return hintBadge(p);
+    return std::nullopt;
+}

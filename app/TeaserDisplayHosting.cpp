@@ -1,0 +1,127 @@
+#include "app/TeaserDisplayHosting.h"
+
+#include <functional>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/LegacyTeaserHosting.h"
+#include "engine/core/Trace.h"
+#include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
+#include "engine/display/Text.h"
+#include "engine/json/JsonRead.h"
+#include "src/manager/tweenManager.h"
+#include "src/view/scenes/lobby/bigTeaserDisplay.h"
+#include "src/view/scenes/lobby/flipTeaserDisplay.h"
+
+namespace {
+
+constexpr double kPanelWidth = 120, kPanelHeight = 160, kStripWidth = 240, kStripHeight = 60;
+constexpr int kMostItems = 12;
+// Where a player would meet them: the carousel's place in the lobby, and the
+// main bar's teaser window for the top-bar display.
+constexpr const char* kCarouselPlace = "src.view.events-v2.components.LobbyTeaserComponentClass";
+constexpr const char* kTopBarPlace = "mainbar.teasers";
+
+// The host frame goes into the place, which stays hidden until the display ends.
+ScriptOpener::Built hosted(std::shared_ptr<engine::Group> group, std::function<void()> end, const char* place) {
+    auto restore = std::make_shared<std::function<void()>>();
+    return {std::move(group),
+            [end = std::move(end), restore] {
+                end();
+                if (*restore) (*restore)();
+            },
+            [place, restore](engine::Group& frame) {
+                placeInPlayersPlace(frame, place, *restore);
+                return true;
+            }};
+}
+
+// A teaser panel the host stands in for a feature's teaser view: a plate in
+// its own colour with its number, so a picture tells the panels apart.
+std::shared_ptr<engine::DisplayObject> panel(int number, double width, double height) {
+    static const engine::Color tops[] = {{0.36, 0.55, 0.95, 1}, {0.85, 0.35, 0.55, 1}, {0.3, 0.75, 0.45, 1},
+                                         {0.9, 0.62, 0.2, 1}};
+    const auto& top = tops[(number - 1) % 4];
+    auto group = engine::Group::create();
+    group->setName("teaserDisplay.item." + std::to_string(number));
+    auto plate = engine::RoundedRect::create(group.get(), 0, 0, width, height, 14);
+    plate->setFill(engine::LinearGradient{top, {top.r * 0.45, top.g * 0.45, top.b * 0.45, 1}});
+    plate->setStrokeColor(0.98, 0.78, 0.24);
+    plate->setStrokeWidth(3);
+    engine::Text::create(group.get(), {.text = std::to_string(number), .font = "Lato-Bold", .fontSize = std::min(width, height) * 0.45,
+                                       .align = engine::TextAlign::Center});
+    return group;
+}
+
+int itemCount(const nlohmann::json& params) {
+    const auto n = engine::json::getInt(params, "items", 3, "teaser display host");
+    return static_cast<int>(std::clamp<std::int64_t>(n, 1, kMostItems));
+}
+
+std::int64_t everyMs(const nlohmann::json& params, const char* key) {
+    return std::max<std::int64_t>(0, engine::json::getInt(params, key, 0, "teaser display host"));
+}
+
+ScriptOpener::Built bigDisplay(const nlohmann::json& params) {
+    const int n = itemCount(params);
+    const double height = engine::json::getNumber(params, "height", kPanelHeight, "teaser display host");
+    std::vector<std::shared_ptr<engine::DisplayObject>> items;
+    for (int i = 1; i <= n; ++i) items.push_back(panel(i, kPanelWidth, height));
+    auto group = bigTeaserDisplay->init(height, 1, std::move(items), [](int position) {
+        engine::trace::emit("teaserDisplay", {{"display", BigTeaserDisplay::kModule}, {"position", position}});
+    });
+    auto tweens = TWEEN->createTweenGroup();
+    if (const auto ms = everyMs(params, "turnEveryMs"); ms > 0) tweens->timer(ms, [] { bigTeaserDisplay->next(); }, 0);
+    return hosted(group, [tweens, group] {
+                tweens->cancelAll();
+                group->removeSelf();
+            }, kCarouselPlace);
+}
+
+ScriptOpener::Built flipDisplay(FlipTeaserDisplay& display, const char* module, const nlohmann::json& params) {
+    const int n = itemCount(params);
+    std::vector<std::shared_ptr<engine::DisplayObject>> items;
+    // The top bar's window is a wide strip.
+    const bool strip = std::string_view(module) == FlipTeaserDisplay::kTopbarModule;
+    for (int i = 1; i <= n; ++i)
+        items.push_back(strip ? panel(i, kStripWidth, kStripHeight) : panel(i, kPanelWidth, kPanelHeight));
+    // The first item shows at once; each later one flips in.
+    auto group = display.init(items.front(), true);
+    auto tweens = TWEEN->createTweenGroup();
+    auto shown = std::make_shared<int>(0);
+    if (const auto ms = everyMs(params, "flipEveryMs"); ms > 0) {
+        tweens->timer(
+            ms,
+            [&display, module, items, shown] {
+                *shown = (*shown + 1) % static_cast<int>(items.size());
+                display.init(items[static_cast<std::size_t>(*shown)], true);
+                engine::trace::emit("teaserDisplay", {{"display", module}, {"item", *shown + 1}});
+            },
+            0);
+    }
+    return hosted(group, [tweens, group, &display] {
+                tweens->cancelAll();
+                display.destroy();
+                group->removeSelf();
+            }, strip ? kTopBarPlace : kCarouselPlace);
+}
+
+}  // namespace
+
+std::optional<ScriptOpener::Built> teaserDisplayLookup(const std::string& path, const nlohmann::json& params,
+                                                       std::string& error) {
+    const nlohmann::json p = params.is_object() ? params : nlohmann::json::object();
+    if (path == BigTeaserDisplay::kModule) return bigDisplay(p);
+    if (path == FlipTeaserDisplay::kSmallModule) return flipDisplay(*smallTeaserDisplay, FlipTeaserDisplay::kSmallModule, p);
+    if (path == FlipTeaserDisplay::kTopbarModule)
+        return flipDisplay(*topbarTeaserDisplay, FlipTeaserDisplay::kTopbarModule, p);
+    (void)error;
+    return std::nullopt;
+}
