@@ -86,8 +86,12 @@ def checked(path):
 
 def short_name(function):
     """The unqualified name a caller writes: "a::B::c<int>(int) const" -> "c";
-    a lambda counts as the function it is written in."""
-    name = function.split("::{lambda", 1)[0]
+    a lambda counts as the function it is written in. An ABI tag
+    ("f[abi:cxx11]()") is no part of the name; a name gcov could not demangle
+    gives "" (nothing can be checked against it)."""
+    if function.startswith("_Z"):
+        return ""
+    name = re.sub(r"\[abi:[^\]]*\]", "", function.split("::{lambda", 1)[0])
     depth = 0
     cut = len(name)
     for i, ch in enumerate(name):
@@ -310,6 +314,10 @@ def main(argv):
         kind = a["kind"]
         name = short_name(a["function"])
         if kind == "no-caller":
+            if not name:
+                problems.append(f"{where}: {a['function']!r} is no name a caller writes (not demangled): "
+                                f"nothing can show that nothing calls it")
+                continue
             found = callers(args.source_root, a, name)
             if found:
                 problems.append(f"{where}: {a['function']!r} is called or named at {', '.join(found[:3])}: "

@@ -62,6 +62,21 @@ class CheckerTest(unittest.TestCase):
             self.assertIn(f"broken-allowances.jsonl:{line}: {why}", out)
         self.assertIn("allowances: no-caller 0, unit-test 0, platform 0", out)
 
+    def test_the_name_a_caller_writes(self):
+        import importlib.util
+        spec = importlib.util.spec_from_file_location("checker", CHECKER)
+        checker = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(checker)
+        for gcov_name, written in [
+            ("Panel::title[abi:cxx11]() const", "title"),
+            ("a::B::c<int>(int) const", "c"),
+            ("Panel::show()::{lambda(bool)#2}::operator()(bool) const", "show"),
+            ("std::shared_ptr<X> ns::Host::make<X, std::weak_ptr<Y> >(Z const&)", "make"),
+            ("_ZZN3dbc8MiniGame7retreatERKSt10shared_ptrIN6engine5GroupEEddENKUlDpOT_E_clIJEEEDaS9_", ""),
+        ]:
+            with self.subTest(gcov_name=gcov_name):
+                self.assertEqual(checker.short_name(gcov_name), written)
+
     def test_the_ratchet_fails_only_what_ran_before_and_what_is_new(self):
         with tempfile.TemporaryDirectory() as tmp:
             before = os.path.join(tmp, "before.json")
