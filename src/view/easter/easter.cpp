@@ -358,10 +358,6 @@ void EasterGame::updateInBetweenPoints() {
     }
 }
 
-std::size_t EasterGame::visibleCarrots() const {
-    return static_cast<std::size_t>(std::count_if(carrots_.begin(), carrots_.end(), [](const Carrot& c) { return c.visible; }));
-}
-
 // Up by dy and back, `times` times, 200 ms each, after delayMs; then `then`.
 void EasterGame::bounce(const std::shared_ptr<engine::DisplayObject>& object, double dy, int times,
                         std::int64_t delayMs, std::function<void()> then) {

@@ -56,7 +56,6 @@ public:
     std::string bubbleText() const;
     bool raceShown() const;
     std::size_t eggCount() const { return eggs_.size(); }
-    std::size_t visibleCarrots() const;
     double lastAcceptedProgress() const { return lastAccepted_; }
 
 private:

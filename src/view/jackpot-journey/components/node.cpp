@@ -175,11 +175,6 @@ void JourneyNode::startRunning() {
 
 bool JourneyNode::isBlocked() const { return !button_ || button_->isBlocked(); }
 
-bool JourneyNode::isGrey() const {
-    const auto* effect = image_ ? engine::fillEffect(*image_) : nullptr;
-    return effect && effect->name == "desaturate";
-}
-
 bool JourneyNode::badgeShown() const { return badge_ && badge_->alpha() > 0; }
 
 void JourneyNode::destroy() {

@@ -36,7 +36,6 @@ public:
     bool hasButton() const { return button_ != nullptr; }
     bool isBlocked() const;
     bool isRunningLook() const { return running_; }
-    bool isGrey() const;
     int litStars() const { return lit_; }
     bool badgeShown() const;
     const std::shared_ptr<engine::DisplayObject>& picture() const { return picture_; }

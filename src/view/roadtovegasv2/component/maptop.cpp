@@ -325,14 +325,6 @@ std::string RoadToVegasMapTopStartButton::label() const {
 
 // --- The bar -----------------------------------------------------------------------------------------------
 
-std::vector<double> RoadToVegasMapTop::sortedGoals(const json& goals) {
-    std::vector<double> sorted;
-    if (!goals.is_array()) return sorted;
-    for (const auto& goal : goals) sorted.push_back(jsonvalues::toNumber(jr::field(goal, "goal")).value_or(0));
-    std::sort(sorted.begin(), sorted.end());
-    return sorted;
-}
-
 std::shared_ptr<RoadToVegasMapTop> RoadToVegasMapTop::init(Params params) {
     auto bar = std::make_shared<RoadToVegasMapTop>();
     bar->params_ = std::move(params);

@@ -123,7 +123,6 @@ public:
         std::function<void(bool)> onPressMainButton;
     };
     // The goals sorted by their numeric goal, smallest first.
-    static std::vector<double> sortedGoals(const nlohmann::json& goals);
 
     static std::shared_ptr<RoadToVegasMapTop> init(Params params);
     ~RoadToVegasMapTop();

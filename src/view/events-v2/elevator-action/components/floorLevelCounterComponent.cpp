@@ -76,4 +76,3 @@ void FloorLevelCounterComponent::destroy() {
 
 std::string FloorLevelCounterComponent::text() const { return text_ ? text_->text() : std::string(); }
 bool FloorLevelCounterComponent::upLit() const { return upOn_ && upOn_->isVisible(); }
-bool FloorLevelCounterComponent::downLit() const { return downOn_ && downOn_->isVisible(); }

@@ -35,7 +35,6 @@ public:
     // What tests read.
     std::string text() const;
     bool upLit() const;
-    bool downLit() const;
 
 private:
     std::shared_ptr<engine::Group> view_;

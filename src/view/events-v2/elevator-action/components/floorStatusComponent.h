@@ -53,7 +53,6 @@ public:
     double fillOffset() const;
     double fillWidth() const { return fillWidth_; }
     std::string spinsText() const;
-    std::string targetText() const;
     double shownWin() const;
     int modeSwitches() const { return modeSwitches_; }
 
