@@ -43,10 +43,6 @@ void log_(std::string_view message, LogLevel level) {
     engine::log::write(toEngine(level), message);
 }
 
-void e_(std::string_view message, LogLevel level) {
-    engine::log::write(level == LogLevel::Error ? engine::log::Level::Error : toEngine(level), message);
-}
-
 void ERROR_(std::string_view message) { engine::log::error(message); }
 void logError_(std::string_view message) { engine::log::error(message); }
 

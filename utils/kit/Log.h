@@ -44,7 +44,6 @@ void d_(const T&... values) {
 }
 
 void log_(std::string_view message, LogLevel level = LogLevel::Info);
-void e_(std::string_view message, LogLevel level = LogLevel::Error);
 void ERROR_(std::string_view message);
 void logError_(std::string_view message);
 void logDetailError_(std::string_view message, std::string_view className, std::string_view methodName,
