@@ -182,7 +182,8 @@ bool drawScrapbookContent(const std::filesystem::path& contentFolder) {
     ok &= drawWorldCup(contentFolder / "events");
     ok &= drawOktoberfest(contentFolder / "events");
     ok &= drawAll(contentFolder / "scrapbook-events" / "carnival2019-sb" / "background",
-                  {{"background", 570, 360, gradientPlate(rgb(70, 20, 110), kNight, kGold)}});
+                  // The album's panel draws its own gold frame: the backdrop brings none.
+                  {{"background", 570, 360, gradientPlate(rgb(70, 20, 110), kNight, kNight, 0.05)}});
     return ok;
 }
 

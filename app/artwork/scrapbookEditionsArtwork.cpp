@@ -34,8 +34,9 @@ const std::vector<Edition>& editions() {
 // The slot flag's letter keeps clear of its gold rim, a wide "W" too.
 constexpr double kFlagLetterShare = 0.3;
 
-Paint worded(engine::Color top, engine::Color bottom, const std::string& text, double share = 0.4) {
-    return wordedOn(gradientPlate(top, bottom, kGold, 0.2), text, kWhite, share);
+Paint worded(engine::Color top, engine::Color bottom, const std::string& text, double share = 0.4,
+             double cornerShare = 0.2, engine::Color colour = kWhite) {
+    return wordedOn(gradientPlate(top, bottom, kGold, cornerShare), text, colour, share);
 }
 
 // The panel beside a slot: its left edge lies under the screen's, so its
@@ -52,14 +53,19 @@ Paint panel(engine::Color top, engine::Color bottom, const std::string& text) {
 bool drawScrapbookEditionsContent(const std::filesystem::path& contentFolder) {
     const auto events = contentFolder / "events";
     const engine::Color violet = rgb(120, 40, 170), night = rgb(30, 10, 60);
-    bool ok = drawAll(events / "album", {{"lobbyteaser", 109, 200, worded(violet, night, "ALBUM", 0.16)}});
-    ok &= drawAll(events / "album-winners", {{"lobbyteaser", 109, 200, worded(kGold, kDeepGold, "GEWINNER", 0.12)}});
+    // The tall tiles keep small corners, so their rim stays clear of the
+    // tile's page dots at the bottom.
+    bool ok = drawAll(events / "album", {{"lobbyteaser", 109, 200, worded(violet, night, "ALBUM", 0.16, 0.08)}});
+    ok &= drawAll(events / "album-winners",
+                  {{"lobbyteaser", 109, 200, worded(kGold, kDeepGold, "GEWINNER", 0.12, 0.08)}});
+    // Gold on the dark violet reads at a glance.
     ok &= drawAll(events / "album" / "notification",
-                  {{"livestream_de", 300, 60, worded(violet, night, "Live-Ziehung", 0.3)},
-                   {"livestream_en", 300, 60, worded(violet, night, "Live raffle", 0.3)}});
+                  {{"livestream_de", 300, 60, worded(violet, night, "Live-Ziehung", 0.3, 0.2, kGold)},
+                   {"livestream_en", 300, 60, worded(violet, night, "Live raffle", 0.3, 0.2, kGold)}});
     for (const Edition& e : editions()) {
+        // The album's panel draws its own gold frame: the backdrop brings none.
         ok &= drawAll(contentFolder / "scrapbook-events" / e.active / "background",
-                      {{"background", 570, 360, gradientPlate(e.top, e.bottom, kGold)}});
+                      {{"background", 570, 360, gradientPlate(e.top, e.bottom, e.bottom, 0.05)}});
         // The board's panel draws its own logo and counter over its background.
         const bool board = e.event == std::string("oktoberfest2018");
         ok &= drawAll(events / e.event / "ingame",

@@ -108,8 +108,9 @@ void addSticker(engine::Group& card, std::int64_t id, const std::string& name, b
                       .shadowColor = "000000", .shadowAlpha = 0.4});
         sticker = medal;
     }
-    // A group not started yet keeps its sticker pale: still to be found.
-    if (!collected) sticker->setAlpha(0.35);
+    // A group not started yet keeps its sticker pale: still to be found, yet
+    // its letter still reads.
+    if (!collected) sticker->setAlpha(0.6);
 }
 
 void addCard(engine::Group& page, std::size_t index, std::int64_t id, const json& state, const json& config,
