@@ -74,7 +74,7 @@ bool drawScrapbookEditionsContent(const std::filesystem::path& contentFolder) {
     }
     // The Oktoberfest board's panel: its counter, buttons and the mood bar.
     ok &= drawAll(events / "oktoberfest2018" / "ingame", {
-        {"logo/logo", 90, 40, worded(kGold, kDeepGold, "Wiesn", 0.4)},
+        {"logo/logo", 80, 36, worded(kGold, kDeepGold, "Wiesn", 0.4)},
         {"bg_counter", 100, 56, gradientPlate(rgb(20, 40, 110), rgb(20, 40, 110), kGold, 0.2)},
         {"bg_amount", 36, 20, gradientPlate(kDeepGold, rgb(20, 40, 110), kGold, 0.2)},
         {"btn_collect", 60, 24, gradientPlate(rgb(60, 170, 70), rgb(20, 90, 30), kGold, 0.2)},
@@ -83,7 +83,7 @@ bool drawScrapbookEditionsContent(const std::filesystem::path& contentFolder) {
         {"icon_check", 18, 18, wordedDisc(rgb(60, 170, 70), rgb(20, 90, 30), "")},
         {"lifebar_bg", 100, 12, gradientPlate(rgb(60, 60, 70), rgb(30, 30, 40), kGold, 0.5)},
         {"lifebar_green", 96, 8, gradientPlate(rgb(120, 230, 80), rgb(40, 150, 30), rgb(40, 150, 30), 0.5)},
-        {"AB-test-2", 110, 60, worded(rgb(70, 140, 230), rgb(20, 40, 110), "Prost!", 0.3)},
+        {"AB-test-2", 96, 52, worded(rgb(70, 140, 230), rgb(20, 40, 110), "Prost!", 0.3)},
     });
     // The board's six kinds of part, by the group's id: pretzels, hats, mugs, hearts, ribbons, flowers.
     const char* parts[] = {"B", "H", "K", "L", "S", "F"};

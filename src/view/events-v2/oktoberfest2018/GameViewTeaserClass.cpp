@@ -80,7 +80,8 @@ void GameViewTeaserOktoberfest2018::onAssetsComplete(BulkImageList& list) {
     if (auto* info = list.find("btn_info"); info && info->group) {
         infoButton_ = tapArea(info->group, "infoteaser");
         content()->insert(infoButton_);
-        infoButton_->setPosition(45, -85);
+        // Above the logo's right corner, clear of its edge.
+        infoButton_->setPosition(38, -100);
     }
     panel_ = task_.build(*content(), list, tweenGroup());
     panel_->setY(-20);
