@@ -40,11 +40,21 @@ Paint worded(engine::Color top, engine::Color bottom, const std::string& text, d
 }
 
 // The panel beside a slot: its left edge lies under the screen's, so its
-// word stands in the part that shows.
+// word stands in the part that shows. A plain picture says what the event is
+// about without words: a row of album stickers under the edition's name, the
+// last ones still pale.
 Paint panel(engine::Color top, engine::Color bottom, const std::string& text) {
     return [top, bottom, text](engine::Group& g, double w, double h) {
         gradientPlate(top, bottom, kGold, 0.2)(g, w, h);
-        if (!text.empty()) letter(g, text, w * 0.6, h * 0.5, std::min(h * 0.09, w * 1.1 / static_cast<double>(text.size())), kWhite);
+        if (text.empty()) return;
+        letter(g, text, w * 0.6, h * 0.42, std::min(h * 0.09, w * 1.1 / static_cast<double>(text.size())), kWhite);
+        const double r = w * 0.085;
+        for (int i = 0; i < 3; ++i) {
+            auto sticker = engine::Circle::create(&g, w * 0.6 + (i - 1) * r * 2.3, h * 0.58, r);
+            sticker->setFill(kGold);
+            sticker->setStroke(kWhite, 1.5);
+            if (i == 2) sticker->setAlpha(0.45);
+        }
     };
 }
 
