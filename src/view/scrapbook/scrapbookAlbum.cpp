@@ -88,6 +88,17 @@ std::string groupName(const std::string& textGroup, std::int64_t id, const json&
     return isWord ? capitalised(word) : std::to_string(id);
 }
 
+// The first two letters of a name, whole UTF-8 characters: one initial
+// alone repeats within an edition ("Karotten", "Küken").
+std::string monogram(const std::string& name) {
+    std::size_t end = 0;
+    for (int letters = 0; letters < 2 && end < name.size(); ++letters) {
+        ++end;
+        while (end < name.size() && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) ++end;
+    }
+    return name.substr(0, end);
+}
+
 void addSticker(engine::Group& card, std::int64_t id, const std::string& name, bool collected) {
     const std::string picture = scrapbookEventManager->getAssetPath() + "/album/sticker_" + std::to_string(id);
     std::shared_ptr<engine::DisplayObject> sticker;
@@ -104,8 +115,8 @@ void addSticker(engine::Group& card, std::int64_t id, const std::string& name, b
         disc->setFillColor(c.r, c.g, c.b);
         disc->setStrokeColor(1, 1, 1);
         disc->setStrokeWidth(2);
-        text(*medal, {.text = name.substr(0, 1), .size = 26, .font = fontManager->bold(), .color = {"FFFFFF"},
-                      .shadowColor = "000000", .shadowAlpha = 0.4});
+        text(*medal, {.text = monogram(name), .size = 22, .font = fontManager->bold(), .color = {"FFFFFF"},
+                      .shadowColor = "000000", .shadowAlpha = 0.4, .maxWidth = kSticker - 10});
         sticker = medal;
     }
     // A group not started yet keeps its sticker pale: still to be found, yet
