@@ -159,7 +159,13 @@ void addCard(engine::Group& page, std::size_t index, std::int64_t id, const json
 void buildStagePage(engine::Group& page) {
     auto& sb = *scrapbookEventManager;
     const std::int64_t stageId = sb.getActiveStageId();
-    const double top = kPageTop;
+    const json tickets = sb.getAllTickets();
+    const std::size_t count = std::min(tickets.size(), kShownTickets);
+    // The stage, its bar and the ticket rows stand in the page's middle, not
+    // crowded at its top above an empty half.
+    const double rows = static_cast<double>(std::max<std::size_t>(1, (count + 1) / 2));
+    const double contentHeight = 155 + 34 * (rows - 1) + 8;
+    const double top = kPageTop + std::max(0.0, (kPageHeight - contentHeight) / 2);
     const Rgb medal = medalColour(stageId);
     auto disc = engine::Circle::create(&page, -kPageWidth / 2 + 34, top + 36, 20);
     disc->setFillColor(medal.r, medal.g, medal.b);
@@ -189,8 +195,6 @@ void buildStagePage(engine::Group& page) {
     // The raffle tickets of the finished stages, two to a row.
     text(page, {.text = kit::S_("scrapbook.tickets"), .size = 13, .font = fontManager->bold(), .color = {"4A2A12"},
                 .y = top + 112, .maxWidth = kPageWidth - 20});
-    const json tickets = sb.getAllTickets();
-    const std::size_t count = std::min(tickets.size(), kShownTickets);
     std::size_t shown = 0;
     for (const auto& ticket : tickets) {
         if (shown == kShownTickets) break;
