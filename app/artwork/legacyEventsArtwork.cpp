@@ -51,7 +51,7 @@ void ticketMark(engine::Group& g, double x, double y, double w, double h) {
 }  // namespace
 
 bool drawLegacyEventsMasks(const std::filesystem::path& root) {
-    bool ok = drawAll(root / "assets" / "masks" / "unlockGame", {{"bgmask", 1000, 640, maskBox(0, 0.06)}});
+    bool ok = drawAll(root / "assets" / "masks" / "unlockGame", {{"bgmask", 1000, 580, maskBox(0, 0.06)}});
     // The ball-drop tile's progress bar, at four times its size.
     ok &= drawAll(root / "assets" / "masks", {{"topbarbar", 260, 44, maskBox(0, 0.5)}});
     // The scrapbook tiles' raffle tickets and check marks.

@@ -92,7 +92,7 @@ bool drawCarnival(const std::filesystem::path& events) {
     bool ok = drawAll(carnival, {{"lobbyteaser", 109, 200, worded(kViolet, kNight, "KARNEVAL", 0.14)}});
     ok &= drawAll(carnival / "ingame", {
         {"bg", 136, 300, plate(kViolet, kNight)},
-        {"logo/logo", 90, 40, worded(kGold, kDeepGold, "Karneval", 0.4)},
+        {"logo/logo", 80, 36, worded(kGold, kDeepGold, "Karneval", 0.4)},
         {"bg_counter", 100, 56, plate(kNight, kNight)},
         {"bg_amount", 36, 20, plate(kDeepGold, kNight)},
         {"btn_collect", 60, 24, plate(kGreen, rgb(20, 90, 30))},
@@ -182,7 +182,8 @@ bool drawScrapbookContent(const std::filesystem::path& contentFolder) {
     ok &= drawWorldCup(contentFolder / "events");
     ok &= drawOktoberfest(contentFolder / "events");
     ok &= drawAll(contentFolder / "scrapbook-events" / "carnival2019-sb" / "background",
-                  {{"background", 570, 360, gradientPlate(rgb(70, 20, 110), kNight, kGold)}});
+                  // The album's panel draws its own gold frame: the backdrop brings none.
+                  {{"background", 570, 360, gradientPlate(rgb(70, 20, 110), kNight, kNight, 0.05)}});
     return ok;
 }
 

@@ -34,16 +34,27 @@ const std::vector<Edition>& editions() {
 // The slot flag's letter keeps clear of its gold rim, a wide "W" too.
 constexpr double kFlagLetterShare = 0.3;
 
-Paint worded(engine::Color top, engine::Color bottom, const std::string& text, double share = 0.4) {
-    return wordedOn(gradientPlate(top, bottom, kGold, 0.2), text, kWhite, share);
+Paint worded(engine::Color top, engine::Color bottom, const std::string& text, double share = 0.4,
+             double cornerShare = 0.2, engine::Color colour = kWhite) {
+    return wordedOn(gradientPlate(top, bottom, kGold, cornerShare), text, colour, share);
 }
 
 // The panel beside a slot: its left edge lies under the screen's, so its
-// word stands in the part that shows.
+// word stands in the part that shows. A plain picture says what the event is
+// about without words: a row of album stickers under the edition's name, the
+// last ones still pale.
 Paint panel(engine::Color top, engine::Color bottom, const std::string& text) {
     return [top, bottom, text](engine::Group& g, double w, double h) {
         gradientPlate(top, bottom, kGold, 0.2)(g, w, h);
-        if (!text.empty()) letter(g, text, w * 0.6, h * 0.5, std::min(h * 0.09, w * 1.1 / static_cast<double>(text.size())), kWhite);
+        if (text.empty()) return;
+        letter(g, text, w * 0.6, h * 0.42, std::min(h * 0.09, w * 1.1 / static_cast<double>(text.size())), kWhite);
+        const double r = w * 0.085;
+        for (int i = 0; i < 3; ++i) {
+            auto sticker = engine::Circle::create(&g, w * 0.6 + (i - 1) * r * 2.3, h * 0.58, r);
+            sticker->setFill(kGold);
+            sticker->setStroke(kWhite, 1.5);
+            if (i == 2) sticker->setAlpha(0.45);
+        }
     };
 }
 
@@ -52,14 +63,19 @@ Paint panel(engine::Color top, engine::Color bottom, const std::string& text) {
 bool drawScrapbookEditionsContent(const std::filesystem::path& contentFolder) {
     const auto events = contentFolder / "events";
     const engine::Color violet = rgb(120, 40, 170), night = rgb(30, 10, 60);
-    bool ok = drawAll(events / "album", {{"lobbyteaser", 109, 200, worded(violet, night, "ALBUM", 0.16)}});
-    ok &= drawAll(events / "album-winners", {{"lobbyteaser", 109, 200, worded(kGold, kDeepGold, "GEWINNER", 0.12)}});
+    // The tall tiles keep small corners, so their rim stays clear of the
+    // tile's page dots at the bottom.
+    bool ok = drawAll(events / "album", {{"lobbyteaser", 109, 200, worded(violet, night, "ALBUM", 0.16, 0.08)}});
+    ok &= drawAll(events / "album-winners",
+                  {{"lobbyteaser", 109, 200, worded(kGold, kDeepGold, "GEWINNER", 0.12, 0.08)}});
+    // Gold on the dark violet reads at a glance.
     ok &= drawAll(events / "album" / "notification",
-                  {{"livestream_de", 300, 60, worded(violet, night, "Live-Ziehung", 0.3)},
-                   {"livestream_en", 300, 60, worded(violet, night, "Live raffle", 0.3)}});
+                  {{"livestream_de", 300, 60, worded(violet, night, "Live-Ziehung", 0.3, 0.2, kGold)},
+                   {"livestream_en", 300, 60, worded(violet, night, "Live raffle", 0.3, 0.2, kGold)}});
     for (const Edition& e : editions()) {
+        // The album's panel draws its own gold frame: the backdrop brings none.
         ok &= drawAll(contentFolder / "scrapbook-events" / e.active / "background",
-                      {{"background", 570, 360, gradientPlate(e.top, e.bottom, kGold)}});
+                      {{"background", 570, 360, gradientPlate(e.top, e.bottom, e.bottom, 0.05)}});
         // The board's panel draws its own logo and counter over its background.
         const bool board = e.event == std::string("oktoberfest2018");
         ok &= drawAll(events / e.event / "ingame",
@@ -68,7 +84,7 @@ bool drawScrapbookEditionsContent(const std::filesystem::path& contentFolder) {
     }
     // The Oktoberfest board's panel: its counter, buttons and the mood bar.
     ok &= drawAll(events / "oktoberfest2018" / "ingame", {
-        {"logo/logo", 90, 40, worded(kGold, kDeepGold, "Wiesn", 0.4)},
+        {"logo/logo", 80, 36, worded(kGold, kDeepGold, "Wiesn", 0.4)},
         {"bg_counter", 100, 56, gradientPlate(rgb(20, 40, 110), rgb(20, 40, 110), kGold, 0.2)},
         {"bg_amount", 36, 20, gradientPlate(kDeepGold, rgb(20, 40, 110), kGold, 0.2)},
         {"btn_collect", 60, 24, gradientPlate(rgb(60, 170, 70), rgb(20, 90, 30), kGold, 0.2)},
@@ -77,7 +93,7 @@ bool drawScrapbookEditionsContent(const std::filesystem::path& contentFolder) {
         {"icon_check", 18, 18, wordedDisc(rgb(60, 170, 70), rgb(20, 90, 30), "")},
         {"lifebar_bg", 100, 12, gradientPlate(rgb(60, 60, 70), rgb(30, 30, 40), kGold, 0.5)},
         {"lifebar_green", 96, 8, gradientPlate(rgb(120, 230, 80), rgb(40, 150, 30), rgb(40, 150, 30), 0.5)},
-        {"AB-test-2", 110, 60, worded(rgb(70, 140, 230), rgb(20, 40, 110), "Prost!", 0.3)},
+        {"AB-test-2", 96, 52, worded(rgb(70, 140, 230), rgb(20, 40, 110), "Prost!", 0.3)},
     });
     // The buddy's illustration for each mood, from knocked out (0) to on fire (4).
     const char* faces[] = {"x_x", ":(", ":|", ":)", ":D"};

@@ -32,6 +32,8 @@ constexpr std::int64_t kHideWithoutGoodsMs = 15;
 constexpr double kDarkenerAlpha = 0.8;
 // Room for the texts when the panel picture is missing (its 10 x 10 stand-in).
 constexpr double kFallbackPanelW = 460, kFallbackPanelH = 280;
+// The chip stack's distance from the panel's left and bottom edges.
+constexpr double kChipStackInset = 12;
 
 std::pair<double, double> panelSize(const engine::DisplayObject& panel) {
     if (panel.width() > 10 || panel.height() > 10) return {panel.width(), panel.height()};
@@ -130,7 +132,9 @@ void BookedRewardsLayer::build(const nlohmann::json& goods, const std::optional<
     continueText_->setAlpha(0);
 
     chipStack_ = kit::_newImg(content_, imagePrefix + "bookedrewards/coins_front");
-    chipStack_->setPosition(-panelW / 2 + 45, panelH / 2 - 35);
+    // In the panel's lower left corner, wholly inside its frame.
+    chipStack_->setPosition(-panelW / 2 + chipStack_->width() / 2 + kChipStackInset,
+                            panelH / 2 - chipStack_->height() / 2 - kChipStackInset);
 
     close_ = kit::_newImg(view_, "bookedrewards/close");
     close_->setPosition(cx + screenW / 2 - 40, cy - screenH / 2 + 40);

@@ -88,6 +88,17 @@ std::string groupName(const std::string& textGroup, std::int64_t id, const json&
     return isWord ? capitalised(word) : std::to_string(id);
 }
 
+// The first two letters of a name, whole UTF-8 characters: one initial
+// alone repeats within an edition ("Karotten", "Küken").
+std::string monogram(const std::string& name) {
+    std::size_t end = 0;
+    for (int letters = 0; letters < 2 && end < name.size(); ++letters) {
+        ++end;
+        while (end < name.size() && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) ++end;
+    }
+    return name.substr(0, end);
+}
+
 void addSticker(engine::Group& card, std::int64_t id, const std::string& name, bool collected) {
     const std::string picture = scrapbookEventManager->getAssetPath() + "/album/sticker_" + std::to_string(id);
     std::shared_ptr<engine::DisplayObject> sticker;
@@ -104,12 +115,13 @@ void addSticker(engine::Group& card, std::int64_t id, const std::string& name, b
         disc->setFillColor(c.r, c.g, c.b);
         disc->setStrokeColor(1, 1, 1);
         disc->setStrokeWidth(2);
-        text(*medal, {.text = name.substr(0, 1), .size = 26, .font = fontManager->bold(), .color = {"FFFFFF"},
-                      .shadowColor = "000000", .shadowAlpha = 0.4});
+        text(*medal, {.text = monogram(name), .size = 22, .font = fontManager->bold(), .color = {"FFFFFF"},
+                      .shadowColor = "000000", .shadowAlpha = 0.4, .maxWidth = kSticker - 10});
         sticker = medal;
     }
-    // A group not started yet keeps its sticker pale: still to be found.
-    if (!collected) sticker->setAlpha(0.35);
+    // A group not started yet keeps its sticker pale: still to be found, yet
+    // its letter still reads.
+    if (!collected) sticker->setAlpha(0.6);
 }
 
 void addCard(engine::Group& page, std::size_t index, std::int64_t id, const json& state, const json& config,
@@ -147,7 +159,13 @@ void addCard(engine::Group& page, std::size_t index, std::int64_t id, const json
 void buildStagePage(engine::Group& page) {
     auto& sb = *scrapbookEventManager;
     const std::int64_t stageId = sb.getActiveStageId();
-    const double top = kPageTop;
+    const json tickets = sb.getAllTickets();
+    const std::size_t count = std::min(tickets.size(), kShownTickets);
+    // The stage, its bar and the ticket rows stand in the page's middle, not
+    // crowded at its top above an empty half.
+    const double rows = static_cast<double>(std::max<std::size_t>(1, (count + 1) / 2));
+    const double contentHeight = 155 + 34 * (rows - 1) + 8;
+    const double top = kPageTop + std::max(0.0, (kPageHeight - contentHeight) / 2);
     const Rgb medal = medalColour(stageId);
     auto disc = engine::Circle::create(&page, -kPageWidth / 2 + 34, top + 36, 20);
     disc->setFillColor(medal.r, medal.g, medal.b);
@@ -177,8 +195,6 @@ void buildStagePage(engine::Group& page) {
     // The raffle tickets of the finished stages, two to a row.
     text(page, {.text = kit::S_("scrapbook.tickets"), .size = 13, .font = fontManager->bold(), .color = {"4A2A12"},
                 .y = top + 112, .maxWidth = kPageWidth - 20});
-    const json tickets = sb.getAllTickets();
-    const std::size_t count = std::min(tickets.size(), kShownTickets);
     std::size_t shown = 0;
     for (const auto& ticket : tickets) {
         if (shown == kShownTickets) break;

@@ -18,6 +18,7 @@
 #include "src/view/scrapbook/scrapbookNumbers.h"
 #include "src/view/ui/components/RankingRow.h"
 #include "utils/kit/AddressRule.h"
+#include "utils/kit/NumberKit.h"
 #include "utils/kit/RemoteSourceImage.h"
 
 using nlohmann::json;
@@ -26,15 +27,20 @@ namespace {
 
 namespace jr = engine::json;
 
-// "1. name" per winner, in the order of their keys "1" onward; a name is cut
-// as every ranking cuts it, so a long one never runs past its row.
+// "1. name – prize" per winner, in the order of their keys "1" onward; a name
+// is cut as every ranking cuts it, so a long one never runs past its row. The
+// prize is the server's text (a bare amount grouped as every amount is); a
+// winner without one shows the name alone.
 std::vector<std::string> winnerRows(const json& winners) {
     std::vector<std::string> rows;
     for (std::size_t i = 1; winners.is_object() && winners.contains(std::to_string(i)); ++i) {
         const json& w = winners[std::to_string(i)];
         std::string name = jr::getString(w, "name", "", "scrapbook winner");
         if (name.empty()) name = jr::getString(w, "firstname", "", "scrapbook winner");
-        rows.push_back(std::to_string(i) + ". " + ranking::shownName(name));
+        std::string row = std::to_string(i) + ". " + ranking::shownName(name);
+        const std::string prize = jr::shownText(jr::field(w, "prize"), "scrapbook winner prize", 40);
+        if (!prize.empty()) row += " – " + kit::Utils::formatAmountText(prize);
+        rows.push_back(std::move(row));
     }
     return rows;
 }

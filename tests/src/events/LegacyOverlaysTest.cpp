@@ -14,6 +14,7 @@
 #include "engine/audio/AudioRecorder.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
+#include "engine/display/Mask.h"
 #include "engine/display/Shapes.h"
 #include "engine/files/FileSystem.h"
 #include "engine/input/TouchTestHelpers.h"
@@ -29,6 +30,7 @@
 #include "src/view/events-v2/default/registerDefaultEventScreens.h"
 #include "src/view/eventsystem/misc/infolayer/overlay.h"
 #include "src/view/eventsystem/misc/newrecord/overlay.h"
+#include "utils/kit/Globals.h"
 #include "src/view/eventsystem/registerLegacyEventViews.h"
 #include "tests/src/events/RemotePicturesTest.h"
 #include "tests/support/LeaderboardRows.h"
@@ -474,6 +476,12 @@ TEST_F(LegacyOverlaysTest, TheNewRecordFrameShowsWithoutParamsFreshEachTimeKeeps
     ASSERT_TRUE(showing(NewRecordOverlay::kPath));
     auto close = frame->view()->findByName("newrecord.close");
     ASSERT_TRUE(close);
+    // Within the window's height too, not up at the screen's edge above it.
+    const auto panel = frame->view()->findByName("newrecord.panel");
+    ASSERT_TRUE(panel);
+    const auto* window = engine::mask(*panel);
+    ASSERT_TRUE(window);
+    EXPECT_DOUBLE_EQ(close->y(), -std::min(window->naturalHeight * window->scaleY, kit::_screenHeight()) / 2 + 22);
     ASSERT_TRUE(engine::input::tap(*close));
     EXPECT_FALSE(showing(NewRecordOverlay::kPath));
 }

@@ -278,10 +278,13 @@ TEST_F(ScrapbookScreensTest, TheAlbumShowsTheRunningStageItsTicketsAndACardPerGr
     EXPECT_FALSE(album->findByName("scrapbook.group.7"));
 }
 
-TEST_F(ScrapbookScreensTest, TheWinnersPageCutsALongNameAsARankingDoes) {
+TEST_F(ScrapbookScreensTest, TheWinnersPageShowsEachPrizeAndCutsALongName) {
     const std::string page = "src.view.scrapbook.halloween2016.winners";
     uiManager->overlays().add(page, [] { return std::make_shared<ScrapbookWinners>(); });
-    const json winners = {{"1", {{"name", "Ann"}}}, {"2", {{"name", std::string(40, '4')}}}, {"4", {{"name", "Cy"}}}};
+    const json winners = {{"1", {{"name", "Ann"}, {"prize", "Tablet"}}},
+                          {"2", {{"name", std::string(40, '4')}, {"prize", 250000}}},
+                          {"3", {{"name", "Bo"}, {"prize", {{"x", 1}}}}},
+                          {"5", {{"name", "Cy"}}}};
     uiManager->showOverlay(page, json{{"data", {{"winners", {{"winners", winners}}}}}});
     engine::runtime().advance(1000);
     const auto panel = engine::stage().root()->findByName("scrapbook.panel");
@@ -294,7 +297,9 @@ TEST_F(ScrapbookScreensTest, TheWinnersPageCutsALongNameAsARankingDoes) {
             if (auto text = std::dynamic_pointer_cast<engine::Text>(layer)) rows.push_back(text->text());
         }
     }
-    EXPECT_EQ(rows, (std::vector<std::string>{"1. Ann", "2. 4444444444"})) << "rows stop at the first missing rank";
+    // A prize shows beside its winner (a bare amount grouped), one that is no
+    // text leaves the name alone, and rows stop at the first missing rank.
+    EXPECT_EQ(rows, (std::vector<std::string>{"1. Ann – Tablet", "2. 4444444444 – 250.000", "3. Bo"}));
 }
 
 namespace {

@@ -19,7 +19,7 @@
 namespace {
 
 constexpr const char* kTexts = "carnival2019_sb";
-constexpr double kLogoY = -80, kTaskY = -20, kEventY = 85, kInfoX = 45, kInfoY = -85;
+constexpr double kLogoY = -80, kTaskY = -20, kEventY = 85, kInfoX = 38, kInfoY = -100;
 
 void openScrapbook() { teaserManager->touchOnTeaserSimple("scrapbook", ""); }
 

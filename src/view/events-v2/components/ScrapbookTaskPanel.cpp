@@ -25,6 +25,10 @@ namespace {
 
 constexpr const char* kCollectTimer = "animcollect";
 constexpr double kTextRimMargin = 8;
+// The counter's plate keeps this far inside the panel's lower rim.
+constexpr double kPlateRimMargin = 3;
+// The symbol and its counter, clear of the panel's left rim.
+constexpr double kSymbolX = -26;
 
 }  // namespace
 
@@ -39,20 +43,24 @@ std::shared_ptr<engine::Group> ScrapbookTaskPanel::build(engine::Group& parent, 
     tweens_ = std::move(tweens);
     panel_ = kit::_newGrp(&parent);
     // The task's words fill the plate right of the symbol and keep off its rim.
-    double textLeft = -15, textRight = 45;
+    double textLeft = -15, textRight = 45, plateY = 22;
+    auto* amount = list.find("bg_amount");
     if (auto* bg = list.find("bg_counter"); bg && bg->group) {
         panel_->insert(bg->group);
         textLeft = -12;
         textRight = std::min(textRight, bg->group->width() / 2 - kTextRimMargin);
+        // The plate sits on the symbol's foot, wholly inside the panel's frame.
+        const double plateHalf = amount && amount->group ? amount->group->height() / 2 : 10;
+        plateY = std::min(plateY, bg->group->height() / 2 - plateHalf - kPlateRimMargin);
     }
     taskText_ = kit::Utils::createTextOption(panel_.get(), {.text = "", .size = 9, .font = FNT->numberCondensed(),
                                                             .color = "FFFFFF", .x = (textLeft + textRight) / 2,
                                                             .maxAreaWidth = textRight - textLeft});
     symbolSlot_ = kit::_newGrp(panel_);
-    symbolSlot_->setX(-30);
+    symbolSlot_->setPosition(kSymbolX, std::min(0.0, plateY - 22));
     auto plate = kit::_newGrp(panel_);
-    plate->setPosition(-30, 22);
-    if (auto* amount = list.find("bg_amount"); amount && amount->group) plate->insert(amount->group);
+    plate->setPosition(kSymbolX, plateY);
+    if (amount && amount->group) plate->insert(amount->group);
     counter_ = kit::Utils::createTextOption(plate.get(), {.text = "10", .size = 10, .font = FNT->numberCondensed(),
                                                           .color = "FFFFFF"});
     if (auto* check = list.find("icon_check"); check && check->group) {

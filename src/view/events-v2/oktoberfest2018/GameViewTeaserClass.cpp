@@ -81,7 +81,8 @@ void GameViewTeaserOktoberfest2018::onAssetsComplete(BulkImageList& list) {
         infoButton_ = tapArea(info->group, "infoteaser");
         infoButton_->setName("gameview.oktoberfest2018.info");
         content()->insert(infoButton_);
-        infoButton_->setPosition(45, -85);
+        // Above the logo's right corner, clear of its edge.
+        infoButton_->setPosition(38, -100);
     }
     panel_ = task_.build(*content(), list, tweenGroup());
     panel_->setY(-20);

@@ -48,6 +48,8 @@ constexpr double kPayInY = 99;
 constexpr double kPayInButtonY = 31;
 constexpr double kBarY = 30;
 constexpr double kCollectY = 102;
+// Room between the refusal text and each greyed button's rim.
+constexpr double kRefusalMargin = 10;
 
 std::string eventText(const std::string& key) {
     const auto* calendar = runningCalendar();
@@ -71,6 +73,18 @@ std::shared_ptr<engine::Group> imageButton(engine::Group* parent, const std::str
     auto button = kit::Interface::createTouchButton(parent, face, std::move(tap));
     if (made) *made = button;
     return button.view;
+}
+
+// A greyed button stays opaque, so the display under its rim does not show
+// through it.
+void greyOut(engine::Group& group) {
+    for (const auto& child : group.children()) {
+        if (auto inner = std::dynamic_pointer_cast<engine::Group>(child)) {
+            greyOut(*inner);
+        } else {
+            engine::setFillEffect(*child, "grayscale");
+        }
+    }
 }
 
 // An additive light flare at (x, y) on parent.
@@ -209,15 +223,15 @@ void WorldEventPage::build() {
     if (tooFew_) {
         payInButton_->setVisible(false);
         amountGroup_->setVisible(false);
-        minus->setAlpha(0.5);
-        plus->setAlpha(0.5);
+        greyOut(*minus);
+        greyOut(*plus);
         // The refusal takes the amount's place: it wraps between the greyed
-        // buttons so it stays inside the display.
+        // buttons, clear of their rims, so it stays inside the display.
         kit::TextOption refusal;
         refusal.text = eventText("world_to_less");
         refusal.font = FontManager().bold();
-        refusal.size = 9;
-        refusal.maxAreaWidth = std::max(2 * displayHalf - minus->width(), 60.0);
+        refusal.size = 8;
+        refusal.maxAreaWidth = std::max(2 * displayHalf - minus->width() - kRefusalMargin, 60.0);
         kit::Utils::createTextOption(payInArea_.get(), refusal);
     }
     showAmount(false);

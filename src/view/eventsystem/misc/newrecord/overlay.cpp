@@ -120,9 +120,10 @@ void NewRecordOverlay::init(const OverlayParams&) {
         // In the window the mask cuts, never in the dark margin beside it.
         const auto* window = engine::mask(*panel_);
         const double width = window ? window->naturalWidth * window->scaleX : kit::_screenWidth();
+        const double height = window ? window->naturalHeight * window->scaleY : kit::_screenHeight();
         close.view->setName("newrecord.close");
         close.view->setPosition(std::min(width, kit::_screenWidth()) / 2 - kCloseInset,
-                                -kit::_screenHeight() / 2 + kCloseInset);
+                                -std::min(height, kit::_screenHeight()) / 2 + kCloseInset);
     }
 }
 
