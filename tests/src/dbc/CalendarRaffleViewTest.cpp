@@ -513,6 +513,22 @@ TEST_F(CalendarPrizesTest, ThePictureFollowsTheRealPrizeSwitchAndTheLocale) {
     }
 }
 
+// Opened again, the picture is cached and arrives before the view has kept it.
+TEST_F(CalendarPrizesTest, ACachedPictureOpenedTwiceTakesTheSpinnerAway) {
+    dataManager->setAdditionalConfig({{"prizesAllowed", true}});
+    dataManager->setLocale("en");
+    pictures.cached.insert("events/dbc-spring/prizes/prizes/prizes_en.png");
+    for (int opening = 0; opening < 2; ++opening) {
+        open("prizes");
+        auto view = page<dbc::PrizesOverlay>();
+        ASSERT_TRUE(view);
+        EXPECT_TRUE(view->picture()->isLoaded());
+        EXPECT_FALSE(view->spinner()->parent());
+        overlay->closeOverlay();
+        engine::runtime().advance(300);
+    }
+}
+
 TEST_F(CalendarPrizesTest, AFailingPictureKeepsTheSpinnerAndALateOneIsNotShown) {
     dataManager->setAdditionalConfig({{"prizesAllowed", true}});
     dataManager->setLocale("en");

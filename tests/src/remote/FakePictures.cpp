@@ -16,6 +16,7 @@ bool FakePictures::install(const std::filesystem::path& fixturesDir) {
             [this](const remotefiles::Request& r, remotefiles::Done done, remotefiles::Failed fail) {
                 requests.push_back(r);
                 const bool bad = failing.contains(r.url);
+                if (cached.contains(r.url)) return done({"persist/pic.png", engine::BaseDir::Temporary});
                 engine::runtime().performWithDelay(100, [=](const engine::TimerEvent&) {
                     bad ? fail(r.url) : done({"persist/pic.png", engine::BaseDir::Temporary});
                 });

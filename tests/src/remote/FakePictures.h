@@ -13,6 +13,8 @@
 struct FakePictures {
     std::vector<remotefiles::Request> requests;
     std::set<std::string> failing;
+    // Paths answered at once, inside the fetch, as a file already cached is.
+    std::set<std::string> cached;
     // With it set, preloaded paths stay in the cache as the picture, so a
     // view can make a mask of them; preloaded lists them.
     bool cacheMasks = false;

@@ -50,9 +50,12 @@ void MinBetOverlay::init(const OverlayParams& params) {
     std::weak_ptr<Overlay> self = weak_from_this();
     picture_ = kit::RemoteSourceImage::create({.url = picturePath_,
                                                .onLoaded =
-                                                   [self, showing, minBet](kit::RemoteSourceImage&) {
+                                                   // A cached picture arrives before create()
+                                                   // returns: picture_ is not set yet.
+                                                   [self, showing, minBet](kit::RemoteSourceImage& image) {
                                                        if (auto o = self.lock()) {
-                                                           static_cast<MinBetOverlay&>(*o).arrived(showing, minBet);
+                                                           static_cast<MinBetOverlay&>(*o).arrived(showing, minBet,
+                                                                                                   image);
                                                        }
                                                    },
                                                .fromContentServer = true});
@@ -67,13 +70,13 @@ void MinBetOverlay::failed(std::uint64_t showing) {
     uiManager->hideOverlay();
 }
 
-void MinBetOverlay::arrived(std::uint64_t showing, double minBet) {
+void MinBetOverlay::arrived(std::uint64_t showing, double minBet, kit::RemoteSourceImage& picture) {
     if (showing != showing_) return;
     uiManager->hideWaitBlocker();
     if (isDestroyed()) return;
     setDarkenerAlpha(kDarkness);
     present();
-    addToContent(picture_->getDisplayGroup());
+    addToContent(picture.getDisplayGroup());
 
     addToContent(kit::Utils::createTextOption(nullptr, infoLine(kit::S_("jackpot.betminimuminfo"), 9))->group());
     kit::TextOption amount{.text = kit::Utils::formatNumber(minBet) + " " + kit::S_("welcomerewards.card_chipbonus2"),

@@ -26,7 +26,7 @@ public:
     const std::string& picturePath() const { return picturePath_; }
 
 private:
-    void arrived(std::uint64_t showing, double minBet);
+    void arrived(std::uint64_t showing, double minBet, kit::RemoteSourceImage& picture);
     void failed(std::uint64_t showing);
 
     std::shared_ptr<kit::RemoteSourceImage> picture_;

@@ -34,7 +34,9 @@ PrizesOverlay::PrizesOverlay(std::weak_ptr<CalendarHost> main, const nlohmann::j
 
     const bool realPrizes = dataManager->isRealPrizeVuzidi();
     picture_ = kit::RemoteSourceImage::create({.url = picturePath(realPrizes, kit::_locale(), look.folderSuffix),
-                                               .onLoaded = [this](kit::RemoteSourceImage&) { onLoaded(); },
+                                               // A cached picture arrives before create() returns, so
+                                               // picture_ is not read here.
+                                               .onLoaded = [this](kit::RemoteSourceImage& image) { onLoaded(image); },
                                                .fromContentServer = true});
     // A failure keeps the spinner turning; nothing asks again while open.
     view()->insert(picture_->getDisplayGroup());
@@ -43,11 +45,11 @@ PrizesOverlay::PrizesOverlay(std::weak_ptr<CalendarHost> main, const nlohmann::j
 
 PrizesOverlay::~PrizesOverlay() { destroy(); }
 
-void PrizesOverlay::onLoaded() {
+void PrizesOverlay::onLoaded(kit::RemoteSourceImage& image) {
     if (destroyed_) return;
     tweenGroup()->cancel(spinner_->numChildren() > 1 ? spinner_->child(1) : nullptr);
     spinner_->removeSelf();
-    kit::Anim::squeeze(picture_->getDisplayGroup(), 0.5);
+    kit::Anim::squeeze(image.getDisplayGroup(), 0.5);
     if (arrivalSound_.empty()) return;
     if (auto* calendar = runningCalendar()) calendar->playSound(arrivalSound_);
 }

@@ -41,7 +41,7 @@ public:
     const std::shared_ptr<kit::RemoteSourceImage>& picture() const { return picture_; }
 
 private:
-    void onLoaded();
+    void onLoaded(kit::RemoteSourceImage& image);
 
     std::shared_ptr<engine::Group> spinner_;
     std::shared_ptr<kit::RemoteSourceImage> picture_;
