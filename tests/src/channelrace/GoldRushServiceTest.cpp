@@ -42,6 +42,16 @@ namespace {
 
 // ---------------------------------------------------------------- records
 
+TEST(GoldRushRecordsTest, AMineTitleNoScreenCanShowIsLeftOut) {
+    const json rewards = {{"bonus", {{"amount", 1}}}, {"base", {{"amount", 2}}}};
+    for (const auto& [title, shown] : std::vector<std::pair<json, std::string>>{
+             {"Silver Hill", "Silver Hill"}, {std::string(35, '8'), ""}, {"1e400", ""}, {42, ""}}) {
+        const auto lobby = gold::newLobby({{"title", title}, {"rewards", rewards}});
+        ASSERT_TRUE(lobby);
+        EXPECT_EQ(lobby->title, shown) << title;
+    }
+}
+
 TEST(GoldRushRecordsTest, TheConstructorsConvertTimesWriteIdsAndDropWhatLacksItsParts) {
     const json teams = {{"t1", {{"index", 1}, {"stats", {{"u1", {{"total", 2}, {"bucketAutoClaimTime", 45000}}}}}}},
                         {"t2", {{"index", 0}}}};

@@ -131,6 +131,27 @@ TEST_F(ShopTombolaManagerTest, WithoutDataEveryAnswerIsItsDefaultAndNoTeaserIsGi
     EXPECT_EQ(requestsOf(kClaim), 0u);
 }
 
+TEST_F(ShopTombolaManagerTest, ATicketCodeNoScreenCanShowIsLeftOut) {
+    const std::string digits(400, '0');
+    const std::string tooLong(200, 'x');
+    struct Case {
+        json lot;
+        const char* shown;
+    } cases[] = {{"bz81xe", "bz81xe"}, {123456, "123456"}, {digits, ""}, {tooLong, ""}, {1e300, ""}, {"1e5", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lot.dump().substr(0, 20));
+        ASSERT_TRUE(load({{"status", 200}, {"lots", json::array({{{"lot", c.lot}, {"created", kNow}}})},
+                          {"winner", {{"userId", 7}, {"lot", c.lot}}}}));
+        EXPECT_EQ(shopTombolaManager->getWinnerLotNumber(), c.shown);
+        EXPECT_EQ(shopTombolaManager->getLotByIndex(1)->lot, c.shown);
+    }
+    // A pushed ticket of such a code is no new ticket.
+    dispatch(push("briefcase", {{"lots", lots({digits.c_str(), tooLong.c_str()})}}));
+    engine::runtime().advance(100);
+    EXPECT_EQ(shopTombolaManager->getLotAmount(), 1);
+    EXPECT_TRUE(RecordingOverlay::opened.empty());
+}
+
 TEST_F(ShopTombolaManagerTest, ThreeTicketsGiveTheBeforeDrawEventWithTheEventsFigures) {
     list(json::array({tombolaEvent({{"assetTheme", 20000}, {"winAmount", "25000"}, {"raffleDate", "soon"},
                                     {"minPurchase", 4.99}})}));

@@ -84,7 +84,7 @@ std::optional<Lobby> newLobby(const json& source) {
     auto rewards = newLobbyRewards(jr::field(source, "rewards"));
     if (!rewards) return std::nullopt;
     Lobby lobby;
-    lobby.title = jr::getString(source, "title", "", kContext);
+    lobby.title = jr::getShownString(source, "title", "", kContext);
     lobby.winAmount = jr::field(source, "winAmount");
     lobby.minbet = number(source, "minbet");
     lobby.maxbet = number(source, "maxbet");

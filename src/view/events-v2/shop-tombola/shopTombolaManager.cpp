@@ -34,6 +34,7 @@ constexpr const char* kBriefcaseUserInit = "briefcase/userInit";
 constexpr const char* kClaimPrize = "briefcase/claimPrize";
 constexpr double kBeforeDrawOrder = 999;
 constexpr double kAfterDrawOrder = 888;
+constexpr std::size_t kLotChars = 32;
 
 // Ids and figures the server sends as numbers or texts alike.
 std::optional<std::string> asText(const json& value) {
@@ -59,7 +60,11 @@ std::optional<std::string> lotText(const json& value) {
             return std::nullopt;
         }
     }
-    return asText(value);
+    // A ticket code is a few characters: one of hundreds of characters or a
+    // run of digits no code has would fill the tickets' screen with noise.
+    std::string text = jr::shownText(value, "shopTombola:lot", kLotChars);
+    if (text.empty()) return std::nullopt;
+    return text;
 }
 
 std::optional<double> asNumber(const json& value) {
@@ -214,7 +219,9 @@ void ShopTombolaManager::updateLots(const json& lots) {
     for (const json& entry : lots) {
         const json& lot = jr::field(entry, "lot");
         if (!lot.is_string()) continue;
-        const std::string& number = lot.get_ref<const std::string&>();
+        const auto shown = lotText(lot);
+        if (!shown) continue;
+        const std::string& number = *shown;
         bool held = false;
         for (const Lot& known : data_->lots) held = held || known.lot == number;
         if (held) continue;
