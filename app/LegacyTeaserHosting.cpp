@@ -162,7 +162,11 @@ bool placeInto(engine::Group& frame, const std::string& place, std::function<voi
     const auto room = roomOf(*target);
     if (!room) return false;
     auto hidden = std::make_shared<std::vector<std::weak_ptr<engine::DisplayObject>>>();
-    auto hide = [hidden, place] {
+    // Once given back, the place stays the player's: the fit that follows
+    // the teaser's settling must not hide it again.
+    auto givenBack = std::make_shared<bool>(false);
+    auto hide = [hidden, place, givenBack] {
+        if (*givenBack) return;
         while (auto shown = findShownNamed(place)) {
             shown->setVisible(false);
             hidden->push_back(shown);
@@ -170,7 +174,8 @@ bool placeInto(engine::Group& frame, const std::string& place, std::function<voi
     };
     hide();
     followFit(frame, *room, hide);
-    restore = [hidden] {
+    restore = [hidden, givenBack] {
+        *givenBack = true;
         for (const auto& weak : *hidden)
             if (auto object = weak.lock()) object->setVisible(true);
     };
@@ -257,12 +262,21 @@ std::optional<ScriptOpener::Built> legacyTeaserLookup(const std::string& path, c
         error = "its kind made no teaser";
         return std::nullopt;
     }
+    // What the teaser's place showed before it, given back at its end or
+    // when the teaser asks its frame to take it away before it ever showed
+    // (it has nothing to show: the place must not stand empty).
+    auto restore = std::make_shared<std::function<void()>>();
+    auto hosted = std::make_shared<std::weak_ptr<engine::Group>>();
     LegacyTeaserFrame frame{
         .show = [path](std::function<void()> shown) {
             traced("show", path)();
             if (shown) shown();
         },
-        .hide = traced("hide", path),
+        .hide = [path, restore, hosted] {
+            traced("hide", path)();
+            auto shown = hosted->lock();
+            if (*restore && (!shown || !shown->isVisible())) (*restore)();
+        },
         .killCloseTimer = traced("killCloseTimer", path),
         .callback = [path](const std::shared_ptr<engine::Group>&, bool) { traced("callback", path)(); }};
     auto view = teaser->init(record, slug, std::move(frame));
@@ -271,6 +285,7 @@ std::optional<ScriptOpener::Built> legacyTeaserLookup(const std::string& path, c
         return std::nullopt;
     }
     view->setName("legacy." + path);
+    *hosted = view;
     // Nothing but this frame hosts the older view kinds, so the tag is set here.
     engine::screenkinds::tag(view, "legacy-teaser", path);
     // Placed in the runner's frame, which stands at the screen's centre.
@@ -285,8 +300,6 @@ std::optional<ScriptOpener::Built> legacyTeaserLookup(const std::string& path, c
     }
     std::weak_ptr<LegacyTeaser> weak = teaser;
     std::weak_ptr<engine::Group> weakView = view;
-    // What the teaser's place showed before it, given back at its end.
-    auto restore = std::make_shared<std::function<void()>>();
     // Once: a single-view module hosted again must not lose its new
     // showing when the runner ends the old frame at quit.
     auto ended = std::make_shared<bool>(false);

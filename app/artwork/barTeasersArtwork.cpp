@@ -34,11 +34,13 @@ void noMark(engine::Group& g, double w, double h) {
     strokes(g, {{w * 0.78, h * 0.22}, {w * 0.22, h * 0.78}}, kWhite, w * 0.16);
 }
 
-// A raffle ticket: a gold slip with a darker stub.
+// A raffle ticket: a gold slip with a darker stub at its left end. Large
+// enough that, drawn at 0.4 in the top bar's strip, it holds the lot number
+// and its caption printed on it.
 void ticket(engine::Group& g, double w, double h) {
-    auto slip = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, 6);
+    auto slip = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, h * 0.12);
     slip->setFillColor(kGold.r, kGold.g, kGold.b, kGold.a);
-    box(g, w * 0.2, h / 2, 3, h - 12, kDeepGold);
+    box(g, w * 0.1, h / 2, 4, h - 16, kDeepGold);
 }
 
 // The carousel's window: one teaser row.
@@ -56,7 +58,7 @@ bool drawBarTeasersArtwork(const std::filesystem::path& res, const std::filesyst
                          {"common/ico_check", 48, 48, check},
                          {"common/ico_yes", 40, 40, yesMark},
                          {"common/ico_no", 40, 40, noMark},
-                         {"common/ticket", 120, 70, ticket},
+                         {"common/ticket", 260, 110, ticket},
                          {"common/fill_sparkle3blue", 40, 40, sparkleGlow(rgb(90, 170, 255))}}) &&
            drawAll(masks / "events-v2", {{"mainevent_mask", 328, 88, rowMask}});
 }

@@ -76,6 +76,25 @@ void cap(Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, kWhite); }
 
 void gloss(Group& g, double w, double h) { box(g, w * 0.3, h / 2, w * 0.2, h, rgb(255, 255, 255, 0.35)); }
 
+// The bazar's rules page: under the stall's awning a heart, an arrow and a
+// gift (items won by playing are traded for rewards), the rule in words below.
+Paint helpPage(std::string rule) {
+    return [rule](Group& g, double w, double h) {
+        stall(g, w, h);
+        const double y = h * 0.45, s = h * 0.34;
+        auto left = engine::Group::create(&g);
+        left->setPosition(w * 0.22 - s / 2, y - s / 2);
+        heart(*left, s, s);
+        polygon(g, {{w * 0.4, y - s * 0.12}, {w * 0.55, y - s * 0.12}, {w * 0.55, y - s * 0.28},
+                    {w * 0.64, y}, {w * 0.55, y + s * 0.28}, {w * 0.55, y + s * 0.12}, {w * 0.4, y + s * 0.12}})
+            ->setFill(kGold);
+        auto right = engine::Group::create(&g);
+        right->setPosition(w * 0.8 - s / 2, y - s / 2);
+        gift(kGreen, "")(*right, s, s);
+        fitWidth(*letter(g, rule, w / 2, h * 0.8, h * 0.07, kWhite), w * 0.84);
+    };
+}
+
 }  // namespace
 
 bool drawBonusBazarPack(const std::filesystem::path& folder) {
@@ -114,6 +133,10 @@ bool drawBonusBazarContent(const std::filesystem::path& contentFolder) {
                                wordedOn(stall, locale == "en" ? "Bazar" : "Basar", kWhite, 0.16)}});
     }
     // The logo and the button keep clear of the side bar's rim (the card is 110 wide).
+    // The help page of the theme "bonusbazar1", which the overlay's info button opens.
+    ok &= drawAll(contentFolder / "events" / "bonusbazar1" / "infolayer",
+                  {{"bg_de", 560, 320, helpPage("Sammle beim Spielen Herzen und tausche sie gegen Prämien")},
+                   {"bg_en", 560, 320, helpPage("Collect hearts as you play and trade them for rewards")}});
     ok &= drawAll(event / "ingame", {{"bg", 136, 300, stall},
                                      {"logo/logo_en", 94, 44, wordedOn(gradientPlate(kRose, kPlum, kGold), "Bazar", kWhite)},
                                      {"logo/logo_de", 94, 44, wordedOn(gradientPlate(kRose, kPlum, kGold), "Basar", kWhite)},

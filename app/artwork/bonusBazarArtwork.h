@@ -10,8 +10,8 @@ namespace artwork {
 bool drawBonusBazarPack(const std::filesystem::path& folder);
 
 // The bazar's pictures of the content server: the lobby and games-list
-// picture in English and German, and the in-game teaser's bar, buttons and
-// flag (<content>/events/bonusbazar/...).
+// picture in English and German, the in-game teaser's bar, buttons and
+// flag (<content>/events/bonusbazar/...) and the theme's help page.
 bool drawBonusBazarContent(const std::filesystem::path& contentFolder);
 
 }  // namespace artwork

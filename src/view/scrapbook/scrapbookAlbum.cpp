@@ -74,18 +74,22 @@ void text(engine::Group& parent, const kit::TextOption& option, const char* name
     if (name) shown->group()->setName(name);
 }
 
+// A slug a player may read ("mask", "item2", "bronze"); one of digits or
+// signs is an identifier.
+bool readsAsWord(const std::string& word) {
+    return !word.empty() && word.size() <= 32 && std::isalpha(static_cast<unsigned char>(word[0])) &&
+           std::all_of(word.begin(), word.end(), [](char c) {
+               return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == ' ';
+           });
+}
+
 // The group's name from the edition's texts ("board_field_<id>"), else its
-// slug when that reads as a word ("mask", "item2"), else its number: a slug
-// of digits or signs is an identifier no player should read.
+// slug when that reads as a word, else its number.
 std::string groupName(const std::string& textGroup, std::int64_t id, const json& config) {
     const std::string slug = textGroup + ".board_field_" + std::to_string(id);
     if (localizationManager->hasLocaSlug(slug)) return capitalised(kit::S_(slug));
     const std::string word = jr::getString(config, "slug", "", "scrapbook group");
-    const bool isWord = !word.empty() && word.size() <= 32 && std::isalpha(static_cast<unsigned char>(word[0])) &&
-                        std::all_of(word.begin(), word.end(), [](char c) {
-                            return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == ' ';
-                        });
-    return isWord ? capitalised(word) : std::to_string(id);
+    return readsAsWord(word) ? capitalised(word) : std::to_string(id);
 }
 
 // The first two letters of a name, whole UTF-8 characters: one initial
@@ -174,7 +178,10 @@ void buildStagePage(engine::Group& page) {
     text(page, {.text = stageId > 0 ? std::to_string(stageId) : "", .size = 18, .font = fontManager->bold(),
                 .color = {"FFFFFF"}, .x = -kPageWidth / 2 + 34, .y = top + 36, .shadowColor = "000000",
                 .shadowAlpha = 0.4});
-    text(page, {.text = capitalised(sb.getCurrentStageName()), .size = 18, .font = fontManager->bold(),
+    // A stage slug that is no word leaves the name out: the disc beside it
+    // still shows the stage's number.
+    const std::string stageName = sb.getCurrentStageName();
+    text(page, {.text = readsAsWord(stageName) ? capitalised(stageName) : std::string(), .size = 18, .font = fontManager->bold(),
                 .color = {"4A2A12"}, .x = -kPageWidth / 2 + 64, .y = top + 28, .maxWidth = kPageWidth - 80,
                 .align = "left", .anchorX = 0},
          "scrapbook.stage");

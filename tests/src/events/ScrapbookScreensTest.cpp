@@ -278,6 +278,26 @@ TEST_F(ScrapbookScreensTest, TheAlbumShowsTheRunningStageItsTicketsAndACardPerGr
     EXPECT_FALSE(album->findByName("scrapbook.group.7"));
 }
 
+// The stage's slug stands as its name only when it reads as a word; a run
+// of digits or signs is an identifier, and the disc already shows the number.
+TEST_F(ScrapbookScreensTest, TheAlbumNamesTheStageOnlyByASlugThatReadsAsAWord) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"bronze", "Bronze"}, {"silver-2", "Silver-2"}, {std::string(29, '2'), ""}, {"#!?", ""}, {"", ""}};
+    for (const auto& [slug, shown] : cases) {
+        json collection = collectionOf("carnival2019-chips");
+        collection["config"]["stages"] = {{"1", {{"slug", slug}, {"partsGroup", 5}, {"partsTotal", 30}}}};
+        collection["stages"] = {{"1", {{"configId", 1}, {"status", 1}}}};
+        ASSERT_TRUE(loadScrapbook(collection));
+        const auto album = scrapbookalbum::build("carnival2019-sb");
+        const auto holder = std::dynamic_pointer_cast<engine::Group>(album->findByName("scrapbook.stage"));
+        ASSERT_TRUE(holder) << slug;
+        std::string text;
+        for (const auto& layer : holder->children())
+            if (auto t = std::dynamic_pointer_cast<engine::Text>(layer)) text = t->text();
+        EXPECT_EQ(text, shown) << slug;
+    }
+}
+
 TEST_F(ScrapbookScreensTest, TheWinnersPageShowsEachPrizeAndCutsALongName) {
     const std::string page = "src.view.scrapbook.halloween2016.winners";
     uiManager->overlays().add(page, [] { return std::make_shared<ScrapbookWinners>(); });

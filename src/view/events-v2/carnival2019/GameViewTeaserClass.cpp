@@ -71,6 +71,7 @@ void GameViewTeaserCarnival2019::onAssetsComplete(BulkImageList& list) {
     if (auto* event = list.find("btn_event"); event && event->group) {
         eventButton_ = tapArea(event->group, false);
         eventButton_->setY(kEventY);
+        eventButton_->setName(kEventName);
         // Shrunk to stand inside the button's rim, not on it.
         const double room = std::max(20.0, event->group->width() - 22);
         kit::Utils::createTextOption(eventButton_.get(), {.text = kit::S_("carnival2019_sb.menu_event"), .size = 10,

@@ -15,6 +15,7 @@ public:
     static constexpr const char* kModule = "src.view.events-v2.carnival2019.GameViewTeaserClass";
     static constexpr const char* kFolder = "carnival2019";
     static constexpr const char* kInfoName = "carnival2019.teaser.info";
+    static constexpr const char* kEventName = "carnival2019.teaser.event";
 
     GameViewTeaserCarnival2019(std::string teaserSlug, GameViewFrameClass* frame);
     void destroy() override;

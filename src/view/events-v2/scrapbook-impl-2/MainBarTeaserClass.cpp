@@ -150,6 +150,15 @@ void MainBarTeaserScrapImpl2::showTicket() {
     kit::Utils::createTextOption(ticket_.get(), {.text = kit::S_("zurizuvediv_sb.lotnumber"), .size = 6,
                                                  .font = FNT->bold(), .color = "FFFFFF", .y = 6});
     ticket_->setRotation(-5);
+    // In the room between the logo and the info button, so it covers neither.
+    auto* bg = picture("bg");
+    auto* logo = picture("logo");
+    auto* info = picture("btn_info");
+    if (bg && bg->group && logo && logo->group && info && info->group) {
+        const double left = logo->group->x() + logo->group->width() / 2;
+        const double right = bg->group->width() / 2 - info->group->width();
+        if (right > left) ticket_->setX((left + right) / 2);
+    }
 }
 
 void MainBarTeaserScrapImpl2::destroy() {

@@ -56,7 +56,12 @@ void ThermometerSuperTeaser::requestExtras() {
             if (auto self = std::static_pointer_cast<ThermometerSuperTeaser>(weak.lock())) self->start();
             release();
         },
-        [] { engine::log::info("thermometer superteaser: the record did not load, the teaser stays empty"); });
+        [weak] {
+            // Nothing to fill the card with: it stays hidden and its frame
+            // gives the place back to what stood there.
+            engine::log::info("thermometer superteaser: the record did not load, the teaser is taken away");
+            if (auto self = weak.lock()) self->hide();
+        });
 }
 
 void ThermometerSuperTeaser::start() {
