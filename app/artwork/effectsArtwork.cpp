@@ -24,6 +24,15 @@ void bubble(Group& g, double w, double h) {
 }
 
 // A ring with a bright head and a fading tail, turned by the loaders.
+// The info bar's fill shows only as a progress line along the bar's lower
+// edge: the bar's texts (task, stage, time) stand on the bar's middle and
+// stay readable at any progress.
+void infoBarFillMask(Group& g, double w, double h) {
+    box(g, w / 2, h / 2, w, h, engine::Color{0, 0, 0, 1});
+    const double line = h * 0.16;
+    engine::RoundedRect::create(&g, w / 2, h - line / 2 - h * 0.04, w * 0.98, line, line / 2)->setFill(kWhite);
+}
+
 void rotator(Group& g, double w, double h) {
     const double r = std::min(w, h) / 2 - 6;
     for (int i = 0; i < 24; ++i) {
@@ -97,7 +106,7 @@ bool drawEffectsArtwork(const std::filesystem::path& res, const std::filesystem:
     }
     ok &= drawAll(masks, {
                              {"roadtovegas/challange_bg_mask", 840, 340, maskBox(0, 0.05)},
-                             {"roadtovegas/info_bar_fill_mask", 1400, 40, maskBox(0, 0.5)},
+                             {"roadtovegas/info_bar_fill_mask", 1400, 40, infoBarFillMask},
                              // the loyalty gift's turning rays stay inside its panel
                              {"loyalty/gift_mask_bg", 840, 560, maskBox(0, 0.06)},
                              {"loyalty/deal_bg_mask", 140, 220, maskBox(0, 0.06)},

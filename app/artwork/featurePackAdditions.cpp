@@ -337,6 +337,19 @@ std::vector<PackAddition> featurePackAdditions() {
                           {w * 0.35, h * 0.1}, {w * 0.35, h * 0.45}, {w * 0.1, h * 0.45}})
                   ->setFill(rgb(231, 37, 125));
           }},
+          // The season result's three arrows run from the last division's
+          // badge at the left to the new one at the right: they point right,
+          // green for a promotion, red for a relegation.
+          {"leaguev2/resultlayer_liga/arrow_green_single", 24, 28, [](engine::Group& g, double w, double h) {
+              polygon(g, {{w * 0.95, h / 2}, {w * 0.45, h * 0.1}, {w * 0.45, h * 0.32}, {w * 0.05, h * 0.32},
+                          {w * 0.05, h * 0.68}, {w * 0.45, h * 0.68}, {w * 0.45, h * 0.9}})
+                  ->setFill(rgb(48, 209, 109));
+          }},
+          {"leaguev2/resultlayer_liga/arrow_red_single", 24, 28, [](engine::Group& g, double w, double h) {
+              polygon(g, {{w * 0.95, h / 2}, {w * 0.45, h * 0.1}, {w * 0.45, h * 0.32}, {w * 0.05, h * 0.32},
+                          {w * 0.05, h * 0.68}, {w * 0.45, h * 0.68}, {w * 0.45, h * 0.9}})
+                  ->setFill(rgb(231, 37, 125));
+          }},
           // Above a lower division's badge: a gold arrow pointing up, the way to the division above.
           {"leaguev2/direction_indicator", 40, 28, [](engine::Group& g, double w, double h) {
               auto arrow = polygon(g, {{w / 2, h * 0.06}, {w * 0.94, h * 0.6}, {w * 0.68, h * 0.6}, {w * 0.68, h * 0.94},

@@ -114,8 +114,10 @@ std::vector<Picture> secondGeneration() {
         {p + "challenge/ico_chip", 24, 24, withChipMark(icon(rgb(255, 230, 130), kDeepGold, ""), kWhite)},
         {p + "challenge/ico_loyalty", 24, 24, icon(rgb(120, 200, 255), rgb(30, 90, 170), "L")},
         {p + "challenge/ico_premium", 24, 24, icon(rgb(255, 120, 200), rgb(150, 20, 110), "P")},
-        {p + "filter/arrow_off", 24, 24, sign("v")},
-        {p + "filter/arrow_on", 24, 24, icon(rgb(255, 210, 80), rgb(200, 120, 10), "^")},
+        // The chooser's arrows point right; the left one is the same picture
+        // mirrored. Off is the end of the list: greyed.
+        {p + "filter/arrow_off", 24, 24, icon(rgb(120, 120, 130), rgb(60, 60, 70), ">")},
+        {p + "filter/arrow_on", 24, 24, icon(rgb(255, 210, 80), rgb(200, 120, 10), ">")},
         {p + "filter/btn_search", 160, 48, button("")},
         // The hint a tap on a locked spot shows in the middle of the screen.
         {p + "info_layer/bg_infolayer", 320, 110, panel(rgb(80, 80, 100), kNight)},

@@ -401,7 +401,7 @@ void V2::starGoalCheck() {
     if (!goal) return;
     const json id = jr::field(*goal, "starGoalId");
     auto win = RoadToVegasStarGoalWin::init(
-        {.chips = numberAt(*goal, "reward.chips"),
+        {.chips = numberAt(jr::field(*goal, "reward"), "chips"),
          .stars = numberAt(*goal, "goal"),
          .starGoalId = engine::json::wholeNumber(jsonvalues::toNumber(id).value_or(-1), -1),
          .onBuyCallback = [again = whileOpen([](V2& o) { o.starGoalCheck(); }), id](std::int64_t) {

@@ -126,6 +126,7 @@ void GenericMessage::layout() {
     makeText(cross.get(), "X", UiBlockers::getBoldFont(), 14, 0, 0);
     auto close = kit::TouchGroupButton::create(cross, tapOf(weak, &GenericMessage::pressClose));
     closeButton_ = close->view();
+    closeButton_->setName("genericMessage.close");
     closeButton_->setPosition(frame.width / 2 - 10, top + 10);
     view_->insert(closeButton_);
 }

@@ -431,6 +431,9 @@ TEST_F(RoadToVegasTableTest, CellsShowByTheirColumnsTypeAndAvatarsKeepToHttps) {
         {{{"type", "time"}, {"value", 2 * 86400 + 3 * 3600}}, kit::Utils::timeToClockAndDay(2 * 86400 + 3 * 3600)},
         {{{"type", "profil"}, {"value", "Anna"}}, "Anna"},
         {{{"value", "plain"}}, "plain"},
+        // A server text no player should see stays empty.
+        {{{"type", "profil"}, {"value", std::string(1000, '2')}}, ""},
+        {{{"type", "place"}, {"value", std::string(1000, '2')}}, ""},
     };
     for (const auto& [cell, text] : cells) EXPECT_EQ(RoadToVegasList::cellText(cell), text) << cell.dump();
     const std::vector<std::pair<std::string, std::optional<std::string>>> avatars{

@@ -49,6 +49,7 @@ std::shared_ptr<RoadToVegasFilterSetter> RoadToVegasFilterSetter::init(const jso
             if (auto self = weak.lock()) self->step(side);
         });
         button->view()->setX(side * (width / 2 - 12));
+        button->view()->setName(setter->view_->name() + (side < 0 ? ".previous" : ".next"));
         setter->view_->insert(button->view());
         (side < 0 ? setter->leftOn_ : setter->rightOn_) = on;
         (side < 0 ? setter->leftOff_ : setter->rightOff_) = off;

@@ -31,7 +31,9 @@ constexpr const char* kAvatarPlaceholder = "common/friends_facebook";
 constexpr double kInset = 5, kAvatarSize = 40;
 
 std::string plain(const json& value) {
-    if (value.is_string()) return value.get<std::string>();
+    // A server text goes through the shown-text rule: a name or a place of
+    // a thousand digits is no text a player should see.
+    if (value.is_string()) return jr::shownText(value, "road to vegas list:cell");
     if (value.is_number_integer()) return std::to_string(value.get<long long>());
     if (value.is_number()) {
         const double v = value.get<double>();
@@ -96,7 +98,10 @@ std::vector<RoadToVegasList::Column> RoadToVegasList::topPlayerColumns() {
 std::string RoadToVegasList::cellText(const json& cell) {
     const std::string type = jr::getString(cell, "type", "text");
     const json& value = jr::field(cell, "value");
-    if (type == "place") return plain(value) + ".";
+    if (type == "place") {
+        const std::string place = plain(value);
+        return place.empty() ? "" : place + ".";
+    }
     if (type == "currency") return kit::Utils::formatNumber2(number(value).value_or(0));
     if (type == "time") {
         const auto seconds = number(value);
