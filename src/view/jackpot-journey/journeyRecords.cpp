@@ -72,7 +72,7 @@ TaskVO createTaskVo(const json& entry) {
     task.progress = jr::getNumber(entry, "progress", 0, kContext);
     const json& conditions = jr::field(entry, "conditions");
     if (conditions.is_object()) task.conditions = conditions;
-    task.i18nTitle = jr::getString(entry, "i18nTitle", "", kContext);
+    task.i18nTitle = jr::getShownString(entry, "i18nTitle", "", kContext);
     task.rewards = rewardRecords(jr::field(entry, "rewards"));
     return task;
 }

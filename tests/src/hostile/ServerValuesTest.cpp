@@ -35,6 +35,7 @@ const std::map<std::string, std::function<std::string(const json&)>>& readers() 
              journey::mergeJourney(map, {{"starsTotal", v}, {"starsCollected", v}});
              return number(map.starsCollected) + "/" + number(map.starsTotal);
          }},
+        {"journey task title", [](const json& v) { return journey::createTaskVo({{"i18nTitle", v}}).i18nTitle; }},
         {"division",
          [](const json& v) {
              auto status = UserStatusVO::fromServer({{"division", v}});
@@ -84,6 +85,8 @@ TEST_F(ServerValuesTest, EachValueIsReadIntoItsRangeOrRefused) {
         {"journey stars", nan, "3/12"},
         {"journey stars", "1e+300 €", "3/12"},
         {"journey stars", 7, "7/7"},
+        {"journey task title", kDigits40, ""},
+        {"journey task title", "Mach 50 Drehs", "Mach 50 Drehs"},
         {"division", 1e300, "1/4"},
         {"division", -5, "1/4"},
         {"division", 0, "1/4"},

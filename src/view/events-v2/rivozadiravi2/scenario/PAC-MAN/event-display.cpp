@@ -46,6 +46,7 @@ EventDisplay::EventDisplay(double offsetX, std::function<void()> onClose)
     closeTab_ = kit::Interface::createTouchButton(view_.get(), tab, [this, alive] {
                     if (!alive.expired() && onClose_) onClose_();
                 }).view;
+    closeTab_->setName("pacman.close");
     closeRestX_ = kit::_screenWidth() - offsetX_;
     closeTab_->setPosition(closeRestX_ + kCloseTabParkX, kCloseTabY);
 
