@@ -285,6 +285,20 @@ TEST_F(ClassicCalendarTest, WithoutPlusTheRewardsSellPlusFlashOrTurnGrey) {
     EXPECT_EQ(host->shown.back().first, "buyplusfeature");
 }
 
+TEST_F(ClassicCalendarTest, ATeasedRewardNeverStandsFadedOutBetweenItsFlashes) {
+    newAnswer(withPlusRewards(false, {{"type", "chips"}, {"amount", 5}}));
+    doors = makeDoors();
+    auto& reward = *field(*doors, 3).plusReward();
+    reward.activate();
+    engine::runtime().random().seed(3);
+    // A faded-out picture takes no tap: the player's tap would fall through to the scroll view.
+    engine::runtime().advance(100);
+    for (int i = 0; i < 40; ++i) {
+        engine::runtime().advance(dbc::PlusRewardView::kAttentionMs);
+        EXPECT_GT(reward.picture()->alpha(), 0) << "at tease " << i;
+    }
+}
+
 TEST_F(ClassicCalendarTest, WithPlusALockedRewardExplainsAFailedCollectionOpensNothing) {
     constexpr const char* kCollect = "daily-bonus-calendar/openPlusReward";
     newAnswer(withPlusRewards(true, {{"type", "chips"}, {"amount", 5}}));

@@ -17,6 +17,7 @@
 #include "utils/kit/AssetPath.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/Interface.h"
+#include "utils/kit/NumberKit.h"
 #include "utils/kit/TextKit.h"
 
 namespace dbc {
@@ -80,7 +81,7 @@ PlusRewardView::PlusRewardView(Calendar& owner, FieldConfig record, Look look)
     const std::string font = calendar ? calendar->getThemeFont() : "Lato-Black";
     double y = 40;
     // A mystery box has no amount of its own: its second line stays empty rather than reading "0".
-    const std::string subtitle = isMysteryBox(reward) ? std::string() : texts.subtitle;
+    const std::string subtitle = isMysteryBox(reward) ? std::string() : kit::Utils::formatAmountText(texts.subtitle);
     for (const auto& [text, size] : {std::pair{texts.title, 10.0}, std::pair{subtitle, 11.0}}) {
         kit::TextOption line;
         line.text = text;
@@ -146,11 +147,18 @@ void PlusRewardView::attention() {
 }
 
 void PlusRewardView::tease() {
-    if (content_->alpha() != 1) return;
+    if (content_->alpha() != 1 || teasing_) return;
     if (engine::runtime().random().integer(4) == 1) {
+        // The doors flash one after another. Until its turn the picture stays as it is, and so
+        // takes taps (a faded-out picture lets a tap fall through to the scroll view); a tease
+        // runs to its end before the next may start, so fades and hovers never pile up.
+        teasing_ = true;
         const std::int64_t delay = record_.day * kTeaseStepMs;
-        kit::Anim::fadeInFlash(picture_, 0.5, 600, delay);
-        kit::Anim::hover(pictureGroup_, 1.15, 400, delay + 600);
+        tweenGroup_->timer(delay, [this] {
+            kit::Anim::fadeInFlash(picture_, 0.5, 600);
+            kit::Anim::hover(pictureGroup_, 1.15, 400, 600);
+        });
+        tweenGroup_->timer(delay + kTeaseMs, [this] { teasing_ = false; });
     } else {
         engine::setFillEffect(*picture_, "grayscale");
     }

@@ -24,6 +24,8 @@ class PlusRewardView {
 public:
     static constexpr std::int64_t kAttentionMs = 1200;
     static constexpr std::int64_t kTeaseStepMs = 400;
+    // One tease: the fade-in and its flash, then the hover.
+    static constexpr std::int64_t kTeaseMs = 1200;
 
     // What an edition adds to the frame's badge.
     struct Look {
@@ -63,6 +65,7 @@ private:
     Calendar& owner_;
     FieldConfig record_;
     bool withPlus_ = false;
+    bool teasing_ = false;
     std::shared_ptr<TweenGroup> tweenGroup_;
     std::shared_ptr<engine::Group> view_, content_, pictureGroup_;
     std::shared_ptr<engine::DisplayObject> picture_, lock_, checkmark_;

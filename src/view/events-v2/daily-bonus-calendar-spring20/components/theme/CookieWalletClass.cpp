@@ -8,6 +8,7 @@
 #include "src/manager/tweenManager.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/WalletCounter.h"
 #include "src/view/premiumshop/manager.h"
+#include "utils/kit/NumberKit.h"
 #include "utils/kit/TextKit.h"
 #include "utils/kit/TouchGroupButton.h"
 
@@ -18,7 +19,9 @@ namespace {
 void showCookies(kit::TextObject& label) {
     if (!premiumShopManager.exists()) return;
     const auto& amount = premiumShopManager->walletAmount();
-    if (amount) label.setText(std::to_string(engine::json::wholeNumber(std::floor(*amount), 0, engine::json::range::kAmount)));
+    if (!amount) return;
+    const auto cookies = engine::json::wholeNumber(std::floor(*amount), 0, engine::json::range::kAmount);
+    label.setText(kit::Utils::formatNumber(static_cast<double>(cookies)));
 }
 
 }  // namespace

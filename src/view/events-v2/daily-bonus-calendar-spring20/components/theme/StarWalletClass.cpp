@@ -12,6 +12,7 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/WalletCounter.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/Interface.h"
+#include "utils/kit/NumberKit.h"
 #include "utils/kit/TextKit.h"
 #include "utils/kit/TouchGroupButton.h"
 
@@ -81,8 +82,9 @@ StarWallet::~StarWallet() {
 
 void StarWallet::refresh() {
     if (const auto* calendar = runningCalendar()) {
-        label_->setText(std::to_string(
-            engine::json::wholeNumber(calendar->getStarCount(), 0, engine::json::range::kAmount, "dbc:stars")));
+        const auto stars =
+            engine::json::wholeNumber(calendar->getStarCount(), 0, engine::json::range::kAmount, "dbc:stars");
+        label_->setText(kit::Utils::formatNumber(static_cast<double>(stars)));
     }
 }
 

@@ -148,7 +148,7 @@ void PumpkinContent::drawPurchased() {
     kit::Anim::moveUpDown(reward_, kit::_random(3000, 4000), static_cast<double>(kit::_random(2, 3)));
     const auto texts = uiRewardIcon::newRewardIcon(prize, true);
     kit::Utils::createTextOption(view().get(), smallText(texts.title, 82));
-    kit::Utils::createTextOption(view().get(), smallText(texts.subtitle, 90));
+    kit::Utils::createTextOption(view().get(), smallText(kit::Utils::formatAmountText(texts.subtitle), 90));
     checkmark_ = kit::_newImg(view(), themeImage("checkmark"));
     checkmark_->setPosition(60, 22);
 }
