@@ -304,14 +304,24 @@ void NativeOverlay::draw(Picture& frame) const {
     cairo_destroy(cr);
 }
 
-void drawWebViews(Picture& frame, const Viewport& viewport) {
-    auto views = webViews().all();
-    if (std::none_of(views.begin(), views.end(), [](const auto& v) { return overlay::webViewShows(*v); })) return;
+namespace {
+
+// Draws on `frame` in content units, as the viewport places content.
+cairo_t* contentContext(Picture& frame, const Viewport& viewport) {
     cairo_t* cr = cairo_create(frame.surface());
     Matrix m = viewport.contentToPixels();
     cairo_matrix_t cm;
     cairo_matrix_init(&cm, m.xx, m.yx, m.xy, m.yy, m.x0, m.y0);
     cairo_set_matrix(cr, &cm);
+    return cr;
+}
+
+}  // namespace
+
+void drawWebViews(Picture& frame, const Viewport& viewport) {
+    auto views = webViews().all();
+    if (std::none_of(views.begin(), views.end(), [](const auto& v) { return overlay::webViewShows(*v); })) return;
+    cairo_t* cr = contentContext(frame, viewport);
     const double deviceScale = viewport.scaleX > 0 ? viewport.scaleX : 1;
     for (const auto& view : views) {
         if (!overlay::webViewShows(*view)) continue;
@@ -325,11 +335,7 @@ void drawWebViews(Picture& frame, const Viewport& viewport) {
 void drawTextFields(Picture& frame, const Viewport& viewport) {
     const auto& fields = textInput().fields();
     if (fields.empty()) return;
-    cairo_t* cr = cairo_create(frame.surface());
-    Matrix m = viewport.contentToPixels();
-    cairo_matrix_t cm;
-    cairo_matrix_init(&cm, m.xx, m.yx, m.xy, m.yy, m.x0, m.y0);
-    cairo_set_matrix(cr, &cm);
+    cairo_t* cr = contentContext(frame, viewport);
     const double deviceScale = viewport.scaleX > 0 ? viewport.scaleX : 1;
     auto focused = textInput().focused();
     for (const auto& field : fields) {

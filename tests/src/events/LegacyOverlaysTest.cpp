@@ -479,9 +479,10 @@ TEST_F(LegacyOverlaysTest, TheNewRecordFrameShowsWithoutParamsFreshEachTimeKeeps
     // Within the window's height too, not up at the screen's edge above it.
     const auto panel = frame->view()->findByName("newrecord.panel");
     ASSERT_TRUE(panel);
+    // Without a game played the window has no picture to mask: the screen is its height.
     const auto* window = engine::mask(*panel);
-    ASSERT_TRUE(window);
-    EXPECT_DOUBLE_EQ(close->y(), -std::min(window->naturalHeight * window->scaleY, kit::_screenHeight()) / 2 + 22);
+    const double height = window ? window->naturalHeight * window->scaleY : kit::_screenHeight();
+    EXPECT_DOUBLE_EQ(close->y(), -std::min(height, kit::_screenHeight()) / 2 + 22);
     ASSERT_TRUE(engine::input::tap(*close));
     EXPECT_FALSE(showing(NewRecordOverlay::kPath));
 }

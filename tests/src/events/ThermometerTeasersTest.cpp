@@ -235,7 +235,8 @@ TEST_F(ThermometerTeasersTest, TheSuperTeaserKeepsItsViewAndAFailedLoadLeavesItH
     failed.host(kThermometerSuper, {{"slug", "thermometer"}}, "thermometer");
     ASSERT_TRUE(waitForAnswersOf("thermometer/get", 2));
     advance(1000);
-    EXPECT_TRUE(failed.calls.empty());
+    // A teaser without its record asks its frame to take it away.
+    EXPECT_EQ(failed.calls, (std::vector<std::string>{"hide"}));
     EXPECT_FALSE(teaser->view()->isVisible());
     EXPECT_TRUE(teaser->rows().empty());
 }
