@@ -369,9 +369,11 @@ TEST_F(BriefcaseGameTest, AnswersWithoutAGameChangeNothingAndAClaimBringsOneHear
     ServiceTest::reply("deal-or-no-deal/claim", {{"status", 200}});
     ASSERT_TRUE(answered([&] { dond.serverClaim([&done] { ++done; }, [&failed] { ++failed; }); }));
     engine::runtime().advance(100);
-    EXPECT_EQ(done + failed + told, 0);
+    EXPECT_EQ(done + told, 0);
+    EXPECT_EQ(failed, 1) << "the caller arms its button again";
     EXPECT_EQ(heartbeats(), 0) << "a claim without a game sends no heartbeat";
     EXPECT_TRUE(dond.isStatusRun());
+    failed = 0;
 
     ServiceTest::reply("deal-or-no-deal/claim", {{"status", 200}, {"dond", game("running", 0)}});
     ASSERT_TRUE(answered([&] { dond.serverClaim([&] { ++done; EXPECT_EQ(told, 0) << "the completion comes first"; }); }));
@@ -395,6 +397,35 @@ TEST_F(BriefcaseGameTest, AnswersWithoutAGameChangeNothingAndAClaimBringsOneHear
     EXPECT_EQ(failed, 1);
     EXPECT_EQ(done, 1);
     EXPECT_EQ(dond.getNeeded(), 1) << "the game stays as it was";
+}
+
+TEST_F(BriefcaseGameTest, StartsWhileTheFirstReadIsOutAskOnceAndALogoutAsksAfresh) {
+    // An event list that names the game thirty times.
+    ServiceTest::reply("deal-or-no-deal/userInit",
+                       {{"@replies", json::array({{{"body", {{"status", 200}, {"dond", game("running", 3)}}},
+                                                   {"delayMs", 300}}})}});
+    const auto before = answers();
+    for (int i = 0; i < 30; ++i) dealnodealmanager->start("dealnodealmanager");
+    ASSERT_TRUE(waitForAnswers(before + 1));
+    engine::runtime().advance(100);
+    EXPECT_EQ(asked("userInit"), 1u);
+    ASSERT_NE(briefcaseGame(), nullptr);
+    EXPECT_TRUE(briefcaseGame()->isStatusRun());
+
+    // A reply without a game frees the next start to ask again; so does a logout.
+    dealnodealmanager->reset();
+    ServiceTest::reply("deal-or-no-deal/userInit", {{"status", 200}});
+    dealnodealmanager->start("dealnodealmanager");
+    ASSERT_TRUE(waitForAnswers(before + 2));
+    engine::runtime().advance(100);
+    dealnodealmanager->start("dealnodealmanager");
+    ServiceTest::reply("deal-or-no-deal/userInit",
+                       {{"@replies", json::array({{{"body", {{"status", 200}, {"dond", game("running", 3)}}},
+                                                   {"delayMs", 300}}})}});
+    dealnodealmanager->reset();
+    dealnodealmanager->start("dealnodealmanager");
+    ASSERT_TRUE(waitForAnswers(before + 4));
+    EXPECT_EQ(asked("userInit"), 4u);
 }
 
 TEST_F(BriefcaseGameTest, AnAnswerAfterALogoutIsDropped) {

@@ -53,10 +53,14 @@ const BriefcaseGameRecord& BriefcaseGameManager::held() const { return record_ ?
 // --- Lifecycle -------------------------------------------------------------------------
 
 void BriefcaseGameManager::init() {
-    if (!hasData()) serverGetData();
+    if (hasData() || firstReadOut_) return;
+    firstReadOut_ = true;
+    const auto settled = [this] { firstReadOut_ = false; };
+    serverGetData(settled, settled);
 }
 
 void BriefcaseGameManager::reset() {
+    firstReadOut_ = false;
     record_.reset();
     raw_ = json();
 }
@@ -159,18 +163,22 @@ void BriefcaseGameManager::request(const char* path, json fields, Done done, Fai
     const std::string name = path;
     apiManager->request(
         name,
-        [this, session, alive, name, done = std::move(done), heartbeatAfter](const json& reply) {
+        [this, session, alive, name, done, failed, heartbeatAfter](const json& reply) {
             if (!LoginSession::isLive(session) || alive.expired()) {
                 return engine::log::debug(theme_.managerKey + ": answer of " + name + " after its session dropped");
             }
             const json& dond = engine::json::field(reply, "dond");
             if (!dond.is_object()) {
-                return engine::log::warn(theme_.managerKey + ": answer of " + name + " without a game; nothing changes");
+                // Its caller hears of it as of a failure, so a button waiting
+                // on the answer is armed again.
+                engine::log::warn(theme_.managerKey + ": answer of " + name + " without a game; nothing changes");
+                if (failed) failed();
+                return;
             }
             updateData(dond, done);
             if (heartbeatAfter && LoginSession::isLive(session)) connectionManager->makeHeartbeat();
         },
-        [this, session, alive, name, failed = std::move(failed)](const json&) {
+        [this, session, alive, name, failed](const json&) {
             if (!LoginSession::isLive(session) || alive.expired()) return;
             engine::log::warn(theme_.managerKey + ": " + name + " failed; the game stays as it was");
             if (failed) failed();

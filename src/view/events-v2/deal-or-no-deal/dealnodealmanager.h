@@ -116,6 +116,10 @@ private:
     std::vector<std::pair<const void*, Listener>> listeners_;
     // Answers and timers check it, so none reaches a game already gone.
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    // An event list may name the game many times; while its first read is
+    // out, a further start asks nothing more (each answer would overwrite
+    // the last, in whatever order they arrive).
+    bool firstReadOut_ = false;
 
     const BriefcaseGameRecord& held() const;
     void request(const char* path, nlohmann::json fields, Done done, Failed failed, bool heartbeatAfter = false);

@@ -37,6 +37,9 @@ std::string plain(const json& value) {
     if (value.is_number_integer()) return std::to_string(value.get<long long>());
     if (value.is_number()) {
         const double v = value.get<double>();
+        // A number past what a long long holds is no count or place a
+        // player can read (and converting it would be undefined).
+        if (!(std::fabs(v) < 9.2e18)) return "";
         return v == std::floor(v) ? std::to_string(static_cast<long long>(v)) : value.dump();
     }
     return "";
