@@ -249,9 +249,10 @@ struct ScriptRunner::State {
     // is in flight looks again each frame until nothing is: on a slow machine
     // the reply that brings it may still be on its way. I/O that never ends
     // ends the wait after kLookAgainLimitMs of app time or by the wall
-    // clock's ceiling. False: judge now.
-    bool lookAgainLater(const ScriptStep& s, void (State::*look)(const ScriptStep&)) {
-        if (!engine::runtime().ioPending()) return false;
+    // clock's ceiling. `idleToo` looks again with no I/O in flight as well,
+    // for what passes by itself. False: judge now.
+    bool lookAgainLater(const ScriptStep& s, void (State::*look)(const ScriptStep&), bool idleToo = false) {
+        if (!idleToo && !engine::runtime().ioPending()) return false;
         if (!lookingAgain) lookingAgain.emplace(hooks.wallClockMs);
         if (lookingAgain->appMs() > kLookAgainLimitMs || lookingAgain->hung(0)) return false;
         ongoing = [this, &s, look](double) { (this->*look)(s); };
@@ -285,9 +286,11 @@ struct ScriptRunner::State {
         const std::string elsewhere = object ? tapLandsElsewhere(*object, x, y) : std::string();
         // What covers the target may be a screen still being built from a
         // reply or a pack on its way (a list laid out again as a teaser
-        // arrives): a player's finger waits for it, as a look does.
+        // arrives), or something passing by itself (a message banner that
+        // slides in and out again): a player's finger waits for it, as a look
+        // does. A cover that stays fails the tap once the wait is over.
         if (!elsewhere.empty() && !findAllowance(hooks.layoutAllowances, "tap", s.object) &&
-            lookAgainLater(s, &State::tap))
+            lookAgainLater(s, &State::tap, true))
             return;
         const bool began = engine::input::touch(engine::TouchPhase::Began, x, y);
         if (s.durationMs <= 0) return lift(s, object, elsewhere, x, y, began, detail);

@@ -399,6 +399,14 @@ TEST_F(ScriptTest, ATapFailsWhereTheFingerLandsOnSomethingElse) {
         {"an invisible layer that takes touches", veil, {}, "step 1: the tap on button lands on veil", 0},
         {"the same layer, allowed until its screen is mended", veil,
          {{.object = "button", .rule = "tap", .reason = "r", .until = "Screens: the panel"}}, "", 0},
+        {"a banner that passes over the button and goes by itself",
+         [&veil](Screen& screen) {
+             veil(screen);
+             engine::runtime().performWithDelay(3000, [](const engine::TimerEvent&) {
+                 if (auto layer = engine::stage().root()->findByName("veil")) layer->removeSelf();
+             });
+         },
+         {}, "", 1},
         {"a plain label over the button takes nothing",
          [](Screen&) { engine::Rect::create(engine::stage().sceneLayer().get(), 220, 110, 100, 60); }, {}, "", 1},
     };
@@ -409,7 +417,8 @@ TEST_F(ScriptTest, ATapFailsWhereTheFingerLandsOnSomethingElse) {
         screen.button->addTapListener([&taps](const engine::TapEvent&) { return ++taps, true; });
         c.make(screen);
         hooks_ = {.layoutAllowances = c.allowances};
-        EXPECT_EQ(run(R"([{"action": "tap", "object": "button", "under": "panel"}])"), c.failure) << c.what;
+        // Long enough for a cover to pass, or to be judged as staying.
+        EXPECT_EQ(run(R"([{"action": "tap", "object": "button", "under": "panel"}])", 20000), c.failure) << c.what;
         EXPECT_EQ(taps, c.buttonTaps) << c.what;
         runner_.reset();
     }
