@@ -17,7 +17,9 @@
 #include "src/manager/localizationManager.h"
 #include "src/manager/offerManager.h"
 #include "src/manager/uiManager.h"
+#include "src/manager/tweenManager.h"
 #include "src/view/easter/easter.h"
+#include "src/view/easter/rabbit.h"
 #include "src/view/easter/win.h"
 #include "tests/src/shell/ShellTest.h"
 #include "utils/kit/NumberKit.h"
@@ -176,4 +178,22 @@ TEST_F(EasterGameTest, ARecordWhoseProgressIsATableIsRefused) {
     game->startGame({{"progress", json::object()}, {"remaining", 600}});
     EXPECT_FALSE(game->hasGame());
     EXPECT_EQ(plugin->count("trackGoogleAnalyticsEvent") - before, 1);
+}
+
+// The strip removes a timed bubble at once when it ends; a bubble whose
+// caller leaves it fades out and goes by itself.
+TEST_F(EasterGameTest, ATimedBubbleLeftByItsCallerFadesOutAndGoes) {
+    auto tweens = TWEEN->createTweenGroup();
+    EasterRabbit rabbit(tweens);
+    auto parent = engine::Group::create(engine::stage().root().get());
+    int done = 0;
+    auto bubble = rabbit.getTalkOverlay(*parent, 300, 42, "Hallo", 1000, [&done] { ++done; });
+    ASSERT_TRUE(bubble && bubble->view);
+    advance(1100);
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(bubble->view->parent()) << "still fading";
+    advance(600);
+    EXPECT_FALSE(bubble->view->parent()) << "faded out and removed";
+    rabbit.destroy();
+    parent->removeSelf();
 }
