@@ -25,6 +25,11 @@ constexpr double kDrawerMiddle = 92;
 constexpr double kRowsTop = 58, kRowStep = 26;
 
 std::string plusPercent(double fraction) { return "+" + kit::Utils::formatPercent(fraction); }
+
+double shareOf(const nlohmann::json& params, const char* key) {
+    const auto& value = engine::json::field(params, key);
+    return value.is_number() ? value.get<double>() : 0.0;
+}
 }  // namespace
 
 std::shared_ptr<BonusDisplayComponent> BonusDisplayComponent::create(const Multipliers& multipliers) {
@@ -35,11 +40,7 @@ std::shared_ptr<BonusDisplayComponent> BonusDisplayComponent::create(const Multi
 
 void BonusDisplayComponent::start() {
     // The badge is made with its three bonuses as its params.
-    const auto share = [this](const char* key) {
-        const auto& value = engine::json::field(params(), key);
-        return value.is_number() ? value.get<double>() : 0.0;
-    };
-    m_ = {share("user"), share("event"), share("loyalty")};
+    m_ = {shareOf(params(), "user"), shareOf(params(), "event"), shareOf(params(), "loyalty")};
     list_ = BulkImageList::create();
     for (const char* name : {"badge_bonus_bg", "badge_bonus_drawer", "badge_bonus_drawer_mask", "badge_bonus_spark1",
                              "badge_bonus_spark2"}) {
