@@ -299,6 +299,8 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/email-registration/lobbyteaser.png", 109, 200, "Register now"},
     {"events/email-social/lobbyteaser.png", 109, 200, "Add your e-mail"},
     {"events/email-resend/lobbyteaser.png", 109, 200, "Activate your e-mail"},
+    // a lobby teaser that opens a web page over the lobby
+    {"events/page-layer/lobbyteaser.png", 109, 200, "Live-Ziehung"},
     // the carnival collection's games offer
     {"events/carnival2019-offer/lobbyteaser.png", 109, 200, "Carnival Games"},
     {"events/lucky-streak/ingame/bg.png", 136, 300, "Lucky Streak"},

@@ -75,7 +75,12 @@ void Heartbeat::_handleUpdate(const nlohmann::json& reply, std::function<void()>
     LoginSession::Token session = loginSession->token();
     uiManager->whenSceneChangesAllowed([this, alive, session, force, params = std::move(params), goOn] {
         if (alive.expired() || !LoginSession::isLive(session)) return;
-        auto result = uiManager->showOverlay(kUpdateReminder, OverlayParams(params).with("continue", goOn));
+        // The reminder lets the app go on when the player leaves it; a
+        // session ended by then has nothing left to go on with.
+        std::function<void()> leave = [session, goOn] {
+            if (LoginSession::isLive(session)) goOn();
+        };
+        auto result = uiManager->showOverlay(kUpdateReminder, OverlayParams(params).with("continue", leave));
         if (result == OverlayResult::Opened) {
             // Muted for the gap only once the player has seen it.
             updateReminderShownTime_ = engine::runtime().deviceTime();

@@ -134,6 +134,7 @@ void DataProtectionPage::fill(double width) {
     }
     endText_ = leftText(&content, kit::S_("dataprotection.end_text"), FNT->regular(), 8, textWidth, nullptr);
     linkText_ = leftText(&content, kit::S_("dataprotection.link_text"), FNT->regular(), 8, textWidth, "ebb96d");
+    linkText_->setName("dataprotection.link");
     linkText_->addTapListener([](const engine::TapEvent&) {
         const auto& url = dataManager->getConfigValueSave("faqContent::dataprotectionURL");
         if (url.is_string() && !url.get_ref<const std::string&>().empty()) {

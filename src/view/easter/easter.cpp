@@ -190,6 +190,7 @@ void EasterGame::createTarget() {
                                                               .size = 7,
                                                               .font = UiBlockers::getBoldFont(),
                                                               .color = "000000"});
+    countdown_->group()->setName("easter.countdown");
 }
 
 void EasterGame::generateWaypoints(engine::Group& into) {
@@ -559,13 +560,7 @@ void EasterGame::hideTalkOverlay() {
     rabbit_->removeBubble();
 }
 
-std::string EasterGame::bubbleText() const {
-    const auto& bubble = rabbit_->bubble();
-    return bubble && bubble->message ? bubble->message->text() : std::string();
-}
-
 bool EasterGame::raceShown() const { return race_ && race_->isVisible(); }
-std::string EasterGame::countdownText() const { return countdown_ ? countdown_->text() : std::string(); }
 
 // --- Coins -----------------------------------------------------------------------
 

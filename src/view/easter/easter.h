@@ -51,9 +51,6 @@ public:
     double rabbitX() const;
     bool isMoving() const { return moving_; }
     double remaining() const { return remaining_; }
-    std::string countdownText() const;
-    // The bubble's message; empty without a bubble.
-    std::string bubbleText() const;
     bool raceShown() const;
     std::size_t eggCount() const { return eggs_.size(); }
     double lastAcceptedProgress() const { return lastAccepted_; }

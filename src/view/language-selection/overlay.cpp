@@ -134,13 +134,6 @@ void LanguageSelectionOverlay::mark(const std::string& code) {
     marked_ = code;
 }
 
-std::shared_ptr<engine::DisplayObject> LanguageSelectionOverlay::markOf(const std::string& code) const {
-    for (std::size_t k = 0; k < codes_.size(); ++k) {
-        if (codes_[k] == code && marks_[k]) return marks_[k];
-    }
-    return nullptr;
-}
-
 void LanguageSelectionOverlay::choose(const std::string& code) {
     dataManager->setLocale(code);
     uiManager->showWaitBlocker();

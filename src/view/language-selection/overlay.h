@@ -33,8 +33,6 @@ public:
 
     const std::optional<std::string>& markedCode() const { return marked_; }
     const std::vector<std::string>& codes() const { return codes_; }
-    // The radio mark of a row while made (null for a code without a made row).
-    std::shared_ptr<engine::DisplayObject> markOf(const std::string& code) const;
     const std::shared_ptr<engine::Group>& confirmButton() const { return confirm_; }
     const std::shared_ptr<engine::widgets::ScrollView>& list() const { return list_; }
     // Per code, its row while made near the frame, else null.

@@ -56,7 +56,6 @@ public:
     bool canTapLayer() const { return canTapLayer_; }
     bool isRevealed() const { return isRevealed_; }
     bool isTutorialShown() const { return showTutorial_; }
-    int checkMarksShown() const;
     const std::shared_ptr<engine::Group>& wonLayer() const { return wonGrp_; }
     const std::shared_ptr<engine::Group>& chipsLayer() const { return resultGrp_; }
     const std::shared_ptr<engine::DisplayObject>& chipsLayerTapArea() const { return resultTap_; }

@@ -41,12 +41,6 @@ void Match3Overlay::showCheckMark(Field& field) {
     kit::Anim::flash(field.check, 0.2);
 }
 
-int Match3Overlay::checkMarksShown() const {
-    int n = 0;
-    for (const Field& field : fields_) n += field.check && field.check->isVisible();
-    return n;
-}
-
 void Match3Overlay::blinkHeader(const std::shared_ptr<kit::TextObject>& header) {
     std::weak_ptr<kit::TextObject> weak = header;
     tweenGroup()->timer(

@@ -61,7 +61,9 @@ void UnlockGameOverlay::init(const OverlayParams& params) {
                                                    .size = 22, .font = "Lato-Bold", .y = -60});
     kit::Utils::createTextOption(content().get(), {.text = requirement_, .size = 14, .y = -20,
                                                    .maxAreaWidth = 300});
-    kit::Interface::createCloseButton(content().get(), [] { uiManager->hideOverlay(); }).view->setPosition(170, -90);
+    auto close = kit::Interface::createCloseButton(content().get(), [] { uiManager->hideOverlay(); });
+    close.view->setName(kCloseButton);
+    close.view->setPosition(170, -90);
 
     if (!dataManager->isFeatureEnabled("unlockGames")) {
         // Without the unlock button the plate ends under the requirement.

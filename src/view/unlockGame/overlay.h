@@ -13,6 +13,7 @@ class UnlockGameOverlay : public BaseOverlay {
 public:
     static constexpr const char* kName = "src.view.unlockGame.overlay";
     static constexpr const char* kUnlockButton = "unlockGame.unlock";
+    static constexpr const char* kCloseButton = "unlockGame.close";
 
     void init(const OverlayParams& params) override;
     void destroy() override;

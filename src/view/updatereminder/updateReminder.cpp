@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 #include "engine/json/JsonRead.h"
@@ -70,20 +71,24 @@ void UpdateReminder::init(const OverlayParams& params) {
     store_->view()->setY(kButtonY);
     box->insert(store_->view());
 
+    goOn_ = {};
     if (forced_) return;
     enableBackgroundTapClose();
-    // Taken before the call: going on may open this reminder again.
-    const auto* goOn = params.get<std::function<void()>>("continue");
-    if (goOn && *goOn) {
-        auto fn = *goOn;
-        fn();
-    }
+    // The app goes on once the player leaves the reminder: gone on at once,
+    // the start-up's next screen took the reminder's place before it was seen.
+    if (const auto* goOn = params.get<std::function<void()>>("continue")) goOn_ = *goOn;
 }
 
 void UpdateReminder::destroy() {
     if (store_) store_->destroy();
     store_.reset();
     BaseOverlay::destroy();
+    // Going on may open the next screen, or this reminder again: not while
+    // the overlay manager is still closing this one.
+    if (auto goOn = std::move(goOn_)) {
+        goOn_ = {};
+        engine::runtime().performWithDelay(1, [goOn](const engine::TimerEvent&) { goOn(); });
+    }
 }
 
 void registerUpdateReminderOverlay(OverlayRegistry& registry) {

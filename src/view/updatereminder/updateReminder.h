@@ -12,8 +12,8 @@ class TouchGroupButton;
 
 // The reminder that a newer app version is out. Opened by the heartbeat's
 // update check with {force, reward} and the extra "continue" (a
-// std::function<void()>): a reminder the player may pass lets the app go on
-// at once and closes with a tap; a forced one stays and holds the app.
+// std::function<void()>): a reminder the player may pass closes with a tap
+// beside it and lets the app go on then; a forced one stays and holds the app.
 // Its button leads to the app's store page.
 class UpdateReminder : public BaseOverlay {
 public:
@@ -26,6 +26,7 @@ public:
 
 private:
     bool forced_ = false;
+    std::function<void()> goOn_;
     std::shared_ptr<kit::TouchGroupButton> store_;
 };
 

@@ -1249,4 +1249,18 @@ TEST_F(DerbyAchievementViewsTest, TheWonLayersShowTheStageAndItsChipsOrADash) {
     EXPECT_FALSE(uiManager->getCurrentOverlay());
 }
 
+// Before the competitions library links its work, the race stays inactive
+// and a game start goes on at once.
+TEST(DerbyManagerUnlinked, AGameStartGoesOnAtOnceAndNothingElseHappens) {
+    DerbyManager unlinked;
+    EXPECT_FALSE(unlinked.isLinked());
+    int started = 0;
+    unlinked.startGame("book-of-glimmer", [&started] { ++started; });
+    EXPECT_EQ(started, 1);
+    unlinked.init(nlohmann::json::object());
+    unlinked.disconnect();
+    EXPECT_FALSE(unlinked.isActive());
+    EXPECT_EQ(unlinked.getOffsetTop(), 0);
+}
+
 }  // namespace

@@ -17,7 +17,9 @@
 #include "src/manager/localizationManager.h"
 #include "src/manager/offerManager.h"
 #include "src/manager/uiManager.h"
+#include "src/manager/tweenManager.h"
 #include "src/view/easter/easter.h"
+#include "src/view/easter/rabbit.h"
 #include "src/view/easter/win.h"
 #include "tests/src/shell/ShellTest.h"
 #include "utils/kit/NumberKit.h"
@@ -57,6 +59,11 @@ protected:
                                            : std::to_string(seconds) + " " + kit::S_("div.label_seconds");
         return kit::S_("easterevent.talk_cooldownleft", {{"timeleft", time}});
     }
+    // The first text the named object shows; empty while it is not on the stage.
+    static std::string shownIn(const char* name) {
+        const auto shown = texts(find(name));
+        return shown.empty() ? std::string() : shown.front();
+    }
     static std::string ready() { return kit::S_("easterevent.talk_ready_to_start_spin_now"); }
     static bool winShown() {
         return std::dynamic_pointer_cast<EasterWinOverlay>(uiManager->getCurrentOverlay()) != nullptr;
@@ -70,13 +77,13 @@ protected:
 TEST_F(EasterGameTest, ASampleGameRunsToItsEggThenTimesOutIntoTheOfferAndTheCooldown) {
     plugin->useDeviceProfile("android");
     game->startGame(sample());
-    EXPECT_EQ(game->bubbleText(), ready());
+    EXPECT_EQ(shownIn("easter.bubble"), ready());
     EXPECT_FALSE(game->raceShown());
     EXPECT_EQ(game->eggCount(), 2u);
 
     advance(30'500);
-    EXPECT_EQ(game->countdownText(), "09:30");
-    EXPECT_EQ(game->bubbleText(), kit::S_("easterevent.talk_after_first_30_seconds")) << "30 s after the start";
+    EXPECT_EQ(shownIn("easter.countdown"), "09:30");
+    EXPECT_EQ(shownIn("easter.bubble"), kit::S_("easterevent.talk_after_first_30_seconds")) << "30 s after the start";
 
     game->onGameDataUpdate({{"progress", 30}});
     EXPECT_EQ(plugin->count("showParticleEffect"), 1) << "the carrot animation on Android";
@@ -95,11 +102,11 @@ TEST_F(EasterGameTest, ASampleGameRunsToItsEggThenTimesOutIntoTheOfferAndTheCool
     // Time up below the basket: the offer once, then the cooldown's rests.
     advance(600'000 - 34'900 + 50);  // just past the 600 s of the game
     EXPECT_EQ(offerManager->slugRequests, std::vector<std::string>{"x"});
-    EXPECT_EQ(game->bubbleText(), rest(59));
+    EXPECT_EQ(shownIn("easter.bubble"), rest(59));
     advance(1000);
-    EXPECT_EQ(game->bubbleText(), rest(58));
+    EXPECT_EQ(shownIn("easter.bubble"), rest(58));
     advance(60'000);
-    EXPECT_EQ(game->bubbleText(), ready());
+    EXPECT_EQ(shownIn("easter.bubble"), ready());
     EXPECT_EQ(offerManager->slugRequests.size(), 1u);
 }
 
@@ -121,7 +128,7 @@ TEST_F(EasterGameTest, AnUpdateOfTheLastAcceptedProgressIsDroppedWholeUntilAStop
     plugin->useDeviceProfile("ios");
     game->startGame(sample());
     game->onGameDataUpdate({{"progress", 20}});
-    EXPECT_EQ(game->bubbleText(), "") << "the ready bubble closes";
+    EXPECT_EQ(shownIn("easter.bubble"), "") << "the ready bubble closes";
     EXPECT_EQ(plugin->count("startCarrotAnimation"), 1);
     game->onGameDataUpdate({{"progress", 20}, {"remaining", 5}});
     EXPECT_EQ(game->remaining(), 600) << "its remaining dropped too";
@@ -144,9 +151,9 @@ TEST_F(EasterGameTest, TheCooldownStartsFromTheRecordsRemainingAndEndsOnceUsedUp
         json record = sample();
         record["remaining"] = c.remaining;
         game->startGame(record);
-        EXPECT_EQ(game->bubbleText(), c.first);
+        EXPECT_EQ(shownIn("easter.bubble"), c.first);
         advance(61'000);
-        EXPECT_EQ(game->bubbleText(), ready()) << "the cooldown never runs on";
+        EXPECT_EQ(shownIn("easter.bubble"), ready()) << "the cooldown never runs on";
         game->stopGame();
     }
 }
@@ -161,7 +168,7 @@ TEST_F(EasterGameTest, TheRestReadsInMinutesFromOneMinuteOn) {
     for (const auto& c : {Case{-74, 125}, Case{-80, 119}, Case{-139, 60}, Case{-140, 59}}) {
         record["remaining"] = c.remaining;
         game->startGame(record);
-        EXPECT_EQ(game->bubbleText(), rest(c.shownRest)) << c.shownRest;
+        EXPECT_EQ(shownIn("easter.bubble"), rest(c.shownRest)) << c.shownRest;
         game->stopGame();
     }
 }
@@ -171,4 +178,22 @@ TEST_F(EasterGameTest, ARecordWhoseProgressIsATableIsRefused) {
     game->startGame({{"progress", json::object()}, {"remaining", 600}});
     EXPECT_FALSE(game->hasGame());
     EXPECT_EQ(plugin->count("trackGoogleAnalyticsEvent") - before, 1);
+}
+
+// The strip removes a timed bubble at once when it ends; a bubble whose
+// caller leaves it fades out and goes by itself.
+TEST_F(EasterGameTest, ATimedBubbleLeftByItsCallerFadesOutAndGoes) {
+    auto tweens = TWEEN->createTweenGroup();
+    EasterRabbit rabbit(tweens);
+    auto parent = engine::Group::create(engine::stage().root().get());
+    int done = 0;
+    auto bubble = rabbit.getTalkOverlay(*parent, 300, 42, "Hallo", 1000, [&done] { ++done; });
+    ASSERT_TRUE(bubble && bubble->view);
+    advance(1100);
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(bubble->view->parent()) << "still fading";
+    advance(600);
+    EXPECT_FALSE(bubble->view->parent()) << "faded out and removed";
+    rabbit.destroy();
+    parent->removeSelf();
 }

@@ -62,8 +62,11 @@ TEST_P(LoginUpdateTest, TheLoginHeartbeatsReminderOpensAfterTheSplashsBlock) {
 
     engine::runtime().runUntil([] { return false; }, 300);
     engine::runtime().advance(10000);
+    EXPECT_EQ(uiManager->getCurrentOverlayName(), UpdateReminder::kName) << "the reminder stays until the player leaves it";
+    EXPECT_TRUE(loginProcess->casinoStartsAsked.empty());
+    uiManager->hideOverlay();
+    engine::runtime().advance(1000);
     if (force) {
-        EXPECT_EQ(uiManager->getCurrentOverlayName(), UpdateReminder::kName);
         EXPECT_TRUE(loginProcess->casinoStartsAsked.empty());
     } else {
         EXPECT_EQ(loginProcess->casinoStartsAsked.size(), 1u);

@@ -174,7 +174,9 @@ TEST_F(Match3OverlayTest, TheEndSequenceWithAndWithoutAMatch) {
         ASSERT_TRUE(o->isRevealed());
         auto& rt = engine::runtime();
         rt.advance(1500);
-        EXPECT_EQ(o->checkMarksShown(), c.match ? 3 : 0);
+        int checksShown = 0;
+        for (const auto& field : o->fields()) checksShown += field.check && field.check->isVisible();
+        EXPECT_EQ(checksShown, c.match ? 3 : 0);
         for (const auto& field : o->fields()) EXPECT_FALSE(field.hidden) << "every field is uncovered by then";
         rt.advance(2000);  // 3000 ms after the rest began
         if (c.match) {

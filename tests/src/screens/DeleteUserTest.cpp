@@ -115,6 +115,14 @@ TEST_F(DeleteUserTest, ARefusedRequestGivesBackTheWayOutAndShowsAnError) {
     }
 }
 
+TEST_F(DeleteUserTest, AnEmptyDisplayTypeClosesTheOverlayShortlyAfter) {
+    auto overlay = open({{"displayType", ""}});
+    ASSERT_TRUE(overlay);
+    EXPECT_EQ(uiManager->getCurrentOverlayName(), DeleteUserOverlay::kName);
+    engine::runtime().advance(100);
+    EXPECT_NE(uiManager->getCurrentOverlayName(), DeleteUserOverlay::kName);
+}
+
 TEST_F(DeleteUserTest, TheStartNoticeAlwaysPutsALineBreakBeforeTheTime) {
     auto overlay = open({{"displayType", T.APP_START_AFTER_DELETE}});
     EXPECT_EQ(top(*overlay), kit::S_("delete_account.see_you") + "\n\n" +

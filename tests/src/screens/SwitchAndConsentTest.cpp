@@ -201,6 +201,18 @@ TEST_F(DataProtectionTest, ApprovalIsStoredSentOnceAndCallsBackOnce) {
     EXPECT_EQ(requests("user/setUserData"), 1u);
 }
 
+TEST_F(DataProtectionTest, ASecondAskWhileShownWaitsForTheSameApproval) {
+    int first = 0, second = 0;
+    showGDPRView([&] { ++first; });
+    showGDPRView([&] { ++second; });
+    EXPECT_TRUE(page().isShown());
+    EXPECT_EQ(first + second, 0);
+    tap(page().approveButton());
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+    EXPECT_FALSE(page().isShown());
+}
+
 TEST_F(DataProtectionTest, AnUnacknowledgedConsentIsSentAgainAtTheNextStart) {
     reply("user/setUserData", {{"@replies", {errorStep(500, 1)}}, {"@after", "fallback"}});
     dataProtecionManager->showGDPRNotice({});

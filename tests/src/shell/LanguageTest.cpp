@@ -36,6 +36,11 @@ protected:
         return std::dynamic_pointer_cast<Settings>(uiManager->overlays().get(Settings::kName));
     }
     int reinits() const { return eventManager->rebuildCount(); }
+    // Whether the made row of the code shows its radio mark.
+    static bool markShown(const std::string& code) {
+        auto mark = find(find("language-selection.row." + code), "common-v2/bc_active");
+        return mark && mark->isVisible();
+    }
 
     engine::Handle listener;
     int languageEvents = 0;
@@ -50,8 +55,8 @@ TEST_F(LanguageTest, ChoosingALanguageSendsItReloadsTheTextsClosesAndTellsTheLis
     EXPECT_EQ(screen->markedCode(), "en");
 
     tap("language-selection.row.de");
-    EXPECT_TRUE(screen->markOf("de")->isVisible());
-    EXPECT_FALSE(screen->markOf("en")->isVisible());
+    EXPECT_TRUE(markShown("de"));
+    EXPECT_FALSE(markShown("en"));
     EXPECT_EQ(dataManager->getLocalConfigValue("locale"), nullptr) << "marking stores nothing";
 
     const auto heartbeatsBefore = bodies("heartbeat").size();
@@ -186,10 +191,10 @@ TEST_F(LanguageTest, TenThousandListedLanguagesMakeOnlyWhatIsInView) {
     EXPECT_TRUE(inView(*list, *picker->rows().back(), false));
     tap("language-selection.row." + last);
     EXPECT_EQ(picker->markedCode(), last);
-    EXPECT_TRUE(picker->markOf(last)->isVisible());
+    EXPECT_TRUE(markShown(last));
     list->scrollToPosition({.y = 0, .timeMs = 0});
     engine::runtime().advance(20);
-    EXPECT_FALSE(picker->markOf("en")->isVisible()) << "a row made again shows the mark as it stands";
+    EXPECT_FALSE(markShown("en")) << "a row made again shows the mark as it stands";
 }
 
 }  // namespace

@@ -125,13 +125,17 @@ TEST_F(ShellTest, ALocaleWithoutARowLeavesEveryRowUnmarked) {
     dataManager->setConfig({{"config", {{"languages", {"de", "fr"}}}}});
     uiManager->showOverlay(LanguageSelectionOverlay::kName);
     auto screen = screenOf<LanguageSelectionOverlay>(LanguageSelectionOverlay::kName);
+    auto markShown = [](const std::string& code) {
+        auto mark = find(find("language-selection.row." + code), "common-v2/bc_active");
+        return mark && mark->isVisible();
+    };
     EXPECT_FALSE(screen->markedCode());
-    EXPECT_FALSE(screen->markOf("de")->isVisible());
-    EXPECT_FALSE(screen->markOf("fr")->isVisible());
+    EXPECT_FALSE(markShown("de"));
+    EXPECT_FALSE(markShown("fr"));
     tap("language-selection.row.de");
     EXPECT_EQ(screen->markedCode(), "de");
-    EXPECT_TRUE(screen->markOf("de")->isVisible());
-    EXPECT_FALSE(screen->markOf("fr")->isVisible());
+    EXPECT_TRUE(markShown("de"));
+    EXPECT_FALSE(markShown("fr"));
 }
 
 TEST_F(ShellTest, LanguageSelectionScreenshot) {

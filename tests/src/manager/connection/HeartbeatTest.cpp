@@ -496,6 +496,10 @@ TEST_P(HeartbeatUpdateTest, TheReminderOpensForANewerVersionAtMostEvery1800Secon
     for (int i = 0; i < 3; ++i) {
         engine::runtime().advance(waits[i]);
         ASSERT_TRUE(runHeartbeat());
+        // A reminder the player may pass goes away with a tap, and the
+        // heartbeat goes on then.
+        if (uiManager->isOverlayOnTop() && !c.update.value("force", false)) uiManager->hideOverlay();
+        engine::runtime().advance(20);
         int shown = 0;
         int heard = 0;
         for (const auto& e : events) {
@@ -504,8 +508,6 @@ TEST_P(HeartbeatUpdateTest, TheReminderOpensForANewerVersionAtMostEvery1800Secon
         }
         EXPECT_EQ(shown, c.reminders[i]) << "after heartbeat " << i;
         EXPECT_EQ(heard, c.callbacks[i]) << "after heartbeat " << i;
-        // A reminder the player may pass goes away with a tap.
-        if (uiManager->isOverlayOnTop() && !c.update.value("force", false)) uiManager->hideOverlay();
     }
 }
 
@@ -546,11 +548,13 @@ TEST_F(HeartbeatTest, TheReminderWaitsForTheSceneChangeBlockAndCountsItsGapFromI
     EXPECT_FALSE(reminderShown());
     engine::runtime().advance(200);
     EXPECT_TRUE(reminderShown());
-    EXPECT_EQ(continued, 1);
+    EXPECT_EQ(continued, 0) << "the app goes on once the player leaves the reminder";
     uiManager->hideOverlay();
+    engine::runtime().advance(20);
+    EXPECT_EQ(continued, 1);
 
     // 1800 s after the ask, 1798 s after the opening: still muted.
-    engine::runtime().advance(1800 * 1000 - 2100);
+    engine::runtime().advance(1800 * 1000 - 2120);
     connectionManager->_handleUpdate(newer, goOn);
     engine::runtime().stepFrame();
     EXPECT_FALSE(reminderShown());
@@ -559,6 +563,9 @@ TEST_F(HeartbeatTest, TheReminderWaitsForTheSceneChangeBlockAndCountsItsGapFromI
     connectionManager->_handleUpdate(newer, goOn);
     engine::runtime().stepFrame();
     EXPECT_TRUE(reminderShown());
+    EXPECT_EQ(continued, 2);
+    uiManager->hideOverlay();
+    engine::runtime().advance(20);
     EXPECT_EQ(continued, 3);
 }
 

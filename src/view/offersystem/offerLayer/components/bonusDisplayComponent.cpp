@@ -4,6 +4,7 @@
 
 #include "engine/display/Group.h"
 #include "engine/display/Mask.h"
+#include "engine/json/JsonRead.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/assetManager.h"
 #include "src/manager/localizationManager.h"
@@ -24,16 +25,22 @@ constexpr double kDrawerMiddle = 92;
 constexpr double kRowsTop = 58, kRowStep = 26;
 
 std::string plusPercent(double fraction) { return "+" + kit::Utils::formatPercent(fraction); }
+
+double shareOf(const nlohmann::json& params, const char* key) {
+    const auto& value = engine::json::field(params, key);
+    return value.is_number() ? value.get<double>() : 0.0;
+}
 }  // namespace
 
 std::shared_ptr<BonusDisplayComponent> BonusDisplayComponent::create(const Multipliers& multipliers) {
     auto badge = std::make_shared<BonusDisplayComponent>();
-    badge->m_ = multipliers;
-    badge->init();
+    badge->init({{"user", multipliers.user}, {"event", multipliers.event}, {"loyalty", multipliers.loyalty}});
     return badge;
 }
 
 void BonusDisplayComponent::start() {
+    // The badge is made with its three bonuses as its params.
+    m_ = {shareOf(params(), "user"), shareOf(params(), "event"), shareOf(params(), "loyalty")};
     list_ = BulkImageList::create();
     for (const char* name : {"badge_bonus_bg", "badge_bonus_drawer", "badge_bonus_drawer_mask", "badge_bonus_spark1",
                              "badge_bonus_spark2"}) {
