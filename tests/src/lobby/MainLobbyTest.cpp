@@ -438,6 +438,25 @@ TEST_F(MainLobbyTest, TheFavouritesRowStandsBeforeTheFilteredGames) {
     gameManager->setFavoriteGame("g2", false);
 }
 
+TEST_F(MainLobbyTest, AFavouriteSetUpInALaterBatchIsDrawnWhereItStandsInTheFrame) {
+    // Twelve games: the favourite, set up last, comes in the second batch.
+    holdGames(12);
+    dataManager->setConfig({{"config", {{"featureEnabled", {{"lobby-favorites", true}}}}}});
+    gameManager->setFavoriteGame("g2", true);
+    enterLobby();
+    auto* list = lobby()->gamesList();
+    ASSERT_EQ(list->favouritesCount(), 1u);
+    const auto& favourite = list->items()[0];
+    list->scrollToStart(true);  // the row in the frame before its batch
+    EXPECT_FALSE(favourite->ready);
+    settle(300);
+    EXPECT_TRUE(favourite->ready) << "the list reports it in view once it is set up";
+    auto icon = std::dynamic_pointer_cast<GameIconBase>(favourite);
+    ASSERT_TRUE(icon);
+    EXPECT_GT(icon->content()->contentBounds().xMax - icon->content()->contentBounds().xMin, 0) << "drawn, not an empty place";
+    gameManager->setFavoriteGame("g2", false);
+}
+
 TEST_F(MainLobbyTest, TwoTapsOnTheFavouriteButtonToggleTwiceAndRedrawTheLobbyOnce) {
     holdGames(3);
     registerFavoriteBubbleOverlay(uiManager->overlays());

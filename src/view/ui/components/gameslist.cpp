@@ -184,9 +184,12 @@ void GamesList::setUp(std::size_t place, int index, bool inView) {
     const auto& item = order_[place];
     if (!item) return;
     item->init();
+    // A later batch's item is reported in view by the list as soon as it
+    // stands in the frame (the favourites row, set up last, stands there
+    // from the start); the others hear of it when the list next scrolls.
+    if (!inView) inView = !low_ && seen(place);
     if (inView) item->onIntoView(index);
     slot.inView = inView;
-    // Later batches hear of the view when the list next scrolls.
 }
 
 bool GamesList::seen(std::size_t index) const {
