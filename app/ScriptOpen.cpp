@@ -158,6 +158,23 @@ ScriptOpener::Result ScriptOpener::openTeaser(const std::string& path, const nlo
 }
 
 ScriptOpener::Result ScriptOpener::openBanner(const std::string& path, const nlohmann::json& data) {
+    if (path == kBuiltInBanner) {
+        // A record with the fields a pushed banner carries, for the shared
+        // banner's layouts that no feature of the app creates.
+        const auto field = [&data](const char* key) {
+            const auto it = data.find(key);
+            return it != data.end() && it->is_string() ? it->get<std::string>() : std::string();
+        };
+        notificationDataVO::Fields fields;
+        fields.target = field("target");
+        fields.type = field("type");
+        fields.slug = field("slug");
+        fields.text = field("text");
+        fields.param = data.contains("param") ? data["param"] : nlohmann::json::object();
+        fields.duration = kBuiltInBannerMs;
+        ingameNotificationManager->showDirectForcedInfoLayer(notificationDataVO::create(fields));
+        return {true, "shown"};
+    }
     if (!bannerViews->contains(path)) return {false, fmt::format("no banner view is registered as \"{}\"", path)};
     // A view of the shared custom folder is chosen by its record's type, the
     // others by their path, as the banner layer picks them.

@@ -49,8 +49,12 @@ public:
     static Result openOverlay(const std::string& path, const nlohmann::json& params);
     Result openTeaser(const std::string& path, const nlohmann::json& params);
     // Shows the banner view at `path` over the current screen as its feature
-    // would, a custom record carrying `data` whose tap only closes it.
+    // would, a custom record carrying `data` whose tap only closes it; the
+    // shared banner (kBuiltInBanner) takes `data` as a pushed banner's fields
+    // {target, type, slug, text, param} and acts on its tap as that banner does.
     Result openBanner(const std::string& path, const nlohmann::json& data);
+    static constexpr const char* kBuiltInBanner = "src.view.ingamenotification.ingameNotification";
+    static constexpr double kBuiltInBannerMs = 4000;
     // Ends the teasers opened under path and removes their host frames.
     Result closeTeaser(const std::string& path);
     // The step's overlay, teaser or banner, as the runner's open hook asks.

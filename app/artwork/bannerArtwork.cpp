@@ -75,6 +75,7 @@ bool drawBannerContent(const std::filesystem::path& content) {
                       {{"broadcast/jackpot_new", 570, 58, bannerPlate(rgb(120, 20, 60), rgb(50, 6, 30))},
                        {"user/notification_default", 570, 58, bannerPlate(rgb(40, 60, 150), rgb(14, 20, 70))},
                        {"user/gift_default", 570, 58, bannerPlate(rgb(30, 120, 70), rgb(8, 50, 30))},
+                       {"magicbonus/magicbonus_default", 570, 58, bannerPlate(rgb(150, 60, 200), rgb(60, 16, 90))},
                        {"journey/notification_default", 570, 58, bannerPlate(rgb(110, 40, 160), rgb(40, 10, 80))},
                        {"journey/thumbnail", 106, 57, thumbnail(rgb(240, 150, 40), rgb(150, 60, 10), "R")},
                        {"journey/checkmark", 31, 30, checkmark},

@@ -111,6 +111,17 @@ Paint raisedIcon(engine::Color colour, const std::string& mark) {
     };
 }
 
+// A round button whose label the view writes over the disc's lower part:
+// the mark sits in the upper part, clear of it.
+Paint labelledRoundIcon(engine::Color colour, const std::string& mark) {
+    return [=](Group& g, double w, double h) {
+        auto c = engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2 - 2);
+        c->setFillColor(colour.r, colour.g, colour.b, colour.a);
+        c->setStroke(kWhite, 2);
+        letter(g, mark, w / 2, h * 0.36, h * 0.38, kWhite);
+    };
+}
+
 Paint dot(engine::Color colour) {
     return [=](Group& g, double w, double h) {
         auto c = engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2);
@@ -156,7 +167,7 @@ std::vector<Picture> pictures() {
         {"levelup/card_league", 140, 190, card(rgb(200, 40, 60), rgb(100, 10, 20), "L")},
         {"levelup/badge", 120, 48, plate(rgb(220, 30, 40), rgb(120, 10, 20), 10)},
         {"levelup/ico_btn_fb", 60, 60, roundIcon(blue, "f")},
-        {"common/fb_share_round", 120, 120, roundIcon(blue, "f")},
+        {"common/fb_share_round", 120, 120, labelledRoundIcon(blue, "f")},
         {"levelup/icons/lvlup_stats_bg", 200, 220, plate(violet, rgb(40, 10, 60), 12)},
         {"levelup/icons/profile_stats_incr_notifi", 24, 28, upArrow},
         {"levelup/maxlvl/rays", 840, 420, halfRays},

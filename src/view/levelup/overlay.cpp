@@ -423,12 +423,14 @@ void LevelUpOverlay::showButtons() {
         return;
     }
     if (!facebookShareManager->isFeatureAvailable()) return;
-    share_ = kit::_newGrp(phase2_);
+    // The button's own group goes into the showing, so the picture and its
+    // label are what the finger meets.
+    auto face = kit::_newGrp();
+    kit::_newImg(face, "common/fb_share_round");
+    kit::Utils::createTextOption(face.get(), {.text = kit::S_("facebook.share_small"), .size = 10,
+                                              .font = uiManager->getBoldFont(), .y = 16});
+    share_ = kit::Interface::createTouchButton(phase2_.get(), face, [this] { share(); }).view;
     share_->setName("levelup.share");
-    kit::_newImg(share_, "common/fb_share_round");
-    kit::Utils::createTextOption(share_.get(), {.text = kit::S_("facebook.share_small"), .size = 10,
-                                                .font = uiManager->getBoldFont(), .y = 28});
-    kit::Interface::createTouchButton(nullptr, share_, [this] { share(); });
     share_->setPosition(130, y);
     share_->setScale(0.001, 0.001);
     soundManager->playDelayedSound("pop1", 100);

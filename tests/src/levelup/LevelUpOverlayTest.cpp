@@ -346,6 +346,10 @@ TEST_F(LevelUpOverlayTest, AFacebookPlayerGetsTheShareButtonThatLeavesTheScreenO
     until(Phase::Finished);
     EXPECT_FALSE(shown()->facebookButton());
     ASSERT_TRUE(shown()->shareButton());
+    // The button stands in the showing itself, where a finger can reach it.
+    const engine::DisplayObject* ancestor = shown()->shareButton().get();
+    while (ancestor && ancestor != shown()->view().get()) ancestor = ancestor->parent();
+    EXPECT_EQ(ancestor, shown()->view().get()) << "the share button is part of the screen";
     EXPECT_EQ(shown()->collectButton()->x(), 0) << "Collect keeps its place";
     engine::runtime().advance(650);
     EXPECT_NEAR(shown()->shareButton()->xScale(), 1, 0.05);

@@ -16,6 +16,7 @@
 #include "src/view/ftue/components/gameIcon.h"
 #include "src/view/ftue/components/infoBubble.h"
 #include "src/view/ftue/components/stageComponent.h"
+#include "src/view/ui/effects/explodeEffect.h"
 #include "tests/src/remote/FakePictures.h"
 #include "tests/support/AppTest.h"
 
@@ -77,7 +78,11 @@ TEST_F(FtueMapPiecesTest, ANewlyReachedStageBreaksItsLockOnce) {
     EXPECT_TRUE(stage->isClickLocked());
     advance(400);
     stage->onTouched();
-    advance(549);
+    advance(100);
+    // 50 ms into the burst: its first stone fragments are in the air.
+    ASSERT_TRUE(stage->burst());
+    EXPECT_GT(stage->burst()->flying(), 0u) << "the stones fly out of the broken lock";
+    advance(449);
     EXPECT_EQ(dataManager->getLocalConfigValue(FtueManager::kUnblockSetting), -1);
     advance(1);
     EXPECT_EQ(dataManager->getLocalConfigValue(FtueManager::kUnblockSetting), 1);

@@ -85,6 +85,30 @@ TEST(BaseScenario, PathsComeFromTheBaseAndOwnMergesLayOverIt) {
   std::filesystem::remove_all(root);
 }
 
+// A purchase books what the scenario's shop sells under the product: a folder that lays its own
+// items over its base's shop (event shop items among them) sells those, and the base's as before.
+TEST(BaseScenario, APurchaseBooksTheItemsAFolderLaysOverItsBasesShop) {
+  const auto root = std::filesystem::temp_directory_path() / ("shop-scenario-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(root);
+  write(root / "base" / "shop" / "initData.json", {{"status", 200}, {"chips", {{{"usdPrice", "299"}, {"amount", 300000}}}}});
+  write(root / "child" / "@base.json", {{"base", "base"}});
+  write(root / "child" / "shop" / "initData.json",
+        {{"@replies", {{{"merge", {{"eventShopItems", {{{"mobilepriceid", "499"}, {"amount", 500000}}}}}}}}}});
+  auto child = serve(root / "child");
+  const struct {
+    const char* product;
+    int chips;
+  } cases[] = {{"starter_499", 500000}, {"chips_299", 300000}, {"other_999", 0}};
+  for (const auto& c : cases) {
+    const json body = parse(post(child->plainUrl("/purchase/playstore/close"),
+                                 json{{"receipt", sandboxReceipt(std::string("t-") + c.product, c.product)}}.dump())
+                                .body);
+    EXPECT_EQ(body.value("chips", -1), c.chips) << c.product << ": " << body.dump();
+  }
+  child->stop();
+  std::filesystem::remove_all(root);
+}
+
 // A scenario's "@clock.json" starts its "${now}" at a fixed time, for its bases' files and its
 // children too; a clock file without a usable start leaves the system clock.
 TEST(BaseScenario, AClockFileStartsTheScenariosTimeWhereItSays) {

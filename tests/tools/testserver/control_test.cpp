@@ -170,23 +170,6 @@ TEST_F(Control, TheHostileModeKeepsTheRoadsFirstReplies) {
   EXPECT_NE(post(server().plainUrl("/road")).body, plain);
 }
 
-// A sandbox receipt as the app's stand-in store writes it, base64 by hand.
-std::string sandboxReceipt(const std::string& transactionId, const std::string& productId = "chips_1") {
-  const std::string text = json{{"sandbox", true}, {"productId", productId}, {"transactionId", transactionId}}.dump();
-  static const char* kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); i += 3) {
-    unsigned n = static_cast<unsigned char>(text[i]) << 16;
-    if (i + 1 < text.size()) n |= static_cast<unsigned char>(text[i + 1]) << 8;
-    if (i + 2 < text.size()) n |= static_cast<unsigned char>(text[i + 2]);
-    out += kAlphabet[(n >> 18) & 63];
-    out += kAlphabet[(n >> 12) & 63];
-    out += i + 1 < text.size() ? kAlphabet[(n >> 6) & 63] : '=';
-    out += i + 2 < text.size() ? kAlphabet[n & 63] : '=';
-  }
-  return out;
-}
-
 TEST_F(Control, AFaultOnAPurchaseCloseEndsWithItsTimesAndTheBookAnswersAgain) {
   const std::string close = "/purchase/playstore/close";
   control("fault", {{"path", close}, {"times", 1}, {"http", 500}, {"body", {{"status", 500}}}});

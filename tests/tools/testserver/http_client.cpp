@@ -1,5 +1,7 @@
 #include "http_client.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cctype>
 
@@ -66,6 +68,23 @@ HttpResult http(const HttpCall& call) {
 
 HttpResult post(const std::string& url, const std::string& body, const std::string& caFile) {
   return http({"POST", url, body, {"Content-Type: application/json; charset=UTF-8"}, caFile});
+}
+
+std::string sandboxReceipt(const std::string& transactionId, const std::string& productId) {
+  const std::string text =
+      nlohmann::json{{"sandbox", true}, {"productId", productId}, {"transactionId", transactionId}}.dump();
+  static const char* kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); i += 3) {
+    unsigned n = static_cast<unsigned char>(text[i]) << 16;
+    if (i + 1 < text.size()) n |= static_cast<unsigned char>(text[i + 1]) << 8;
+    if (i + 2 < text.size()) n |= static_cast<unsigned char>(text[i + 2]);
+    out += kAlphabet[(n >> 18) & 63];
+    out += kAlphabet[(n >> 12) & 63];
+    out += i + 1 < text.size() ? kAlphabet[(n >> 6) & 63] : '=';
+    out += i + 2 < text.size() ? kAlphabet[n & 63] : '=';
+  }
+  return out;
 }
 
 }  // namespace testserver::testing

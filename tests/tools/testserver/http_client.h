@@ -32,4 +32,7 @@ HttpResult http(const HttpCall& call);
 // POST of a JSON body, as the app calls a service.
 HttpResult post(const std::string& url, const std::string& body = "{}", const std::string& caFile = {});
 
+// A sandbox receipt as the app's stand-in store writes it, in base64.
+std::string sandboxReceipt(const std::string& transactionId, const std::string& productId = "chips_1");
+
 }  // namespace testserver::testing

@@ -107,14 +107,11 @@ std::optional<std::string> decodeBase64(std::string_view text) {
 
 namespace {
 
-// What the scenario's shop sells under the product, as booked goods; empty when it lists none.
-json goodsOf(const std::filesystem::path& dir, const std::string& productId) {
+// What one shop sells under the price id, as booked goods; event shop items sell chips.
+json goodsIn(const json& shop, const std::string& price) {
   json goods = json::array();
-  const std::string price = priceIdOf(productId);
-  if (price.empty()) return goods;
-  const json shop = readJson(dir / "shop" / "initData.json");
   if (!shop.is_object()) return goods;
-  for (const char* list : {"chips", "customShopItems", "others"}) {
+  for (const char* list : {"chips", "customShopItems", "eventShopItems", "others"}) {
     if (!shop.contains(list) || !shop[list].is_array()) continue;
     for (const auto& package : shop[list]) {
       if (!package.is_object()) continue;
@@ -129,6 +126,29 @@ json goodsOf(const std::filesystem::path& dir, const std::string& productId) {
     }
   }
   return goods;
+}
+
+// The shop a folder's own file sells: the file itself, or what its first step lays over its
+// base's shop (a scenario built on another one adds its own items so).
+json shopOf(const std::filesystem::path& dir) {
+  const json shop = readJson(dir / "shop" / "initData.json");
+  if (!shop.is_object() || !shop.contains("@replies")) return shop;
+  const json& steps = shop["@replies"];
+  if (steps.is_array() && !steps.empty() && steps[0].is_object() && steps[0].contains("merge")) {
+    return steps[0]["merge"];
+  }
+  return json();
+}
+
+// What the scenario's shop sells under the product, as booked goods; empty when it lists none.
+// The folder's own items come first, then its bases'.
+json goodsOf(const std::vector<std::filesystem::path>& chain, const std::string& productId) {
+  const std::string price = priceIdOf(productId);
+  if (price.empty()) return json::array();
+  for (const auto& dir : chain) {
+    if (json found = goodsIn(shopOf(dir), price); !found.empty()) return found;
+  }
+  return json::array();
 }
 
 }  // namespace
@@ -169,7 +189,7 @@ std::optional<HttpReply> PurchaseBook::answer(std::string_view path, const std::
   }
 
   // A product the shop does not list (a journey restart, say) books no goods at all.
-  const json goods = goodsOf(dir_, productId);
+  const json goods = goodsOf(baseChain(dir_, log_), productId);
   std::int64_t chips = 0;
   for (const auto& good : goods)
     if (good.at("type") == "chips") chips += good.at("amount").get<std::int64_t>();

@@ -94,30 +94,6 @@ void expandRepeats(json& value) {
   }
 }
 
-// The folder, then the base it names in "@base.json", and so on. A base is a sibling folder named
-// plainly (no separators, no dots); a cycle or a bad name ends the chain with a log line.
-std::vector<std::filesystem::path> baseChain(const std::filesystem::path& dir, const LogFn& log) {
-  std::vector<std::filesystem::path> chain{dir};
-  for (;;) {
-    const auto file = chain.back() / "@base.json";
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) break;
-    const json named = json::parse(readFile(file), nullptr, false);
-    const std::string base = named.is_object() ? named.value("base", std::string()) : std::string();
-    if (base.empty() || base.find_first_of("/\\.") != std::string::npos) {
-      log(fmt::format("{} names no usable base scenario: ignored", file.string()));
-      break;
-    }
-    const auto next = chain.back().parent_path() / base;
-    if (std::find(chain.begin(), chain.end(), next) != chain.end()) {
-      log(fmt::format("{} names a base that leads back to itself: ignored", file.string()));
-      break;
-    }
-    chain.push_back(next);
-  }
-  return chain;
-}
-
 std::int64_t systemNowMs() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(
              std::chrono::system_clock::now().time_since_epoch())
@@ -144,6 +120,30 @@ std::int64_t clockShift(const std::vector<std::filesystem::path>& chain, const L
 }
 
 }  // namespace
+
+// The folder, then the base it names in "@base.json", and so on. A base is a sibling folder named
+// plainly (no separators, no dots); a cycle or a bad name ends the chain with a log line.
+std::vector<std::filesystem::path> baseChain(const std::filesystem::path& dir, const LogFn& log) {
+  std::vector<std::filesystem::path> chain{dir};
+  for (;;) {
+    const auto file = chain.back() / "@base.json";
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) break;
+    const json named = json::parse(readFile(file), nullptr, false);
+    const std::string base = named.is_object() ? named.value("base", std::string()) : std::string();
+    if (base.empty() || base.find_first_of("/\\.") != std::string::npos) {
+      log(fmt::format("{} names no usable base scenario: ignored", file.string()));
+      break;
+    }
+    const auto next = chain.back().parent_path() / base;
+    if (std::find(chain.begin(), chain.end(), next) != chain.end()) {
+      log(fmt::format("{} names a base that leads back to itself: ignored", file.string()));
+      break;
+    }
+    chain.push_back(next);
+  }
+  return chain;
+}
 
 HttpReply replyFromStep(const json& step) {
   if (!step.is_object()) throw json::type_error::create(302, "a reply step must be an object", &step);

@@ -75,6 +75,9 @@ class ReplyBook {
   std::function<std::int64_t()> nowMs_;
 };
 
+// The folder, then the base it names in "@base.json", and so on.
+std::vector<std::filesystem::path> baseChain(const std::filesystem::path& dir, const LogFn& log);
+
 // The reply of one step of a rule: {"body"|"text"|"empty", "status", "http", "delayMs", "drop",
 // "headers", "contentType"}; throws nlohmann::json::exception on mistyped fields.
 HttpReply replyFromStep(const nlohmann::json& step);

@@ -186,10 +186,12 @@ void StageButton::unlockEffect() {
     tweenGroup->timer(kExplodeAtMs, [self] {
         auto s = self();
         if (!s || s->isDestroyed) return;
-        auto burst = std::make_shared<ExplodeEffect>(s->tweenGroup);
-        s->content->insert(burst->view());
-        burst->view()->setY(50);
-        burst->stream("ftue/gameasset_socket_stone1", 50, 2000, false, true);
+        // The stage holds the burst: an effect that goes stops its fragments
+        // before they fly.
+        s->burst_ = std::make_shared<ExplodeEffect>(s->tweenGroup);
+        s->content->insert(s->burst_->view());
+        s->burst_->view()->setY(50);
+        s->burst_->stream("ftue/gameasset_socket_stone1", 50, 2000, false, true);
         soundManager->playSFX("ftue/sounds/stone_explosion");
         s->tweenGroup->to(s->lockGroup_, {.alpha = 0, .timeMs = 100, .delayMs = 50, .easing = engine::easing::inCubic});
     });
@@ -256,5 +258,7 @@ void StageButton::destroy() {
     bubble_.reset();
     if (button_) button_->destroy();
     button_.reset();
+    if (burst_) burst_->destroy();
+    burst_.reset();
     RemoteAssetObjectBase::destroy();
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Handle.h"
 #include "src/view/ftue/baseClass/RemoteAssetBaseClass.h"
 
+class ExplodeEffect;
 class FtueInfoBubble;
 namespace kit {
 class TouchGroupButton;
@@ -47,6 +48,7 @@ public:
     const std::shared_ptr<FtueInfoBubble>& infoBubble() const { return bubble_; }
     const std::shared_ptr<engine::DisplayObject>& thumbnail() const { return thumb_; }
     const std::shared_ptr<engine::DisplayObject>& lockIcon() const { return lockIcon_; }
+    const std::shared_ptr<ExplodeEffect>& burst() const { return burst_; }
 
 private:
     void start(const Record& record);
@@ -66,6 +68,7 @@ private:
     std::shared_ptr<engine::DisplayObject> thumb_, thumbImage_, lockIcon_, rayA_, rayB_;
     std::shared_ptr<kit::TouchGroupButton> button_;
     std::shared_ptr<FtueInfoBubble> bubble_;
+    std::shared_ptr<ExplodeEffect> burst_;
     bool clickLock_ = false, playPulsing_ = false, lockPulsing_ = false, listening_ = false;
     engine::Handle listener_{};
 };
