@@ -296,13 +296,13 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/premiumshop/lobbyteaser.png", 109, 200, "Trophäen-Shop"},
     {"events/spin-cup-shop/lobbyteaser.png", 109, 200, "Spin Cup Trophies"},
     // the account's e-mail teasers: register, add an address, activate it
-    {"events/email-registration/lobbyteaser.png", 109, 200, "Register now"},
-    {"events/email-social/lobbyteaser.png", 109, 200, "Add your e-mail"},
-    {"events/email-resend/lobbyteaser.png", 109, 200, "Activate your e-mail"},
+    {"events/email-registration/lobbyteaser.png", 109, 200, "Jetzt registrieren"},
+    {"events/email-social/lobbyteaser.png", 109, 200, "E-Mail eintragen"},
+    {"events/email-resend/lobbyteaser.png", 109, 200, "E-Mail bestätigen"},
     // a lobby teaser that opens a web page over the lobby
     {"events/page-layer/lobbyteaser.png", 109, 200, "Live-Ziehung"},
     // the carnival collection's games offer
-    {"events/carnival2019-offer/lobbyteaser.png", 109, 200, "Carnival Games"},
+    {"events/carnival2019-offer/lobbyteaser.png", 109, 200, "Karnevalsspiele"},
     {"events/lucky-streak/ingame/bg.png", 136, 300, "Lucky Streak"},
     {"events/lucky-streak/ingame/event_flag/event_flag.png", 30, 44, "LS"},
     // the jackpot journey beside the slot
