@@ -58,11 +58,9 @@ Paint inputEnd(bool left, bool active) {
     return [=](Group& g, double w, double h) {
         auto pill = engine::RoundedRect::create(&g, left ? w : 0, h / 2, 2 * w, h - 2, (h - 2) / 2);
         pill->setFillColor(1, 1, 1);
-        pill->setStroke(kFieldBorder, 2);
-        if (active) {
-            auto marker = engine::RoundedRect::create(&g, w * 0.55, h / 2, 4, h * 0.45, 2);
-            marker->setFill(rgb(240, 180, 40));
-        }
+        // The active end wears a gold rim: a bar inside it would read as a
+        // second text caret.
+        pill->setStroke(active ? rgb(240, 180, 40) : kFieldBorder, 2);
     };
 }
 
