@@ -63,6 +63,9 @@ void BoxPickOverlay::openBoxes(const nlohmann::json& reply) {
     BoxPrize picked;
     std::vector<BoxPrize> missed;
     if (!readPrizes(reply, picked, missed)) return onNoPrize();
+    prizeShown_ = true;
+    // A reply later than the end state still brings its congratulations.
+    if (endState_) showCongratulations();
     std::size_t next = 0;
     for (int id = 1; id <= 3; ++id) {
         const auto& box = boxes_.at(static_cast<std::size_t>(id - 1));
@@ -79,16 +82,24 @@ void BoxPickOverlay::openBoxes(const nlohmann::json& reply) {
 void BoxPickOverlay::showEndState() {
     if (endState_) return;
     endState_ = true;
-    auto congratulations = kit::_newImg(content(), folder_ + "congratulations_text/" + kit::_locale());
-    congratulations->setY(-kit::_screenHeight() / 2 + 60);
-    kit::Anim::flash(congratulations);
-    kit::Anim::bounce(congratulations, 1.5);
+    // Without a prize (a failed or empty reply) the player only gets the way out.
+    if (prizeShown_) showCongratulations();
     ok_ = kit::Interface::createTextButton(content().get(), {.text = kit::S_("button.ok"), .size = 16, .font = FNT->bold()},
                                            folder_ + "cta_button", [this] { close(); });
     ok_.view->setName("boxpick.ok");
     // At the screen's bottom edge, below the prize lines under the boxes.
     ok_.view->setY(kit::_screenHeight() / 2 - 4 - ok_.view->height() / 2);
     kit::Anim::squeeze(ok_.view, 0.5);
+}
+
+void BoxPickOverlay::showCongratulations() {
+    if (congratulated_ || isDestroyed()) return;
+    congratulated_ = true;
+    auto congratulations = kit::_newImg(content(), folder_ + "congratulations_text/" + kit::_locale());
+    congratulations->setName("boxpick.congratulations");
+    congratulations->setY(-kit::_screenHeight() / 2 + 60);
+    kit::Anim::flash(congratulations);
+    kit::Anim::bounce(congratulations, 1.5);
 }
 
 void BoxPickOverlay::destroy() {

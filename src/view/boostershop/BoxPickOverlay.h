@@ -53,7 +53,10 @@ private:
     boostershop::Stage stage_;
     kit::Interface::Button close_;
     kit::Interface::TextButton ok_;
-    bool tapped_ = false, endState_ = false;
+    // Congratulations are shown only for a prize the boxes revealed.
+    void showCongratulations();
+
+    bool tapped_ = false, endState_ = false, prizeShown_ = false, congratulated_ = false;
     int tappedId_ = 0;
     std::uint64_t showing_ = 0;
 

@@ -43,9 +43,11 @@ Stage buildStage(BaseOverlay& overlay, const std::string& folder, const std::str
 
 void hideHeader(BaseOverlay& overlay, const Stage& stage) {
     if (!stage.header) return;
+    // Out of sight it is hidden, so nothing counts its title as shown.
     overlay.tweenGroup()->to(stage.header, {.y = -kit::_screenHeight() / 2 - stage.header->height(),
                                             .timeMs = 500,
-                                            .easing = engine::easing::inQuad});
+                                            .easing = engine::easing::inQuad,
+                                            .onComplete = [](engine::DisplayObject& header) { header.setVisible(false); }});
 }
 
 kit::Interface::Button addCloseButton(BaseOverlay& overlay, const std::string& name) {

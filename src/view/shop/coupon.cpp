@@ -148,6 +148,7 @@ std::shared_ptr<engine::Group> show() {
     auto box = engine::RoundedRect::create(panel.group.get(), 0, 10, kBoxWidth, kBoxHeight, 5);
     box->setFillColor(1, 1, 1);
     box->setAlpha(0.95);
+    box->setName("shop.coupon.field");
     panel.field = NativeField::create(box, kFieldWidth, kFieldHeight);
     auto& native = *panel.field->field();
     native.hasBackground = false;

@@ -11,16 +11,17 @@ ShopInfoBubble::ShopInfoBubble(engine::Group* parent, const kit::TextOption& tex
     view_ = kit::_newGrp();
     view_->setName("shop.infoBubble");
     if (parent) parent->insert(view_);
+    // Its own tap comes first: the swallowing listeners end the dispatch.
+    view_->addTapListener([this](const engine::TapEvent&) {
+        hide();
+        return true;
+    });
     kit::Utils::stopPropagation(*view_);
     view_->setVisible(false);
     auto frame = kit::_newImg(view_, "shop/bubble_small");
     frame->setRotation(180);
     kit::Utils::createTextOption(view_.get(), textOptions);
     tween_ = TweenGroup::create();
-    view_->addTapListener([this](const engine::TapEvent&) {
-        hide();
-        return true;
-    });
 }
 
 ShopInfoBubble::~ShopInfoBubble() { destroy(); }

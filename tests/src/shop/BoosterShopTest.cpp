@@ -223,6 +223,7 @@ TEST_P(BoxPick, OneRequestAtTheFirstTapAfterTheCloseButton) {
     EXPECT_FALSE(pick->isEndState());
     until(tappedAt + 2700);
     EXPECT_TRUE(pick->isEndState());
+    EXPECT_NE(pick->content()->findByName("boxpick.congratulations"), nullptr) << "a revealed prize is congratulated";
     until(repliedAt + 2600);
     ASSERT_NE(pick->box(tapped)->shownPrize(), nullptr);
     EXPECT_EQ(pick->box(tapped)->shownPrize()->name, MysteryPickOverlay::prizeTexts(reply["picked"]).name);
@@ -251,6 +252,8 @@ TEST_F(BoosterShopTest, AFailedPickStillEndsWithItsOkButton) {
     engine::runtime().advance(2700);
     EXPECT_TRUE(pick->isEndState());
     EXPECT_EQ(pick->box(2)->shownPrize(), nullptr);
+    EXPECT_EQ(pick->content()->findByName("boxpick.congratulations"), nullptr) << "no congratulations without a prize";
+    EXPECT_NE(pick->okButton().view, nullptr);
 }
 
 TEST_F(BoosterShopTest, TheGiftBoxClosesAtOnceOnAReplyWithoutAPrize) {

@@ -275,6 +275,9 @@ TEST_F(ShopOverlayTest, TheStatusInfoBubbleHidesAfterThreeSeconds) {
     tap("shop.loyalty.hit");
     tap("shop.loyalty.hit");
     EXPECT_FALSE(shop->infoBubble()->isShowing()) << "a second tap hides it";
+    tap("shop.loyalty.hit");
+    tap("shop.infoBubble");
+    EXPECT_FALSE(shop->infoBubble()->isShowing()) << "a tap on the bubble hides it";
     uiManager->hideOverlay();
     EXPECT_FALSE(shop->infoBubble()) << "closing the shop destroys it";
 }

@@ -91,6 +91,8 @@ void LoyaltyList::buildLeftColumn(engine::Group& table) {
         TextOption full = text(S_("loyalty.benefitfullname_" + key), 8, "ffffff", icon->width() + 6, middle - 6);
         full.align = "left";
         full.anchorX = 0;
+        // A long name shrinks to its column instead of running under the rank values.
+        full.maxWidth = kBenefitRowWidth - full.x - 4;
         Utils::createTextOption(&table, full);
         TextOption more = text(S_("loyalty.benefit_moreinfo"), 6, "cccccc", full.x, middle + 8);
         more.align = "left";
@@ -117,12 +119,15 @@ void LoyaltyList::buildRankColumns(engine::Group& table) {
             if (loyalty::benefitValueType(shown[i]) == loyalty::kNumber) {
                 const std::string percent = numberCell(value);
                 if (percent.empty()) continue;
-                Utils::createTextOption(&table, text(percent, 9, "f8c66d", centre, middle))->group()->setName(cellName);
+                auto shownValue = Utils::createTextOption(&table, text(percent, 9, "f8c66d", centre, middle))->group();
+                shownValue->setName(cellName);
+                strips_[i].values.push_back(shownValue);
             } else {
                 auto check = _newImg(&table, std::string("loyalty/check_") +
                                                  (loyaltyview::benefitOn(value) ? "positive" : "negative"));
                 check->setName(cellName);
                 check->setPosition(centre, middle);
+                strips_[i].values.push_back(check);
             }
         }
     }
@@ -144,10 +149,14 @@ void LoyaltyList::buildStrips(engine::Group& table) {
         Utils::createTextOption(strip.get(), info);
         strip->setVisible(false);
         // Held weakly: a touch after the table is gone finds no strip.
-        auto flip = [weak = std::weak_ptr<engine::Group>(strip)](const engine::TouchEvent& touch) {
+        // The values under an open strip are hidden, so its text never
+        // stands over theirs.
+        auto flip = [weak = std::weak_ptr<engine::Group>(strip), values = strips_[i].values](const engine::TouchEvent& touch) {
             auto target = weak.lock();
             if (touch.phase == engine::TouchPhase::Began && target && !target->isRemoved()) {
                 target->setVisible(!target->isVisible());
+                for (const auto& value : values)
+                    if (auto shown = value.lock()) shown->setVisible(!target->isVisible());
             }
             return true;
         };

@@ -45,6 +45,8 @@ private:
         std::string benefit;
         std::shared_ptr<engine::Group> view;
         std::shared_ptr<engine::DisplayObject> row;
+        // The rank values of the benefit's row, which the open strip covers.
+        std::vector<std::weak_ptr<engine::DisplayObject>> values = {};
     };
 
     void buildLeftColumn(engine::Group& table);

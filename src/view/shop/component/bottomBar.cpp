@@ -17,6 +17,9 @@
 
 namespace {
 constexpr double kEdgeInset = 10;
+// The bar's lowest inset units lie below the screen's edge: its buttons
+// stand in the middle of the part that shows, so none hangs off the screen.
+constexpr double kButtonY = -ShopBottomBar::kTopInset / 2;
 }
 
 std::unique_ptr<ShopBottomBar> ShopBottomBar::init(DataVo dataVo) {
@@ -50,13 +53,13 @@ std::unique_ptr<ShopBottomBar> ShopBottomBar::init(DataVo dataVo) {
             if (openCoupon) openCoupon();
         });
         bar->coupon_->view()->setName("shop.bottombar.coupon");
-        bar->coupon_->view()->setX(left + bar->coupon_->view()->width() / 2);
+        bar->coupon_->view()->setPosition(left + bar->coupon_->view()->width() / 2, kButtonY);
         left += bar->coupon_->view()->width() + kEdgeInset;
         bar->view_->insert(bar->coupon_->view());
     }
     bar->videoAdIcon_ = createVideoAdsIcon([] { adManager->startVideoAd(false); });
     bar->videoAdIcon_->view()->setScale(kVideoIconScale, kVideoIconScale);
-    bar->videoAdIcon_->view()->setX(left + bar->videoAdIcon_->view()->width() * kVideoIconScale / 2);
+    bar->videoAdIcon_->view()->setPosition(left + bar->videoAdIcon_->view()->width() * kVideoIconScale / 2, kButtonY);
     bar->view_->insert(bar->videoAdIcon_->view());
 
     // Its top lies the picture's height less 9 above the screen's bottom edge.
