@@ -29,10 +29,13 @@ Paint glow(Color colour) {
     };
 }
 
-// Scattered chips, seen from above.
+// Scattered chips, seen from above, each wholly inside the picture (a chip
+// on the edge would show cut by a straight line).
 void coins(Group& g, double w, double h) {
+    const double largest = std::min(w, h) * 0.08 + 2;
     for (int i = 0; i < 24; ++i) {
-        const double x = w * ((i * 37) % 100) / 100.0, y = h * ((i * 61) % 100) / 100.0;
+        const double x = largest + (w - 2 * largest) * ((i * 37) % 100) / 100.0;
+        const double y = largest + (h - 2 * largest) * ((i * 61) % 100) / 100.0;
         auto chip = engine::Circle::create(&g, x, y, std::min(w, h) * (0.05 + (i % 3) * 0.015));
         chip->setFill(i % 2 ? kGold : rgb(220, 60, 80));
         chip->setStroke(kDeepGold, 2);

@@ -71,6 +71,8 @@ std::vector<Picture> personalJackpots() {
         // The wheel's number window on the reading line: a gold frame the
         // drawn number shows through.
         {p + "main/wheel/display", 80, 68, gradientPlate(rgb(0, 0, 0, 0), rgb(0, 0, 0, 0), kGold, 0.2)},
+        // The zero draw's badge on that window, wide enough for its "+1" line.
+        {p + "main/wheel/zero_spin_bg", 220, 40, gradientPlate(rgb(110, 30, 120), kNight, kGold, 0.45)},
         // The draw and the collection: number slots, balls and frames. The
         // balls stand 50 units apart in rows 60 apart, their labels between.
         {p + "win_layer/number_bg", 80, 80, icon(kNight, rgb(20, 0, 30), "")},

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
 #include "engine/json/JsonRead.h"
 #include "engine/widgets/ScrollView.h"
@@ -20,7 +21,7 @@ JourneyMapView::JourneyMapView(engine::Group* parent) : view_(kit::_newGrp(paren
     listener_ = jackpotJourneyManager->addListenerCallback([this](const std::string& event, const nlohmann::json& data) {
         if (destroyed_) return;
         if (event == "updateMap") {
-            fillMap();
+            fillSoon();
         } else if (event == "resetMap") {
             buildMap();
             fillMap();
@@ -40,6 +41,17 @@ void JourneyMapView::buildMap() {
     view_->insert(map_->view());
     const double mapW = map_->scroll()->width();
     map_->view()->setPosition(-layoutManager->getWidth() / 2 + mapW / 2, -layoutManager->getHeight() / 2);
+}
+
+// A push of many nodes asks for the map once per node: the nodes are laid
+// out once, at the next frame, for all of them.
+void JourneyMapView::fillSoon() {
+    if (fillPending_) return;
+    fillPending_ = true;
+    engine::runtime().performWithDelay(*view_, 0, [this](const engine::TimerEvent&) {
+        fillPending_ = false;
+        if (!destroyed_) fillMap();
+    });
 }
 
 void JourneyMapView::fillMap() {

@@ -26,10 +26,12 @@ public:
 
 private:
     void buildMap();
+    void fillSoon();
     void fillMap();
 
     std::shared_ptr<engine::Group> view_;
     std::unique_ptr<JourneyMap> map_;
     int listener_ = 0;
     bool destroyed_ = false;
+    bool fillPending_ = false;
 };

@@ -231,12 +231,27 @@ TEST_F(JackpotJourneyPanelTest, NodesShowTheirStarsAndStateAndTapByType) {
 
     // A finished map greys and blocks every node.
     ASSERT_TRUE(load(journeyOf("finished", everyKind(), 6)));
-    ASSERT_TRUE(engine::runtime().runUntil([this] { return mapNode("1") && mapNode("1")->hasButton(); }, 10000));
+    // The map lays its nodes out again at the next frame.
+    ASSERT_TRUE(engine::runtime().runUntil([this] { return mapNode("1") && mapNode("1")->isBlocked(); }, 10000));
     for (const char* slug : {"1", "3", "4"}) {
         SCOPED_TRACE(slug);
         EXPECT_TRUE(mapNode(slug)->isBlocked());
         EXPECT_FALSE(mapNode(slug)->isRunningLook());
     }
+}
+
+// A push names many nodes, and each asks for the map: it is laid out once,
+// at the next frame, with the stars the last of them brought.
+TEST_F(JackpotJourneyPanelTest, ManyPushedStarCountsLayTheMapOutOnceAtTheNextFrame) {
+    ASSERT_TRUE(load(journeyOf("running", json::array({node(1, "running", "task-game", kGame, 3, 0, 0)}), 6)));
+    openPanel();
+    ASSERT_TRUE(engine::runtime().runUntil([this] { return mapNode("1") != nullptr; }, 10000));
+    const auto before = mapNode("1");
+    EXPECT_FALSE(before->badgeShown());
+    for (int i = 0; i < 500; ++i) jackpotJourneyManager->updateStars(json("1"), json(i < 499 ? 0 : 2));
+    EXPECT_EQ(mapNode("1"), before) << "no layout before the frame";
+    ASSERT_TRUE(engine::runtime().runUntil([&] { return mapNode("1") && mapNode("1") != before; }, 1000));
+    EXPECT_TRUE(mapNode("1")->badgeShown());
 }
 
 TEST_F(JackpotJourneyPanelTest, ARequiredStarCountOutOfRangeShowsNoGarbage) {
@@ -322,8 +337,10 @@ TEST_F(JackpotJourneyPanelTest, TaskRowsFollowTheirTaskThroughTheJokerFinishAndT
 
     // Pushed progress of another task changes nothing; of its own moves the bar.
     jackpotJourneyManager->updateTasks("1", json::array({{{"id", "bet-50"}, {"progress", 100}}}));
+    engine::runtime().advance(20);  // rows follow their task at the next frame
     EXPECT_EQ(running->task().progress, 40);
     jackpotJourneyManager->updateTasks("1", json::array({{{"id", "spin-25"}, {"progress", 60}}}));
+    engine::runtime().advance(20);  // rows follow their task at the next frame
     EXPECT_EQ(running->task().progress, 60);
 
     // The joker finish: one request, the joker face until the update.
@@ -359,6 +376,7 @@ TEST_F(JackpotJourneyPanelTest, TaskRowsFollowTheirTaskThroughTheJokerFinishAndT
     panel->destroy();
     for (const auto& row : rows) EXPECT_TRUE(row->isDestroyed());
     jackpotJourneyManager->updateTasks("1", json::array({{{"id", "spin-25"}, {"status", "achieved"}}}));
+    engine::runtime().advance(20);  // rows follow their task at the next frame
     engine::runtime().advance(1000);
 }
 
@@ -372,6 +390,7 @@ TEST_F(JackpotJourneyPanelTest, WithoutAFinishPriceARunningRowStaysEmptyUntilIts
     EXPECT_EQ(row->drawnState(), "");
     EXPECT_EQ(row->getHeight(), 0);
     jackpotJourneyManager->updateTasks("1", json::array({{{"id", "a"}, {"status", "achieved"}, {"progress", 100}}}));
+    engine::runtime().advance(20);  // rows follow their task at the next frame
     EXPECT_EQ(row->drawnState(), "achieved");
 }
 

@@ -51,6 +51,13 @@ void GameViewTeaserSpinRewards::onAssetsComplete(BulkImageList& list) {
     const auto content = this->content();
     if (!content) return;
     content->setName("gameview.spinrewards." + slug);
+    // A tap on the card where no control stands brings the restart banner back.
+    std::weak_ptr<Teaser> weak = weak_from_this();
+    content->addTapListener([weak](const engine::TapEvent&) {
+        auto self = weak.lock();
+        if (self && !self->isDestroyed()) self->onTouch();
+        return true;
+    });
 
     // The logo below the top bar, the info button on its top right corner.
     constexpr double kLogoY = -90;

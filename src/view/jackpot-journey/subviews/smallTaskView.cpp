@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/Runtime.h"
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
@@ -50,7 +51,7 @@ std::shared_ptr<JourneyTaskRow> JourneyTaskRow::create(engine::Group* parent, co
     row->listener_ = jackpotJourneyManager->addListenerCallback([weak](const std::string& event, const json& data) {
         auto self = weak.lock();
         if (!self || self->destroyed_ || event != "updateTaskProgress") return;
-        self->updateProgress(engine::json::field(data, "taskIds"));
+        self->updateSoon(engine::json::field(data, "taskIds"));
     });
     row->draw(false);
     return row;
@@ -298,6 +299,23 @@ void JourneyTaskRow::drawCollected(bool animated) {
                              .easing = engine::easing::outBack,
                              .onComplete = [object](engine::DisplayObject&) { kit::Anim::flash(object, 0.4); }});
     }
+}
+
+// A push of many nodes updates the task once per node: the row follows its
+// task once, at the next frame.
+void JourneyTaskRow::updateSoon(const json& taskIds) {
+    if (updatePending_ || !taskIds.is_array()) return;
+    bool listed = false;
+    for (const auto& id : taskIds) listed = listed || (id.is_string() && id.get<std::string>() == task_.id);
+    if (!listed) return;
+    updatePending_ = true;
+    std::weak_ptr<JourneyTaskRow> weak = weak_from_this();
+    engine::runtime().performWithDelay(weak, 0, [weak](const engine::TimerEvent&) {
+        if (auto self = weak.lock()) {
+            self->updatePending_ = false;
+            self->updateProgress(json::array({self->task_.id}));
+        }
+    });
 }
 
 void JourneyTaskRow::updateProgress(const json& taskIds) {

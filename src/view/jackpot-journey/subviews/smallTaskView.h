@@ -36,6 +36,8 @@ public:
     void showView() {}
     void destroy();
     void updateProgress(const nlohmann::json& taskIds);
+    // The same at the next frame, once however often it is asked for meanwhile.
+    void updateSoon(const nlohmann::json& taskIds);
 
     // What the row shows (tests read these).
     const std::string& drawnState() const { return drawn_; }
@@ -67,5 +69,5 @@ private:
     std::shared_ptr<engine::DisplayObject> background_, fill_, faceSwitch_;
     double fillWidth_ = 0, titleSize_ = 0;
     int listener_ = 0;
-    bool jokerShown_ = false, finishing_ = false, collecting_ = false, destroyed_ = false;
+    bool jokerShown_ = false, finishing_ = false, collecting_ = false, destroyed_ = false, updatePending_ = false;
 };

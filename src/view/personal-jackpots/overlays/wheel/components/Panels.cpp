@@ -156,8 +156,6 @@ void DrawHistory::update() {
     if (!numbers.empty()) tween_->to(content_, {.y = 0, .alpha = 1, .timeMs = 500});
 }
 
-bool DrawHistory::lowered() const { return content_->y() == 0 && content_->alpha() == 1; }
-
 std::shared_ptr<Bar> Bar::create(const std::shared_ptr<TweenGroup>& tween) {
     auto bar = std::make_shared<Bar>();
     bar->tween_ = pjpscreen::subTween(tween);

@@ -56,7 +56,6 @@ public:
     const std::shared_ptr<engine::Group>& view() const { return view_; }
     void update();
     std::vector<std::optional<int>> shownNumbers() const { return numbers_; }
-    bool lowered() const;
 
 private:
     std::shared_ptr<engine::Group> view_, content_;

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/Trace.h"
 #include "engine/display/DisplayObject.h"
 #include "engine/display/FillEffect.h"
 #include "engine/display/Group.h"
@@ -266,8 +267,14 @@ bool SpinControl::markerShown() const { return marker_->alpha() > 0; }
 void SpinControl::onStartSpin() {
     state_ = State::Spinning;
     std::weak_ptr<engine::Group> marker = marker_;
+    // A zero draw starts the turn while the marker is still fading in: its
+    // flashes come back to the marker fully shown, not to that moment's
+    // alpha, or the marker and the zero-draw badge inside it stay hidden.
     tween_->timerId("markerActive", 1000, [marker] {
-        if (auto m = marker.lock()) kit::Anim::flash(m, 0.5, 1000);
+        if (auto m = marker.lock()) {
+            m->setAlpha(1);
+            kit::Anim::flash(m, 0.5, 1000);
+        }
     }, 0, true);
     outerGlow_->startGlow();
 }
@@ -278,12 +285,19 @@ void SpinControl::onBeforeStop() {
 }
 
 void SpinControl::onZeroDraw() {
+    // The marker's first picture is its number window.
+    const auto& window = *marker_->children().front();
     auto badge = kit::_newGrp(marker_);
     badge->setName(kZeroBadge);
     auto bg = kit::_newImg(badge, image("zero_spin_bg"));
     auto text = pjpscreen::text(badge.get(), "+1 " + kit::S_("pjp.zero_spin"), 12, 0);
+    // The line is wider than the number window, whose left the hub covers:
+    // the badge sits on the window's top edge, from its left edge rightwards.
+    badge->setPosition((bg->width() - window.width()) / 2, -(window.height() + bg->height()) / 2 - 1);
     kit::Anim::hover(text->group());
     kit::Anim::flash(bg, 0.5, 700);
+    // A scripted run photographs the badge while it shows.
+    if (engine::trace::enabled()) engine::trace::emit("pjp", nlohmann::json{{"call", "zeroDraw"}});
     std::weak_ptr<engine::Group> weak = badge;
     tween_->to(badge, {.alpha = 0, .timeMs = 500, .delayMs = 1500, .onComplete = [weak](auto&&...) {
                           if (auto b = weak.lock()) b->removeSelf();
