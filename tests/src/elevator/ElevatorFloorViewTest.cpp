@@ -25,6 +25,7 @@
 #include "src/view/events-v2/elevator-action/elevatorImages.h"
 #include "src/view/events-v2/elevator-action/elevatorManager.h"
 #include "tests/src/shell/ShellTest.h"
+#include "tests/support/ShownText.h"
 
 using nlohmann::json;
 
@@ -109,11 +110,11 @@ TEST_F(ElevatorFloorViewTest, TheCounterShowsThreeDigits) {
         EXPECT_EQ(FloorLevelCounterComponent::digits(floor), text) << floor;
     }
     startAt(kProgress);
-    EXPECT_EQ(view->counter().text(), "005");
+    EXPECT_EQ(firstText(*view->counter().getView()), "005");
     EXPECT_EQ(view->getView()->name(), "elevator.floor.5");
     view->disable();
     view->update(-99);
-    EXPECT_EQ(view->counter().text(), "-99");
+    EXPECT_EQ(firstText(*view->counter().getView()), "-99");
 }
 
 TEST_F(ElevatorFloorViewTest, TheActiveGroupShowsProgressThenTheChoiceAndReactsOncePerStatus) {
