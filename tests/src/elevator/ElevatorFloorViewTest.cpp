@@ -120,7 +120,7 @@ TEST_F(ElevatorFloorViewTest, TheCounterShowsThreeDigits) {
 TEST_F(ElevatorFloorViewTest, TheActiveGroupShowsProgressThenTheChoiceAndReactsOncePerStatus) {
     startAt(kProgress);
     EXPECT_TRUE(view->statusShown());
-    EXPECT_FALSE(view->buttonsShown());
+    EXPECT_FALSE(view->buttons().getView()->isVisible());
     EXPECT_EQ(view->status().spinsText(), "64 spins to go");
     EXPECT_EQ(view->arrowPlateText(), "5M Chips");
     const int slides = view->status().modeSwitches();
@@ -134,7 +134,7 @@ TEST_F(ElevatorFloorViewTest, TheActiveGroupShowsProgressThenTheChoiceAndReactsO
     engine::runtime().advance(600);
     EXPECT_EQ(view->status().shownWin(), 2400);
     push({{"level", 5}, {"status", "next-level-play-request"}});
-    EXPECT_TRUE(view->buttonsShown());
+    EXPECT_TRUE(view->buttons().getView()->isVisible());
     EXPECT_FALSE(view->statusShown());
     engine::runtime().advance(1100);
     EXPECT_TRUE(view->car().signInFocus());
@@ -226,7 +226,7 @@ TEST_F(ElevatorFloorViewTest, ARefusedTakeOffersTheChoiceAgain) {
     ASSERT_TRUE(runUntil([] { return !server().requests(kCollect).empty(); }));
     ASSERT_TRUE(runUntil([] { return !elevatorManager->isInteractAnimation(); }));
     EXPECT_FALSE(view->buttons().isBlocked());
-    EXPECT_TRUE(view->buttonsShown());
+    EXPECT_TRUE(view->buttons().getView()->isVisible());
 }
 
 TEST_F(ElevatorFloorViewTest, APassiveFailureWithNothingBookedRunsTheFailFlowWithoutAWalletChange) {
