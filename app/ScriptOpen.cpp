@@ -20,6 +20,7 @@
 #include "engine/scene/DisplayMetrics.h"
 #include "src/data/vo/notificationDataVO.h"
 #include "src/manager/ingameNotificationManager.h"
+#include "src/manager/teasermanager/HelpPreload.h"
 #include "src/manager/uimanager/BannerViewRegistry.h"
 #include "src/manager/uiManager.h"
 #include "src/view/events-v2/components/Teaser.h"
@@ -118,6 +119,26 @@ ScriptOpener::Result ScriptOpener::openOverlay(const std::string& path, const nl
             if (!before.contains(child.get()) && child->name().empty()) child->setName(path);
     }
     return {true, overlayResultName(result)};
+}
+
+bool ScriptOpener::preloadThenOpen(const std::string& path, const nlohmann::json& params) {
+    if (!uiManager->overlays().contains(path)) return false;
+    std::shared_ptr<Overlay> overlay;
+    try {
+        overlay = uiManager->overlays().get(path);
+    } catch (const std::exception&) {
+        return false;
+    }
+    auto* preloading = dynamic_cast<HelpPreload*>(overlay.get());
+    if (!preloading) return false;
+    // Its openers fetch its pictures first and open it only once they are in.
+    preloading->preload(
+        [path, params] {
+            const auto opened = openOverlay(path, params);
+            if (!opened.ok) engine::log::warn("open step: " + opened.what);
+        },
+        [path] { engine::log::warn("open step: the preload of " + path + " failed; it stays shut"); });
+    return true;
 }
 
 ScriptOpener::Result ScriptOpener::openTeaser(const std::string& path, const nlohmann::json& params) {
@@ -221,6 +242,10 @@ bool ScriptOpener::open(const ScriptStep& step, std::string& what) {
             },
             "");
         what = "after its pack";
+        return true;
+    }
+    if (!step.openTeaser && !step.openBanner && !step.closeOpened && preloadThenOpen(step.openName, params)) {
+        what = "after its preload";
         return true;
     }
     auto result = step.closeOpened ? closeTeaser(step.openName)

@@ -47,6 +47,9 @@ public:
         std::string what;
     };
     static Result openOverlay(const std::string& path, const nlohmann::json& params);
+    // For an overlay whose openers preload it (an event's intro layer): starts
+    // the preload, which opens it once done, and answers true; false for any other.
+    static bool preloadThenOpen(const std::string& path, const nlohmann::json& params);
     Result openTeaser(const std::string& path, const nlohmann::json& params);
     // Shows the banner view at `path` over the current screen as its feature
     // would, a custom record carrying `data` whose tap only closes it; the

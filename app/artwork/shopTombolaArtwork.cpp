@@ -27,8 +27,12 @@ bool drawShopTombolaContent(const std::filesystem::path& contentFolder) {
                                      0.1)}});
         }
     }
-    ok &= drawAll(events / "shoptombola20000-event",
-                  {{"shop_teaser", 160, 80, wordedOn(bannerPlate(violet, plum), "Tombola", kWhite, 0.3)}});
+    // The shop's banner of each theme; before the tombola's own record has
+    // arrived the shop shows the default theme's.
+    for (const char* folder : {"shoptombola20000-event", "shoptombola10000-event"}) {
+        ok &= drawAll(events / folder,
+                      {{"shop_teaser", 160, 80, wordedOn(bannerPlate(violet, plum), "Tombola", kWhite, 0.3)}});
+    }
     return ok;
 }
 

@@ -132,6 +132,7 @@ void BoardOverlay::build() {
     interface_->insert(dices_->getView());
     auto close = kit::Interface::createCloseButton(interface_.get(), [] { uiManager->hideOverlay(); }, "popup/btn_close");
     closeButton_ = close.view;
+    closeButton_->setName("boardgame.close");
     closeButton_->setPosition(kit::_screenWidth() / 2 - 30, -kit::_screenHeight() / 2 + 30);
     closeButton_->setScale(0.01, 0.01);
     tweenGroup()->to(closeButton_, {.xScale = 1, .yScale = 1, .timeMs = 500, .delayMs = 500, .easing = easing::outElastic});

@@ -60,8 +60,6 @@ std::shared_ptr<engine::Group> ScrapbookTopTeaser::init(const json& record, cons
     return LegacyTopTeaser::init(record, eventId, std::move(frame));
 }
 
-std::string ScrapbookTopTeaser::counterText() const { return counter_ ? counter_->text() : std::string(); }
-std::string ScrapbookTopTeaser::ticketText() const { return ticketLabel_ ? ticketLabel_->text() : std::string(); }
 
 void ScrapbookTopTeaser::backgroundArrived() {
     std::weak_ptr<LegacyTopTeaser> weak = weak_from_this();

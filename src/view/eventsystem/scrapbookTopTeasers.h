@@ -38,9 +38,7 @@ public:
     void addBiggestWinAmount();
 
     // What is shown (tests read these).
-    std::string counterText() const;
     std::string counterColour() const { return counterColour_; }
-    std::string ticketText() const;
     const std::shared_ptr<engine::Group>& ticket() const { return ticketGroup_; }
     const std::shared_ptr<engine::DisplayObject>& ticketPicture() const { return ticketPicture_; }
     const Look& look() const { return look_; }

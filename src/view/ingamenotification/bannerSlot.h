@@ -40,7 +40,7 @@ protected:
     // is an early end's reason for the log.
     void finish(const std::shared_ptr<Shown>& banner, const char* why = nullptr);
     // Releases what the banner holds besides its tweens and group.
-    virtual void releaseParts(Shown&) {}
+    virtual void releaseParts(Shown&) = 0;
 
     const std::shared_ptr<Shown>& shown() const { return shown_; }
 

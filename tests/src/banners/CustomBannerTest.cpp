@@ -9,6 +9,7 @@
 #include "src/manager/uiManager.h"
 #include "tests/src/events/BriefcasePack.h"
 #include "tests/src/banners/CustomBannerFixture.h"
+#include "tests/support/ShownText.h"
 
 namespace {
 
@@ -137,7 +138,7 @@ TEST_F(CustomBannerTest, TheWaitBannerCountsDownAndStandsStillWithoutTime) {
         ASSERT_EQ(banner->texts.size(), 3u);
         EXPECT_EQ(banner->sounds, std::vector<std::string>{"alert"});
         auto time = [&] {
-            return std::dynamic_pointer_cast<DailyChallengeWaitNextNotification>(view(type))->countdownText();
+            return shownText(banner->group, "dailychallenge.wait.countdown");
         };
         EXPECT_EQ(time(), c.first);
         // Every 999 ms against the server's whole seconds: changed within two ticks.

@@ -331,7 +331,9 @@ TEST_F(BoardOverlayTest, WithoutDiceATouchShowsTheNoRollsBubbleOnce) {
     EXPECT_FALSE(board->bar()->isBlocked());
     EXPECT_EQ(board->bar()->rollLabel()->field()->alpha(), 1);
     board->bar()->setRollBarProgress(100);
-    EXPECT_DOUBLE_EQ(board->bar()->fillWidth(), InteractionBar::kFullBar);
+    const auto middle = board->bar()->getView()->findByName("boardgametreasurehunt/fillbar_middle");
+    ASSERT_TRUE(middle);
+    EXPECT_DOUBLE_EQ(middle->width() * middle->xScale(), InteractionBar::kFullBar);
     EXPECT_EQ(board->bar()->progressText()->text(), "100%");
 }
 

@@ -25,6 +25,7 @@
 #include "src/view/events-v2/elevator-action/elevatorImages.h"
 #include "src/view/events-v2/elevator-action/elevatorManager.h"
 #include "tests/src/shell/ShellTest.h"
+#include "tests/support/ShownText.h"
 
 using nlohmann::json;
 
@@ -109,17 +110,17 @@ TEST_F(ElevatorFloorViewTest, TheCounterShowsThreeDigits) {
         EXPECT_EQ(FloorLevelCounterComponent::digits(floor), text) << floor;
     }
     startAt(kProgress);
-    EXPECT_EQ(view->counter().text(), "005");
+    EXPECT_EQ(firstText(*view->counter().getView()), "005");
     EXPECT_EQ(view->getView()->name(), "elevator.floor.5");
     view->disable();
     view->update(-99);
-    EXPECT_EQ(view->counter().text(), "-99");
+    EXPECT_EQ(firstText(*view->counter().getView()), "-99");
 }
 
 TEST_F(ElevatorFloorViewTest, TheActiveGroupShowsProgressThenTheChoiceAndReactsOncePerStatus) {
     startAt(kProgress);
     EXPECT_TRUE(view->statusShown());
-    EXPECT_FALSE(view->buttonsShown());
+    EXPECT_FALSE(view->buttons().getView()->isVisible());
     EXPECT_EQ(view->status().spinsText(), "64 spins to go");
     EXPECT_EQ(view->arrowPlateText(), "5M Chips");
     const int slides = view->status().modeSwitches();
@@ -133,7 +134,7 @@ TEST_F(ElevatorFloorViewTest, TheActiveGroupShowsProgressThenTheChoiceAndReactsO
     engine::runtime().advance(600);
     EXPECT_EQ(view->status().shownWin(), 2400);
     push({{"level", 5}, {"status", "next-level-play-request"}});
-    EXPECT_TRUE(view->buttonsShown());
+    EXPECT_TRUE(view->buttons().getView()->isVisible());
     EXPECT_FALSE(view->statusShown());
     engine::runtime().advance(1100);
     EXPECT_TRUE(view->car().signInFocus());
@@ -225,7 +226,7 @@ TEST_F(ElevatorFloorViewTest, ARefusedTakeOffersTheChoiceAgain) {
     ASSERT_TRUE(runUntil([] { return !server().requests(kCollect).empty(); }));
     ASSERT_TRUE(runUntil([] { return !elevatorManager->isInteractAnimation(); }));
     EXPECT_FALSE(view->buttons().isBlocked());
-    EXPECT_TRUE(view->buttonsShown());
+    EXPECT_TRUE(view->buttons().getView()->isVisible());
 }
 
 TEST_F(ElevatorFloorViewTest, APassiveFailureWithNothingBookedRunsTheFailFlowWithoutAWalletChange) {

@@ -20,6 +20,7 @@
 #include "src/view/events-v2/elevator-action/components/floorViewComponent.h"
 #include "src/view/events-v2/elevator-action/elevatorManager.h"
 #include "tests/src/shell/ShellTest.h"
+#include "tests/support/ShownText.h"
 
 using nlohmann::json;
 using Shaft = GameViewTeaserElevator;
@@ -98,7 +99,7 @@ TEST_F(ElevatorShaftTest, PicturesBeforeTheRecordRideFromNoFloorToThePlayersFloo
     EXPECT_EQ(t.currentFocusFloorNr(), ElevatorManager::NO_FLOOR_ID);
     for (const auto& view : t.floors()) EXPECT_FALSE(view->getView()->isVisible());
     ASSERT_TRUE(t.focusedFloor());
-    EXPECT_EQ(t.focusedFloor()->counter().text(), "-99");
+    EXPECT_EQ(firstText(*t.focusedFloor()->counter().getView()), "-99");
     ASSERT_TRUE(runUntil([] { return elevatorManager->currentFloorNr() == 5; }));
     EXPECT_TRUE(t.levelIsChanging());
     advance(kChangeMs);

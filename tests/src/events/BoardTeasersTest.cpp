@@ -17,11 +17,13 @@
 #include "src/view/boardgame/overlays/buyDiceForJoker.h"
 #include "src/view/boardgame/registerBoardgameScreens.h"
 #include "src/view/events-v2/boardgame/GameViewTeaserClass.h"
+#include "src/view/events-v2/components/LegacyTeaserKit.h"
 #include "src/view/events-v2/components/TeaserClasses.h"
 #include "src/view/eventsystem/boardgame-treasurehunt/fillbar.h"
 #include "src/view/eventsystem/boardgame-treasurehunt/superteaser.h"
 #include "src/view/eventsystem/boardgame-treasurehunt/topteaser.h"
 #include "tests/src/events/RemotePicturesTest.h"
+#include "tests/support/ShownText.h"
 #include "utils/kit/ShapeKit.h"
 #include "utils/kit/TextKit.h"
 
@@ -187,7 +189,7 @@ TEST_F(BoardTeasersTest, TheSuperTeasersCountdownAndBar) {
         {0, kit::S_("fortunewheel.expired_uc")},
         {-5, kit::S_("fortunewheel.expired_uc")},
     };
-    for (const auto& c : cases) EXPECT_EQ(BoardSuperTeaser::countdownText(c.left), c.text) << c.left;
+    for (const auto& c : cases) EXPECT_EQ(legacyteaser::countdownText(c.left), c.text) << c.left;
 
     reply("boardgames/status", {{"status", 200}, {"boardgame", {{"dices", 1}, {"progress", 0}}}});
     listBoard(json::object(), 1000000 + 3);
@@ -206,12 +208,12 @@ TEST_F(BoardTeasersTest, TheSuperTeasersCountdownAndBar) {
     EXPECT_FALSE(boardSuperTeaser->countdownRunning());
 
     auto* bar = boardSuperTeaser->fillBar();
-    EXPECT_EQ(bar->text(), "0%");
+    EXPECT_EQ(shownText(bar->view(), "boardgame.fillbar.text"), "0%");
     EXPECT_FALSE(bar->picturesVisible());
     board(1, 10);
     boardgameManager->updateProgress(100);
     EXPECT_DOUBLE_EQ(bar->filledWidth(), BoardSuperTeaser::kBarWidth);
-    EXPECT_EQ(bar->text(), "100%");
+    EXPECT_EQ(shownText(bar->view(), "boardgame.fillbar.text"), "100%");
     EXPECT_TRUE(bar->picturesVisible());
     boardSuperTeaser->destroy();
     boardgameManager->updateProgress(50);  // withdrawn: nothing reaches the gone view

@@ -22,6 +22,7 @@
 #include "src/view/eventsystem/vivudadar/superteaser.h"
 #include "tests/src/events/RemotePicturesTest.h"
 #include "tests/support/LegacyTeaserHost.h"
+#include "tests/support/ShownText.h"
 #include "utils/kit/NumberKit.h"
 #include "utils/kit/TextKit.h"
 
@@ -122,7 +123,7 @@ TEST_F(FeatureSuperteasersTest, TheBallDropCountdownShadowLiesOneRightAndOneDown
     host.host(kBallDrop, record("balls", {{"countdown", {{"x", 0}, {"y", 150}}}}), "cards");
     advance(200);
     auto balls = teaser<BallDropSuperTeaser>();
-    ASSERT_FALSE(balls->countdownText().empty());
+    ASSERT_FALSE(shownText(balls->view(), "legacyteaser.countdown").empty());
     auto* countdown = dynamic_cast<engine::Group*>(balls->view()->child(balls->view()->numChildren() - 1).get());
     ASSERT_TRUE(countdown && countdown->numChildren() == 2);
     const auto& shadow = countdown->child(0);
@@ -136,22 +137,22 @@ TEST_F(FeatureSuperteasersTest, TheBiggestWinFollowsChangeNotificationsOnly) {
     host.host(kBiggestWin, record("big", json::object()), "cards");
     advance(200);
     auto big = teaser<BiggestWinSuperTeaser>();
-    EXPECT_EQ(big->amountText(), "0") << "no record yet";
+    EXPECT_EQ(shownText(big->view(), "bigwin.superteaser.amount"), "0") << "no record yet";
     dataManager->setBiggestWin(1250000);
-    EXPECT_EQ(big->amountText(), "0");
+    EXPECT_EQ(shownText(big->view(), "bigwin.superteaser.amount"), "0");
     connectionManager->_dispatchChangeEvent();
-    EXPECT_EQ(big->amountText(), kit::Utils::formatNumber(1250000));
+    EXPECT_EQ(shownText(big->view(), "bigwin.superteaser.amount"), kit::Utils::formatNumber(1250000));
     // A pushed record alone keeps the shown amount until the next notification.
     casinoSocket->dispatch(SocketIOEventType::Message,
                            json{{"type", "newBiggestWin"}, {"target", "user"},
                                 {"data", {{"winAmount", 5000000}, {"bonusAmount", 1}, {"multiplier", 2}}}});
     advance(100);
     EXPECT_DOUBLE_EQ(dataManager->getBiggestWin(), 5000000);
-    EXPECT_EQ(big->amountText(), kit::Utils::formatNumber(1250000));
+    EXPECT_EQ(shownText(big->view(), "bigwin.superteaser.amount"), kit::Utils::formatNumber(1250000));
     connectionManager->_dispatchChangeEvent();
-    EXPECT_EQ(big->amountText(), kit::Utils::formatNumber(5000000));
+    EXPECT_EQ(shownText(big->view(), "bigwin.superteaser.amount"), kit::Utils::formatNumber(5000000));
     big->destroy();
-    EXPECT_EQ(big->amountText(), "");
+    EXPECT_EQ(shownText(big->view(), "bigwin.superteaser.amount"), "");
     const int before = connectionManager->changeEvents;
     connectionManager->_dispatchChangeEvent();
     EXPECT_EQ(connectionManager->changeEvents, before + 1) << "no listener of the card is left to run";

@@ -43,6 +43,7 @@
 #include "utils/kit/NumberKit.h"
 #include "utils/kit/TextKit.h"
 #include "tests/support/LegacyTeaserHost.h"
+#include "tests/support/ShownText.h"
 
 namespace {
 
@@ -94,10 +95,7 @@ TEST_F(LegacyTeasersTest, TheCountdownReadsDaysHoursOrAClockAndStopsAtExpiry) {
         {59, "00:00:59"},
         {0, S_("fortunewheel.expired_uc")},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(legacyteaser::countdownText(c.left), c.text) << c.left;
-        EXPECT_EQ(BoardSuperTeaser::countdownText(c.left), c.text) << "the board game's teaser shares it";
-    }
+    for (const auto& c : cases) EXPECT_EQ(legacyteaser::countdownText(c.left), c.text) << c.left;
     // The chain ends at expiry: two seconds to go, then the expired text stays.
     ASSERT_TRUE(heartbeatWith(json::array({{{"slug", "spin-days"}, {"end", dataManager->getServerTime() + 2}}})));
     host.host(kPlain, record({{"countdown", {{"x", 0}, {"y", 10}}}}), "spin-days");
@@ -105,7 +103,7 @@ TEST_F(LegacyTeasersTest, TheCountdownReadsDaysHoursOrAClockAndStopsAtExpiry) {
     auto plain = teaser<SuperTeaserBase>();
     ASSERT_TRUE(plain && plain->completions() == 1);
     advance(3000);
-    EXPECT_EQ(plain->countdownText(), S_("fortunewheel.expired_uc"));
+    EXPECT_EQ(shownText(plain->view(), "legacyteaser.countdown"), S_("fortunewheel.expired_uc"));
     EXPECT_EQ(plain->view()->isVisible(), true);
 }
 
@@ -220,7 +218,7 @@ TEST_F(LegacyTeasersTest, ThePlainKindShowsARoundOnlyBesideItsCountdownAndTheSpi
     host.host(kPlain, record(withCountdown), "spin-days");
     advance(200);
     EXPECT_EQ(teaser<SuperTeaserBase>()->roundCountdownText().rfind("00:01:", 0), 0u);
-    EXPECT_EQ(teaser<SuperTeaserBase>()->countdownText(), "2 " + S_("div.label_days") + " 7 " + S_("div.label_hoursshort"));
+    EXPECT_EQ(shownText(teaser<SuperTeaserBase>()->view(), "legacyteaser.countdown"), "2 " + S_("div.label_days") + " 7 " + S_("div.label_hoursshort"));
 }
 
 TEST_F(LegacyTeasersTest, ThePlainInfoButtonKeepsTheTeaserFirstAndADebugAreaStillActs) {
@@ -258,7 +256,7 @@ TEST_F(LegacyTeasersTest, TheBoardAndRoadToVegasPanelsAreHostedAsMembersOfTheBas
     advance(200);
     EXPECT_EQ(host.calls, std::vector<std::string>{"show"});
     EXPECT_DOUBLE_EQ(panel->getTeaserWidth(), BoardSuperTeaser::kWidth);
-    EXPECT_FALSE(panel->countdownText().empty());
+    EXPECT_FALSE(shownText(panel->view(), "legacyteaser.countdown").empty());
     ASSERT_TRUE(panel->infoButton());
     ASSERT_TRUE(engine::input::tap(*panel->infoButton()));
     EXPECT_EQ(host.calls, (std::vector<std::string>{"show", "killCloseTimer"})) << "kept before its action";
@@ -351,11 +349,11 @@ TEST_F(LegacyTeasersTest, TheSpinPointCounterFollowsTheScrapbookAndItsListenerEn
     host.host(kSpinPoints, record({{"counter", {{"x", 0}, {"y", 0}}}}), "spin-days");
     advance(200);
     auto sp = teaser<SpinPointSuperTeaser>();
-    EXPECT_EQ(sp->counterText(), kit::Utils::formatNumber(12345));
+    EXPECT_EQ(shownText(sp->view(), "legacyteaser.counter"), kit::Utils::formatNumber(12345));
     EXPECT_TRUE(scrapbookEventManager->hasUpdateListener("spin-days-superteaser"));
     dataManager->setSpinPoints(20000);
     sp->updateParts(0, 0);
-    EXPECT_EQ(sp->counterText(), kit::Utils::formatNumber(20000));
+    EXPECT_EQ(shownText(sp->view(), "legacyteaser.counter"), kit::Utils::formatNumber(20000));
     sp->destroy();
     EXPECT_FALSE(scrapbookEventManager->hasUpdateListener("spin-days-superteaser"));
 }

@@ -35,6 +35,7 @@
 #include "src/view/eventsystem/unlock-slot-event/smallteaser.h"
 #include "tests/src/events/RemotePicturesTest.h"
 #include "tests/support/LegacyTeaserHost.h"
+#include "tests/support/ShownText.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/NumberKit.h"
 #include "utils/kit/RemoteSourceImage.h"
@@ -101,11 +102,11 @@ TEST_F(LegacyTopTeasersTest, CountersFollowTheChangeNotification) {
     auto eventSpins = std::dynamic_pointer_cast<LegacyTopTeaser>(second.teaser);
     ASSERT_TRUE(spinPoints && eventSpins);
     advance(200);
-    EXPECT_EQ(eventSpins->counterText(), "-") << "before any value";
+    EXPECT_EQ(shownText(eventSpins->view(), "legacyteaser.counter"), "-") << "before any value";
 
     dataManager->setSpinPoints(12345);
     connectionManager->_dispatchChangeEvent();
-    EXPECT_EQ(spinPoints->counterText(), kit::Utils::formatNumber(12345));
+    EXPECT_EQ(shownText(spinPoints->view(), "legacyteaser.counter"), kit::Utils::formatNumber(12345));
     // The same number again leaves the texts alone: they are not brought
     // over what now lies on top of them.
     auto marker = kit::_newGrp(spinPoints->teaserGroup());
@@ -127,7 +128,7 @@ TEST_F(LegacyTopTeasersTest, CountersFollowTheChangeNotification) {
         dataManager->setEventSpins(c.spins);
         dataManager->setMaxEventSpins(c.most);
         connectionManager->_dispatchChangeEvent();
-        EXPECT_EQ(eventSpins->counterText(), c.text) << c.spins << " of " << c.most;
+        EXPECT_EQ(shownText(eventSpins->view(), "legacyteaser.counter"), c.text) << c.spins << " of " << c.most;
     }
 }
 
@@ -140,13 +141,13 @@ TEST_F(LegacyTopTeasersTest, TheEventSpinSuperTeaserCountsOnScrapbookChangesOnly
     advance(200);
     auto teaser = hosted<SpinPointSuperTeaser>();
     ASSERT_TRUE(teaser);
-    EXPECT_EQ(teaser->counterText(), "-");
+    EXPECT_EQ(shownText(teaser->view(), "legacyteaser.counter"), "-");
     EXPECT_DOUBLE_EQ(teaser->getTeaserWidth(), 212.5);
     dataManager->setMaxEventSpins(50);
     connectionManager->_dispatchChangeEvent();
-    EXPECT_EQ(teaser->counterText(), "-") << "the change notification does not reach it";
+    EXPECT_EQ(shownText(teaser->view(), "legacyteaser.counter"), "-") << "the change notification does not reach it";
     teaser->updateParts(1, 1);
-    EXPECT_EQ(teaser->counterText(), "3 / 50");
+    EXPECT_EQ(shownText(teaser->view(), "legacyteaser.counter"), "3 / 50");
     teaser->destroy();
 }
 
@@ -201,14 +202,14 @@ TEST_F(LegacyTopTeasersTest, OnlyTheLaterTeaserOfASlugKeepsTheListener) {
     ASSERT_EQ(first->listenerKey(), second->listenerKey());
     dataManager->setSpinPoints(2);
     connectionManager->_dispatchChangeEvent();
-    EXPECT_EQ(first->counterText(), "1");
-    EXPECT_EQ(second->counterText(), "2");
+    EXPECT_EQ(shownText(first->view(), "legacyteaser.counter"), "1");
+    EXPECT_EQ(shownText(second->view(), "legacyteaser.counter"), "2");
     // Once removed, its listener ends itself.
     second->view()->removeSelf();
     connectionManager->_dispatchChangeEvent();
     dataManager->setSpinPoints(3);
     connectionManager->_dispatchChangeEvent();
-    EXPECT_EQ(second->counterText(), "2");
+    EXPECT_EQ(shownText(second->view(), "legacyteaser.counter"), "2");
 }
 
 TEST_F(LegacyTopTeasersTest, ARapidRoundsEndShowsOneBannerAndOneHeartbeatASecondLater) {
@@ -216,9 +217,9 @@ TEST_F(LegacyTopTeasersTest, ARapidRoundsEndShowsOneBannerAndOneHeartbeatASecond
     host.host(kTopSp, record(kClock), "rapid");
     advance(200);
     auto teaser = hosted<LegacyTopTeaser>();
-    EXPECT_EQ(teaser->countdownText(), "00:00:02") << "the round's end, not the event's";
+    EXPECT_EQ(shownText(teaser->view(), "legacyteaser.countdown"), "00:00:02") << "the round's end, not the event's";
     advance(2000);
-    EXPECT_EQ(teaser->countdownText(), S_("fortunewheel.expired_uc"));
+    EXPECT_EQ(shownText(teaser->view(), "legacyteaser.countdown"), S_("fortunewheel.expired_uc"));
     EXPECT_EQ(banners, std::vector<std::string>{"rapidRounds"});
     EXPECT_EQ(heartbeats(), 0u);
     advance(1000);
@@ -243,7 +244,7 @@ TEST_F(LegacyTopTeasersTest, WithoutRapidRoundsARoundsEndOnlyShowsTheExpiredText
     eventWith({{"countdown", dataManager->getServerTime() + 1}});
     host.host(kTopSp, record(kClock), "rapid");
     advance(3000);
-    EXPECT_EQ(hosted<LegacyTopTeaser>()->countdownText(), S_("fortunewheel.expired_uc"));
+    EXPECT_EQ(shownText(hosted<LegacyTopTeaser>()->view(), "legacyteaser.countdown"), S_("fortunewheel.expired_uc"));
     EXPECT_TRUE(banners.empty());
     EXPECT_EQ(heartbeats(), 0u);
 }
@@ -252,7 +253,7 @@ TEST_F(LegacyTopTeasersTest, TheGenericKindCountsBeforeItsPictureAndDropsALateOn
     eventWith(json::object());
     auto view = host.host(kTop, record(kClock), "rapid");
     auto teaser = hosted<LegacyTopTeaser>();
-    EXPECT_EQ(teaser->countdownText(), "01:00:00") << "at creation";
+    EXPECT_EQ(shownText(teaser->view(), "legacyteaser.countdown"), "01:00:00") << "at creation";
     EXPECT_TRUE(host.calls.empty());
     view->removeSelf();
     advance(200);
@@ -273,7 +274,7 @@ TEST_F(LegacyTopTeasersTest, TheSingleSmallTeaserCountsToTheEventsEndAndSlidesIn
     advance(200);
     EXPECT_GT(small->content()->x(), 0) << "its left edge at the origin";
     advance(2000);
-    EXPECT_EQ(small->countdownText(), S_("fortunewheel.expired_uc")) << "although a round runs";
+    EXPECT_EQ(shownText(small->view(), "legacyteaser.countdown"), S_("fortunewheel.expired_uc")) << "although a round runs";
     EXPECT_TRUE(banners.empty());
 }
 
@@ -421,18 +422,18 @@ TEST_F(LegacyTopTeasersTest, TheUnlockSlotLineCountsTheMissingLevelsAndRefreshes
     host.host("src.view.eventsystem.unlock-slot-event.singlesmallteaser", withLine, "rapid");
     auto small = hosted<UnlockSlotSmallTeaser>();
     ASSERT_TRUE(small);
-    EXPECT_EQ(small->levelText(), S_("slotnado.level_short", {{"amount", 3}}));
+    EXPECT_EQ(shownText(small->view(), "legacyteaser.levelline"), S_("slotnado.level_short", {{"amount", 3}}));
     advance(200);
-    EXPECT_FALSE(small->countdownText().empty()) << "the countdown once the picture is in";
+    EXPECT_FALSE(shownText(small->view(), "legacyteaser.countdown").empty()) << "the countdown once the picture is in";
     dataManager->setUserField("level", 15);
     advance(UnlockSlotSmallTeaser::kRefreshMs);
-    EXPECT_EQ(small->levelText(), S_("slotnado.unlocked"));
+    EXPECT_EQ(shownText(small->view(), "legacyteaser.levelline"), S_("slotnado.unlocked"));
     // A missing game counts as unlocked; an empty text id builds no line.
     EXPECT_EQ(UnlockSlotSmallTeaser::getLevelDifference({{"outputData", {{"unlock-slot-slug", "gone"}}}}), 0);
     EXPECT_EQ(UnlockSlotSmallTeaser::getLevelDifference(json()), 0);
     LegacyTeaserHost plain;
     plain.host("src.view.eventsystem.unlock-slot-event.dualsmallteaser", {{"slug", "rapid"}}, "rapid");
-    EXPECT_EQ(std::dynamic_pointer_cast<UnlockSlotSmallTeaser>(plain.teaser)->levelText(), "");
+    EXPECT_EQ(shownText(std::dynamic_pointer_cast<UnlockSlotSmallTeaser>(plain.teaser)->view(), "legacyteaser.levelline"), "");
 }
 
 }  // namespace

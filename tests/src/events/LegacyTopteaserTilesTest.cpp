@@ -27,6 +27,7 @@
 #include "src/view/eventsystem/vivudadar/topteaser.h"
 #include "tests/src/events/RemotePicturesTest.h"
 #include "tests/support/LegacyTeaserHost.h"
+#include "tests/support/ShownText.h"
 #include "utils/kit/NumberKit.h"
 
 namespace {
@@ -90,7 +91,7 @@ TEST_F(LegacyTopteaserTilesTest, TheScrapbookTileCountsPartsThenShowsTheTicket) 
     advance(200);
     EXPECT_EQ(host.calls, std::vector<std::string>{"callback"});
     EXPECT_FALSE(teaser->ticket()) << "the background alone before the collection";
-    EXPECT_EQ(teaser->counterText(), "");
+    EXPECT_EQ(shownText(teaser->view(), "legacyteaser.counter"), "");
     const struct {
         const char* name;
         json collection;
@@ -105,9 +106,9 @@ TEST_F(LegacyTopteaserTilesTest, TheScrapbookTileCountsPartsThenShowsTheTicket) 
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(loadScrapbook(c.collection));
         notifyParts();
-        EXPECT_EQ(teaser->counterText(), c.counter);
+        EXPECT_EQ(shownText(teaser->view(), "legacyteaser.counter"), c.counter);
         if (!c.counter.empty()) { EXPECT_EQ(teaser->counterColour(), c.colour); }
-        EXPECT_EQ(teaser->ticketText(), c.ticket);
+        EXPECT_EQ(shownText(teaser->view(), "legacyteaser.ticket"), c.ticket);
         EXPECT_EQ(teaser->ticket() != nullptr, !c.ticket.empty());
     }
 }
@@ -118,7 +119,7 @@ TEST_F(LegacyTopteaserTilesTest, TheOktoberfestTicketFollowsTheHighestCollectedS
     auto teaser = tile<ScrapbookTopTeaser>("oktoberfest2017-sb", {{"slug", "karneval"}}, "karneval");
     advance(200);
     ASSERT_TRUE(teaser && teaser->ticket());
-    EXPECT_EQ(teaser->ticketText(), "B-42");
+    EXPECT_EQ(shownText(teaser->view(), "legacyteaser.ticket"), "B-42");
     EXPECT_EQ(teaser->look().ticket + "silver", "oktoberfest2017Teaser/congrats/ticket-silver");
 }
 
@@ -128,12 +129,12 @@ TEST_F(LegacyTopteaserTilesTest, ARemovedTileUnregistersAndTouchesNothing) {
     auto teaser = tile<ScrapbookTopTeaser>("easter2017-sb", {{"slug", "karneval"}}, "karneval");
     advance(200);
     ASSERT_TRUE(scrapbookEventManager->hasUpdateListener("scrapbook-sbtopbar"));
-    EXPECT_EQ(teaser->counterText(), "2");
+    EXPECT_EQ(shownText(teaser->view(), "legacyteaser.counter"), "2");
     teaser->view()->removeSelf();
     ASSERT_TRUE(loadScrapbook(collection(1, 0, field(17, 0))));
     teaser->updateParts();
     EXPECT_FALSE(scrapbookEventManager->hasUpdateListener("scrapbook-sbtopbar"));
-    EXPECT_EQ(teaser->counterText(), "2");
+    EXPECT_EQ(shownText(teaser->view(), "legacyteaser.counter"), "2");
 }
 
 TEST_F(LegacyTopteaserTilesTest, OnlyTheNoPrizesEasterTileReportsAFailedBackground) {
@@ -168,7 +169,7 @@ TEST_F(LegacyTopteaserTilesTest, TheHalloweenTileCountsTheActiveFieldAndLoadsIts
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(loadScrapbook(collection(1, 0, c.field)));
         notifyParts();
-        EXPECT_EQ(teaser->counterText(), c.text);
+        EXPECT_EQ(shownText(teaser->view(), "legacyteaser.counter"), c.text);
         EXPECT_EQ(teaser->counterColour(), c.colour);
     }
     advance(200);
@@ -187,12 +188,12 @@ TEST_F(LegacyTopteaserTilesTest, TheHalloweenTileCountsTheActiveFieldAndLoadsIts
     EXPECT_TRUE(first->isRemoved());
     EXPECT_NE(teaser->fieldPicture(), first);
     // A field without a record leaves the texts.
-    const std::string before = teaser->counterText();
+    const std::string before = shownText(teaser->view(), "legacyteaser.counter");
     json none = next;
     none["groups"] = {{"1", {{"configId", 1}, {"status", 0}}}};
     ASSERT_TRUE(loadScrapbook(none));
     notifyParts();
-    EXPECT_EQ(teaser->counterText(), before);
+    EXPECT_EQ(shownText(teaser->view(), "legacyteaser.counter"), before);
 }
 
 TEST_F(LegacyTopteaserTilesTest, TheCountdownTextTable) {
@@ -216,18 +217,18 @@ TEST_F(LegacyTopteaserTilesTest, TheInsuranceTileCountsChargesToTheEndThenRefres
     const json record = {{"slug", "other"}, {"config", {{"countdown", {{"x", 50}, {"y", 50}, {"color", "#FFCC00"}}}}}};
     auto teaser = tile<InsuranceTopTeaser>("insuranceactive", record, "insuranceactive");
     ASSERT_TRUE(teaser);
-    EXPECT_EQ(teaser->amountText(), "") << "nothing before the badge";
+    EXPECT_EQ(shownText(teaser->view(), "legacyteaser.amount"), "") << "nothing before the badge";
     advance(200);
     EXPECT_EQ(requestsOf("events2/insuranceactive/topteaser_badge_bg.png"), 1u);
-    EXPECT_EQ(teaser->amountText(), "3");
-    EXPECT_EQ(teaser->clockText(), legacyteaser::countdownText(
+    EXPECT_EQ(shownText(teaser->view(), "legacyteaser.amount"), "3");
+    EXPECT_EQ(shownText(teaser->view(), "legacyteaser.countdown"), legacyteaser::countdownText(
                                        static_cast<std::int64_t>(end - dataManager->getServerTime())));
     EXPECT_EQ(host.calls, std::vector<std::string>{"callback"});
     advance(12000);
-    EXPECT_EQ(teaser->clockText(), kit::S_("fortunewheel.expired_uc"));
-    EXPECT_EQ(teaser->amountText(), "0") << "no charges after the end";
+    EXPECT_EQ(shownText(teaser->view(), "legacyteaser.countdown"), kit::S_("fortunewheel.expired_uc"));
+    EXPECT_EQ(shownText(teaser->view(), "legacyteaser.amount"), "0") << "no charges after the end";
     advance(5000);
-    EXPECT_EQ(teaser->amountText(), "0");
+    EXPECT_EQ(shownText(teaser->view(), "legacyteaser.amount"), "0");
     teaser->view()->removeSelf();
     advance(10000);
     // Without a countdown: neither clock nor count.
@@ -235,8 +236,8 @@ TEST_F(LegacyTopteaserTilesTest, TheInsuranceTileCountsChargesToTheEndThenRefres
     plain.host(path("insuranceactive"), {{"slug", "other"}}, "insuranceactive");
     advance(200);
     auto bare = std::dynamic_pointer_cast<InsuranceTopTeaser>(plain.teaser);
-    EXPECT_EQ(bare->clockText(), "");
-    EXPECT_EQ(bare->amountText(), "");
+    EXPECT_EQ(shownText(bare->view(), "legacyteaser.countdown"), "");
+    EXPECT_EQ(shownText(bare->view(), "legacyteaser.amount"), "");
 }
 
 TEST_F(LegacyTopteaserTilesTest, TheMultiplierShowsItsValueAndShrinksLongOnes) {
@@ -259,9 +260,9 @@ TEST_F(LegacyTopteaserTilesTest, TheMultiplierShowsItsValueAndShrinksLongOnes) {
         advance(200);
         auto teaser = std::dynamic_pointer_cast<PaymentMultiTopTeaser>(frame.teaser);
         ASSERT_TRUE(teaser);
-        EXPECT_EQ(teaser->multiplierText(), c.text);
+        EXPECT_EQ(shownText(teaser->view(), "legacyteaser.multiplier"), c.text);
         if (c.scale > 0) { EXPECT_DOUBLE_EQ(teaser->multiplier()->xScale(), c.scale); }
-        EXPECT_EQ(teaser->clockText(), legacyteaser::countdownText(end - dataManager->getServerTime()));
+        EXPECT_EQ(shownText(teaser->view(), "legacyteaser.countdown"), legacyteaser::countdownText(end - dataManager->getServerTime()));
     }
 }
 
@@ -271,27 +272,27 @@ TEST_F(LegacyTopteaserTilesTest, APushedBiggestWinShowsAtTheNextChangeNotificati
     auto teaser = tile<BiggestWinTopTeaser>("are-you-a-big-winner", {{"slug", "are-you-a-big-winner"}},
                                             "are-you-a-big-winner");
     advance(200);
-    EXPECT_EQ(teaser->amountText(), kit::Utils::formatNumber(1000));
+    EXPECT_EQ(shownText(teaser->view(), "legacyteaser.biggestwin"), kit::Utils::formatNumber(1000));
     dataManager->setBiggestWin(1234567);
-    EXPECT_EQ(teaser->amountText(), kit::Utils::formatNumber(1000));
+    EXPECT_EQ(shownText(teaser->view(), "legacyteaser.biggestwin"), kit::Utils::formatNumber(1000));
     connectionManager->_dispatchChangeEvent();
-    EXPECT_EQ(teaser->amountText(), kit::Utils::formatNumber(1234567));
+    EXPECT_EQ(shownText(teaser->view(), "legacyteaser.biggestwin"), kit::Utils::formatNumber(1234567));
 }
 
 TEST_F(LegacyTopteaserTilesTest, TheBallTileFollowsTheProgressAndEndsWithItsView) {
     ASSERT_TRUE(events(json::array({{{"slug", "vivudadar"}}})));
     auto teaser = tile<BallDropTopTeaser>("vivudadar", {{"slug", "vivudadar"}}, "vivudadar");
     advance(200);
-    EXPECT_EQ(teaser->amountText(), "x0") << "no ball data yet";
+    EXPECT_EQ(shownText(teaser->view(), "legacyteaser.balls"), "x0") << "no ball data yet";
     advance(200);
     ASSERT_TRUE(teaser->filler());
     EXPECT_DOUBLE_EQ(teaser->filler()->x(), -65) << "an empty bar";
     theBallManager->handleWebSocketResponse({{"payload", {{"ballsCollected", 3}, {"ballProgress", 40}}}});
-    EXPECT_EQ(teaser->amountText(), "x3");
+    EXPECT_EQ(shownText(teaser->view(), "legacyteaser.balls"), "x3");
     EXPECT_DOUBLE_EQ(teaser->filler()->x(), -39);
     teaser->view()->removeSelf();
     theBallManager->handleWebSocketResponse({{"payload", {{"ballsCollected", 4}, {"ballProgress", 50}}}});
-    EXPECT_EQ(teaser->amountText(), "");
+    EXPECT_EQ(shownText(teaser->view(), "legacyteaser.balls"), "x3") << "a removed view takes no more updates";
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "tests/src/events/RemotePicturesTest.h"
 #include "tests/support/LegacyTeaserHost.h"
 #include "tests/support/TreePaths.h"
+#include "tests/support/ShownText.h"
 
 namespace {
 
@@ -182,7 +183,7 @@ TEST_F(ScrapbookSuperteasersTest, TheRoundCountdownNeedsTheFirstAndTheEventsRoun
         advance(300);
         auto teaser = card();
         ASSERT_TRUE(teaser->view()->isVisible());
-        EXPECT_EQ(!teaser->countdownText().empty(), c.first);
+        EXPECT_EQ(!shownText(teaser->view(), "legacyteaser.countdown").empty(), c.first);
         EXPECT_EQ(!teaser->roundCountdownText().empty(), c.round);
         teaser->destroy();
     }
@@ -265,7 +266,7 @@ TEST_F(ScrapbookSuperteasersTest, TheLastStageTurnsTheCounterIntoTheTicketAndBac
         ASSERT_TRUE(teaser->ticketMode());
         EXPECT_EQ(teaser->ticket()->name(), "karneval2017Teaser/ticket");
         EXPECT_DOUBLE_EQ(teaser->ticket()->xScale(), ScrapbookSuperTeaser::kTicketScale);
-        EXPECT_EQ(teaser->ticketNumber(), c.number);
+        EXPECT_EQ(teaser->ticketLabel()->text(), c.number);
         teaser->destroy();
     }
 }
@@ -275,7 +276,7 @@ TEST_F(ScrapbookSuperteasersTest, TheOktoberfestTicketNamesTheHighestCollectedSt
     auto teaser = scrapbookCard(kOktoberfest);
     ASSERT_TRUE(teaser->ticketMode());
     EXPECT_EQ(teaser->ticket()->name(), "oktoberfest2017Teaser/congrats/ticket-silver");
-    EXPECT_EQ(teaser->ticketNumber(), "S-2");
+    EXPECT_EQ(teaser->ticketLabel()->text(), "S-2");
     const auto ticket = teaser->ticketMode();
     const auto number = teaser->ticketLabel()->group();
     // Its number has a shadow layer, which goes with the rest of the ticket.

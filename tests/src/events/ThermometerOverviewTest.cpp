@@ -27,6 +27,7 @@
 #include "src/view/eventsystem/thermometer/views/tabs/tabterm.h"
 #include "src/view/eventsystem/thermometer/views/tabs/tabwin.h"
 #include "tests/src/events/EventsTest.h"
+#include "tests/support/ShownText.h"
 #include "src/manager/localizationManager.h"
 
 namespace {
@@ -140,7 +141,7 @@ TEST_F(ThermometerOverviewTest, TheTermsPageShowsTheRewardsTheTicketsAndTheNextD
             EXPECT_LT(count.xMax, ticket.xMax);
         }
         EXPECT_EQ(static_cast<bool>(page->getView()->findByName("thermometer.changePosition")), !c.zipChanged);
-        EXPECT_EQ(page->countdownText(), kit::S_("fortunewheel.expired_uc"));
+        EXPECT_EQ(shownText(page->getView(), "thermometer.nextDraw"), kit::S_("fortunewheel.expired_uc"));
         uiManager->hideOverlay();
         engine::runtime().advance(2500);
     }
@@ -291,7 +292,7 @@ TEST_F(ThermometerOverviewTest, ThePostcodeLeadsToItsCitiesOrToTheInvalidLineAnd
     auto* location = dynamic_cast<ThermometerLocationPage*>(overview->page());
     ASSERT_TRUE(location);
     EXPECT_EQ(overview->selectedTab(), "") << "an inner page marks no tab";
-    EXPECT_EQ(location->statusText(), "Berlin");
+    EXPECT_EQ(shownText(location->getView(), "thermometer.status"), "Berlin");
     // Empty: nothing is posted.
     location->selectCity();
     EXPECT_TRUE(server().requests("/thermometer/federalStateList").empty());
@@ -305,14 +306,17 @@ TEST_F(ThermometerOverviewTest, ThePostcodeLeadsToItsCitiesOrToTheInvalidLineAnd
     location->field()->field()->setText("00000");
     location->selectCity();
     EXPECT_EQ(location->field()->text(), "");
-    ASSERT_TRUE(pumpIoUntil([&] { return location->statusText() == kit::S_("thermometerevent.invalid_plz"); }));
+    ASSERT_TRUE(pumpIoUntil([&] { return shownText(location->getView(), "thermometer.status") == kit::S_("thermometerevent.invalid_plz"); }));
     // A postcode with cities: the city page.
     reply("thermometer/federalStateList",
           {{"@replies", {{{"body", {{"status", 200}, {"federals", {{{"city", "Berlin"}, {"zip", "10115"}}}}}}}}}});
     location->field()->field()->setText("10115");
     location->selectCity();
     ASSERT_TRUE(pumpIoUntil([&] { return overview->currentPage() == "tablocation"; }));
-    EXPECT_EQ(dynamic_cast<ThermometerCityPage*>(overview->page())->rows(), 1u);
+    auto* cities = dynamic_cast<ThermometerCityPage*>(overview->page());
+    ASSERT_TRUE(cities);
+    EXPECT_TRUE(cities->getView()->findByName("thermometer.city.1"));
+    EXPECT_FALSE(cities->getView()->findByName("thermometer.city.2")) << "one row for the one city";
     engine::runtime().events().dispatchEvent("onKeyboardHeightChanged", {{"height", 250}});
     EXPECT_DOUBLE_EQ(engine::stage().root()->y(), 0) << "the location page is gone and no longer listens";
 }

@@ -36,6 +36,7 @@
 #include "src/view/ui/animatedCoinStackLayer.h"
 #include "tests/src/events/RemotePicturesTest.h"
 #include "tests/support/LegacyTeaserHost.h"
+#include "tests/support/ShownText.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/NumberKit.h"
 #include "utils/kit/TextKit.h"
@@ -297,10 +298,10 @@ TEST_F(ThermometerTeasersTest, CountdownsReadDaysHoursOrAClock) {
     ASSERT_TRUE(single);
     // Its last tick was at most a second ago.
     const auto end = static_cast<std::int64_t>(now + 7200 - dataManager->getServerTime());
-    EXPECT_TRUE(single->countdownText() == legacyteaser::countdownText(end) ||
-                single->countdownText() == legacyteaser::countdownText(end + 1))
-        << single->countdownText();
-    EXPECT_NE(single->countdownText(), legacyteaser::countdownText(0));
+    EXPECT_TRUE(shownText(single->view(), "legacyteaser.countdown") == legacyteaser::countdownText(end) ||
+                shownText(single->view(), "legacyteaser.countdown") == legacyteaser::countdownText(end + 1))
+        << shownText(single->view(), "legacyteaser.countdown");
+    EXPECT_NE(shownText(single->view(), "legacyteaser.countdown"), legacyteaser::countdownText(0));
 }
 
 TEST_F(ThermometerTeasersTest, TheTopTeaserShowsTheLotteryAndReplacesItsIconOnAChangedValue) {
@@ -311,7 +312,7 @@ TEST_F(ThermometerTeasersTest, TheTopTeaserShowsTheLotteryAndReplacesItsIconOnAC
     EXPECT_EQ(frame.calls, std::vector<std::string>{"callback"}) << "at once, before the background";
     EXPECT_EQ(teaser->degreeText(), "");
     advance(200);
-    EXPECT_EQ(teaser->countText(), "3");
+    EXPECT_EQ(shownText(teaser->view(), "thermometer.topteaser.count"), "3");
     EXPECT_EQ(teaser->degreeText(), "21°");
     auto icon = teaser->icon();
     ASSERT_TRUE(icon);
@@ -327,7 +328,7 @@ TEST_F(ThermometerTeasersTest, TheTopTeaserShowsTheLotteryAndReplacesItsIconOnAC
     EXPECT_NE(teaser->icon(), icon);
     EXPECT_TRUE(icon->isRemoved());
     EXPECT_EQ(picture(teaser->icon()), "ico_10000_on");
-    EXPECT_EQ(teaser->countText(), "0") << "the count of the new lottery's step";
+    EXPECT_EQ(shownText(teaser->view(), "thermometer.topteaser.count"), "0") << "the count of the new lottery's step";
     EXPECT_FALSE(teaser->overlay());
 }
 
@@ -340,16 +341,16 @@ TEST_F(ThermometerTeasersTest, WithoutALotteryTheOverlayShowsTheCityAndStays) {
     advance(200);
     auto overlay = teaser->overlay();
     ASSERT_TRUE(overlay);
-    EXPECT_EQ(teaser->cityText(), "Berlin");
+    EXPECT_EQ(shownText(teaser->view(), "thermometer.topteaser.city"), "Berlin");
     EXPECT_EQ(teaser->overlayDegreeText(), "21°");
     load(body(scale(20, noLottery), {{"city", "Hamburg"}, {"temperature", 12}}));
     EXPECT_EQ(teaser->overlay(), overlay) << "built once";
-    EXPECT_EQ(teaser->cityText(), "Hamburg");
+    EXPECT_EQ(shownText(teaser->view(), "thermometer.topteaser.city"), "Hamburg");
     EXPECT_EQ(teaser->overlayDegreeText(), "12°");
     load(body(scale(20, kAllItems)));
     EXPECT_EQ(teaser->overlay(), overlay);
     EXPECT_FALSE(overlay->isRemoved()) << "it stays once a lottery is active";
-    EXPECT_EQ(teaser->countText(), "3");
+    EXPECT_EQ(shownText(teaser->view(), "thermometer.topteaser.count"), "3");
 }
 
 TEST_F(ThermometerTeasersTest, AFirstUpdateBeforeAnyRecordStillFollowsLaterRecords) {

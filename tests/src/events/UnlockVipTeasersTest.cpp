@@ -27,6 +27,7 @@
 #include "src/view/eventsystem/vip-slots/superteaser.h"
 #include "tests/src/events/RemotePicturesTest.h"
 #include "tests/support/LegacyTeaserHost.h"
+#include "tests/support/ShownText.h"
 #include "utils/kit/TextKit.h"
 
 namespace {
@@ -116,12 +117,12 @@ TEST_F(UnlockVipTeasersTest, TheUnlockCardShowsTheMissingLevelsUntilTheLevelIsRe
     EXPECT_EQ(card->completions(), 1) << "four pictures, one gate";
     EXPECT_EQ(host.calls, std::vector<std::string>{"show"});
     EXPECT_TRUE(card->locked());
-    EXPECT_EQ(card->levelLine(), S_("slotnado.level_short", {{"amount", 3}}));
+    EXPECT_EQ(shownText(card->view(), "unlockslot.desc1"), S_("slotnado.level_short", {{"amount", 3}}));
     EXPECT_TRUE(card->chainShown());
     EXPECT_TRUE(card->explanationShown());
     ASSERT_TRUE(card->hasPlayButton());
     EXPECT_FALSE(card->playShown());
-    EXPECT_FALSE(card->countdownText().empty());
+    EXPECT_FALSE(shownText(card->view(), "legacyteaser.countdown").empty());
     EXPECT_FALSE(card->roundCountdownText().empty());
     // The texts stand one under the other, however many lines each takes.
     double above = -1e9;
@@ -137,7 +138,7 @@ TEST_F(UnlockVipTeasersTest, TheUnlockCardShowsTheMissingLevelsUntilTheLevelIsRe
     dataManager->setUserField("level", 15);
     advance(UnlockSlotSuperTeaser::kRefreshMs);
     EXPECT_FALSE(card->locked());
-    EXPECT_EQ(card->levelLine(), S_("slotnado.unlocked"));
+    EXPECT_EQ(shownText(card->view(), "unlockslot.desc1"), S_("slotnado.unlocked"));
     EXPECT_FALSE(card->chainShown());
     EXPECT_FALSE(card->explanationShown());
     EXPECT_TRUE(card->playShown());
@@ -167,7 +168,7 @@ TEST_F(UnlockVipTeasersTest, TheRoundCountdownNeedsTheCountdownAndTheEventsRound
         auto card = hosted<UnlockSlotSuperTeaser>(frame);
         advance(300);
         ASSERT_EQ(card->completions() > 0, true);
-        EXPECT_EQ(!card->countdownText().empty(), c.clock);
+        EXPECT_EQ(!shownText(card->view(), "legacyteaser.countdown").empty(), c.clock);
         EXPECT_EQ(!card->roundCountdownText().empty(), c.round);
         EXPECT_FALSE(card->locked()) << "level 12 is past 2";
         card->destroy();
@@ -186,7 +187,7 @@ TEST_F(UnlockVipTeasersTest, WithoutAPlayTextTheUnlockedCardShowsOnlyItsUnlocked
     ASSERT_TRUE(card);
     EXPECT_FALSE(card->hasPlayButton());
     EXPECT_FALSE(card->locked());
-    EXPECT_EQ(card->levelLine(), S_("slotnado.unlocked"));
+    EXPECT_EQ(shownText(card->view(), "unlockslot.desc1"), S_("slotnado.unlocked"));
     EXPECT_FALSE(card->explanationShown());
     EXPECT_TRUE(card->view()->findByName("unlockslot.desc1")->isVisible()) << "no button covers the line";
     card->destroy();

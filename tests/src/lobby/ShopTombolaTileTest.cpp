@@ -18,6 +18,7 @@
 #include "src/view/events-v2/shop-tombola/shopTombolaManager.h"
 #include "tests/src/remote/ContentServer.h"
 #include "tests/src/shell/ShellTest.h"
+#include "tests/support/ShownText.h"
 #include "utils/kit/TimeKit.h"
 
 using nlohmann::json;
@@ -67,7 +68,7 @@ TEST_F(ShopTombolaTileTest, TheBarShowsTheDrawDateAndOnTheDrawDayItsTime) {
         SCOPED_TRACE(c.name);
         auto teaser = tile(c.raffle);
         ASSERT_TRUE(teaser);
-        EXPECT_EQ(teaser->dateText(), c.text);
+        EXPECT_EQ(shownText(teaser->view(), "shoptombola.tile.date"), c.text);
         EXPECT_TRUE(runUntil([&] { return teaser->pictureLoaded(); }));
         teaser->destroy();
     }
@@ -76,12 +77,12 @@ TEST_F(ShopTombolaTileTest, TheBarShowsTheDrawDateAndOnTheDrawDayItsTime) {
 TEST_F(ShopTombolaTileTest, TheDateStaysUntilTheContentIsBuiltAgain) {
     auto teaser = tile(kNow + 86400);
     ASSERT_TRUE(teaser);
-    const std::string before = teaser->dateText();
+    const std::string before = shownText(teaser->view(), "shoptombola.tile.date");
     // Past midnight into the draw day.
     dataManager->setServerTime(kNow + 86400 - 3600);
     ASSERT_TRUE(runUntil([&] { return teaser->pictureLoaded(); }));
     teaser->inView(true);
-    EXPECT_EQ(teaser->dateText(), before) << "a loaded tile is not built again";
+    EXPECT_EQ(shownText(teaser->view(), "shoptombola.tile.date"), before) << "a loaded tile is not built again";
     teaser->destroy();
 }
 
@@ -94,7 +95,7 @@ TEST_F(ShopTombolaTileTest, AFailingPictureIsAskedAgainEveryTwoSecondsWhileTheTi
     EXPECT_EQ(teaser->loads(), 1);
     engine::runtime().advance(1);
     EXPECT_EQ(teaser->loads(), 2);
-    EXPECT_FALSE(teaser->dateText().empty()) << "the rebuilt content has its bar";
+    EXPECT_FALSE(shownText(teaser->view(), "shoptombola.tile.date").empty()) << "the rebuilt content has its bar";
     ASSERT_TRUE(runUntil([&] { return teaser->failures() == 2; }));
     teaser->destroy();
     engine::runtime().advance(ImageTeaser::kRetryMs * 3);

@@ -22,6 +22,7 @@
 #include "src/view/events-v2/shop-tombola/shopTombolaManager.h"
 #include "src/view/ui/effects/fireWorkEffect.h"
 #include "tests/src/shell/ShellTest.h"
+#include "tests/support/ShownText.h"
 #include "utils/kit/NativeField.h"
 
 using nlohmann::json;
@@ -213,13 +214,13 @@ TEST_F(ShopTombolaMyTicketsTest, TheClaimSendsTheTypedTextsAndWaitsForTheServer)
     EXPECT_EQ(bodies(kClaim)[0].value("email", ""), " ");
     EXPECT_EQ(bodies(kClaim)[0].value("phone", ""), "0123");
     EXPECT_EQ(form.emailField()->text(), " ");
-    EXPECT_EQ(form.infoText(), kit::S_("shoptombola.input_error"));
+    EXPECT_EQ(shownText(form.view(), "shoptombola.claim.info"), kit::S_("shoptombola.input_error"));
     EXPECT_FALSE(shopTombolaManager->isPrizeBooked());
 
     server().setReply(kClaim, {{"status", 200}});
     tap(ClaimForm::kCollectName);
     ASSERT_TRUE(runUntil([&] { return form.state() == ClaimForm::State::Sent; }));
-    EXPECT_EQ(form.infoText(), kit::S_("shoptombola.input_thx") + " " + kit::S_("shoptombola.input_send"));
+    EXPECT_EQ(shownText(form.view(), "shoptombola.claim.info"), kit::S_("shoptombola.input_thx") + " " + kit::S_("shoptombola.input_send"));
     EXPECT_TRUE(shopTombolaManager->isPrizeBooked());
     EXPECT_EQ(bodies(kClaim).size(), 2u);
     EXPECT_TRUE(screenshot("shoptombola-mytickets-sent"));

@@ -120,8 +120,6 @@ void InteractionBar::build() {
     setHideBoard(false, true);
 }
 
-double InteractionBar::fillWidth() const { return fillMiddle_->width() * fillMiddle_->xScale(); }
-
 void InteractionBar::setRollBarProgress(double progress) {
     if (destroyed_ || !std::isfinite(progress)) return;
     const double percent = std::clamp(progress, 0.0, 100.0);

@@ -59,7 +59,6 @@ public:
     const std::shared_ptr<kit::TextObject>& countText() const { return countText_; }
     const std::shared_ptr<kit::TextObject>& progressText() const { return progressText_; }
     const std::shared_ptr<kit::TextObject>& rollLabel() const { return rollLabel_; }
-    double fillWidth() const;
 
 private:
     using BoardPiece::BoardPiece;

@@ -36,9 +36,9 @@ void ShopTombolaGameListTeaser::drawExtras(engine::Group& content) {
     o.shadowColor = "000000";
     o.shadowAlpha = 0.5;
     date_ = kit::Utils::createTextOption(&content, o);
+    date_->group()->setName("shoptombola.tile.date");
 }
 
-std::string ShopTombolaGameListTeaser::dateText() const { return date_ ? date_->text() : std::string(); }
 
 void registerShopTombolaTeasers(TeaserClassRegistry& registry) {
     // Its picture loads again 2 s after a failure while the tile lives.

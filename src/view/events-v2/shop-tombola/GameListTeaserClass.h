@@ -17,8 +17,6 @@ public:
     static constexpr double kBarY = 72;
 
     using ImageTeaser::ImageTeaser;
-    // What tests read: the bar's text.
-    std::string dateText() const;
 
 protected:
     void drawExtras(engine::Group& content) override;

@@ -16,7 +16,6 @@ constexpr double kTeaserWidth = 182.5, kTeaserHeight = 360;
 BiggestWinSuperTeaser::BiggestWinSuperTeaser()
     : SuperTeaserBase({.fixedWidth = kTeaserWidth, .fixedHeight = kTeaserHeight, .alwaysTranslated = true, .infoButton = false}) {}
 
-std::string BiggestWinSuperTeaser::amountText() const { return amount_ ? amount_->text() : std::string(); }
 
 void BiggestWinSuperTeaser::addWinAmounts() {
     if (!view() || amount_) return;

@@ -15,7 +15,6 @@ public:
 
     void addWinAmounts();
     void updateWinAmount();
-    std::string amountText() const;
 
 protected:
     void beforeShow() override { addWinAmounts(); }

@@ -11,7 +11,6 @@
 BiggestWinTopTeaser::BiggestWinTopTeaser()
     : LegacyTopTeaser({.width = 75, .height = 41.5, .reportsFailure = false, .backgroundOnArrival = true}) {}
 
-std::string BiggestWinTopTeaser::amountText() const { return amount_ ? amount_->text() : std::string(); }
 
 void BiggestWinTopTeaser::backgroundArrived() {
     amount_ = kit::Utils::createTextOption(content().get(), {.size = 11, .font = UiManager::getLEDFont(),

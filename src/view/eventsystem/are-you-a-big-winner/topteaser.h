@@ -17,7 +17,6 @@ public:
 
     BiggestWinTopTeaser();
     void updateBiggestWinAmount();
-    std::string amountText() const;
 
 protected:
     void backgroundArrived() override;

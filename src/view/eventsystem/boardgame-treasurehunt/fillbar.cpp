@@ -21,6 +21,7 @@ BoardFillBar::BoardFillBar(const std::shared_ptr<engine::Group>& parent, double 
     middle_ = part(kMiddle);
     end_ = part(kEnd);
     label_ = kit::Utils::createTextOption(view_.get(), {.text = "0%", .size = 9, .font = FNT->bold(), .color = "FFFFFF"});
+    label_->group()->setName("boardgame.fillbar.text");
     set(0);
 }
 
@@ -41,4 +42,3 @@ void BoardFillBar::set(double progress) {
 
 bool BoardFillBar::picturesVisible() const { return start_->isVisible(); }
 
-std::string BoardFillBar::text() const { return label_->text(); }

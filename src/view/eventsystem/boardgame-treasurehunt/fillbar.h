@@ -28,7 +28,6 @@ public:
     // What is shown (tests read these).
     double filledWidth() const { return filled_; }
     bool picturesVisible() const;
-    std::string text() const;
 
 private:
     double fullWidth_;

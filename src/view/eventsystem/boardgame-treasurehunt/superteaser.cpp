@@ -37,10 +37,6 @@ SuperTeaserOptions boardOptions() {
 
 BoardSuperTeaser::BoardSuperTeaser() : SuperTeaserBase(boardOptions()) {}
 
-std::string BoardSuperTeaser::countdownText(std::int64_t secondsLeft) {
-    return legacyteaser::countdownText(secondsLeft);
-}
-
 std::shared_ptr<engine::Group> BoardSuperTeaser::init(const nlohmann::json& record, const std::string& eventSlug) {
     return init(record, eventSlug, {});
 }

@@ -36,11 +36,6 @@ public:
     std::shared_ptr<engine::Group> init(const nlohmann::json& record, const std::string& eventSlug);
     void addWinAmounts();
 
-    using SuperTeaserBase::countdownText;
-    // The countdown's text for seconds left: days and hours from two days,
-    // hours on the last day, a clock below, the expiry at 0.
-    static std::string countdownText(std::int64_t secondsLeft);
-
     // What is shown (tests read it).
     BoardFillBar* fillBar() const { return bar_.get(); }
 

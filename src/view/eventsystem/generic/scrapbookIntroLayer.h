@@ -86,11 +86,11 @@ protected:
     // 500 ms; before the callback of hide; at destroy.
     virtual void buildBehind(engine::Group&) {}
     virtual void buildInFront(engine::Group&) {}
-    virtual void startScene() {}
+    virtual void startScene() = 0;
     virtual void atDecoration() {}
     virtual void atScene() {}
     virtual void beforeCallBack() {}
-    virtual void destroyScene() {}
+    virtual void destroyScene() = 0;
     // The top background; the new-year layer puts a second one behind the fireworks.
     virtual std::string topBackground() const { return "background"; }
     virtual void buildBehindFireworks(engine::Group&) {}

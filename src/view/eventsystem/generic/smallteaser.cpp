@@ -25,7 +25,6 @@ LegacySmallTeaser::~LegacySmallTeaser() {
     if (tweens_) tweens_->cancelAll();
 }
 
-std::string LegacySmallTeaser::countdownText() const { return clock_ ? clock_->text() : std::string(); }
 
 std::shared_ptr<engine::Group> LegacySmallTeaser::init(const json& record, const std::string& eventId,
                                                        LegacyTeaserFrame) {

@@ -30,7 +30,6 @@ public:
 
     const std::shared_ptr<engine::Group>& content() const { return content_; }
     const std::shared_ptr<engine::Group>& view() const { return view_; }
-    std::string countdownText() const;
 
 protected:
     // A tap: the record's action.

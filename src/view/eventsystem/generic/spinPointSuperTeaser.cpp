@@ -38,7 +38,6 @@ std::string SpinPointSuperTeaser::listenerKey() const {
                                        : member_.listenerKey;
 }
 
-std::string SpinPointSuperTeaser::counterText() const { return counter_ ? counter_->text() : std::string(); }
 
 void SpinPointSuperTeaser::completed() {
     counter_.reset();

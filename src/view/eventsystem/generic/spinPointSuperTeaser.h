@@ -34,7 +34,6 @@ public:
 
     void updateParts(double newParts, double newSum);
     std::string listenerKey() const;
-    std::string counterText() const;
 
 protected:
     void completed() override;

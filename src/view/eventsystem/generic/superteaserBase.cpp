@@ -35,7 +35,6 @@ SuperTeaserBase::~SuperTeaserBase() {
 
 const json& SuperTeaserBase::config() const { return jr::getObject(*record_, "config", kSuperTeaserContext); }
 
-std::string SuperTeaserBase::countdownText() const { return countdown_ ? countdown_->text() : std::string(); }
 
 std::string SuperTeaserBase::roundCountdownText() const {
     return roundCountdown_ ? roundCountdown_->text() : std::string();

@@ -87,7 +87,6 @@ public:
     const SuperTeaserOptions& options() const { return options_; }
     const std::shared_ptr<engine::Group>& view() const { return view_; }
     const std::shared_ptr<engine::Group>& infoButton() const { return infoButton_; }
-    std::string countdownText() const;
     std::string roundCountdownText() const;
     const std::shared_ptr<kit::TextObject>& countdown() const { return countdown_; }
     // The event countdown ticks (built and not expired yet).

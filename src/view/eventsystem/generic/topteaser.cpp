@@ -80,8 +80,6 @@ std::string LegacyTopTeaser::listenerKey() const {
     return {};
 }
 
-std::string LegacyTopTeaser::counterText() const { return counter_ ? counter_->text() : std::string(); }
-std::string LegacyTopTeaser::countdownText() const { return clock_ ? clock_->text() : std::string(); }
 std::string LegacyTopTeaser::minBetAmountText() const { return minBetAmount_ ? minBetAmount_->text() : std::string(); }
 
 std::shared_ptr<engine::Group> LegacyTopTeaser::init(const json& record, const std::string& eventId,

@@ -58,8 +58,6 @@ public:
     // The change listener: counter (and nothing once the view is gone).
     void updateParts();
     std::string listenerKey() const;
-    std::string counterText() const;
-    std::string countdownText() const;
     const std::shared_ptr<engine::Group>& view() const { return view_; }
     const nlohmann::json& params() const { return *params_; }
     const nlohmann::json& event() const { return *event_; }

@@ -41,8 +41,6 @@ std::shared_ptr<engine::Group> InsuranceTopTeaser::init(const json& record, cons
     return LegacyTopTeaser::init(own, eventId, std::move(frame));
 }
 
-std::string InsuranceTopTeaser::clockText() const { return clock_ ? clock_->text() : std::string(); }
-std::string InsuranceTopTeaser::amountText() const { return amount_ ? amount_->text() : std::string(); }
 
 void InsuranceTopTeaser::backgroundArrived() {
     const json& place = jr::getObject(jr::getObject(params(), "config", kContext), "countdown", kContext);

@@ -19,8 +19,6 @@ public:
     InsuranceTopTeaser();
     std::shared_ptr<engine::Group> init(const nlohmann::json& record, const std::string& eventId,
                                         LegacyTeaserFrame frame) override;
-    std::string clockText() const;
-    std::string amountText() const;
 
 protected:
     void backgroundArrived() override;

@@ -171,7 +171,6 @@ std::string ScrapbookSuperTeaser::lotNumber() const {
     return number.empty() ? "-" : number;
 }
 
-std::string ScrapbookSuperTeaser::ticketNumber() const { return ticketLabel_ ? ticketLabel_->text() : std::string(); }
 
 void ScrapbookSuperTeaser::removeCounter() {
     if (counter_) counter_->group()->removeSelf();

@@ -50,7 +50,6 @@ public:
     const std::shared_ptr<engine::DisplayObject>& ticket() const { return ticket_; }
     const std::shared_ptr<engine::DisplayObject>& check() const { return check_; }
     const std::shared_ptr<kit::TextObject>& ticketLabel() const { return ticketLabel_; }
-    std::string ticketNumber() const;
 
 protected:
     void completed() override;

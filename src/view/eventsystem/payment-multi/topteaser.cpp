@@ -42,8 +42,6 @@ std::shared_ptr<engine::Group> PaymentMultiTopTeaser::init(const json& record, c
     return LegacyTopTeaser::init(record, eventId, std::move(frame));
 }
 
-std::string PaymentMultiTopTeaser::multiplierText() const { return front_ ? front_->text() : std::string(); }
-std::string PaymentMultiTopTeaser::clockText() const { return clock_ ? clock_->text() : std::string(); }
 
 void PaymentMultiTopTeaser::backgroundArrived() {
     // A multiplier outside its range (or none) leaves the teaser without one.

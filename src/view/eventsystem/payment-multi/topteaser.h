@@ -17,10 +17,8 @@ public:
     std::shared_ptr<engine::Group> init(const nlohmann::json& record, const std::string& eventId,
                                         LegacyTeaserFrame frame) override;
 
-    // The multiplier's group (null without one) and its front text.
+    // The multiplier's group (null without one).
     const std::shared_ptr<engine::Group>& multiplier() const { return multiplier_; }
-    std::string multiplierText() const;
-    std::string clockText() const;
 
 protected:
     void backgroundArrived() override;

@@ -132,6 +132,7 @@ void ThermometerTopTeaser::update() {
         city_ = kit::Utils::createTextOption(overlay_.get(), {.size = 8, .font = UiManager::getBoldFont(),
                                                               .color = "FFFFFF", .y = -9,
                                                               .shadowColor = std::string("cc790c"), .maxWidth = 50});
+        city_->group()->setName("thermometer.topteaser.city");
         overlayDegree_ = kit::Utils::createTextOption(
             overlay_.get(), {.size = 18, .font = UiManager::getBoldFont(), .color = "FFFFFF", .y = 5,
                              .shadowColor = std::string("cc790c")});
@@ -149,9 +150,7 @@ void ThermometerTopTeaser::updateMinbet() {
     updateParts();
 }
 
-std::string ThermometerTopTeaser::countText() const { return count_ ? count_->text() : std::string(); }
 std::string ThermometerTopTeaser::degreeText() const { return degree_ ? degree_->text() : std::string(); }
-std::string ThermometerTopTeaser::cityText() const { return city_ ? city_->text() : std::string(); }
 std::string ThermometerTopTeaser::overlayDegreeText() const {
     return overlayDegree_ ? overlayDegree_->text() : std::string();
 }

@@ -33,9 +33,7 @@ public:
     const std::string& managerTag() const { return managerTag_; }
     const std::string& changeTag() const { return changeTag_; }
     // What is shown (tests read these).
-    std::string countText() const;
     std::string degreeText() const;
-    std::string cityText() const;
     std::string overlayDegreeText() const;
     const std::shared_ptr<engine::DisplayObject>& icon() const { return icon_; }
     const std::shared_ptr<engine::Group>& overlay() const { return overlay_; }

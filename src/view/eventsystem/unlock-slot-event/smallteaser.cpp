@@ -28,7 +28,6 @@ double UnlockSlotSmallTeaser::getLevelDifference(const json& event) {
     return std::max(0.0, unlockLevel - dataManager->getLevel());
 }
 
-std::string UnlockSlotSmallTeaser::levelText() const { return line_ ? line_->text() : std::string(); }
 
 std::shared_ptr<engine::Group> UnlockSlotSmallTeaser::init(const json& record, const std::string& eventId,
                                                            LegacyTeaserFrame frame) {

@@ -22,7 +22,6 @@ public:
     // The event's game's unlock level less the player's level, at least 0;
     // 0 without an event or a game.
     static double getLevelDifference(const nlohmann::json& event);
-    std::string levelText() const;
 
 private:
     std::shared_ptr<kit::TextObject> line_;

@@ -166,7 +166,6 @@ void UnlockSlotSuperTeaser::tapPlay() {
 bool UnlockSlotSuperTeaser::chainShown() const { return chain_ && chain_->alpha() > 0; }
 bool UnlockSlotSuperTeaser::explanationShown() const { return desc2_ && desc2_->group()->alpha() > 0; }
 bool UnlockSlotSuperTeaser::playShown() const { return pressButton_ && pressButton_->alpha() > 0; }
-std::string UnlockSlotSuperTeaser::levelLine() const { return desc1_ ? desc1_->text() : std::string(); }
 
 void UnlockSlotSuperTeaser::onDestroy() {
     preview_.reset();

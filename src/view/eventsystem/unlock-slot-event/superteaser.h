@@ -26,7 +26,6 @@ public:
     bool explanationShown() const;
     bool hasPlayButton() const { return pressButton_ != nullptr; }
     bool playShown() const;
-    std::string levelLine() const;
     void tapPlay();
 
 protected:

@@ -33,7 +33,6 @@ std::shared_ptr<engine::Group> BallDropTopTeaser::init(const nlohmann::json& rec
     return LegacyTopTeaser::init(record, eventId, std::move(frame));
 }
 
-std::string BallDropTopTeaser::amountText() const { return amount_ ? amount_->getText() : std::string(); }
 
 void BallDropTopTeaser::backgroundArrived() {
     std::weak_ptr<LegacyTopTeaser> weak = weak_from_this();

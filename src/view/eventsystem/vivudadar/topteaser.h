@@ -25,7 +25,6 @@ public:
     void addAmount();
     void updateParts();
 
-    std::string amountText() const;
     // The filler's group once it is in (null before).
     const std::shared_ptr<engine::Group>& filler() const { return filler_; }
     const std::shared_ptr<engine::Group>& progress() const { return progress_; }

@@ -152,9 +152,6 @@ std::shared_ptr<DailyChallengeWaitNextNotification> DailyChallengeWaitNextNotifi
     return std::make_shared<DailyChallengeWaitNextNotification>();
 }
 
-std::string DailyChallengeWaitNextNotification::countdownText() const {
-    return banner() && countdown_ ? countdown_->text() : std::string();
-}
 
 void DailyChallengeWaitNextNotification::build(Banner& banner) {
     DailyChallengeBanner::build(banner);
@@ -166,6 +163,7 @@ void DailyChallengeWaitNextNotification::build(Banner& banner) {
                               .maxAreaWidth = kTextWidth});
     countdown_ = text(banner, {.text = "00:00:00", .size = 12, .font = bold, .y = kPlateHeight / 2 + 17,
                                .maxAreaWidth = kTextWidth});
+    countdown_->group()->setName("dailychallenge.wait.countdown");
 }
 
 void DailyChallengeWaitNextNotification::show(Banner& banner) {

@@ -43,8 +43,6 @@ class DailyChallengeWaitNextNotification final : public DailyChallengeBanner {
 public:
     static constexpr std::int64_t kTickMs = 999;
     static std::shared_ptr<DailyChallengeWaitNextNotification> create();
-    // The remaining time as the banner shows it; empty without a banner.
-    std::string countdownText() const;
 
 private:
     void build(Banner& banner) override;

@@ -74,5 +74,4 @@ void FloorLevelCounterComponent::destroy() {
     view_->removeSelf();
 }
 
-std::string FloorLevelCounterComponent::text() const { return text_ ? text_->text() : std::string(); }
 bool FloorLevelCounterComponent::upLit() const { return upOn_ && upOn_->isVisible(); }

@@ -33,7 +33,6 @@ public:
     void destroy();
 
     // What tests read.
-    std::string text() const;
     bool upLit() const;
 
 private:

@@ -343,5 +343,4 @@ void FloorViewComponent::destroy() {
 }
 
 std::string FloorViewComponent::arrowPlateText() const { return arrowText_ ? arrowText_->text() : std::string(); }
-bool FloorViewComponent::buttonsShown() const { return buttons_ && buttons_->getView()->isVisible(); }
 bool FloorViewComponent::statusShown() const { return status_ && status_->getView()->isVisible(); }

@@ -61,7 +61,6 @@ public:
     FloorStatusComponent& status() const { return *status_; }
     FloorButtonsComponent& buttons() const { return *buttons_; }
     FloorLevelCounterComponent& counter() const { return *counter_; }
-    bool buttonsShown() const;
     bool statusShown() const;
 
 private:

@@ -95,6 +95,7 @@ void ClaimForm::build(engine::Group& parent) {
         y += 55;
     }
     info_ = smallText(*view_, lineText("shoptombola.input_info"), y + 5);
+    info_->group()->setName("shoptombola.claim.info");
     collect_ = createBottomButton(*view_, tween_, kit::S_("shoptombola.input_collect"), [weak] {
         if (auto self = weak.lock()) self->collect();
     });
@@ -187,7 +188,6 @@ void ClaimForm::unlock(bool failed) {
     }
 }
 
-std::string ClaimForm::infoText() const { return info_ ? info_->text() : std::string(); }
 
 void ClaimForm::destroy() {
     for (auto* field : {&email_, &phone_}) {

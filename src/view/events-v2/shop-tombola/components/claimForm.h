@@ -40,7 +40,6 @@ public:
     const std::shared_ptr<kit::NativeField>& emailField() const { return email_; }
     const std::shared_ptr<kit::NativeField>& phoneField() const { return phone_; }
     const std::shared_ptr<engine::Group>& view() const { return view_; }
-    std::string infoText() const;
 
 private:
     struct Key {};

@@ -36,7 +36,6 @@ std::string cityText() {
 
 }  // namespace
 
-std::string ThermometerLocationPage::statusText() const { return status_ ? status_->text() : std::string(); }
 
 void ThermometerLocationPage::init(const std::string& pageId, ThermometerOverview& overview, const json&) {
     id_ = pageId;

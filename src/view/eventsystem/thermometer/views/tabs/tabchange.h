@@ -26,7 +26,6 @@ public:
     void selectCity();
 
     kit::NativeField* field() const { return field_.get(); }
-    std::string statusText() const;
 
 private:
     void onKeyboardHeight(double height);

@@ -22,7 +22,6 @@ constexpr double kListWidth = 400, kListHeight = 145, kRowStep = 45;
 
 }  // namespace
 
-std::size_t ThermometerCityPage::rows() const { return entries_ && entries_->is_array() ? entries_->size() : 0; }
 
 void ThermometerCityPage::init(const std::string& pageId, ThermometerOverview& overview, const json& data) {
     id_ = pageId;

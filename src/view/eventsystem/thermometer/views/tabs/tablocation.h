@@ -16,7 +16,6 @@ public:
     void init(const std::string& pageId, ThermometerOverview& overview, const nlohmann::json& data) override;
     void destroy() override;
     void choose(std::size_t index);
-    std::size_t rows() const;
 
 private:
     ThermometerOverview* overview_ = nullptr;

@@ -46,7 +46,6 @@ void growIn(TweenGroup& tweens, const std::shared_ptr<engine::DisplayObject>& ob
 
 }  // namespace
 
-std::string ThermometerTermsPage::countdownText() const { return countdown_ ? countdown_->text() : std::string(); }
 
 void ThermometerTermsPage::init(const std::string& pageId, ThermometerOverview& overview, const json&) {
     id_ = pageId;

@@ -24,7 +24,6 @@ public:
     std::size_t rewardIcons() const { return rewards_; }
     std::size_t ticketItems() const { return tickets_; }
     std::size_t ticketRows() const { return ticketRows_; }
-    std::string countdownText() const;
 
 private:
     void addRewards(engine::Group& parent);

@@ -53,7 +53,6 @@ std::string bold(engine::Group& parent, const std::string& text, double size, co
 ThermometerWinnersPage::ThermometerWinnersPage() = default;
 ThermometerWinnersPage::~ThermometerWinnersPage() = default;
 
-std::string ThermometerWinnersPage::dayText() const { return day_ ? day_->text() : std::string(); }
 
 void ThermometerWinnersPage::init(const std::string& pageId, ThermometerOverview&, const json&) {
     id_ = pageId;

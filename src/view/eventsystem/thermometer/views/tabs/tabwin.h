@@ -40,7 +40,6 @@ public:
     // The day's winner rows (null before a day with winners is shown).
     const kit::EvenRowList* rowList() const { return rowList_.get(); }
     bool showsNoData() const { return noData_ != nullptr; }
-    std::string dayText() const;
 
 private:
     void showWinners(const nlohmann::json& winners);
