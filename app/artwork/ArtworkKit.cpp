@@ -151,6 +151,15 @@ Paint withChipMark(Paint base, engine::Color colour, double share) {
     };
 }
 
+Paint roomBelow(Paint base, double share) {
+    return [=](engine::Group& g, double w, double h) {
+        auto inner = engine::Group::create(&g);
+        inner->setScale(1 - share, 1 - share);
+        inner->setX(w * share / 2);
+        if (base) base(*inner, w, h);
+    };
+}
+
 Paint sparkleGlow(engine::Color colour) {
     return [=](engine::Group& g, double w, double h) {
         auto glow = engine::Ellipse::create(&g, w / 2, h / 2, w, h);

@@ -91,6 +91,10 @@ void chipMark(engine::Group& parent, double x, double y, double r, engine::Color
 // What `base` paints with a chip's sign across its middle, its radius a
 // share of the smaller side.
 Paint withChipMark(Paint base, engine::Color colour, double share = 0.3);
+// The base drawn smaller at the top of the picture, leaving `share` of its
+// height clear below: a reward symbol's value is set just above the
+// picture's lower edge, which a symbol filling its picture would cover.
+Paint roomBelow(Paint base, double share = 0.2);
 
 // Nine small white bubbles scattered over a bar's fill.
 Paint bubbleSpray();

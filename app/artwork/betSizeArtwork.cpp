@@ -164,15 +164,15 @@ bool drawBetSizeArtwork(const std::filesystem::path& res, const std::filesystem:
                                {"common-v2/misc/sparkle1", 48, 48, sparkle},
                                {"common-v2/misc/checkbox", 44, 44, checkBoxFrame},
                                {"common-v2/misc/checker", 44, 44, checker},
-                               {"rewards/reward_premium", 180, 180, symbol(rgb(250, 220, 120), rgb(170, 100, 10), "VIP")},
+                               {"rewards/reward_premium", 180, 180, roomBelow(symbol(rgb(250, 220, 120), rgb(170, 100, 10), ""))},
                                // No baked word: the screens write the booster's factor and name over it.
-                               {"rewards/reward_xpboost", 180, 180, symbol(rgb(120, 220, 255), rgb(20, 80, 170), "")},
-                               {"rewards/reward_chips", 180, 180, withChipMark(symbol(rgb(255, 230, 130), rgb(200, 120, 20), ""), kWhite, 0.2)},
+                               {"rewards/reward_xpboost", 180, 180, roomBelow(symbol(rgb(120, 220, 255), rgb(20, 80, 170), ""))},
+                               {"rewards/reward_chips", 180, 180, roomBelow(withChipMark(symbol(rgb(255, 230, 130), rgb(200, 120, 20), ""), kWhite, 0.2))},
                                // The VIP look of the chips reward (the monthly gift): a deeper gold stack.
-                               {"rewards/vip_reward_chips", 180, 180, symbol(rgb(255, 215, 90), rgb(150, 70, 10), "$$")},
-                               {"rewards/reward_jokers", 180, 180, symbol(rgb(230, 120, 255), rgb(90, 20, 140), "J")},
-                               {"rewards/reward_jackpotjoker", 180, 180, symbol(rgb(240, 90, 90), rgb(150, 10, 30), "J")},
-                               {"rewards/reward_treasure-cards", 180, 180, symbol(rgb(255, 200, 120), rgb(150, 70, 20), "T")},
+                               {"rewards/vip_reward_chips", 180, 180, roomBelow(symbol(rgb(255, 215, 90), rgb(150, 70, 10), "$$"))},
+                               {"rewards/reward_jokers", 180, 180, roomBelow(symbol(rgb(230, 120, 255), rgb(90, 20, 140), "J"))},
+                               {"rewards/reward_jackpotjoker", 180, 180, roomBelow(symbol(rgb(240, 90, 90), rgb(150, 10, 30), "J"))},
+                               {"rewards/reward_treasure-cards", 180, 180, roomBelow(symbol(rgb(255, 200, 120), rgb(150, 70, 20), "T"))},
                            });
     // The stage shows its middle; the box's inner area shows what rose above its rim.
     ok &= drawAll(masks, {{"betsize/mask", 720, 600, maskOf(0.02, 0.98, 40)},

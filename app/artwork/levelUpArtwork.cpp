@@ -176,8 +176,8 @@ std::vector<Picture> pictures() {
         {"levelup/maxlvl/lvlup_stats", 220, 176, plate(violet, rgb(40, 10, 60), 12)},
         {"levelup/maxlvl/particle_magenta", 32, 32, dot(rgb(255, 90, 240))},
         {"levelup/maxlvl/particle_yellow", 32, 32, dot(rgb(255, 230, 90))},
-        {"rewards/reward_maxbet", 160, 160, raisedIcon(green, "B")},
-        {"rewards/reward_feature", 160, 160, raisedIcon(orange, "!")},
+        {"rewards/reward_maxbet", 160, 160, roomBelow(raisedIcon(green, "B"))},
+        {"rewards/reward_feature", 160, 160, roomBelow(raisedIcon(orange, "!"))},
     };
     const struct {
         const char* slug;

@@ -37,20 +37,20 @@ void bigStar(Group& g, double w, double h) {
 
 bool drawRewardsArtwork(const std::filesystem::path& res) {
     const std::vector<Picture> pictures = {
-        {"rewards/reward_dbcmysterybox", 180, 180, giftBox(rgb(120, 200, 90), rgb(255, 90, 120), "?")},
-        {"rewards/reward_dbcpackage", 180, 180, wordedDisc(rgb(255, 225, 120), rgb(200, 120, 20), "T")},
-        {"rewards/reward_raffle", 180, 180, wordedDisc(rgb(200, 120, 250), rgb(120, 60, 190), "T")},
-        {"rewards/reward_xmasbox", 180, 180, giftBox(rgb(220, 40, 50), rgb(250, 210, 80), "")},
-        {"rewards/reward_star", 180, 180, bigStar},
-        {"rewards/reward_mystery", 180, 180, giftBox(rgb(110, 90, 220), rgb(255, 215, 90), "?")},
-        {"rewards/reward_leaguepoints", 180, 180, wordedDisc(rgb(255, 215, 120), rgb(160, 90, 20), "L")},
-        {"rewards/reward_loyalty", 180, 180, wordedDisc(rgb(220, 160, 255), rgb(100, 30, 150), "LP")},
-        {"rewards/reward_spinpoints", 180, 180, wordedDisc(rgb(140, 220, 255), rgb(30, 90, 190), "SP")},
-        {"rewards/reward_loyaltypoints", 180, 180, wordedDisc(rgb(220, 160, 255), rgb(100, 30, 150), "LP")},
-        {"rewards/reward_insurance", 180, 180, wordedDisc(rgb(150, 240, 170), rgb(20, 120, 60), "+")},
-        {"rewards/reward_payment_multi", 180, 180, wordedDisc(rgb(255, 200, 120), rgb(190, 80, 20), "x2")},
-        {"rewards/reward_paymentmultiplier", 180, 180, wordedDisc(rgb(255, 200, 120), rgb(190, 80, 20), "x2")},
-        {"rewards/reward_personaljackpotbooster", 180, 180, wordedDisc(rgb(240, 150, 245), rgb(120, 20, 130), "7")},
+        {"rewards/reward_dbcmysterybox", 180, 180, roomBelow(giftBox(rgb(120, 200, 90), rgb(255, 90, 120), "?"))},
+        {"rewards/reward_dbcpackage", 180, 180, roomBelow(wordedDisc(rgb(255, 225, 120), rgb(200, 120, 20), "T"))},
+        {"rewards/reward_raffle", 180, 180, roomBelow(wordedDisc(rgb(200, 120, 250), rgb(120, 60, 190), "T"))},
+        {"rewards/reward_xmasbox", 180, 180, roomBelow(giftBox(rgb(220, 40, 50), rgb(250, 210, 80), ""))},
+        {"rewards/reward_star", 180, 180, roomBelow(bigStar)},
+        {"rewards/reward_mystery", 180, 180, roomBelow(giftBox(rgb(110, 90, 220), rgb(255, 215, 90), "?"))},
+        {"rewards/reward_leaguepoints", 180, 180, roomBelow(wordedDisc(rgb(255, 215, 120), rgb(160, 90, 20), "L"))},
+        {"rewards/reward_loyalty", 180, 180, roomBelow(wordedDisc(rgb(220, 160, 255), rgb(100, 30, 150), "LP"))},
+        {"rewards/reward_spinpoints", 180, 180, roomBelow(wordedDisc(rgb(140, 220, 255), rgb(30, 90, 190), "SP"))},
+        {"rewards/reward_loyaltypoints", 180, 180, roomBelow(wordedDisc(rgb(220, 160, 255), rgb(100, 30, 150), "LP"))},
+        {"rewards/reward_insurance", 180, 180, roomBelow(wordedDisc(rgb(150, 240, 170), rgb(20, 120, 60), "+"))},
+        {"rewards/reward_payment_multi", 180, 180, roomBelow(wordedDisc(rgb(255, 200, 120), rgb(190, 80, 20), "x2"))},
+        {"rewards/reward_paymentmultiplier", 180, 180, roomBelow(wordedDisc(rgb(255, 200, 120), rgb(190, 80, 20), "x2"))},
+        {"rewards/reward_personaljackpotbooster", 180, 180, roomBelow(wordedDisc(rgb(240, 150, 245), rgb(120, 20, 130), "7"))},
     };
     return drawAll(res, pictures);
 }
