@@ -122,6 +122,10 @@ void LeagueLockedLayer::close() {
     uiManager->hideOverlay();
     if (!noData) return;
     // A prompt the player may pass, with no reward, whose continue does nothing.
+    // The heartbeat registers the prompt only once an update is due, so the
+    // layer may be the first to ask for it.
+    auto& registry = uiManager->overlays();
+    if (!registry.contains(UpdateReminder::kName)) registerUpdateReminderOverlay(registry);
     uiManager->showOverlay(UpdateReminder::kName,
                            OverlayParams(nlohmann::json{{"force", false}, {"reward", nullptr}})
                                .with("continue", std::function<void()>([] {})));

@@ -143,6 +143,7 @@ void SlotRaceWinLadderOverlay::present() {
     kit::Utils::createTextOption(go->view().get(), {.text = kit::S_("rivozadiravi2_slotrace.gobutton"), .size = kRowTextSize,
                                                     .font = bold, .color = std::string("ffffff")});
     go->view()->setY(kGoY);
+    go->view()->setName("slotrace.ladder.go");
     content.insert(go->view());
     goButton_ = go->view();
     auto closeButton = kit::TouchGroupButton::create(kit::_newImg(slotrace::asset(setup_, "flag_bonus/close_button")),

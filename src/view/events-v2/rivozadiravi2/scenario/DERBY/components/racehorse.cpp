@@ -67,7 +67,6 @@ void DerbyHorse::setMovePoints(DerbyTrackPoints points) { points_ = std::move(po
 
 int DerbyHorse::getMaxPos() const { return points_ ? maxPos(points_->size()) : -1; }
 
-bool DerbyHorse::hasPoint(int point) const { return RacerSteps::hasPoint(pointCount(), point); }
 
 int DerbyHorse::shownRank() const { return slotrace::shownNumber(rankBadges_); }
 

@@ -119,7 +119,6 @@ private:
     std::shared_ptr<TweenGroup> tweens_;
 
     std::size_t pointCount() const { return points_ ? points_->size() : 0; }
-    bool hasPoint(int point) const;
     void standOn(int point) override;
     void stop() override;
     void runStep();

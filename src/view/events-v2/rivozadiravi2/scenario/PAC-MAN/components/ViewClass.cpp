@@ -34,8 +34,6 @@ const std::map<std::string, Make>& table() {
 
 }  // namespace
 
-bool View::knows(const std::string& slug) { return table().contains(slug); }
-
 void View::init(const std::shared_ptr<TweenGroup>& parentTweens) {
     if (view_) return;
     tweenGroup_ = TWEEN->createSubTweenGroup(parentTweens);

@@ -26,8 +26,6 @@ public:
     const std::string& subViewSlug() const { return subViewSlug_; }
     const std::shared_ptr<BaseView>& subView() const { return subView_; }
 
-    // The slugs of the table.
-    static bool knows(const std::string& slug);
 
 private:
     std::shared_ptr<engine::Group> view_, content_;
