@@ -275,6 +275,9 @@ bool drawEventHelpPictures(const std::filesystem::path& content) {
     for (const char* slug : {"summer-festival-help", "spin-goal-help", "lucky-streak-help"}) {
         ok &= drawAll(content / "app_production/events" / slug / "infolayer", {{"bg", 560, 320, helpPicture}});
     }
+    // The festival's own closing button, for a help record that asks for it; "OK" reads the same in both languages.
+    ok &= drawAll(content / "app_production/events/summer-festival-help/infolayer",
+                  {{"button", 160, 48, wordedOn(gradientPlate(rgb(120, 210, 70), rgb(40, 120, 20), kWhite), "OK", kWhite)}});
     return ok;
 }
 

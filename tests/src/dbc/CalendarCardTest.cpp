@@ -78,7 +78,7 @@ protected:
     }
     // Pictures answer after 100 ms.
     void showCard(const std::string& slug = "dbc-spring20") {
-        card = std::make_shared<Card>(slug, nullptr);
+        card = std::make_shared<Card>(slug, nullptr, Card::Look{});
         engine::stage().root()->insert(card->view());
         card->view()->setPosition(300, 300);
         card->inView(true);
@@ -191,7 +191,7 @@ TEST_F(CalendarCardTest, TheRecordsThemeNamesTheFolderAndAnUnsafeOneLoadsNothing
     card->destroy();
 
     pictures.requests.clear();
-    card = std::make_shared<Card>("dbc-b", nullptr);
+    card = std::make_shared<Card>("dbc-b", nullptr, Card::Look{});
     card->inView(true);
     engine::runtime().advance(500);
     EXPECT_TRUE(pictures.requests.empty());

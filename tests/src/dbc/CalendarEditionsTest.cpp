@@ -397,7 +397,6 @@ TEST_F(CalendarEditionsTest, AWonGiftBoxOpensTheAddOnOnceWithItsRecord) {
     giftBoxOpener->start();
     arrive(withBox);
     EXPECT_EQ(opened(addon), 3u) << "a new login offers the box again";
-    giftBoxOpener->stop();
 }
 
 TEST_F(CalendarEditionsTest, TheFirstStartFlagsAreSharedByTheThreeThemes) {

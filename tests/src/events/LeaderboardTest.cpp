@@ -16,6 +16,7 @@
 #include "src/view/events-v2/components/TeaserClasses.h"
 #include "src/view/events-v2/default/leaderboard-overlay.h"
 #include "src/view/events-v2/default/registerDefaultEventScreens.h"
+#include "src/view/ui/components/RankingRow.h"
 #include "tests/src/events/EventsTest.h"
 #include "tests/support/LeaderboardRows.h"
 
@@ -169,13 +170,13 @@ TEST_F(LeaderboardTest, TheOwnRowIsPinnedAndShownAgainInItsPlace) {
 }
 
 TEST_F(LeaderboardTest, NamesAreCutAfterTenCharactersAndAvatarsGetHttps) {
-    EXPECT_EQ(LeaderboardOverlay::shownName("Short"), "Short");
-    EXPECT_EQ(LeaderboardOverlay::shownName("Abcdefghijklmno"), "Abcdefghij");
-    EXPECT_EQ(LeaderboardOverlay::shownName("Zoë Ümläütß-Öz"), "Zoë Ümläüt");
-    EXPECT_EQ(LeaderboardOverlay::shownName("ねこねこねこねこねこねこ"), "ねこねこねこねこねこ");
-    EXPECT_EQ(LeaderboardOverlay::avatarAddress({{"avatar", "//img.example/a.png"}}), "https://img.example/a.png");
-    EXPECT_EQ(LeaderboardOverlay::avatarAddress({{"avatar", "https://img.example/a.png"}}), "https://img.example/a.png");
-    EXPECT_EQ(LeaderboardOverlay::avatarAddress(json::object()).rfind("https://", 0), 0u);
+    EXPECT_EQ(ranking::shownName("Short"), "Short");
+    EXPECT_EQ(ranking::shownName("Abcdefghijklmno"), "Abcdefghij");
+    EXPECT_EQ(ranking::shownName("Zoë Ümläütß-Öz"), "Zoë Ümläüt");
+    EXPECT_EQ(ranking::shownName("ねこねこねこねこねこねこ"), "ねこねこねこねこねこ");
+    EXPECT_EQ(ranking::avatarAddress({{"avatar", "//img.example/a.png"}}), "https://img.example/a.png");
+    EXPECT_EQ(ranking::avatarAddress({{"avatar", "https://img.example/a.png"}}), "https://img.example/a.png");
+    EXPECT_EQ(ranking::avatarAddress(json::object()).rfind("https://", 0), 0u);
 }
 
 TEST_F(LeaderboardTest, RoundTabsMarkTheChosenSpanAndReopenWithIt) {

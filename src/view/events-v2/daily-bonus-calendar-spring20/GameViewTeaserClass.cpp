@@ -73,9 +73,6 @@ void show(const std::shared_ptr<engine::DisplayObject>& object, bool shown) {
 
 }  // namespace
 
-GameViewTeaserCalendar::GameViewTeaserCalendar(std::string teaserSlug, GameViewFrameClass* frame)
-    : GameViewTeaserCalendar(std::move(teaserSlug), frame, Look{}) {}
-
 GameViewTeaserCalendar::GameViewTeaserCalendar(std::string teaserSlug, GameViewFrameClass* frame, Look look)
     : GameViewBaseClass(std::move(teaserSlug), frame), look_(std::move(look)) {}
 

@@ -59,7 +59,6 @@ public:
     // The first generation's card of a theme ("halloween19", "summer19", "xmas18").
     static Look firstGenerationLook(const std::string& theme);
 
-    GameViewTeaserCalendar(std::string teaserSlug, GameViewFrameClass* frame);
     GameViewTeaserCalendar(std::string teaserSlug, GameViewFrameClass* frame, Look look);
 
     void inView(bool state) override;

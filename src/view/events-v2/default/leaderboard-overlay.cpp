@@ -84,10 +84,6 @@ std::shared_ptr<LeaderboardOverlay> LeaderboardOverlay::create(const Layout& lay
 
 LeaderboardOverlay::LeaderboardOverlay(const Layout& layout) : layout_(layout), ranking_(json::array()) {}
 
-std::string LeaderboardOverlay::shownName(const std::string& name) { return ranking::shownName(name); }
-
-std::string LeaderboardOverlay::avatarAddress(const json& row) { return ranking::avatarAddress(row); }
-
 std::string LeaderboardOverlay::nextUpdateText() const { return nextUpdate_ ? nextUpdate_->text() : std::string(); }
 std::string LeaderboardOverlay::roundClockText() const { return roundClock_ ? roundClock_->text() : std::string(); }
 

@@ -79,11 +79,6 @@ public:
     const std::string& selectedTab() const { return selectedTab_; }
     // Per placed row (own rows first), its view while made near the frame, else null.
     const std::vector<std::shared_ptr<engine::Group>>& rows() const { return rowViews_; }
-    // The shown name of a ranking row: at most 10 characters, never a split one.
-    static std::string shownName(const std::string& name);
-    // An avatar address without a scheme gets "https:".
-    static std::string avatarAddress(const nlohmann::json& row);
-
     explicit LeaderboardOverlay(const Layout& layout = kEventLayout);
 
 private:

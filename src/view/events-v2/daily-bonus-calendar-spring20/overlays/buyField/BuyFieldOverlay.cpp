@@ -346,6 +346,7 @@ void BuyFieldOverlay::buildPlusBox() {
         auto self = shared_from_this();
         if (auto owner = host()) owner->showOverlay("buyplusfeature", json::object());
     });
+    plus_.getButton->view()->setName("buyfield.plus.get");
     plus_.getButton->view()->setY(110);
     kit::Anim::bounce(plus_.view, 1, 100);
 }

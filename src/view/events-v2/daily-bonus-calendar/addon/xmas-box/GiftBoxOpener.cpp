@@ -25,11 +25,6 @@ void GiftBoxOpener::start() {
     check();
 }
 
-void GiftBoxOpener::stop() {
-    offered_.clear();
-    if (inventoryManager.exists()) inventoryManager->removeRefreshListener(kListenerTag);
-}
-
 void GiftBoxOpener::check() {
     for (const char* slug : kBoxes) {
         const auto& item = inventoryManager->getActiveItem(slug);

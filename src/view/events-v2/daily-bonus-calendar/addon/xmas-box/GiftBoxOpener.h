@@ -20,7 +20,6 @@ public:
 
     // A new login: forgets the boxes offered before and follows the inventory.
     void start();
-    void stop();
     // Offers every held box not offered yet in this login.
     void check();
 
