@@ -290,8 +290,10 @@ struct ScriptRunner::State {
         // slides in and out again): a player's finger waits for it, as a look
         // does. A cover that stays fails the tap once the wait is over.
         if (!elsewhere.empty() && !findAllowance(hooks.layoutAllowances, "tap", s.object) &&
-            lookAgainLater(s, &State::tap, true))
+            lookAgainLater(s, &State::tap, tapCoverPasses(*object, x, y)))
             return;
+        if (lookingAgain) detail["waitedMs"] = lookingAgain->appMs();
+        if (!elsewhere.empty()) detail["coveredBy"] = elsewhere;
         const bool began = engine::input::touch(engine::TouchPhase::Began, x, y);
         if (s.durationMs <= 0) return lift(s, object, elsewhere, x, y, began, detail);
         // A held tap keeps the finger down, where it came down, for its hold

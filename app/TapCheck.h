@@ -16,3 +16,10 @@ class DisplayObject;
 // sees). Otherwise what it reaches, named as the layout check names objects
 // ("offer.darkener", "panel/rect" for an unnamed rect in "panel").
 std::string tapLandsElsewhere(const engine::DisplayObject& target, double x, double y);
+
+// Whether what the tap would land on instead is something that passes by
+// itself, which a player's finger waits out: another screen's object over
+// the target's (a message banner sliding through, a blocker) or a list's
+// touch cover while the list moves. Not a screen's own part lying over
+// the target, which stays.
+bool tapCoverPasses(const engine::DisplayObject& target, double x, double y);

@@ -98,7 +98,7 @@ void ScrollView::build() {
     s.catcher = Rect::create(nullptr, 0, 0, width(), height());
     s.catcher->setVisible(false);
     s.catcher->setHitTestable(true);
-    s.catcher->setName("scrollViewTouchCover");
+    s.catcher->setName(kTouchCoverName);
     std::weak_ptr<ScrollView> weak = self();
     s.catcher->addTouchListener([weak](const TouchEvent& e) {
         auto view = weak.lock();

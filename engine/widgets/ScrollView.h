@@ -69,6 +69,9 @@ public:
     ~ScrollView() override;
 
     static constexpr double kDragThreshold = 10;
+    // The name of the layer over the content that decides, touch by touch,
+    // whether the content or the scroll takes it (a moving list keeps taps).
+    static constexpr const char* kTouchCoverName = "scrollViewTouchCover";
     // Momentum below this many units per millisecond ends.
     static constexpr double kRestVelocity = 0.01;
     static constexpr std::int64_t kBounceBackMs = 400;
