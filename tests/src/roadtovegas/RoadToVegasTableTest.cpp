@@ -434,6 +434,15 @@ TEST_F(RoadToVegasTableTest, CellsShowByTheirColumnsTypeAndAvatarsKeepToHttps) {
         // A server text no player should see stays empty.
         {{{"type", "profil"}, {"value", std::string(1000, '2')}}, ""},
         {{{"type", "place"}, {"value", std::string(1000, '2')}}, ""},
+        // A number no place or cell holds shows nothing: no exponent, minus or 16 digits.
+        {{{"type", "place"}, {"value", 1e300}}, ""},
+        {{{"type", "place"}, {"value", -1}}, ""},
+        {{{"type", "place"}, {"value", 0}}, ""},
+        {{{"type", "place"}, {"value", 18446744073709551615ULL}}, ""},
+        {{{"value", 1e300}}, ""},
+        {{{"value", 1234567890123456789LL}}, ""},
+        {{{"value", 2.5}}, ""},
+        {{{"value", 42}}, "42"},
     };
     for (const auto& [cell, text] : cells) EXPECT_EQ(RoadToVegasList::cellText(cell), text) << cell.dump();
     const std::vector<std::pair<std::string, std::optional<std::string>>> avatars{

@@ -1,6 +1,5 @@
 #include "src/view/roadtovegasv2/component/list.h"
 
-#include <cmath>
 
 #include <nlohmann/json.hpp>
 
@@ -30,19 +29,16 @@ constexpr const char* kAvatarMask = "assets/masks/player_img_mask";
 constexpr const char* kAvatarPlaceholder = "common/friends_facebook";
 constexpr double kInset = 5, kAvatarSize = 40;
 
-std::string plain(const json& value) {
-    // A server text goes through the shown-text rule: a name or a place of
-    // a thousand digits is no text a player should see.
-    if (value.is_string()) return jr::shownText(value, "road to vegas list:cell");
-    if (value.is_number_integer()) return std::to_string(value.get<long long>());
-    if (value.is_number()) {
-        const double v = value.get<double>();
-        // A number past what a long long holds is no count or place a
-        // player can read (and converting it would be undefined).
-        if (!(std::fabs(v) < 9.2e18)) return "";
-        return v == std::floor(v) ? std::to_string(static_cast<long long>(v)) : value.dump();
-    }
-    return "";
+// A server text or whole number goes through the shown-text rule: a name or
+// a place of a thousand digits, a fraction or a number past 15 digits is no
+// text a player should see.
+std::string plain(const json& value) { return jr::shownText(value, "road to vegas list:cell"); }
+
+// A place from 1 on; a number outside that (0, -1, 1e300) shows none.
+std::string placeText(const json& value) {
+    if (!value.is_number()) return plain(value);
+    const auto place = jr::wholeNumber(value.get<double>(), 0, jr::Range{1, 999'999'999}, "road to vegas list:place");
+    return place > 0 ? std::to_string(place) : "";
 }
 
 std::optional<double> number(const json& value) {
@@ -102,7 +98,7 @@ std::string RoadToVegasList::cellText(const json& cell) {
     const std::string type = jr::getString(cell, "type", "text");
     const json& value = jr::field(cell, "value");
     if (type == "place") {
-        const std::string place = plain(value);
+        const std::string place = placeText(value);
         return place.empty() ? "" : place + ".";
     }
     if (type == "currency") return kit::Utils::formatNumber2(number(value).value_or(0));
