@@ -130,6 +130,9 @@ struct ScriptRunner::State {
         if (s.action == Action::Quit || next == steps.size()) end(0);
     }
 
+    static bool onlyLooks(const ScriptStep& s) {
+        return looksAtScreen(s) || s.action == Action::Expect;
+    }
     static bool looksAtScreen(const ScriptStep& s) {
         return s.action == Action::Screenshot || s.action == Action::DumpTree;
     }
@@ -171,8 +174,16 @@ struct ScriptRunner::State {
         }
         if (!started(step(), now)) return;
         // What the app writes from here on, moved by this action, is what
-        // the next step's "when" waits for.
+        // the next step's "when" waits for. A step that only looks moves
+        // nothing: when it began on a line, the next "when" goes on past that
+        // line, since what the app wrote in the same frame came after it; when
+        // it follows on at once, from where its own began. A look after a
+        // pause begins the wait afresh.
         actionLine = lines.size();
+        if (onlyLooks(step())) {
+            if (step().start == ScriptStep::Start::When) actionLine = sinceLine + 1;
+            else if (step().start == ScriptStep::Start::After && step().ms == 0) actionLine = sinceLine;
+        }
         act(step(), now);
     }
 

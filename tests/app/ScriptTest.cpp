@@ -370,6 +370,37 @@ TEST_F(ScriptTest, StepsStartOnTheirClockAndReachTheApp) {
     EXPECT_TRUE(std::filesystem::exists(tree));
 }
 
+// What the app writes in one go comes in order: a "when" after steps that
+// only look, at once, goes on past the line the last "when" waited for, but
+// not back before an action or a pause, and never matches that line twice.
+TEST_F(ScriptTest, AWhenAfterALookGoesOnFromTheLineTheLastWhenWaitedFor) {
+    const std::vector<Case> cases = {
+        {R"([{"when": {"kind": "test", "name": "first"}, "action": "expect", "object": "panel"},
+             {"action": "expect", "text": "Hello"},
+             {"when": {"kind": "test", "name": "second"}, "timeout": 300, "action": "quit"}])", ""},
+        {R"([{"when": {"kind": "test", "name": "first"}, "action": "expect", "object": "panel"},
+             {"after": 200, "action": "expect", "text": "Hello"},
+             {"when": {"kind": "test", "name": "second"}, "timeout": 300, "action": "quit"}])",
+         "step 3: no trace line {\"kind\":\"test\",\"name\":\"second\"} within 300 ms"},
+        {R"([{"when": {"kind": "test", "name": "first"}, "action": "tap", "object": "button", "under": "panel"},
+             {"when": {"kind": "test", "name": "second"}, "timeout": 300, "action": "quit"}])",
+         "step 2: no trace line {\"kind\":\"test\",\"name\":\"second\"} within 300 ms"},
+        {R"([{"when": {"kind": "test", "name": "first"}, "action": "expect", "object": "panel"},
+             {"when": {"kind": "test", "name": "first"}, "timeout": 300, "action": "quit"}])",
+         "step 2: no trace line {\"kind\":\"test\",\"name\":\"first\"} within 300 ms"},
+    };
+    for (const auto& c : cases) {
+        engine::runtime().reset();
+        Screen screen;
+        engine::runtime().performWithDelay(100, [](const engine::TimerEvent&) {
+            engine::trace::emit("test", {{"name", "first"}});
+            engine::trace::emit("test", {{"name", "second"}});
+        });
+        EXPECT_EQ(run(c.script), c.error) << c.script;
+        runner_.reset();
+    }
+}
+
 // A tap on an object lands where a finger would: on what takes the touch
 // at the object's centre, which has to be the object, inside it or the
 // frame that holds it; a native field there takes the finger first.
