@@ -2,9 +2,7 @@
 # Most entries run again once when they fail: a few scripted runs photograph a
 # bar or a carousel mid-slide on a loaded machine, and the layout check sees
 # it. The hostile and spend replays never do: one that goes over a limit or
-# posts twice only now and then must fail the first time (a hostile replay
-# that only fell short of a step plays once more by itself, see
-# tests/app/check_hostile_replay.sh). An entry that
+# posts twice only now and then must fail the first time. An entry that
 # passed only on its second try is named in the last line, so a flaky one is
 # seen even when the stage passes.
 
@@ -60,16 +58,4 @@ print_second_tries() {
   local names
   names="$(passed_on_second_try "$2" | paste -sd ' ' -)"
   echo "$1: passed only on a second try: ${names:-none}"
-}
-
-# The list of hostile replays that reached their screens only on a second
-# try, which each such replay adds itself to.
-replay_second_tries_file() { echo "$1/tests/app/hostile-second-tries.txt"; }
-
-# print_replay_second_tries <stage> <build>: the stage's line about them.
-print_replay_second_tries() {
-  local file names=""
-  file="$(replay_second_tries_file "$2")"
-  [[ -s "$file" ]] && names="$(sort -u "$file" | paste -sd ' ' -)"
-  echo "$1: hostile replays that reached their screens only on a second try: ${names:-none}"
 }

@@ -49,7 +49,6 @@ results="$build/sanitize-results.txt"
 # A failing entry runs once more, but for the hostile and spend replays, as in
 # scripts/test.sh.
 source "$root/scripts/ctest-phases.sh"
-rm -f "$(replay_second_tries_file "$build")"
 CTEST_WRAPPER="budget_timeout sanitize" run_ctest_phases "$results" --test-dir "$build" -j "$(nproc)" \
   --output-on-failure "$@" || rc=$?
 tested=$(date +%s)
@@ -70,14 +69,11 @@ if ((rc == 124 || rc == 137)); then
   if ((${#failed[@]} > 0)); then
     echo "sanitize: FAILED before the stop: ${failed[*]}"
     print_second_tries sanitize "$results"
-    print_replay_second_tries sanitize "$build"
     exit 1
   fi
   print_second_tries sanitize "$results"
-  print_replay_second_tries sanitize "$build"
   exit 0
 fi
 echo "sanitize: tests took $((tested - built))s"
 print_second_tries sanitize "$results"
-print_replay_second_tries sanitize "$build"
 exit "$rc"

@@ -10,9 +10,7 @@ rc=0
 # (scripts/ctest-phases.sh); an entry that fails twice fails the run.
 source "$root/scripts/ctest-phases.sh"
 results="$build/test-results.txt"
-rm -f "$(replay_second_tries_file "$build")"
 run_ctest_phases "$results" --test-dir "$build" -j "$(nproc)" --output-on-failure "$@" || rc=$?
 echo "test: tests took $(($(date +%s) - started))s"
 print_second_tries test "$results"
-print_replay_second_tries test "$build"
 exit "$rc"

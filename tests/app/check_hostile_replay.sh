@@ -161,9 +161,8 @@ unskipped=()
 for step in "${failed_steps[@]}"; do
   [[ -n "${skipped[$step]:-}" ]] || unskipped+=("$step")
 done
-unreached=""
 if ((${#unskipped[@]} > 0)); then
-  unreached="steps that failed, not named in $(basename "$skips_file"): ${unskipped[*]}"
+  fault="${fault:+$fault; }steps that failed, not named in $(basename "$skips_file"): ${unskipped[*]}"
 fi
 missing=()
 while IFS=$'\t' read -r step file; do
@@ -171,23 +170,10 @@ while IFS=$'\t' read -r step file; do
   [[ -s "$work/$file" ]] || missing+=("$file (step $step)")
 done < <(jq -r 'to_entries[] | select(.value.action == "screenshot") | "\(.key + 1)\t\(.value.file // "")"' "$script" 2>/dev/null)
 if ((${#missing[@]} > 0)); then
-  unreached="${unreached:+$unreached; }screenshots not taken: ${missing[*]}"
+  fault="${fault:+$fault; }screenshots not taken: ${missing[*]}"
 fi
 echo "steps that failed (logged): ${#failed_steps[@]}${failed_steps[*]:+ (${failed_steps[*]})}"
 grep -h "the run took" "$work/run.log" || true
-# A replay that only fell short of a step, with no other fault, plays once
-# more: on a loaded machine an answer that takes longer than the clock holds
-# for costs app time, and a carousel or a count-in can move on before the
-# step. A crash, a hang, a sanitizer report or a limit gone over fails the
-# first time, and a second try that passes is listed in the build
-# (hostile-second-tries.txt), which the test stages print.
-if [[ -z "$fault" && -n "$unreached" && -z "${GLIMMORA_HOSTILE_TRY:-}" ]]; then
-  echo "first try: $unreached"
-  tail -n 20 "$work/run.log"
-  echo "second try:"
-  GLIMMORA_HOSTILE_TRY=2 exec "$0" "$@"
-fi
-fault="${fault:+$fault${unreached:+; }}$unreached"
 if [[ -n "$fault" ]]; then
   tail -n 40 "$work/run.log"
   echo "FAILED: $fault"
@@ -200,9 +186,4 @@ fi
 if [[ -z "${GLIMMORA_KEEP_PICTURES:-}" ]]; then
   find "$work" -type f \( -name '*.png' -o -name '*.tree.json' \) -delete
 fi
-if [[ -n "${GLIMMORA_HOSTILE_TRY:-}" ]]; then
-  echo "$scenario/$name#$seed_index" >>"$build/tests/app/hostile-second-tries.txt"
-  echo "passed on a second try"
-else
-  echo "passed"
-fi
+echo "passed"
