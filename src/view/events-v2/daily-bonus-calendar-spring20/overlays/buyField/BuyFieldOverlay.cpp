@@ -364,8 +364,17 @@ void BuyFieldOverlay::burst() {
     };
     auto flights = std::make_shared<std::vector<Flight>>();
     const double y0 = static_cast<double>(kit::_random(-100, 100));
+    // The stars fly in a layer of their own beside the popup's view, which
+    // swallows touches: a star passing over the calendar's menu must not
+    // take the finger from it.
+    if (!starLayer_ && view()->parent()) {
+        starLayer_ = engine::Group::create(view()->parent());
+        starLayer_->setPosition(view()->x(), view()->y());
+        starLayer_->setScale(view()->xScale(), view()->yScale());
+    }
+    engine::Group* layer = starLayer_ ? starLayer_.get() : view().get();
     for (int i = 0; i < kStarsPerBurst; ++i) {
-        auto star = kit::_newImg(view(), themeImage("star_small"));
+        auto star = kit::_newImg(layer, themeImage("star_small"));
         const double size = 0.75 + 0.25 * kit::_random();
         star->setScale(size, size);
         star->setRotation(static_cast<double>(kit::_random(0, 359)));
@@ -454,6 +463,8 @@ void BuyFieldOverlay::destroy() {
     starTimers_.clear();
     for (const auto& star : stars_) star->removeSelf();
     stars_.clear();
+    if (starLayer_) starLayer_->removeSelf();
+    starLayer_.reset();
     if (spine_) spine_->destroy();
     for (const auto& button : {yes_, no_, collect_, plus_.getButton}) {
         if (button) button->destroy();

@@ -119,6 +119,7 @@ protected:
     nlohmann::json rewardRecord_;
     std::vector<engine::Handle> starTimers_;
     std::vector<std::shared_ptr<engine::DisplayObject>> stars_;
+    std::shared_ptr<engine::Group> starLayer_;
 
 private:
     // Where the reward stage slides: left for the Plus box, but clear of the menu.
