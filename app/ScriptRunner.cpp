@@ -396,8 +396,9 @@ struct ScriptRunner::State {
                 isNot = "no trace line " + s.json->dump() + " was written";
                 break;
         }
-        const bool shown = s.expect != ScriptStep::Expect::Trace;
-        if (!there && !s.negate && shown && lookAgainLater(s, &State::expect)) return;
+        // What a reply still in flight brings, on the screen or in the
+        // trace, is looked for again until it lands.
+        if (!there && !s.negate && lookAgainLater(s, &State::expect)) return;
         if (there == s.negate) return fail(there ? is : isNot);
         done({{"met", true}});
     }

@@ -285,6 +285,9 @@ TEST_F(ScriptTest, ALookThatFindsNothingWhileIoIsInFlightLooksAgainUntilItLands)
         {R"([{"action": "tap", "object": "late"}])", 300, 0, "", 0},
         {R"([{"action": "expect", "object": "late"}])", 300, 0, "", 0},
         {R"([{"action": "expect", "text": "Late", "under": "late"}])", 300, 0, "", 0},
+        {R"([{"action": "expect", "trace": {"kind": "test", "name": "late"}}])", 300, 0, "", 0},
+        {R"([{"action": "expect", "trace": {"kind": "test", "name": "late"}}])", -1, 0,
+         "step 1: no trace line {\"kind\":\"test\",\"name\":\"late\"} was written", 10100},
         {R"([{"action": "tap", "object": "late"}])", -1, 0, "step 1: no visible object \"late\"", 10100},
         {R"([{"action": "tap", "object": "late"}])", -1, 1000, "step 1: no visible object \"late\"", 2100},
         {R"([{"action": "expect", "object": "button", "not": true}])", 300, 0,
@@ -306,6 +309,7 @@ TEST_F(ScriptTest, ALookThatFindsNothingWhileIoIsInFlightLooksAgainUntilItLands)
                 late->setName("late");
                 engine::Rect::create(late.get(), 400, 400, 40, 20);
                 engine::Text::create(late.get(), {.text = "Late", .x = 400, .y = 450});
+                engine::trace::emit("test", {{"name", "late"}});
                 io.pending = false;
                 landedAt = rt.getTimer();
             });

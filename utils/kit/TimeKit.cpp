@@ -56,6 +56,26 @@ bool parseInt(std::string_view s, int& out) {
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
+// The units of a readable duration: German players read "T." and "Std."
+// with a blank after the number; the other languages keep the short letters.
+struct DurationUnits {
+    const char* day;
+    const char* hour;
+    const char* minute;
+    const char* second;
+    const char* gap;
+};
+
+const DurationUnits& durationUnits() {
+    static const DurationUnits letters{"d", "h", "m", "s", ""};
+    static const DurationUnits german{"T.", "Std.", "Min.", "Sek.", " "};
+    return language() == "de" ? german : letters;
+}
+
+std::string withUnit(std::int64_t amount, const char* unit) {
+    return fmt::format("{}{}{}", amount, durationUnits().gap, unit);
+}
+
 }  // namespace
 
 std::string timeToClock(std::int64_t seconds, bool compact) {
@@ -76,8 +96,9 @@ std::string timeToClockAndDay(std::int64_t seconds, bool compact) {
     std::int64_t days = seconds / 86400;
     if (days == 0) return timeToClock(seconds);
     std::int64_t rest = seconds % 86400;
-    if (compact) return fmt::format("{}d {:02}h", days, rest / 3600);
-    return fmt::format("{}d {}", days, timeToClock(rest));
+    const auto& u = durationUnits();
+    if (compact) return fmt::format("{} {:02}{}{}", withUnit(days, u.day), rest / 3600, u.gap, u.hour);
+    return fmt::format("{} {}", withUnit(days, u.day), timeToClock(rest));
 }
 
 std::string timestampToClock(std::int64_t timestamp) { return timeToClock(timestamp - dataManager->getServerTime()); }
@@ -134,15 +155,17 @@ std::optional<std::int64_t> datetotime(std::string_view text) {
 std::string timeleftToReadable(std::int64_t seconds) {
     seconds = clampSeconds(seconds);
     std::int64_t d = seconds / 86400, h = seconds / 3600 % 24, m = seconds / 60 % 60, s = seconds % 60;
-    if (d > 0) return fmt::format("{}d {}h", d, h);
-    if (h > 0) return fmt::format("{}h {}m", h, m);
-    if (m > 0) return fmt::format("{}m {}s", m, s);
-    return fmt::format("{}s", s);
+    const auto& u = durationUnits();
+    if (d > 0) return withUnit(d, u.day) + " " + withUnit(h, u.hour);
+    if (h > 0) return withUnit(h, u.hour) + " " + withUnit(m, u.minute);
+    if (m > 0) return withUnit(m, u.minute) + " " + withUnit(s, u.second);
+    return withUnit(s, u.second);
 }
 
 std::string timeleftToReadable2(std::int64_t seconds) {
     seconds = clampSeconds(seconds);
-    const std::pair<std::int64_t, const char*> units[] = {{86400, "d"}, {3600, "h"}, {60, "m"}, {1, "s"}};
+    const auto& u = durationUnits();
+    const std::pair<std::int64_t, const char*> units[] = {{86400, u.day}, {3600, u.hour}, {60, u.minute}, {1, u.second}};
     std::string text;
     int shown = 0;
     for (std::size_t i = 0; i < std::size(units) && shown < 2; ++i) {
@@ -153,10 +176,10 @@ std::string timeleftToReadable2(std::int64_t seconds) {
             if (shown > 0) break;  // the next unit would not be the adjacent one
             continue;
         }
-        text += (text.empty() ? "" : " ") + std::to_string(part) + unit;
+        text += (text.empty() ? "" : " ") + withUnit(part, unit);
         ++shown;
     }
-    return text.empty() ? "0s" : text;
+    return text.empty() ? withUnit(0, u.second) : text;
 }
 
 std::int64_t durationToHours(std::int64_t seconds) { return clampSeconds(seconds) / 3600; }

@@ -256,7 +256,8 @@ TEST_F(KitOperationsTest, TablesDurationsAndModules) {
     EXPECT_EQ(Utils::countTable(json{{"a", 1}, {"b", 2}}), 2u);
 
     const std::pair<std::int64_t, const char*> durations[] = {
-        {7200, "2h"}, {5400, "1h 30m"}, {90000, "1d 1h"}, {86400, "1d"}, {90, "1m 30s"}, {0, "0s"}, {-5, "0s"}};
+        {7200, "2 Std."}, {5400, "1 Std. 30 Min."}, {90000, "1 T. 1 Std."}, {86400, "1 T."},
+        {90, "1 Min. 30 Sek."}, {0, "0 Sek."}, {-5, "0 Sek."}};
     for (const auto& [seconds, text] : durations) EXPECT_EQ(Utils::timeleftToReadable2(seconds), text) << seconds;
 
     EXPECT_FALSE(Utils::checkPackageExits("src.view.events-v2.kit-test.GameViewTeaserClass"));

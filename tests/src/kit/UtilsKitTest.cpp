@@ -133,6 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberRow{"es", 999, "999", "1,5M", "1º", "05/03/2024", "marzo"}));
 
 struct TimeRow {
+    const char* locale;
     std::int64_t seconds;
     const char* clock;
     const char* compact;
@@ -143,8 +144,11 @@ struct TimeRow {
 
 class TimeFormats : public UtilsKitTest, public ::testing::WithParamInterface<TimeRow> {};
 
+// The clocks are the same everywhere; the units of a readable duration follow
+// the player's language.
 TEST_P(TimeFormats, Countdowns) {
     const auto& r = GetParam();
+    useLocale(r.locale);
     EXPECT_EQ(Utils::timeToClock(r.seconds), r.clock);
     EXPECT_EQ(Utils::timeToClock(r.seconds, true), r.compact);
     EXPECT_EQ(Utils::timeToClockSmall(r.seconds), r.small);
@@ -152,13 +156,16 @@ TEST_P(TimeFormats, Countdowns) {
     EXPECT_EQ(Utils::timeleftToReadable(r.seconds), r.readable);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, TimeFormats,
-                         ::testing::Values(TimeRow{0, "00:00:00", "00:00", "00:00", "00:00:00", "0s"},
-                                           TimeRow{-5, "00:00:00", "00:00", "00:00", "00:00:00", "0s"},
-                                           TimeRow{125, "00:02:05", "02:05", "02:05", "00:02:05", "2m 5s"},
-                                           TimeRow{3723, "01:02:03", "01:02:03", "01:02", "01:02:03", "1h 2m"},
-                                           TimeRow{183845, "51:04:05", "51:04:05", "51:04", "2d 03:04:05",
-                                                   "2d 3h"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, TimeFormats,
+    ::testing::Values(TimeRow{"de", 0, "00:00:00", "00:00", "00:00", "00:00:00", "0 Sek."},
+                      TimeRow{"de", -5, "00:00:00", "00:00", "00:00", "00:00:00", "0 Sek."},
+                      TimeRow{"de", 125, "00:02:05", "02:05", "02:05", "00:02:05", "2 Min. 5 Sek."},
+                      TimeRow{"de", 3723, "01:02:03", "01:02:03", "01:02", "01:02:03", "1 Std. 2 Min."},
+                      TimeRow{"de", 183845, "51:04:05", "51:04:05", "51:04", "2 T. 03:04:05", "2 T. 3 Std."},
+                      TimeRow{"en", 0, "00:00:00", "00:00", "00:00", "00:00:00", "0s"},
+                      TimeRow{"en", 3723, "01:02:03", "01:02:03", "01:02", "01:02:03", "1h 2m"},
+                      TimeRow{"en", 183845, "51:04:05", "51:04:05", "51:04", "2d 03:04:05", "2d 3h"}));
 
 TEST_F(UtilsKitTest, ServerDatesAndTimestamps) {
     useLocale("en");
