@@ -105,6 +105,7 @@ void ExtraCard::build() {
         picture->setWidth(115);
         picture->setHeight(93);
         picture->setY(kPictureY);
+        picture->setName("extracard.picture");
     }
     auto shine = _newImg(content, "shop/card-shine");
     shine->setWidth(133);
