@@ -16,6 +16,7 @@
 #include "src/manager/connectionmanager/SpendCalls.h"
 #include "src/manager/uiManager.h"
 #include "src/manager/uimanager/OverlayRegistry.h"
+#include "src/view/loyalty/components/loyaltyList.h"
 #include "src/view/loyalty/components/loyaltyOffer.h"
 #include "src/view/loyalty/screenKit.h"
 #include "src/view/loyalty/views/helpview.h"
@@ -25,10 +26,10 @@
 #include "utils/kit/Interface.h"
 
 namespace {
-// The rank table stands 5 wider than the tab on either side: the tab keeps
-// that much room from the menu column, which leaves the column the screen's
-// width less the table's.
-constexpr double kTableOverhang = 5;
+// The rank table stands out of the tab on either side: the tab keeps that
+// much room from the menu column, which leaves the column the screen's width
+// less the table's.
+constexpr double kTableOverhang = LoyaltyList::kWidthOverTab / 2;
 constexpr double kMenuWidth = LoyaltyOverviewOverlay::kTabMargin - 2 * kTableOverhang;
 constexpr double kButtonStep = 80, kHeaderHeight = 50, kMenuGap = 4;
 const char* const kLabels[] = {"loyalty.menu_status", "loyalty.menu_info", "loyalty.menu_help"};
