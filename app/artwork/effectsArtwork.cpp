@@ -109,7 +109,7 @@ bool drawEffectsArtwork(const std::filesystem::path& res, const std::filesystem:
                              {"roadtovegas/info_bar_fill_mask", 1400, 40, infoBarFillMask},
                              // the loyalty gift's turning rays stay inside its panel
                              {"loyalty/gift_mask_bg", 840, 560, maskBox(0, 0.06)},
-                             {"loyalty/deal_bg_mask", 140, 220, maskBox(0, 0.06)},
+                             {"loyalty/deal_bg_mask", 120, 220, maskBox(0, 0.06)},
                              // the profile's bars, their fills cut to the bars' round ends
                              {"profile/profile_bar_mask", 200, 28, maskBox(0, 0.5)},
                              {"profile/profile_levelbar_mask", 300, 30, maskBox(0, 0.5)},

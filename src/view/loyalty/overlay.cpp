@@ -16,6 +16,7 @@
 #include "src/manager/connectionmanager/SpendCalls.h"
 #include "src/manager/uiManager.h"
 #include "src/manager/uimanager/OverlayRegistry.h"
+#include "src/view/loyalty/components/loyaltyList.h"
 #include "src/view/loyalty/components/loyaltyOffer.h"
 #include "src/view/loyalty/screenKit.h"
 #include "src/view/loyalty/views/helpview.h"
@@ -25,7 +26,12 @@
 #include "utils/kit/Interface.h"
 
 namespace {
-constexpr double kMenuWidth = 70, kButtonStep = 80, kHeaderHeight = 50, kMenuGap = 4;
+// The rank table stands out of the tab on either side: the tab keeps that
+// much room from the menu column, which leaves the column the screen's width
+// less the table's.
+constexpr double kTableOverhang = LoyaltyList::kWidthOverTab / 2;
+constexpr double kMenuWidth = LoyaltyOverviewOverlay::kTabMargin - 2 * kTableOverhang;
+constexpr double kButtonStep = 80, kHeaderHeight = 50, kMenuGap = 4;
 const char* const kLabels[] = {"loyalty.menu_status", "loyalty.menu_info", "loyalty.menu_help"};
 }  // namespace
 
@@ -57,7 +63,7 @@ void LoyaltyOverviewOverlay::init(const OverlayParams&) {
     // A tab lays its blocks out centred on its origin: that origin is the
     // middle of the tab's width right of the menu.
     tabs_ = kit::_newGrp(view_);
-    tabs_->setX(-w / 2 + kMenuWidth + tabWidth() / 2);
+    tabs_->setX(-w / 2 + kMenuWidth + kTableOverhang + tabWidth() / 2);
 
     auto header = kit::_newImg(view_, "profile/profile_header");
     header->setY(-h / 2 + kHeaderHeight / 2);

@@ -76,6 +76,51 @@ TEST_F(CalendarPagesTest, ThePlusTallyCountsExactKinds) {
     }
 }
 
+TEST_F(CalendarPagesTest, APlusFigureOrCookieBoxWithNothingInItIsLeftOut) {
+    struct FigureRow {
+        const char* name;
+        std::vector<json> rewards;
+        bool chips, boxes, tickets, boosters;
+    };
+    const std::vector<FigureRow> figureRows = {
+        {"Nothing", {}, false, false, false, false},
+        {"BoxesOfOtherSubTypes", {{{"type", "dbcmysterybox"}}, {{"type", "dbcmysterybox"}, {"subType", 1}}},
+         false, false, false, false},
+        {"ChipsBelowNothing", {{{"type", "chips"}, {"amount", -500}}}, false, false, false, false},
+        {"OneOfEach",
+         {{{"type", "chips"}, {"amount", 10}}, {{"type", "dbcmysterybox"}, {"subType", 3}}, {{"type", "raffle"}},
+          {{"type", "xpbooster"}}},
+         true, true, true, true},
+    };
+    for (const auto& row : figureRows) {
+        SCOPED_TRACE(row.name);
+        std::vector<dbc::FieldConfig> fields;
+        int day = 1;
+        for (const auto& reward : row.rewards) fields.push_back(dbc::FieldConfig::from(plusDoor(day++, reward)));
+        const auto figures = dbc::plusFigures(dbc::plusRewardTally(fields));
+        EXPECT_EQ(figures.hasChips, row.chips);
+        EXPECT_EQ(figures.hasMysteryBoxes, row.boxes);
+        EXPECT_EQ(figures.hasRaffleTickets, row.tickets);
+        EXPECT_EQ(figures.hasBoosters, row.boosters);
+    }
+    struct CookieRow {
+        json setting;
+        std::optional<int> cookies;
+    };
+    const std::vector<CookieRow> cookieRows = {
+        {json(), std::nullopt},   {0, std::nullopt},  {-5, std::nullopt}, {1e300, std::nullopt},
+        {"none", std::nullopt},   {10, 10},           {"12", 12},         {7.9, 7},
+    };
+    for (const auto& row : cookieRows) {
+        SCOPED_TRACE(row.setting.dump());
+        const auto text = dbc::plusCookieText(row.setting);
+        ASSERT_EQ(text.has_value(), row.cookies.has_value());
+        if (text) {
+            EXPECT_EQ(*text, loca("plus_cookiebox_desc", {{"amount", *row.cookies}}));
+        }
+    }
+}
+
 class PlusPageTest : public CalendarPagesTest {
 protected:
     void SetUp() override {
@@ -121,7 +166,10 @@ TEST_F(PlusPageTest, AnOwnerSeesTheInformationPageWithoutAStoreLoad) {
     EXPECT_FALSE(plus->priceButton());
     EXPECT_EQ(plus->figures().chips, kit::Utils::formatNumber2(5000));
     EXPECT_EQ(plus->figures().boosters, "x2");
-    EXPECT_EQ(plus->cookieText()->text(), loca("plus_cookiebox_desc", {{"amount", 0}})) << "no setting: 0";
+    EXPECT_FALSE(plus->cookieText()) << "no setting: no box reading \"0 more cookies\"";
+    EXPECT_TRUE(plus->view()->findByName("chips") && plus->view()->findByName("boosters"));
+    EXPECT_FALSE(plus->view()->findByName("mysteryBoxes")) << "no door holds a box: no \"x0\"";
+    EXPECT_FALSE(plus->view()->findByName("raffleTickets"));
     EXPECT_EQ(plus->view()->x(), 0) << "full screen";
     // The close button comes after 500 ms and leads to the doors.
     ASSERT_TRUE(plus->closeButton());

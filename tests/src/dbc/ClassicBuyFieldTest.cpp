@@ -3,6 +3,7 @@
 // the purchase's requests and the paused item start, the drops, the gift's
 // order and its booking.
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,7 +13,9 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
+#include "engine/files/FileSystem.h"
 #include "engine/input/TouchEvent.h"
+#include "src/manager/assetManager/FeaturePackAssets.h"
 #include "src/manager/inventoryManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
@@ -25,6 +28,7 @@
 #include "src/view/events-v2/daily-bonus-calendar/overlays/rewards/ClassicRewards.h"
 #include "tests/src/dbc/CalendarTest.h"
 #include "tests/src/dbc/ClassicTest.h"
+#include "tests/support/TreePaths.h"
 #include "src/manager/localizationManager.h"
 #include "utils/kit/NumberKit.h"
 #include "utils/kit/TextKit.h"
@@ -293,6 +297,26 @@ protected:
         view.gift()->deliverTap(engine::TapEvent{});
     }
 };
+
+TEST_F(ClassicGiftTest, TheWinterGiftKeepsClearOfItsTitlePlateWhileItHovers) {
+    // The pack as the build draws it: the box and the plate at their sizes.
+    std::filesystem::copy(testpaths::buildDir() / "drawn-packs" / "dbcxmas18",
+                          engine::files().folder(engine::BaseDir::Temporary) / "dbcxmas18",
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    featurePackAssets->addPackName("dbcxmas18");
+    auto view = giftView("xmas18", json::array({rewardOf("Chips", 5)}));
+    ASSERT_TRUE(view->gift() && view->headline());
+    engine::runtime().advance(1000);  // the plate has popped in
+    const double plateFoot = view->headline()->contentBounds().yMax;
+    EXPECT_GT(view->gift()->contentBounds().height(), 50) << "the box's pictures are drawn";
+    double highest = view->gift()->contentBounds().yMin;
+    // Through a shake and hover of the idle timer, frame by frame.
+    for (int ms = 0; ms < dbc::ClassicCollectGift::kShakeMs + 600; ms += 20) {
+        engine::runtime().advance(20);
+        highest = std::min(highest, view->gift()->contentBounds().yMin);
+    }
+    EXPECT_GT(highest, plateFoot) << "the lid reaches the plate";
+}
 
 TEST_F(ClassicGiftTest, TicketsComeLastAtMostThreeShowTheCheckSeesThemAll) {
     const json four = {rewardOf("Raffle"), rewardOf("Chips", 5), rewardOf("LoyaltyPoints", 5),

@@ -12,6 +12,8 @@
 #include "engine/display/Group.h"
 #include "engine/input/TouchTestHelpers.h"
 #include "engine/scene/DisplayMetrics.h"
+#include "engine/widgets/ScrollView.h"
+#include "src/manager/layoutManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/loyaltyManager.h"
 #include "src/manager/uiManager.h"
@@ -141,6 +143,35 @@ TEST_F(LoyaltyOverviewTest, TheFiveCardsStandWithinTheTabAlsoWithANotch) {
         for (int n = 1; n <= LoyaltyInfoView::kCards; ++n)
             EXPECT_LE(std::abs(info->card(n)->x()), half) << "card " << n << ", notch " << notch;
         EXPECT_LT(info->card(1)->x(), info->card(2)->x()) << "side by side, notch " << notch;
+        closeOverlay();
+    }
+    auto metrics = engine::displayMetrics();
+    metrics.safeArea.left = 0;
+    engine::setDisplayMetrics(metrics);
+}
+
+TEST_F(LoyaltyOverviewTest, TheRankTableStandsWholeBetweenTheMenuAndTheScreensEdgeAlsoWithANotch) {
+    for (const double notch : {0.0, 1.0}) {
+        SCOPED_TRACE(notch);
+        auto metrics = engine::displayMetrics();
+        metrics.safeArea.left = notch;
+        engine::setDisplayMetrics(metrics);
+        auto overview = open();
+        ASSERT_TRUE(engine::input::tap(*overview->tabButton("infoview")));
+        // The table's cells from its left column to the end of its last rank.
+        const auto menu = find(overview->view(), "loyalty.overview.menu");
+        const auto row = find(overview->view(), "loyalty.benefitList.row.shopbonus");
+        const auto strip = find(overview->view(), "loyalty.benefitList.strip.shopbonus");
+        ASSERT_TRUE(menu && row && strip);
+        const auto menuBox = menu->contentBounds();
+        EXPECT_GT(menuBox.width(), 40) << "the menu's picture is drawn";
+        EXPECT_LE(menuBox.xMax, row->contentBounds().xMin) << "the menu covers none of the table";
+        EXPECT_LE(strip->contentBounds().xMax, layoutManager->getRight() + 0.5) << "nor does the screen's edge";
+        // Nor does the tab's scroll view cut it off.
+        const auto cover = find(overview->view(), engine::widgets::ScrollView::kTouchCoverName);
+        ASSERT_TRUE(cover);
+        EXPECT_LE(cover->contentBounds().xMin, row->contentBounds().xMin + 0.5);
+        EXPECT_GE(cover->contentBounds().xMax, strip->contentBounds().xMax - 0.5);
         closeOverlay();
     }
     auto metrics = engine::displayMetrics();

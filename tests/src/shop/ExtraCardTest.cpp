@@ -102,6 +102,24 @@ TEST_F(ExtraCardTest, TurnsOverAndBack) {
     card->destroy();
 }
 
+// The front stacks its picture, price button and loyalty points (whose icon
+// stands out of their strip) one under the other, each within the frame.
+TEST_F(ExtraCardTest, ThePicturePriceAndPointsKeepClearOfEachOther) {
+    auto card = ExtraCard::create(extraEntry());
+    const auto price = find(card->view(), "src.view.shop.component.price");
+    const auto points = find(card->view(), "loyalityPoints");
+    const auto picture = find(card->view(), "extracard.picture");
+    const auto frame = card->front()->contentBounds();
+    ASSERT_TRUE(price && points && picture);
+    const auto priceBox = price->contentBounds(), pointsBox = points->contentBounds();
+    EXPECT_GT(priceBox.height(), 20) << "the button's picture is drawn";
+    EXPECT_GT(pointsBox.height(), 20) << "the icon is drawn";
+    EXPECT_FALSE(priceBox.intersects(pointsBox)) << priceBox.yMax << " reaches " << pointsBox.yMin;
+    EXPECT_FALSE(picture->contentBounds().intersects(priceBox)) << "the picture reaches the price";
+    EXPECT_LE(pointsBox.yMax, frame.yMax);
+    card->destroy();
+}
+
 TEST_F(ExtraCardTest, TheFrontBuysWithItsStoreId) {
     scriptProducts({"shop_202_appstore"});
     auto card = ExtraCard::create(extraEntry());

@@ -71,14 +71,17 @@ void LoyaltyList::init(const Params& params) {
     buildRankColumns(*table);
     buildStrips(*table);
     const double width = columnLeft(LoyaltyManager::getRankLenght()) + kRankRowWidth;
-    const double scale = (params.width + 10) / width;
+    const double scale = tableWidth() / width;
     view_->setScale(scale, scale);
 }
 
 void LoyaltyList::buildLeftColumn(engine::Group& table) {
     cell(table, 0, 0, kBenefitRowWidth, kRankHeaderRowHeight, kColorRowOne);
-    Utils::createTextOption(&table, text(S_("loyalty.overviewtable_benefits"), 11, "ffffff", kBenefitRowWidth / 2,
-                                         kRankHeaderRowHeight / 2));
+    // A long heading shrinks to its cell rather than run out of the table.
+    TextOption heading = text(S_("loyalty.overviewtable_benefits"), 11, "ffffff", kBenefitRowWidth / 2,
+                              kRankHeaderRowHeight / 2);
+    heading.maxWidth = kBenefitRowWidth - 8;
+    Utils::createTextOption(&table, heading);
     const auto shown = shownBenefits();
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const std::string key = loyalty::benefitKey(shown[i]);
@@ -87,7 +90,11 @@ void LoyaltyList::buildLeftColumn(engine::Group& table) {
         row->setName("loyalty.benefitList.row." + loyalty::benefitName(shown[i]));
         auto icon = _newImg(&table, "loyalty/ico_" + key);
         icon->setPosition(icon->width() / 2 + 2, middle);
-        Utils::createTextOption(&table, text(S_("loyalty.benefitname_" + key), 6, "ffffff", icon->x(), middle));
+        // The short name shrinks to its icon: wider, it would stand out of the
+        // table's left edge and run into the full name.
+        TextOption shortName = text(S_("loyalty.benefitname_" + key), 6, "ffffff", icon->x(), middle);
+        shortName.maxWidth = icon->width() + 2;
+        Utils::createTextOption(&table, shortName);
         TextOption full = text(S_("loyalty.benefitfullname_" + key), 8, "ffffff", icon->width() + 6, middle - 6);
         full.align = "left";
         full.anchorX = 0;

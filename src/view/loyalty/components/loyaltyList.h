@@ -21,8 +21,12 @@ public:
     static constexpr const char* kColorRowOne = "4f2966";
     static constexpr const char* kColorRowTwo = "421e59";
 
+    // The table is scaled to its width plus this: it stands out of a tab of
+    // that width by half of it on either side.
+    static constexpr double kWidthOverTab = 10;
+
     struct Params {
-        double width = 0;  // the table is scaled to width + 10
+        double width = 0;  // the table is scaled to width + kWidthOverTab
     };
 
     // The benefits in table order without "specialslots".
@@ -32,6 +36,9 @@ public:
 
     void init(const Params& params);
     const std::shared_ptr<engine::Group>& getView() const { return view_; }
+    // The cells' width once scaled: a text standing out of its cell does not
+    // count, so the table is placed by its cells.
+    double tableWidth() const { return params_.width + kWidthOverTab; }
     bool isScrollableList() const { return false; }
     void destroy();
 

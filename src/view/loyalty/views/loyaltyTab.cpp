@@ -5,6 +5,7 @@
 #include "engine/display/Group.h"
 #include "engine/widgets/ScrollView.h"
 #include "src/manager/layoutManager.h"
+#include "src/view/loyalty/components/loyaltyList.h"
 #include "utils/kit/Globals.h"
 
 namespace {
@@ -18,9 +19,10 @@ void LoyaltyTab::init(double width) {
     width_ = width;
     const auto [w, h] = layoutManager->getActualSize();
     view_ = kit::_newGrp();
-    // The scroll view covers the tab's own width, right of the menu, so it
-    // stays on the screen.
-    const double scrollWidth = std::min(w, width);
+    // The scroll view covers the tab's own width and the rank table standing
+    // out of it, right of the menu, so it stays on the screen and shows the
+    // table whole.
+    const double scrollWidth = std::min(w, width + LoyaltyList::kWidthOverTab);
     scroll_ = engine::widgets::ScrollView::create(view_.get(), {.x = 0, .y = kTop / 2, .width = scrollWidth,
                                                                  .height = h - kTop, .horizontalLocked = true,
                                                                  .bottomPadding = 20});

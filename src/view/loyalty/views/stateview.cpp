@@ -44,7 +44,7 @@ double loyaltyRankTable(engine::Group& content, double y, double width, std::sha
     const double h = list->getView()->height();
     field->setHeight(h + kStateGap);
     field->setY(y + (h + kStateGap) / 2);
-    list->getView()->setPosition(-list->getView()->width() / 2, y + kStateGap / 2);
+    list->getView()->setPosition(-list->tableWidth() / 2, y + kStateGap / 2);
     return y + h + kStateGap - start;
 }
 

@@ -104,7 +104,8 @@ void ExtraCard::build() {
         auto picture = _newImg(content, "shop/item-" + picture_);
         picture->setWidth(115);
         picture->setHeight(93);
-        picture->setY(-8);
+        picture->setY(kPictureY);
+        picture->setName("extracard.picture");
     }
     auto shine = _newImg(content, "shop/card-shine");
     shine->setWidth(133);
@@ -113,10 +114,10 @@ void ExtraCard::build() {
 
     const std::string storeId = shopcards::entryText(entry, "storeId");
     price_ = PriceLabel::createComponent(storeId, entry);
-    price_->view()->setY(kHeight / 2 - 38);
+    price_->view()->setY(kPriceY);
     content->insert(price_->view());
     loyalityPoints::showComponent(*content, jr::getNumber(entry, "loyality_points", 0, kExtraCardLog), true)
-        ->setY(kHeight / 2 - 14);
+        ->setY(kPointsY);
     const std::string kind =
         flag::kindOf(jr::getBool(entry, "bestOffer", false, kExtraCardLog), jr::getBool(entry, "mostPopular", false, kExtraCardLog));
     if (!kind.empty()) flag::showComponent(*content, kind);

@@ -21,6 +21,10 @@ public:
     static constexpr double kInfoInset = 2, kInfoHalf = 10;
     // The titles' lines on both faces, and the back's gap under the subtitle.
     static constexpr double kTitleY = -kHeight / 2 + 24, kSubTitleY = kTitleY + 18, kInfoGap = 10;
+    // Stacked under the subtitle: the picture, the price button (32 high) and,
+    // at the foot, the loyalty points, whose icon (32 high) stands out of
+    // their strip: each keeps clear of the next.
+    static constexpr double kPictureY = -10, kPriceY = kHeight / 2 - 52, kPointsY = kHeight / 2 - 17;
 
     static std::shared_ptr<ExtraCard> create(const nlohmann::json& entry, OpenAlternativeShop openAlternativeShop = {});
 

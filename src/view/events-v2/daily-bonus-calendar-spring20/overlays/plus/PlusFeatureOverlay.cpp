@@ -66,8 +66,18 @@ PlusFigures plusFigures(const std::map<std::string, double>& tally) {
     for (const char* kind : {"xpbooster", "personaljackpotbooster", "matchthree", "jackpotjoker", "paymentbonus50"}) {
         boosters += tallied(tally, kind);
     }
-    return {kit::Utils::formatNumber2(tallied(tally, "chips")), count(tallied(tally, "dbcmysterybox3")),
-            count(tallied(tally, "raffle")), count(boosters)};
+    const double chips = tallied(tally, "chips"), boxes = tallied(tally, "dbcmysterybox3"),
+                 tickets = tallied(tally, "raffle");
+    return {kit::Utils::formatNumber2(chips), count(boxes), count(tickets), count(boosters),
+            chips > 0, boxes > 0, tickets > 0, boosters > 0};
+}
+
+std::optional<std::string> plusCookieText(const nlohmann::json& extraCookieAmount) {
+    const auto amount = jsonvalues::toNumber(extraCookieAmount);
+    if (!amount) return std::nullopt;
+    const auto cookies = engine::json::wholeNumber(*amount, 0, engine::json::range::kAmount, "xmas2019:extraCookieAmount");
+    if (cookies <= 0) return std::nullopt;
+    return calendarText("plus_cookiebox_desc", {{"amount", cookies}});
 }
 
 PlusFeatureOverlay::PlusFeatureOverlay(std::weak_ptr<CalendarHost> main, const nlohmann::json& params)
@@ -133,22 +143,26 @@ void PlusFeatureOverlay::buildUpperPanel() {
         const char* name;
         std::string value;
         double x;
+        bool shown;
     };
-    const Figure figures[] = {{"chips", figures_.chips, -0.375 * w},
-                              {"mysteryBoxes", figures_.mysteryBoxes, -0.125 * w},
-                              {"raffleTickets", figures_.raffleTickets, 0.125 * w},
-                              {"boosters", figures_.boosters, 0.375 * w}};
+    const Figure figures[] = {{"chips", figures_.chips, -0.375 * w, figures_.hasChips},
+                              {"mysteryBoxes", figures_.mysteryBoxes, -0.125 * w, figures_.hasMysteryBoxes},
+                              {"raffleTickets", figures_.raffleTickets, 0.125 * w, figures_.hasRaffleTickets},
+                              {"boosters", figures_.boosters, 0.375 * w, figures_.hasBoosters}};
     for (const auto& figure : figures) {
+        if (!figure.shown) continue;
         kit::TextOption option{.text = figure.value, .size = 16, .font = FontManager().bold()};
         option.x = figure.x;
         option.y = h / 2 - 30;
         option.maxWidth = w / 4 - 10;
         kit::Utils::createTextOption(upper_.get(), option)->group()->setName(figure.name);
     }
-    kit::TextOption chipsLabel{.text = kit::S_("rewards.reward_chips"), .size = 10};
-    chipsLabel.x = -0.375 * w;
-    chipsLabel.y = h / 2 - 16;
-    kit::Utils::createTextOption(upper_.get(), chipsLabel);
+    if (figures_.hasChips) {
+        kit::TextOption chipsLabel{.text = kit::S_("rewards.reward_chips"), .size = 10};
+        chipsLabel.x = -0.375 * w;
+        chipsLabel.y = h / 2 - 16;
+        kit::Utils::createTextOption(upper_.get(), chipsLabel);
+    }
     auto star = kit::_newImg(upper_, themeImage("plus_feature/plus_star"));
     star->setPosition(-w / 2, -h / 2);
     star->setRotation(-10);
@@ -170,8 +184,9 @@ void PlusFeatureOverlay::buildLowerPanel() {
     title.y = -15;
     title.maxWidth = w - 2 * kPriceRoom;
     kit::Utils::createTextOption(lower_.get(), title);
-    const auto amount = jsonvalues::toNumber(FeatureConfigManager::getValue("xmas2019", "extraCookieAmount"));
-    kit::TextOption desc{.text = calendarText("plus_cookiebox_desc", {{"amount", amount.value_or(0)}}), .size = 12};
+    const auto described = plusCookieText(FeatureConfigManager::getValue("xmas2019", "extraCookieAmount"));
+    if (!described) return;
+    kit::TextOption desc{.text = *described, .size = 12};
     desc.x = kTextShift;
     desc.y = 10;
     desc.maxAreaWidth = w - 2 * kPriceRoom;

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,11 +25,16 @@ class CalendarButton;
 std::map<std::string, double> plusRewardTally(const std::vector<FieldConfig>& fields);
 
 // The four figures of the Plus page from a tally; a kind no door holds
-// shows "0" or "x0".
+// reads "0" or "x0", which the page leaves out: it tells a player nothing.
 struct PlusFigures {
     std::string chips, mysteryBoxes, raffleTickets, boosters;
+    bool hasChips = false, hasMysteryBoxes = false, hasRaffleTickets = false, hasBoosters = false;
 };
 PlusFigures plusFigures(const std::map<std::string, double>& tally);
+
+// The cookie box's description, or nothing when the setting is missing or
+// holds no cookies (the box would read "0 more cookies").
+std::optional<std::string> plusCookieText(const nlohmann::json& extraCookieAmount);
 
 // The Plus offer: what Plus holds and, while the player has none, the
 // store's price button. After a purchase flow the page is built anew from

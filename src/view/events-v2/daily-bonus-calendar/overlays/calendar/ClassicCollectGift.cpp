@@ -25,6 +25,10 @@ namespace dbc {
 namespace {
 
 constexpr double kGiftPop = 1.5;
+// The gift box's lid stands on top of its bottom half, whose middle is the
+// group's origin: the box stands that far below the page's middle so that
+// the lid keeps clear of the title plate even while the box hovers bigger.
+constexpr double kGiftBoxDrop = 40;
 constexpr std::int64_t kSuitcaseOpenMs = 1500, kBoxOpenMs = 500, kPartsMs = 500;
 
 std::string giftText(const std::string& key) {
@@ -95,6 +99,7 @@ void ClassicCollectGift::showBuyUI() {
         back_ = kit::_newImg(gift_, themeImage("calendar/buy_layer/reward_gift_bottom"));
         front_ = kit::_newImg(gift_, themeImage("calendar/buy_layer/reward_gift_top"));
         front_->setY(-back_->height() / 2);
+        giftStage_->setY(kGiftBoxDrop);
     }
     for (const auto& part : {back_, middle_, front_}) {
         if (part) kit::Anim::prepareBrightness(*part);
