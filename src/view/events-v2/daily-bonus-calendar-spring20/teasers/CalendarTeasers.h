@@ -15,12 +15,16 @@ struct BulkImageList;
 class CalendarRaffleTeaser : public ImageTeaser {
 public:
     static constexpr double kDateMaxWidth = 94;
-    static constexpr double kLobbyDateY = 67;
+    // In the lobby the carousel's page dots lie over the picture's foot: the
+    // date stands clear above their plate, where the picture's rim still
+    // runs straight.
+    static constexpr double kLobbyDateY = 56;
     static constexpr double kGameListDateY = 80;
 
     using ImageTeaser::ImageTeaser;
     // What tests read: the date drawn, empty before the picture or without a draw.
     std::string dateText() const;
+    const std::shared_ptr<kit::TextObject>& date() const { return date_; }
 
 protected:
     void pictureArrived(engine::Group& content) override;
