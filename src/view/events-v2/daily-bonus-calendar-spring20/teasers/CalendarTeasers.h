@@ -15,11 +15,10 @@ struct BulkImageList;
 class CalendarRaffleTeaser : public ImageTeaser {
 public:
     static constexpr double kDateMaxWidth = 94;
-    // In the lobby the carousel's page dots lie over the picture's foot: the
-    // date stands clear above their plate, where the picture's rim still
-    // runs straight.
+    // Near the picture's foot, where its rim still runs straight; in the
+    // lobby also clear above the carousel's page dots, which lie over the foot.
     static constexpr double kLobbyDateY = 56;
-    static constexpr double kGameListDateY = 80;
+    static constexpr double kGameListDateY = 62;
 
     using ImageTeaser::ImageTeaser;
     // What tests read: the date drawn, empty before the picture or without a draw.
