@@ -121,7 +121,7 @@ bool drawDbcEditionTeasers(const std::filesystem::path& events) {
     // The xmas18 raffle teaser's pen and the two strokes of its crosses.
     const engine::Color ink = rgb(30, 50, 140);
     ok &= drawAll(events / "dbc-xmas18-raffle",
-                  {{"pen", 16, 48,
+                  {{"pen", 16, 40,
                     [ink](engine::Group& g, double w, double h) {
                         polygon(g, {{w * 0.3, 0}, {w * 0.7, 0}, {w * 0.7, h * 0.8}, {w * 0.5, h}, {w * 0.3, h * 0.8}})
                             ->setFill(ink);

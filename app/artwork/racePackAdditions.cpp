@@ -208,11 +208,24 @@ std::vector<Picture> derby() {
     const std::vector<std::pair<const char*, engine::Color>> colours = {
         {"blue", rgb(60, 140, 255)}, {"pink", rgb(255, 110, 190)}, {"purple", rgb(160, 90, 230)},
         {"yellow", rgb(255, 210, 60)}};
+    // The race list over the track, 140 by 220: its header above its top
+    // edge, the column titles, then four rows of 40 at the list's pitch of 50.
+    list.push_back({p + "game_ui/vyk_leaderboard_bg", 280, 440, panel(rgb(70, 45, 25), rgb(35, 22, 12))});
+    list.push_back({p + "game_ui/vyk_leaderboard_activeheader", 280, 40,
+                    headline("", rgb(255, 210, 80), rgb(200, 120, 10))});
+    list.push_back({p + "game_ui/vyk_leaderboard_row_active", 264, 80,
+                    gradientPlate(rgb(90, 160, 240), rgb(30, 80, 170), kWhite, 0.3)});
+    list.push_back({p + "game_ui/vyk_leaderboard_row_norm", 264, 80,
+                    gradientPlate(rgb(95, 90, 85), rgb(50, 45, 40), kWhite, 0.3)});
+    // A row's horse colour: a small token between its place and its avatar.
     for (const auto& [name, colour] : colours) {
-        list.push_back({p + "game_ui/vyk_leaderboard_" + name, 190, 40, gradientPlate(colour, kNight, kWhite, 0.3)});
+        list.push_back({p + "game_ui/vyk_leaderboard_" + name, 28, 28, icon(colour, kNight, "")});
     }
-    // The horse's rank badges.
+    list.push_back({p + "game_ui/vyk_leaderboard_default", 28, 28, icon(rgb(170, 170, 170), kNight, "")});
+    // The horse's rank badges, and the places of the list, the flag and the
+    // place indicator (a place that is no number shows as 8).
     for (int n = 1; n <= 4; ++n) list.push_back({p + "track/vyk_" + std::to_string(n), 24, 24, placeBadge(n)});
+    for (int n = 1; n <= 8; ++n) list.push_back({p + "game_ui/vyk_rank" + std::to_string(n), 40, 40, placeBadge(n)});
     for (auto& picture : derbyDisplayPictures()) list.push_back(std::move(picture));
     return list;
 }

@@ -97,6 +97,35 @@ Paint arcs(engine::Color colour) {
     };
 }
 
+// The game's panel in small for the help page: the three leading rows and the
+// player's own row at the foot, each with its place, a face, a name and
+// points, so the page shows what the leaderboard holds.
+void helpPanel(engine::Group& g, double w, double h) {
+    plate(kNight, kDeepNight)(g, w, h);
+    struct Row {
+        double y;
+        const char* place;
+        const char* name;
+        const char* points;
+        bool own;
+    };
+    for (const Row& r : {Row{h * 0.12, "1", "Mia", "2450", false}, Row{h * 0.27, "2", "Leo", "1980", false},
+                         Row{h * 0.42, "3", "Zoe", "1720", false}, Row{h * 0.88, "7", "Guest", "640", true}}) {
+        const double rowW = w * 0.8, rowH = h * 0.1, left = (w - rowW) / 2;
+        auto row = engine::RoundedRect::create(&g, w / 2, r.y, rowW, rowH, h * 0.03);
+        row->setFill(r.own ? rgb(140, 30, 160) : rgb(60, 20, 90));
+        row->setStroke(r.own ? kMagenta : kGold, 1.5);
+        letter(g, r.place, left + rowW * 0.06, r.y, rowH * 0.7, r.own ? kWhite : kGold);
+        auto face = engine::Ellipse::create(&g, left + rowW * 0.16, r.y, rowH * 0.75, rowH * 0.75);
+        face->setFill(rgb(200, 210, 235));
+        face->setStroke(kWhite, 1);
+        auto name = letter(g, r.name, left + rowW * 0.42, r.y, rowH * 0.6, kWhite);
+        fitWidth(*name, rowW * 0.36);
+        auto points = letter(g, r.points, left + rowW * 0.84, r.y, rowH * 0.6, kCyan);
+        fitWidth(*points, rowW * 0.24);
+    }
+}
+
 }  // namespace
 
 bool drawSpinCupPack(const std::filesystem::path& folder) {
@@ -176,14 +205,7 @@ bool drawSpinCupContent(const std::filesystem::path& contentFolder) {
         // The game's panel in small, centred 3 below the middle: its top stays
         // below the logo (120 above the middle) and its rows frame the help
         // text, which lies 30 below the middle across it.
-        {"event_display", 240, 190, [](engine::Group& g, double w, double h) {
-             plate(kNight, kDeepNight)(g, w, h);
-             for (const double y : {h * 0.12, h * 0.27, h * 0.88}) {
-                 auto row = engine::RoundedRect::create(&g, w / 2, y, w * 0.8, h * 0.1, h * 0.03);
-                 row->setFill(rgb(60, 20, 90));
-                 row->setStroke(y < h / 2 ? kGold : kMagenta, 1.5);
-             }
-         }},
+        {"event_display", 240, 190, helpPanel},
         {"event_text_en", 200, 56, wordedOn(plate(kDeepNight, kDeepNight), "Spin to collect the most points", kWhite, 0.2)},
         {"event_text_de", 200, 56, wordedOn(plate(kDeepNight, kDeepNight), "Sammle beim Drehen die meisten Punkte", kWhite, 0.2)},
         // 120 above the middle: 45 high, its top stays on the screen.

@@ -186,7 +186,14 @@ TEST_F(DerbyDisplayTest, AWholeRaceFromTheConnectionToTheRewardOverlay) {
     advance(DerbyEventDisplay::kListAfterFlagMs);
     EXPECT_TRUE(display->list().isShowing());
     EXPECT_TRUE(overlays->params.empty());
-    advance(DerbyEventDisplay::kOverlayMs - DerbyEventDisplay::kListAfterFlagMs);
+    // Slid in, the list lies centred across the track, its top above the track's centre.
+    advance(RaceStandings::kSlideMs + 100);
+    const auto& list = display->list();
+    const auto listTop = list.getView()->localToContent({list.width() / 2, 0});
+    const auto trackMiddle = display->track().getView()->localToContent({0, 0});
+    EXPECT_NEAR(listTop.x, trackMiddle.x, 0.5);
+    EXPECT_NEAR(listTop.y, trackMiddle.y + DerbyEventDisplay::kListTop, 0.5);
+    advance(DerbyEventDisplay::kOverlayMs - DerbyEventDisplay::kListAfterFlagMs - RaceStandings::kSlideMs - 100);
     ASSERT_EQ(overlays->params.size(), 1u);
     const json& asked = overlays->params[0];
     EXPECT_EQ(asked["place"], me->place);

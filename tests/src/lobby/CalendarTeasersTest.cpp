@@ -17,11 +17,14 @@
 #include "src/manager/dataManager.h"
 #include "src/manager/dbcManager.h"
 #include "src/manager/eventManager.h"
+#include "engine/display/Stage.h"
 #include "src/view/events-v2/components/ImageTeaser.h"
+#include "src/view/events-v2/components/LobbyTeaserComponentClass.h"
 #include "src/view/events-v2/components/TeaserClasses.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/teasers/CalendarTeasers.h"
 #include "tests/src/remote/ContentServer.h"
 #include "tests/src/shell/ShellTest.h"
+#include "utils/kit/Globals.h"
 #include "utils/kit/TextKit.h"
 #include "utils/kit/TimeKit.h"
 
@@ -176,6 +179,30 @@ TEST_F(CalendarTeasersTest, TheRaffleTeasersDrawTheNextDrawsDateOnceThePictureAr
         EXPECT_EQ(teaser->loads(), 1);
     }
     EXPECT_TRUE(FixedCalendar::opened.empty());
+}
+
+// In the lobby's carousel the page dots lie over the foot of the teaser: the
+// draw's date stands inside the picture, clear above the dots' plate.
+TEST_F(CalendarTeasersTest, TheLobbyRaffleDateStandsClearAboveTheCarouselsPageDots) {
+    constexpr double kClearance = 8;
+    FixedCalendar::drawStart = dataManager->getServerTime() + 86400;
+    serve("dbc-spring-raffle", {"lobbyteaser.png"});
+    auto frame = LobbyFrame::create();
+    frame->content()->setPosition(kit::_screenCenterX(), kit::_screenCenterY());
+    engine::stage().sceneLayer()->insert(frame->content());
+    list("lobbyteaser", teaserRecord("raffle", "daily-bonus-calendar-spring20.raffle",
+                                     {{"param", "raffle"}, {"multilanguage", false}}));
+    ASSERT_EQ(frame->teasers().size(), 1u);
+    auto teaser = std::dynamic_pointer_cast<CalendarRaffleTeaser>(frame->teasers()[0]);
+    ASSERT_TRUE(teaser);
+    ASSERT_TRUE(runUntil([&] { return teaser->pictureLoaded(); }));
+    ASSERT_TRUE(teaser->date());
+    const auto date = teaser->date()->group()->contentBounds();
+    const auto plate = frame->dotsPlate()->contentBounds();
+    EXPECT_LE(date.yMax + kClearance, plate.yMin);
+    EXPECT_LE(date.width(), CalendarRaffleTeaser::kDateMaxWidth + 2);
+    EXPECT_NEAR((date.xMin + date.xMax) / 2, frame->content()->x(), 1);
+    frame->destroy();
 }
 
 TEST_F(CalendarTeasersTest, TheFirstGenerationDoorTeasersDrawTheirThemesExtras) {

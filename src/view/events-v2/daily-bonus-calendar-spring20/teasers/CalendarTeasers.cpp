@@ -29,7 +29,8 @@ constexpr const char* kSources[] = {"daily-bonus-calendar-spring20", "daily-bonu
 constexpr struct {
     double x, y;
 } kCrosses[] = {{-29, -10}, {-8, 1}, {25, -10}};
-constexpr double kPenX = -38, kPenY = 30;
+// The pen lies beside the ticket's fields, its tip above the draw's date.
+constexpr double kPenX = -38, kPenY = 24;
 constexpr double kBounce = 0.01;
 
 }  // namespace

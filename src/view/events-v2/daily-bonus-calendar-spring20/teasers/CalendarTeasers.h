@@ -15,12 +15,15 @@ struct BulkImageList;
 class CalendarRaffleTeaser : public ImageTeaser {
 public:
     static constexpr double kDateMaxWidth = 94;
-    static constexpr double kLobbyDateY = 67;
-    static constexpr double kGameListDateY = 80;
+    // Near the picture's foot, where its rim still runs straight; in the
+    // lobby also clear above the carousel's page dots, which lie over the foot.
+    static constexpr double kLobbyDateY = 56;
+    static constexpr double kGameListDateY = 62;
 
     using ImageTeaser::ImageTeaser;
     // What tests read: the date drawn, empty before the picture or without a draw.
     std::string dateText() const;
+    const std::shared_ptr<kit::TextObject>& date() const { return date_; }
 
 protected:
     void pictureArrived(engine::Group& content) override;

@@ -114,12 +114,14 @@ void DerbyEventDisplay::build() {
     tweens_->timer(kListButtonFlashMs, [weak = std::weak_ptr(listIcon)] {
         if (auto icon = weak.lock()) kit::Anim::fadeInFlash(icon, kListButtonFlash);
     }, 0);
-    for (const auto& part : {std::static_pointer_cast<engine::DisplayObject>(track_->getView()),
-                             std::static_pointer_cast<engine::DisplayObject>(flag_->getView()),
-                             std::static_pointer_cast<engine::DisplayObject>(list_->getView()),
-                             std::static_pointer_cast<engine::DisplayObject>(raceState_->getView())}) {
-        trackGroup_->insert(part);
-    }
+    trackGroup_->insert(track_->getView());
+    trackGroup_->insert(flag_->getView());
+    // The list's origin is its top left corner: its holder centres it across
+    // the track, so it slides in over the track rather than from its middle.
+    auto listHolder = kit::_newGrp(trackGroup_);
+    listHolder->setPosition(-list_->width() / 2, kListTop);
+    listHolder->insert(list_->getView());
+    trackGroup_->insert(raceState_->getView());
 
     auto tab = kit::_newImg(slotrace::asset(setup_, "game_ui/vyk_btn_eventclose"));
     closeTab_ = kit::Interface::createTouchButton(view_.get(), tab, [this] {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Trace.h"
 #include "engine/display/Group.h"
 #include "engine/input/TouchEvent.h"
 #include "engine/transition/Easing.h"
@@ -19,6 +20,7 @@ RaceStandings::RaceStandings(const SlotRaceSetup& setup, const Look& look)
     background->setAnchor(0, 0);
     background->setPosition(0, 0);
     width_ = background->width();
+    height_ = background->height();
     rowLayer_ = kit::_newGrp(view_);
     rowLayer_->setX(width_ / 2);
     // The shown list swallows every touch; a tap hides it in the race view
@@ -46,7 +48,11 @@ void RaceStandings::show() {
     if (final_) slotrace::playSound(setup_, look_.finalSound);
     view_->setHitTestable(true);
     tweens_->cancel(view_);
-    tweens_->to(view_, {.x = 0, .alpha = 1, .timeMs = kSlideMs, .easing = engine::easing::outBack});
+    // Scripted runs wait for the list at rest before they look at it.
+    tweens_->to(view_, {.x = 0, .alpha = 1, .timeMs = kSlideMs, .easing = engine::easing::outBack,
+                        .onComplete = [name = look_.viewName, final = final_](engine::DisplayObject&) {
+                            engine::trace::emit("standings", {{"list", name}, {"event", "shown"}, {"final", final}});
+                        }});
 }
 
 void RaceStandings::hide() {

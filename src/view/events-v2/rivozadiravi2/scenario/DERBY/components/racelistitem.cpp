@@ -12,11 +12,11 @@
 
 namespace {
 
-// The columns, from the row's centre.
-constexpr double kPlaceX = -80, kHorseX = -58, kAvatarX = -36, kNameX = -20;
+// The columns, from the centre of a row 132 wide.
+constexpr double kPlaceX = -56, kHorseX = -40, kAvatarX = -22, kNameX = -6;
 constexpr double kNameMaxWidth = 80;
 constexpr double kAvatarSize = 30, kAvatarScale = 0.9;
-constexpr double kPlaceScale = 0.4;
+constexpr double kPlaceScale = 0.8;
 constexpr double kNameSize = 9;
 
 }  // namespace
