@@ -305,9 +305,11 @@ TEST_F(ClassicGiftTest, TheWinterGiftKeepsClearOfItsTitlePlateWhileItHovers) {
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     featurePackAssets->addPackName("dbcxmas18");
     auto view = giftView("xmas18", json::array({rewardOf("Chips", 5)}));
-    ASSERT_TRUE(view->gift() && view->headline());
+    ASSERT_TRUE(view->gift());
     engine::runtime().advance(1000);  // the plate has popped in
-    const double plateFoot = view->headline()->contentBounds().yMax;
+    const auto plate = view->view()->findByName("calendar.gift.headline");
+    ASSERT_TRUE(plate);
+    const double plateFoot = plate->contentBounds().yMax;
     EXPECT_GT(view->gift()->contentBounds().height(), 50) << "the box's pictures are drawn";
     double highest = view->gift()->contentBounds().yMin;
     // Through a shake and hover of the idle timer, frame by frame.

@@ -196,8 +196,9 @@ TEST_F(CalendarTeasersTest, TheLobbyRaffleDateStandsClearAboveTheCarouselsPageDo
     auto teaser = std::dynamic_pointer_cast<CalendarRaffleTeaser>(frame->teasers()[0]);
     ASSERT_TRUE(teaser);
     ASSERT_TRUE(runUntil([&] { return teaser->pictureLoaded(); }));
-    ASSERT_TRUE(teaser->date());
-    const auto date = teaser->date()->group()->contentBounds();
+    const auto drawn = teaser->view()->findByName("calendarteaser.date");
+    ASSERT_TRUE(drawn);
+    const auto date = drawn->contentBounds();
     const auto plate = frame->dotsPlate()->contentBounds();
     EXPECT_LE(date.yMax + kClearance, plate.yMin);
     EXPECT_LE(date.width(), CalendarRaffleTeaser::kDateMaxWidth + 2);

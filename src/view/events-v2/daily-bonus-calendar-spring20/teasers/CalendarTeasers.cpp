@@ -45,6 +45,7 @@ void CalendarRaffleTeaser::pictureArrived(engine::Group& content) {
     o.maxWidth = kDateMaxWidth;
     o.y = kind() == TeaserKind::Lobby ? kLobbyDateY : kGameListDateY;
     date_ = kit::Utils::createBorderTextOption(o, kit::Utils::gradient("A161F3", "422895"), "FFFFFF", 1, 1);
+    date_->group()->setName("calendarteaser.date");
     content.insert(date_->group());
 }
 

@@ -23,7 +23,6 @@ public:
     using ImageTeaser::ImageTeaser;
     // What tests read: the date drawn, empty before the picture or without a draw.
     std::string dateText() const;
-    const std::shared_ptr<kit::TextObject>& date() const { return date_; }
 
 protected:
     void pictureArrived(engine::Group& content) override;

@@ -69,6 +69,7 @@ ClassicCollectGift::~ClassicCollectGift() { destroy(); }
 std::shared_ptr<engine::Group> ClassicCollectGift::header(const std::string& key) {
     if (headerView_) headerView_->removeSelf();
     headerView_ = kit::_newGrp(view());
+    headerView_->setName("calendar.gift.headline");
     headerView_->setY(-height_ / 2 + 40);
     const bool banner = look_ == RewardLook::Xmas;
     if (banner) kit::_newImg(headerView_, themeImage("headline_banner_layer"));

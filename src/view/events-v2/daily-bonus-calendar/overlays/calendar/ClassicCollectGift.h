@@ -33,7 +33,6 @@ public:
     std::size_t shownCount() const { return shown_; }
     // The gift's touch area; none once opened or without a gift.
     const std::shared_ptr<engine::Group>& gift() const { return giftButton_; }
-    const std::shared_ptr<engine::Group>& headline() const { return headerView_; }
     const std::shared_ptr<CalendarButton>& collectButton() const { return collect_; }
 
 protected:
