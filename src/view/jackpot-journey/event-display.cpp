@@ -63,7 +63,7 @@ void JourneyEventDisplay::build() {
     shadow_->setName(part("shadow"));
 
     window_ = kit::_newGrp(view_);
-    window_->setName(part("window"));
+    window_->setName(kWindowName);
     window_->setPosition(-offsetX - 1, 0);
     journeyviews::maskWith(*window_, 109 + journeyviews::notchOffset());
     map_ = std::make_unique<JourneyMapView>(window_.get());

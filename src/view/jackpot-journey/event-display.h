@@ -25,6 +25,7 @@ class SideView;
 class JourneyEventDisplay {
 public:
     static constexpr const char* kModule = "src.view.jackpot-journey.event-display";
+    static constexpr const char* kWindowName = "src.view.jackpot-journey.event-display.window";
     static constexpr std::int64_t kCountdownMs = 500;
 
     static std::shared_ptr<JourneyEventDisplay> init(double offsetX, std::function<void()> onClose);

@@ -1,11 +1,13 @@
 #include "src/view/webview/webView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/display/Mask.h"
 #include "engine/display/Group.h"
 #include "engine/json/JsonRead.h"
 #include "engine/platform/native/WebView.h"
@@ -25,6 +27,8 @@
 #include "src/view/events-v2/components/GameViewTeaserComponentClass.h"
 #include "src/view/derby/derbyManager.h"
 #include "src/view/goldrush/goldrushManager.h"
+#include "src/view/jackpot-journey/event-display.h"
+#include "src/view/jackpot-journey/jackpotJourneyManager2.h"
 #include "src/view/events-v2/rivozadiravi2/rivozadiravi2-service.h"
 #include "src/view/ui/mainbar-v2/MainBarClass.h"
 #include "src/view/weblayer/webLayer.h"
@@ -278,7 +282,7 @@ void GameWebViewScene::updateWebViewRect() {
     // the race frame's side menu lies half the page's width from the centre)
     const double barRoom = teaserBar_ ? teaserBarInset() + teaserBar_->getWidth() : 0;
     const auto insets = competitionInsets();
-    const double left = m.screenOriginX + std::max(freeLeft, barRoom) + insets.left;
+    const double left = m.screenOriginX + std::max({freeLeft, barRoom, journeyRoom()}) + insets.left;
     const double x = posX_.value_or(left);
     const double y = posY_.value_or(top + insets.top + raceOffsetTop());
     webView_->setPosition(x, y);
@@ -295,6 +299,23 @@ void GameWebViewScene::updateWebViewRect() {
     }
     if (derby.exists()) derby->onSlotStarted(webView_->x(), webView_->y(), webView_->width(), webView_->height());
     if (goldrush.exists()) goldrush->onSlotStarted(webView_->x(), webView_->y(), webView_->width(), webView_->height());
+}
+
+// While the journey's panel is in view beside the slot, its window (the map
+// and the task, milestone or start view over it) stands at the left edge: the
+// page starts right of it instead of covering it.
+double GameWebViewScene::journeyRoom() const {
+    if (!teaserBar_ || !jackpotJourneyManager.exists() || !jackpotJourneyManager->isInGameAndVisible()) return 0;
+    const auto window = view()->findByName(JourneyEventDisplay::kWindowName);
+    if (!window || !window->isVisible()) return 0;
+    // What its mask lets show, measured in the window, not where the window
+    // stands: the bar may still be sliding it in, and its left edge rests on
+    // the screen's. Never more than half of what the player sees: the slot
+    // keeps the rest.
+    const engine::Mask* shown = engine::mask(*window);
+    const double width = shown ? (shown->x + shown->naturalWidth * std::fabs(shown->scaleX) / 2) * window->xScale()
+                               : window->contentBounds().width();
+    return std::clamp(width, 0.0, engine::displayMetrics().actualContentWidth / 2);
 }
 
 // While the competition's display is in view the page leaves it the room

@@ -59,6 +59,8 @@ public:
         double top = 0, left = 0, right = 0, bottom = 0;
     };
     static Insets competitionInsets();
+    // The room the journey's panel takes at the left edge while it is in view.
+    double journeyRoom() const;
     // The room the running races keep free above the page.
     static double raceOffsetTop();
     // The room the derby's or the gold rush's frame takes under the top

@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "src/view/events-v2/jackpotJourney/GameViewTeaserClass.h"
 
 #include <utility>
@@ -63,6 +64,8 @@ void GameViewTeaserJackpotJourney::onPackReady(bool success) {
             eventDisplayComponent_->inView(isInView());
             removeBackground();
             setRemoteImageLoadFailed(false);
+            // The page makes room for the panel that now stands beside it.
+            refreshSlotRect();
         },
         {});
 }
