@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/display/Mask.h"
 #include "engine/display/Group.h"
+#include "engine/display/Mask.h"
 #include "engine/json/JsonRead.h"
 #include "engine/platform/native/WebView.h"
 #include "engine/platform/url/Url.h"

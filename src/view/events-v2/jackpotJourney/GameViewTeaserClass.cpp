@@ -1,4 +1,3 @@
-#include "engine/core/Log.h"
 #include "src/view/events-v2/jackpotJourney/GameViewTeaserClass.h"
 
 #include <utility>

@@ -20,7 +20,6 @@ RaceStandings::RaceStandings(const SlotRaceSetup& setup, const Look& look)
     background->setAnchor(0, 0);
     background->setPosition(0, 0);
     width_ = background->width();
-    height_ = background->height();
     rowLayer_ = kit::_newGrp(view_);
     rowLayer_->setX(width_ / 2);
     // The shown list swallows every touch; a tap hides it in the race view

@@ -39,9 +39,8 @@ public:
     CompetitionUserRef getOwnCompUserDataVo() const;
     std::optional<double> getOwnRealRank() const;
     const std::shared_ptr<engine::Group>& getView() const { return view_; }
-    // The background's size: the list's own size, its origin at the top left.
+    // The background's width: the list's own width, its origin at the top left.
     double width() const { return width_; }
-    double height() const { return height_; }
     void destroy();
 
     bool isShowing() const { return showing_; }
@@ -74,7 +73,7 @@ private:
     Look look_;
     std::map<std::string, std::unique_ptr<RaceStandingsRow>> rows_;
     bool final_ = false, showing_ = false;
-    double width_ = 0, height_ = 0, hiddenX_ = 0;
+    double width_ = 0, hiddenX_ = 0;
     std::shared_ptr<engine::Group> rowLayer_;
     std::shared_ptr<TweenGroup> tweens_;
 
