@@ -368,7 +368,6 @@ const std::vector<ContentPicture> kContentPictures = {
     // the carnival scrapbook's top-bar strip and the symbols of its six groups
     {"events/carnival2019/mainbar/bg.png", 160, 40, ""},
     {"events/carnival2019/mainbar/btn_info.png", 22, 22, "i"},
-    {"events/carnival2019/mainbar/logo.png", 26, 26, ""},
     {"events/carnival2019/mainbar/symbol_1.png", 24, 24, "M"},
     {"events/carnival2019/mainbar/symbol_2.png", 24, 24, "C"},
     {"events/carnival2019/mainbar/symbol_3.png", 24, 24, "D"},
@@ -417,6 +416,20 @@ void avatar(Group& g, double w, double h, int n) {
     letter(g, std::to_string(n), w * 0.83, h * 0.4, h * 0.2, kWhite);
 }
 
+// A mask with two eye holes and a feather on a violet disc.
+static void carnivalMask(Group& g, double w, double h) {
+    auto disc = engine::Circle::create(&g, w / 2, h / 2, w / 2 - 1.5);
+    disc->setFill(engine::LinearGradient{rgb(150, 60, 200), rgb(70, 20, 120)});
+    disc->setStroke(kWhite, 1.5);
+    auto mask = polygon(g, {{w * 0.14, h * 0.42}, {w * 0.3, h * 0.34}, {w * 0.5, h * 0.42}, {w * 0.7, h * 0.34},
+                            {w * 0.86, h * 0.42}, {w * 0.8, h * 0.62}, {w * 0.6, h * 0.66}, {w * 0.5, h * 0.58},
+                            {w * 0.4, h * 0.66}, {w * 0.2, h * 0.62}});
+    mask->setFill(engine::LinearGradient{rgb(255, 230, 110), kDeepGold});
+    for (const double x : {0.33, 0.67}) engine::Ellipse::create(&g, w * x, h * 0.5, w * 0.16, h * 0.09)->setFill(rgb(70, 20, 120));
+    auto feather = polygon(g, {{w * 0.72, h * 0.36}, {w * 0.66, h * 0.14}, {w * 0.8, h * 0.3}});
+    feather->setFill(rgb(240, 80, 150));
+}
+
 bool drawContentArtwork(const std::filesystem::path& folder) {
     bool ok = true;
     for (const auto& picture : kContentPictures) {
@@ -446,6 +459,9 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
                      underInfo ? w * 0.66 : w * 0.9);
         });
     }
+    // The carnival strip's logo: a carnival mask on its round plate, so the
+    // strip names its event when it shows its ticket instead of a symbol.
+    ok &= drawAll(folder / "events" / "carnival2019" / "mainbar", {{"logo", 26, 26, carnivalMask}});
     ok &= drawAll(folder / "games-live" / "glimmer-tower", {{"fg_tower", 120, 230, towerFront}});
     ok &= drawAll(folder / "games-live" / "crown-jewels", {{"fg_tower", 120, 230, towerFront}});
     // A season's own look: a wintry background behind every screen and the
