@@ -271,6 +271,9 @@ std::vector<PackAddition> treasurePathPackAdditions() {
                   }},
                  {"ftue/bg_arrow_btn_left", 80, 100, arrowButton},
                  {"ftue/overlays/extend/icoClock", 48, 48, clockIcon},
+                 // The chests on the map stand as heaps of gold coins, not flat discs.
+                 {"ftue/small_chest_coins", 110, 60, coinHeap},
+                 {"ftue/big_chest_coins", 160, 70, coinHeap},
                  {"ftue/overlays/unlock2/bullets", 28, 80, bullets},
                  {"ftue/overlays/unlock2/fg_layer_free", 420, 240, pathScene(false)},
                  {"ftue/overlays/unlock2/fg_layer_plus", 420, 240, pathScene(true)},
