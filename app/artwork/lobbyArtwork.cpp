@@ -261,7 +261,6 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/filter-new/lobbyteaser.png", 109, 200, "Neue Spiele"},
     {"events/filter-last/lobbyteaser.png", 109, 200, "Zuletzt"},
     {"events/roadtovegas/lobbyteaser.png", 109, 200, "Road to Vegas"},
-    {"events/revarevs-treasure/ingame/event_flag/event_flag.png", 30, 44, "RT"},
     {"events/summer-festival/lobbyteaser.png", 109, 200, "Summer Festival"},
     {"events/spin-masters/lobbyteaser.png", 109, 200, "Spin Masters"},
     {"events/slot-release/lobbyteaser.png", 109, 200, "Neue Slots"},
@@ -304,10 +303,8 @@ const std::vector<ContentPicture> kContentPictures = {
     // the carnival collection's games offer
     {"events/carnival2019-offer/lobbyteaser.png", 109, 200, "Karnevalsspiele"},
     {"events/lucky-streak/ingame/bg.png", 136, 300, "Lucky Streak"},
-    {"events/lucky-streak/ingame/event_flag/event_flag.png", 30, 44, "LS"},
     // the jackpot journey beside the slot
     {"events/jackpot-journey/ingame/bg.png", 136, 300, "Journey"},
-    {"events/jackpot-journey/ingame/event_flag/event_flag.png", 30, 44, "JJ"},
     {"games-live/glimmer-tower/thumbnail.png", 128, 128, "Glimmer Tower"},
     // the level goal beside the slot
     {"events/level-vezevid-x10/ingame/logo/logo.png", 100, 44, "Level Goal"},
@@ -322,10 +319,8 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/level-vezevid-x10/ingame/icon_nextlevel.png", 50, 50, ""},
     {"events/level-vezevid-x10/ingame/icon_star_1.png", 40, 40, ""},
     {"events/level-vezevid-x10/ingame/icon_star_2.png", 40, 40, ""},
-    {"events/level-vezevid-x10/ingame/event_flag/event_flag.png", 30, 44, "LG"},
     // the personal-jackpot leaderboard beside the slot
     {"events/pjp-league/ingame/bg.png", 136, 300, ""},
-    {"events/pjp-league/ingame/event_flag/event_flag.png", 30, 44, "PJ"},
     {"events/collect-event/ingame/bg.png", 136, 300, ""},
     {"events/collect-event/ingame/logo/logo.png", 100, 70, "Collect"},
     {"events/collect-event/ingame/bg_info_btn.png", 36, 36, "i"},
@@ -336,7 +331,6 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/collect-event/ingame/bar_reflection.png", 30, 110, ""},
     {"events/collect-event/ingame/bar_mask.png", 80, 240, ""},
     {"events/collect-event/ingame/bg_board_glow.png", 60, 140, ""},
-    {"events/collect-event/ingame/event_flag/event_flag.png", 30, 44, "C"},
     {"events/collect-event/mainbar/btn_info.png", 22, 22, "i"},
     {"events/collect-event/mainbar/logo.png", 26, 26, "C"},
     // the biggest winner's top-bar strip, which opens its banner over a slot;
@@ -416,6 +410,46 @@ void avatar(Group& g, double w, double h, int n) {
     letter(g, std::to_string(n), w * 0.83, h * 0.4, h * 0.2, kWhite);
 }
 
+enum class FlagEmblem { Chest, Flame, Compass, Star, Seven, Gift };
+
+// A side card's folded flag: the card's plate with its event's emblem.
+static void eventFlag(Group& g, double w, double h, FlagEmblem kind) {
+    plate(rgb(40, 120, 220), rgb(120, 30, 160), kWhite, 8)(g, w, h);
+    const double cx = w / 2, cy = h / 2, r = w * 0.3;
+    switch (kind) {
+        case FlagEmblem::Chest:
+            box(g, cx, cy + r * 0.2, r * 1.8, r * 1.1, engine::LinearGradient{rgb(170, 100, 45), rgb(100, 55, 20)});
+            box(g, cx, cy - r * 0.55, r * 1.8, r * 0.5, engine::LinearGradient{rgb(190, 120, 55), rgb(130, 70, 30)});
+            box(g, cx, cy - r * 0.3, r * 1.8, r * 0.15, kGold);
+            box(g, cx, cy, r * 0.3, r * 0.4, kGold);
+            break;
+        case FlagEmblem::Flame:
+            polygon(g, {{cx, cy - r * 1.3}, {cx + r * 0.9, cy + r * 0.2}, {cx + r * 0.5, cy + r}, {cx - r * 0.5, cy + r},
+                        {cx - r * 0.9, cy + r * 0.2}})
+                ->setFill(engine::LinearGradient{rgb(255, 220, 80), rgb(240, 80, 30)});
+            break;
+        case FlagEmblem::Compass: {
+            auto face = engine::Circle::create(&g, cx, cy, r);
+            face->setFill(kWhite);
+            face->setStroke(kGold, 2);
+            polygon(g, {{cx, cy - r * 0.85}, {cx + r * 0.25, cy}, {cx - r * 0.25, cy}})->setFill(rgb(220, 40, 40));
+            polygon(g, {{cx, cy + r * 0.85}, {cx + r * 0.25, cy}, {cx - r * 0.25, cy}})->setFill(rgb(60, 60, 80));
+            break;
+        }
+        case FlagEmblem::Star:
+            polygon(g, starPoints(cx, cy, r * 1.2, r * 0.5))->setFill(engine::LinearGradient{rgb(255, 240, 150), kDeepGold});
+            break;
+        case FlagEmblem::Seven:
+            letter(g, "7", cx, cy, h * 0.5, kGold);
+            break;
+        case FlagEmblem::Gift:
+            box(g, cx, cy + r * 0.25, r * 1.6, r * 1.2, engine::LinearGradient{rgb(240, 80, 110), rgb(150, 20, 50)});
+            box(g, cx, cy - r * 0.5, r * 1.8, r * 0.4, kGold);
+            box(g, cx, cy, r * 0.3, r * 1.7, kGold);
+            break;
+    }
+}
+
 // A mask with two eye holes and a feather on a violet disc.
 static void carnivalMask(Group& g, double w, double h) {
     auto disc = engine::Circle::create(&g, w / 2, h / 2, w / 2 - 1.5);
@@ -458,6 +492,16 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
             fitWidth(*letter(g, picture.label, underInfo ? w * 0.37 : w / 2, y, size, kWhite),
                      underInfo ? w * 0.66 : w * 0.9);
         });
+    }
+// The side cards' folded flags carry their event's emblem.
+    for (const auto& [path, kind] : std::vector<std::pair<std::string, FlagEmblem>>{
+             {"events/revarevs-treasure/ingame/event_flag/event_flag.png", FlagEmblem::Chest},
+             {"events/lucky-streak/ingame/event_flag/event_flag.png", FlagEmblem::Flame},
+             {"events/jackpot-journey/ingame/event_flag/event_flag.png", FlagEmblem::Compass},
+             {"events/level-vezevid-x10/ingame/event_flag/event_flag.png", FlagEmblem::Star},
+             {"events/pjp-league/ingame/event_flag/event_flag.png", FlagEmblem::Seven},
+             {"events/collect-event/ingame/event_flag/event_flag.png", FlagEmblem::Gift}}) {
+        ok &= draw(folder / path, 30, 44, [kind](Group& g) { eventFlag(g, 30, 44, kind); });
     }
     // The carnival strip's logo: a carnival mask on its round plate, so the
     // strip names its event when it shows its ticket instead of a symbol.
