@@ -21,6 +21,43 @@ Paint sign(const char* word) { return icon(rgb(90, 160, 230), rgb(20, 60, 130), 
 Paint good(const char* word) { return icon(kGreen, rgb(30, 120, 30), word); }
 Paint bad(const char* word) { return icon(rgb(255, 60, 110), rgb(150, 10, 50), word); }
 
+// The map's tab signs, white pictograms on the blue disc: a map pin for
+// the map, a podium for the ranks, a cup for the top players and an arrow
+// for the way back up.
+enum class Tab { Map, Ranks, TopPlayers, Up };
+
+Paint tabSign(Tab kind) {
+    return [kind](engine::Group& g, double w, double h) {
+        sign("")(g, w, h);
+        const double cx = w / 2, cy = h / 2, r = std::min(w, h) * 0.28;
+        switch (kind) {
+            case Tab::Map:
+                polygon(g, {{cx - r * 0.7, cy - r * 0.35}, {cx, cy - r}, {cx + r * 0.7, cy - r * 0.35}, {cx, cy + r}})
+                    ->setFill(kWhite);
+                engine::Circle::create(&g, cx, cy - r * 0.35, r * 0.28)->setFill(rgb(20, 60, 130));
+                break;
+            case Tab::Ranks:
+                box(g, cx - r * 0.6, cy + r * 0.35, r * 0.55, r * 0.9, kWhite);
+                box(g, cx, cy + r * 0.1, r * 0.55, r * 1.4, kWhite);
+                box(g, cx + r * 0.6, cy + r * 0.5, r * 0.55, r * 0.6, kWhite);
+                break;
+            case Tab::TopPlayers:
+                polygon(g, {{cx - r * 0.8, cy - r * 0.8}, {cx + r * 0.8, cy - r * 0.8}, {cx + r * 0.35, cy + r * 0.3},
+                            {cx - r * 0.35, cy + r * 0.3}})
+                    ->setFill(kWhite);
+                box(g, cx, cy + r * 0.55, r * 0.22, r * 0.5, kWhite);
+                box(g, cx, cy + r * 0.85, r * 0.9, r * 0.18, kWhite);
+                break;
+            case Tab::Up:
+                polygon(g, {{cx, cy - r * 0.8}, {cx + r * 0.8, cy + r * 0.1}, {cx + r * 0.3, cy + r * 0.1},
+                            {cx + r * 0.3, cy + r * 0.8}, {cx - r * 0.3, cy + r * 0.8}, {cx - r * 0.3, cy + r * 0.1},
+                            {cx - r * 0.8, cy + r * 0.1}})
+                    ->setFill(kWhite);
+                break;
+        }
+    };
+}
+
 // A faint, tall beam of light: the challenge windows swing two of them,
 // tinted in full colour, behind their tables, so they must light the panel
 // without drawing a bright band through the figures.
@@ -140,12 +177,12 @@ std::vector<Picture> secondGeneration() {
         {p + "map_top/checker", 40, 40, icon(kWhite, rgb(40, 40, 40), "F")},
         {p + "map_top/chip", 24, 24, withChipMark(icon(rgb(255, 230, 130), kDeepGold, ""), kWhite)},
         {p + "map_top/ico_help", 48, 48, sign("?")},
-        {p + "map_top/ico_leaderboard", 48, 48, sign("#")},
+        {p + "map_top/ico_leaderboard", 48, 48, tabSign(Tab::TopPlayers)},
         // Upright it points up: the back-to-top button shows it so while it
         // leads up, and turned over while it leads down to the page.
-        {p + "map_top/ico_pull", 48, 48, sign("^")},
-        {p + "map_top/ico_top_player", 48, 48, sign("1")},
-        {p + "map_top/ico_vegas", 48, 48, sign("V")},
+        {p + "map_top/ico_pull", 48, 48, tabSign(Tab::Up)},
+        {p + "map_top/ico_top_player", 48, 48, tabSign(Tab::Ranks)},
+        {p + "map_top/ico_vegas", 48, 48, tabSign(Tab::Map)},
         {p + "reward/display_big", 400, 120, panel(rgb(20, 30, 60), rgb(5, 10, 25))},
         {p + "reward/fireworks_left", 300, 300, glow(rgb(255, 180, 80))},
         {p + "reward/stage_small", 200, 80, panel(kTeal, kNight)},

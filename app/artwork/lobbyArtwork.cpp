@@ -232,7 +232,6 @@ const std::vector<ContentPicture> kContentPictures = {
     {"games-live/lucky-sevens/slotnado_popup_de.png", 380, 220, "Lucky Sevens freigeschaltet"},
     {"games-live/fruit-parade/slotnado_popup_en.png", 380, 220, "Fruit Parade unlocked"},
     {"games-live/fruit-parade/slotnado_popup_de.png", 380, 220, "Fruit Parade freigeschaltet"},
-    {"events/spin-masters/leaderboard/leaderboard_splash.png", 1140, 160, "Spin Masters"},
     {"games-live/glimmer-tower/bg_tower.png", 120, 230, "Tower"},
     {"games-live/crown-jewels/bg_tower.png", 120, 230, "Crown Jewels"},
     {"games-live/crown-prize/jackpot_tower.png", 220, 410, "Crown Prize"},
@@ -410,6 +409,23 @@ void avatar(Group& g, double w, double h, int n) {
     letter(g, std::to_string(n), w * 0.83, h * 0.4, h * 0.2, kWhite);
 }
 
+// A leaderboard's header: the event's name large across a glowing band,
+// a gold cup on either side of it.
+static void leaderboardSplash(Group& g, double w, double h, const std::string& name) {
+    plate(rgb(40, 120, 220), rgb(120, 30, 160), kWhite, 16)(g, w, h);
+    auto glow = engine::Ellipse::create(&g, w / 2, h / 2, w * 0.6, h * 0.9);
+    glow->setFill(engine::RadialGradient{rgb(255, 230, 150, 0.55), rgb(255, 230, 150, 0)});
+    for (const double x : {0.22, 0.78}) {
+        const double cx = w * x, cy = h * 0.45, r = h * 0.25;
+        auto cup = polygon(g, {{cx - r, cy - r}, {cx + r, cy - r}, {cx + r * 0.45, cy + r * 0.5}, {cx - r * 0.45, cy + r * 0.5}});
+        cup->setFill(engine::LinearGradient{rgb(255, 240, 150), kDeepGold});
+        cup->setStroke(rgb(120, 60, 0), 2);
+        box(g, cx, cy + r * 0.8, r * 0.25, r * 0.6, kDeepGold);
+        box(g, cx, cy + r * 1.15, r * 1.1, r * 0.22, kGold);
+    }
+    fitWidth(*letter(g, name, w / 2, h / 2, h * 0.4, kWhite), w * 0.4);
+}
+
 enum class FlagEmblem { Chest, Flame, Compass, Star, Seven, Gift };
 
 // A side card's folded flag: the card's plate with its event's emblem.
@@ -493,7 +509,9 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
                      underInfo ? w * 0.66 : w * 0.9);
         });
     }
-// The side cards' folded flags carry their event's emblem.
+    ok &= draw(folder / "events/spin-masters/leaderboard/leaderboard_splash.png", 1140, 160,
+               [](Group& g) { leaderboardSplash(g, 1140, 160, "SPIN MASTERS"); });
+    // The side cards' folded flags carry their event's emblem.
     for (const auto& [path, kind] : std::vector<std::pair<std::string, FlagEmblem>>{
              {"events/revarevs-treasure/ingame/event_flag/event_flag.png", FlagEmblem::Chest},
              {"events/lucky-streak/ingame/event_flag/event_flag.png", FlagEmblem::Flame},
