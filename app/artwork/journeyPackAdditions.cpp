@@ -138,12 +138,31 @@ std::vector<Picture> firstGeneration() {
     };
 }
 
+// The challenge's ground: the panel with, faint in its left half, the road
+// running up to the glow of the town, a backdrop for the stars and the slot
+// icon that stand there once a task runs or is collected.
+void challengeGround(engine::Group& g, double w, double h) {
+    panel(rgb(70, 30, 80), rgb(25, 10, 35))(g, w, h);
+    auto scene = engine::Group::create(&g);
+    scene->setAlpha(0.35);
+    const double cx = w * 0.27;
+    polygon(*scene, {{cx - w * 0.14, h * 0.92}, {cx + w * 0.14, h * 0.92}, {cx + w * 0.015, h * 0.42}, {cx - w * 0.015, h * 0.42}})
+        ->setFill(engine::LinearGradient{rgb(60, 50, 70), rgb(110, 90, 120)});
+    for (int i = 0; i < 5; ++i) {
+        const double y = h * (0.46 + 0.09 * i), len = h * (0.02 + 0.01 * i);
+        strokes(*scene, {{cx, y}, {cx, y + len}}, kGold, 2 + i * 0.6);
+    }
+    // The town's lights glowing at the road's end.
+    engine::Ellipse::create(scene.get(), cx, h * 0.42, w * 0.3, h * 0.16)
+        ->setFill(engine::RadialGradient{rgb(255, 120, 200, 0.8), rgb(255, 120, 200, 0)});
+}
+
 std::vector<Picture> secondGeneration() {
     const std::string p = "roadtovegasv2/";
     std::vector<Picture> list = {
         // The challenge's ground, wide enough for its table right of the
         // centre and the slot, stars and bar left of it; its light beams.
-        {p + "challenge/bg_ui", 1200, 600, panel(rgb(70, 30, 80), rgb(25, 10, 35))},
+        {p + "challenge/bg_ui", 1200, 600, challengeGround},
         {p + "challenge/spot", 160, 720, beam},
         // The count-in's plate, large enough for the stage line and the go.
         {p + "challenge/golayer", 640, 300, gradientPlate(rgb(255, 220, 90), rgb(190, 130, 20), kWhite, 0.3)},
