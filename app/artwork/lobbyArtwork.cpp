@@ -399,14 +399,24 @@ bool drawLobbyArtwork(const std::filesystem::path& res) {
                      labelled(plate(rgb(40, 170, 90), rgb(10, 90, 40), kWhite, 24), "BOOK", kWhite, 0.3)}});
 }
 
-// A player's face on a plate of their own colour, numbered.
+// A player's face on a plate of their own colour: each picture has its own
+// hair and shirt, so players tell apart without a number on the picture,
+// which beside a list's ranks would read as a rank of its own.
 void avatar(Group& g, double w, double h, int n) {
     const Color tint = rgb(60 + (n * 53) % 180, 60 + (n * 97) % 180, 60 + (n * 31) % 180);
+    static const Color hairs[] = {rgb(60, 35, 20), rgb(230, 190, 90), rgb(20, 20, 25), rgb(170, 70, 30), rgb(120, 120, 130),
+                                  rgb(90, 50, 120)};
+    static const Color shirts[] = {rgb(230, 70, 80), rgb(60, 150, 230), rgb(70, 180, 90), rgb(250, 190, 50), rgb(150, 80, 200)};
+    const Color hair = hairs[n % 6], shirt = shirts[n % 5];
     box(g, w / 2, h / 2, w, h, engine::LinearGradient{tint, rgb(20, 20, 40)});
+    engine::Ellipse::create(&g, w / 2, h * 0.92, w * 0.7, h * 0.5)->setFill(shirt);
+    // Long hair falls behind the face; short hair is a cap on top of it.
+    const bool longHair = n % 2 == 0;
+    if (longHair) engine::Ellipse::create(&g, w / 2, h * 0.46, h * 0.5, h * 0.5)->setFill(hair);
     engine::Circle::create(&g, w / 2, h * 0.4, h * 0.2)->setFillColor(1, 0.9, 0.8);
-    engine::Ellipse::create(&g, w / 2, h * 0.92, w * 0.7, h * 0.5)->setFillColor(1, 0.9, 0.8);
-    // The number beside the head, inside the circle the lists cut avatars round to.
-    letter(g, std::to_string(n), w * 0.83, h * 0.4, h * 0.2, kWhite);
+    engine::Ellipse::create(&g, w / 2, h * 0.25, h * 0.38, h * 0.16)->setFill(hair);
+    for (const double side : {-1.0, 1.0}) engine::Circle::create(&g, w / 2 + side * h * 0.07, h * 0.41, h * 0.022)->setFill(rgb(40, 25, 15));
+    strokes(g, {{w / 2 - h * 0.06, h * 0.48}, {w / 2, h * 0.51}, {w / 2 + h * 0.06, h * 0.48}}, rgb(170, 60, 60), 2);
 }
 
 // A leaderboard's header: the event's name large across a glowing band,
