@@ -1,5 +1,6 @@
 #include "app/TeaserDisplayHosting.h"
 
+#include <cmath>
 #include <functional>
 
 #include <algorithm>
@@ -43,19 +44,78 @@ ScriptOpener::Built hosted(std::shared_ptr<engine::Group> group, std::function<v
             }};
 }
 
+// The emblem of a stand-in teaser, centred at (x, y) with radius r: a gift,
+// a cup, a star or a coin.
+void emblem(engine::Group& group, int kind, double x, double y, double r) {
+    const engine::Color gold{0.98, 0.78, 0.24, 1}, deepGold{0.78, 0.5, 0.08, 1}, white{1, 1, 1, 1};
+    switch (kind) {
+        case 0: {
+            auto body = engine::Rect::create(&group, x, y + r * 0.2, r * 1.6, r * 1.2);
+            body->setFill(engine::LinearGradient{{0.9, 0.25, 0.3, 1}, {0.55, 0.08, 0.12, 1}});
+            engine::Rect::create(&group, x, y - r * 0.55, r * 1.8, r * 0.35)->setFill(engine::Paint{gold});
+            engine::Rect::create(&group, x, y, r * 0.3, r * 1.6)->setFill(engine::Paint{gold});
+            break;
+        }
+        case 1: {
+            auto cup = engine::Polygon::create(&group, x, y - r * 0.2,
+                                               {{-r, -r * 0.6}, {r, -r * 0.6}, {r * 0.5, r * 0.6}, {-r * 0.5, r * 0.6}});
+            cup->setFill(engine::LinearGradient{gold, deepGold});
+            engine::Rect::create(&group, x, y + r * 0.6, r * 0.25, r * 0.5)->setFill(engine::Paint{deepGold});
+            engine::Rect::create(&group, x, y + r * 0.9, r * 1.1, r * 0.2)->setFill(engine::Paint{gold});
+            break;
+        }
+        case 2: {
+            std::vector<engine::Point> points;
+            for (int k = 0; k < 10; ++k) {
+                const double a = k * 3.14159265358979 / 5 - 3.14159265358979 / 2, radius = k % 2 ? r * 0.45 : r;
+                points.push_back({std::cos(a) * radius, std::sin(a) * radius});
+            }
+            auto star = engine::Polygon::create(&group, x, y, std::move(points));
+            star->setFill(engine::LinearGradient{gold, deepGold});
+            star->setStrokeColor(1, 1, 1);
+            star->setStrokeWidth(2);
+            break;
+        }
+        default: {
+            auto coin = engine::Circle::create(&group, x, y, r);
+            coin->setFill(engine::LinearGradient{gold, deepGold});
+            coin->setStrokeColor(white.r, white.g, white.b);
+            coin->setStrokeWidth(2);
+            auto ring = engine::Circle::create(&group, x, y, r * 0.6);
+            ring->setFillColor(0, 0, 0, 0);
+            ring->setStrokeColor(white.r, white.g, white.b);
+            ring->setStrokeWidth(2);
+            break;
+        }
+    }
+}
+
 // A teaser panel the host stands in for a feature's teaser view: a plate in
-// its own colour with its number, so a picture tells the panels apart.
+// its own colour with a title and an emblem, as a teaser of the lobby
+// shows, and its number in a corner, so a picture tells the panels apart.
 std::shared_ptr<engine::DisplayObject> panel(int number, double width, double height) {
     static const engine::Color tops[] = {{0.36, 0.55, 0.95, 1}, {0.85, 0.35, 0.55, 1}, {0.3, 0.75, 0.45, 1},
                                          {0.9, 0.62, 0.2, 1}};
-    const auto& top = tops[(number - 1) % 4];
+    static const char* const titles[] = {"Tagesbonus", "Turnier", "Neue Slots", "Jackpot"};
+    const int kind = (number - 1) % 4;
+    const auto& top = tops[kind];
     auto group = engine::Group::create();
     group->setName("teaserDisplay.item." + std::to_string(number));
     auto plate = engine::RoundedRect::create(group.get(), 0, 0, width, height, 14);
     plate->setFill(engine::LinearGradient{top, {top.r * 0.45, top.g * 0.45, top.b * 0.45, 1}});
     plate->setStrokeColor(0.98, 0.78, 0.24);
     plate->setStrokeWidth(3);
-    engine::Text::create(group.get(), {.text = std::to_string(number), .font = "Lato-Bold", .fontSize = std::min(width, height) * 0.45,
+    // A strip (wider than tall) has its emblem at the left and its title
+    // beside it; a panel has the emblem above the title.
+    const bool strip = width > height;
+    const double r = std::min(width, height) * (strip ? 0.3 : 0.22);
+    emblem(*group, kind, strip ? -width / 2 + r + 10 : 0, strip ? 0 : -height * 0.12, r);
+    auto title = engine::Text::create(group.get(), {.text = titles[kind], .x = strip ? r : 0, .y = strip ? 0 : height * 0.24,
+                                                    .font = "Lato-Bold", .fontSize = strip ? height * 0.3 : width * 0.14,
+                                                    .align = engine::TextAlign::Center});
+    title->setFill(engine::Paint{engine::Color{1, 1, 1, 1}});
+    engine::Text::create(group.get(), {.text = std::to_string(number), .x = width / 2 - 10, .y = -height / 2 + 10,
+                                       .font = "Lato-Bold", .fontSize = std::min(width, height) * 0.12,
                                        .align = engine::TextAlign::Center});
     return group;
 }

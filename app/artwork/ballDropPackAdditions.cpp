@@ -36,6 +36,25 @@ void chipsBucket(engine::Group& g, double w, double h) {
     rim->setFill(engine::LinearGradient{kGold, kDeepGold});
 }
 
+// The risk plate: the plate with a beetle sitting on a tall stack of chips
+// in its upper part, between the title and the text, which is the bet the
+// risk game asks for.
+void riskPlate(engine::Group& g, double w, double h) {
+    panel(rgb(200, 60, 60), kDusk)(g, w, h);
+    const double cx = w / 2, chipW = w * 0.34, chipH = h * 0.045;
+    for (int i = 0; i < 5; ++i) {
+        auto chip = engine::Ellipse::create(&g, cx, h * (0.4 - 0.032 * i), chipW, chipH);
+        chip->setFill(engine::LinearGradient{kGold, kDeepGold});
+        chip->setStroke(kUmber, 2);
+    }
+    const double by = h * 0.235, bw = w * 0.2;
+    auto body = engine::Ellipse::create(&g, cx, by, bw, bw * 0.8);
+    body->setFill(engine::LinearGradient{kTurquoise, kNile});
+    body->setStroke(kWhite, 2);
+    strokes(g, {{cx, by - bw * 0.4}, {cx, by + bw * 0.4}}, kNile, 2);
+    engine::Circle::create(&g, cx, by - bw * 0.5, bw * 0.18)->setFill(kNile);
+}
+
 // A strip of glyphs, one to a square along the strip's long side (rings,
 // ankhs, eyes, waves and pyramids), drawn bare so that only the glyphs light
 // up where the board's band of light sweeps along it.
@@ -129,7 +148,7 @@ std::vector<Picture> pictures() {
         {p + "anims/hiero_door_lft_risk", 44, 300, glow(kEmber)},
         {p + "start_layer/start_header", 300, 60, headline("", kSand, kUmber)},
         {p + "start_layer/start_plate_normal", 260, 400, panel(rgb(60, 110, 200), kNight)},
-        {p + "start_layer/start_plate_risk", 260, 400, panel(rgb(200, 60, 60), kDusk)},
+        {p + "start_layer/start_plate_risk", 260, 400, riskPlate},
         {p + "start_layer/start_bug", 56, 56, icon(kTurquoise, kNile, "")},
         {p + "start_layer/start_bug_highlight", 56, 56, glow(kTurquoise)},
         {p + "start_layer/start_btn_normal", 220, 64, button("")},

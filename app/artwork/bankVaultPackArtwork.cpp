@@ -240,12 +240,35 @@ void prizePresents(engine::Group& g, double w, double h) {
 }
 
 // The winner's photo: a white-framed snapshot of a sunny hill.
+// The win's souvenir photo: a print with a white border showing a
+// cheering winner in a party hat under falling confetti, so it reads as
+// the moment of the win rather than an empty picture frame.
 void snapshot(engine::Group& g, double w, double h) {
-    engine::RoundedRect::create(&g, w / 2, h / 2, w * 0.92, h * 0.92, w * 0.04)->setFill(kWhite);
-    box(g, w / 2, h * 0.44, w * 0.8, h * 0.64, engine::LinearGradient{rgb(120, 200, 255), rgb(60, 140, 220)});
-    engine::Circle::create(&g, w * 0.7, h * 0.28, w * 0.1)->setFill(kGold);
-    polygon(g, {{w * 0.1, h * 0.76}, {w * 0.38, h * 0.44}, {w * 0.62, h * 0.76}})->setFill(rgb(60, 150, 70));
-    polygon(g, {{w * 0.4, h * 0.76}, {w * 0.66, h * 0.52}, {w * 0.9, h * 0.76}})->setFill(rgb(40, 120, 60));
+    auto print = engine::RoundedRect::create(&g, w / 2, h / 2, w * 0.92, h * 0.92, w * 0.04);
+    print->setFill(kWhite);
+    print->setStroke(rgb(200, 190, 170), 2);
+    box(g, w / 2, h * 0.44, w * 0.8, h * 0.64, engine::LinearGradient{rgb(90, 40, 150), rgb(40, 15, 80)});
+    const double cx = w / 2, headY = h * 0.42, r = w * 0.13;
+    // Shoulders and raised arms, then the face with a wide smile.
+    engine::Ellipse::create(&g, cx, h * 0.72, w * 0.44, h * 0.2)->setFill(rgb(230, 70, 90));
+    strokes(g, {{cx - w * 0.18, h * 0.68}, {cx - w * 0.3, h * 0.38}}, rgb(250, 210, 170), w * 0.06);
+    strokes(g, {{cx + w * 0.18, h * 0.68}, {cx + w * 0.3, h * 0.38}}, rgb(250, 210, 170), w * 0.06);
+    auto face = engine::Circle::create(&g, cx, headY, r);
+    face->setFill(rgb(250, 210, 170));
+    face->setStroke(rgb(150, 90, 50), 2);
+    for (const double side : {-1.0, 1.0}) engine::Circle::create(&g, cx + side * r * 0.4, headY - r * 0.2, r * 0.12)->setFill(rgb(40, 20, 10));
+    strokes(g, {{cx - r * 0.5, headY + r * 0.25}, {cx, headY + r * 0.55}, {cx + r * 0.5, headY + r * 0.25}}, rgb(160, 30, 40), 3);
+    // A striped party hat.
+    polygon(g, {{cx - r * 0.7, headY - r * 0.75}, {cx, headY - r * 2.1}, {cx + r * 0.7, headY - r * 0.75}})
+        ->setFill(engine::LinearGradient{kGold, kDeepGold});
+    engine::Circle::create(&g, cx, headY - r * 2.1, r * 0.18)->setFill(rgb(240, 80, 150));
+    // Confetti.
+    const engine::Color colours[] = {kGold, rgb(240, 80, 150), rgb(90, 200, 255), rgb(120, 230, 120)};
+    for (int i = 0; i < 14; ++i) {
+        const double x = w * (0.16 + 0.68 * ((i * 37) % 100) / 100.0), y = h * (0.16 + 0.5 * ((i * 61) % 100) / 100.0);
+        if (std::abs(x - cx) < r * 1.2 && y > headY - r * 2.2) continue;
+        box(g, x, y, w * 0.03, w * 0.03, colours[i % 4]);
+    }
 }
 
 std::vector<Picture> rafflePictures() {

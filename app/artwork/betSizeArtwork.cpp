@@ -121,6 +121,36 @@ Paint symbol(Color light, Color dark, const char* mark) {
     };
 }
 
+// Premium: a crown in the disc's upper part. Its middle band stays clear,
+// since the screens write the reward's name across it.
+void premiumSymbol(Group& g, double w, double h) {
+    symbol(rgb(250, 220, 120), rgb(170, 100, 10), "")(g, w, h);
+    const double cx = w / 2, top = h * 0.16, base = h * 0.36, half = w * 0.2;
+    auto crown = polygon(g, {{cx - half, base}, {cx - half, top + h * 0.06}, {cx - half * 0.5, top + h * 0.12},
+                             {cx, top}, {cx + half * 0.5, top + h * 0.12}, {cx + half, top + h * 0.06},
+                             {cx + half, base}});
+    crown->setFill(engine::LinearGradient{rgb(255, 250, 210), rgb(230, 170, 40)});
+    crown->setStroke(rgb(130, 70, 0), 3);
+    for (const double x : {-half, 0.0, half}) {
+        engine::Circle::create(&g, cx + x, x == 0 ? top : top + h * 0.06, w * 0.025)->setFill(rgb(220, 40, 60));
+    }
+}
+
+// The experience booster: an arrow pointing up in the disc's upper part,
+// clear of its middle, where the screens write the booster's factor.
+void xpBoostSymbol(Group& g, double w, double h) {
+    symbol(rgb(120, 220, 255), rgb(20, 80, 170), "")(g, w, h);
+    const double cx = w / 2, tip = h * 0.1, shoulder = h * 0.22, foot = h * 0.3;
+    auto arrow = polygon(g, {{cx, tip}, {cx + w * 0.14, shoulder}, {cx + w * 0.06, shoulder}, {cx + w * 0.06, foot},
+                             {cx - w * 0.06, foot}, {cx - w * 0.06, shoulder}, {cx - w * 0.14, shoulder}});
+    arrow->setFill(engine::LinearGradient{kWhite, rgb(170, 230, 255)});
+    arrow->setStroke(rgb(20, 60, 130), 3);
+    // Two small stars beside it, the experience it brings.
+    for (const double side : {-1.0, 1.0}) {
+        polygon(g, starPoints(cx + side * w * 0.25, h * 0.27, w * 0.06, w * 0.025))->setFill(kGold);
+    }
+}
+
 Paint popupButton(Color top, Color bottom, const std::string& text) {
     return [=](Group& g, double w, double h) {
         auto shape = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, (h - 4) / 2);
@@ -164,9 +194,9 @@ bool drawBetSizeArtwork(const std::filesystem::path& res, const std::filesystem:
                                {"common-v2/misc/sparkle1", 48, 48, sparkle},
                                {"common-v2/misc/checkbox", 44, 44, checkBoxFrame},
                                {"common-v2/misc/checker", 44, 44, checker},
-                               {"rewards/reward_premium", 180, 180, roomBelow(symbol(rgb(250, 220, 120), rgb(170, 100, 10), ""))},
+                               {"rewards/reward_premium", 180, 180, roomBelow(premiumSymbol)},
                                // No baked word: the screens write the booster's factor and name over it.
-                               {"rewards/reward_xpboost", 180, 180, roomBelow(symbol(rgb(120, 220, 255), rgb(20, 80, 170), ""))},
+                               {"rewards/reward_xpboost", 180, 180, roomBelow(xpBoostSymbol)},
                                {"rewards/reward_chips", 180, 180, roomBelow(withChipMark(symbol(rgb(255, 230, 130), rgb(200, 120, 20), ""), kWhite, 0.2))},
                                // The VIP look of the chips reward (the monthly gift): a deeper gold stack.
                                {"rewards/vip_reward_chips", 180, 180, roomBelow(symbol(rgb(255, 215, 90), rgb(150, 70, 10), "$$"))},

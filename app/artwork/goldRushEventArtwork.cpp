@@ -90,6 +90,22 @@ void mineCart(engine::Group& g, double w, double h) {
 
 Paint disc(engine::Color top, engine::Color bottom, std::string text = {}) { return wordedDisc(top, bottom, std::move(text)); }
 
+// A miner's pail heaped with nuggets, for a row's gold count.
+void goldPail(engine::Group& g, double w, double h) {
+    const engine::Color steel = rgb(190, 195, 205), deepSteel = rgb(90, 95, 110), iron = rgb(35, 35, 40);
+    auto handle = engine::Ellipse::create(&g, w * 0.5, h * 0.34, w * 0.7, h * 0.5);
+    handle->setFillColor(0, 0, 0, 0);
+    handle->setStroke(iron, std::max(1.0, w * 0.06));
+    for (const auto& [x, y] : std::vector<std::pair<double, double>>{{0.34, 0.36}, {0.5, 0.3}, {0.66, 0.36}})
+        engine::Circle::create(&g, w * x, h * y, w * 0.12)->setFill(engine::LinearGradient{rgb(255, 235, 130), kDeepGold});
+    auto pail = polygon(g, {{w * 0.14, h * 0.4}, {w * 0.86, h * 0.4}, {w * 0.76, h * 0.94}, {w * 0.24, h * 0.94}});
+    pail->setFill(engine::LinearGradient{steel, deepSteel});
+    pail->setStroke(iron, std::max(1.0, w * 0.05));
+}
+
+// A gold coin with a chip's sign.
+Paint coin() { return withChipMark(disc(kGold, kDeepGold, ""), kWhite, 0.32); }
+
 // White where the picture shows, black around it.
 Paint window(double inset, double corner) { return maskBox(inset, corner); }
 
@@ -188,8 +204,8 @@ bool drawGoldRushEventPack(const std::filesystem::path& folder) {
         {"win_gold_top", 300, 90, plate(kGold, kDeepGold, 0.3)},
         {"win_rays", 600, 600, sparkleGlow(rgb(255, 230, 150))},
         {"win_spark", 40, 40, sparkleGlow(kWhite)},
-        {"win_ico_bucket", 24, 24, plate(rgb(150, 150, 160), rgb(90, 90, 100), 0.2)},
-        {"win_coin", 24, 24, disc(kGold, kDeepGold, "")},
+        {"win_ico_bucket", 24, 24, goldPail},
+        {"win_coin", 24, 24, coin()},
         {"win_badge_best", 100, 56, plate(rgb(230, 70, 60), rgb(150, 30, 20), 0.3)},
     };
     for (const auto& [side, coat, shade] : {std::tuple{"fox", kFox, kPink}, std::tuple{"billy", kBilly, kBlue}}) {

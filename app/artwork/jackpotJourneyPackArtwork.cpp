@@ -112,6 +112,17 @@ void padlock(engine::Group& g, double w, double h) {
     engine::Circle::create(&g, w / 2, h * 0.68, w * 0.09)->setFill(rgb(90, 50, 20));
 }
 
+// The joker button's unlock: an opened padlock, its shackle swung up and
+// aside, so the button says what a tap on it does without a word.
+void openPadlock(engine::Group& g, double w, double h) {
+    strokes(g, {{w * 0.62, h * 0.5}, {w * 0.62, h * 0.22}, {w * 0.78, h * 0.06}, {w * 0.94, h * 0.22}, {w * 0.94, h * 0.34}},
+            kWhite, w * 0.12);
+    auto body = engine::RoundedRect::create(&g, w * 0.42, h * 0.68, w * 0.7, h * 0.5, w * 0.1);
+    body->setFill(engine::LinearGradient{kGold, kDeepGold});
+    body->setStroke(kWhite, 2);
+    engine::Circle::create(&g, w * 0.42, h * 0.66, w * 0.09)->setFill(rgb(90, 50, 20));
+}
+
 // The task view's back button is a picture with no label of its own, so it
 // shows a left-pointing arrow rather than a word in one language.
 void backButton(engine::Group& g, double w, double h) {
@@ -222,7 +233,7 @@ bool drawJackpotJourneyPack(const std::filesystem::path& folder) {
         {"joker_btn", 200, 56, gradientPlate(rgb(250, 170, 40), rgb(200, 90, 10), kWhite)},
         {"jj_haken", 60, 60, word(rgb(60, 200, 90), rgb(20, 120, 40), "OK")},
         {"jj_lock", 60, 70, padlock},
-        {"jj_ico_unlockmap", 36, 36, [](engine::Group& g, double w, double h) { disc(g, w, h, kWhite); }},
+        {"jj_ico_unlockmap", 36, 36, openPadlock},
         {"reward_joker", 80, 80, word(rgb(230, 60, 60), rgb(140, 20, 20), "J")},
     });
     ok &= drawAll(pack, {{"btn_close", 56, 56, word(rgb(230, 60, 60), rgb(140, 20, 20), "X")},

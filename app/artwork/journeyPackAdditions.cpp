@@ -21,6 +21,43 @@ Paint sign(const char* word) { return icon(rgb(90, 160, 230), rgb(20, 60, 130), 
 Paint good(const char* word) { return icon(kGreen, rgb(30, 120, 30), word); }
 Paint bad(const char* word) { return icon(rgb(255, 60, 110), rgb(150, 10, 50), word); }
 
+// The map's tab signs, white pictograms on the blue disc: a map pin for
+// the map, a podium for the ranks, a cup for the top players and an arrow
+// for the way back up.
+enum class Tab { Map, Ranks, TopPlayers, Up };
+
+Paint tabSign(Tab kind) {
+    return [kind](engine::Group& g, double w, double h) {
+        sign("")(g, w, h);
+        const double cx = w / 2, cy = h / 2, r = std::min(w, h) * 0.28;
+        switch (kind) {
+            case Tab::Map:
+                polygon(g, {{cx - r * 0.7, cy - r * 0.35}, {cx, cy - r}, {cx + r * 0.7, cy - r * 0.35}, {cx, cy + r}})
+                    ->setFill(kWhite);
+                engine::Circle::create(&g, cx, cy - r * 0.35, r * 0.28)->setFill(rgb(20, 60, 130));
+                break;
+            case Tab::Ranks:
+                box(g, cx - r * 0.6, cy + r * 0.35, r * 0.55, r * 0.9, kWhite);
+                box(g, cx, cy + r * 0.1, r * 0.55, r * 1.4, kWhite);
+                box(g, cx + r * 0.6, cy + r * 0.5, r * 0.55, r * 0.6, kWhite);
+                break;
+            case Tab::TopPlayers:
+                polygon(g, {{cx - r * 0.8, cy - r * 0.8}, {cx + r * 0.8, cy - r * 0.8}, {cx + r * 0.35, cy + r * 0.3},
+                            {cx - r * 0.35, cy + r * 0.3}})
+                    ->setFill(kWhite);
+                box(g, cx, cy + r * 0.55, r * 0.22, r * 0.5, kWhite);
+                box(g, cx, cy + r * 0.85, r * 0.9, r * 0.18, kWhite);
+                break;
+            case Tab::Up:
+                polygon(g, {{cx, cy - r * 0.8}, {cx + r * 0.8, cy + r * 0.1}, {cx + r * 0.3, cy + r * 0.1},
+                            {cx + r * 0.3, cy + r * 0.8}, {cx - r * 0.3, cy + r * 0.8}, {cx - r * 0.3, cy + r * 0.1},
+                            {cx - r * 0.8, cy + r * 0.1}})
+                    ->setFill(kWhite);
+                break;
+        }
+    };
+}
+
 // A faint, tall beam of light: the challenge windows swing two of them,
 // tinted in full colour, behind their tables, so they must light the panel
 // without drawing a bright band through the figures.
@@ -101,12 +138,31 @@ std::vector<Picture> firstGeneration() {
     };
 }
 
+// The challenge's ground: the panel with, faint in its left half, the road
+// running up to the glow of the town, a backdrop for the stars and the slot
+// icon that stand there once a task runs or is collected.
+void challengeGround(engine::Group& g, double w, double h) {
+    panel(rgb(70, 30, 80), rgb(25, 10, 35))(g, w, h);
+    auto scene = engine::Group::create(&g);
+    scene->setAlpha(0.35);
+    const double cx = w * 0.27;
+    polygon(*scene, {{cx - w * 0.14, h * 0.92}, {cx + w * 0.14, h * 0.92}, {cx + w * 0.015, h * 0.42}, {cx - w * 0.015, h * 0.42}})
+        ->setFill(engine::LinearGradient{rgb(60, 50, 70), rgb(110, 90, 120)});
+    for (int i = 0; i < 5; ++i) {
+        const double y = h * (0.46 + 0.09 * i), len = h * (0.02 + 0.01 * i);
+        strokes(*scene, {{cx, y}, {cx, y + len}}, kGold, 2 + i * 0.6);
+    }
+    // The town's lights glowing at the road's end.
+    engine::Ellipse::create(scene.get(), cx, h * 0.42, w * 0.3, h * 0.16)
+        ->setFill(engine::RadialGradient{rgb(255, 120, 200, 0.8), rgb(255, 120, 200, 0)});
+}
+
 std::vector<Picture> secondGeneration() {
     const std::string p = "roadtovegasv2/";
     std::vector<Picture> list = {
         // The challenge's ground, wide enough for its table right of the
         // centre and the slot, stars and bar left of it; its light beams.
-        {p + "challenge/bg_ui", 1200, 600, panel(rgb(70, 30, 80), rgb(25, 10, 35))},
+        {p + "challenge/bg_ui", 1200, 600, challengeGround},
         {p + "challenge/spot", 160, 720, beam},
         // The count-in's plate, large enough for the stage line and the go.
         {p + "challenge/golayer", 640, 300, gradientPlate(rgb(255, 220, 90), rgb(190, 130, 20), kWhite, 0.3)},
@@ -140,12 +196,12 @@ std::vector<Picture> secondGeneration() {
         {p + "map_top/checker", 40, 40, icon(kWhite, rgb(40, 40, 40), "F")},
         {p + "map_top/chip", 24, 24, withChipMark(icon(rgb(255, 230, 130), kDeepGold, ""), kWhite)},
         {p + "map_top/ico_help", 48, 48, sign("?")},
-        {p + "map_top/ico_leaderboard", 48, 48, sign("#")},
+        {p + "map_top/ico_leaderboard", 48, 48, tabSign(Tab::TopPlayers)},
         // Upright it points up: the back-to-top button shows it so while it
         // leads up, and turned over while it leads down to the page.
-        {p + "map_top/ico_pull", 48, 48, sign("^")},
-        {p + "map_top/ico_top_player", 48, 48, sign("1")},
-        {p + "map_top/ico_vegas", 48, 48, sign("V")},
+        {p + "map_top/ico_pull", 48, 48, tabSign(Tab::Up)},
+        {p + "map_top/ico_top_player", 48, 48, tabSign(Tab::Ranks)},
+        {p + "map_top/ico_vegas", 48, 48, tabSign(Tab::Map)},
         {p + "reward/display_big", 400, 120, panel(rgb(20, 30, 60), rgb(5, 10, 25))},
         {p + "reward/fireworks_left", 300, 300, glow(rgb(255, 180, 80))},
         {p + "reward/stage_small", 200, 80, panel(kTeal, kNight)},

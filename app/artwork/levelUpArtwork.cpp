@@ -135,6 +135,56 @@ void upArrow(Group& g, double w, double h) {
     arrow->setFillColor(0.3, 0.9, 0.3);
 }
 
+// The stats' pictograms, white on their disc: a low and a tall stack of
+// chips for the bets, a play sign for the video bonus, a wheel for the
+// magic bonus, a shield for the league, a slot's seven for a new game and a
+// flag for the road.
+enum class Stat { MinBet, MaxBet, Video, Wheel, League, Game, Road };
+
+Paint statIcon(engine::Color colour, Stat kind) {
+    return [=](Group& g, double w, double h) {
+        roundIcon(colour, "")(g, w, h);
+        const double cx = w / 2, cy = h / 2, r = std::min(w, h) * 0.3;
+        const auto stack = [&](int chips) {
+            for (int i = 0; i < chips; ++i) {
+                auto chip = engine::Ellipse::create(&g, cx, cy + r * 0.7 - i * r * 0.36, r * 1.4, r * 0.5);
+                chip->setFill(kWhite);
+                chip->setStroke(colour, 2);
+            }
+        };
+        switch (kind) {
+            case Stat::MinBet: stack(2); break;
+            case Stat::MaxBet: stack(5); break;
+            case Stat::Video:
+                polygon(g, {{cx - r * 0.55, cy - r * 0.75}, {cx + r * 0.8, cy}, {cx - r * 0.55, cy + r * 0.75}})->setFill(kWhite);
+                break;
+            case Stat::Wheel: {
+                auto rim = engine::Circle::create(&g, cx, cy, r * 0.85);
+                rim->setFillColor(0, 0, 0, 0);
+                rim->setStroke(kWhite, 3);
+                for (int i = 0; i < 4; ++i) {
+                    const double a = i * 3.14159265358979 / 4;
+                    strokes(g, {{cx - std::cos(a) * r * 0.85, cy - std::sin(a) * r * 0.85},
+                                {cx + std::cos(a) * r * 0.85, cy + std::sin(a) * r * 0.85}},
+                            kWhite, 2);
+                }
+                break;
+            }
+            case Stat::League:
+                polygon(g, {{cx - r * 0.75, cy - r * 0.8}, {cx + r * 0.75, cy - r * 0.8}, {cx + r * 0.7, cy + r * 0.1},
+                            {cx, cy + r * 0.9}, {cx - r * 0.7, cy + r * 0.1}})
+                    ->setFill(kWhite);
+                break;
+            case Stat::Game: letter(g, "7", cx, cy, h * 0.5, kWhite); break;
+            case Stat::Road:
+                strokes(g, {{cx - r * 0.5, cy + r * 0.9}, {cx - r * 0.5, cy - r * 0.9}}, kWhite, 3);
+                polygon(g, {{cx - r * 0.5, cy - r * 0.9}, {cx + r * 0.8, cy - r * 0.55}, {cx - r * 0.5, cy - r * 0.2}})
+                    ->setFill(kWhite);
+                break;
+        }
+    };
+}
+
 std::vector<Picture> pictures() {
     const auto magenta = rgb(200, 40, 190), violet = rgb(90, 20, 120), blue = rgb(40, 90, 200), navy = rgb(20, 40, 110);
     const auto green = rgb(40, 170, 90), deepGreen = rgb(10, 90, 40), grey = rgb(120, 120, 120), dark = rgb(60, 60, 60);
@@ -182,17 +232,20 @@ std::vector<Picture> pictures() {
     const struct {
         const char* slug;
         engine::Color colour;
-        const char* mark;
-    } icons[] = {{"chips", kGold, ""}, {"minbet", green, "b"},        {"maxbet", green, "B"},
-                 {"video", blue, ">"},  {"mbwheel", rgb(120, 60, 220), "W"}, {"league", rgb(200, 40, 60), "L"},
-                 {"game", orange, "G"}, {"r2v", rgb(30, 160, 200), "R"}};
+        Stat kind;
+    } icons[] = {{"minbet", green, Stat::MinBet},
+                 {"maxbet", green, Stat::MaxBet},
+                 {"video", blue, Stat::Video},
+                 {"mbwheel", rgb(120, 60, 220), Stat::Wheel},
+                 {"league", rgb(200, 40, 60), Stat::League},
+                 {"game", orange, Stat::Game},
+                 {"r2v", rgb(30, 160, 200), Stat::Road}};
     // Small enough that a stat box's icon, 16 above its centre, ends above the
     // heading 10 below it, and that the profile's lines, each led by the icon
     // at half size, stay apart.
+    list.push_back({"levelup/icons/lvlup_stat_icon_chips", 64, 64, withChipMark(roundIcon(kGold, ""), kWhite)});
     for (const auto& icon : icons) {
-        list.push_back({std::string("levelup/icons/lvlup_stat_icon_") + icon.slug, 64, 64,
-                        *icon.mark ? roundIcon(icon.colour, icon.mark)
-                                   : withChipMark(roundIcon(icon.colour, ""), kWhite)});
+        list.push_back({std::string("levelup/icons/lvlup_stat_icon_") + icon.slug, 64, 64, statIcon(icon.colour, icon.kind)});
     }
     return list;
 }

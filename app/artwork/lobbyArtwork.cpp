@@ -232,7 +232,6 @@ const std::vector<ContentPicture> kContentPictures = {
     {"games-live/lucky-sevens/slotnado_popup_de.png", 380, 220, "Lucky Sevens freigeschaltet"},
     {"games-live/fruit-parade/slotnado_popup_en.png", 380, 220, "Fruit Parade unlocked"},
     {"games-live/fruit-parade/slotnado_popup_de.png", 380, 220, "Fruit Parade freigeschaltet"},
-    {"events/spin-masters/leaderboard/leaderboard_splash.png", 1140, 160, "Spin Masters"},
     {"games-live/glimmer-tower/bg_tower.png", 120, 230, "Tower"},
     {"games-live/crown-jewels/bg_tower.png", 120, 230, "Crown Jewels"},
     {"games-live/crown-prize/jackpot_tower.png", 220, 410, "Crown Prize"},
@@ -261,7 +260,6 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/filter-new/lobbyteaser.png", 109, 200, "Neue Spiele"},
     {"events/filter-last/lobbyteaser.png", 109, 200, "Zuletzt"},
     {"events/roadtovegas/lobbyteaser.png", 109, 200, "Road to Vegas"},
-    {"events/revarevs-treasure/ingame/event_flag/event_flag.png", 30, 44, "RT"},
     {"events/summer-festival/lobbyteaser.png", 109, 200, "Summer Festival"},
     {"events/spin-masters/lobbyteaser.png", 109, 200, "Spin Masters"},
     {"events/slot-release/lobbyteaser.png", 109, 200, "Neue Slots"},
@@ -304,10 +302,8 @@ const std::vector<ContentPicture> kContentPictures = {
     // the carnival collection's games offer
     {"events/carnival2019-offer/lobbyteaser.png", 109, 200, "Karnevalsspiele"},
     {"events/lucky-streak/ingame/bg.png", 136, 300, "Lucky Streak"},
-    {"events/lucky-streak/ingame/event_flag/event_flag.png", 30, 44, "LS"},
     // the jackpot journey beside the slot
     {"events/jackpot-journey/ingame/bg.png", 136, 300, "Journey"},
-    {"events/jackpot-journey/ingame/event_flag/event_flag.png", 30, 44, "JJ"},
     {"games-live/glimmer-tower/thumbnail.png", 128, 128, "Glimmer Tower"},
     // the level goal beside the slot
     {"events/level-vezevid-x10/ingame/logo/logo.png", 100, 44, "Level Goal"},
@@ -322,10 +318,8 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/level-vezevid-x10/ingame/icon_nextlevel.png", 50, 50, ""},
     {"events/level-vezevid-x10/ingame/icon_star_1.png", 40, 40, ""},
     {"events/level-vezevid-x10/ingame/icon_star_2.png", 40, 40, ""},
-    {"events/level-vezevid-x10/ingame/event_flag/event_flag.png", 30, 44, "LG"},
     // the personal-jackpot leaderboard beside the slot
     {"events/pjp-league/ingame/bg.png", 136, 300, ""},
-    {"events/pjp-league/ingame/event_flag/event_flag.png", 30, 44, "PJ"},
     {"events/collect-event/ingame/bg.png", 136, 300, ""},
     {"events/collect-event/ingame/logo/logo.png", 100, 70, "Collect"},
     {"events/collect-event/ingame/bg_info_btn.png", 36, 36, "i"},
@@ -336,7 +330,6 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/collect-event/ingame/bar_reflection.png", 30, 110, ""},
     {"events/collect-event/ingame/bar_mask.png", 80, 240, ""},
     {"events/collect-event/ingame/bg_board_glow.png", 60, 140, ""},
-    {"events/collect-event/ingame/event_flag/event_flag.png", 30, 44, "C"},
     {"events/collect-event/mainbar/btn_info.png", 22, 22, "i"},
     {"events/collect-event/mainbar/logo.png", 26, 26, "C"},
     // the biggest winner's top-bar strip, which opens its banner over a slot;
@@ -368,7 +361,6 @@ const std::vector<ContentPicture> kContentPictures = {
     // the carnival scrapbook's top-bar strip and the symbols of its six groups
     {"events/carnival2019/mainbar/bg.png", 160, 40, ""},
     {"events/carnival2019/mainbar/btn_info.png", 22, 22, "i"},
-    {"events/carnival2019/mainbar/logo.png", 26, 26, ""},
     {"events/carnival2019/mainbar/symbol_1.png", 24, 24, "M"},
     {"events/carnival2019/mainbar/symbol_2.png", 24, 24, "C"},
     {"events/carnival2019/mainbar/symbol_3.png", 24, 24, "D"},
@@ -407,14 +399,95 @@ bool drawLobbyArtwork(const std::filesystem::path& res) {
                      labelled(plate(rgb(40, 170, 90), rgb(10, 90, 40), kWhite, 24), "BOOK", kWhite, 0.3)}});
 }
 
-// A player's face on a plate of their own colour, numbered.
+// A player's face on a plate of their own colour: each picture has its own
+// hair and shirt, so players tell apart without a number on the picture,
+// which beside a list's ranks would read as a rank of its own.
 void avatar(Group& g, double w, double h, int n) {
     const Color tint = rgb(60 + (n * 53) % 180, 60 + (n * 97) % 180, 60 + (n * 31) % 180);
+    static const Color hairs[] = {rgb(60, 35, 20), rgb(230, 190, 90), rgb(20, 20, 25), rgb(170, 70, 30), rgb(120, 120, 130),
+                                  rgb(90, 50, 120)};
+    static const Color shirts[] = {rgb(230, 70, 80), rgb(60, 150, 230), rgb(70, 180, 90), rgb(250, 190, 50), rgb(150, 80, 200)};
+    const Color hair = hairs[n % 6], shirt = shirts[n % 5];
     box(g, w / 2, h / 2, w, h, engine::LinearGradient{tint, rgb(20, 20, 40)});
+    engine::Ellipse::create(&g, w / 2, h * 0.92, w * 0.7, h * 0.5)->setFill(shirt);
+    // Long hair falls behind the face; short hair is a cap on top of it.
+    const bool longHair = n % 2 == 0;
+    if (longHair) engine::Ellipse::create(&g, w / 2, h * 0.46, h * 0.5, h * 0.5)->setFill(hair);
     engine::Circle::create(&g, w / 2, h * 0.4, h * 0.2)->setFillColor(1, 0.9, 0.8);
-    engine::Ellipse::create(&g, w / 2, h * 0.92, w * 0.7, h * 0.5)->setFillColor(1, 0.9, 0.8);
-    // The number beside the head, inside the circle the lists cut avatars round to.
-    letter(g, std::to_string(n), w * 0.83, h * 0.4, h * 0.2, kWhite);
+    engine::Ellipse::create(&g, w / 2, h * 0.25, h * 0.38, h * 0.16)->setFill(hair);
+    for (const double side : {-1.0, 1.0}) engine::Circle::create(&g, w / 2 + side * h * 0.07, h * 0.41, h * 0.022)->setFill(rgb(40, 25, 15));
+    strokes(g, {{w / 2 - h * 0.06, h * 0.48}, {w / 2, h * 0.51}, {w / 2 + h * 0.06, h * 0.48}}, rgb(170, 60, 60), 2);
+}
+
+// A leaderboard's header: the event's name large across a glowing band,
+// a gold cup on either side of it.
+static void leaderboardSplash(Group& g, double w, double h, const std::string& name) {
+    plate(rgb(40, 120, 220), rgb(120, 30, 160), kWhite, 16)(g, w, h);
+    auto glow = engine::Ellipse::create(&g, w / 2, h / 2, w * 0.6, h * 0.9);
+    glow->setFill(engine::RadialGradient{rgb(255, 230, 150, 0.55), rgb(255, 230, 150, 0)});
+    for (const double x : {0.22, 0.78}) {
+        const double cx = w * x, cy = h * 0.45, r = h * 0.25;
+        auto cup = polygon(g, {{cx - r, cy - r}, {cx + r, cy - r}, {cx + r * 0.45, cy + r * 0.5}, {cx - r * 0.45, cy + r * 0.5}});
+        cup->setFill(engine::LinearGradient{rgb(255, 240, 150), kDeepGold});
+        cup->setStroke(rgb(120, 60, 0), 2);
+        box(g, cx, cy + r * 0.8, r * 0.25, r * 0.6, kDeepGold);
+        box(g, cx, cy + r * 1.15, r * 1.1, r * 0.22, kGold);
+    }
+    fitWidth(*letter(g, name, w / 2, h / 2, h * 0.4, kWhite), w * 0.4);
+}
+
+enum class FlagEmblem { Chest, Flame, Compass, Star, Seven, Gift };
+
+// A side card's folded flag: the card's plate with its event's emblem.
+static void eventFlag(Group& g, double w, double h, FlagEmblem kind) {
+    plate(rgb(40, 120, 220), rgb(120, 30, 160), kWhite, 8)(g, w, h);
+    const double cx = w / 2, cy = h / 2, r = w * 0.3;
+    switch (kind) {
+        case FlagEmblem::Chest:
+            box(g, cx, cy + r * 0.2, r * 1.8, r * 1.1, engine::LinearGradient{rgb(170, 100, 45), rgb(100, 55, 20)});
+            box(g, cx, cy - r * 0.55, r * 1.8, r * 0.5, engine::LinearGradient{rgb(190, 120, 55), rgb(130, 70, 30)});
+            box(g, cx, cy - r * 0.3, r * 1.8, r * 0.15, kGold);
+            box(g, cx, cy, r * 0.3, r * 0.4, kGold);
+            break;
+        case FlagEmblem::Flame:
+            polygon(g, {{cx, cy - r * 1.3}, {cx + r * 0.9, cy + r * 0.2}, {cx + r * 0.5, cy + r}, {cx - r * 0.5, cy + r},
+                        {cx - r * 0.9, cy + r * 0.2}})
+                ->setFill(engine::LinearGradient{rgb(255, 220, 80), rgb(240, 80, 30)});
+            break;
+        case FlagEmblem::Compass: {
+            auto face = engine::Circle::create(&g, cx, cy, r);
+            face->setFill(kWhite);
+            face->setStroke(kGold, 2);
+            polygon(g, {{cx, cy - r * 0.85}, {cx + r * 0.25, cy}, {cx - r * 0.25, cy}})->setFill(rgb(220, 40, 40));
+            polygon(g, {{cx, cy + r * 0.85}, {cx + r * 0.25, cy}, {cx - r * 0.25, cy}})->setFill(rgb(60, 60, 80));
+            break;
+        }
+        case FlagEmblem::Star:
+            polygon(g, starPoints(cx, cy, r * 1.2, r * 0.5))->setFill(engine::LinearGradient{rgb(255, 240, 150), kDeepGold});
+            break;
+        case FlagEmblem::Seven:
+            letter(g, "7", cx, cy, h * 0.5, kGold);
+            break;
+        case FlagEmblem::Gift:
+            box(g, cx, cy + r * 0.25, r * 1.6, r * 1.2, engine::LinearGradient{rgb(240, 80, 110), rgb(150, 20, 50)});
+            box(g, cx, cy - r * 0.5, r * 1.8, r * 0.4, kGold);
+            box(g, cx, cy, r * 0.3, r * 1.7, kGold);
+            break;
+    }
+}
+
+// A mask with two eye holes and a feather on a violet disc.
+static void carnivalMask(Group& g, double w, double h) {
+    auto disc = engine::Circle::create(&g, w / 2, h / 2, w / 2 - 1.5);
+    disc->setFill(engine::LinearGradient{rgb(150, 60, 200), rgb(70, 20, 120)});
+    disc->setStroke(kWhite, 1.5);
+    auto mask = polygon(g, {{w * 0.14, h * 0.42}, {w * 0.3, h * 0.34}, {w * 0.5, h * 0.42}, {w * 0.7, h * 0.34},
+                            {w * 0.86, h * 0.42}, {w * 0.8, h * 0.62}, {w * 0.6, h * 0.66}, {w * 0.5, h * 0.58},
+                            {w * 0.4, h * 0.66}, {w * 0.2, h * 0.62}});
+    mask->setFill(engine::LinearGradient{rgb(255, 230, 110), kDeepGold});
+    for (const double x : {0.33, 0.67}) engine::Ellipse::create(&g, w * x, h * 0.5, w * 0.16, h * 0.09)->setFill(rgb(70, 20, 120));
+    auto feather = polygon(g, {{w * 0.72, h * 0.36}, {w * 0.66, h * 0.14}, {w * 0.8, h * 0.3}});
+    feather->setFill(rgb(240, 80, 150));
 }
 
 bool drawContentArtwork(const std::filesystem::path& folder) {
@@ -446,6 +519,21 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
                      underInfo ? w * 0.66 : w * 0.9);
         });
     }
+    ok &= draw(folder / "events/spin-masters/leaderboard/leaderboard_splash.png", 1140, 160,
+               [](Group& g) { leaderboardSplash(g, 1140, 160, "SPIN MASTERS"); });
+    // The side cards' folded flags carry their event's emblem.
+    for (const auto& [path, kind] : std::vector<std::pair<std::string, FlagEmblem>>{
+             {"events/revarevs-treasure/ingame/event_flag/event_flag.png", FlagEmblem::Chest},
+             {"events/lucky-streak/ingame/event_flag/event_flag.png", FlagEmblem::Flame},
+             {"events/jackpot-journey/ingame/event_flag/event_flag.png", FlagEmblem::Compass},
+             {"events/level-vezevid-x10/ingame/event_flag/event_flag.png", FlagEmblem::Star},
+             {"events/pjp-league/ingame/event_flag/event_flag.png", FlagEmblem::Seven},
+             {"events/collect-event/ingame/event_flag/event_flag.png", FlagEmblem::Gift}}) {
+        ok &= draw(folder / path, 30, 44, [kind](Group& g) { eventFlag(g, 30, 44, kind); });
+    }
+    // The carnival strip's logo: a carnival mask on its round plate, so the
+    // strip names its event when it shows its ticket instead of a symbol.
+    ok &= drawAll(folder / "events" / "carnival2019" / "mainbar", {{"logo", 26, 26, carnivalMask}});
     ok &= drawAll(folder / "games-live" / "glimmer-tower", {{"fg_tower", 120, 230, towerFront}});
     ok &= drawAll(folder / "games-live" / "crown-jewels", {{"fg_tower", 120, 230, towerFront}});
     // A season's own look: a wintry background behind every screen and the

@@ -131,10 +131,43 @@ std::vector<Picture> pictures() {
         {"prizes/ft_prize_glow", 120, 120, glow},
         {"prizes/ft_prize_spark1", 8, 8, light},
         {"prizes/ft_prize_spark2", 6, 6, light},
-        {"prizes/ft_prize_chips", 70, 60, gradientPlate(kGold, kDeepGold, kWhite, 0.5)},
+        {"prizes/ft_prize_chips", 70, 60, withChipMark(gradientPlate(kGold, kDeepGold, kWhite, 0.5), kWhite)},
         {"prizes/ft_prize_loyalty_gx", 70, 60, wordedOn(gradientPlate(rgb(120, 200, 255), rgb(40, 90, 200), kWhite, 0.3), "VIP", kWhite)},
         {"prizes/ft_prize_personaljackpotbooster3", 70, 60, wordedOn(gradientPlate(rgb(255, 120, 120), rgb(180, 30, 40), kGold, 0.3), "3x", kGold)},
     };
+    // The other kinds a chest may hold, each its own plate, so no reward of
+    // the chest stands as a blank picture.
+    const struct {
+        const char* key;
+        engine::Color top, bottom;
+        const char* word;
+    } kinds[] = {
+        {"xpBooster", rgb(120, 220, 255), rgb(20, 80, 170), "XP"},
+        {"personaljackpot", rgb(240, 150, 245), rgb(120, 20, 130), "7"},
+        {"personaljackpotnumber", rgb(240, 150, 245), rgb(120, 20, 130), "#7"},
+        {"personaljackpotbooster2", rgb(255, 120, 120), rgb(180, 30, 40), "2x"},
+        {"personaljackpotbooster5", rgb(255, 120, 120), rgb(180, 30, 40), "5x"},
+        {"paymentBonus", rgb(255, 200, 120), rgb(190, 80, 20), "+100%"},
+        {"paymentBonus50", rgb(255, 200, 120), rgb(190, 80, 20), "+50%"},
+        {"loyalty_tolvane", rgb(120, 200, 255), rgb(40, 90, 200), "VIP"},
+        {"loyalty_zk", rgb(120, 200, 255), rgb(40, 90, 200), "VIP"},
+        {"treasureCards", rgb(255, 200, 120), rgb(150, 70, 20), "TC"},
+        {"matchThree", rgb(90, 170, 255), rgb(30, 70, 180), "3"},
+        {"matchThreePrize", rgb(90, 170, 255), rgb(30, 70, 180), "3"},
+        {"matchThreeChips", rgb(90, 170, 255), rgb(30, 70, 180), "777"},
+        {"level", rgb(150, 240, 170), rgb(20, 120, 60), "LV"},
+        {"DBCurrency", rgb(255, 230, 110), rgb(230, 130, 20), "SUN"},
+        {"premiumShopCurrency", rgb(230, 120, 255), rgb(90, 20, 140), "T"},
+        {"jackpotJoker", rgb(240, 90, 90), rgb(150, 10, 30), "J"},
+        {"leaguePoints", rgb(255, 215, 120), rgb(160, 90, 20), "L"},
+    };
+    for (const auto& kind : kinds) {
+        list.push_back({std::string("prizes/ft_prize_") + kind.key, 70, 60,
+                        wordedOn(gradientPlate(kind.top, kind.bottom, kWhite, 0.3), kind.word, kWhite)});
+    }
+    // A kind the table does not know: a gift, the reward as such.
+    list.push_back({"prizes/ft_prize_default", 70, 60,
+                    wordedOn(gradientPlate(rgb(200, 120, 250), rgb(120, 60, 190), kGold, 0.3), "?", kGold)});
     // Drawn at twice the size: resource pictures are read at half scale.
     for (auto& picture : list) {
         auto paint = picture.paint;

@@ -81,7 +81,11 @@ std::vector<Picture> helpPictures(engine::Color top, engine::Color bottom, const
         pictures.push_back({name, 380, 200, [page](engine::Group& g, double w, double h) {
                                 plate(kNight, kNight)(g, w, h);
                                 helpStep(g, w, h, std::min(page, 3));
-                                letter(g, "Seite " + std::to_string(page), w / 2, h * 0.88, h * 0.1, kWhite);
+                                // The step's number on a gold badge in the corner: the
+                                // pages serve every language, so they carry no words.
+                                auto badge = engine::Group::create(&g);
+                                badge->setPosition(w * 0.03, h * 0.05);
+                                wordedDisc(kGold, kDeepGold, std::to_string(page))(*badge, h * 0.16, h * 0.16);
                             }});
     }
     return pictures;

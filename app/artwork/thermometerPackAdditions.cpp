@@ -52,6 +52,16 @@ void thermometer(engine::Group& g, double w, double h) {
     ball->setStroke(rgb(150, 160, 180), 2);
 }
 
+// A lottery ticket standing upright: cream paper with a tear-off line
+// between its stub and its body, and a red star.
+void lotteryTicket(engine::Group& g, double w, double h) {
+    auto paper = engine::RoundedRect::create(&g, w / 2, h / 2, w * 0.8, h * 0.9, w * 0.08);
+    paper->setFill(engine::LinearGradient{rgb(255, 245, 215), rgb(235, 205, 140)});
+    paper->setStroke(rgb(200, 140, 40), 2);
+    for (double x = w * 0.2; x < w * 0.82; x += w * 0.12) box(g, x, h * 0.32, w * 0.06, 1.5, rgb(200, 140, 40));
+    polygon(g, starPoints(w / 2, h * 0.63, w * 0.24, w * 0.1))->setFill(rgb(220, 50, 50));
+}
+
 }  // namespace
 
 std::vector<PackAddition> thermometerPackAdditions() {
@@ -98,7 +108,7 @@ std::vector<PackAddition> thermometerPackAdditions() {
              letter(g, "<", h * 0.4, h / 2, h * 0.5, rgb(90, 50, 10));
          }},
         {"thermometerevent/info_gewinner_player", 72, 72, glow(rgb(255, 255, 255))},
-        {"thermometerevent/info_gewinner_lose", 40, 48, panel(rgb(250, 240, 210), rgb(210, 190, 140))},
+        {"thermometerevent/info_gewinner_lose", 40, 48, lotteryTicket},
         {"thermometerevent/info_gewinner_bg", 260, 60, panel(rgb(40, 110, 160), rgb(20, 60, 100))},
     };
     icons.insert(icons.end(), overview.begin(), overview.end());

@@ -18,7 +18,9 @@ void ovalMask(engine::Group& g, double w, double h) {
 }  // namespace
 
 bool drawTreasurePathMasks(const std::filesystem::path& masks) {
-    return drawAll(masks, {{"ftue/chest_mask", 160, 160, ovalMask}, {"ftue/chest_big_mask", 280, 260, ovalMask}});
+    // Tall enough that the rewards rising out of an opened chest (to 50 units
+    // above it, 70 for the big one) show whole, not cut to a sliver.
+    return drawAll(masks, {{"ftue/chest_mask", 200, 320, ovalMask}, {"ftue/chest_big_mask", 300, 400, ovalMask}});
 }
 
 }  // namespace artwork

@@ -114,6 +114,23 @@ void arrowButton(Group& g, double w, double h) {
         ->setFill(kWhite);
 }
 
+// The extend offer's clock: a white face in a wooden rim, with its ticks
+// and two hands.
+void clockIcon(Group& g, double w, double h) {
+    const double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2 - 3;
+    auto face = engine::Circle::create(&g, cx, cy, r);
+    face->setFill(engine::RadialGradient{kWhite, rgb(235, 225, 200)});
+    face->setStroke(kDarkBrown, r * 0.18);
+    for (int i = 0; i < 12; i += 3) {
+        const double a = i * 3.14159265 / 6;
+        strokes(g, {{cx + std::sin(a) * r * 0.6, cy - std::cos(a) * r * 0.6}, {cx + std::sin(a) * r * 0.78, cy - std::cos(a) * r * 0.78}},
+                kDarkBrown, 2);
+    }
+    strokes(g, {{cx, cy}, {cx, cy - r * 0.55}}, kDarkBrown, 3);
+    strokes(g, {{cx, cy}, {cx + r * 0.4, cy + r * 0.15}}, rgb(200, 40, 40), 3);
+    engine::Circle::create(&g, cx, cy, r * 0.1)->setFill(kDarkBrown);
+}
+
 // Bushes and a trunk along the map's edge, clear everywhere else.
 // Two gold bullets, one before each line of the plus choice's benefits.
 void bullets(Group& g, double w, double h) {
@@ -253,6 +270,10 @@ std::vector<PackAddition> treasurePathPackAdditions() {
                       strokes(g, {{w * 0.27, h * 0.52}, {w * 0.44, h * 0.68}, {w * 0.74, h * 0.34}}, rgb(255, 255, 255), w * 0.11);
                   }},
                  {"ftue/bg_arrow_btn_left", 80, 100, arrowButton},
+                 {"ftue/overlays/extend/icoClock", 48, 48, clockIcon},
+                 // The chests on the map stand as heaps of gold coins, not flat discs.
+                 {"ftue/small_chest_coins", 110, 60, coinHeap},
+                 {"ftue/big_chest_coins", 160, 70, coinHeap},
                  {"ftue/overlays/unlock2/bullets", 28, 80, bullets},
                  {"ftue/overlays/unlock2/fg_layer_free", 420, 240, pathScene(false)},
                  {"ftue/overlays/unlock2/fg_layer_plus", 420, 240, pathScene(true)},

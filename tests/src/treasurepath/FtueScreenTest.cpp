@@ -201,6 +201,27 @@ TEST_F(FtueScreenTest, ResettableShowsTheExtendLayerUntilTheOfferRunsOut) {
     EXPECT_FALSE(screen->currentOverlay());
 }
 
+// An offer whose time is gone (or that the server sent without one) shows
+// no clock at all rather than a zero that reads as an extension of no time.
+TEST_F(FtueScreenTest, TheExtendLayerShowsTheOffersTimeOnlyWhileSomeIsLeft) {
+    notFirstRun();
+    auto screen = open(reply("resettable", steps({"run", "hold", "hold", "hold", "hold"}), {{"expireIn", 2}}));
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->currentModule(), FtueExtendOverlay::kModule);
+    auto extend = std::static_pointer_cast<FtueExtendOverlay>(screen->currentOverlay());
+    const auto timer = extend->view()->findByName("ftue.extend.timer");
+    ASSERT_TRUE(timer);
+    EXPECT_TRUE(timer->isVisible());
+    EXPECT_EQ(extend->clock()->text(), kit::Utils::timeToClockAndDay(2));
+    for (const auto& [expireIn, shown] : std::vector<std::pair<json, bool>>{{0, false}, {nullptr, false}, {45, true}}) {
+        json state = reply("resettable", steps({"run", "hold", "hold", "hold", "hold"}));
+        state["data"]["expireIn"] = expireIn;
+        ftueManager->updateData(state);
+        advance(600);
+        EXPECT_EQ(timer->isVisible(), shown) << "expireIn " << expireIn.dump();
+    }
+}
+
 TEST_F(FtueScreenTest, ACompletedStageLeadsToItsChestAndOneCollect) {
     notFirstRun();
     const json rewards = json::array({{{"type", "chips"}, {"amount", 5000}},

@@ -142,13 +142,25 @@ void MainBarTeaserScrapImpl2::showTicket() {
     partGrp_.reset();
     partLabel_.reset();
     ticket_ = kit::_newGrp(content());
-    kit::_newImg(ticket_, kTicket)->setScale(0.4, 0.4);
-    kit::_newImg(ticket_, kCheck)->setScale(0.6, 0.6);
+    auto ticket = kit::_newImg(ticket_, kTicket);
+    ticket->setScale(0.4, 0.4);
+    // The tick stands at the ticket's right end and the number with its
+    // label in the room left of it, so the tick marks the ticket without
+    // crossing out its number.
+    const double halfWidth = ticket->width() * 0.4 / 2;
+    auto check = kit::_newImg(ticket_, kCheck);
+    check->setScale(0.5, 0.5);
+    const double checkHalf = check->width() * 0.5 / 2;
+    check->setX(halfWidth - checkHalf - 2);
+    const double textX = -checkHalf - 0.5;
+    const double textWidth = std::max(10.0, 2 * halfWidth - 2 * checkHalf - 5);
     const std::string lot = jr::getString(scrapbookEventManager->getStage(1), "lot", "", "scrapbook stage");
     kit::Utils::createTextOption(ticket_.get(), {.text = lotText(scrapbookEventManager->getLotNumber(lot)),
-                                                 .size = 10, .font = FNT->numberCondensed(), .color = "FFFFFF", .y = -3});
+                                                 .size = 10, .font = FNT->numberCondensed(), .color = "FFFFFF",
+                                                 .x = textX, .y = -3, .maxWidth = textWidth});
     kit::Utils::createTextOption(ticket_.get(), {.text = kit::S_("zurizuvediv_sb.lotnumber"), .size = 6,
-                                                 .font = FNT->bold(), .color = "FFFFFF", .y = 6});
+                                                 .font = FNT->bold(), .color = "FFFFFF", .x = textX, .y = 6,
+                                                 .maxWidth = textWidth});
     ticket_->setRotation(-5);
     // In the room between the logo and the info button, so it covers neither.
     auto* bg = picture("bg");

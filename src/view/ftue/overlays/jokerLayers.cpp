@@ -264,13 +264,18 @@ void FtueExtendOverlay::init(const OverlayParams& params) {
     Utils::createTextOption(frame.get(), {.text = S_("ftue.extend_info1"), .size = 14, .color = "5A3A1A",
                                           .y = -h / 2 + 80, .maxAreaWidth = 260.0});
     auto bubble = _newGrp(content());
+    bubble->setName("ftue.extend.timer");
     bubble->setY(h / 2 - 85);
     _newImg(bubble, "ftue/overlays/extend/timerBubble");
     _newImg(bubble, "ftue/overlays/extend/icoClock")->setX(-40);
     clock_ = Utils::createTextOption(bubble.get(), {.text = "", .size = 14, .font = UiManager::getBoldFont(),
                                                     .color = "FFFFFF", .x = 10, .y = -2});
-    auto tick = [weak = std::weak_ptr<TextObject>(clock_)] {
-        if (auto clock = weak.lock()) clock->setText(Utils::timeToClockAndDay(ftueManager->getExpireIn()));
+    // A zero clock would read as an offer of no time: without a time left
+    // the bubble stays out of sight.
+    auto tick = [weak = std::weak_ptr<TextObject>(clock_), shown = std::weak_ptr<engine::Group>(bubble)] {
+        const auto left = ftueManager->getExpireIn();
+        if (auto clock = weak.lock()) clock->setText(Utils::timeToClockAndDay(left));
+        if (auto group = shown.lock()) group->setVisible(left > 0);
     };
     tick();
     tweenGroup()->timer(kClockMs, tick, -1);
