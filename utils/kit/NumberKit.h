@@ -34,7 +34,9 @@ std::string formatDecimal(double number, int maxDecimals, const std::string& loc
 // it ("1000000" gives "1.000.000"); any other text comes back unchanged.
 std::string formatAmountText(std::string_view text);
 // A short form for small spaces: 1.5K, 2.25M, 3B (decimals 1 when absent,
-// trailing zeros dropped). split gives the number and the unit apart.
+// trailing zeros dropped). German keeps the grouped digits below a million
+// and writes the unit from there: "50.000", "1,5 Mio.", "2 Mrd.". split gives
+// the number and the unit apart.
 std::string formatNumber2(double number, std::optional<int> decimals = {});
 std::pair<std::string, std::string> formatNumber2Split(double number, std::optional<int> decimals = {});
 

@@ -72,6 +72,31 @@ TEST_F(UtilsKitTest, FormatNumberGroupsAmountsOfFifteenDigitsAndAbbreviatesWider
     EXPECT_EQ(Utils::formatNumber2(999e12), "999T");
 }
 
+// German players read no "K": the short form keeps the grouped digits below a
+// million and writes the unit as a word from there; English keeps its letters.
+TEST_F(UtilsKitTest, ShortAmountsUseTheLanguagesOwnUnits) {
+    struct Row {
+        double number;
+        int decimals;
+        const char* german;
+        const char* english;
+        const char* germanUnit;  // the unit formatNumber2Split gives apart
+    };
+    for (const auto& r : {Row{999, 1, "999", "999", ""}, Row{5000, 1, "5.000", "5K", ""},
+                          Row{2500, 1, "2.500", "2.5K", ""}, Row{1850, 2, "1.850", "1.85K", ""},
+                          Row{500000, 1, "500.000", "500K", ""}, Row{1500000, 1, "1,5 Mio.", "1.5M", "Mio."},
+                          Row{6000000, 1, "6 Mio.", "6M", "Mio."}, Row{1259000, 2, "1,25 Mio.", "1.25M", "Mio."},
+                          Row{2e9, 1, "2 Mrd.", "2B", "Mrd."}, Row{3.5e12, 1, "3,5 Bio.", "3.5T", "Bio."},
+                          Row{-40000, 1, "-40.000", "-40K", ""}, Row{1e300, 0, "999 Bio.+", "999T+", "Bio.+"}}) {
+        SCOPED_TRACE(r.number);
+        useLocale("de");
+        EXPECT_EQ(Utils::formatNumber2(r.number, r.decimals), r.german);
+        EXPECT_EQ(Utils::formatNumber2Split(r.number, r.decimals).second, r.germanUnit);
+        useLocale("en");
+        EXPECT_EQ(Utils::formatNumber2(r.number, r.decimals), r.english);
+    }
+}
+
 // Fractions, server amount texts and short month names in the player's
 // language, each language's row next to the other's.
 TEST_F(UtilsKitTest, DecimalsAmountTextsAndShortMonthsFollowTheLanguage) {
@@ -128,7 +153,7 @@ TEST_F(UtilsKitTest, FormatPercentShowsTheHundredfoldShareWithoutRoundingNoise) 
 INSTANTIATE_TEST_SUITE_P(
     Table, NumberFormats,
     ::testing::Values(NumberRow{"en", 1234567.9, "1,234,567", "1.5M", "1st", "05/03/2024", "March"},
-                      NumberRow{"de", 1234567.9, "1.234.567", "1,5M", "1.", "05.03.2024", "März"},
+                      NumberRow{"de", 1234567.9, "1.234.567", "1,5 Mio.", "1.", "05.03.2024", "März"},
                       NumberRow{"fr", -1234567, "-1 234 567", "1,5M", "1er", "05/03/2024", "mars"},
                       NumberRow{"es", 999, "999", "1,5M", "1º", "05/03/2024", "marzo"}));
 
