@@ -138,6 +138,25 @@ std::string formatAmountText(std::string_view text) {
     return formatNumber(static_cast<double>(std::stoll(std::string(text))));
 }
 
+std::string formatPriceText(std::string_view text) {
+    // Digits, at most one point, and at most two digits after it: no amount
+    // of money reads otherwise, and a wider run is no amount a double holds.
+    const auto point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view cents = point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
+    auto digitsOnly = [](std::string_view part) {
+        return std::all_of(part.begin(), part.end(), [](char c) { return isDigit(c); });
+    };
+    if (whole.empty() || whole.size() > 13 || !digitsOnly(whole) || !digitsOnly(cents) || cents.size() > 2 ||
+        (point != std::string_view::npos && cents.empty())) {
+        return std::string(text);
+    }
+    const auto separators = separatorsFor(_locale());
+    std::string shown = grouped(static_cast<double>(std::stoll(std::string(whole))), separators.thousands);
+    if (cents.empty() || cents == "0" || cents == "00") return shown;
+    return shown + separators.decimal + std::string(cents) + (cents.size() == 1 ? "0" : "");
+}
+
 namespace {
 
 struct ShortUnit {
@@ -197,6 +216,8 @@ std::string formatPercent(double fraction) {
     }
     // "-0%" would read as a loss.
     std::string text = fmt::format("{:.14g}%", percent == 0 ? 0.0 : percent);
+    // "12,5%" for German readers.
+    if (auto dot = text.find('.'); dot != std::string::npos) text.replace(dot, 1, separatorsFor(_locale()).decimal);
     noteFormatted(text);
     return text;
 }

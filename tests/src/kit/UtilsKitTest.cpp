@@ -136,9 +136,31 @@ TEST_F(UtilsKitTest, DecimalsAmountTextsAndShortMonthsFollowTheLanguage) {
     EXPECT_EQ(Utils::getMonthShort(13), "");
 }
 
+// A server's money text reads as money in the player's language; what is no
+// plain amount keeps its wording.
+TEST_F(UtilsKitTest, PriceTextsTakeTheLanguagesSeparators) {
+    struct Row {
+        const char* text;
+        const char* german;
+        const char* english;
+    };
+    for (const auto& r : {Row{"4.99", "4,99", "4.99"}, Row{"9.5", "9,50", "9.50"}, Row{"10", "10", "10"},
+                          Row{"10.00", "10", "10"}, Row{"1250.5", "1.250,50", "1,250.50"}, Row{"0.99", "0,99", "0.99"},
+                          Row{"", "", ""}, Row{"4,99", "4,99", "4,99"}, Row{"4.999", "4.999", "4.999"},
+                          Row{"-5", "-5", "-5"}, Row{"5.", "5.", "5."}, Row{"gratis", "gratis", "gratis"},
+                          Row{"12345678901234.5", "12345678901234.5", "12345678901234.5"}}) {
+        SCOPED_TRACE(r.text);
+        useLocale("de");
+        EXPECT_EQ(Utils::formatPriceText(r.text), r.german);
+        useLocale("en");
+        EXPECT_EQ(Utils::formatPriceText(r.text), r.english);
+    }
+}
+
 // A share as a percentage: the hundredfold value with at most 14
 // significant digits, so binary rounding never shows.
 TEST_F(UtilsKitTest, FormatPercentShowsTheHundredfoldShareWithoutRoundingNoise) {
+    useLocale("en");
     struct Row {
         double fraction;
         const char* text;
@@ -148,6 +170,12 @@ TEST_F(UtilsKitTest, FormatPercentShowsTheHundredfoldShareWithoutRoundingNoise) 
                           Row{std::nan(""), "0%"}}) {
         EXPECT_EQ(Utils::formatPercent(r.fraction), r.text) << r.fraction;
     }
+    useLocale("de");
+    EXPECT_EQ(Utils::formatPercent(0.125), "12,5%");
+    EXPECT_EQ(Utils::formatPercent(0.025), "2,5%");
+    EXPECT_EQ(Utils::formatPercent(0.2), "20%");
+    useLocale("en");
+    EXPECT_EQ(Utils::formatPercent(0.125), "12.5%");
 }
 
 INSTANTIATE_TEST_SUITE_P(
