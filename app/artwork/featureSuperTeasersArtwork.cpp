@@ -26,7 +26,7 @@ bool drawFeatureSuperTeasersContent(const std::filesystem::path& contentFolder) 
     ok &= drawAll(events / "vivudadar", {{"super_bg", 425, 720, cardPlate(rgb(200, 150, 60), rgb(90, 50, 20), "BALLFALL")},
                                          {"super_infobutton", 118, 122, teaserInfoButton()},
                                          {"super_bug", 66, 70, wordedDisc(rgb(90, 200, 90), rgb(20, 90, 40), "B")}});
-    ok &= drawAll(events / "risky-bar", {{"super_bg", 212, 320, cardPlate(rgb(30, 110, 160), rgb(10, 40, 70), "RISKY BAR")},
+    ok &= drawAll(events / "risky-bar", {{"super_bg", 212, 320, cardPlate(rgb(30, 110, 160), rgb(10, 40, 70), "RISIKO-BAR")},
                                          {"super_infobutton", 60, 60, teaserInfoButton()}});
     for (int field = 0; field <= 3; ++field) {
         const std::string digit = std::to_string(field);

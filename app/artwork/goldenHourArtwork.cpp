@@ -84,8 +84,8 @@ bool drawGoldenHourContent(const std::filesystem::path& contentFolder) {
     ok &= drawAll(events / "notification", {{"bg_notification", 460, 64, bannerPlate(kAmber, kBrown)}});
     // The physical prize of the raffles: large on the cards, small on the banner.
     ok &= drawAll(contentFolder / "treasure-card" / "golden-watch",
-                  {{"prize_big", 120, 100, wordedDisc(kGold, kDeepGold, "Watch")},
-                   {"prize_box", 90, 90, wordedDisc(kGold, kDeepGold, "Watch")}});
+                  {{"prize_big", 120, 100, wordedDisc(kGold, kDeepGold, "Uhr")},
+                   {"prize_box", 90, 90, wordedDisc(kGold, kDeepGold, "Uhr")}});
     return ok;
 }
 

@@ -92,7 +92,7 @@ bool drawSpinRewardsContent(const std::filesystem::path& contentFolder) {
     bool ok = drawAll(base / "ingame", {
         {"bg", 136, 300, panel("", kNight)},
         // The card's info button stands on the logo's upper right corner.
-        {"logo/logo", 100, 60, panel("Spin Rewards", kPurple, 0.74)},
+        {"logo/logo", 100, 60, panel("Dreh-Prämien", kPurple, 0.74)},
         // The task plate carries the groove its bar fills: the card lays the
         // bar 14 below the plate's centre, inside the mask's window.
         {"bg_count", 104, 60, withGroove(panel(""), 52, 44, 84, 10)},
@@ -108,7 +108,7 @@ bool drawSpinRewardsContent(const std::filesystem::path& contentFolder) {
         {"notification_clock", 40, 40, clockFace},
         {"notification_display", 110, 30, digitDisplay},
         {"notification_headline_en", 90, 40, panel("Spin Rewards")},
-        {"notification_headline_de", 90, 40, panel("Spin Rewards")},
+        {"notification_headline_de", 90, 40, panel("Dreh-Prämien")},
     });
     ok &= drawAll(base / "infolayer", {
         {"bg_en", 420, 240, helpPage("How spin rewards work", {"1. Spin at the minimum bet or more",

@@ -194,7 +194,8 @@ struct FontCatalog::Impl {
                 face.source = FontSource::Installed;
                 return face;
             }
-            FontFace face = entry->substitute;
+            FontFace face = entry->lookAlike && hasFamily(entry->lookAlike->family) ? *entry->lookAlike
+                                                                                    : entry->substitute;
             face.source = FontSource::Substitute;
             return face;
         }

@@ -45,7 +45,8 @@ struct FontCatalogOptions {
 //
 // Resolution: a file of that name in the app folder (with or without .ttf,
 // .otf or .ttc); else the face the name table gives, when it is installed;
-// else the table's substitute; else, for a name not in the table, the default
+// else the table's look-alike when its package is installed, else its
+// substitute; else, for a name not in the table, the default
 // face "DejaVu Sans", logged once per name.
 class FontCatalog {
 public:

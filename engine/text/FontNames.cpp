@@ -23,7 +23,8 @@ FontFace face(const char* family, int weight, FontStyle style = FontStyle::Norma
 
 // Each name with its real face and, for machines without that face, a
 // substitute from the DejaVu families (fonts-dejavu-core, fonts-dejavu-extra)
-// of a similar weight, slope and width. Faces that no Debian package carries
+// of a similar weight, slope and width, or first a look-alike of another font
+// package when that is installed. Faces that no Debian package carries
 // (the display and script fonts) always draw as their substitute unless the
 // app's font folder holds their file.
 const std::array<Entry, 16>& table() {
@@ -38,8 +39,12 @@ const std::array<Entry, 16>& table() {
          face("DejaVu Sans", kRegular, FontStyle::Normal, kSemiCondensed)},
         {"lobster-two.bold-italic", face("Lobster Two", kBold, FontStyle::Italic),
          face("DejaVu Serif", kBold, FontStyle::Italic)},
-        {"LEDCalculator", face("LEDCalculator", kRegular), face("DejaVu Sans Mono", kBold)},
-        {"DigitalSeven", face("DigitalSeven", kRegular), face("DejaVu Sans Mono", kBold)},
+        // The counters' segment displays: fonts-dseg's segment faces look the
+        // part. The calculator face also writes titles and labels ("10x
+        // Freispiele"), which only fourteen segments keep readable.
+        {"LEDCalculator", face("LEDCalculator", kRegular), face("DejaVu Sans Mono", kBold),
+         face("DSEG14 Classic", kBold)},
+        {"DigitalSeven", face("DigitalSeven", kRegular), face("DejaVu Sans Mono", kBold), face("DSEG7 Classic", kBold)},
         {"Limelight", face("Limelight", kRegular), face("DejaVu Serif", kBold)},
         // A script face stands in for the script face.
         {"ThirstyScriptRegular", face("Thirsty Script", kRegular), face("Lobster Two", kRegular)},

@@ -28,7 +28,7 @@ def doors(theme):
             entry["milestoneMultiplier"] = multipliers[(3, 7, 11).index(day)]
         if theme == "summer19":
             # The summer cards name the cities of a route.
-            cities = ["Rome", "Nice", "Faro", "Split", "Palma", "Malta", "Corfu", "Ibiza"]
+            cities = ["Rom", "Nizza", "Faro", "Split", "Palma", "Malta", "Korfu", "Ibiza"]
             entry["title"] = cities[day % len(cities)]
         if theme == "halloween19":
             # Bought pumpkins show chips; the locked ones with a ticket show its badge, and the

@@ -138,26 +138,68 @@ std::string formatAmountText(std::string_view text) {
     return formatNumber(static_cast<double>(std::stoll(std::string(text))));
 }
 
+std::string formatPriceText(std::string_view text) {
+    // Digits, at most one point, and at most two digits after it: no amount
+    // of money reads otherwise, and a wider run is no amount a double holds.
+    const auto point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view cents = point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
+    auto digitsOnly = [](std::string_view part) {
+        return std::all_of(part.begin(), part.end(), [](char c) { return isDigit(c); });
+    };
+    if (whole.empty() || whole.size() > 13 || !digitsOnly(whole) || !digitsOnly(cents) || cents.size() > 2 ||
+        (point != std::string_view::npos && cents.empty())) {
+        return std::string(text);
+    }
+    const auto separators = separatorsFor(_locale());
+    std::string shown = grouped(static_cast<double>(std::stoll(std::string(whole))), separators.thousands);
+    if (cents.empty() || cents == "0" || cents == "00") return shown;
+    return shown + separators.decimal + std::string(cents) + (cents.size() == 1 ? "0" : "");
+}
+
+namespace {
+
+struct ShortUnit {
+    double size;
+    const char* unit;
+};
+
+// German readers know no "K": below a million the amount keeps its grouped
+// digits, above it takes the written words ("1,5 Mio.").
+bool wordUnits() {
+    const std::string locale = _locale();
+    const std::string lang = locale.substr(0, locale.find_first_of("-_"));
+    return lang == "de" || lang == "at" || lang == "ch";
+}
+
+}  // namespace
+
 std::pair<std::string, std::string> formatNumber2Split(double number, std::optional<int> decimals) {
     if (!std::isfinite(number)) return {"0", ""};
+    const bool words = wordUnits();
     // Beyond any amount a reader takes: the widest short form, marked as more.
     if (std::fabs(number) >= kWidest) {
-        if (number >= 0) return {"999", "T+"};
+        const char* more = words ? "Bio.+" : "T+";
+        if (number >= 0) return {"999", more};
         noteFormatted("-999");
-        return {"-999", "T+"};
+        return {"-999", more};
     }
-    static const std::pair<double, const char*> units[] = {{1e12, "T"}, {1e9, "B"}, {1e6, "M"}, {1e3, "K"}};
+    static const ShortUnit letters[] = {{1e12, "T"}, {1e9, "B"}, {1e6, "M"}, {1e3, "K"}};
+    static const ShortUnit german[] = {{1e12, "Bio."}, {1e9, "Mrd."}, {1e6, "Mio."}};
     int places = std::clamp(decimals.value_or(1), 0, 3);
-    for (const auto& [size, unit] : units) {
-        if (std::fabs(number) >= size) {
+    auto shorten = [&](const auto& units) -> std::optional<std::pair<std::string, std::string>> {
+        for (const auto& [size, unit] : units) {
+            if (std::fabs(number) < size) continue;
             double scaled = std::floor(number / size * std::pow(10, places)) / std::pow(10, places);
             std::string text = trimZeros(fmt::format("{:.{}f}", scaled, places));
             auto dot = text.find('.');
             if (dot != std::string::npos) text.replace(dot, 1, separatorsFor(_locale()).decimal);
             noteFormatted(text);
-            return {text, unit};
+            return std::pair<std::string, std::string>{text, unit};
         }
-    }
+        return std::nullopt;
+    };
+    if (auto shortened = words ? shorten(german) : shorten(letters)) return *shortened;
     return {formatNumber(number), ""};
 }
 
@@ -174,12 +216,16 @@ std::string formatPercent(double fraction) {
     }
     // "-0%" would read as a loss.
     std::string text = fmt::format("{:.14g}%", percent == 0 ? 0.0 : percent);
+    // "12,5%" for German readers.
+    if (auto dot = text.find('.'); dot != std::string::npos) text.replace(dot, 1, separatorsFor(_locale()).decimal);
     noteFormatted(text);
     return text;
 }
 
 std::string formatNumber2(double number, std::optional<int> decimals) {
     auto [lead, rest] = formatNumber2Split(number, decimals);
+    // A written unit stands apart from its number ("1,5 Mio."); a letter sticks to it ("1.5M").
+    if (rest.size() > 2) return lead + " " + rest;
     return lead + rest;
 }
 

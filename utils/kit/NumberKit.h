@@ -33,12 +33,20 @@ std::string formatDecimal(double number, int maxDecimals, const std::string& loc
 // A server's amount text: a run of digits is grouped as formatNumber groups
 // it ("1000000" gives "1.000.000"); any other text comes back unchanged.
 std::string formatAmountText(std::string_view text);
+// A server's money text in the locale's form: a plain decimal number keeps its
+// value and takes the locale's separators and two decimals when it has cents
+// ("4.99" gives "4,99" in German, "4.5" "4,50", "10" "10"); any other text
+// comes back unchanged.
+std::string formatPriceText(std::string_view text);
 // A short form for small spaces: 1.5K, 2.25M, 3B (decimals 1 when absent,
-// trailing zeros dropped). split gives the number and the unit apart.
+// trailing zeros dropped). German keeps the grouped digits below a million
+// and writes the unit from there: "50.000", "1,5 Mio.", "2 Mrd.". split gives
+// the number and the unit apart.
 std::string formatNumber2(double number, std::optional<int> decimals = {});
 std::pair<std::string, std::string> formatNumber2Split(double number, std::optional<int> decimals = {});
 
-// A fraction as a percentage: 0.1 gives "10%", 0.125 "12.5%"; the
+// A fraction as a percentage: 0.1 gives "10%", 0.125 "12.5%" ("12,5%" in
+// German, the locale's decimal separator); the
 // hundredfold value with at most 14 significant digits and no trailing
 // zeros, so a share like 0.07 does not show its binary rounding.
 std::string formatPercent(double fraction);

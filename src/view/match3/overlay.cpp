@@ -35,6 +35,8 @@ namespace {
 
 constexpr double kFieldW = 66, kFieldH = 60, kGridX = -96, kSideX = 185, kSideRowH = 34;
 constexpr double kDescX = -182, kDescWidth = 96;
+// The chips variant's prize amounts end left of the symbols the layer shows beside them.
+constexpr double kPrizeRight = -188, kPrizeWidth = 42;
 constexpr double kTapAlpha = 0.01;  // invisible yet taking touches
 constexpr std::int64_t kFlipOutMs = 300, kFlipInMs = 500;
 constexpr std::int64_t kLogoFlashEveryMs = 2000;
@@ -144,7 +146,10 @@ void Match3Overlay::present() {
         for (int i = 0; i < 3; ++i) {
             const double value = match3Manager->getSymbolValue(symbols[i]);
             auto text = kit::Utils::createTextOption(nullptr, textOf(kit::Utils::formatNumber2(value, 1), 13));
-            text->group()->setPosition(-205, -20 + i * 34);
+            // Its right edge a few units left of its symbol, so a six-digit
+            // amount ("50.000") never touches it.
+            kit::Utils::scaleText(*text, kPrizeWidth);
+            text->group()->setPosition(kPrizeRight - text->getWidth() / 2, -20 + i * 34);
             addToContent(text->group());
         }
     } else {

@@ -55,13 +55,27 @@ INSTANTIATE_TEST_SUITE_P(
         FaceRow{"RobotoCondensed-Regular", "Roboto Condensed", 400, FontStyle::Normal, FontSource::Installed,
                 "RobotoCondensed-Regular"},
         FaceRow{"lobster-two.bold-italic", "Lobster Two", 700, FontStyle::Italic, FontSource::Installed, "lobster"},
-        FaceRow{"LEDCalculator", "DejaVu Sans Mono", 700, FontStyle::Normal, FontSource::Substitute,
-                "DejaVuSansMono-Bold"},
+        FaceRow{"LEDCalculator", "DSEG14 Classic", 700, FontStyle::Normal, FontSource::Substitute,
+                "DSEG14Classic-Bold"},
+        FaceRow{"DigitalSeven", "DSEG7 Classic", 700, FontStyle::Normal, FontSource::Substitute, "DSEG7Classic-Bold"},
         FaceRow{"ThirstyScriptRegular", "Lobster Two", 400, FontStyle::Normal, FontSource::Substitute,
                 "LobsterTwo-Regular"},
         FaceRow{"Marvex-CondensedBold.otf", "DejaVu Sans", 700, FontStyle::Normal, FontSource::Substitute,
                 "DejaVuSansCondensed-Bold"},
         FaceRow{"No Such Font", "DejaVu Sans", 400, FontStyle::Normal, FontSource::Unknown, "DejaVuSans"}));
+
+// A machine without the segment faces' package draws the counters in the
+// table's substitute, as before that package was known.
+TEST_F(AppTest, SegmentFontsFallBackToTheirSubstituteWithoutTheirPackage) {
+    FontCatalog catalog(FontCatalogOptions{{}, {"/usr/share/fonts/truetype/dejavu"}});
+    for (const char* name : {"LEDCalculator", "DigitalSeven"}) {
+        SCOPED_TRACE(name);
+        engine::FontFace face = catalog.loadedFace(name);
+        EXPECT_EQ(face.family, "DejaVu Sans Mono");
+        EXPECT_EQ(face.weight, 700);
+        EXPECT_EQ(face.source, FontSource::Substitute);
+    }
+}
 
 TEST_F(AppTest, UnknownFontNameIsLoggedOnce) {
     std::vector<std::string> lines;

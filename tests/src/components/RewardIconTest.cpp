@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         IconCase{"vipChips", {{"type", "chips"}, {"amount", 500}}, own({{"vipIcon", true}, {"valueChipShort", false}}),
                  "rewards/vip_reward_chips", "chips", "|rewards.reward_chips|", "500", "500", ""},
         IconCase{"shortChipsWhenTheFlagIsMissing", {{"type", "chips"}, {"amount", 25000}}, own({}),
-                 "rewards/reward_chips", "chips", "|rewards.reward_chips|", "25000", "25K", ""},
+                 "rewards/reward_chips", "chips", "|rewards.reward_chips|", "25000", "25.000", ""},
         IconCase{"premiumDays", {{"type", "premium"}, {"amount", 7}, {"unit", "Days"}}, nullptr,
                  "rewards/reward_premium", "premium", "|rewards.reward_premium|", "7 |div.label_days|",
                  "7 |div.label_days|", "|rewards.reward_premium|"},

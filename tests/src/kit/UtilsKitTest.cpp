@@ -72,6 +72,31 @@ TEST_F(UtilsKitTest, FormatNumberGroupsAmountsOfFifteenDigitsAndAbbreviatesWider
     EXPECT_EQ(Utils::formatNumber2(999e12), "999T");
 }
 
+// German players read no "K": the short form keeps the grouped digits below a
+// million and writes the unit as a word from there; English keeps its letters.
+TEST_F(UtilsKitTest, ShortAmountsUseTheLanguagesOwnUnits) {
+    struct Row {
+        double number;
+        int decimals;
+        const char* german;
+        const char* english;
+        const char* germanUnit;  // the unit formatNumber2Split gives apart
+    };
+    for (const auto& r : {Row{999, 1, "999", "999", ""}, Row{5000, 1, "5.000", "5K", ""},
+                          Row{2500, 1, "2.500", "2.5K", ""}, Row{1850, 2, "1.850", "1.85K", ""},
+                          Row{500000, 1, "500.000", "500K", ""}, Row{1500000, 1, "1,5 Mio.", "1.5M", "Mio."},
+                          Row{6000000, 1, "6 Mio.", "6M", "Mio."}, Row{1259000, 2, "1,25 Mio.", "1.25M", "Mio."},
+                          Row{2e9, 1, "2 Mrd.", "2B", "Mrd."}, Row{3.5e12, 1, "3,5 Bio.", "3.5T", "Bio."},
+                          Row{-40000, 1, "-40.000", "-40K", ""}, Row{1e300, 0, "999 Bio.+", "999T+", "Bio.+"}}) {
+        SCOPED_TRACE(r.number);
+        useLocale("de");
+        EXPECT_EQ(Utils::formatNumber2(r.number, r.decimals), r.german);
+        EXPECT_EQ(Utils::formatNumber2Split(r.number, r.decimals).second, r.germanUnit);
+        useLocale("en");
+        EXPECT_EQ(Utils::formatNumber2(r.number, r.decimals), r.english);
+    }
+}
+
 // Fractions, server amount texts and short month names in the player's
 // language, each language's row next to the other's.
 TEST_F(UtilsKitTest, DecimalsAmountTextsAndShortMonthsFollowTheLanguage) {
@@ -111,9 +136,31 @@ TEST_F(UtilsKitTest, DecimalsAmountTextsAndShortMonthsFollowTheLanguage) {
     EXPECT_EQ(Utils::getMonthShort(13), "");
 }
 
+// A server's money text reads as money in the player's language; what is no
+// plain amount keeps its wording.
+TEST_F(UtilsKitTest, PriceTextsTakeTheLanguagesSeparators) {
+    struct Row {
+        const char* text;
+        const char* german;
+        const char* english;
+    };
+    for (const auto& r : {Row{"4.99", "4,99", "4.99"}, Row{"9.5", "9,50", "9.50"}, Row{"10", "10", "10"},
+                          Row{"10.00", "10", "10"}, Row{"1250.5", "1.250,50", "1,250.50"}, Row{"0.99", "0,99", "0.99"},
+                          Row{"", "", ""}, Row{"4,99", "4,99", "4,99"}, Row{"4.999", "4.999", "4.999"},
+                          Row{"-5", "-5", "-5"}, Row{"5.", "5.", "5."}, Row{"gratis", "gratis", "gratis"},
+                          Row{"12345678901234.5", "12345678901234.5", "12345678901234.5"}}) {
+        SCOPED_TRACE(r.text);
+        useLocale("de");
+        EXPECT_EQ(Utils::formatPriceText(r.text), r.german);
+        useLocale("en");
+        EXPECT_EQ(Utils::formatPriceText(r.text), r.english);
+    }
+}
+
 // A share as a percentage: the hundredfold value with at most 14
 // significant digits, so binary rounding never shows.
 TEST_F(UtilsKitTest, FormatPercentShowsTheHundredfoldShareWithoutRoundingNoise) {
+    useLocale("en");
     struct Row {
         double fraction;
         const char* text;
@@ -123,12 +170,18 @@ TEST_F(UtilsKitTest, FormatPercentShowsTheHundredfoldShareWithoutRoundingNoise) 
                           Row{std::nan(""), "0%"}}) {
         EXPECT_EQ(Utils::formatPercent(r.fraction), r.text) << r.fraction;
     }
+    useLocale("de");
+    EXPECT_EQ(Utils::formatPercent(0.125), "12,5%");
+    EXPECT_EQ(Utils::formatPercent(0.025), "2,5%");
+    EXPECT_EQ(Utils::formatPercent(0.2), "20%");
+    useLocale("en");
+    EXPECT_EQ(Utils::formatPercent(0.125), "12.5%");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, NumberFormats,
     ::testing::Values(NumberRow{"en", 1234567.9, "1,234,567", "1.5M", "1st", "05/03/2024", "March"},
-                      NumberRow{"de", 1234567.9, "1.234.567", "1,5M", "1.", "05.03.2024", "März"},
+                      NumberRow{"de", 1234567.9, "1.234.567", "1,5 Mio.", "1.", "05.03.2024", "März"},
                       NumberRow{"fr", -1234567, "-1 234 567", "1,5M", "1er", "05/03/2024", "mars"},
                       NumberRow{"es", 999, "999", "1,5M", "1º", "05/03/2024", "marzo"}));
 

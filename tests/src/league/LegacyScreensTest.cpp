@@ -399,12 +399,12 @@ TEST_F(LegacyLeagueTest, TheRankingsColumnsStandUnderTheirHeadsAndItsButtonUnder
     const auto mine = root->findByName("league.ranking.mine");
     ASSERT_TRUE(header && mine);
     EXPECT_GE(mine->contentBounds().yMin, header->contentBounds().yMax) << "the button is not covered";
-    // The list is centred under the heads: a row's points stand 120 right of its centre, as their head does.
+    // The list is centred under the heads: a row's points stand 125 right of its centre, as their head does.
     const auto frame = view->list()->contentBounds();
     const auto points = view->rows()[0]->findByName("league.ranking.points");
     ASSERT_TRUE(points);
     const auto box = points->contentBounds();
-    EXPECT_NEAR((box.xMin + box.xMax) / 2 - (frame.xMin + frame.xMax) / 2, 120, 1);
+    EXPECT_NEAR((box.xMin + box.xMax) / 2 - (frame.xMin + frame.xMax) / 2, 125, 1);
     EXPECT_LE(box.xMax, frame.xMax) << "the points lie inside the list";
 }
 

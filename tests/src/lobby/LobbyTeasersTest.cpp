@@ -39,6 +39,7 @@
 #include "tests/src/shell/ShellTest.h"
 #include "tests/support/RecordedLaunch.h"
 #include "utils/kit/Globals.h"
+#include "utils/kit/NumberKit.h"
 #include "utils/kit/TextKit.h"
 #include "utils/kit/TimeKit.h"
 
@@ -631,14 +632,15 @@ TEST_F(FtueTeasersTest, AnAnswerThatKeepsNoTimeIsAskedAgainOnlyAfterThirtySecond
 }
 
 TEST_F(FtueTeasersTest, TheTrophyShopTeaserShowsTheWalletTheServerAnswers) {
-    server().setReply("premiumshop/userInit", {{"status", 200}, {"payload", {{"wallet", {{"amount", 275}}}}}});
+    server().setReply("premiumshop/userInit", {{"status", 200}, {"payload", {{"wallet", {{"amount", 1500}}}}}});
     eventManager->refreshFromServer(json::array({event(
         "trophies", {{"lobbyteaser", {{"slug", "trophies"}, {"source", "premiumshop-display"}}}},
         {{"end", 1'000'000 + 60}})}));
     auto teaser = teaserClasses->make(*eventManager->getLobbyTeaserList().at(0), TeaserKind::Lobby);
     ASSERT_TRUE(teaser);
     EXPECT_TRUE(shows(teaser->view(), "0"));
-    ASSERT_TRUE(runUntil([&] { return shows(teaser->view(), "275"); }));
+    // Grouped as every amount is.
+    ASSERT_TRUE(runUntil([&] { return shows(teaser->view(), kit::Utils::formatNumber(1500)); }));
     // The countdown is always drawn for the trophy shop.
     EXPECT_NE(dynamic_cast<ImageTeaser&>(*teaser).countdownText().find("00:01:00"), std::string::npos);
 }

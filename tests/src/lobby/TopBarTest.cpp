@@ -169,6 +169,22 @@ TEST_F(TopBarTest, TheSpinFillBarDrawsTheStoredValues) {
     }
 }
 
+// Before the server named a target the bar has nothing to count towards: it
+// stays unlabelled instead of reading "0/0", and the first target labels it.
+TEST_F(TopBarTest, TheSpinFillBarWithoutATargetShowsNoCounter) {
+    dataManager->setLocale("de");
+    dataManager->setConfig({{"config", {{"revision", 9}, {"featureEnabled", {{"spins1500", true}}}}}});
+    mainBar->init();
+    ASSERT_TRUE(mainBar->spinsBar());
+    EXPECT_EQ(mainBar->spinsBar()->label()->text(), "");
+    EXPECT_DOUBLE_EQ(mainBar->spinsBar()->fillShare(), 0);
+    spinManager->updateSpins1500(600, 40, 1500);
+    EXPECT_EQ(mainBar->spinsBar()->label()->text(), "40/1.500");
+    spinManager->updateSpins1500(600, 40, 0);
+    EXPECT_EQ(mainBar->spinsBar()->label()->text(), "");
+    mainBar->reset();
+}
+
 TEST_F(TopBarTest, TheSpinFillBarRegroupsItsCounterWhenTheLanguageChanges) {
     dataManager->setLocale("de");
     dataManager->setConfig({{"config", {{"revision", 9}, {"featureEnabled", {{"spins1500", true}}}}}});

@@ -443,11 +443,12 @@ TEST_F(PJPLeaderboardTest, GoalRowsShowTheirBarBadgeAndCheck) {
     load(status(json::array({user("me", 10, 2)}),
                 json::array({goal(1, "current", 100), goal(2, "open", 200, "xp"), goal(3, "finished", 50),
                              goal(4, "finished", 40, "xp")})));
-    // A list row: its label is the amount text; a chips reward's badge shows the short amount.
+    // A list row: its label is the amount text; a chips reward's badge shows the short amount
+    // (in German the digits themselves below a million).
     auto row = pjpleaderboard::GoalRow::create(*PJPLeaderBoardManager->getGoalByLevel(1), false);
     EXPECT_EQ(row->label(), "100");
-    EXPECT_EQ(textOf(*row->view(), "pjpleaderboard.goal.badge.number"), "1");
-    EXPECT_EQ(textOf(*row->view(), "pjpleaderboard.goal.badge.unit"), "K");
+    EXPECT_EQ(textOf(*row->view(), "pjpleaderboard.goal.badge.number"), "1.000");
+    EXPECT_EQ(textOf(*row->view(), "pjpleaderboard.goal.badge.unit"), "");
     // The pinned row shows the price format and follows the pushed progress of its level.
     auto sticky = pjpleaderboard::GoalRow::create(*PJPLeaderBoardManager->getGoalByLevel(1), true);
     EXPECT_EQ(sticky->label(), "100 €");

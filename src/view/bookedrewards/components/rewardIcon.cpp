@@ -57,6 +57,15 @@ std::string numberText(double value) {
     return text == "-0" ? "0" : text;
 }
 
+// A number as the value under the picture: in the player's language, its
+// digits grouped ("500.000 Max. Einsatz") and its decimals with the locale's
+// separator; the widest in the short form.
+std::string shownNumberText(double value) {
+    if (!std::isfinite(value)) return "0";
+    if (std::abs(value) >= 1e15) return kit::Utils::formatNumber2(value, 0);
+    return kit::Utils::formatDecimal(value, 6);
+}
+
 // A field as text: text as it stands, numbers in plain decimal, else "".
 std::string textOf(const json& record, const char* key) {
     if (!record.is_object() || !record.contains(key)) return "";
@@ -356,7 +365,7 @@ void RewardIcon::drawTexts() {
         text = flagIs(style, "valueChipShort", false) ? kit::Utils::formatNumber(chips) : kit::Utils::formatNumber2(chips);
     } else if (shown.is_number()) {
         if (flagIs(style, "valueHideOneValues", true) && shown.get<double>() == 1) return;
-        text = numberText(shown.get<double>());
+        text = shownNumberText(shown.get<double>());
     } else {
         text = shown.is_string() ? shown.get<std::string>() : shown.dump();
     }

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/json/JsonRead.h"
@@ -10,6 +9,7 @@
 #include "src/manager/localizationManager.h"
 #include "src/view/boostershop/manager.h"
 #include "utils/kit/Globals.h"
+#include "utils/kit/NumberKit.h"
 #include "utils/kit/TextKit.h"
 
 namespace {
@@ -21,11 +21,8 @@ std::string lower(std::string text) {
     return text;
 }
 
-// A number without trailing zeros: 50, 1.5.
-std::string plain(double value) {
-    if (std::floor(value) == value && std::abs(value) < 1e15) return fmt::format("{}", static_cast<long long>(value));
-    return fmt::format("{}", value);
-}
+// A number without trailing zeros in the player's language: 50, 1,5.
+std::string plain(double value) { return kit::Utils::formatDecimal(value, 2); }
 
 BoxPrize boosterBoxPrize(const nlohmann::json& prize, bool picked) {
     const auto texts = MysteryPickOverlay::prizeTexts(prize);

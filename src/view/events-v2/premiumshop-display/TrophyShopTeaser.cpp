@@ -5,6 +5,7 @@
 #include "engine/display/Group.h"
 #include "src/manager/fontManager.h"
 #include "src/view/premiumshop/manager.h"
+#include "utils/kit/NumberKit.h"
 #include "utils/kit/TextKit.h"
 
 void TrophyShopTeaser::drawExtras(engine::Group& content) {
@@ -25,6 +26,8 @@ void TrophyShopTeaser::drawExtras(engine::Group& content) {
     premiumShopManager->requestWallet([weak, amount] {
         auto self = weak.lock();
         auto label = amount.lock();
-        if (self && !self->isDestroyed() && label) label->setText(std::to_string(premiumShopManager->getWallet()));
+        // Grouped as every amount is ("1.500").
+        if (self && !self->isDestroyed() && label)
+            label->setText(kit::Utils::formatNumber(static_cast<double>(premiumShopManager->getWallet())));
     });
 }

@@ -12,6 +12,7 @@
 #include "src/view/events-v2/shop-tombola/components/termsLink.h"
 #include "src/view/events-v2/shop-tombola/shopTombolaManager.h"
 #include "utils/kit/Globals.h"
+#include "utils/kit/NumberKit.h"
 #include "utils/kit/TextKit.h"
 
 namespace shoptombola {
@@ -60,7 +61,8 @@ std::shared_ptr<kit::TextObject> dayNumber(engine::Group& parent, int day, const
 class BuyPage : public InfoPage {
 public:
     explicit BuyPage(engine::Group& parent) {
-        const std::string euro = shopTombolaManager->getMinPurchase();
+        // The least purchase as money reads in the player's language ("4,99 €").
+        const std::string euro = kit::Utils::formatPriceText(shopTombolaManager->getMinPurchase());
         makeFrame(parent, kit::S_("shoptombola.info_descText1", {{"amount", euro}, {"euro", euro}}));
         for (int i = 0; i < 3; ++i) {
             auto item = kit::_newGrp(view_.get());

@@ -22,6 +22,7 @@
 #include "utils/kit/NumberKit.h"
 #include "utils/kit/RemoteSourceImage.h"
 #include "utils/kit/TextKit.h"
+#include "utils/kit/TextKit.h"
 #include "utils/kit/TouchGroupButton.h"
 
 namespace {
@@ -29,7 +30,10 @@ namespace {
 // The header row stands clear under the overlay's title plate (its lower
 // edge 110 units above the view's centre), the column heads under it.
 constexpr double kListWidth = 330, kListX = 50, kListTop = -62, kHeaderY = -96;
-constexpr double kColumns[] = {-140, -100, -40, 60, 120};  // rank, bonus, player, level, points
+constexpr double kColumns[] = {-148, -110, -30, 60, 125};  // rank, bonus, player, level, points
+// The widest a rank, a bonus and the points are drawn: a six-digit German
+// amount ("185.000") stays clear of its neighbours.
+constexpr double kRankWidth = 30, kBonusWidth = 40, kPointsWidth = 60;
 
 std::string rankingUpper(const std::string& slug) { return kit::Utils::toUpper(kit::S_(slug)); }
 
@@ -159,8 +163,10 @@ void LeagueRankingView::makeRow(std::size_t index) {
     const double cx = 0;
     // The ranking holds the state as a number, which names none of the
     // three icons: the rank then stands centred.
-    leaguetab::text(*row, kit::Utils::formatNumber(entry.rank), 11, "ffffff", cx + kColumns[0], 0);
-    leaguetab::text(*row, kit::Utils::formatNumber2(entry.bonus), 10, "ffffff", cx + kColumns[1], 0);
+    kit::Utils::scaleText(*leaguetab::text(*row, kit::Utils::formatNumber(entry.rank), 11, "ffffff", cx + kColumns[0], 0),
+                          kRankWidth);
+    kit::Utils::scaleText(*leaguetab::text(*row, kit::Utils::formatNumber2(entry.bonus), 10, "ffffff", cx + kColumns[1], 0),
+                          kBonusWidth);
     auto avatar = kit::RemoteSourceImage::create(
         {.url = entry.avatarUrl.empty() ? std::string() : ranking::avatarAddress(nlohmann::json::object({{"avatar", entry.avatarUrl}})),
          .placeholder = "common/friends_facebook", .width = 24, .height = 24});
@@ -173,8 +179,9 @@ void LeagueRankingView::makeRow(std::size_t index) {
     kit::_newImg(row, "league/row_star")->setX(cx + kColumns[3]);
     leaguetab::text(*row, kit::Utils::formatNumber(entry.level), 9, "ffffff", cx + kColumns[3], 0);
     if (entry.score > 0) {
-        leaguetab::text(*row, kit::Utils::formatNumber2(entry.score), 10, "a68e4e", cx + kColumns[4], 0)
-            ->group()->setName("league.ranking.points");
+        auto points = leaguetab::text(*row, kit::Utils::formatNumber2(entry.score), 10, "a68e4e", cx + kColumns[4], 0);
+        points->group()->setName("league.ranking.points");
+        kit::Utils::scaleText(*points, kPointsWidth);
     }
     list_->insert(row);
     rows_[index] = row;

@@ -30,7 +30,7 @@ namespace {
 
 constexpr const char* kContext = "leaderboard";
 constexpr std::size_t kNameChars = 10;
-// A player's title ("Level climber") under the name: at most this many
+// A player's title ("Aufsteiger") under the name: at most this many
 // characters, so that no server text runs across the row.
 constexpr std::size_t kTitleChars = 15;
 

@@ -14,6 +14,7 @@
 #include "utils/kit/Globals.h"
 #include "utils/kit/Interface.h"
 #include "utils/kit/TableKit.h"
+#include "utils/kit/NumberKit.h"
 #include "utils/kit/TextKit.h"
 
 namespace shoptombola {
@@ -33,7 +34,7 @@ kit::TextParams figures() {
     }
     auto& m = *shopTombolaManager;
     return {{"winamount", m.getWinAmountReadable()},
-            {"minpurchase", m.getMinPurchase()},
+            {"minpurchase", kit::Utils::formatPriceText(m.getMinPurchase())},
             {"fromdatetime", m.getEventStart()},
             {"todatetime", m.getEventEnd()}};
 }

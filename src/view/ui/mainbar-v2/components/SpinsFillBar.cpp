@@ -45,6 +45,12 @@ void SpinsFillBar::updateFillbar(double amount, std::optional<double> timeLeft, 
 }
 
 void SpinsFillBar::showLabel() {
+    // Without a target there is nothing to count towards: "0/0" would read as
+    // a broken counter, so the bar stays empty and unlabelled until one comes.
+    if (max_ <= 0) {
+        label_->setText("");
+        return;
+    }
     std::string text = kit::Utils::formatNumber(amount_) + "/" + kit::Utils::formatNumber(max_);
     if (timeLeft_) {
         const auto seconds = std::max(0.0, *timeLeft_);
