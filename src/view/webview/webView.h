@@ -10,6 +10,7 @@
 #include "engine/core/Handle.h"
 #include "engine/scene/Scene.h"
 #include "src/manager/uimanager/SceneHooks.h"
+#include "src/view/webview/SlotRoom.h"
 
 namespace engine {
 class SceneRegistry;
@@ -59,8 +60,8 @@ public:
         double top = 0, left = 0, right = 0, bottom = 0;
     };
     static Insets competitionInsets();
-    // The room the journey's panel takes at the left edge while it is in view.
-    double journeyRoom() const;
+    // What the things beside the page take from the screen's edges now.
+    slotroom::Taken roomTaken() const;
     // The room the running races keep free above the page.
     static double raceOffsetTop();
     // The room the derby's or the gold rush's frame takes under the top
@@ -90,6 +91,8 @@ private:
     // activation layer.
     void showJackpotBadge(const std::string& slug);
     void removeJackpotBadge();
+    // Lays the page out again whenever the room beside it changes.
+    void followRoom();
 
     std::shared_ptr<engine::platform::WebView> webView_;
     std::shared_ptr<GameViewFrameClass> teaserBar_;
@@ -103,6 +106,9 @@ private:
     std::string link_, gameSlug_;
     std::optional<double> posX_, posY_;
     double bottomMargin_ = 0;
+    // The room beside the page at its last layout.
+    slotroom::Taken taken_;
+    engine::Handle frameListener_;
 };
 
 // Adds the slot scene under its module path.

@@ -653,9 +653,12 @@ void SlotRace::cleanupOldUsers(const json& userIds) {
 
 void SlotRace::onSlotStarted(double x, double y, double w, double h) {
     if (!trackView_ || trackView_->isRemoved()) return;
-    const double scale = std::min({1.0, w / RaceTrack::kFitWidth, (h + kOffsetTop) / RaceTrack::kFitHeight});
+    // The page stands inside the track's U (RaceTrack::fitPage), its top at
+    // the track's: the track follows from the page's box.
+    (void)h;
+    const double scale = RaceTrack::scaleForPage(w);
     trackView_->setScale(scale, scale);
-    trackView_->setPosition(x + w / 2, y + (h - kOffsetTop) / 2);
+    trackView_->setPosition(x + w / 2, y + RaceTrack::kBoxHeight / 2 * scale);
 }
 
 std::shared_ptr<RaceFrame> SlotRace::createTrack(engine::Group& parent) { return RaceTrack::create(parent); }
