@@ -281,8 +281,17 @@ void GameWebViewScene::updateWebViewRect() {
                                m.screenOriginY + m.actualContentHeight};
     taken_ = roomTaken();
     auto page = slotroom::place(screen, taken_);
-    // A race's track frames the page: the page goes inside it.
-    if (raceTrack_) raceTrack_->fitPage(page.left, page.top, page.right, page.bottom);
+    if (raceTrack_) {
+        // A race's track frames the page. It stands where the top bar and
+        // the race frames leave room, whatever banner drops over it for a
+        // while: the page inside it gives way below the banner alone.
+        slotroom::Taken fixed = taken_;
+        fixed.top = fixedTop();
+        const double bannerTop = page.top;
+        page = slotroom::place(screen, fixed);
+        raceTrack_->fitPage(page.left, page.top, page.right, page.bottom);
+        page.top = std::min(std::max(page.top, bannerTop), page.bottom);
+    }
     const double x = posX_.value_or(page.left);
     const double y = posY_.value_or(page.top);
     webView_->setPosition(x, y);
@@ -317,9 +326,14 @@ slotroom::Taken GameWebViewScene::roomTaken() const {
     slotroom::Taken taken;
     taken.left = std::max({freeLeft, barRoom, marked.left}) + insets.left;
     taken.right = std::max({freeRight, marked.right, frameRight}) + insets.right;
-    taken.top = std::max(topBar + insets.top + raceOffsetTop(), marked.top);
+    taken.top = std::max(fixedTop(), marked.top);
     taken.bottom = bottomMargin_ + insets.bottom + (jackpotBadge_ ? JackpotBadge::kHeight : 0);
     return taken;
+}
+
+// Below the top bar, the race frames hanging from it and the competition's inset.
+double GameWebViewScene::fixedTop() {
+    return mainBar->getTopBarHeight() + competitionInsets().top + raceOffsetTop();
 }
 
 // Panels slide in and out and banners drop and rise without telling the

@@ -62,6 +62,8 @@ public:
     static Insets competitionInsets();
     // What the things beside the page take from the screen's edges now.
     slotroom::Taken roomTaken() const;
+    // The room at the top that no banner makes.
+    static double fixedTop();
     // The room the running races keep free above the page.
     static double raceOffsetTop();
     // The room the derby's or the gold rush's frame takes under the top

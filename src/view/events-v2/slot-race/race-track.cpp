@@ -52,7 +52,8 @@ std::shared_ptr<RaceTrack> RaceTrack::create(engine::Group& parent) {
 void RaceTrack::show() { engine::transition::to(view_, {.alpha = 1, .timeMs = kShowMs}); }
 
 void RaceTrack::fitPage(double& left, double& top, double& right, double& bottom) const {
-    const double scale = std::clamp(std::min((right - left) / kBoxWidth, (bottom - top) / kBoxHeight), 0.0, kMaxScale);
+    const double reach = kBoxHeight / 2 + kReachBelow;
+    const double scale = std::clamp(std::min((right - left) / kBoxWidth, (bottom - top) / reach), 0.0, kMaxScale);
     const double centre = (left + right) / 2;
     left = centre - kInnerHalfWidth * scale;
     right = centre + kInnerHalfWidth * scale;

@@ -20,18 +20,23 @@ public:
     // markers riding the legs at 219 stay clear of it, and above this line
     // (from the centre) the markers on the bottom leg at 117.5 do.
     static constexpr double kInnerHalfWidth = 190, kInnerBottom = 100;
+    // How far below the centre the markers on the bottom leg reach, with
+    // their place badges.
+    static constexpr double kReachBelow = 150;
     // How far the track may grow beyond its picture's size on a large screen.
     static constexpr double kMaxScale = 1.5;
 
     // The track's scale for a page of that width inside it.
     static double scaleForPage(double pageWidth) { return pageWidth / (2 * kInnerHalfWidth); }
+    // Where the track's centre stands for a page whose bottom edge is there.
+    static double centreYForPage(double pageBottom, double scale) { return pageBottom - kInnerBottom * scale; }
 
     // Builds the track into parent (invisible) and registers it with the race.
     static std::shared_ptr<RaceTrack> create(engine::Group& parent);
 
     void show() override;
-    // The track fills as much of the box as its shape allows, centred, and
-    // the page goes inside its U.
+    // The track fills as much of the box as its shape allows, centred and
+    // with its top at the box's, and the page goes inside its U.
     void fitPage(double& left, double& top, double& right, double& bottom) const override;
     // Stops the race; a view the race no longer holds fades out first.
     void destroy() override;
