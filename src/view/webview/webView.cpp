@@ -281,7 +281,8 @@ void GameWebViewScene::updateWebViewRect() {
                                m.screenOriginY + m.actualContentHeight};
     taken_ = roomTaken();
     auto page = slotroom::place(screen, taken_);
-    if (raceTrack_) {
+    trackRoom_ = raceTrack_ && raceTrack_->takesRoom();
+    if (trackRoom_) {
         // A race's track frames the page. It stands where the top bar and
         // the race frames leave room, whatever banner drops over it for a
         // while: the page inside it gives way below the banner alone.
@@ -345,8 +346,9 @@ void GameWebViewScene::followRoom() {
         if (!webView_) return;
         const auto now = roomTaken();
         const auto moved = [](double a, double b) { return std::fabs(a - b) > kRoomTolerance; };
+        const bool track = raceTrack_ && raceTrack_->takesRoom();
         if (moved(now.left, taken_.left) || moved(now.top, taken_.top) || moved(now.right, taken_.right) ||
-            moved(now.bottom, taken_.bottom)) {
+            moved(now.bottom, taken_.bottom) || track != trackRoom_) {
             updateWebViewRect();
         }
     });

@@ -110,6 +110,7 @@ private:
     double bottomMargin_ = 0;
     // The room beside the page at its last layout.
     slotroom::Taken taken_;
+    bool trackRoom_ = false;
     engine::Handle frameListener_;
 };
 

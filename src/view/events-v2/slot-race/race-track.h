@@ -37,6 +37,7 @@ public:
     void show() override;
     // The track fills as much of the box as its shape allows, centred and
     // with its top at the box's, and the page goes inside its U.
+    bool takesRoom() const override;
     void fitPage(double& left, double& top, double& right, double& bottom) const override;
     // Stops the race; a view the race no longer holds fades out first.
     void destroy() override;
