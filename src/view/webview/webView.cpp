@@ -279,14 +279,14 @@ void GameWebViewScene::updateWebViewRect() {
     const auto& m = engine::displayMetrics();
     const slotroom::Box screen{m.screenOriginX, m.screenOriginY, m.screenOriginX + m.actualContentWidth,
                                m.screenOriginY + m.actualContentHeight};
-    taken_ = roomTaken();
-    auto page = slotroom::place(screen, taken_);
+    const auto taken = roomTaken();
+    auto page = slotroom::place(screen, taken);
     trackRoom_ = raceTrack_ && raceTrack_->takesRoom();
     if (trackRoom_) {
         // A race's track frames the page. It stands where the top bar and
         // the race frames leave room, whatever banner drops over it for a
         // while: the page inside it gives way below the banner alone.
-        slotroom::Taken fixed = taken_;
+        slotroom::Taken fixed = taken;
         fixed.top = fixedTop();
         const double bannerTop = page.top;
         page = slotroom::place(screen, fixed);
@@ -314,12 +314,9 @@ void GameWebViewScene::updateWebViewRect() {
 // frame's side menu lies half the page's width from the centre), the room
 // the events ask for, the panels, tabs and banners that are marked to stay
 // in view, the race frames under the top bar and the competition's insets.
-slotroom::Taken GameWebViewScene::roomTaken() const {
-    const auto& m = engine::displayMetrics();
-    const slotroom::Box screen{m.screenOriginX, m.screenOriginY, m.screenOriginX + m.actualContentWidth,
-                               m.screenOriginY + m.actualContentHeight};
-    const double topBar = mainBar->getTopBarHeight();
-    const auto marked = slotside::measure(screen, m.screenOriginY + topBar);
+slotroom::Taken GameWebViewScene::roomTaken() {
+    marked_ = markedRoom();
+    const auto& marked = marked_;
     const auto [freeLeft, freeRight] = eventManager->getWebviewFreeZone();
     const double barRoom = teaserBar_ ? teaserBarInset() + teaserBar_->getWidth() : 0;
     const double frameRight = goldrush.exists() ? goldrush->getOffsetRight() : 0;
@@ -332,6 +329,14 @@ slotroom::Taken GameWebViewScene::roomTaken() const {
     return taken;
 }
 
+// What the marked panels, tabs and banners take now.
+slotroom::Taken GameWebViewScene::markedRoom() {
+    const auto& m = engine::displayMetrics();
+    const slotroom::Box screen{m.screenOriginX, m.screenOriginY, m.screenOriginX + m.actualContentWidth,
+                               m.screenOriginY + m.actualContentHeight};
+    return slotside::measure(screen, m.screenOriginY + mainBar->getTopBarHeight());
+}
+
 // Below the top bar, the race frames hanging from it and the competition's inset.
 double GameWebViewScene::fixedTop() {
     return mainBar->getTopBarHeight() + competitionInsets().top + raceOffsetTop();
@@ -339,16 +344,18 @@ double GameWebViewScene::fixedTop() {
 
 // Panels slide in and out and banners drop and rise without telling the
 // scene: each frame it looks whether the room they take has changed and, if
-// so, lays the page out again, so the page follows them.
+// so, lays the page out again, so the page follows them. (What else takes
+// room, the side bar, the events' zones and the race frames, asks for a
+// layout when it changes.)
 void GameWebViewScene::followRoom() {
     engine::runtime().removeFrameListener(std::exchange(frameListener_, {}));
     frameListener_ = engine::runtime().addFrameListener(*view(), [this](const engine::FrameEvent&) {
         if (!webView_) return;
-        const auto now = roomTaken();
+        const auto now = markedRoom();
         const auto moved = [](double a, double b) { return std::fabs(a - b) > kRoomTolerance; };
         const bool track = raceTrack_ && raceTrack_->takesRoom();
-        if (moved(now.left, taken_.left) || moved(now.top, taken_.top) || moved(now.right, taken_.right) ||
-            moved(now.bottom, taken_.bottom) || track != trackRoom_) {
+        if (moved(now.left, marked_.left) || moved(now.top, marked_.top) || moved(now.right, marked_.right) ||
+            moved(now.bottom, marked_.bottom) || track != trackRoom_) {
             updateWebViewRect();
         }
     });

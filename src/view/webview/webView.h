@@ -61,7 +61,7 @@ public:
     };
     static Insets competitionInsets();
     // What the things beside the page take from the screen's edges now.
-    slotroom::Taken roomTaken() const;
+    slotroom::Taken roomTaken();
     // The room at the top that no banner makes.
     static double fixedTop();
     // The room the running races keep free above the page.
@@ -95,6 +95,7 @@ private:
     void removeJackpotBadge();
     // Lays the page out again whenever the room beside it changes.
     void followRoom();
+    static slotroom::Taken markedRoom();
 
     std::shared_ptr<engine::platform::WebView> webView_;
     std::shared_ptr<GameViewFrameClass> teaserBar_;
@@ -109,7 +110,8 @@ private:
     std::optional<double> posX_, posY_;
     double bottomMargin_ = 0;
     // The room beside the page at its last layout.
-    slotroom::Taken taken_;
+    // What the marked parts took at the last layout.
+    slotroom::Taken marked_;
     bool trackRoom_ = false;
     engine::Handle frameListener_;
 };
