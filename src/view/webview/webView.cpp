@@ -110,8 +110,9 @@ void GameWebViewScene::show(engine::ScenePhase phase, const nlohmann::json& para
     followRoom();
 }
 
-// While a race runs, its track lies over the slot, under the teaser bar:
-// a panel the bar opens over the slot (the journey's tasks) stays usable.
+// While a race runs, its track stands around the page, under the teaser
+// bar: a panel the bar opens beside the slot (the journey's tasks) stays
+// usable.
 void GameWebViewScene::showRaceTrack() {
     removeRaceTrack();
     if (!slotRaceManager.exists()) return;
@@ -310,8 +311,7 @@ void GameWebViewScene::updateWebViewRect() {
 }
 
 // Everything beside the page at once: the side bar (in either of its modes,
-// at its full width even while a race frame draws it smaller: the race
-// frame's side menu lies half the page's width from the centre), the room
+// at its full width even while a race frame draws it smaller), the room
 // the events ask for, the panels, tabs and banners that are marked to stay
 // in view, the race frames under the top bar and the competition's insets.
 slotroom::Taken GameWebViewScene::roomTaken() {

@@ -24,8 +24,9 @@ class JackpotBadge;
 struct RaceFrame;
 
 // The running slot game: one native web view with the game's page, below
-// the top bar and beside the live events' side bar and the room the events
-// keep free. Every road out of the scene (the top bar's back button, the
+// the top bar and the banners over it, beside the live events' side bar, the
+// room the events keep free and every panel marked to stay in view
+// (SlotSide.h). Every road out of the scene (the top bar's back button, the
 // back key, hideWebView) takes the web view off the screen and lifts the web
 // layer's block of the launch.
 class GameWebViewScene : public engine::Scene, public GameWebViewSceneHooks {

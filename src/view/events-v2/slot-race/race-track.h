@@ -7,7 +7,7 @@
 
 namespace channelrace::slot {
 
-// The slot race's U track over the running slot: its background, the start
+// The slot race's U track around the running slot: its background, the start
 // and finish labels reading upwards, and the marker layer the race puts the
 // joined racers' markers into.
 class RaceTrack : public RaceFrame, public std::enable_shared_from_this<RaceTrack> {
