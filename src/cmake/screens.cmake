@@ -3,6 +3,9 @@
 # start-up call.
 set(_screens_sources
   # components and effects
+  # the room beside the running slot's page, which panels, tabs and banners mark
+  ${PROJECT_SOURCE_DIR}/src/view/webview/SlotRoom.cpp
+  ${PROJECT_SOURCE_DIR}/src/view/webview/SlotSide.cpp
   ${PROJECT_SOURCE_DIR}/src/manager/uimanager/UiSpecialLayers.cpp
   ${PROJECT_SOURCE_DIR}/src/view/bookedrewards/components/rewardIcon.cpp
   ${PROJECT_SOURCE_DIR}/src/view/magiccards/CoinStack.cpp

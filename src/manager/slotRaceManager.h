@@ -19,6 +19,13 @@ struct RaceFrame {
     virtual ~RaceFrame() = default;
     virtual void show() = 0;
     virtual void destroy() = 0;
+    // Whether the frame now stands on the screen around the page.
+    virtual bool takesRoom() const { return false; }
+    // Given the box the page may take (content units), shrinks it to the
+    // room the frame leaves the page inside itself; unchanged by default.
+    virtual void fitPage(double& left, double& top, double& right, double& bottom) const {
+        (void)left, (void)top, (void)right, (void)bottom;
+    }
 };
 
 // The slot race on its channel socket. The game start, the teaser router,

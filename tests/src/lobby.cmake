@@ -7,6 +7,7 @@ glimmora_add_test(NAME lobby_bars_test
     lobby/BottomBarTest.cpp
     lobby/PiggyBankBarTest.cpp
     lobby/GameLaunchTest.cpp
+    lobby/SlotRoomTest.cpp
     lobby/BetSizeSelectionTest.cpp
     lobby/GameRulesTest.cpp
     lobby/LobbyItemsTest.cpp

@@ -24,6 +24,8 @@ public:
         // Whether the frame is over the slot, and the room it takes.
         virtual bool isRunning() const = 0;
         virtual double getOffsetTop() const = 0;
+        // The room the frame's parts beside the slot take at its right.
+        virtual double getOffsetRight() const { return 0; }
         // The slot's web view rectangle after each layout.
         virtual void onSlotStarted(double x, double y, double w, double h) = 0;
     };
@@ -40,6 +42,8 @@ public:
     bool isRunning() const { return work_ && work_->isRunning(); }
     // The room the frame keeps free above the slot; 0 while none is up.
     double getOffsetTop() const { return isRunning() ? work_->getOffsetTop() : 0; }
+    // The room the frame keeps free right of the slot; 0 while none is up.
+    double getOffsetRight() const { return isRunning() ? work_->getOffsetRight() : 0; }
     void onSlotStarted(double x, double y, double w, double h);
 
 protected:

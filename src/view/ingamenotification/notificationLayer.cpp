@@ -16,6 +16,7 @@
 #include "src/manager/uimanager/BannerViewRegistry.h"
 #include "src/view/ingamenotification/customNotifications/customNotifications.h"
 #include "src/view/ingamenotification/ingameNotification.h"
+#include "src/view/webview/SlotSide.h"
 
 engine::Global<NotificationLayer> notificationLayer;
 
@@ -46,6 +47,9 @@ const std::shared_ptr<engine::Group>& NotificationLayer::group() {
         // A touch on a banner never reaches what lies below it.
         group_->addTouchListener([](const engine::TouchEvent&) { return true; });
         group_->addTapListener([](const engine::TapEvent&) { return true; });
+        // Banners drop over the top bar; a running slot's page gives way
+        // below them so that they show in full.
+        slotside::keepClear(group_, slotside::Edge::Top);
     }
     return group_;
 }

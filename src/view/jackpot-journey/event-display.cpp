@@ -19,6 +19,7 @@
 #include "src/view/jackpot-journey/subviews/sideViews.h"
 #include "src/view/jackpot-journey/subviews/taskView.h"
 #include "src/view/ui/mainbar-v2/MainBarClass.h"
+#include "src/view/webview/SlotSide.h"
 #include "src/view/webview/webView.h"
 #include "utils/kit/Anim.h"
 #include "utils/kit/Globals.h"
@@ -66,6 +67,7 @@ void JourneyEventDisplay::build() {
     window_->setName(kWindowName);
     window_->setPosition(-offsetX - 1, 0);
     journeyviews::maskWith(*window_, 109 + journeyviews::notchOffset());
+    slotside::keepClear(window_, slotside::Edge::Left);
     map_ = std::make_unique<JourneyMapView>(window_.get());
     map_->view()->setX(journeyviews::notchOffset());
 
@@ -94,6 +96,7 @@ void JourneyEventDisplay::build() {
                                                          [this] { close(); });
     closeButton_ = closeButton.view;
     closeButton_->setName(part("close"));
+    slotside::keepClear(closeButton_, slotside::Edge::Right);
     closeRestX_ = visibleW - offsetX - closeButton_->width() / 2 + 1;
     closeButton_->setPosition(closeRestX_ + 200, top + 30);
     closeButton_->setAlpha(0);

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/display/Group.h"
-#include "engine/display/Mask.h"
+#include "engine/core/Runtime.h"
 #include "engine/json/JsonRead.h"
 #include "engine/platform/native/WebView.h"
 #include "engine/platform/url/Url.h"
@@ -27,12 +28,11 @@
 #include "src/view/events-v2/components/GameViewTeaserComponentClass.h"
 #include "src/view/derby/derbyManager.h"
 #include "src/view/goldrush/goldrushManager.h"
-#include "src/view/jackpot-journey/event-display.h"
-#include "src/view/jackpot-journey/jackpotJourneyManager2.h"
 #include "src/view/events-v2/rivozadiravi2/rivozadiravi2-service.h"
 #include "src/view/ui/mainbar-v2/MainBarClass.h"
 #include "src/view/weblayer/webLayer.h"
 #include "src/view/webview/JackpotBadge.h"
+#include "src/view/webview/SlotSide.h"
 #include "utils/kit/AddressRule.h"
 #include "utils/kit/Globals.h"
 
@@ -46,6 +46,8 @@ constexpr double kTeaserBarHeight = 300, kTeaserBarDrop = 8;
 constexpr double kRiskyBarHalfWidth = 30;
 // The task panel's top centre: from the visible right edge, under the main bar.
 constexpr double kTaskPanelRightInset = 100, kTaskPanelTop = 54;
+// A change of the room beside the page smaller than this lays nothing out.
+constexpr double kRoomTolerance = 0.5;
 }
 
 GameWebViewScene::~GameWebViewScene() { close(); }
@@ -105,10 +107,12 @@ void GameWebViewScene::show(engine::ScenePhase phase, const nlohmann::json& para
     showRiskyBar();
     showTaskPanel();
     showRaceTrack();
+    followRoom();
 }
 
-// While a race runs, its track lies over the slot, under the teaser bar:
-// a panel the bar opens over the slot (the journey's tasks) stays usable.
+// While a race runs, its track stands around the page, under the teaser
+// bar: a panel the bar opens beside the slot (the journey's tasks) stays
+// usable.
 void GameWebViewScene::showRaceTrack() {
     removeRaceTrack();
     if (!slotRaceManager.exists()) return;
@@ -139,11 +143,9 @@ void GameWebViewScene::removeJackpotBadge() {
     if (auto badge = std::move(jackpotBadge_)) badge->destroy();
 }
 
-// The room a running race's frame keeps free above the page.
-double GameWebViewScene::raceOffsetTop() {
-    const double slotRace = slotRaceManager.exists() ? slotRaceManager->getOffsetTop() : 0;
-    return std::max(slotRace, raceFrameOffsetTop());
-}
+// The room a running race's frame keeps free above the page. The slot
+// race's track stands around the page instead, and takes its room there.
+double GameWebViewScene::raceOffsetTop() { return raceFrameOffsetTop(); }
 
 double GameWebViewScene::raceFrameOffsetTop() {
     const double gold = goldrush.exists() ? goldrush->getOffsetTop() : 0;
@@ -177,6 +179,7 @@ void GameWebViewScene::showRiskyBar() {
 
 void GameWebViewScene::hide(engine::ScenePhase phase) {
     if (phase != engine::ScenePhase::Will) return;
+    engine::runtime().removeFrameListener(std::exchange(frameListener_, {}));
     close();
     removeTeaserBar();
     removeTaskPanel();
@@ -194,6 +197,7 @@ void GameWebViewScene::removeTaskPanel() {
 }
 
 void GameWebViewScene::destroy() {
+    engine::runtime().removeFrameListener(std::exchange(frameListener_, {}));
     close();
     removeTeaserBar();
     removeTaskPanel();
@@ -274,25 +278,30 @@ void GameWebViewScene::updateWebViewRect() {
     placeTeaserBar();
     if (!webView_) return;
     const auto& m = engine::displayMetrics();
-    const auto [freeLeft, freeRight] = eventManager->getWebviewFreeZone();
-    const double top = m.screenOriginY + mainBar->getTopBarHeight();
-    // The page starts beside the side bar, in either of its modes, and
-    // beyond the room the events ask for.
-    // (at the bar's full width even while a race frame draws it smaller:
-    // the race frame's side menu lies half the page's width from the centre)
-    const double barRoom = teaserBar_ ? teaserBarInset() + teaserBar_->getWidth() : 0;
-    const auto insets = competitionInsets();
-    const double left = m.screenOriginX + std::max({freeLeft, barRoom, journeyRoom()}) + insets.left;
-    const double x = posX_.value_or(left);
-    const double y = posY_.value_or(top + insets.top + raceOffsetTop());
+    const slotroom::Box screen{m.screenOriginX, m.screenOriginY, m.screenOriginX + m.actualContentWidth,
+                               m.screenOriginY + m.actualContentHeight};
+    const auto taken = roomTaken();
+    auto page = slotroom::place(screen, taken);
+    trackRoom_ = raceTrack_ && raceTrack_->takesRoom();
+    if (trackRoom_) {
+        // A race's track frames the page. It stands where the top bar and
+        // the race frames leave room, whatever banner drops over it for a
+        // while: the page inside it gives way below the banner alone.
+        slotroom::Taken fixed = taken;
+        fixed.top = fixedTop();
+        const double bannerTop = page.top;
+        page = slotroom::place(screen, fixed);
+        raceTrack_->fitPage(page.left, page.top, page.right, page.bottom);
+        page.top = std::min(std::max(page.top, bannerTop), page.bottom);
+    }
+    const double x = posX_.value_or(page.left);
+    const double y = posY_.value_or(page.top);
     webView_->setPosition(x, y);
     // The jackpot strip lies under the page, where the page leaves it room.
     const double strip = jackpotBadge_ ? JackpotBadge::kHeight : 0;
-    const double bottom = m.screenOriginY + m.actualContentHeight - bottomMargin_ - insets.bottom;
-    webView_->setSize(std::max(0.0, m.screenOriginX + m.actualContentWidth - freeRight - insets.right - x),
-                      std::max(0.0, bottom - strip - y));
+    webView_->setSize(std::max(0.0, page.right - x), std::max(0.0, page.bottom - y));
     if (jackpotBadge_) {
-        jackpotBadge_->placeAt(webView_->x() + webView_->width() / 2, bottom - strip / 2, webView_->width());
+        jackpotBadge_->placeAt(webView_->x() + webView_->width() / 2, page.bottom + strip / 2, webView_->width());
     }
     if (slotRaceManager.exists()) {
         slotRaceManager->onSlotStarted(webView_->x(), webView_->y(), webView_->width(), webView_->height());
@@ -301,21 +310,55 @@ void GameWebViewScene::updateWebViewRect() {
     if (goldrush.exists()) goldrush->onSlotStarted(webView_->x(), webView_->y(), webView_->width(), webView_->height());
 }
 
-// While the journey's panel is in view beside the slot, its window (the map
-// and the task, milestone or start view over it) stands at the left edge: the
-// page starts right of it instead of covering it.
-double GameWebViewScene::journeyRoom() const {
-    if (!teaserBar_ || !jackpotJourneyManager.exists() || !jackpotJourneyManager->isInGameAndVisible()) return 0;
-    const auto window = view()->findByName(JourneyEventDisplay::kWindowName);
-    if (!window || !window->isVisible()) return 0;
-    // What its mask lets show, measured in the window, not where the window
-    // stands: the bar may still be sliding it in, and its left edge rests on
-    // the screen's. Never more than half of what the player sees: the slot
-    // keeps the rest.
-    const engine::Mask* shown = engine::mask(*window);
-    const double width = shown ? (shown->x + shown->naturalWidth * std::fabs(shown->scaleX) / 2) * window->xScale()
-                               : window->contentBounds().width();
-    return std::clamp(width, 0.0, engine::displayMetrics().actualContentWidth / 2);
+// Everything beside the page at once: the side bar (in either of its modes,
+// at its full width even while a race frame draws it smaller), the room
+// the events ask for, the panels, tabs and banners that are marked to stay
+// in view, the race frames under the top bar and the competition's insets.
+slotroom::Taken GameWebViewScene::roomTaken() {
+    marked_ = markedRoom();
+    const auto& marked = marked_;
+    const auto [freeLeft, freeRight] = eventManager->getWebviewFreeZone();
+    const double barRoom = teaserBar_ ? teaserBarInset() + teaserBar_->getWidth() : 0;
+    const double frameRight = goldrush.exists() ? goldrush->getOffsetRight() : 0;
+    const auto insets = competitionInsets();
+    slotroom::Taken taken;
+    taken.left = std::max({freeLeft, barRoom, marked.left}) + insets.left;
+    taken.right = std::max({freeRight, marked.right, frameRight}) + insets.right;
+    taken.top = std::max(fixedTop(), marked.top);
+    taken.bottom = bottomMargin_ + insets.bottom + (jackpotBadge_ ? JackpotBadge::kHeight : 0);
+    return taken;
+}
+
+// What the marked panels, tabs and banners take now.
+slotroom::Taken GameWebViewScene::markedRoom() {
+    const auto& m = engine::displayMetrics();
+    const slotroom::Box screen{m.screenOriginX, m.screenOriginY, m.screenOriginX + m.actualContentWidth,
+                               m.screenOriginY + m.actualContentHeight};
+    return slotside::measure(screen, m.screenOriginY + mainBar->getTopBarHeight());
+}
+
+// Below the top bar, the race frames hanging from it and the competition's inset.
+double GameWebViewScene::fixedTop() {
+    return mainBar->getTopBarHeight() + competitionInsets().top + raceOffsetTop();
+}
+
+// Panels slide in and out and banners drop and rise without telling the
+// scene: each frame it looks whether the room they take has changed and, if
+// so, lays the page out again, so the page follows them. (What else takes
+// room, the side bar, the events' zones and the race frames, asks for a
+// layout when it changes.)
+void GameWebViewScene::followRoom() {
+    engine::runtime().removeFrameListener(std::exchange(frameListener_, {}));
+    frameListener_ = engine::runtime().addFrameListener(*view(), [this](const engine::FrameEvent&) {
+        if (!webView_) return;
+        const auto now = markedRoom();
+        const auto moved = [](double a, double b) { return std::fabs(a - b) > kRoomTolerance; };
+        const bool track = raceTrack_ && raceTrack_->takesRoom();
+        if (moved(now.left, marked_.left) || moved(now.top, marked_.top) || moved(now.right, marked_.right) ||
+            moved(now.bottom, marked_.bottom) || track != trackRoom_) {
+            updateWebViewRect();
+        }
+    });
 }
 
 // While the competition's display is in view the page leaves it the room

@@ -10,6 +10,7 @@
 #include "engine/core/Handle.h"
 #include "engine/scene/Scene.h"
 #include "src/manager/uimanager/SceneHooks.h"
+#include "src/view/webview/SlotRoom.h"
 
 namespace engine {
 class SceneRegistry;
@@ -23,8 +24,9 @@ class JackpotBadge;
 struct RaceFrame;
 
 // The running slot game: one native web view with the game's page, below
-// the top bar and beside the live events' side bar and the room the events
-// keep free. Every road out of the scene (the top bar's back button, the
+// the top bar and the banners over it, beside the live events' side bar, the
+// room the events keep free and every panel marked to stay in view
+// (SlotSide.h). Every road out of the scene (the top bar's back button, the
 // back key, hideWebView) takes the web view off the screen and lifts the web
 // layer's block of the launch.
 class GameWebViewScene : public engine::Scene, public GameWebViewSceneHooks {
@@ -59,8 +61,10 @@ public:
         double top = 0, left = 0, right = 0, bottom = 0;
     };
     static Insets competitionInsets();
-    // The room the journey's panel takes at the left edge while it is in view.
-    double journeyRoom() const;
+    // What the things beside the page take from the screen's edges now.
+    slotroom::Taken roomTaken();
+    // The room at the top that no banner makes.
+    static double fixedTop();
     // The room the running races keep free above the page.
     static double raceOffsetTop();
     // The room the derby's or the gold rush's frame takes under the top
@@ -90,6 +94,9 @@ private:
     // activation layer.
     void showJackpotBadge(const std::string& slug);
     void removeJackpotBadge();
+    // Lays the page out again whenever the room beside it changes.
+    void followRoom();
+    static slotroom::Taken markedRoom();
 
     std::shared_ptr<engine::platform::WebView> webView_;
     std::shared_ptr<GameViewFrameClass> teaserBar_;
@@ -103,6 +110,11 @@ private:
     std::string link_, gameSlug_;
     std::optional<double> posX_, posY_;
     double bottomMargin_ = 0;
+    // The room beside the page at its last layout.
+    // What the marked parts took at the last layout.
+    slotroom::Taken marked_;
+    bool trackRoom_ = false;
+    engine::Handle frameListener_;
 };
 
 // Adds the slot scene under its module path.

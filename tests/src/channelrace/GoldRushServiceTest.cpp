@@ -17,6 +17,7 @@
 #include "app_config.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
+#include "engine/scene/DisplayMetrics.h"
 #include "engine/scene/SceneManager.h"
 #include "src/manager/bannerQueueLink.h"
 #include "src/manager/dataManager.h"
@@ -348,7 +349,11 @@ TEST_F(GoldRushServiceTest, AnInitOpensTheFrameAndTheMatchMakingLayerByTheSecond
         const auto created = std::find(frameLog.begin(), frameLog.end(), "create");
         ASSERT_NE(created, frameLog.end());
         if (c.slotKnown) {
-            EXPECT_NE(std::find(created, frameLog.end(), "side 320"), frameLog.end())
+            // Right beside the page (0 to 640), measured from the screen's
+            // centre, where the frame stands.
+            const auto& m = engine::displayMetrics();
+            const auto side = fmt::format("side {}", 640 - (m.screenOriginX + m.actualContentWidth / 2));
+            EXPECT_NE(std::find(created, frameLog.end(), side), frameLog.end())
                 << "the slot's report places the side menu";
         }
         engine::runtime().advance(2100);

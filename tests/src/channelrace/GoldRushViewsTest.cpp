@@ -371,6 +371,10 @@ TEST_F(GoldRushViewsTest, TheFrameNeedsTeamsKeepsTheLastOnesAndPlacesItsSideMenu
     // The menu's plate lets touches through to the slot; its buttons take them.
     auto side = std::dynamic_pointer_cast<engine::Group>(named(f.view(), "gold-rush.frame.side"));
     ASSERT_TRUE(side && !side->children().empty());
+    // Its left edge where it was told (the slot's right edge), and its width
+    // is the room the slot leaves it.
+    EXPECT_GT(f.sideMenuWidth(), 0);
+    EXPECT_DOUBLE_EQ(side->x() - f.sideMenuWidth() / 2, 320);
     const auto& plate = *side->children().front();
     EXPECT_FALSE(plate.isHitTestable() || plate.hasTouchListeners());
     // Between games the frame draws the teams it knows.

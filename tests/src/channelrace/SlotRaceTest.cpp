@@ -43,6 +43,7 @@
 
 using nlohmann::json;
 using channelrace::slot::Player;
+using channelrace::slot::RaceTrack;
 using channelrace::slot::SlotRace;
 
 namespace {
@@ -639,7 +640,15 @@ TEST_F(SlotRaceTest, TheSlotSceneBuildsTheTrackAndLeavesItsRoom) {
     scene = open();
     ASSERT_TRUE(scene && scene->raceTrack());
     EXPECT_TRUE(engine::stage().root()->findByName("slot-race.track"));
-    EXPECT_DOUBLE_EQ(scene->getWebViewTransform()[1] - plainTop, SlotRace::kOffsetTop);
+    // The page stands inside the track's U, clear of its legs and labels.
+    const auto [x, y, w, h] = scene->getWebViewTransform();
+    auto track = engine::stage().root()->findByName("slot-race.track");
+    ASSERT_TRUE(track);
+    const double scale = track->xScale();
+    EXPECT_DOUBLE_EQ(y, plainTop) << "the track's top is the page's";
+    EXPECT_NEAR(track->x() - x, RaceTrack::kInnerHalfWidth * scale, 1e-9);
+    EXPECT_NEAR(x + w - track->x(), RaceTrack::kInnerHalfWidth * scale, 1e-9);
+    EXPECT_LE(y + h, track->y() + RaceTrack::kInnerBottom * scale + 1e-9);
     leave();
     EXPECT_FALSE(engine::stage().root()->findByName("slot-race.track"));
     EXPECT_FALSE(race().socketService().isConnected());  // the track's end stops the race

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/display/Group.h"
 #include "engine/json/JsonRead.h"
+#include "engine/scene/DisplayMetrics.h"
 #include "src/manager/apiManager.h"
 #include "src/manager/bannerQueueLink.h"
 #include "src/manager/dataManager.h"
@@ -402,14 +403,18 @@ void GoldRushService::updateTopFrame() {
 }
 
 void GoldRushService::updateSideBarPosition() {
-    if (webViewOffsetX_ && topFrame_) topFrame_->setSideBarPosition(*webViewOffsetX_);
+    if (webViewOffsetX_ && topFrame_) topFrame_->setSideBarPosition(sideMenuX_);
 }
 
-void GoldRushService::onSlotStarted(double, double, double w, double) {
+void GoldRushService::onSlotStarted(double x, double, double w, double) {
     // The scene reports every layout here, so only a new width asks for
     // another one (else the two would call each other for ever).
     const bool changed = webViewOffsetX_ != w * 0.5;
     webViewOffsetX_ = w * 0.5;
+    // Half the width puts the menu beside a page centred on the screen; the
+    // page stands right of the side bar, so the menu follows its right edge.
+    const auto& m = engine::displayMetrics();
+    sideMenuX_ = x + w - (m.screenOriginX + m.actualContentWidth / 2);
     updateSideBarPosition();
     if (changed) relayoutSlot();
 }

@@ -26,8 +26,11 @@ public:
     virtual std::shared_ptr<engine::DisplayObject> create() = 0;
     virtual void update() = 0;
     virtual void destroy() = 0;
-    // Moves the side menu to x and shows it.
+    // Moves the side menu to x (its left edge, from the frame's centre) and
+    // shows it.
     virtual void setSideBarPosition(double x) = 0;
+    // How wide the side menu is, shown or not.
+    virtual double sideMenuWidth() const { return 0; }
     virtual void onChatMessage(const std::string& text, const std::optional<AvatarData>& sender) = 0;
 };
 using TopFrameMaker = std::function<std::shared_ptr<TopFrame>()>;
@@ -63,6 +66,8 @@ public:
     void disconnect() override;
     bool isRunning() const override { return topFrame_ != nullptr; }
     double getOffsetTop() const override { return offsetTop; }
+    // The side menu's room right of the slot, while the frame is up.
+    double getOffsetRight() const override { return topFrame_ ? topFrame_->sideMenuWidth() : 0; }
     void onSlotStarted(double x, double y, double w, double h) override;
 
     // The race frame's maker, registered by the frame at start-up; without
@@ -128,6 +133,9 @@ private:
     TopFrameMaker frameMaker_;
     std::shared_ptr<TopFrame> topFrame_;
     std::optional<double> webViewOffsetX_;
+    // The slot's right edge from the visible screen's centre, where the
+    // frame stands: the side menu goes right beside it.
+    double sideMenuX_ = 0;
     std::int64_t lastBoosterDisplayTimeout_ = 0;
     bool boosterDeactivated_ = true;
 };

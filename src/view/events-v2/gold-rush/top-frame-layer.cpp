@@ -511,6 +511,8 @@ void TopFrameLayer::tapBucket() {
     });
 }
 
+double TopFrameLayer::sideMenuWidth() const { return view_ && sideMenu_ ? sideMenu_->width() : 0; }
+
 void TopFrameLayer::setSideBarPosition(double x) {
     if (!view_) return;
     sideMenu_->setX(x + sideMenu_->width() / 2);

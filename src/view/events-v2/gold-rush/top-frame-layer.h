@@ -43,6 +43,7 @@ public:
     void update() override;
     void destroy() override;
     void setSideBarPosition(double x) override;
+    double sideMenuWidth() const override;
     void onChatMessage(const std::string& text, const std::optional<AvatarData>& sender) override;
 
     // A tap on the bucket button.

@@ -1,5 +1,7 @@
 #include "src/view/events-v2/slot-race/race-track.h"
 
+#include <algorithm>
+
 #include "engine/display/Group.h"
 #include "engine/transition/Transition.h"
 #include "src/manager/localizationManager.h"
@@ -48,6 +50,20 @@ std::shared_ptr<RaceTrack> RaceTrack::create(engine::Group& parent) {
 }
 
 void RaceTrack::show() { engine::transition::to(view_, {.alpha = 1, .timeMs = kShowMs}); }
+
+// From the start of its fade-in to the end of its fade-out or its removal.
+bool RaceTrack::takesRoom() const {
+    return view_ && !view_->isRemoved() && view_->isVisible() && view_->alpha() > 0;
+}
+
+void RaceTrack::fitPage(double& left, double& top, double& right, double& bottom) const {
+    const double reach = kBoxHeight / 2 + kReachBelow;
+    const double scale = std::clamp(std::min((right - left) / kBoxWidth, (bottom - top) / reach), 0.0, kMaxScale);
+    const double centre = (left + right) / 2;
+    left = centre - kInnerHalfWidth * scale;
+    right = centre + kInnerHalfWidth * scale;
+    bottom = top + (kBoxHeight / 2 + kInnerBottom) * scale;
+}
 
 double RaceTrack::getTrackHeight() const { return background_ ? background_->height() : 0; }
 

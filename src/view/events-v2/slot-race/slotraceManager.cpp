@@ -653,9 +653,12 @@ void SlotRace::cleanupOldUsers(const json& userIds) {
 
 void SlotRace::onSlotStarted(double x, double y, double w, double h) {
     if (!trackView_ || trackView_->isRemoved()) return;
-    const double scale = std::min({1.0, w / RaceTrack::kFitWidth, (h + kOffsetTop) / RaceTrack::kFitHeight});
+    // The page stands inside the track's U (RaceTrack::fitPage): the track
+    // follows from the page's width and bottom edge (its top gives way to a
+    // banner for a while).
+    const double scale = RaceTrack::scaleForPage(w);
     trackView_->setScale(scale, scale);
-    trackView_->setPosition(x + w / 2, y + (h - kOffsetTop) / 2);
+    trackView_->setPosition(x + w / 2, RaceTrack::centreYForPage(y + h, scale));
 }
 
 std::shared_ptr<RaceFrame> SlotRace::createTrack(engine::Group& parent) { return RaceTrack::create(parent); }

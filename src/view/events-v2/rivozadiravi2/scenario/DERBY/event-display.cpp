@@ -25,6 +25,7 @@
 #include "src/view/events-v2/rivozadiravi2/scenario/DERBY/components/state-layer/bet.h"
 #include "src/view/events-v2/rivozadiravi2/scenario/DERBY/overlays/components/Polaroid.h"
 #include "src/manager/uimanager/SceneHooks.h"
+#include "src/view/webview/SlotSide.h"
 #include "utils/kit/Anim.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/Interface.h"
@@ -98,6 +99,7 @@ void DerbyEventDisplay::build() {
     shadow_ = kit::_newImg(view_, slotrace::asset(setup_, "game_ui/vyk_game_shadow"));
     shadow_->setAlpha(0);
     background_ = kit::_newImg(view_, slotrace::asset(setup_, "game_ui/vyk_mainbg"));
+    slotside::keepClear(background_, slotside::Edge::Left);
     background_->setAnchorX(0);
     background_->setX(-offsetX_ - 1);
     kit::Utils::stopPropagation(*background_);
@@ -128,6 +130,7 @@ void DerbyEventDisplay::build() {
                     if (onClose_) onClose_();
                 }).view;
     closeTab_->setName("derby.closeTab");
+    slotside::keepClear(closeTab_, slotside::Edge::Right);
     closeTab_->setX(tabX() + kTabParkShift);
     closeTab_->setAlpha(0);
 

@@ -13,6 +13,7 @@
 #include "src/view/events-v2/rivozadiravi2/scenario/PAC-MAN/components/pacmanKit.h"
 #include "src/view/events-v2/rivozadiravi2/scenario/PAC-MAN/components/views/RoundViewClass.h"
 #include "src/view/events-v2/rivozadiravi2/scenario/PAC-MAN/flag-event-display.h"
+#include "src/view/webview/SlotSide.h"
 #include "utils/kit/Anim.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/Interface.h"
@@ -32,6 +33,7 @@ EventDisplay::EventDisplay(double offsetX, std::function<void()> onClose)
     switcher_.init(tweens_);
 
     background_ = kit::_newImg(view_, asset("db_eventdisplay_bg"));
+    slotside::keepClear(background_, slotside::Edge::Left);
     background_->setAnchorX(0);
     background_->setX(-offsetX_ - 1);
     shadow_ = kit::_newImg(view_, asset("db_game_shadow"));
@@ -47,6 +49,7 @@ EventDisplay::EventDisplay(double offsetX, std::function<void()> onClose)
                     if (!alive.expired() && onClose_) onClose_();
                 }).view;
     closeTab_->setName("pacman.close");
+    slotside::keepClear(closeTab_, slotside::Edge::Right);
     closeRestX_ = kit::_screenWidth() - offsetX_;
     closeTab_->setPosition(closeRestX_ + kCloseTabParkX, kCloseTabY);
 

@@ -18,6 +18,7 @@
 #include "src/view/events-v2/rivozadiravi2/scenario/SLOT-RACE/components/racelist.h"
 #include "src/view/events-v2/rivozadiravi2/scenario/SLOT-RACE/components/racestatelights.h"
 #include "src/view/events-v2/rivozadiravi2/scenario/SLOT-RACE/components/racetrack.h"
+#include "src/view/webview/SlotSide.h"
 #include "utils/kit/Anim.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/TouchGroupButton.h"
@@ -72,6 +73,7 @@ std::shared_ptr<engine::DisplayObject> SlotRaceEventDisplay::addButton(const std
 void SlotRaceEventDisplay::build() {
     view_->setName("slotrace.display");
     background_ = kit::_newImg(view_, slotrace::asset(setup_, "game_ui/src_mainbg"));
+    slotside::keepClear(background_, slotside::Edge::Left);
     backgroundX_ = -offsetX_ + background_->width() / 2;
     background_->setX(backgroundX_);
     shadow_ = kit::_newImg(view_, slotrace::asset(setup_, "game_ui/src_game_shadow"));

@@ -11,6 +11,7 @@
 #include "src/view/events-v2/rivozadiravi2/rivozadiravi2-service.h"
 #include "src/view/events-v2/rivozadiravi2/scenario/SPIN-CUP/components/SpinCupView.h"
 #include "src/view/events-v2/rivozadiravi2/scenario/SPIN-CUP/overlays/spinCupOverlays.h"
+#include "src/view/webview/SlotSide.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/TouchGroupButton.h"
 
@@ -40,6 +41,7 @@ SpinCupEventDisplay::~SpinCupEventDisplay() { destroy(); }
 void SpinCupEventDisplay::build() {
     panel_ = std::make_unique<SpinCupView>(tweens_);
     background_ = kit::_newGrp(view_);
+    slotside::keepClear(background_, slotside::Edge::Left);
     background_->setX(-offsetX_ - 1);
     backgroundImage_ = kit::_newImg(background_, displayImage("sp_mainbg"));
     backgroundImage_->setAnchor(0, 0.5);
@@ -55,6 +57,7 @@ void SpinCupEventDisplay::build() {
     });
     closeButton_ = close->view();
     closeButton_->setName("spincup.close");
+    slotside::keepClear(closeButton_, slotside::Edge::Right);
     closeRestX_ = kit::_screenWidth() - offsetX_;
     closeButton_->setPosition(closeRestX_ + kCloseParkedBy, -kit::_screenCenterY() + kCloseFromTopY);
     view_->insert(closeButton_);
