@@ -113,6 +113,24 @@ TEST_F(PageFetchTest, APageThatNeverAnswersTimesOutOnTheEngineClock) {
     EXPECT_EQ(fetch->state(), PageFetch::State::Unavailable);
 }
 
+// A page that could not be had is a calm blank page with a small grey mark
+// in its middle, no words.
+TEST_F(PageFetchTest, AnUnavailablePageIsBlankWithAMark) {
+    webViews().setFetchesPages(true);
+    auto view = WebView::create(0, 0, 200, 100);
+    view->request(server().url("/pages/gone.html"));
+    ASSERT_TRUE(runtime().runUntil([] { return !webViews().fetching(); }, 20000));
+    ASSERT_EQ(view->shownPage()->state(), PageFetch::State::Unavailable);
+
+    auto frame = Picture::create(200, 100);
+    drawWebViews(*frame, {200, 100, 1, 1, 0, 0});
+    EXPECT_EQ(frame->pixel(190, 5), (Color{1, 1, 1, 1}));
+    int grey = 0;
+    for (int y = 30; y < 70; ++y)
+        for (int x = 80; x < 120; ++x) grey += frame->pixel(x, y).r < 0.8;
+    EXPECT_GT(grey, 20);
+}
+
 // The view fetches what it loads once the app turns fetching on; its load
 // events stay its own, and a view removed while its page is on the way
 // leaves nothing behind.
