@@ -34,6 +34,7 @@ net::HttpRequest pageRequest(const std::string& url, std::int64_t maxBytes) {
     request.timeoutMs = PageFetch::kTimeoutMs;
     request.maxBodyBytes = maxBytes;
     request.maxRedirects = 5;
+    request.hideQueryValues = true;
     return request;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/render/Picture.h"
 #include "engine/render/PictureIo.h"
 #include "tests/engine/net/LoopbackTest.h"
+#include "tests/engine/platform/TraceCapture.h"
 
 using namespace engine;
 using namespace engine::platform;
@@ -53,8 +54,9 @@ protected:
 };
 
 TEST_F(PageFetchTest, APageComesWithThePicturesOfItsOwnSiteOnly) {
+    TraceCapture trace;
     int changes = 0;
-    auto fetch = PageFetch::start(server().url("/pages/page.html"), [&changes] { ++changes; });
+    auto fetch = PageFetch::start(server().url("/pages/page.html?transfer=t0k3n"), [&changes] { ++changes; });
     EXPECT_EQ(fetch->state(), PageFetch::State::Loading);
     EXPECT_TRUE(net::hasPending());
     ASSERT_TRUE(runtime().runUntil([&] { return fetch->state() != PageFetch::State::Loading; }, 20000));
@@ -70,6 +72,9 @@ TEST_F(PageFetchTest, APageComesWithThePicturesOfItsOwnSiteOnly) {
     EXPECT_FALSE(fetch->picture(4)) << "a picture beyond the pixel budget is not decoded";
     EXPECT_EQ(server().requests("/pages/huge.png").size(), 1u);
     EXPECT_FALSE(net::hasPending());
+    // A page's query can carry a transfer token under any name.
+    EXPECT_EQ(trace.all().find("t0k3n"), std::string::npos) << trace.all();
+    EXPECT_NE(trace.all().find("transfer=***"), std::string::npos) << trace.all();
 }
 
 TEST_F(PageFetchTest, WhatIsNoPageOrNeverComesIsUnavailable) {
