@@ -254,7 +254,7 @@ bool isOneOf(std::string_view name, std::initializer_list<std::string_view> name
 // embedded media that only a full browser would bring to life.
 bool isHidden(std::string_view name) {
     return isOneOf(name, {"script", "style", "template", "noscript", "button", "select", "textarea", "iframe",
-                          "object", "embed", "svg", "video", "audio", "canvas", "head", "math"});
+                          "object", "embed", "svg", "video", "audio", "canvas", "math"});
 }
 
 // Elements that begin a block of their own.
