@@ -63,30 +63,34 @@ void pageReels(Group& g, double w, double h) {
     line->setFill(rgb(255, 60, 80, 0.8));
 }
 
-// The draw's studio: a dark stage, the drum of numbered balls and the red
-// badge a live stream carries in its corner.
-void pageLive(Group& g, double w, double h) {
-    box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(20, 40, 90), rgb(5, 10, 30)});
-    auto spot = engine::Ellipse::create(&g, w / 2, h * 0.55, w * 0.7, h * 0.8);
-    spot->setFill(engine::RadialGradient{rgb(120, 170, 255, 0.45), rgb(120, 170, 255, 0)});
-    auto drum = engine::Circle::create(&g, w / 2, h * 0.55, h * 0.3);
-    drum->setFill(rgb(200, 230, 255, 0.25));
-    drum->setStroke(rgb(220, 235, 255), 4);
-    const std::vector<std::pair<double, double>> balls = {{-0.5, 0.3}, {-0.1, 0.45}, {0.35, 0.3}, {0.1, 0.05},
-                                                          {-0.35, -0.05}, {0.45, -0.1}};
-    const Color colours[] = {rgb(240, 60, 60), rgb(250, 200, 40), rgb(60, 160, 240), rgb(80, 200, 90),
-                             rgb(240, 120, 30), rgb(190, 80, 220)};
-    for (std::size_t i = 0; i < balls.size(); ++i) {
-        const double bx = w / 2 + balls[i].first * h * 0.3, by = h * 0.55 + balls[i].second * h * 0.3;
-        auto ball = engine::Circle::create(&g, bx, by, h * 0.06);
-        ball->setFill(colours[i]);
-        letter(g, std::to_string(7 * static_cast<int>(i) + 3), bx, by, h * 0.05, kWhite);
-    }
-    auto badge = engine::RoundedRect::create(&g, 70, 36, 110, 40, 8);
-    badge->setFill(rgb(220, 20, 40));
-    auto dot = engine::Circle::create(&g, 34, 36, 7);
-    dot->setFill(kWhite);
-    letter(g, "LIVE", 82, 36, 24, kWhite);
+// The draw's studio: a dark stage, the drum of numbered balls and the badge
+// a stream carries in its corner (red for a live one, slate for a recording).
+Paint pageStudio(std::string badgeWord, Color badgeColour) {
+    return [badgeWord, badgeColour](Group& g, double w, double h) {
+        box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(20, 40, 90), rgb(5, 10, 30)});
+        auto spot = engine::Ellipse::create(&g, w / 2, h * 0.55, w * 0.7, h * 0.8);
+        spot->setFill(engine::RadialGradient{rgb(120, 170, 255, 0.45), rgb(120, 170, 255, 0)});
+        auto drum = engine::Circle::create(&g, w / 2, h * 0.55, h * 0.3);
+        drum->setFill(rgb(200, 230, 255, 0.25));
+        drum->setStroke(rgb(220, 235, 255), 4);
+        const std::vector<std::pair<double, double>> balls = {{-0.5, 0.3}, {-0.1, 0.45}, {0.35, 0.3}, {0.1, 0.05},
+                                                              {-0.35, -0.05}, {0.45, -0.1}};
+        const Color colours[] = {rgb(240, 60, 60), rgb(250, 200, 40), rgb(60, 160, 240), rgb(80, 200, 90),
+                                 rgb(240, 120, 30), rgb(190, 80, 220)};
+        for (std::size_t i = 0; i < balls.size(); ++i) {
+            const double bx = w / 2 + balls[i].first * h * 0.3, by = h * 0.55 + balls[i].second * h * 0.3;
+            auto ball = engine::Circle::create(&g, bx, by, h * 0.06);
+            ball->setFill(colours[i]);
+            letter(g, std::to_string(7 * static_cast<int>(i) + 3), bx, by, h * 0.05, kWhite);
+        }
+        const double badgeW = 60 + 15.0 * static_cast<double>(badgeWord.size());
+        auto badge = engine::RoundedRect::create(&g, 15 + badgeW / 2, 36, badgeW, 40, 8);
+        badge->setFill(badgeColour);
+        auto dot = engine::Circle::create(&g, 34, 36, 7);
+        dot->setFill(kWhite);
+        auto word = letter(g, badgeWord, 15 + (badgeW + 30) / 2, 36, 24, kWhite);
+        fitWidth(*word, badgeW - 40);
+    };
 }
 
 // The offer: a heap of chips in a warm light.
@@ -110,7 +114,10 @@ void pageOffer(Group& g, double w, double h) {
 
 bool drawWebPagesContent(const std::filesystem::path& contentFolder) {
     return drawAll(contentFolder / "webpages",
-                   {{"reels", 720, 300, pageReels}, {"live", 640, 360, pageLive}, {"offer", 600, 260, pageOffer}});
+                   {{"reels", 720, 300, pageReels},
+                    {"live", 640, 360, pageStudio("LIVE", rgb(220, 20, 40))},
+                    {"recording", 640, 360, pageStudio("AUFZEICHNUNG", rgb(70, 90, 120))},
+                    {"offer", 600, 260, pageOffer}});
 }
 
 }  // namespace artwork
