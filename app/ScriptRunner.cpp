@@ -228,8 +228,9 @@ struct ScriptRunner::State {
     // own clocks; a picture or dump (and its checks) waits until they are at
     // rest, at most kRestLimitMs of app time with nothing in flight, so that
     // it shows what a player sees between two moves and not a moment the
-    // frame rate happened to catch.
-    static bool moving() { return lobbyFramesMoving() || wobbling(); }
+    // frame rate happened to catch. A web page still on its way counts too:
+    // a phone shows it once it is in.
+    static bool moving() { return lobbyFramesMoving() || wobbling() || engine::platform::webViews().fetching(); }
     void whenAtRest(const ScriptStep& s, double now) {
         if (!moving()) return look(s, {});
         ongoing = [this, &s, now, rest = StepWait(hooks.wallClockMs)](double t) {

@@ -32,6 +32,7 @@
 #include "engine/net/NetSettings.h"
 #include "engine/net/TlsTrust.h"
 #include "engine/platform/alerts/Alerts.h"
+#include "engine/platform/native/WebView.h"
 #include "engine/platform/overlay/NativeOverlay.h"
 #include "engine/platform/store/SandboxStore.h"
 #include "engine/platform/url/UrlOpener.h"
@@ -201,6 +202,10 @@ int main(int argc, char** argv) {
             window->setViewport(renderer.viewport());
         });
     }
+
+    // Web views show the pages they load, in the window and in a headless
+    // run's pictures alike.
+    engine::platform::webViews().setFetchesPages(true);
 
     ScreenshotSeries series{options->screenshotDir, options->screenshotEveryMs};
     engine::RenderStage renderStage(

@@ -42,6 +42,7 @@
 #include "app/artwork/spinRewardsArtwork.h"
 #include "app/artwork/spinCupArtwork.h"
 #include "app/artwork/scrapbookTeasersArtwork.h"
+#include "app/artwork/webPagesArtwork.h"
 #include "engine/render/Renderer.h"
 
 int main(int argc, char** argv) {
@@ -86,5 +87,6 @@ int main(int argc, char** argv) {
     ok &= artwork::drawShopTombolaContent(argv[1]);
     ok &= artwork::drawBiggestWinContent(argv[1]);
     ok &= artwork::drawTreasureCardPrizesContent(argv[1]);
+    ok &= artwork::drawWebPagesContent(argv[1]);
     return ok ? 0 : 1;
 }

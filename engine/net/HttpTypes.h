@@ -63,6 +63,10 @@ struct HttpRequest {
     // False for the run's own bookkeeping with a test server, which is no
     // part of what the app does.
     bool traced = true;
+    // The trace line shows no query value at all, whatever its name: a web
+    // page's address can carry a session id or a transfer token under a
+    // name of its site's own choosing.
+    bool hideQueryValues = false;
     // A request that must reach the server at most once goes over a
     // connection of its own: on a kept-alive connection that closes without
     // an answer curl sends the request again by itself.

@@ -40,16 +40,16 @@ void maskInPlace(nlohmann::json& value, bool playerRecord = false) {
 
 // Where a request went, for a trace line: host and port (never user info)
 // and the path with its masked query.
-void addAddress(nlohmann::json& line, std::string_view url) {
+void addAddress(nlohmann::json& line, std::string_view url, bool allValues) {
     auto parsed = Url::parse(url);
     line["host"] = parsed ? parsed->hostPort() : std::string();
-    line["path"] = parsed ? maskUrl(parsed->target()) : std::string("(not a URL)");
+    line["path"] = parsed ? maskUrl(parsed->target(), allValues) : std::string("(not a URL)");
 }
 
 // A whole URL for a trace line, without user info and with its query masked.
-std::string shownUrl(std::string_view url) {
+std::string shownUrl(std::string_view url, bool allValues = false) {
     auto parsed = Url::parse(url);
-    return parsed ? maskUrl(parsed->text(false)) : std::string("(not a URL)");
+    return parsed ? maskUrl(parsed->text(false), allValues) : std::string("(not a URL)");
 }
 
 }  // namespace
@@ -71,7 +71,7 @@ bool isSecretName(std::string_view name) {
     return std::any_of(std::begin(kParts), std::end(kParts), [&](std::string_view p) { return n.find(p) != std::string::npos; });
 }
 
-std::string maskUrl(std::string_view url) {
+std::string maskUrl(std::string_view url, bool all) {
     auto query = url.find('?');
     if (query == std::string_view::npos) return std::string(url);
     auto fragment = url.find('#', query);
@@ -85,7 +85,7 @@ std::string maskUrl(std::string_view url) {
         if (!first) out += '&';
         first = false;
         auto eq = item.find('=');
-        if (eq != std::string_view::npos && isSecretName(item.substr(0, eq))) {
+        if (eq != std::string_view::npos && (all || isSecretName(item.substr(0, eq)))) {
             out.append(item.substr(0, eq + 1));
             out += engine::trace::mask(item.substr(eq + 1));
         } else {
@@ -114,12 +114,12 @@ void request(const HttpRequest& req, const HttpResult& result, double elapsedMs)
         {"result", failureName(result.failure)},
         {"ms", elapsedMs},
     };
-    addAddress(line, req.url);
+    addAddress(line, req.url, req.hideQueryValues);
     if (!result.hops.empty()) {
         nlohmann::json hops = nlohmann::json::array();
-        for (const auto& hop : result.hops) hops.push_back(shownUrl(hop));
+        for (const auto& hop : result.hops) hops.push_back(shownUrl(hop, req.hideQueryValues));
         line["hops"] = std::move(hops);
-        line["final"] = shownUrl(result.hops.back());
+        line["final"] = shownUrl(result.hops.back(), req.hideQueryValues);
     }
     if (!result.reason.empty()) line["reason"] = result.reason;
     if (!req.body.empty()) {

@@ -15,8 +15,9 @@ namespace engine::net::trace {
 // ("password", "accessToken", "sessionId", "session_id", "sid", "receipt",
 // "signature", "purchaseData", "email", "telephone", ...).
 bool isSecretName(std::string_view name);
-// The URL with the values of secret query parameters masked.
-std::string maskUrl(std::string_view url);
+// The URL with the values of secret query parameters masked (of every
+// parameter with `all`).
+std::string maskUrl(std::string_view url, bool all = false);
 // A JSON body with secret fields masked at any depth; nothing usable (not
 // JSON) gives null.
 nlohmann::json maskJsonBody(std::string_view body);

@@ -30,7 +30,10 @@
 #include "engine/input/TouchEvent.h"
 #include "engine/platform/alerts/Alerts.h"
 #include "engine/platform/native/TextInput.h"
+#include "engine/platform/native/PageFetch.h"
 #include "engine/platform/native/WebView.h"
+#include "engine/net/NetSettings.h"
+#include "tests/engine/net/LoopbackServer.h"
 #include "engine/render/Picture.h"
 #include "engine/render/PictureIo.h"
 #include "engine/scene/DisplayMetrics.h"
@@ -482,6 +485,36 @@ TEST_F(ScriptTest, APageLoadedStepEndsTheLoadOfEveryPageStillLoading) {
               "");
     EXPECT_FALSE(loading->isLoading());
     EXPECT_EQ(events, std::vector<std::string>{"https://127.0.0.1/game.html"});
+}
+
+// A picture shows a web page once it is in, as a phone shows it: the
+// picture waits while the page is on its way.
+TEST_F(ScriptTest, APictureWaitsForAWebPageStillOnItsWay) {
+    auto& server = LoopbackServer::get();
+    server.reset();
+    ASSERT_TRUE(engine::net::setExtraCaFile(testserver::Server::caFile()));
+    server.setContentRule("/hello.txt", nlohmann::json{{"delayMs", 300}});
+    engine::platform::webViews().setFetchesPages(true);
+    auto view = engine::platform::WebView::create(0, 0, 100, 100);
+    view->request(server.url("/hello.txt"));
+    std::optional<engine::platform::PageFetch::State> shown;
+    hooks_ = {.screenshot = [&](const std::string&) {
+        shown = view->shownPage()->state();
+        return true;
+    }};
+    std::string error;
+    runner_ = std::make_unique<ScriptRunner>(*parseScript(R"([{"action": "screenshot", "file": "page.png"}])", error),
+                                             hooks_);
+    runner_->start();
+    engine::runtime().advance(100);
+    EXPECT_FALSE(shown) << "no picture while the page is on its way";
+    // The app's clock stands while the answer travels, as the virtual driver holds it.
+    ASSERT_TRUE(pumpIoUntil([] { return !engine::platform::webViews().fetching(); }));
+    for (int frame = 0; frame < 10 && !shown; ++frame) engine::runtime().advance(50);
+    EXPECT_EQ(shown, engine::platform::PageFetch::State::Shown);
+    EXPECT_EQ(runner_->failure(), "");
+    server.reset();
+    (void)engine::net::setExtraCaFile({});
 }
 
 TEST_F(ScriptTest, APageMessageComesFromTheShownPageWithItsOwnSiteFilledIn) {

@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Trace.h"
 #include "engine/display/Group.h"
+#include "engine/platform/native/PageFetch.h"
 #include "engine/platform/url/Url.h"
 
 namespace engine::platform {
@@ -41,6 +42,7 @@ void WebView::request(const std::string& url) {
     loading_ = true;
     trace::emit("webview", {{"call", "request"}, {"id", id_}, {"url", urlForTrace(url)}});
     record("request " + url);
+    fetchPage();
 }
 
 void WebView::reload() {
@@ -49,6 +51,21 @@ void WebView::reload() {
     loading_ = true;
     trace::emit("webview", {{"call", "reload"}, {"id", id_}, {"url", urlForTrace(url_)}});
     record("reload");
+    fetchPage();
+}
+
+bool WebView::isFetchingPage() const { return page_ && page_->state() == PageFetch::State::Loading; }
+
+void WebView::fetchPage() {
+    if (!webViews().fetchesPages()) return;
+    // The page fetched before goes, with its requests still in flight.
+    page_.reset();
+    std::weak_ptr<WebView> weak = weak_from_this();
+    page_ = PageFetch::start(url_, [weak] {
+        auto self = weak.lock();
+        if (self && !self->removed_)
+            if (auto backend = webViews().backend_) backend->changed(*self, "page");
+    });
 }
 
 void WebView::stop() {
@@ -123,6 +140,7 @@ void WebView::removeSelf() {
     removed_ = true;
     loading_ = false;
     listeners_.clear();
+    page_.reset();
 }
 
 Handle WebView::addUrlRequestListener(UrlRequestListener listener) { return listeners_.add(std::move(listener)); }
@@ -172,12 +190,20 @@ std::vector<std::shared_ptr<WebView>> WebViews::all() const {
     return out;
 }
 
+bool WebViews::fetching() const {
+    for (const auto& w : views_) {
+        if (auto v = w.lock(); v && !v->isRemoved() && v->isFetchingPage()) return true;
+    }
+    return false;
+}
+
 void WebViews::reset() {
     for (const auto& w : views_) {
         if (auto v = w.lock()) v->removeSelf();
     }
     views_.clear();
     backend_.reset();
+    fetchesPages_ = false;
 }
 
 WebViews& webViews() {

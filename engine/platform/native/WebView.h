@@ -12,6 +12,8 @@
 
 namespace engine::platform {
 
+class PageFetch;
+
 // A URL-request event: type "loaded" when a page finished loading, else how
 // the request came about ("link", "other", ...). A failed load carries its
 // error code (non-zero) and message.
@@ -63,6 +65,10 @@ public:
     std::uint64_t pageLoads() const { return pageLoads_; }
     bool isLoading() const { return loading_; }
     const std::vector<std::string>& jsCalls() const { return jsCalls_; }
+    // The stand-in's copy of the page shown, while page fetching is on
+    // (WebViews::setFetchesPages); null otherwise.
+    const PageFetch* shownPage() const { return page_.get(); }
+    bool isFetchingPage() const;
     // "request <url>", "reload", "stop", "hide", "show", "move x,y", ...
     const std::vector<std::string>& operations() const { return operations_; }
 
@@ -92,10 +98,12 @@ private:
     ListenerList<UrlRequestListener> listeners_;
     std::weak_ptr<Group> owner_;
     Handle ownerListener_;
+    std::shared_ptr<PageFetch> page_;
 
     void record(std::string operation);
     void dropOwner();
     void notify(const UrlRequestEvent& event);
+    void fetchPage();
 };
 
 // Told about every operation so a window can show the page.
@@ -111,12 +119,20 @@ public:
     // Views alive and not removed, oldest first.
     std::vector<std::shared_ptr<WebView>> all() const;
     void setBackend(std::shared_ptr<WebViewBackend> backend) { backend_ = std::move(backend); }
+    // Whether views fetch the pages they load, so that the window's panel
+    // and a headless run's pictures show them. Off until the app turns it
+    // on: a test's made-up address is not fetched.
+    void setFetchesPages(bool fetches) { fetchesPages_ = fetches; }
+    bool fetchesPages() const { return fetchesPages_; }
+    // True while some view's page or its pictures are on their way.
+    bool fetching() const;
     void reset();
 
 private:
     friend class WebView;
     std::vector<std::weak_ptr<WebView>> views_;
     std::shared_ptr<WebViewBackend> backend_;
+    bool fetchesPages_ = false;
 };
 
 WebViews& webViews();

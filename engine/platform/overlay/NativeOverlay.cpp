@@ -87,8 +87,9 @@ public:
     void focusChanged(const TextField*) override { touchState(); }
     void changed(WebView& view, const std::string& operation) override {
         touchState();
-        // On the desktop the panel stands for the page: once it shows the
-        // address, the page counts as loaded, so what waits for it goes on.
+        // On the desktop the panel stands for the page: once asked for, the
+        // page counts as loaded, so what waits for it goes on; the panel
+        // shows the page as its copy comes in.
         if (operation.rfind("request ", 0) == 0 || operation == "reload") {
             std::weak_ptr<WebView> weak = view.weak_from_this();
             runtime().performWithDelay(0, [weak](const TimerEvent&) {

@@ -4,32 +4,27 @@
 
 #include <cairo.h>
 
+#include "engine/platform/native/PageFetch.h"
+#include "engine/platform/overlay/PagePainter.h"
 #include "engine/platform/url/Url.h"
 
 namespace engine::platform::overlay {
 namespace {
 
-constexpr double kBarHeight = 26;
 // The button carries an icon, not a word: the panel is the platform's, and
 // knows nothing of the app's language.
-constexpr double kButtonWidth = 40;
-constexpr double kMargin = 3;
-
-TextStyle barStyle() {
-    TextStyle s;
-    s.fontSize = 11;
-    return s;
-}
+constexpr double kButtonSide = 24;
+constexpr double kButtonMargin = 6;
 
 // The usual "opens elsewhere" mark: a box open at its top right, with an
 // arrow leaving through the gap.
 void drawOpenOutsideIcon(cairo_t* cr, const Box& button) {
-    double side = std::min(button.w, button.h) * 0.55;
+    double side = std::min(button.w, button.h) * 0.5;
     double x = button.x + (button.w - side) / 2, y = button.y + (button.h - side) / 2;
     double gap = side * 0.45;
     cairo_save(cr);
     cairo_set_source_rgba(cr, 1, 1, 1, 1);
-    cairo_set_line_width(cr, std::max(1.0, side / 9));
+    cairo_set_line_width(cr, std::max(1.0, side / 8));
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_move_to(cr, x + side - gap, y);
@@ -51,9 +46,9 @@ void drawOpenOutsideIcon(cairo_t* cr, const Box& button) {
 WebViewLayout layoutWebView(const WebView& view) {
     WebViewLayout l;
     l.frame = {view.x(), view.y(), std::max(0.0, view.width()), std::max(0.0, view.height())};
-    l.bar = {l.frame.x, l.frame.y, l.frame.w, std::min(kBarHeight, l.frame.h)};
-    double bw = std::min(kButtonWidth, std::max(0.0, l.bar.w - 2 * kMargin));
-    l.button = {l.bar.x + l.bar.w - kMargin - bw, l.bar.y + kMargin, bw, std::max(0.0, l.bar.h - 2 * kMargin)};
+    // A view too small for the button gets none: the page is what it shows.
+    const double side = std::min(kButtonSide, std::min(l.frame.w, l.frame.h) / 4);
+    if (side >= 12) l.button = {l.frame.x + kButtonMargin, l.frame.y + l.frame.h - kButtonMargin - side, side, side};
     return l;
 }
 
@@ -69,24 +64,14 @@ bool canOpenInBrowser(const WebView& view) {
 void drawWebView(cairo_t* cr, const WebView& view, const WebViewLayout& l, bool buttonPressed, double deviceScale) {
     clipTo(cr, l.frame);
     cairo_push_group(cr);
-    if (view.hasBackground()) fillRoundedBox(cr, l.frame, 0, {1, 1, 1, 1});
-    fillRoundedBox(cr, l.bar, 0, {0.92, 0.92, 0.94, 1});
-    strokeRoundedBox(cr, {l.frame.x + 0.5, l.frame.y + 0.5, l.frame.w - 1, l.frame.h - 1}, 0, {0.6, 0.6, 0.65, 1}, 1);
+    drawPage(cr, l.frame, view.shownPage(), view.hasBackground(), deviceScale);
 
-    // Query and fragment values are hidden on screen as in the logs: they
-    // can carry session ids and transfer tokens.
-    std::string address = view.url().empty() ? std::string("about:blank") : urlForTrace(view.url());
-    TextStyle style = barStyle();
-    double textX = l.bar.x + 6, textW = std::max(0.0, l.button.x - textX - 6);
-    TextMeasure m = measureText(address, style);
-    clipTo(cr, {textX, l.bar.y, textW, l.bar.h});
-    drawText(cr, address, style, {0.2, 0.2, 0.25, 1}, textX, l.bar.y + (l.bar.h - m.height) / 2, deviceScale);
-    cairo_restore(cr);
-
-    bool enabled = canOpenInBrowser(view);
-    Color face = !enabled ? Color{0.8, 0.8, 0.82, 1} : buttonPressed ? Color{0.1, 0.35, 0.75, 1} : Color{0.15, 0.45, 0.9, 1};
-    fillRoundedBox(cr, l.button, 4, face);
-    drawOpenOutsideIcon(cr, l.button);
+    // Only a page the browser can open gets the button; it stays faint so
+    // that it does not stand out of the page.
+    if (canOpenInBrowser(view) && l.button.w > 0) {
+        fillRoundedBox(cr, l.button, l.button.w / 2, buttonPressed ? Color{0.1, 0.35, 0.75, 0.9} : Color{0.1, 0.1, 0.12, 0.35});
+        drawOpenOutsideIcon(cr, l.button);
+    }
 
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, std::clamp(view.alpha(), 0.0, 1.0));

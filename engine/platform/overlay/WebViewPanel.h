@@ -3,13 +3,15 @@
 #include "engine/platform/native/WebView.h"
 #include "engine/platform/overlay/OverlayDraw.h"
 
-// The window's stand-in for a web page: a panel at the web view's rect with
-// the page's address and a button that opens it in the system browser.
+// The window's stand-in for a web page: a panel at the web view's rect that
+// shows the page as the stand-in fetched it, with no address bar (a phone's
+// web view has none), and a small button in its bottom left corner that
+// opens the page in the system browser, for what the stand-in cannot show.
+// The corner is one no app control uses: closes sit at the top right.
 namespace engine::platform::overlay {
 
 struct WebViewLayout {
     Box frame;
-    Box bar;
     Box button;
 };
 

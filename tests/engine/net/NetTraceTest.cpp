@@ -36,6 +36,11 @@ INSTANTIATE_TEST_SUITE_P(
                       UrlCase{"wss://h/socket.io/?EIO=4&sid=xyz#frag", "wss://h/socket.io/?EIO=4&sid=***#frag"},
                       UrlCase{"https://h/p?Password=secret&flag", "https://h/p?Password=***&flag"}));
 
+TEST(NetTrace, CanHideEveryQueryValue) {
+    EXPECT_EQ(trace::maskUrl("https://h/embed/v?autoplay=1&t=abc&flag#x", true), "https://h/embed/v?autoplay=***&t=***&flag#x");
+    EXPECT_EQ(trace::maskUrl("https://h/p", true), "https://h/p");
+}
+
 TEST(NetTrace, MasksSecretJsonFieldsAtAnyDepth) {
     json masked = trace::maskJsonBody(
         R"({"service":"login","password":"hunter2","data":{"accessToken":"t","list":[{"session_id":"s"}],)"

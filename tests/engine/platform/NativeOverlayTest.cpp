@@ -209,6 +209,24 @@ TEST_F(NativeOverlayTest, APageShownInThePanelCountsAsLoaded) {
     EXPECT_EQ(events.size(), 2u);
 }
 
+// The app's closes sit at the top right of what a page covers: the button
+// keeps to the bottom left, and a view too small for it has none.
+TEST_F(NativeOverlayTest, TheOpenButtonKeepsToTheBottomLeftCorner) {
+    struct Case {
+        double x, y, w, h;
+        bool button;
+    };
+    for (const Case& c : {Case{0, 0, 400, 200, true}, Case{250, 100, 100, 80, true}, Case{10, 10, 40, 40, false}}) {
+        auto view = WebView::create(c.x, c.y, c.w, c.h);
+        const auto l = overlay::layoutWebView(*view);
+        EXPECT_EQ(l.button.w > 0, c.button) << c.w << "x" << c.h;
+        if (!c.button) continue;
+        EXPECT_LT(l.button.x + l.button.w, c.x + c.w / 2);
+        EXPECT_GT(l.button.y, c.y + c.h / 2);
+        EXPECT_LE(l.button.y + l.button.h, c.y + c.h);
+    }
+}
+
 TEST_F(NativeOverlayTest, OpenInBrowserHandsOnlyWebPagesToTheOpener) {
     auto launcher = std::make_shared<RecordingLauncher>();
     urls().setLauncher(launcher);

@@ -139,8 +139,11 @@ std::optional<std::string> numberedAvatar(const std::string& key) {
 }  // namespace
 
 HttpReply ContentStore::serveFile(const std::string& key, std::optional<std::string_view> ifNoneMatch) {
-  const auto file = contentDir_ / numberedAvatar(key).value_or(key);
+  auto file = contentDir_ / numberedAvatar(key).value_or(key);
   struct stat info {};
+  // A folder answers with its index page, as a web server's pages do
+  // ("/help/journey/?locale=de").
+  if (!key.empty() && ::stat(file.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) file /= "index.html";
   if (key.empty() || ::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
     return plain(404, "not found\n");
   }

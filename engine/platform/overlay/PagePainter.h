@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/platform/overlay/OverlayDraw.h"
+
+namespace engine::platform {
+class PageFetch;
+}
+
+namespace engine::platform::overlay {
+
+// Draws the stand-in's copy of a page inside `frame` as a phone's web view
+// lays a simple page out: blocks from the top, text wrapped to the width,
+// pictures shrunk to fit. Nothing fetched yet (or no copy at all) is a
+// blank page; a page that could not be had is a calm blank page with a
+// small mark, no words: the platform's panel knows no app language.
+void drawPage(_cairo* cr, const Box& frame, const PageFetch* page, bool hasBackground, double deviceScale);
+
+}  // namespace engine::platform::overlay
