@@ -390,11 +390,15 @@ TEST_F(CashOutTest, APayoutWithoutAnAnswerIsSentOnceAndShowsItsOutcomeAsUnknown)
         ASSERT_TRUE(exchangeAnswered(1));
         engine::runtime().advance(Wizard::kSlideMs + 20);
         EXPECT_TRUE(wizard->isPayoutOutstanding());
+        auto waiting = wizard->getView()->findByName(Wizard::kWaiting);
+        ASSERT_TRUE(waiting) << "the emptied cashier shows that the payout is under way";
+        EXPECT_TRUE(waiting->isVisible());
         wizard->sendDataToServer(record);
         wizard->back();
         EXPECT_FALSE(wizard->isDestroyed()) << "no step to go back to while waiting";
         engine::runtime().advance(c.waitMs);
         ASSERT_TRUE(runUntil([this] { return wizard->resultStep() != nullptr; }));
+        EXPECT_FALSE(wizard->getView()->findByName(Wizard::kWaiting)) << "the answer ends the wait";
         EXPECT_TRUE(shows(wizard->resultStep()->getView(),
                           "We do not know yet whether your payout was booked. Please look at your transaction "
                           "history before you pay out again."));
