@@ -403,13 +403,13 @@ TEST_F(CashOutTest, APayoutWithoutAnAnswerIsSentOnceAndShowsItsOutcomeAsUnknown)
                           "We do not know yet whether your payout was booked. Please look at your transaction "
                           "history before you pay out again."));
         {
-            // The long message stays inside its panel and above its button.
+            // The long message stays inside its panel and above its button, clear of both.
             const auto view = wizard->resultStep()->getView();
             const auto panel = find(view, "real-vuzidi/cash-out/bg_layer_small")->contentBounds();
             const auto message = find(view, "cashout.result")->contentBounds();
             const auto close = find(view, "cashout.close")->contentBounds();
-            EXPECT_GT(message.yMin, panel.yMin + 4);
-            EXPECT_LT(message.yMax, close.yMin - 4);
+            EXPECT_GT(message.yMin, panel.yMin + 10);
+            EXPECT_LT(message.yMax, close.yMin - 10);
         }
         ASSERT_TRUE(runUntil([] { return !server().requests("/real-money/getWithdraws").empty(); }))
             << "the history is reloaded, where a booked payout shows";
