@@ -173,6 +173,7 @@ void PJPCollectionOverlay::onCollectChips() {
     if (collecting_) return;
     collecting_ = true;
     if (chips_.button.button) chips_.button.button->block();
+    if (chips_.note) chips_.note->setText(S_("pjp.jackpot_stays"));
     const std::optional<double> remembered = PJPManager->currentDraw ? PJPManager->currentDraw->drawCurrentPrizeChips
                                                                      : std::nullopt;
     std::weak_ptr<int> alive = alive_;
@@ -184,6 +185,9 @@ void PJPCollectionOverlay::onCollectChips() {
             // another tap here could collect a prize that is gone.
             if (result.outcomeUnknown) return close();
             if (chips_.button.button) chips_.button.button->unblock();
+            // The prize is still there: the line under the button says the
+            // collect did not go through and that another tap tries again.
+            if (chips_.note) chips_.note->setText(S_("pjp.collect_refused"));
             return;
         }
         PJPManager->showChipsWin(result.amount.value_or(remembered.value_or(0)));
