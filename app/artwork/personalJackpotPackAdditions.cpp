@@ -154,13 +154,29 @@ std::vector<Picture> personalJackpots() {
     return list;
 }
 
+// A band of the colour, opaque at one edge (the top one or the bottom one)
+// and clear at the other.
+Paint fade(engine::Color colour, bool opaqueTop) {
+    return [colour, opaqueTop](engine::Group& g, double w, double h) {
+        const engine::Color solid{colour.r, colour.g, colour.b, 1}, clear{colour.r, colour.g, colour.b, 0};
+        engine::Rect::create(&g, w / 2, h / 2, w, h)
+            ->setFill(opaqueTop ? engine::LinearGradient{solid, clear} : engine::LinearGradient{clear, solid});
+    };
+}
+
 std::vector<Picture> jackpotLeague() {
     const std::string p = "pjpleague/";
     return {
         {p + "bg_outline", 220, 300, gradientPlate(rgb(0, 0, 0, 0), rgb(0, 0, 0, 0), kPink, 0.06)},
-        {p + "blur_top", 200, 30, glow(rgb(40, 5, 50))},
-        {p + "blur_bottom", 200, 30, glow(rgb(40, 5, 50))},
-        {p + "grab", 40, 12, bar(rgb(255, 255, 255, 0.7))},
+        // The board's edges fade into its plate: a row half out of the
+        // board's window shows faded, not cut.
+        {p + "blur_top", 220, 30, fade(rgb(40, 5, 50), true)},
+        {p + "blur_bottom", 220, 30, fade(rgb(40, 5, 50), false)},
+        // The grab handle: a short upright bar just inside the panel's right
+        // edge, where the swipe that folds the panel starts.
+        {p + "grab", 10, 40, [](engine::Group& g, double w, double h) {
+             engine::RoundedRect::create(&g, w / 2, h / 2, w - 2, h - 2, (w - 2) / 2)->setFill(rgb(255, 255, 255, 0.55));
+         }},
         // A row's avatar ring, 20 units: just wider than the round picture
         // (22 units under a mask 16.8 wide) that lies on it.
         {p + "avatar_small", 40, 40, [](engine::Group& g, double w, double h) {
