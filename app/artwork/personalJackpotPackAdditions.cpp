@@ -119,7 +119,9 @@ std::vector<Picture> personalJackpots() {
         // The help layer's background leaves room above it for the logo on
         // its top edge; its panels stand 140 units apart.
         {p + "info_layer/bg", 1040, 580, panel(kPlum, kNight)},
-        {p + "info_layer/bg_panel", 264, 400, panel(rgb(90, 20, 100), rgb(50, 5, 60))},
+        // 136 units: the entry text, wrapped to 126, keeps clear of the frame,
+        // and the cards 140 apart keep a gap between them.
+        {p + "info_layer/bg_panel", 272, 400, panel(rgb(90, 20, 100), rgb(50, 5, 60))},
         {p + "info_layer/arrow", 60, 80, icon(kPink, kPlum, ">")},
         // Beside the close button, as large as it.
         {p + "info_layer/convert_icon", 64, 64, icon(rgb(150, 240, 150), rgb(20, 120, 40), "EUR")},
