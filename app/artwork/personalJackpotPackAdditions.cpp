@@ -129,8 +129,10 @@ std::vector<Picture> personalJackpots() {
         {p + "info_layer/pagination_bottom", 24, 24, icon(rgb(90, 40, 100), kNight, "")},
         {p + "info_layer/pagination_top", 24, 24, icon(kWhite, kPink, "")},
         {p + "faq/text_panel", 900, 440, panel(rgb(70, 15, 80), kNight)},
-        {p + "faq/scroll_gradient", 900, 60, [](engine::Group& g, double w, double h) {
-             box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(40, 5, 50, 0), rgb(40, 5, 50, 1)});
+        // As wide as the FAQ list, its opaque edge rounded as the panel's corners are.
+        {p + "faq/scroll_gradient", 880, 40, [](engine::Group& g, double w, double h) {
+             engine::RoundedRect::create(&g, w / 2, h / 2, w, h, 18)
+                 ->setFill(engine::LinearGradient{rgb(40, 5, 50, 0), rgb(40, 5, 50, 1)});
          }},
         // The profile's tab, when the pack is there.
         {p + "profile/top_cell", 920, 76, gradientPlate(rgb(200, 80, 210), rgb(110, 20, 120), kWhite, 0.3)},
