@@ -14,6 +14,7 @@
 #include "engine/display/FillEffect.h"
 #include "engine/display/Group.h"
 #include "engine/display/Mask.h"
+#include "engine/display/Shapes.h"
 #include "engine/display/Stage.h"
 #include "engine/files/FileSystem.h"
 #include "engine/input/TouchTestHelpers.h"
@@ -489,6 +490,10 @@ TEST_F(PJPWheelTest, KitButtonsRunOncePerPressAndTheLayerShowsTheBonus) {
     EXPECT_FALSE(layer->ball(2)->number());
     EXPECT_FALSE(layer->nextNumberShown());
     EXPECT_TRUE(layer->view()->findByName(pjpkit::NumbersLayer::kWheelButton));
+    // The backdrop dims the lobby behind the layer: it is black, not the shapes' default white.
+    auto backdrop = std::dynamic_pointer_cast<engine::Shape>(layer->view()->findByName("pjp.numberslayer.backdrop"));
+    ASSERT_TRUE(backdrop);
+    EXPECT_EQ(backdrop->fill(), engine::Paint(engine::Color{0, 0, 0, 1}));
 
     // A drawn number out of range rests on 00.
     PJPManager->currentDraw = std::make_unique<PJPDraw>();
