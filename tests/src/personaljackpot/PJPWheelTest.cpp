@@ -735,6 +735,18 @@ TEST_F(PJPPayoutTest, AFailedPayoutSaysSoAndLeadsBackToThePrizeChoice) {
         EXPECT_FALSE(overlay->view()->findByName("pjp.winmoney.form"));
         EXPECT_FALSE(overlay->view()->findByName("pjp.winmoney.confirm"));
         EXPECT_TRUE(overlay->view()->findByName(PJPMoneyWinOverlay::kClose)->isVisible());
+        {
+            // The banknotes keep raining behind the close button and the notice.
+            const auto& parts = overlay->content()->children();
+            const auto indexOf = [&parts](const engine::DisplayObject* object) {
+                return std::find_if(parts.begin(), parts.end(), [object](const auto& p) { return p.get() == object; }) -
+                       parts.begin();
+            };
+            const auto notes = indexOf(overlay->form()->coins()->view().get());
+            ASSERT_LT(notes, static_cast<std::ptrdiff_t>(parts.size()));
+            EXPECT_LT(notes, indexOf(overlay->view()->findByName(PJPMoneyWinOverlay::kClose).get()));
+            EXPECT_LT(notes, indexOf(overlay->view()->findByName(pjpmoney::kFailed).get()));
+        }
         auto failed = std::dynamic_pointer_cast<engine::Group>(overlay->view()->findByName(pjpmoney::kFailed));
         ASSERT_TRUE(failed) << "the player is told the payout was not asked for";
         EXPECT_TRUE(failed->findByName(pjpmoney::kBack));

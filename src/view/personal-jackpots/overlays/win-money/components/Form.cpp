@@ -122,8 +122,9 @@ void Form::remove() {
         if (f) f->resetInput();
     }
     if (view_) {
-        // The coin stream stays with the overlay behind the form.
-        if (coins_ && view_->parent()) view_->parent()->insert(coins_->view());
+        // The coin stream stays with the overlay, behind everything in it:
+        // the notes rain behind the close button and what follows the form.
+        if (coins_ && view_->parent()) view_->parent()->insert(0, coins_->view());
         view_->removeSelf();
     }
 }
