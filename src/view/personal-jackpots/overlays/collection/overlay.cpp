@@ -94,8 +94,18 @@ void PJPCollectionOverlay::build() {
     double panelY = kPanelY;
     auto slideIn = [&tween, &panelY](const std::shared_ptr<engine::Group>& panel, double x, std::int64_t delayMs) {
         const double bottom = layoutManager->getBottom() - layoutManager->getCenterY();
-        const auto box = panel->childrenBounds();
-        if (!box.isEmpty()) panelY = std::min(panelY, bottom - box.yMax - kEdgeGap);
+        // What the panel shows but its glow, which may run off the screen.
+        double lowest = 0;
+        bool any = false;
+        for (const auto& part : panel->children()) {
+            if (part->name() == pjpcollection::kGlowName) continue;
+            const auto box = part->contentBounds();
+            if (box.isEmpty()) continue;
+            const double yMax = panel->contentToLocal({box.xMax, box.yMax}).y;
+            lowest = any ? std::max(lowest, yMax) : yMax;
+            any = true;
+        }
+        if (any) panelY = std::min(panelY, bottom - lowest - kEdgeGap);
         panel->setPosition(x, kPanelStartY);
         tween->to(panel, {.y = panelY, .delayMs = delayMs, .easing = engine::easing::outQuad});
     };

@@ -67,6 +67,7 @@ std::shared_ptr<engine::Group> base(const std::shared_ptr<TweenGroup>& tween, co
                                     double glowScale) {
     auto view = kit::_newGrp();
     auto glow = kit::_newImg(view, glowImage);
+    glow->setName(kGlowName);
     glow->setScale(glowScale, glowScale);
     glow->setAlpha(0);
     tween->to(glow, {.alpha = 1});

@@ -24,6 +24,9 @@ struct Panel {
     std::shared_ptr<kit::TextObject> note;
 };
 
+// The soft glow behind a panel, which may reach past the screen's edges.
+constexpr const char* kGlowName = "pjp.collection.glow";
+
 Panel newTakeChips(const std::shared_ptr<TweenGroup>& tween, bool hasMoney, std::function<void()> onTouch);
 Panel newTakeMoney(const std::shared_ptr<TweenGroup>& tween, std::function<void()> onTouch);
 Panel newSolatium(const std::shared_ptr<TweenGroup>& tween, std::function<void()> onTouch);
