@@ -49,7 +49,8 @@ bool drawCashierArtwork(const std::filesystem::path& res) {
     const Paint tile = gradientPlate(rgb(20, 90, 80), rgb(6, 36, 32), rgb(245, 168, 0), 0.08);
     std::vector<Picture> more = {
         {"real-vuzidi/cash-out/cta_btn", 360, 80, gradientPlate(rgb(250, 190, 40), rgb(200, 120, 0), kWhite)},
-        {"real-vuzidi/cash-out/bg_layer", 880, 540, gradientPlate(rgb(18, 50, 48), rgb(4, 18, 18), rgb(245, 168, 0), 0.06)},
+        // 260 units high: standing 15 below the centre, it stays clear of the top bar.
+        {"real-vuzidi/cash-out/bg_layer", 880, 520, gradientPlate(rgb(18, 50, 48), rgb(4, 18, 18), rgb(245, 168, 0), 0.06)},
         {"real-vuzidi/cash-out/personal_header_de", 520, 60, heading("PERSÖNLICHE DATEN")},
         {"real-vuzidi/cash-out/personal_header_en", 520, 60, heading("PERSONAL DATA")},
         {"real-vuzidi/cash-out/icon_info", 36, 36, wordedDisc(rgb(90, 170, 255), rgb(20, 90, 200), "i")},
