@@ -10,7 +10,6 @@
 #include <nlohmann/json.hpp>
 
 #include "app/EasterHost.h"
-#include "app/PjpFeatureBarHost.h"
 #include "app/RoadToVegasSignHost.h"
 #include "app/TreasureCardsInfoHost.h"
 #include "app/Script.h"
@@ -50,7 +49,6 @@ const char* overlayResultName(OverlayResult result) {
 const std::map<std::string, OverlayRegistry::Factory>& runnerOverlays() {
     static const std::map<std::string, OverlayRegistry::Factory> overlays = {
         {EasterHostOverlay::kModule, [] { return std::make_shared<EasterHostOverlay>(); }},
-        {PjpFeatureBarHostOverlay::kModule, [] { return std::make_shared<PjpFeatureBarHostOverlay>(); }},
         {TreasureCardsInfoHostOverlay::kModule, [] { return std::make_shared<TreasureCardsInfoHostOverlay>(); }},
         {RoadToVegasSignHostOverlay::kModule, [] { return std::make_shared<RoadToVegasSignHostOverlay>(); }},
     };

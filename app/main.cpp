@@ -10,6 +10,7 @@
 
 #include "app/AppOptions.h"
 #include "app/BarEntryHosting.h"
+#include "app/PjpFeatureBarHosting.h"
 #include "app/DisplaySetup.h"
 #include "app/LayoutAllowances.h"
 #include "app/LegacyTeaserHosting.h"
@@ -230,6 +231,7 @@ int main(int argc, char** argv) {
         opener->addTeaserLookup(&lobbyItemLookup);
         opener->addTeaserLookup(&teaserDisplayLookup);
         opener->addTeaserLookup(&barEntryLookup);
+        opener->addTeaserLookup(&pjpFeatureBarLookup);
         ScriptHooks hooks{options->serverUrl,
                           [&renderer](const std::string& file) { return writeScreenshot(renderer, file); },
                           [&opener](const ScriptStep& step, std::string& what) { return opener->open(step, what); },

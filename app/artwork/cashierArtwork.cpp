@@ -1,5 +1,7 @@
 #include "app/artwork/cashierArtwork.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,24 @@
 
 namespace artwork {
 namespace {
+
+// `stacks` piles of coins side by side (one to five), the middle pile the
+// tallest, each coin an edge-on disc with a gold rim.
+Paint coinStacks(int stacks) {
+    return [stacks](engine::Group& g, double w, double h) {
+        const int n = std::clamp(stacks, 1, 5);
+        const double coinW = std::min(w * 0.42, w / (n + 0.4)), coinH = coinW * 0.32, step = coinH * 0.8;
+        for (int s = 0; s < n; ++s) {
+            const double x = w / 2 + (s - (n - 1) / 2.0) * coinW * 0.92;
+            const int tall = 3 + n - std::abs(2 * s - (n - 1)) / 2;
+            for (int c = 0; c < tall; ++c) {
+                auto coin = engine::Ellipse::create(&g, x, h * 0.8 - c * step, coinW * 0.9, coinH);
+                coin->setFill(engine::LinearGradient{rgb(255, 225, 120), rgb(200, 130, 20)});
+                coin->setStroke(rgb(150, 90, 10), 2);
+            }
+        }
+    };
+}
 
 using engine::Color;
 using engine::Group;
@@ -49,7 +69,8 @@ bool drawCashierArtwork(const std::filesystem::path& res) {
     const Paint tile = gradientPlate(rgb(20, 90, 80), rgb(6, 36, 32), rgb(245, 168, 0), 0.08);
     std::vector<Picture> more = {
         {"real-vuzidi/cash-out/cta_btn", 360, 80, gradientPlate(rgb(250, 190, 40), rgb(200, 120, 0), kWhite)},
-        {"real-vuzidi/cash-out/bg_layer", 880, 540, gradientPlate(rgb(18, 50, 48), rgb(4, 18, 18), rgb(245, 168, 0), 0.06)},
+        // 260 units high: standing 15 below the centre, it stays clear of the top bar.
+        {"real-vuzidi/cash-out/bg_layer", 880, 520, gradientPlate(rgb(18, 50, 48), rgb(4, 18, 18), rgb(245, 168, 0), 0.06)},
         {"real-vuzidi/cash-out/personal_header_de", 520, 60, heading("PERSÖNLICHE DATEN")},
         {"real-vuzidi/cash-out/personal_header_en", 520, 60, heading("PERSONAL DATA")},
         {"real-vuzidi/cash-out/icon_info", 36, 36, wordedDisc(rgb(90, 170, 255), rgb(20, 90, 200), "i")},
@@ -74,9 +95,10 @@ bool drawCashierArtwork(const std::filesystem::path& res) {
         {"transactionhistory/btn_inactive", 500, 80, gradientPlate(rgb(40, 70, 68), rgb(14, 30, 30), rgb(120, 120, 130))},
         {"transactionhistory/legend_bg", 1040, 68, bannerPlate(rgb(30, 40, 40), rgb(10, 16, 16))},
     };
+    // The packages, the first the largest: stacks of coins, fewer for each
+    // later package, so a card reads as an amount of coins, not as a number.
     for (int i = 1; i <= 5; ++i) {
-        more.push_back({"realshop/shop_" + std::to_string(i) + "_package", 180, 180,
-                        wordedDisc(rgb(255, 220, 110), rgb(200, 130, 20), std::to_string(i))});
+        more.push_back({"realshop/shop_" + std::to_string(i) + "_package", 180, 180, coinStacks(6 - i)});
     }
     pictures.insert(pictures.end(), more.begin(), more.end());
     return drawAll(res, pictures);

@@ -54,13 +54,14 @@ Paint button(Color top, Color bottom, Color border, std::string mark = {}, Color
 
 // The rounded end of an input field: a pill cut at the picture's inner
 // edge, so the stretched middle piece continues it.
-Paint inputEnd(bool left, bool active) {
+Paint inputEnd(bool left) {
     return [=](Group& g, double w, double h) {
         auto pill = engine::RoundedRect::create(&g, left ? w : 0, h / 2, 2 * w, h - 2, (h - 2) / 2);
+        // The e-mail field's end is this one whether it is focused or not: it
+        // keeps the field's own rim, which runs on along the middle, so no
+        // arc of another colour stands at the field's end.
         pill->setFillColor(1, 1, 1);
-        // The active end wears a gold rim: a bar inside it would read as a
-        // second text caret.
-        pill->setStroke(active ? rgb(240, 180, 40) : kFieldBorder, 2);
+        pill->setStroke(kFieldBorder, 2);
     };
 }
 
@@ -178,9 +179,9 @@ std::vector<Picture> pictures() {
         {"login/background_signup", 680, 540, panel(rgb(70, 26, 110), rgb(30, 10, 60), rgb(220, 120, 255))},
         {"featureloader/bg", 800, 520, panel(rgb(30, 40, 90), rgb(14, 16, 46), rgb(120, 170, 255))},
         {"dataprotection/background", 1138, 640, backdrop},
-        {"login/input_left", 32, 60, inputEnd(true, false)},
-        {"login/input_left_active", 32, 60, inputEnd(true, true)},
-        {"login/input_right", 32, 60, inputEnd(false, false)},
+        {"login/input_left", 32, 60, inputEnd(true)},
+        {"login/input_left_active", 32, 60, inputEnd(true)},
+        {"login/input_right", 32, 60, inputEnd(false)},
         {"login/input_mid", 8, 60, inputMiddle},
         {"login/input_ico_mail", 32, 32, mailIcon},
         {"login/input_ico_key", 32, 32, keyIcon},

@@ -119,7 +119,9 @@ std::vector<Picture> personalJackpots() {
         // The help layer's background leaves room above it for the logo on
         // its top edge; its panels stand 140 units apart.
         {p + "info_layer/bg", 1040, 580, panel(kPlum, kNight)},
-        {p + "info_layer/bg_panel", 264, 400, panel(rgb(90, 20, 100), rgb(50, 5, 60))},
+        // 136 units: the entry text, wrapped to 126, keeps clear of the frame,
+        // and the cards 140 apart keep a gap between them.
+        {p + "info_layer/bg_panel", 272, 400, panel(rgb(90, 20, 100), rgb(50, 5, 60))},
         {p + "info_layer/arrow", 60, 80, icon(kPink, kPlum, ">")},
         // Beside the close button, as large as it.
         {p + "info_layer/convert_icon", 64, 64, icon(rgb(150, 240, 150), rgb(20, 120, 40), "EUR")},
@@ -127,8 +129,10 @@ std::vector<Picture> personalJackpots() {
         {p + "info_layer/pagination_bottom", 24, 24, icon(rgb(90, 40, 100), kNight, "")},
         {p + "info_layer/pagination_top", 24, 24, icon(kWhite, kPink, "")},
         {p + "faq/text_panel", 900, 440, panel(rgb(70, 15, 80), kNight)},
-        {p + "faq/scroll_gradient", 900, 60, [](engine::Group& g, double w, double h) {
-             box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(40, 5, 50, 0), rgb(40, 5, 50, 1)});
+        // As wide as the FAQ list, its opaque edge rounded as the panel's corners are.
+        {p + "faq/scroll_gradient", 880, 40, [](engine::Group& g, double w, double h) {
+             engine::RoundedRect::create(&g, w / 2, h / 2, w, h, 18)
+                 ->setFill(engine::LinearGradient{rgb(40, 5, 50, 0), rgb(40, 5, 50, 1)});
          }},
         // The profile's tab, when the pack is there.
         {p + "profile/top_cell", 920, 76, gradientPlate(rgb(200, 80, 210), rgb(110, 20, 120), kWhite, 0.3)},
@@ -154,13 +158,29 @@ std::vector<Picture> personalJackpots() {
     return list;
 }
 
+// A band of the colour, opaque at one edge (the top one or the bottom one)
+// and clear at the other.
+Paint fade(engine::Color colour, bool opaqueTop) {
+    return [colour, opaqueTop](engine::Group& g, double w, double h) {
+        const engine::Color solid{colour.r, colour.g, colour.b, 1}, clear{colour.r, colour.g, colour.b, 0};
+        engine::Rect::create(&g, w / 2, h / 2, w, h)
+            ->setFill(opaqueTop ? engine::LinearGradient{solid, clear} : engine::LinearGradient{clear, solid});
+    };
+}
+
 std::vector<Picture> jackpotLeague() {
     const std::string p = "pjpleague/";
     return {
         {p + "bg_outline", 220, 300, gradientPlate(rgb(0, 0, 0, 0), rgb(0, 0, 0, 0), kPink, 0.06)},
-        {p + "blur_top", 200, 30, glow(rgb(40, 5, 50))},
-        {p + "blur_bottom", 200, 30, glow(rgb(40, 5, 50))},
-        {p + "grab", 40, 12, bar(rgb(255, 255, 255, 0.7))},
+        // The board's edges fade into its plate: a row half out of the
+        // board's window shows faded, not cut.
+        {p + "blur_top", 220, 30, fade(rgb(40, 5, 50), true)},
+        {p + "blur_bottom", 220, 30, fade(rgb(40, 5, 50), false)},
+        // The grab handle: a short upright bar just inside the panel's right
+        // edge, where the swipe that folds the panel starts.
+        {p + "grab", 10, 40, [](engine::Group& g, double w, double h) {
+             engine::RoundedRect::create(&g, w / 2, h / 2, w - 2, h - 2, (w - 2) / 2)->setFill(rgb(255, 255, 255, 0.55));
+         }},
         // A row's avatar ring, 20 units: just wider than the round picture
         // (22 units under a mask 16.8 wide) that lies on it.
         {p + "avatar_small", 40, 40, [](engine::Group& g, double w, double h) {

@@ -43,6 +43,17 @@ void plate(Group& g, double w, double h) {
     engine::RoundedRect::create(&g, w / 2, h / 2 + 32, barW - 2, 10, 5)->setFill(rgb(25, 4, 40, 0.9));
 }
 
+// The in-game plate, with the dark tracks of its two bars sunk into it where
+// the bar places them: the jackpot's band behind the amount and the thin
+// lucky-number bar under it, so an empty or part-filled bar still shows its
+// whole length.
+void ingamePlate(Group& g, double w, double h) {
+    gradientPlate(rgb(90, 20, 110), rgb(40, 8, 60), kPink)(g, w, h);
+    const Color track = rgb(25, 4, 40, 0.9);
+    engine::RoundedRect::create(&g, w / 2, 20, 118, 22, 11)->setFill(track);
+    engine::RoundedRect::create(&g, w / 2, 44, 118, 6, 3)->setFill(track);
+}
+
 // A soft warm light at the fill's end, fading out before its rim, so a text
 // over it keeps its contrast.
 void glow(Group& g, double w, double h) {
@@ -82,8 +93,8 @@ bool drawPJPBarsMasksAndSkeleton(const std::filesystem::path& root) {
     ok &= drawAll(res, {
                            {"personaljackpotslobby/topbar_mask", 240, 60, mask},
                            {"personaljackpotslobby/jackpotbar_mask", 240, 12, mask},
-                           {"personaljackpotslobby/ingame_status/topbar_fill_mask", 120, 10, mask},
-                           {"personaljackpotslobby/ingame_status/bar_mask", 120, 10, mask},
+                           {"personaljackpotslobby/ingame_status/topbar_fill_mask", 120, 24, mask},
+                           {"personaljackpotslobby/ingame_status/bar_mask", 120, 8, mask},
                        });
     ok &= drawStandInSkeleton(root / "spine-assets", "luckynumber_collect.atlas", {"luckynumber_collect.json"},
                               {"animation"}, kPink);
@@ -103,14 +114,16 @@ bool drawPJPBarsArtwork(const std::filesystem::path& res) {
                             {"personaljackpotslobby/icon", 120, 120, countBall},
                             {"personaljackpotslobby/dropdown_notification/dropdown_notification", 1000, 120,
                              gradientPlate(rgb(120, 30, 140), rgb(50, 8, 70), kGold)},
-                            // The in-game bar: a plate with the count at its left, the logo at its right
-                            // and the two thin bars in the middle, as wide as their masks.
-                            {"personaljackpotslobby/ingame_status/bg", 250, 56, gradientPlate(rgb(90, 20, 110), rgb(40, 8, 60), kPink)},
-                            {"personaljackpotslobby/ingame_status/topbar_fill", 120, 10, bar(rgb(200, 90, 220), kDeepPink)},
-                            {"personaljackpotslobby/ingame_status/bar_fill_boosted", 120, 10, bar(rgb(255, 200, 60), rgb(220, 110, 20))},
-                            {"personaljackpotslobby/ingame_status/topbar_bar_glow", 12, 10, glow},
-                            {"personaljackpotslobby/ingame_status/bar_fill", 120, 10, bar(rgb(120, 220, 90), rgb(30, 140, 40))},
-                            {"personaljackpotslobby/ingame_status/bar_glow", 12, 10, glow},
+                            // The in-game bar: a plate with the count at its left, the logo at its right,
+                            // the jackpot's band behind the amount and the lucky-number bar under it, as
+                            // wide as their masks. The jackpot's fill is a see-through tint, as in the
+                            // bottom bar, so the amount over it keeps its contrast.
+                            {"personaljackpotslobby/ingame_status/bg", 250, 56, ingamePlate},
+                            {"personaljackpotslobby/ingame_status/topbar_fill", 120, 24, tint(rgb(200, 90, 220, 0.5), rgb(121, 18, 127, 0.5))},
+                            {"personaljackpotslobby/ingame_status/bar_fill_boosted", 120, 24, tint(rgb(240, 130, 40, 0.45), rgb(180, 60, 10, 0.45))},
+                            {"personaljackpotslobby/ingame_status/topbar_bar_glow", 12, 24, glow},
+                            {"personaljackpotslobby/ingame_status/bar_fill", 120, 8, bar(rgb(120, 220, 90), rgb(30, 140, 40))},
+                            {"personaljackpotslobby/ingame_status/bar_glow", 12, 8, glow},
                             {"personaljackpotslobby/ingame_status/luckyball", 50, 50, countBall},
                             {"personaljackpotslobby/ingame_status/logo_icon", 40, 40, countBall},
                         });

@@ -10,6 +10,7 @@
 #include "src/manager/layoutManager.h"
 #include "utils/kit/AddressRule.h"
 #include "utils/kit/Globals.h"
+#include "utils/kit/TouchGroupButton.h"
 
 void FaqWebViewOverlay::init(const OverlayParams& params) {
     BaseOverlay::init(params);
@@ -18,15 +19,21 @@ void FaqWebViewOverlay::init(const OverlayParams& params) {
     const std::string theme = engine::json::getString(params.data(), "theme", "", "faq web view");
     const double w = layoutManager->getWidth(), h = layoutManager->getHeight();
 
-    // The header images take no taps: a tap on them reaches the darkener,
-    // which closes the overlay.
+    // The logo takes no taps: a tap on it reaches the darkener, which closes
+    // the overlay. The close picture closes it itself, so the page's one
+    // visible way out answers whatever lies under it.
     auto logo = kit::_newImg(content(), "faq/logo_" + theme);
     logo->setAnchor(0, 0);
     logo->setPosition(-w / 2, -h / 2);
-    auto close = kit::_newImg(content(), "faq/close_button_" + theme);
-    close->setAnchor(1, 0);
-    close->setPosition(w / 2, -h / 2);
-    const double top = std::max(logo->height(), close->height());
+    auto closeImage = kit::_newImg("faq/close_button_" + theme);
+    closeImage->setAnchor(1, 0);
+    std::weak_ptr<engine::Group> alive = view();
+    auto closeButton = kit::TouchGroupButton::create(closeImage, [this, alive] {
+        if (!alive.expired() && !isDestroyed()) close();
+    });
+    closeButton->view()->setPosition(w / 2, -h / 2);
+    content()->insert(closeButton->view());
+    const double top = std::max(logo->height(), closeImage->height());
 
     webView_ = engine::platform::WebView::create(layoutManager->getLeft(), layoutManager->getTop() + top, w, h - top);
     webView_->setOwner(view());

@@ -13,6 +13,7 @@
 #include "src/view/transaction-iban/components/sendPersonalInfoView.h"
 #include "src/view/transaction-iban/components/sendTransActionView.h"
 #include "src/view/transaction-iban/components/setTransActionAmountView.h"
+#include "src/view/ui/LoadingSpinOverlay.h"
 #include "utils/kit/Globals.h"
 
 using nlohmann::json;
@@ -222,6 +223,11 @@ void Component::dropBankStepAtOnce() {
 void Component::sendDataToServer(const PayOut& payOutData) {
     if (destroyed_ || payoutOutstanding_ || !payOutData) return;
     payoutOutstanding_ = true;
+    // No step stands while the answer is awaited: the spinner tells the
+    // player the payout is on its way rather than the cashier being empty.
+    waiting_ = LoadingSpinOverlay();
+    waiting_->setName(kWaiting);
+    view_->insert(waiting_);
     const json& record = *payOutData;
     const json body = RealVuzidiManager::createPayoutTransServerDataVo(
         engine::json::field(record, "payOutChipValue"), engine::json::field(record, "accountHolder"),
@@ -235,6 +241,7 @@ void Component::sendDataToServer(const PayOut& payOutData) {
 void Component::payoutAnswered(const PayOut& payOutData, bool ok, int code) {
     if (destroyed_) return;
     payoutOutstanding_ = false;
+    dropWaitingSign();
     // A back tap while the payout was under way found no step and only set
     // the lock; the answer brings the next step, whose back must work.
     backLock_ = false;
@@ -295,9 +302,15 @@ void Component::destroy() {
     for (auto& [id, entry] : leaving) {
         if (entry.destroyStep) entry.destroyStep();
     }
+    dropWaitingSign();
     if (view_) view_->removeSelf();
     view_.reset();
     record_.onClose = {};
+}
+
+void Component::dropWaitingSign() {
+    if (waiting_) waiting_->removeSelf();
+    waiting_.reset();
 }
 
 }  // namespace transActionComponentView

@@ -84,6 +84,8 @@ public:
     const std::shared_ptr<sendConfirmTransActionView::Step>& resultStep() const { return result_; }
     bool isBackLocked() const { return backLock_; }
     bool isPayoutOutstanding() const { return payoutOutstanding_; }
+    // The spinner shown while the payout's answer is awaited.
+    static constexpr const char* kWaiting = "cashout.waiting";
     bool isDestroyed() const { return destroyed_; }
 
 private:
@@ -112,6 +114,7 @@ private:
     // The bank step, also one still sliding out, goes at once.
     void dropBankStepAtOnce();
     void payoutAnswered(const PayOut& payOutData, bool ok, int code);
+    void dropWaitingSign();
     // A call back from a step counts only while that step is the one shown.
     std::function<void()> whileShown(Kind kind, int serial, std::function<void(Component&)> fn);
     int& serialOf(Kind kind);
@@ -123,6 +126,7 @@ private:
     std::shared_ptr<setTransActionAmountView::Step> amount_;
     std::shared_ptr<sendTransActionView::Step> bank_;
     std::shared_ptr<sendConfirmTransActionView::Step> result_;
+    std::shared_ptr<engine::Group> waiting_;
     int personalSerial_ = 0, amountSerial_ = 0, bankSerial_ = 0, resultSerial_ = 0, serials_ = 0;
     std::map<int, Leaving> leaving_;
     int leavingIds_ = 0;

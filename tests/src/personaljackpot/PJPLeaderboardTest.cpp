@@ -569,6 +569,9 @@ TEST_F(PJPLeaderboardTest, ThePanelTeaserShowsThePanelOrTriesAgainAfterAFailedSt
     ASSERT_TRUE(waitForAnswers(before + 1));
     EXPECT_FALSE(teaser->panel());
     EXPECT_TRUE(teaser->remoteImageLoadFailed());
+    // The panel says the ranking did not come, instead of a finished loader reading as done.
+    ASSERT_TRUE(teaser->content());
+    EXPECT_TRUE(teaser->content()->findByName(GameViewTeaserPJPLeaderboard::kRefused));
     const auto fetched = pictures.requests.size();
     server().setReply(kStatus, status(json::array({user("me", 1, 1)})));
     before = answers();

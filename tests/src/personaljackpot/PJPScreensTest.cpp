@@ -27,6 +27,7 @@
 #include "src/view/personal-jackpots/overlays/notices.h"
 #include "tests/src/manager/connection/ServiceTest.h"
 #include "tests/src/personaljackpot/PJPTestSupport.h"
+#include "tests/support/ShownText.h"
 
 using nlohmann::json;
 using pjptest::jackpot;
@@ -176,6 +177,9 @@ TEST_F(PJPScreensTest, CollectingChips) {
     ASSERT_TRUE(waitForAnswers(before + 1));
     EXPECT_EQ(sent(kChips), 1u);
     EXPECT_TRUE(notes.empty());
+    auto note = find(path, "pjp.collection.chips.note");
+    ASSERT_TRUE(note);
+    EXPECT_EQ(firstText(*note), kit::S_("pjp.collect_refused")) << "the refusal is told under the button";
     // Without a booked chips item the remembered prize is shown.
     before = answers();
     ASSERT_TRUE(tapAndWait(path, "pjp.collection.chips.button"));

@@ -14,6 +14,7 @@
 #include "engine/display/FillEffect.h"
 #include "engine/display/Group.h"
 #include "engine/display/Mask.h"
+#include "engine/display/Shapes.h"
 #include "engine/display/Stage.h"
 #include "engine/files/FileSystem.h"
 #include "engine/input/TouchTestHelpers.h"
@@ -50,6 +51,7 @@
 #include "tests/src/personaljackpot/PJPTestSupport.h"
 #include "utils/kit/Globals.h"
 #include "tests/support/TreePaths.h"
+#include "tests/support/ShownText.h"
 
 using nlohmann::json;
 
@@ -488,6 +490,10 @@ TEST_F(PJPWheelTest, KitButtonsRunOncePerPressAndTheLayerShowsTheBonus) {
     EXPECT_FALSE(layer->ball(2)->number());
     EXPECT_FALSE(layer->nextNumberShown());
     EXPECT_TRUE(layer->view()->findByName(pjpkit::NumbersLayer::kWheelButton));
+    // The backdrop dims the lobby behind the layer: it is black, not the shapes' default white.
+    auto backdrop = std::dynamic_pointer_cast<engine::Shape>(layer->view()->findByName("pjp.numberslayer.backdrop"));
+    ASSERT_TRUE(backdrop);
+    EXPECT_EQ(backdrop->fill(), engine::Paint(engine::Color{0, 0, 0, 1}));
 
     // A drawn number out of range rests on 00.
     PJPManager->currentDraw = std::make_unique<PJPDraw>();
@@ -707,16 +713,52 @@ TEST_F(PJPPayoutTest, TheFormFollowsTheFocusedFieldAndRainsBanknotes) {
     uiManager->hideOverlay();
 }
 
-TEST_F(PJPPayoutTest, AFailedPayoutLeavesOnlyTheCloseButton) {
-    reply("my-jackpot/payout/prepare", {{"@replies", json::array({{{"http", 500}}})}});
-    auto overlay = openForm();
-    ASSERT_TRUE(overlay);
-    type(*overlay->form(), "a@b.de", "a@b.de", "");
-    overlay->form()->request();
-    ASSERT_TRUE(waitForAnswersOf("my-jackpot/payout/prepare", 1));
-    EXPECT_FALSE(overlay->view()->findByName("pjp.winmoney.form"));
-    EXPECT_FALSE(overlay->view()->findByName("pjp.winmoney.confirm"));
-    EXPECT_TRUE(overlay->view()->findByName(PJPMoneyWinOverlay::kClose)->isVisible());
+TEST_F(PJPPayoutTest, AFailedPayoutSaysSoAndLeadsBackToThePrizeChoice) {
+    // A refused reply and one that never comes both end the request without success.
+    struct Case {
+        const char* name;
+        json replies;
+    };
+    const std::vector<Case> cases = {
+        {"refused", json::array({{{"http", 500}, {"body", {{"status", 500}, {"errors", json::array({{{"code", 1}}})}}}}})},
+        {"unreadable", json::array({{{"text", "<html>"}}})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        reply("my-jackpot/payout/prepare", {{"@replies", c.replies}});
+        const std::size_t before = server().requests("/my-jackpot/payout/prepare").size();
+        auto overlay = openForm();
+        ASSERT_TRUE(overlay);
+        type(*overlay->form(), "a@b.de", "a@b.de", "");
+        overlay->form()->request();
+        ASSERT_TRUE(waitForAnswersOf("my-jackpot/payout/prepare", before + 1));
+        EXPECT_FALSE(overlay->view()->findByName("pjp.winmoney.form"));
+        EXPECT_FALSE(overlay->view()->findByName("pjp.winmoney.confirm"));
+        EXPECT_TRUE(overlay->view()->findByName(PJPMoneyWinOverlay::kClose)->isVisible());
+        {
+            // The banknotes keep raining behind the close button and the notice.
+            const auto& parts = overlay->content()->children();
+            const auto indexOf = [&parts](const engine::DisplayObject* object) {
+                return std::find_if(parts.begin(), parts.end(), [object](const auto& p) { return p.get() == object; }) -
+                       parts.begin();
+            };
+            const auto notes = indexOf(overlay->form()->coins()->view().get());
+            ASSERT_LT(notes, static_cast<std::ptrdiff_t>(parts.size()));
+            EXPECT_LT(notes, indexOf(overlay->view()->findByName(PJPMoneyWinOverlay::kClose).get()));
+            EXPECT_LT(notes, indexOf(overlay->view()->findByName(pjpmoney::kFailed).get()));
+        }
+        auto failed = std::dynamic_pointer_cast<engine::Group>(overlay->view()->findByName(pjpmoney::kFailed));
+        ASSERT_TRUE(failed) << "the player is told the payout was not asked for";
+        EXPECT_TRUE(failed->findByName(pjpmoney::kBack));
+        EXPECT_EQ(shownText(failed, pjpmoney::kFailedText), kit::S_("pjp.payout_failed"));
+        // Its button leaves the form for the prize choice, as the close button does.
+        auto back = std::dynamic_pointer_cast<engine::Group>(failed->findByName(pjpmoney::kBack));
+        ASSERT_TRUE(back && !back->children().empty());
+        ASSERT_TRUE(engine::input::tap(*back->children().front()));
+        engine::runtime().advance(310);
+        EXPECT_NE(uiManager->getCurrentOverlayName().value_or(""), PJPManagerClass::kWinMoneyOverlay);
+        uiManager->hideOverlay();
+    }
 
     // The chips win collects by closing, then the change notice; the amount in short.
     uiManager->hideOverlay();

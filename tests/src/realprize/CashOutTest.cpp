@@ -390,22 +390,26 @@ TEST_F(CashOutTest, APayoutWithoutAnAnswerIsSentOnceAndShowsItsOutcomeAsUnknown)
         ASSERT_TRUE(exchangeAnswered(1));
         engine::runtime().advance(Wizard::kSlideMs + 20);
         EXPECT_TRUE(wizard->isPayoutOutstanding());
+        auto waiting = wizard->getView()->findByName(Wizard::kWaiting);
+        ASSERT_TRUE(waiting) << "the emptied cashier shows that the payout is under way";
+        EXPECT_TRUE(waiting->isVisible());
         wizard->sendDataToServer(record);
         wizard->back();
         EXPECT_FALSE(wizard->isDestroyed()) << "no step to go back to while waiting";
         engine::runtime().advance(c.waitMs);
         ASSERT_TRUE(runUntil([this] { return wizard->resultStep() != nullptr; }));
+        EXPECT_FALSE(wizard->getView()->findByName(Wizard::kWaiting)) << "the answer ends the wait";
         EXPECT_TRUE(shows(wizard->resultStep()->getView(),
                           "We do not know yet whether your payout was booked. Please look at your transaction "
                           "history before you pay out again."));
         {
-            // The long message stays inside its panel and above its button.
+            // The long message stays inside its panel and above its button, clear of both.
             const auto view = wizard->resultStep()->getView();
             const auto panel = find(view, "real-vuzidi/cash-out/bg_layer_small")->contentBounds();
             const auto message = find(view, "cashout.result")->contentBounds();
             const auto close = find(view, "cashout.close")->contentBounds();
-            EXPECT_GT(message.yMin, panel.yMin + 4);
-            EXPECT_LT(message.yMax, close.yMin - 4);
+            EXPECT_GT(message.yMin, panel.yMin + 10);
+            EXPECT_LT(message.yMax, close.yMin - 10);
         }
         ASSERT_TRUE(runUntil([] { return !server().requests("/real-money/getWithdraws").empty(); }))
             << "the history is reloaded, where a booked payout shows";

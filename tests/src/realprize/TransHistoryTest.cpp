@@ -89,6 +89,30 @@ TEST_F(TransHistoryTest, RowsStandNewestFirstWithTheirTextsAsSentAndNumbersAsMon
     history->destroy();  // a second time does nothing
 }
 
+// A long date and a short one read at the same size, the widest still ending
+// before the id column starts.
+TEST_F(TransHistoryTest, TheDatesOfAListShareOneSize) {
+    auto history = open(json::array({row(1, 1798761600000.0), row(2, 1798675200000.0), row(3, 1790812800000.0)}));
+    const auto& list = *history->list();
+    ASSERT_EQ(list.items().size(), 3u);
+    std::vector<double> heights;
+    for (const auto& item : list.items()) {
+        const auto& parts = item->getView()->children();
+        ASSERT_GE(parts.size(), 2u);
+        const auto date = parts.front()->contentBounds();
+        heights.push_back(date.height());
+        const auto id = std::find_if(parts.begin(), parts.end(), [](const auto& part) {
+            const auto shown = texts(part);
+            return !shown.empty() && shown.front().size() == 1;
+        });
+        ASSERT_NE(id, parts.end());
+        EXPECT_LT(date.xMax, (*id)->contentBounds().xMin) << "the date ends before the id column";
+    }
+    EXPECT_NE(column(list, 0)[0].size(), column(list, 0)[1].size()) << "dates of different lengths";
+    for (double h : heights) EXPECT_NEAR(h, heights.front(), 0.5);
+    history->destroy();
+}
+
 // Ids and amounts that no screen shows leave their column empty: a number in
 // exponent form as text or beyond any wallet, a minus, a run of digits.
 TEST_F(TransHistoryTest, AnIdOrAmountNoPlayerShouldSeeLeavesItsColumnEmpty) {

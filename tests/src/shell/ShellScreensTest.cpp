@@ -231,6 +231,17 @@ TEST_F(ShellTest, FaqWebViewLoadsItsPageUnderTheHeaderAndClosesOnAnyTapOutside) 
     engine::input::tap(*page->getDarkener());
     EXPECT_FALSE(uiManager->isOverlayOnTop());
     EXPECT_EQ(page->webView(), nullptr);
+
+    // The close picture in the header closes the page by itself, as a player taps it.
+    uiManager->showOverlay(FaqWebViewOverlay::kName, nlohmann::json{{"url", "https://help.test/pjp"}, {"theme", "pjp"}});
+    auto again = screenOf<FaqWebViewOverlay>(FaqWebViewOverlay::kName);
+    ASSERT_TRUE(again->webView());
+    auto close = find("faq/close_button_pjp");
+    ASSERT_TRUE(close);
+    ASSERT_TRUE(engine::input::tap(*close));
+    engine::runtime().advance(300);
+    EXPECT_FALSE(uiManager->isOverlayOnTop());
+    EXPECT_EQ(again->webView(), nullptr);
 }
 
 }  // namespace

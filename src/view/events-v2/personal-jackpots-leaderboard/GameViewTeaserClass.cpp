@@ -6,14 +6,22 @@
 #include "engine/json/JsonRead.h"
 #include "src/manager/PJPLeaderBoardManager.h"
 #include "src/manager/assetFeatureLoadManager.h"
+#include "src/manager/fontManager.h"
+#include "src/manager/localizationManager.h"
 #include "src/manager/soundManager.h"
 #include "src/view/events-v2/components/GameViewFeatureLoaderClass.h"
 #include "src/view/events-v2/components/GameViewMiniBaseClass.h"
 #include "src/view/events-v2/components/TeaserClasses.h"
 #include "src/view/events-v2/personal-jackpots-leaderboard/components/GameView.h"
 #include "src/view/personal-jackpots/PJPManager.h"
+#include "utils/kit/TextKit.h"
 
 using nlohmann::json;
+
+namespace {
+// Inside the side panel's width.
+constexpr double kRefusedWidth = 100;
+}  // namespace
 
 void GameViewTeaserPJPLeaderboard::loadAssets() {
     if (!PJPManager->isEnabled()) return;
@@ -43,8 +51,21 @@ void GameViewTeaserPJPLeaderboard::onPackReady(bool success) {
             if (weak.lock() && !isDestroyed()) showPanel();
         },
         [weak, this] {
-            if (weak.lock() && !isDestroyed()) setRemoteImageLoadFailed(true);
+            if (weak.lock() && !isDestroyed()) showRefused();
         });
+}
+
+void GameViewTeaserPJPLeaderboard::showRefused() {
+    // The pack's finished loader would read as done: the panel tells the
+    // player the ranking did not come, until the next showing tries again.
+    if (loader_) loader_->destroy();
+    loader_.reset();
+    setRemoteImageLoadFailed(true);
+    if (!content()) return;
+    auto note = kit::Utils::createTextOption(content().get(), {.text = kit::S_("leaderboard.load_failed"), .size = 10,
+                                                                .font = FNT->bold(), .color = "ffffff",
+                                                                .shadowColor = "000000", .maxAreaWidth = kRefusedWidth});
+    note->group()->setName(kRefused);
 }
 
 void GameViewTeaserPJPLeaderboard::showPanel() {

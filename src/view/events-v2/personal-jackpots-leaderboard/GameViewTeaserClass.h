@@ -18,6 +18,8 @@ class GameView;
 class GameViewTeaserPJPLeaderboard : public GameViewBaseClass {
 public:
     static constexpr const char* kFolder = "personal-jackpots-leaderboard";
+    // The line shown when the ranking could not be loaded.
+    static constexpr const char* kRefused = "pjpleaderboard.refused";
 
     using GameViewBaseClass::GameViewBaseClass;
     void inView(bool state) override;
@@ -31,6 +33,7 @@ protected:
 private:
     void onPackReady(bool success);
     void showPanel();
+    void showRefused();
 
     std::shared_ptr<GameViewFeatureLoaderClass> loader_;
     std::shared_ptr<pjpleaderboard::GameView> panel_;

@@ -46,7 +46,11 @@ void PJPNewNumberOverlay::init(const OverlayParams& params) {
         kit::TextParams textParams = {{"multiplier", record->eventMultiplier}, {"date", eventDate(record->eventTime)}};
         pjpscreen::text(group, S_("pjp.until_event", textParams), 14, -90)->group()->setName("pjp.new-number.event");
     } else {
-        pjpscreen::header(group, kNewNumberWidth)->setY(-kNewNumberHeight / 2);
+        // On the panel's top edge too, and as the badge wholly on the screen.
+        auto header = pjpscreen::header(group, kNewNumberWidth);
+        const auto box = header->childrenBounds();
+        const double above = box.isEmpty() ? 0 : -box.yMin;
+        header->setY(std::max(-kNewNumberHeight / 2, -kit::_screenCenterY() + above + 2));
         pjpscreen::text(group, S_("pjp.your_daily_lucky_number"), 14, -90)->group()->setName("pjp.new-number.daily");
     }
     auto ball = kit::_newGrp(group);

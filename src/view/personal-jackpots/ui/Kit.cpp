@@ -1,5 +1,6 @@
 #include "src/view/personal-jackpots/ui/Kit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -30,6 +31,8 @@ namespace {
 
 constexpr const char* kYellowImage = "personaljackpotslobby/status_numbers/play_button";
 constexpr double kBallStep = 65, kRowStep = 55, kFirstRowY = -29;
+// Half the close button and a little room beside it.
+constexpr double kCloseClearance = 17;
 
 void swallowTouches(engine::DisplayObject& object) {
     object.setHitTestable(true);
@@ -104,7 +107,9 @@ std::shared_ptr<NumbersLayer> NumbersLayer::create(const std::shared_ptr<TweenGr
     if (soundManager.exists()) soundManager->playSFX("betlayer_wush3");
     layer->view_ = kit::_newGrp();
     layer->view_->setName("pjp.numberslayer");
-    layer->backdrop_ = engine::Rect::create(layer->view_.get(), 0, 0, kit::_screenWidth() + 200, kit::_screenHeight() + 200);
+    auto backdrop = engine::Rect::create(layer->view_.get(), 0, 0, kit::_screenWidth() + 200, kit::_screenHeight() + 200);
+    backdrop->setFillColor(0, 0, 0);
+    layer->backdrop_ = backdrop;
     layer->backdrop_->setAnchor(0.5, 1);
     layer->backdrop_->setY(100);
     layer->backdrop_->setAlpha(0);
@@ -134,7 +139,8 @@ std::shared_ptr<NumbersLayer> NumbersLayer::create(const std::shared_ptr<TweenGr
     if (rankName != "none") icon->setY(3);
     pjpscreen::text(status.get(), kit::S_("pjp.loyalty_status"), 11, 0)->group()->setX(-fw / 4 - 10);
     auto bonusText = pjpscreen::text(status.get(), kit::S_("pjp.loyalty_bonus") + " " + bonus, 11, 0);
-    bonusText->group()->setX(fw / 4 + 10);
+    // Its right end keeps clear of the close button on the frame's corner.
+    bonusText->group()->setX(std::min(fw / 4 + 10, fw / 2 - kCloseClearance - bonusText->getWidth() / 2));
     bonusText->group()->setName("pjp.numberslayer.bonus");
     auto close = kit::Interface::createCloseButton(layer->content_.get(), [weak] {
         if (auto self = weak.lock()) self->hideAnim();

@@ -17,6 +17,10 @@
 
 namespace {
 constexpr double kBarWidth = 60;
+// Inside the plate (28 units high, its middle 6 below the centre): the
+// jackpot's band with the amount over it, the lucky-number bar under them,
+// the count and the logo clear of both bars' ends.
+constexpr double kAmountY = 2, kNumberBarY = 14, kButtonX = 44;
 constexpr const char* kFolder = "personaljackpotslobby/ingame_status/";
 
 std::string image(const char* name) { return std::string(kFolder) + name; }
@@ -29,14 +33,14 @@ PJPFeatureBarComponent::PJPFeatureBarComponent() : content_(kit::_newGrp()), twe
     content_->setName(kModule);
     kit::_newImg(content_, image("bg"))->setY(6);
     auto jackpotBar = pjpscreen::maskedGroup(content_.get(), image("topbar_fill_mask"));
-    jackpotBar->setY(-4);
+    jackpotBar->setY(kAmountY);
     jackpotFill_ = kit::_newImg(jackpotBar, image("topbar_fill"));
     boostedFill_ = kit::_newImg(jackpotBar, image("bar_fill_boosted"));
     boostedFill_->setVisible(false);
     jackpotGlow_ = kit::_newImg(jackpotBar, image("topbar_bar_glow"));
     jackpotGlow_->setAlpha(0.5);
     auto numberBar = pjpscreen::maskedGroup(content_.get(), image("bar_mask"));
-    numberBar->setY(8);
+    numberBar->setY(kNumberBarY);
     numberFill_ = kit::_newImg(numberBar, image("bar_fill"));
     numberGlow_ = kit::_newImg(numberBar, image("bar_glow"));
     numberGlow_->setAlpha(0.5);
@@ -48,12 +52,15 @@ PJPFeatureBarComponent::PJPFeatureBarComponent() : content_(kit::_newGrp()), twe
     }
     for (const auto& fill : {jackpotFill_, boostedFill_}) fill->setX(fillX(kBarWidth, lastProgress_));
     numberFill_->setX(fillX(kBarWidth, lastNumberProgress_));
+    // Each glow stands at the end of its fill from the start, not only after the first move.
+    jackpotGlow_->setX(jackpotFill_->x() + kBarWidth / 2);
+    numberGlow_->setX(numberFill_->x() + kBarWidth / 2);
     increment_ = pjpscreen::barText(jackpotBar.get(), "", 8);
     increment_->group()->setVisible(false);
     booster_ = pjpscreen::barText(jackpotBar.get(), "x2", 8);
     booster_->group()->setVisible(false);
     amount_ = pjpscreen::walletText(content_.get(), "00000000", 10, 46, false);
-    amount_->group()->setY(-4);
+    amount_->group()->setY(kAmountY);
     auto amountButton = kit::TouchGroupButton::create(amount_->group(), openWheel);
     content_->insert(amountButton->view());
     auto countGroup = kit::_newGrp();
@@ -62,10 +69,10 @@ PJPFeatureBarComponent::PJPFeatureBarComponent() : content_(kit::_newGrp()), twe
                              10, 0);
     auto countButton = kit::TouchGroupButton::create(countGroup, openWheel);
     countButton->view()->setName("pjp.featurebar.count");
-    countButton->view()->setX(-40);
+    countButton->view()->setX(-kButtonX);
     content_->insert(countButton->view());
     auto logo = kit::TouchGroupButton::create(kit::_newImg(image("logo_icon")), openWheel);
-    logo->view()->setX(40);
+    logo->view()->setX(kButtonX);
     content_->insert(logo->view());
     tween_->timer(kFaceMs, [this] { tick(); }, 0);
     listener_ = PJPManager->dispatcher.addEventListener(PJPManagerClass::EVENT::UPDATE, [this](const engine::NamedEvent&) { onUpdate(); });

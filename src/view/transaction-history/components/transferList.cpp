@@ -34,6 +34,8 @@ List::List(Record record) : record_(record), view_(kit::_newGrp()) {
     style_.stateLane = std::max(0.0, w - kEdge - style_.amountLane - kLaneGap - kStateFromLeft);
     legend_ = kit::_newGrp(view_);
     auto legendBg = kit::_newImg(legend_, "transactionhistory/legend_bg");
+    // The legend's plate spans the list under it, whatever width its picture has.
+    if (legendBg->width() > 0) legendBg->setScale(w / legendBg->width(), 1);
     const double legendHeight = legendBg->height();
     legend_->setY(legendHeight / 2);
     const struct {
@@ -76,6 +78,7 @@ void List::drawListItems(std::vector<transferListItem::Row> items, const std::st
                      [](const auto& a, const auto& b) { return a.timeStamp > b.timeStamp; });
     rows_ = std::move(items);
     made_.assign(rows_.size(), nullptr);
+    style_.dateSize = transferListItem::dateSizeFor(rows_, style_);
     const double last = kFirstRowCentre + kRowStep * static_cast<double>(rows_.empty() ? 0 : rows_.size() - 1);
     scroll_->setScrollHeight(rows_.empty() ? 0 : last + kEndRoom);
     if (!window_) {

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <set>
 
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
 #include "engine/display/Group.h"
 #include "engine/json/JsonRead.h"
+#include "engine/display/TextMetrics.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/realVuzidiManager.h"
@@ -58,7 +60,28 @@ std::string amountOf(const nlohmann::json& value) {
 
 double lane(double own, double cap) { return own > 0 ? std::min(own, cap) : cap; }
 
+constexpr double kDateSize = 12;
+
+double dateLaneOf(const Style& style) {
+    return std::min(lane(style.dateLane, style.maxTextWidth), style.textPosTrans - style.textPosDate - kDateGap);
+}
+
 }  // namespace
+
+double dateSizeFor(const std::vector<Row>& rows, const Style& style) {
+    const double room = dateLaneOf(style);
+    if (room <= 0) return kDateSize;
+    engine::TextStyle measured;
+    measured.font = FNT->zentrixBold();
+    measured.fontSize = kDateSize;
+    double widest = 0;
+    std::set<std::string> seen;
+    for (const auto& row : rows) {
+        if (!seen.insert(row.date).second) continue;
+        widest = std::max(widest, engine::textMetrics().measure(row.date, measured).width);
+    }
+    return widest > room ? kDateSize * room / widest : kDateSize;
+}
 
 Row createDataVo(std::string date, std::string transActionId, std::string state, std::string amountText,
                  std::int64_t timeStamp) {
@@ -89,9 +112,10 @@ Item::Item(const Row& row, const Style& style) : view_(kit::_newGrp()) {
                                                    .shadowColor = "000000", .shadowSizeY = 0, .maxWidth = width,
                                                    .align = right ? "right" : "left", .anchorX = right ? 1.0 : 0.0});
     };
-    // A long date is shrunk to end before the id column starts.
-    column(row.date, FNT->zentrixBold(), 12, "F5A800", style.textPosDate, false,
-           std::min(lane(style.dateLane, style.maxTextWidth), style.textPosTrans - style.textPosDate - kDateGap));
+    // The dates take the list's one size, at which the widest ends before the
+    // id column starts; the lane still holds a date the size missed.
+    column(row.date, FNT->zentrixBold(), style.dateSize > 0 ? style.dateSize : kDateSize, "F5A800", style.textPosDate,
+           false, dateLaneOf(style));
     column(row.transActionId, FNT->zentrixBoldItalic(), 10, "ffffff", style.textPosTrans, false,
            lane(style.transLane, style.maxTextWidth));
     column(row.state.empty() ? std::string() : kit::S_("transaction_history.state_" + row.state),

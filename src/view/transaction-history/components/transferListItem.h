@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -39,7 +40,12 @@ struct Style {
     // Each column's own lane, where it ends before the next one starts; 0
     // leaves the column maxTextWidth wide.
     double dateLane = 0, transLane = 0, stateLane = 0, amountLane = 0;
+    // The dates' size, the same in every row; 0 is the column's own size.
+    double dateSize = 0;
 };
+// The size at which the widest date of the rows fits its lane, so all dates
+// of a list read at one size; the column's own size when they all fit.
+double dateSizeFor(const std::vector<Row>& rows, const Style& style);
 Style createStyleVo(double textPosDate = 0, double textPosTrans = 0, double textPosState = 0, double amountPos = 0,
                     double maxTextWidth = 0);
 

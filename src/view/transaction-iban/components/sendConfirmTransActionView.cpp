@@ -16,7 +16,8 @@ namespace sendConfirmTransActionView {
 namespace {
 constexpr double kTextY = -22, kCloseY = 42;
 // Room kept clear between the message and the panel's top edge or the button.
-constexpr double kTextMargin = 8;
+constexpr double kTextMargin = 12;
+constexpr double kTextSize = 15, kSmallestTextSize = 11;
 
 const char* resultText(std::optional<int> errorId) {
     if (!errorId) return "transaction_payout.complete_text";
@@ -46,7 +47,7 @@ void Step::build() {
     auto background = startView("cashout.resultstep", "real-vuzidi/cash-out/bg_layer_small");
     text_ = kit::Utils::createTextOption(
         view_.get(), {.text = kit::S_(resultText(record_.errorId)),
-                      .size = 15, .font = FNT->zentrixBold(), .color = "ffffff", .y = kTextY,
+                      .size = kTextSize, .font = FNT->zentrixBold(), .color = "ffffff", .y = kTextY,
                       .maxAreaWidth = background->width() * 0.9});
     text_->group()->setName("cashout.result");
     std::weak_ptr<Step> weak = weak_from_this();
@@ -60,11 +61,20 @@ void Step::build() {
     close_->getView()->setName("cashout.close");
     close_->getView()->setY(kCloseY);
     view_->insert(close_->getView());
-    // A long message (the unknown outcome's five lines) is shrunk into the room
-    // above the button instead of running onto the panel's edge and the button.
-    const double above = kTextY - (-background->height() / 2 + kTextMargin);
-    const double below = (kCloseY - close_->getView()->height() / 2 - kTextMargin) - kTextY;
-    if (above > 0 && below > 0) kit::Utils::scaleTextHeight(*text_, 2 * std::min(above, below));
+    // A long message (the unknown outcome's) takes a smaller size, wrapped anew
+    // over the panel's width, until it fits the room between the panel's top
+    // edge and the button with a margin to both; it stands in that room's middle.
+    const double top = -background->height() / 2 + kTextMargin;
+    const double bottom = kCloseY - close_->getView()->height() / 2 - kTextMargin;
+    if (bottom <= top) return;
+    const double room = bottom - top;
+    for (double size = kTextSize; text_->getHeight() > room && size > kSmallestTextSize;) {
+        size -= 1;
+        text_->setFontSize(size);
+    }
+    if (text_->getHeight() > room) kit::Utils::scaleTextHeight(*text_, room);
+    if (text_->getHeight() > (kTextY - top) * 2 || text_->getHeight() > (bottom - kTextY) * 2)
+        text_->group()->setY((top + bottom) / 2);
 }
 
 void Step::destroy() {

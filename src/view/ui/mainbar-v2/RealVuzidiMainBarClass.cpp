@@ -18,7 +18,7 @@ using namespace kit;
 engine::Global<RealVuzidiMainBarClass> mainRealVuzidiBar;
 
 namespace {
-constexpr double kBarWaitAlpha = 0.5, kWalletFromRight = 150, kCashierFromRight = 44, kBottomGap = 2;
+constexpr double kBarWaitAlpha = 0.5, kWalletFromRight = 150, kCashierFromRight = 44, kBottomGap = 2, kRightGap = 4;
 }  // namespace
 
 RealVuzidiMainBarClass::RealVuzidiMainBarClass() : tween_(TWEEN->createTweenGroup()) {}
@@ -49,7 +49,8 @@ void RealVuzidiMainBarClass::build() {
     view_->setVisible(false);
     // At the foot of the screen, where the social lobby's bottom bar stands:
     // the real-money cells' tickers fill the row under the main bar.
-    const double right = layout.getLeft() + layout.getWidth();
+    // Its frame stands whole on the screen, a little in from the right edge.
+    const double right = layout.getLeft() + layout.getWidth() - kRightGap;
     const double mid = layout.getBottom() - kHeight / 2 - kBottomGap;
 
     auto bg = _newImg(view_, kBackground);

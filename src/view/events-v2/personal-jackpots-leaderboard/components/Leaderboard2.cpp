@@ -98,9 +98,11 @@ std::shared_ptr<Leaderboard2> Leaderboard2::create(const std::shared_ptr<TweenGr
     // The board shows its window only: rows beyond it are clipped.
     board->view_ = engine::Container::create(nullptr, kBoardWidth, kBoardHeight);
     board->view_->setName("pjpleaderboard.list");
-    kit::_newImg(board->view_, "pjpleague/blur_bottom")->setY(60);
+    // Each gradient lies over the rows at its edge of the window.
+    board->bottomGradient_ = kit::_newImg(board->view_, "pjpleague/blur_bottom");
+    board->bottomGradient_->setY(kBoardHeight / 2 - board->bottomGradient_->height() / 2);
     board->topGradient_ = kit::_newImg(board->view_, "pjpleague/blur_top");
-    board->topGradient_->setY(-54);
+    board->topGradient_->setY(-kBoardHeight / 2 + board->topGradient_->height() / 2);
     std::weak_ptr<Leaderboard2> weak = board;
     board->listener_ = PJPLeaderBoardManager->dispatcher.addEventListener(
         PJPLeaderBoardManagerClass::EVENT::UPDATE, [weak](const engine::NamedEvent&) {
@@ -173,6 +175,9 @@ void Leaderboard2::rebuild() {
     if (rows_) rows_->removeSelf();
     rows_ = kit::_newGrp(view_);
     rows_->setX(kColumnX);
+    // The rows stand under the edge gradients (the own row, in front of all, stays clear).
+    bottomGradient_->toFront();
+    topGradient_->toFront();
     const auto& manager = *PJPLeaderBoardManager;
     if (!manager.data) return;
     const auto& users = manager.data->users;

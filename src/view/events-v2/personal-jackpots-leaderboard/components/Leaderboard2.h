@@ -54,7 +54,7 @@ private:
     void endBlur();
 
     std::shared_ptr<engine::Group> view_, rows_, ownRow_;
-    std::shared_ptr<engine::DisplayObject> topGradient_;
+    std::shared_ptr<engine::DisplayObject> topGradient_, bottomGradient_;
     std::shared_ptr<kit::TextObject> ownAmount_, ownRank_;
     std::shared_ptr<TweenGroup> tween_;
     std::shared_ptr<engine::Group> blur_, blurStore_;

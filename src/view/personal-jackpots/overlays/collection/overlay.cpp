@@ -94,8 +94,18 @@ void PJPCollectionOverlay::build() {
     double panelY = kPanelY;
     auto slideIn = [&tween, &panelY](const std::shared_ptr<engine::Group>& panel, double x, std::int64_t delayMs) {
         const double bottom = layoutManager->getBottom() - layoutManager->getCenterY();
-        const auto box = panel->childrenBounds();
-        if (!box.isEmpty()) panelY = std::min(panelY, bottom - box.yMax - kEdgeGap);
+        // What the panel shows but its glow, which may run off the screen.
+        double lowest = 0;
+        bool any = false;
+        for (const auto& part : panel->children()) {
+            if (part->name() == pjpcollection::kGlowName) continue;
+            const auto box = part->contentBounds();
+            if (box.isEmpty()) continue;
+            const double yMax = panel->contentToLocal({box.xMax, box.yMax}).y;
+            lowest = any ? std::max(lowest, yMax) : yMax;
+            any = true;
+        }
+        if (any) panelY = std::min(panelY, bottom - lowest - kEdgeGap);
         panel->setPosition(x, kPanelStartY);
         tween->to(panel, {.y = panelY, .delayMs = delayMs, .easing = engine::easing::outQuad});
     };
@@ -173,6 +183,7 @@ void PJPCollectionOverlay::onCollectChips() {
     if (collecting_) return;
     collecting_ = true;
     if (chips_.button.button) chips_.button.button->block();
+    if (chips_.note) chips_.note->setText(S_("pjp.jackpot_stays"));
     const std::optional<double> remembered = PJPManager->currentDraw ? PJPManager->currentDraw->drawCurrentPrizeChips
                                                                      : std::nullopt;
     std::weak_ptr<int> alive = alive_;
@@ -184,6 +195,9 @@ void PJPCollectionOverlay::onCollectChips() {
             // another tap here could collect a prize that is gone.
             if (result.outcomeUnknown) return close();
             if (chips_.button.button) chips_.button.button->unblock();
+            // The prize is still there: the line under the button says the
+            // collect did not go through and that another tap tries again.
+            if (chips_.note) chips_.note->setText(S_("pjp.collect_refused"));
             return;
         }
         PJPManager->showChipsWin(result.amount.value_or(remembered.value_or(0)));

@@ -14,7 +14,8 @@
 using kit::S_;
 
 namespace {
-constexpr double kWidth = 520, kHeight = 290, kListWidth = 440, kListHeight = 230, kTitleY = 24;
+// The list stands inside the text panel (450 by 220) a little in from its frame.
+constexpr double kWidth = 520, kHeight = 290, kListWidth = 440, kListHeight = 210, kTitleY = 24;
 }  // namespace
 
 void PJPFaqOverlay::init(const OverlayParams& params) {
@@ -42,10 +43,11 @@ void PJPFaqOverlay::present() {
     title->group()->setX(kListWidth / 2);
     list.scrollView->insert(title->group());
 
+    // The fades lie inside the list's edges, over the entries scrolling out.
     auto bottom = kit::_newImg(group, "personaljackpots/faq/scroll_gradient");
-    bottom->setY(kListHeight / 2);
+    bottom->setY(kListHeight / 2 - bottom->height() / 2);
     auto top = kit::_newImg(group, "personaljackpots/faq/scroll_gradient");
-    top->setY(-kListHeight / 2);
+    top->setY(-kListHeight / 2 + top->height() / 2);
     top->setYScale(-1);
     // The slogan starts right of the tilted logo, over the list's fading top edge.
     auto slogan = pjpscreen::text(group, S_("pjp.slogan"), 12, -kHeight / 2 + 20);

@@ -28,6 +28,8 @@ constexpr int kSparkleCount = 40;
 constexpr double kSparkleSpread = 2.2;
 constexpr double kBarFromBottom = 22;
 constexpr double kSideX = 190;
+// Between the draw history's strip and the info bar under it.
+constexpr double kInfoBarGap = 3;
 
 void stopDrawSounds() {
     if (!soundManager.exists()) return;
@@ -53,6 +55,7 @@ void PJPWheelOverlay::present() {
     auto logo = kit::_newImg(group, "personaljackpots/logo_perspective");
     logo->setName("pjp.wheel.logo");
     logo->setY(-kit::_screenCenterY() + 2 + logo->height() / 2);
+    logo_ = logo;
     for (const char* part : {"personaljackpots/main/mainpanel_back", "personaljackpots/main/mainpanel_front"}) {
         auto panel = kit::_newImg(group, part);
         const bool back = part[std::char_traits<char>::length(part) - 4] == 'b';
@@ -130,11 +133,17 @@ void PJPWheelOverlay::showInfoBar() {
     const bool event = record && record->eventTime > dataManager->getServerTime();
     auto bar = event ? pjpwheel::InfoBar777(tweenGroup()) : pjpwheel::InfoBar(tweenGroup(), kit::S_("pjp.the_more_lucky_numbers"));
     const double top = -kit::_screenCenterY();
-    bar->setY(top - 40);
+    // It drops in just under the feature's logo at the top edge, which stays readable.
+    const auto barBox = bar->childrenBounds();
+    const double half = barBox.isEmpty() ? 40 : (barBox.yMax - barBox.yMin) / 2;
+    double rest = top + 40;
+    if (logo_) rest = std::max(rest, logo_->y() + logo_->height() / 2 + half + kInfoBarGap);
+    const double hidden = top - half;
+    bar->setY(hidden);
     content()->insert(bar);
-    tweenGroup()->to(bar, {.y = top + 40, .timeMs = 500});
+    tweenGroup()->to(bar, {.y = rest, .timeMs = 500});
     std::weak_ptr<engine::Group> weak = bar;
-    tweenGroup()->to(bar, {.y = top - 40, .timeMs = 500, .delayMs = event ? 4000 : 3000, .onComplete = [weak](auto&&...) {
+    tweenGroup()->to(bar, {.y = hidden, .timeMs = 500, .delayMs = event ? 4000 : 3000, .onComplete = [weak](auto&&...) {
                                if (auto b = weak.lock()) b->removeSelf();
                            }});
 }
@@ -146,6 +155,7 @@ void PJPWheelOverlay::destroy() {
     numbers_.reset();
     spinsLeft_.reset();
     history_.reset();
+    logo_.reset();
     bar_.reset();
     buttons_.reset();
     if (sparkles_) sparkles_->destroy();

@@ -18,8 +18,15 @@ void PJPMoneyWinOverlay::init(const OverlayParams& params) {
     auto alive = std::weak_ptr<engine::Group>(view());
     form_ = pjpmoney::Form::create(tweenGroup(), [this, alive](const std::string& email, const std::string& telephone) {
         PJPManager->prepare(email, telephone, [this, alive](bool ok, const nlohmann::json& moneyTransfer) {
-            // A failed request leaves only the close button.
-            if (!ok || alive.expired() || isDestroyed()) return;
+            if (alive.expired() || isDestroyed()) return;
+            // The form is gone: the player is told the payout was not asked
+            // for and is led back to the prize choice, as by the close button.
+            if (!ok) {
+                auto failed = pjpmoney::FormFailed(tweenGroup(), [this] { backToCollection(); });
+                content()->insert(failed);
+                kit::Anim::bounce(failed, 1.4);
+                return;
+            }
             if (closeButton_) closeButton_->setVisible(false);
             auto confirm = pjpmoney::FormConfirm(tweenGroup(), moneyTransfer, [this] { close(); });
             content()->insert(confirm);
@@ -28,13 +35,16 @@ void PJPMoneyWinOverlay::init(const OverlayParams& params) {
     });
     content()->insert(form_->view());
     kit::Anim::bounce(form_->view(), 1.4);
-    auto closeButton = kit::Interface::createCloseButton(content().get(), [this] {
-        close();
-        PJPManager->showCollection();
-    }, pjpscreen::kCloseImage);
+    auto closeButton = kit::Interface::createCloseButton(content().get(), [this] { backToCollection(); },
+                                                         pjpscreen::kCloseImage);
     closeButton.view->setPosition(kit::_screenCenterX() - 25, -kit::_screenCenterY() + 25);
     closeButton.view->setName(kClose);
     closeButton_ = closeButton.view;
+}
+
+void PJPMoneyWinOverlay::backToCollection() {
+    close();
+    PJPManager->showCollection();
 }
 
 void PJPMoneyWinOverlay::destroy() {

@@ -8,9 +8,9 @@ namespace pjpmoney {
 class Form;
 }
 
-// The money payout: the form, then the confirmation with the support code.
-// Its close button leads back to the collection; after a failed request it
-// is the only way out.
+// The money payout: the form, then the confirmation with the support code or,
+// after a failed request, a notice of it whose button, like the close
+// button, leads back to the collection.
 class PJPMoneyWinOverlay : public BaseOverlay {
 public:
     static constexpr const char* kClose = "pjp.winmoney.close";
@@ -19,6 +19,8 @@ public:
     const std::shared_ptr<pjpmoney::Form>& form() const { return form_; }
 
 private:
+    void backToCollection();
+
     std::shared_ptr<pjpmoney::Form> form_;
     std::shared_ptr<engine::Group> closeButton_;
 };

@@ -67,6 +67,7 @@ std::shared_ptr<engine::Group> base(const std::shared_ptr<TweenGroup>& tween, co
                                     double glowScale) {
     auto view = kit::_newGrp();
     auto glow = kit::_newImg(view, glowImage);
+    glow->setName(kGlowName);
     glow->setScale(glowScale, glowScale);
     glow->setAlpha(0);
     tween->to(glow, {.alpha = 1});
@@ -83,7 +84,8 @@ Panel newTakeChips(const std::shared_ptr<TweenGroup>& tween, bool hasMoney, std:
     pjpscreen::text(view.get(), draw().drawCurrentPrizeChipsText, 26, 20)->group()->setName("pjp.collection.chips.amount");
     pjpscreen::text(view.get(), S_("rewards.reward_chips"), 14, 45);
     auto panel = finish(view, sub, "pjp.collection.chips", S_("pjp.collect"), std::move(onTouch), 80);
-    pjpscreen::text(view.get(), S_("pjp.jackpot_stays"), 9, 108);
+    panel.note = pjpscreen::text(view.get(), S_("pjp.jackpot_stays"), 9, 108);
+    panel.note->group()->setName("pjp.collection.chips.note");
     return panel;
 }
 

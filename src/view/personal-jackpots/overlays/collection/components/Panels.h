@@ -6,6 +6,10 @@
 #include "engine/display/Forward.h"
 #include "utils/kit/Interface.h"
 
+namespace kit {
+class TextObject;
+}
+
 class TweenGroup;
 
 // The four payout panels of the collection screen and the arrows of the
@@ -16,7 +20,12 @@ namespace pjpcollection {
 struct Panel {
     std::shared_ptr<engine::Group> view;
     kit::Interface::TextButton button;
+    // The small line under the button (the chips panel's), which also tells of a refused collect.
+    std::shared_ptr<kit::TextObject> note;
 };
+
+// The soft glow behind a panel, which may reach past the screen's edges.
+constexpr const char* kGlowName = "pjp.collection.glow";
 
 Panel newTakeChips(const std::shared_ptr<TweenGroup>& tween, bool hasMoney, std::function<void()> onTouch);
 Panel newTakeMoney(const std::shared_ptr<TweenGroup>& tween, std::function<void()> onTouch);

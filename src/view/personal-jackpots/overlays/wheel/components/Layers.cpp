@@ -24,12 +24,14 @@ namespace {
 
 using kit::S_;
 
+constexpr double kLockedScaleX = 0.8, kLockedScaleY = 0.55;
+
 struct Modal {
     std::shared_ptr<engine::Group> view, panel;
 };
 
 // The darkener over the visible screen swallows every touch and tap.
-Modal modal(const char* name, const char* image, double bounce) {
+Modal modal(const char* name, const char* image, double bounce, double scaleX = 1, double scaleY = 1) {
     Modal m;
     m.view = kit::_newGrp();
     m.view->setName(name);
@@ -40,7 +42,7 @@ Modal modal(const char* name, const char* image, double bounce) {
     dark->addTouchListener([](const engine::TouchEvent&) { return true; });
     dark->addTapListener([](const engine::TapEvent&) { return true; });
     m.panel = kit::_newGrp(m.view);
-    kit::_newImg(m.panel, image);
+    kit::_newImg(m.panel, image)->setScale(scaleX, scaleY);
     kit::Anim::bounce(m.panel, bounce);
     return m;
 }
@@ -70,9 +72,11 @@ std::shared_ptr<engine::Group> ResumeLayer(const std::shared_ptr<TweenGroup>& tw
 
 std::shared_ptr<engine::Group> LockedLayer(const std::shared_ptr<TweenGroup>& tween) {
     auto own = pjpscreen::subTween(tween);
-    auto m = modal(kLockedLayer, "personaljackpots/welcome_back/bg", 0.1);
-    pjpscreen::text(m.panel.get(), S_("pjp.next_free_spin_in"), 14, -30, true, 260.0);
-    auto clock = pjpscreen::text(m.panel.get(), "", 22, 5);
+    // The shared panel, made as small as the line, the clock and the button
+    // need, so the wheel's buttons beside it stay in view as they stay usable.
+    auto m = modal(kLockedLayer, "personaljackpots/welcome_back/bg", 0.1, kLockedScaleX, kLockedScaleY);
+    pjpscreen::text(m.panel.get(), S_("pjp.next_free_spin_in"), 14, -50, true, 260.0);
+    auto clock = pjpscreen::text(m.panel.get(), "", 22, -16);
     clock->group()->setName("pjp.wheel.locked.clock");
     std::weak_ptr<engine::Group> weak = m.view;
     std::weak_ptr<TweenGroup> weakTween = own;
@@ -85,7 +89,7 @@ std::shared_ptr<engine::Group> LockedLayer(const std::shared_ptr<TweenGroup>& tw
         removeLater(weak);
     }, 0, true);
     auto ok = pjpkit::Button(m.panel.get(), own, S_("pjp.ok"), [weak] { removeLater(weak); });
-    ok.view->setY(50);
+    ok.view->setY(38);
     ok.view->setName(kOkButton);
     kit::Anim::bounce(ok.view, 0.4);
     return m.view;

@@ -29,7 +29,7 @@ namespace pjpwheel {
 namespace {
 
 using Event = PJPManagerClass::EVENT;
-constexpr double kBallStep = 40, kSlotStep = 44, kFieldStep = 72, kHistoryRise = 50;
+constexpr double kBallStep = 40, kSlotStep = 44, kFieldStep = 72, kHistoryRise = 50, kStartCapGap = 8;
 
 int slotCount() { return PJPManager->data ? std::max(PJPManager->data->numbersTotal, 0) : 6; }
 
@@ -174,7 +174,8 @@ std::shared_ptr<Bar> Bar::create(const std::shared_ptr<TweenGroup>& tween) {
     const int total = slotCount();
     const double left = -(static_cast<double>(total) - 1) / 2 * kFieldStep;
     bar->startCap_ = kit::_newImg(bar->view_, "personaljackpots/main/winbar_start");
-    bar->startCap_->setX(left - kFieldStep / 2);
+    // Clear of the first field's amount, which may be as wide as its field.
+    bar->startCap_->setX(left - kFieldStep / 2 - kStartCapGap);
     const auto* draw = PJPManager->currentDraw.get();
     for (int i = 0; i < total; ++i) {
         // A slot without a prize stays empty.

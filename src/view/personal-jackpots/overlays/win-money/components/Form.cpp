@@ -122,8 +122,9 @@ void Form::remove() {
         if (f) f->resetInput();
     }
     if (view_) {
-        // The coin stream stays with the overlay behind the form.
-        if (coins_ && view_->parent()) view_->parent()->insert(coins_->view());
+        // The coin stream stays with the overlay, behind everything in it:
+        // the notes rain behind the close button and what follows the form.
+        if (coins_ && view_->parent()) view_->parent()->insert(0, coins_->view());
         view_->removeSelf();
     }
 }
@@ -147,6 +148,23 @@ std::shared_ptr<engine::Group> FormConfirm(const std::shared_ptr<TweenGroup>& tw
     });
     button.view->setY(h / 2 - 30);
     button.view->setName("pjp.winmoney.continue");
+    kit::Anim::bounce(button.view, 0.4);
+    return group;
+}
+
+std::shared_ptr<engine::Group> FormFailed(const std::shared_ptr<TweenGroup>& tween, std::function<void()> onBack) {
+    auto own = pjpscreen::subTween(tween);
+    auto group = kit::_newGrp();
+    group->setName(kFailed);
+    auto panel = kit::_newImg(group, "personaljackpots/enter_email/bg");
+    const auto [w, h] = pjpscreen::panelSize(*panel, 380, 300);
+    pjpscreen::text(group.get(), kit::S_("pjp.payout_failed_title"), 17, -h / 2 + 40, true, w - 60);
+    pjpscreen::text(group.get(), kit::S_("pjp.payout_failed"), 13, -10, true, w - 60)->group()->setName(kFailedText);
+    auto button = pjpkit::Button(group.get(), own, kit::S_("pjp.ok"), [onBack = std::move(onBack)] {
+        if (onBack) onBack();
+    });
+    button.view->setY(h / 2 - 30);
+    button.view->setName(kBack);
     kit::Anim::bounce(button.view, 0.4);
     return group;
 }

@@ -56,4 +56,11 @@ private:
 std::shared_ptr<engine::Group> FormConfirm(const std::shared_ptr<TweenGroup>& tween, const nlohmann::json& moneyTransfer,
                                            std::function<void()> onResume);
 
+// The refused request: the payout was not asked for and the prize is still
+// there to take; its button (kBack) leads the player back (onBack).
+std::shared_ptr<engine::Group> FormFailed(const std::shared_ptr<TweenGroup>& tween, std::function<void()> onBack);
+constexpr const char* kFailed = "pjp.winmoney.failed";
+constexpr const char* kFailedText = "pjp.winmoney.failed.text";
+constexpr const char* kBack = "pjp.winmoney.back";
+
 }  // namespace pjpmoney
