@@ -3,6 +3,7 @@
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Group.h"
 #include "engine/transition/Transition.h"
+#include "src/view/ingamenotification/notificationLayer.h"
 #include "utils/kit/Anim.h"
 #include "utils/kit/LobbySlide.h"
 
@@ -20,3 +21,12 @@ bool shown(const engine::DisplayObject& object) {
 bool lobbyFramesMoving() { return engine::transition::anyMoving(kit::kLobbySlideTag, shown); }
 
 bool wobbling() { return engine::transition::anyMoving(kit::Anim::kWobbleTag, shown); }
+
+bool bannerMoving() {
+    return engine::transition::anyMoving([](const engine::DisplayObject& object) {
+        if (!shown(object)) return false;
+        for (const engine::DisplayObject* at = &object; at; at = at->parent())
+            if (at->name() == NotificationLayer::kGroupName) return true;
+        return false;
+    });
+}

@@ -8,3 +8,6 @@ bool lobbyFramesMoving();
 // Whether an object shown wobbles now (utils/kit/Anim.h): turned off its
 // rest for a moment, its box lies over its neighbours.
 bool wobbling();
+// Whether a message banner is sliding in or out, or its parts are still
+// dropping into place: a picture taken then shows it half off the screen.
+bool bannerMoving();

@@ -57,6 +57,37 @@ void starburst(Group& g, double w, double h) {
     glow->setFill(engine::RadialGradient{{1, 1, 0.85, 1}, {1, 0.85, 0.4, 0}});
 }
 
+// A player's message: the plate with a friend's round badge in the band left
+// of the text, which starts 100 in.
+Paint friendPlate(Color top, Color bottom) {
+    return [=](Group& g, double w, double h) {
+        bannerPlate(top, bottom)(g, w, h);
+        const double cx = 52, cy = h / 2, r = h / 2 - 8;
+        auto badge = engine::Circle::create(&g, cx, cy, r);
+        badge->setFill(engine::LinearGradient{rgb(250, 210, 90), rgb(200, 130, 20)});
+        badge->setStroke(kWhite, 2);
+        auto head = engine::Circle::create(&g, cx, cy - r * 0.28, r * 0.32);
+        head->setFill(kWhite);
+        auto body = engine::Ellipse::create(&g, cx, cy + r * 0.5, r * 1.1, r * 0.7);
+        body->setFill(kWhite);
+    };
+}
+
+// A gift message: the plate with a wrapped box in that band.
+Paint giftPlate(Color top, Color bottom) {
+    return [=](Group& g, double w, double h) {
+        bannerPlate(top, bottom)(g, w, h);
+        const double cx = 52, cy = h / 2 + 3, side = h - 24;
+        auto gift = engine::RoundedRect::create(&g, cx, cy, side, side * 0.8, 3);
+        gift->setFill(engine::LinearGradient{rgb(230, 60, 80), rgb(150, 20, 40)});
+        gift->setStroke(kGold, 1.5);
+        box(g, cx, cy, side * 0.18, side * 0.8, kGold);
+        box(g, cx, cy - side * 0.1, side, side * 0.14, kGold);
+        strokes(g, {{cx, cy - side * 0.4}, {cx - side * 0.3, cy - side * 0.62}, {cx - side * 0.12, cy - side * 0.4}}, kGold, 2);
+        strokes(g, {{cx, cy - side * 0.4}, {cx + side * 0.3, cy - side * 0.62}, {cx + side * 0.12, cy - side * 0.4}}, kGold, 2);
+    };
+}
+
 void avatarFrame(Group& g, double w, double h) {
     auto ring = engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2 - 4);
     ring->setFillColor(0, 0, 0, 0);
@@ -73,8 +104,8 @@ bool drawBannerContent(const std::filesystem::path& content) {
     const auto base = content / "app_production";
     bool ok = drawAll(base / "ingamenotification",
                       {{"broadcast/jackpot_new", 570, 58, bannerPlate(rgb(120, 20, 60), rgb(50, 6, 30))},
-                       {"user/notification_default", 570, 58, bannerPlate(rgb(40, 60, 150), rgb(14, 20, 70))},
-                       {"user/gift_default", 570, 58, bannerPlate(rgb(30, 120, 70), rgb(8, 50, 30))},
+                       {"user/notification_default", 570, 58, friendPlate(rgb(40, 60, 150), rgb(14, 20, 70))},
+                       {"user/gift_default", 570, 58, giftPlate(rgb(30, 120, 70), rgb(8, 50, 30))},
                        {"magicbonus/magicbonus_default", 570, 58, bannerPlate(rgb(150, 60, 200), rgb(60, 16, 90))},
                        {"journey/notification_default", 570, 58, bannerPlate(rgb(110, 40, 160), rgb(40, 10, 80))},
                        {"journey/thumbnail", 106, 57, thumbnail(rgb(240, 150, 40), rgb(150, 60, 10), "R")},

@@ -304,6 +304,15 @@ bool anyMoving(const std::string& tag, const std::function<bool(const DisplayObj
     return false;
 }
 
+bool anyMoving(const std::function<bool(const DisplayObject&)>& pick) {
+    const std::int64_t now = runtime().nowUs();
+    for (const auto& t : state().tweens) {
+        auto target = t->target.lock();
+        if (target && !target->isRemoved() && moves(*t, *target, now) && pick(*target)) return true;
+    }
+    return false;
+}
+
 namespace {
 
 // Takes the finished tweens off the list before destroying them: their

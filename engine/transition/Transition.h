@@ -77,6 +77,8 @@ std::size_t activeCount();
 // y or rotation now, or about to in the frame it was started in; a delayed start still
 // to come does not count. What waits for a screen to come to rest asks this.
 bool anyMoving(const std::string& tag, const std::function<bool(const DisplayObject&)>& pick);
+// The same, whatever the transition's tag.
+bool anyMoving(const std::function<bool(const DisplayObject&)>& pick);
 
 // Steps every due transition to the runtime clock; the frame stage calls it.
 void stepAll();
