@@ -132,8 +132,11 @@ void MultiWheelOverlay::buildSidesAndClose(double halfW, double halfH) {
         addToContent(bar);
     }
     auto close = TouchGroupButton::create(_newImg("common-v2/buttons/btn_close"), [] {
+        // While the wheel's purchase is on its way the screen stays, so its
+        // answer is shown where it was asked for.
+        if (uiManager->isBusy()) return;
         multiWheelManager->removeCurrentWheelInfo();
-        uiManager->hideOverlay();
+        uiManager->closeByPlayer();
     });
     closeButton_ = close->view();
     closeButton_->setName(kCloseButton);
