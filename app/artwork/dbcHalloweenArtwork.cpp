@@ -132,10 +132,11 @@ Paint backdrop(engine::Color top, engine::Color bottom) {
 }
 
 // The introduction's strip of three steps: a slot machine and a door above
-// the first two texts; the third step's own mark stands on the upper edge.
+// the first two texts, the third step's own mark beside them; the texts
+// fill the strip's lower part, so no band of it stays empty.
 void stepsStrip(Group& g, double w, double h) {
     plate(rgb(90, 50, 130), rgb(50, 25, 80))(g, w, h);
-    const double y = h * 0.22, size = h * 0.24;
+    const double y = h * 0.27, size = h * 0.26;
     engine::RoundedRect::create(&g, w / 6, y, size * 1.6, size, size * 0.15)
         ->setFill(engine::LinearGradient{rgb(240, 120, 30), rgb(170, 60, 10)});
     for (int i = -1; i <= 1; ++i) {
@@ -203,7 +204,7 @@ bool drawDbcHalloweenPack(const std::filesystem::path& pack) {
         // Its title runs nearly as wide as the plate: small corners keep clear of its ends.
         {"infolayer/infolayer_bg", 620, 420, gradientPlate(rgb(60, 30, 90), rgb(30, 15, 50), kWhite, 0.12)},
         {"how_to_layer/infolayer_bg", 1180, 680, backdrop(rgb(50, 25, 80), rgb(25, 12, 40))},
-        {"how_to_layer/calendar/steps_bg", 1000, 320, stepsStrip},
+        {"how_to_layer/calendar/steps_bg", 1000, 260, stepsStrip},
         {"how_to_layer/calendar/step_3", 80, 80, wordedDisc(rgb(240, 120, 30), rgb(170, 60, 10), "?")},
         {"lotterie/lottery_main/navi_new_default", 110, 130, plate(rgb(90, 60, 130), rgb(50, 30, 80))},
         {"lotterie/lottery_main/navi_new_active", 110, 130, plate(rgb(70, 200, 70), rgb(30, 130, 30))},
