@@ -110,11 +110,26 @@ void VideoFrame::toggleFullScreen() {
             layer_->setPosition(middle.x, middle.y);
         }
         const double width = kit::_screenWidth() - 80, height = kit::_screenHeight() - 60;
+        engine::Point centre{layoutManager->getCenterX(), layoutManager->getCenterY()};
+        if (const auto* parent = layer_->parent(); parent && geometry_.fromPageCentre) {
+            centre = parent->localToContent({0, 0});
+        }
         webView_->setSize(width, height);
-        webView_->setPosition(layoutManager->getCenterX() + geometry_.fullScreenDx - width / 2,
-                              layoutManager->getCenterY() + geometry_.fullScreenDy - height / 2);
+        webView_->setPosition(centre.x + geometry_.fullScreenDx - width / 2, centre.y + geometry_.fullScreenDy - height / 2);
+        placeLayerButton(centre.x + geometry_.fullScreenDx + width / 2);
     }
     if (onSwitch_) onSwitch_(fullScreen_);
+}
+
+// In the middle of the margin right of the full-screen video: the native
+// view covers whatever is drawn under it, so the way back must stay beside it.
+void VideoFrame::placeLayerButton(double videoRight) {
+    const double screenRight = layoutManager->getCenterX() + kit::_screenWidth() / 2;
+    const engine::Bounds own = layerButton_->localBounds();
+    const double width = own.isEmpty() ? 26 : own.width();
+    const double x = screenRight - width / 2 - std::max(0.0, (screenRight - videoRight - width) / 2);
+    // The layer stands at the screen's middle.
+    layerButton_->setX(x - layoutManager->getCenterX());
 }
 
 void VideoFrame::destroy() {

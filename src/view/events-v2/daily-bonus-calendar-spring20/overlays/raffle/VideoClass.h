@@ -35,10 +35,12 @@ public:
     static constexpr std::int64_t kCreateMs = 500;
 
     // The size in the box, and where the full-screen video's centre lies
-    // from the screen's centre.
+    // from the screen's centre, or from the page's centre (the origin of
+    // the layer's parent, which the host may have shifted beside its menu).
     struct Geometry {
         double width = kWidth, height = kHeight;
         double fullScreenDx = 0, fullScreenDy = 0;
+        bool fromPageCentre = false;
     };
     // Told after every switch whether full screen is on.
     using OnSwitch = std::function<void(bool fullScreen)>;
@@ -65,6 +67,7 @@ public:
 private:
     void create();
     void placeInBox();
+    void placeLayerButton(double videoRight);
     void placeBoxButton(double x, double y);
 
     std::weak_ptr<engine::Group> panel_;
