@@ -189,7 +189,16 @@ bool drawDbcHalloweenPack(const std::filesystem::path& pack) {
         {"calendar/buy_layer/reward_chips", 200, 200, withChipMark(wordedDisc(rgb(250, 220, 90), rgb(200, 150, 30), ""), kWhite)},
         {"calendar/buy_layer/reward_raffle", 200, 200, wordedDisc(rgb(200, 120, 250), rgb(120, 60, 190), "T")},
         {"plus_feature/reward_hole", 90, 60, plate(rgb(40, 30, 60), rgb(20, 15, 30))},
-        {"plus_feature/lock", 30, 36, plate(rgb(200, 200, 210), rgb(120, 120, 130))},
+        // A padlock: a steel shackle over its body, so the locked Plus prize reads as locked.
+        {"plus_feature/lock", 30, 36,
+         [](Group& g, double w, double h) {
+             strokes(g, {{w * 0.28, h * 0.5}, {w * 0.28, h * 0.26}, {w * 0.5, h * 0.08}, {w * 0.72, h * 0.26},
+                         {w * 0.72, h * 0.5}},
+                     rgb(220, 220, 230), w * 0.12);
+             engine::RoundedRect::create(&g, w / 2, h * 0.7, w * 0.86, h * 0.5, w * 0.12)
+                 ->setFill(engine::LinearGradient{rgb(250, 200, 80), rgb(190, 120, 20)});
+             engine::Circle::create(&g, w / 2, h * 0.68, w * 0.1)->setFill(rgb(90, 50, 20));
+         }},
         {"plus_feature/plus_sign", 90, 90, wordedDisc(rgb(240, 90, 170), rgb(160, 40, 110), "+")},
         // Tall enough for its label, which the menu sets 3 units above its middle.
         {"plus_feature/plus_sign_button", 150, 58, plate(rgb(240, 90, 170), rgb(160, 40, 110))},

@@ -89,6 +89,10 @@ DoorRules classicRules() {
     rules.plusRewardBackground = "plus_feature/reward_hole";
     rules.plusCheckAt = {36, -3};
     rules.plusLockAt = {-30, 14};
+    rules.plusTitleY = 30;
+    rules.plusLineStep = 8;
+    rules.plusTitleSize = 8;
+    rules.plusSubtitleSize = 8;
     rules.stripFields = true;
     rules.plusTeaseWithoutPlus = true;
     rules.doorLinesTheme = "summer19";
