@@ -128,7 +128,9 @@ JokerExchangeLook classicJokerLook() {
     // button wide enough for its label at the look's size.
     look.iconX = -165;
     look.amountX = -165;
-    look.amountY = 17;
+    // The disc a little up in its row, its label just under it, not over its rim.
+    look.iconY = -4;
+    look.amountY = 18;
     look.descriptionX = -55;
     look.buttonX = 120;
     // Below the star wallet, which the hub leaves shown.
