@@ -63,10 +63,9 @@ bool drawnHas(const nlohmann::json& drawn, const nlohmann::json& value) {
 }
 
 // The board places of five entries: two rows of two, the fifth centred below.
-std::pair<double, double> boardPlace(std::size_t i, double top) {
+std::pair<double, double> boardPlace(const WinnerListLook& look, std::size_t i, double top) {
     static constexpr double xs[] = {-38, 38, -38, 38, 0};
-    static constexpr double ys[] = {58, 58, 76, 76, 94};
-    return {xs[i], top + ys[i]};
+    return {xs[i], top + look.boardRows[i / 2]};
 }
 
 }  // namespace
@@ -80,6 +79,12 @@ WinnerListLook WinnerListLook::of(const std::string& theme) {
         look.labelPlate = true;
         look.labelSize = 11;
         look.labelColour = "18BEFF";
+        // The flip boards stand taller than the symbol tickets: their rows
+        // leave a gap under the label's plate and between each other.
+        look.boardRows[0] = 62;
+        look.boardRows[1] = 84;
+        look.boardRows[2] = 106;
+        look.videoLinkY = 130;
     } else if (theme == "xmas18") {
         look.drawn = Drawn::Slots;
         look.title = TitleStyle::Outlined;
@@ -305,7 +310,7 @@ void WinnerListBox::drawDrawn(const nlohmann::json& drawn, bool filled, double t
         }
         view_->insert(board);
         board->setScale(kBoardScale, kBoardScale);
-        const auto [x, y] = boardPlace(i, top);
+        const auto [x, y] = boardPlace(look_, i, top);
         board->setPosition(x, y);
     }
 }
@@ -332,7 +337,7 @@ void WinnerListBox::drawVideoLink(const std::weak_ptr<CalendarHost>& parent, con
     videoLink_ = button.view;
     videoTouch_ = button.button;
     videoLink_->setName("raffle.video");
-    videoLink_->setY(top + (look_.drawn == WinnerListLook::Drawn::Slots ? 85 : 118));
+    videoLink_->setY(top + (look_.drawn == WinnerListLook::Drawn::Slots ? 85 : look_.videoLinkY));
 }
 
 void WinnerListBox::drawPreDraw(double startTime, double listWidth) {

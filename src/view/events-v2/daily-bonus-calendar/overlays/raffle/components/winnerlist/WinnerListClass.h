@@ -43,6 +43,10 @@ struct WinnerListLook {
     double labelSize = 9;
     std::string labelColour = "FFFFFF";
     double listTop = 134, listHeight = 108;
+    // The drawn boards' rows (two, two and one) below the box's top, and
+    // the video link's place under them.
+    double boardRows[3] = {58, 76, 94};
+    double videoLinkY = 118;
     bool videoMovesList = true;  // with video the list starts 20 lower and is 20 shorter
     double faderLift = 0;
     bool preDrawWhileRunning = false;  // xmas18: the prize shows until the draw ends
