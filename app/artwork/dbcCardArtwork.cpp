@@ -98,12 +98,22 @@ void presents(engine::Group& g, double w, double h) {
     }
 }
 
+// The welcome words and, under them, how the layer goes: a tap anywhere
+// closes it, and nothing else on it says so.
+Paint welcomeWords(engine::Color top, engine::Color bottom, std::string word, std::string hint) {
+    return [=](engine::Group& g, double w, double h) {
+        gradientPlate(top, bottom, kGold)(g, w, h);
+        fitWidth(*letter(g, word, w / 2, h * 0.42, h * 0.26, kWhite), w * 0.9);
+        fitWidth(*letter(g, hint, w / 2, h * 0.74, h * 0.1, rgb(255, 245, 220)), w * 0.8);
+    };
+}
+
 bool drawWelcomeFolder(const std::filesystem::path& folder, engine::Color top, engine::Color bottom) {
     return drawAll(folder, {{"welcome_bg", 580, 330, bannerPlate(top, bottom)},
                             {"welcome_left", 110, 220, presents},
                             {"welcome_right", 110, 220, presents},
-                            {"welcome_en", 260, 120, wordedOn(gradientPlate(top, bottom, kGold), "Welcome!", kWhite, 0.3)},
-                            {"welcome_de", 260, 120, wordedOn(gradientPlate(top, bottom, kGold), "Willkommen!", kWhite, 0.3)}});
+                            {"welcome_en", 260, 140, welcomeWords(top, bottom, "Welcome!", "Tap anywhere to go on")},
+                            {"welcome_de", 260, 140, welcomeWords(top, bottom, "Willkommen!", "Tippe irgendwo, um weiterzuspielen")}});
 }
 
 }  // namespace
