@@ -18,9 +18,10 @@ Paint plate(engine::Color top, engine::Color bottom, const std::string& word = {
 }
 
 // The card's logo: the help button sits on its right end (27 units of its
-// 100), so the word stands in the part left of it.
+// 100), so the word stands in the part left of it, clear of the plate's
+// rounded left end.
 Paint logo(engine::Color top, engine::Color bottom, const std::string& word) {
-    constexpr double kHelpRoom = 27, kMargin = 6;
+    constexpr double kHelpRoom = 30, kMargin = 13;
     return [=](Group& g, double w, double h) {
         gradientPlate(top, bottom, kDeepGold, 0.5)(g, w, h);
         const double room = w - kHelpRoom - kMargin;
