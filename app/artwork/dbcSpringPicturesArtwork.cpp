@@ -363,8 +363,9 @@ std::vector<Picture> buttons() {
             // A small star the popups pin on a corner, not a backdrop behind their buttons.
             at("layer_bg_star", 50, 50, star(rgb(255, 250, 210), rgb(255, 255, 255, 0.6))),
             at("checkmark", 30, 30, checkMark),
-            at("bg_present_counter", 110, 34, plate(rgb(60, 90, 50, 0.9), rgb(30, 60, 25, 0.9), kGold, 0.5)),
-            at("bg_cookie_counter", 110, 34, plate(rgb(110, 70, 40, 0.9), rgb(70, 40, 20, 0.9), kGold, 0.5))};
+            // Opaque: the meadow's flowers would show through behind the count.
+            at("bg_present_counter", 110, 34, plate(rgb(60, 90, 50), rgb(30, 60, 25), kGold, 0.5)),
+            at("bg_cookie_counter", 110, 34, plate(rgb(110, 70, 40), rgb(70, 40, 20), kGold, 0.5))};
 }
 
 // The side menu: its wooden board and its four entries. The board stands
