@@ -263,6 +263,15 @@ void rays(Group& g, double w, double h) {
     }
 }
 
+// The Plus in its glow: the rays behind a pink disc carrying the plus.
+void plusInRays(Group& g, double w, double h) {
+    rays(g, w, h);
+    auto badge = engine::Circle::create(&g, w / 2, h / 2, w * 0.24);
+    badge->setFill(engine::LinearGradient{rgb(240, 110, 170), rgb(170, 30, 100)});
+    badge->setStroke(kGold, std::max(2.0, w * 0.03));
+    letter(g, "+", w / 2, h / 2, h * 0.34, kWhite);
+}
+
 // A plain band: the page writes its own line on it.
 void ribbon(Group& g, double w, double h) {
     polygon(g, {{0, h * 0.2}, {w * 0.1, h * 0.5}, {0, h * 0.8}, {w, h * 0.8}, {w * 0.9, h * 0.5}, {w, h * 0.2}})
@@ -518,7 +527,7 @@ std::vector<Picture> layers() {
     // The info pages' panel pictures: what each rule is about.
     const std::vector<std::pair<std::string, Paint>> icons = {
         {"04", calendarDoor(rgb(200, 90, 70))}, {"05", star(rgb(255, 230, 90), kWhite)}, {"06", mysteryBox(rgb(160, 90, 210))},
-        {"07", cookie}, {"08", factory}, {"09", chips}, {"10", ticket}, {"11", rays}, {"12", checkMark}};
+        {"07", cookie}, {"08", factory}, {"09", chips}, {"10", ticket}, {"11", plusInRays}, {"12", checkMark}};
     for (const auto& [n, paint] : icons) pictures.push_back(at("how_to_layer/icon_" + n, 80, 80, paint));
     return pictures;
 }
