@@ -199,7 +199,17 @@ bool drawDbcHalloweenPack(const std::filesystem::path& pack) {
                  ->setFill(engine::LinearGradient{rgb(250, 200, 80), rgb(190, 120, 20)});
              engine::Circle::create(&g, w / 2, h * 0.68, w * 0.1)->setFill(rgb(90, 50, 20));
          }},
-        {"plus_feature/plus_sign", 90, 90, wordedDisc(rgb(240, 90, 170), rgb(160, 40, 110), "+")},
+        // The sign shares its middle with the Plus button, which covers its
+        // lower half: its star rises above the button, and once the button
+        // is gone (Plus owned) the star alone stays on screen.
+        {"plus_feature/plus_sign", 120, 120,
+         [](Group& g, double w, double h) {
+             const double cy = h * 0.21, r = h * 0.2;
+             auto star = polygon(g, starPoints(w / 2, cy, r, r * 0.5));
+             star->setFill(engine::LinearGradient{rgb(255, 220, 90), rgb(230, 140, 30)});
+             star->setStroke(kWhite, 2);
+             letter(g, "+", w / 2, cy, r * 0.8, rgb(200, 40, 120));
+         }},
         // Tall enough for its label, which the menu sets 3 units above its middle.
         {"plus_feature/plus_sign_button", 150, 58, plate(rgb(240, 90, 170), rgb(160, 40, 110))},
         {"navigation/bg_menu", 110, 420, plate(rgb(70, 40, 100), rgb(40, 20, 60))},
