@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/TimeFormat.h"
 #include "engine/display/Group.h"
 #include "engine/display/Mask.h"
 #include "engine/display/Shapes.h"
@@ -63,6 +64,17 @@ bool drawnHas(const nlohmann::json& drawn, const nlohmann::json& value) {
 }
 
 // The board places of five entries: two rows of two, the fifth centred below.
+}  // namespace
+
+// The draw's start as a date and the time of day it begins ("16. Dezember
+// 2026 20:00"): a countdown beside a date would read as a clock time, and a
+// day ahead as "24:00:00".
+std::string startText(std::int64_t start) {
+    return kit::Utils::timeToDateReadable(start).readable + " " + engine::formatTime("%H:%M", start);
+}
+
+namespace {
+
 std::pair<double, double> boardPlace(const WinnerListLook& look, std::size_t i, double top) {
     static constexpr double xs[] = {-38, 38, -38, 38, 0};
     return {xs[i], top + look.boardRows[i / 2]};
@@ -359,8 +371,7 @@ void WinnerListBox::drawPreDraw(double startTime, double listWidth) {
     view_->insert(startsOn->group());
     startsOn->group()->setY(58);
     const auto start = static_cast<std::int64_t>(startTime);
-    auto when = raffleLine(kit::Utils::timeToDateReadable(start).readable + " " + kit::Utils::timestampToClock(start),
-                           style, 17, listWidth);
+    auto when = raffleLine(startText(start), style, 17, listWidth);
     view_->insert(when->group());
     when->group()->setY(78);
 }

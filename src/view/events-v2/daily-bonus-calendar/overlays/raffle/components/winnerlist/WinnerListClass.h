@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -54,6 +55,9 @@ struct WinnerListLook {
 
     static WinnerListLook of(const std::string& theme);
 };
+
+// When a draw to come begins: its date and its time of day.
+std::string startText(std::int64_t start);
 
 // One winner: avatar, name and (summer19, xmas18) the ticket's values.
 class WinnerRow {
