@@ -72,6 +72,15 @@ Paint withTicketFields(Paint base) {
     };
 }
 
+// A teaser's word across its middle, narrow enough that the lobby's oval
+// frame, which stands inside the picture's edges, leaves a margin beside it.
+Paint wordInsideOval(Paint base, std::string word) {
+    return [=](engine::Group& g, double w, double h) {
+        base(g, w, h);
+        fitWidth(*letter(g, word, w / 2, h / 2, h * 0.3, kWhite), w * 0.68);
+    };
+}
+
 // The older editions' live-draw banner and their picture teasers (those
 // without a teaser class of their own), with and without the chips part.
 bool drawDbcEditionTeasers(const std::filesystem::path& events) {
@@ -114,7 +123,7 @@ bool drawDbcEditionTeasers(const std::filesystem::path& events) {
                               {{"lobbyteaser_" + locale, 109, 200,
                                 sheet   ? wordedOnTop(withTicketFields(plate), word, kWhite)
                                 : dated ? wordedOnTop(plate, word, kWhite)
-                                        : wordedOn(plate, word, kWhite, 0.3)}});
+                                        : wordInsideOval(plate, word)}});
             }
         }
     }

@@ -18,9 +18,10 @@ Paint plate(engine::Color top, engine::Color bottom, const std::string& word = {
 }
 
 // The card's logo: the help button sits on its right end (27 units of its
-// 100), so the word stands in the part left of it.
+// 100), so the word stands in the part left of it, clear of the plate's
+// rounded left end.
 Paint logo(engine::Color top, engine::Color bottom, const std::string& word) {
-    constexpr double kHelpRoom = 27, kMargin = 6;
+    constexpr double kHelpRoom = 30, kMargin = 13;
     return [=](Group& g, double w, double h) {
         gradientPlate(top, bottom, kDeepGold, 0.5)(g, w, h);
         const double room = w - kHelpRoom - kMargin;
@@ -98,12 +99,22 @@ void presents(engine::Group& g, double w, double h) {
     }
 }
 
+// The welcome words and, under them, how the layer goes: a tap anywhere
+// closes it, and nothing else on it says so.
+Paint welcomeWords(engine::Color top, engine::Color bottom, std::string word, std::string hint) {
+    return [=](engine::Group& g, double w, double h) {
+        gradientPlate(top, bottom, kGold)(g, w, h);
+        fitWidth(*letter(g, word, w / 2, h * 0.42, h * 0.26, kWhite), w * 0.9);
+        fitWidth(*letter(g, hint, w / 2, h * 0.74, h * 0.1, rgb(255, 245, 220)), w * 0.8);
+    };
+}
+
 bool drawWelcomeFolder(const std::filesystem::path& folder, engine::Color top, engine::Color bottom) {
     return drawAll(folder, {{"welcome_bg", 580, 330, bannerPlate(top, bottom)},
                             {"welcome_left", 110, 220, presents},
                             {"welcome_right", 110, 220, presents},
-                            {"welcome_en", 260, 120, wordedOn(gradientPlate(top, bottom, kGold), "Welcome!", kWhite, 0.3)},
-                            {"welcome_de", 260, 120, wordedOn(gradientPlate(top, bottom, kGold), "Willkommen!", kWhite, 0.3)}});
+                            {"welcome_en", 260, 140, welcomeWords(top, bottom, "Welcome!", "Tap anywhere to go on")},
+                            {"welcome_de", 260, 140, welcomeWords(top, bottom, "Willkommen!", "Tippe irgendwo, um weiterzuspielen")}});
 }
 
 }  // namespace

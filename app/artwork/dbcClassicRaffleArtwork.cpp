@@ -76,6 +76,33 @@ Paint stepPrize(engine::Color top, engine::Color bottom, bool chips) {
     };
 }
 
+// A step card of the summer and christmas introductions: its picture in
+// the upper part (a star traded for a ticket, a ticket with its symbols, the
+// live video), the page writes the step's texts under it.
+Paint raffleStep(int step, engine::Color top, engine::Color bottom) {
+    return [=](engine::Group& g, double w, double h) {
+        plate(top, bottom)(g, w, h);
+        const double y = h * 0.26;
+        if (step == 1) {
+            polygon(g, starPoints(w * 0.24, y, h * 0.1, h * 0.045))->setFill(kGold);
+            strokes(g, {{w * 0.38, y}, {w * 0.5, y}}, kWhite, std::max(2.0, h * 0.015));
+            polygon(g, {{w * 0.5, y - h * 0.035}, {w * 0.57, y}, {w * 0.5, y + h * 0.035}})->setFill(kWhite);
+            ticket(g, w * 0.74, y, w * 0.26, h * 0.11, 0, bottom);
+        } else if (step == 2) {
+            ticket(g, w / 2, y, w * 0.62, h * 0.17, -6, bottom);
+        } else {
+            auto screen = engine::RoundedRect::create(&g, w / 2, y, w * 0.56, h * 0.24, h * 0.03);
+            screen->setFill(rgb(20, 20, 35));
+            screen->setStroke(kWhite, std::max(1.0, h * 0.012));
+            polygon(g, {{w * 0.45, y - h * 0.06}, {w * 0.58, y}, {w * 0.45, y + h * 0.06}})->setFill(kWhite);
+            for (int i = 0; i < 3; ++i) {
+                auto ball = engine::Circle::create(&g, w * (0.34 + 0.16 * i), y + h * 0.16, h * 0.04);
+                ball->setFill(engine::LinearGradient{kGold, rgb(200, 120, 20)});
+            }
+        }
+    };
+}
+
 // The left picture of the halloween introduction: three rows, each a
 // drawing beside the free half where its step's text stands (the view
 // places the texts there): a star turning into a ticket, one ticket with its
@@ -220,9 +247,9 @@ bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::
         symbols.push_back({name + "_active", 30, 30, wordedDisc(kGold, rgb(200, 120, 20), std::to_string(n))});
     }
     std::vector<Picture> intro = {
-        {"step1_bg", 150, 190, plate(c.box, c.deepBox)},
-        {"step2_bg", 150, 190, plate(c.box, c.deepBox)},
-        {"step3_bg", 150, 190, plate(c.box, c.deepBox)},
+        {"step1_bg", 150, 190, raffleStep(1, c.box, c.deepBox)},
+        {"step2_bg", 150, 190, raffleStep(2, c.box, c.deepBox)},
+        {"step3_bg", 150, 190, raffleStep(3, c.box, c.deepBox)},
         // The foreground pictures rise from the bottom edge to just below the
         // headline; dark enough that the pale pink texts on them read.
         {"fg_raffle", 300, 260, starForTicket(rgb(90, 50, 130), rgb(50, 25, 80))},

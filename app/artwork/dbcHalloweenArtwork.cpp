@@ -132,10 +132,11 @@ Paint backdrop(engine::Color top, engine::Color bottom) {
 }
 
 // The introduction's strip of three steps: a slot machine and a door above
-// the first two texts; the third step's own mark stands on the upper edge.
+// the first two texts, the third step's own mark beside them; the texts
+// fill the strip's lower part, so no band of it stays empty.
 void stepsStrip(Group& g, double w, double h) {
     plate(rgb(90, 50, 130), rgb(50, 25, 80))(g, w, h);
-    const double y = h * 0.22, size = h * 0.24;
+    const double y = h * 0.27, size = h * 0.26;
     engine::RoundedRect::create(&g, w / 6, y, size * 1.6, size, size * 0.15)
         ->setFill(engine::LinearGradient{rgb(240, 120, 30), rgb(170, 60, 10)});
     for (int i = -1; i <= 1; ++i) {
@@ -188,14 +189,33 @@ bool drawDbcHalloweenPack(const std::filesystem::path& pack) {
         {"calendar/buy_layer/reward_chips", 200, 200, withChipMark(wordedDisc(rgb(250, 220, 90), rgb(200, 150, 30), ""), kWhite)},
         {"calendar/buy_layer/reward_raffle", 200, 200, wordedDisc(rgb(200, 120, 250), rgb(120, 60, 190), "T")},
         {"plus_feature/reward_hole", 90, 60, plate(rgb(40, 30, 60), rgb(20, 15, 30))},
-        {"plus_feature/lock", 30, 36, plate(rgb(200, 200, 210), rgb(120, 120, 130))},
-        {"plus_feature/plus_sign", 90, 90, wordedDisc(rgb(240, 90, 170), rgb(160, 40, 110), "+")},
+        // A padlock: a steel shackle over its body, so the locked Plus prize reads as locked.
+        {"plus_feature/lock", 30, 36,
+         [](Group& g, double w, double h) {
+             strokes(g, {{w * 0.28, h * 0.5}, {w * 0.28, h * 0.26}, {w * 0.5, h * 0.08}, {w * 0.72, h * 0.26},
+                         {w * 0.72, h * 0.5}},
+                     rgb(220, 220, 230), w * 0.12);
+             engine::RoundedRect::create(&g, w / 2, h * 0.7, w * 0.86, h * 0.5, w * 0.12)
+                 ->setFill(engine::LinearGradient{rgb(250, 200, 80), rgb(190, 120, 20)});
+             engine::Circle::create(&g, w / 2, h * 0.68, w * 0.1)->setFill(rgb(90, 50, 20));
+         }},
+        // The sign shares its middle with the Plus button, which covers its
+        // lower half: its star rises above the button, and once the button
+        // is gone (Plus owned) the star alone stays on screen.
+        {"plus_feature/plus_sign", 120, 120,
+         [](Group& g, double w, double h) {
+             const double cy = h * 0.21, r = h * 0.2;
+             auto star = polygon(g, starPoints(w / 2, cy, r, r * 0.5));
+             star->setFill(engine::LinearGradient{rgb(255, 220, 90), rgb(230, 140, 30)});
+             star->setStroke(kWhite, 2);
+             letter(g, "+", w / 2, cy, r * 0.8, rgb(200, 40, 120));
+         }},
         // Tall enough for its label, which the menu sets 3 units above its middle.
         {"plus_feature/plus_sign_button", 150, 58, plate(rgb(240, 90, 170), rgb(160, 40, 110))},
         {"navigation/bg_menu", 110, 420, plate(rgb(70, 40, 100), rgb(40, 20, 60))},
         {"navigation/navi_bg", 110, 320, plate(rgb(70, 40, 100), rgb(40, 20, 60))},
         {"count_bg_plus", 150, 60, plate(rgb(40, 30, 70), rgb(20, 15, 40))},
-        {"elexier-booster-btn", 176, 84, elixirBoosterPlate(rgb(90, 200, 80), rgb(40, 120, 40))},
+        {"elexier-booster-btn", 192, 84, elixirBoosterPlate(rgb(90, 200, 80), rgb(40, 120, 40))},
         {"btn_close", 80, 80, wordedDisc(rgb(240, 90, 60), rgb(170, 40, 20), "X")},
         {"btn_info", 80, 80, wordedDisc(rgb(90, 160, 240), rgb(40, 90, 170), "i")},
         {"btn_cta", 190, 54, plate(rgb(250, 140, 40), rgb(200, 80, 10))},
@@ -203,7 +223,7 @@ bool drawDbcHalloweenPack(const std::filesystem::path& pack) {
         // Its title runs nearly as wide as the plate: small corners keep clear of its ends.
         {"infolayer/infolayer_bg", 620, 420, gradientPlate(rgb(60, 30, 90), rgb(30, 15, 50), kWhite, 0.12)},
         {"how_to_layer/infolayer_bg", 1180, 680, backdrop(rgb(50, 25, 80), rgb(25, 12, 40))},
-        {"how_to_layer/calendar/steps_bg", 1000, 320, stepsStrip},
+        {"how_to_layer/calendar/steps_bg", 1000, 260, stepsStrip},
         {"how_to_layer/calendar/step_3", 80, 80, wordedDisc(rgb(240, 120, 30), rgb(170, 60, 10), "?")},
         {"lotterie/lottery_main/navi_new_default", 110, 130, plate(rgb(90, 60, 130), rgb(50, 30, 80))},
         {"lotterie/lottery_main/navi_new_active", 110, 130, plate(rgb(70, 200, 70), rgb(30, 130, 30))},

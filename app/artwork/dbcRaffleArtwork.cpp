@@ -51,7 +51,10 @@ Paint ticket(engine::Color top, engine::Color bottom, double left = kTicketSide,
         auto shape = engine::RoundedRect::create(&g, x0 + pw / 2, y0 + h / 2, pw - 6, h - 6, h * 0.2);
         shape->setFill(engine::LinearGradient{top, bottom});
         shape->setStroke(kGold, 4);
-        for (const double x : {x0 + 2, x1 - 2}) engine::Circle::create(&g, x, y0 + h / 2, h * 0.18)->setFill(kDeepPlum);
+        // The notches bite into the plate's ends and stay inside the
+        // picture: two columns stand a picture's width apart, edge to edge.
+        const double r = h * 0.14, in = 3 + r * 0.4;
+        for (const double x : {x0 + in, x1 - in}) engine::Circle::create(&g, x, y0 + h / 2, r)->setFill(kDeepPlum);
     };
 }
 

@@ -263,6 +263,15 @@ void rays(Group& g, double w, double h) {
     }
 }
 
+// The Plus in its glow: the rays behind a pink disc carrying the plus.
+void plusInRays(Group& g, double w, double h) {
+    rays(g, w, h);
+    auto badge = engine::Circle::create(&g, w / 2, h / 2, w * 0.24);
+    badge->setFill(engine::LinearGradient{rgb(240, 110, 170), rgb(170, 30, 100)});
+    badge->setStroke(kGold, std::max(2.0, w * 0.03));
+    letter(g, "+", w / 2, h / 2, h * 0.34, kWhite);
+}
+
 // A plain band: the page writes its own line on it.
 void ribbon(Group& g, double w, double h) {
     polygon(g, {{0, h * 0.2}, {w * 0.1, h * 0.5}, {0, h * 0.8}, {w, h * 0.8}, {w * 0.9, h * 0.5}, {w, h * 0.2}})
@@ -363,8 +372,9 @@ std::vector<Picture> buttons() {
             // A small star the popups pin on a corner, not a backdrop behind their buttons.
             at("layer_bg_star", 50, 50, star(rgb(255, 250, 210), rgb(255, 255, 255, 0.6))),
             at("checkmark", 30, 30, checkMark),
-            at("bg_present_counter", 110, 34, plate(rgb(60, 90, 50, 0.9), rgb(30, 60, 25, 0.9), kGold, 0.5)),
-            at("bg_cookie_counter", 110, 34, plate(rgb(110, 70, 40, 0.9), rgb(70, 40, 20, 0.9), kGold, 0.5))};
+            // Opaque: the meadow's flowers would show through behind the count.
+            at("bg_present_counter", 110, 34, plate(rgb(60, 90, 50), rgb(30, 60, 25), kGold, 0.5)),
+            at("bg_cookie_counter", 110, 34, plate(rgb(110, 70, 40), rgb(70, 40, 20), kGold, 0.5))};
 }
 
 // The side menu: its wooden board and its four entries. The board stands
@@ -517,7 +527,7 @@ std::vector<Picture> layers() {
     // The info pages' panel pictures: what each rule is about.
     const std::vector<std::pair<std::string, Paint>> icons = {
         {"04", calendarDoor(rgb(200, 90, 70))}, {"05", star(rgb(255, 230, 90), kWhite)}, {"06", mysteryBox(rgb(160, 90, 210))},
-        {"07", cookie}, {"08", factory}, {"09", chips}, {"10", ticket}, {"11", rays}, {"12", checkMark}};
+        {"07", cookie}, {"08", factory}, {"09", chips}, {"10", ticket}, {"11", plusInRays}, {"12", checkMark}};
     for (const auto& [n, paint] : icons) pictures.push_back(at("how_to_layer/icon_" + n, 80, 80, paint));
     return pictures;
 }

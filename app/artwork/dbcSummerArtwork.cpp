@@ -91,19 +91,45 @@ Paint bottomFade(engine::Color deep) {
     };
 }
 
+// An introduction step's card: its picture in the upper part (a slot
+// machine, a door, a surprise), the page writes the step's text under it.
+Paint stepCard(int step) {
+    return [step](Group& g, double w, double h) {
+        plate(rgb(30, 90, 160), rgb(10, 50, 110))(g, w, h);
+        const double x = w / 2, y = h * 0.3, size = w * 0.36;
+        if (step == 1) {
+            engine::RoundedRect::create(&g, x, y, size * 1.5, size, size * 0.15)
+                ->setFill(engine::LinearGradient{rgb(240, 120, 30), rgb(170, 60, 10)});
+            for (int i = -1; i <= 1; ++i) {
+                box(g, x + i * size * 0.42, y, size * 0.36, size * 0.7, rgb(250, 245, 230));
+                letter(g, "7", x + i * size * 0.42, y, size * 0.55, rgb(200, 30, 40));
+            }
+        } else if (step == 2) {
+            engine::RoundedRect::create(&g, x, y, size * 0.72, size * 1.1, size * 0.1)
+                ->setFill(engine::LinearGradient{rgb(150, 90, 40), rgb(90, 50, 20)});
+            engine::Circle::create(&g, x + size * 0.22, y, size * 0.06)->setFill(rgb(250, 200, 60));
+        } else {
+            auto disc = engine::Circle::create(&g, x, y, size * 0.55);
+            disc->setFill(engine::LinearGradient{rgb(250, 200, 80), rgb(200, 120, 20)});
+            disc->setStroke(kWhite, 3);
+            letter(g, "?", x, y, size * 0.6, kWhite);
+        }
+    };
+}
+
 // The pieces both themes show alike: the corner and dialog buttons, the
 // booster, the info layer, the star, the menu's column and the date badge.
 std::vector<Picture> standingPieces(engine::Color top, engine::Color bottom) {
     return {{"how_to_layer/infolayer_bg", 1180, 680, backdrop(top, bottom)},
-            {"how_to_layer/calendar/step1_bg", 330, 380, plate(rgb(30, 90, 160), rgb(10, 50, 110))},
-            {"how_to_layer/calendar/step2_bg", 330, 380, plate(rgb(30, 90, 160), rgb(10, 50, 110))},
-            {"how_to_layer/calendar/step3_bg", 330, 380, plate(rgb(30, 90, 160), rgb(10, 50, 110))},
+            {"how_to_layer/calendar/step1_bg", 330, 380, stepCard(1)},
+            {"how_to_layer/calendar/step2_bg", 330, 380, stepCard(2)},
+            {"how_to_layer/calendar/step3_bg", 330, 380, stepCard(3)},
             {"lotterie/lottery_main/navi_new_default", 110, 130, plate(top, bottom)},
             {"lotterie/lottery_main/navi_new_active", 110, 130, plate(rgb(250, 200, 80), rgb(200, 130, 20))},
             {"lotterie/lottery_main/navi_old_default", 110, 130, plate(rgb(120, 120, 130), rgb(70, 70, 80))},
             {"lotterie/lottery_main/navi_old_active", 110, 130, plate(rgb(170, 170, 180), rgb(110, 110, 120))},
             {"navigation/navi_bg", 150, 380, plate(top, bottom)},
-            {"elexier-booster-btn", 176, 84, elixirBoosterPlate(rgb(90, 200, 80), rgb(40, 120, 40))},
+            {"elexier-booster-btn", 192, 84, elixirBoosterPlate(rgb(90, 200, 80), rgb(40, 120, 40))},
             {"btn_close", 80, 80, wordedDisc(rgb(240, 90, 60), rgb(170, 40, 20), "X")},
             {"btn_info", 80, 80, wordedDisc(rgb(90, 160, 240), rgb(40, 90, 170), "i")},
             {"btn_cta", 190, 54, plate(rgb(90, 200, 80), rgb(30, 130, 30))},

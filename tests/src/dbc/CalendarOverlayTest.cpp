@@ -14,6 +14,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioRecorder.h"
 #include "engine/core/Runtime.h"
+#include "engine/display/FillEffect.h"
 #include "engine/display/Group.h"
 #include "engine/files/FileSystem.h"
 #include "src/manager/dataManager.h"
@@ -158,6 +159,10 @@ TEST_F(CalendarOverlayTest, EachOptionSetsMenuDoorsPanelsButtonsShiftAndDing) {
         EXPECT_EQ(overlay->buttonsShown(), row.buttons);
         EXPECT_EQ(overlay->closeButton()->isVisible(), row.buttons);
         EXPECT_EQ(playsOf("xmas_ding"), row.ding ? 1 : 0);
+        // Over dimmed doors the menu and the panels are shaded with them.
+        for (const auto& standing : {overlay->menu()->view(), overlay->starWalletView(), overlay->factoryView()}) {
+            EXPECT_EQ(engine::tint(*standing).has_value(), row.doors == D);
+        }
         if (row.option == "calendar") {
             EXPECT_FALSE(overlay->subView());
         } else {
@@ -219,6 +224,7 @@ TEST_F(CalendarOverlayTest, ButtonsComeBackAfterAHidingSubViewButNotOnASwitchToA
     EXPECT_TRUE(overlay->infoButton()->isVisible());
     EXPECT_EQ(selected(), "calendar");
     EXPECT_EQ(overlay->doorsMode(), DoorsMode::Active);
+    EXPECT_FALSE(engine::tint(*overlay->menu()->view())) << "the menu is bright again over the doors";
 }
 
 TEST_F(CalendarOverlayTest, UnknownOptionsAndMissingViewsShowTheDoors) {

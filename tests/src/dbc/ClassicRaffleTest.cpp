@@ -10,6 +10,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "engine/core/TimeFormat.h"
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Runtime.h"
@@ -479,6 +481,18 @@ TEST_F(ClassicRaffleTest, ADrawToComeShowsItsPrizeAndALatePictureChangesNothing)
     engine::runtime().advance(300);
     EXPECT_FALSE(picture->isLoaded()) << "dropped with its box";
     EXPECT_TRUE(first->spinner()) << "nothing happens to the old box";
+}
+
+TEST_F(ClassicRaffleTest, ADrawToComeTellsTheTimeOfDayItBeginsNotACountdown) {
+    engine::setTimeZone("UTC");
+    constexpr std::int64_t kMidnight = 1797379200;  // 16 December 2026, 00:00 UTC
+    for (const auto& [start, clock] : std::vector<std::pair<std::int64_t, std::string>>{
+             {kMidnight, " 00:00"}, {kMidnight + 20 * 3600 + 30 * 60, " 20:30"}}) {
+        const std::string text = dbc::classic::startText(start);
+        EXPECT_TRUE(text.ends_with(clock)) << text;
+        EXPECT_NE(text.find("2026"), std::string::npos) << text;
+        EXPECT_EQ(text.find("24:"), std::string::npos) << text;
+    }
 }
 
 // --- The introduction -------------------------------------------------------------------

@@ -493,6 +493,10 @@ TEST_F(ClassicTicketsTest, TheStreamLoadsHalfASecondLaterOnlyFromAnAllowedAddres
 TEST_F(ClassicTicketsTest, FullScreenCarriesTheDrawnValuesAndCloseGoesBackWithoutHandingOver) {
     start("summer19", liveState(json::array({"12"})));
     auto page = live();
+    // The hub stands the page beside its menu, 30 right of the screen's centre.
+    auto hub = kit::_newGrp();
+    hub->setPosition(layoutManager->getCenterX() + 30, layoutManager->getCenterY());
+    hub->insert(page->view());
     const auto box = page->displays()->parent();
     page->frame()->toggleFullScreen();
     EXPECT_FALSE(page->frame()->fullScreen()) << "nothing before the web view";
@@ -506,7 +510,7 @@ TEST_F(ClassicTicketsTest, FullScreenCarriesTheDrawnValuesAndCloseGoesBackWithou
     EXPECT_TRUE(page->frame()->layer()->isVisible());
     EXPECT_DOUBLE_EQ(web->width(), kit::_screenWidth() - 80);
     EXPECT_DOUBLE_EQ(web->height(), kit::_screenHeight() - 60);
-    EXPECT_DOUBLE_EQ(web->x() + web->width() / 2, layoutManager->getCenterX() - 28);
+    EXPECT_DOUBLE_EQ(web->x() + web->width() / 2, layoutManager->getCenterX() + 30 - 28) << "by the page's centre";
     EXPECT_DOUBLE_EQ(web->y() + web->height() / 2, layoutManager->getCenterY() - 20);
     EXPECT_EQ(page->displays()->parent(), page->frame()->layer().get()) << "the values stay visible";
     page->frame()->layerButton()->deliverTap(engine::TapEvent{});

@@ -89,6 +89,10 @@ DoorRules classicRules() {
     rules.plusRewardBackground = "plus_feature/reward_hole";
     rules.plusCheckAt = {36, -3};
     rules.plusLockAt = {-30, 14};
+    rules.plusTitleY = 30;
+    rules.plusLineStep = 8;
+    rules.plusTitleSize = 8;
+    rules.plusSubtitleSize = 8;
     rules.stripFields = true;
     rules.plusTeaseWithoutPlus = true;
     rules.doorLinesTheme = "summer19";
@@ -124,7 +128,9 @@ JokerExchangeLook classicJokerLook() {
     // button wide enough for its label at the look's size.
     look.iconX = -165;
     look.amountX = -165;
-    look.amountY = 17;
+    // The disc a little up in its row, its label just under it, not over its rim.
+    look.iconY = -4;
+    look.amountY = 18;
     look.descriptionX = -55;
     look.buttonX = 120;
     // Below the star wallet, which the hub leaves shown.

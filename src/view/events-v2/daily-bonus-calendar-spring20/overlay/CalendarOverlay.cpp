@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/display/FillEffect.h"
 #include "engine/display/Group.h"
 #include "src/manager/connectionManager.h"
 #include "src/manager/deviceConfigManager.h"
@@ -39,6 +40,9 @@ constexpr std::int64_t kButtonsBackMs = 200;
 constexpr double kTopCentreApart = 130;
 constexpr double kDefaultSubViewShift = 30;
 constexpr double kFactoryScale = 0.8;
+// The doors' darkener lies under the menu and the panels; over dimmed doors
+// they take the same shade, so a page that dims the doors reads as one layer.
+constexpr double kDimmedShade = 0.3;
 
 const std::shared_ptr<engine::Group> kNoView;
 
@@ -247,10 +251,23 @@ void CalendarOverlay::placeWallets(bool onTop) {
 
 void CalendarOverlay::setDoors(DoorsMode mode) {
     doorsMode_ = mode;
+    shadeStandingPieces(mode == DoorsMode::Dimmed);
     if (mode == DoorsMode::Active) {
         if (doors_.activate) doors_.activate();
     } else if (doors_.deactivate) {
         doors_.deactivate(mode == DoorsMode::Dimmed);
+    }
+}
+
+void CalendarOverlay::shadeStandingPieces(bool dimmed) {
+    const auto menu = menu_ ? menu_->view() : kNoView;
+    for (const auto* view : {&menu, &starWalletView(), &cookieWalletView(), &factoryView(), &boosterView()}) {
+        if (!*view) continue;
+        if (dimmed) {
+            engine::setTint(**view, {kDimmedShade, kDimmedShade, kDimmedShade, 1});
+        } else {
+            engine::clearTint(**view);
+        }
     }
 }
 

@@ -60,6 +60,7 @@ private:
     void buildButtons();
     void setDoors(DoorsMode mode);
     void setPanels(PanelsMode mode);
+    void shadeStandingPieces(bool dimmed);
     void setButtons(bool shown);
     void showButtonsLater();
     void placeWallets(bool onTop);

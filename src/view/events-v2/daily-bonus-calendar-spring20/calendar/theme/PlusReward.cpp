@@ -79,10 +79,11 @@ PlusRewardView::PlusRewardView(Calendar& owner, FieldConfig record, Look look)
 
     const auto texts = uiRewardIcon::newRewardIcon(reward, true);
     const std::string font = calendar ? calendar->getThemeFont() : "Lato-Black";
-    double y = 40;
+    double y = rules.plusTitleY;
     // A mystery box has no amount of its own: its second line stays empty rather than reading "0".
     const std::string subtitle = isMysteryBox(reward) ? std::string() : kit::Utils::formatAmountText(texts.subtitle);
-    for (const auto& [text, size] : {std::pair{texts.title, 10.0}, std::pair{subtitle, 11.0}}) {
+    for (const auto& [text, size] :
+         {std::pair{texts.title, rules.plusTitleSize}, std::pair{subtitle, rules.plusSubtitleSize}}) {
         kit::TextOption line;
         line.text = text;
         line.font = font;
@@ -92,7 +93,7 @@ PlusRewardView::PlusRewardView(Calendar& owner, FieldConfig record, Look look)
         line.color = "FFFFFF";
         line.shadowColor = "000000";
         kit::Utils::createTextOption(content_.get(), line);
-        y += 14;
+        y += rules.plusLineStep;
     }
 
     const bool doorBought = record_.state == FieldStates::PURCHASED;

@@ -163,7 +163,8 @@ ElfFactory::ElfFactory(std::weak_ptr<CalendarHost> parent, Options options)
 
 void ElfFactory::addElfCounter() {
     auto counter = kit::_newGrp(view_);
-    counter->setPosition(-60, -45);
+    // At the wood panel's upper left, inside its edge.
+    counter->setPosition(-47, -45);
     kit::_newImg(counter, themeImage("calendar/elf/elf_counter"));
     kit::TextOption word;
     word.text = "Elfen";  // a fixed word, in every language

@@ -1,10 +1,13 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/buyField/BuyFieldOverlay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "engine/core/Log.h"
 #include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
+#include "engine/display/Text.h"
 #include "engine/json/JsonRead.h"
 #include "src/manager/assetManager.h"
 #include "src/manager/connectionManager.h"
@@ -37,6 +40,7 @@ namespace {
 
 constexpr double kPopStrength = 1.5;
 constexpr double kButtonsApart = 80;
+constexpr double kQuestionBandAlpha = 0.4;
 constexpr double kButtonsSlide = 60;
 constexpr std::int64_t kButtonsFadeMs = 300;
 constexpr double kRewardStageX = -55;
@@ -153,7 +157,20 @@ void BuyFieldOverlay::showBuyUI() {
     question.y = height / 2 - 105;
     question.maxAreaWidth = 420;
     const std::string glow = calendar ? calendar->edition().theme.glow() : "#ac21bc";
-    buyStage_->insert(kit::Utils::createGlowTextOption(question, "FFFFFF", glow)->group());
+    auto questionText = kit::Utils::createGlowTextOption(question, "FFFFFF", glow);
+    // The question stands on the meadow of the door scene: a dusky band
+    // behind it keeps the flowers from running through its letters. As wide
+    // as its line (a wrapped text measures its wrap width).
+    if (const auto& field = questionText->field()) {
+        const auto& measured = field->measure();
+        double line = 0;
+        for (const double advance : measured.advances) line += advance;
+        const double width = std::min(line, measured.width) * field->xScale() + 36;
+        const double height = measured.height * field->yScale() + 10;
+        auto band = engine::RoundedRect::create(buyStage_.get(), 0, question.y, width, height, height / 2);
+        band->setFillColor(0, 0, 0, kQuestionBandAlpha);
+    }
+    buyStage_->insert(questionText->group());
 
     const double buttonsY = height / 2 - 45;
     ButtonLook yesLook;

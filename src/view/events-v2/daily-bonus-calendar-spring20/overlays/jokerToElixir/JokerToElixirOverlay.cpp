@@ -120,7 +120,8 @@ JokerToElixirOverlay::Row JokerToElixirOverlay::makeRow(double y, const std::str
     row.view->setY(y);
     const bool isBooster = picture == look_.boosterPicture;
     auto icon = kit::_newImg(row.view, themeImage(picture));
-    icon->setX(look_.iconX);
+    // A currency disc makes room for its amount label under it.
+    icon->setPosition(look_.iconX, isBooster ? 0 : look_.iconY);
     if (isBooster) icon->setScale(look_.boosterScale, look_.boosterScale);
     kit::TextOption desc{.text = description, .size = look_.descriptionSize, .font = look_.descriptionFont};
     desc.x = look_.descriptionX;

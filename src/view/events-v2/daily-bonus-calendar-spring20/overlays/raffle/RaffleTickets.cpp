@@ -158,7 +158,9 @@ void RaffleTicketComponent::update(int numMatches, const std::vector<int>& symbo
     if (ticket && showCheckMark) {
         markName_ = numMatches >= 2 ? "ico_check" : "ico_x";
         mark_ = kit::_newImg(view_, themeImage("lotterie/lottery_main/" + markName_));
-        mark_->setX(bg_->x() + bg_->width() / 2);
+        // On the corner, but within the ticket's width: a right-column
+        // ticket ends at its list's clipped edge.
+        mark_->setX(bg_->x() + bg_->width() / 2 - mark_->width() / 2);
         mark_->setY(bg_->y() - bg_->height() / 2);
     }
 }

@@ -31,7 +31,7 @@ namespace {
 
 constexpr const char* kListenerTag = "videoClass";
 constexpr const char* kFullScreenButton = "lotterie/lottery_video_raffle/btn_fullscreen";
-constexpr double kPrizeMargin = 6, kPrizeTitleWidth = 75;
+constexpr double kPrizeMargin = 6, kPrizeTitleWidth = 75, kPrizeTitleBelow = 34;
 
 std::string fontOf() {
     const auto* calendar = runningCalendar();
@@ -110,11 +110,26 @@ void VideoFrame::toggleFullScreen() {
             layer_->setPosition(middle.x, middle.y);
         }
         const double width = kit::_screenWidth() - 80, height = kit::_screenHeight() - 60;
+        engine::Point centre{layoutManager->getCenterX(), layoutManager->getCenterY()};
+        if (const auto* parent = layer_->parent(); parent && geometry_.fromPageCentre) {
+            centre = parent->localToContent({0, 0});
+        }
         webView_->setSize(width, height);
-        webView_->setPosition(layoutManager->getCenterX() + geometry_.fullScreenDx - width / 2,
-                              layoutManager->getCenterY() + geometry_.fullScreenDy - height / 2);
+        webView_->setPosition(centre.x + geometry_.fullScreenDx - width / 2, centre.y + geometry_.fullScreenDy - height / 2);
+        placeLayerButton(centre.x + geometry_.fullScreenDx + width / 2);
     }
     if (onSwitch_) onSwitch_(fullScreen_);
+}
+
+// In the middle of the margin right of the full-screen video: the native
+// view covers whatever is drawn under it, so the way back must stay beside it.
+void VideoFrame::placeLayerButton(double videoRight) {
+    const double screenRight = layoutManager->getCenterX() + kit::_screenWidth() / 2;
+    const engine::Bounds own = layerButton_->localBounds();
+    const double width = own.isEmpty() ? 26 : own.width();
+    const double x = screenRight - width / 2 - std::max(0.0, (screenRight - videoRight - width) / 2);
+    // The layer stands at the screen's middle.
+    layerButton_->setX(x - layoutManager->getCenterX());
 }
 
 void VideoFrame::destroy() {
@@ -152,7 +167,7 @@ void addPrize(engine::Group& parent, const std::string& broadcastSlug, double bo
     text.maxWidth = kPrizeTitleWidth;
     auto title = kit::Utils::createDropShadowText(text, "000000", 0.5);
     parent.insert(title->group());
-    title->group()->setPosition(x, y + 40);
+    title->group()->setPosition(x, y + kPrizeTitleBelow);
 }
 
 void pinToTopLeft(const std::shared_ptr<TweenGroup>& tweenGroup, const std::shared_ptr<engine::Group>& object) {
@@ -178,8 +193,8 @@ VideoClass::VideoClass(std::weak_ptr<CalendarHost> parent, const std::string& br
     text.text = raffleText("video");
     text.size = 12;
     text.maxWidth = 200;
-    kit::Utils::createTextOption(view_.get(), text)->group()->setY(top + 20);
-    const double videoY = top + 40 + VideoFrame::kHeight / 2;
+    kit::Utils::createTextOption(view_.get(), text)->group()->setY(top + 17);
+    const double videoY = top + VideoFrame::kTopInBox + VideoFrame::kHeight / 2;
     if (calendar && broadcast && calendar->isBroadcastRunning(slug_)) {
         frame_ = std::make_unique<VideoFrame>(tweenGroup_, view_, 0, videoY, view_, broadcast->link.value_or(""));
         symbols_ = std::make_unique<WinningSymbols>(readDrawn(broadcast));
@@ -204,7 +219,7 @@ VideoClass::VideoClass(std::weak_ptr<CalendarHost> parent, const std::string& br
                              : "starts_at";
         kit::Utils::createTextOption(view_.get(), text)->group()->setY(videoY + VideoFrame::kHeight / 2 + 28);
     }
-    addPrize(*view_, slug_, left, -top - 50, 0.9);
+    addPrize(*view_, slug_, left, -top - kPrizeFromBottom, 0.9);
 }
 
 VideoClass::~VideoClass() { destroy(); }

@@ -29,13 +29,18 @@ class WinningSymbols;
 class VideoFrame {
 public:
     static constexpr double kWidth = 224, kHeight = 126;
+    // The video's top below its box's top: room for the title and the
+    // full-screen button above it, and for the prize below it.
+    static constexpr double kTopInBox = 32;
     static constexpr std::int64_t kCreateMs = 500;
 
     // The size in the box, and where the full-screen video's centre lies
-    // from the screen's centre.
+    // from the screen's centre, or from the page's centre (the origin of
+    // the layer's parent, which the host may have shifted beside its menu).
     struct Geometry {
         double width = kWidth, height = kHeight;
         double fullScreenDx = 0, fullScreenDy = 0;
+        bool fromPageCentre = false;
     };
     // Told after every switch whether full screen is on.
     using OnSwitch = std::function<void(bool fullScreen)>;
@@ -62,6 +67,7 @@ public:
 private:
     void create();
     void placeInBox();
+    void placeLayerButton(double videoRight);
     void placeBoxButton(double x, double y);
 
     std::weak_ptr<engine::Group> panel_;
@@ -77,6 +83,9 @@ private:
     bool destroyed_ = false;
 };
 
+// The prize's centre above its box's bottom edge, its title under it: low
+// enough that the video above leaves the picture whole.
+constexpr double kPrizeFromBottom = 44;
 // The prize of a broadcast at a box's lower left, inside the box whose left
 // edge is `boxLeft`: "lotterie/prizes_small/" + its checked slug and its
 // title; nothing without a prize.

@@ -27,6 +27,7 @@ namespace {
 
 constexpr double kAvatarSize = 46;
 constexpr double kPadding = 5;
+constexpr double kVideoLabelX = 8;
 constexpr double kListHeight = 118;
 constexpr double kListMiddle = 50;  // below the box's middle
 constexpr double kHeaderRoom = 90;  // the video button, the label and the drawn symbols
@@ -126,7 +127,10 @@ WinnerListBox::WinnerListBox(std::weak_ptr<CalendarHost> parent, const std::stri
         text.size = 12;
         text.maxWidth = 60;
         text.color = "ffd344";
+        // Right of the play mark at the button's left end.
+        text.x = kVideoLabelX;
         kit::Utils::createTextOption(content.get(), text);
+        text.x = 0;
         auto button = kit::Interface::createTouchButton(view_.get(), content, [parent, broadcastSlug] {
             if (auto h = parent.lock()) h->showOverlay("videostream", {{"broadcast", broadcastSlug}});
         });

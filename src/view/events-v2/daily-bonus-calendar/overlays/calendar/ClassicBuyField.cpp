@@ -80,10 +80,11 @@ BuyFieldMember BuyFieldMember::of(const std::string& theme) {
         member.rewardSound = "wush_bling_big";
         member.backPurchased = false;
         // Its page is drawn shorter and stands lower; the reward sits below
-        // the banner header, its label clear of the collect button.
+        // the banner header with room for its wobble, its label clear of the
+        // collect button.
         member.drop = 25;
-        member.rewardY = -15;
-        member.collectFromFoot = 45;
+        member.rewardY = -3;
+        member.collectFromFoot = 36;
     } else {
         member.doorNumberAndPrice = false;
         member.ownInfoLayer = true;

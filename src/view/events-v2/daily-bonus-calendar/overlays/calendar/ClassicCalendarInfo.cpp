@@ -22,7 +22,13 @@ namespace dbc {
 namespace {
 
 constexpr const char* kSteps[] = {"play_slots_and_win", "open_door_every_day", "surprise_every_door"};
-constexpr double kStepMarkDown = 0.22;  // where the steps picture centres its marks
+constexpr double kStepMarkDown = 0.27;  // where the steps picture centres its marks
+constexpr double kStepTextDown = 0.7;   // and where its texts stand, under the marks
+constexpr double kBoxTextDown = 0.2;  // a step card's text below the card's middle
+// The three texts lean alike, so they read as one row.
+constexpr double kStepTilt = -3;
+// The strip's bottom edge above the screen's, clear of the button under it.
+constexpr double kStepsAboveBottom = 78;
 
 std::string infoText(const std::string& key) {
     const auto* calendar = runningCalendar();
@@ -79,7 +85,7 @@ void ClassicCalendarInfo::drawHalloween() {
     auto headline = kit::_newImg(group, themeImage("how_to_layer/calendar/headline-" + kit::_locale()));
     headline->setY(-cy + headline->height() / 2 + 10);
     auto steps = kit::_newImg(group, themeImage("how_to_layer/calendar/steps_bg"));
-    steps->setY(cy - steps->height() / 2 - 60);
+    steps->setY(cy - steps->height() / 2 - kStepsAboveBottom);
     // The third step's mark stands in the row of the strip's own two marks,
     // a fifth of the strip below its top, above its text.
     kit::_newImg(group, themeImage("how_to_layer/calendar/step_3"))
@@ -92,8 +98,9 @@ void ClassicCalendarInfo::drawHalloween() {
         step.size = 14;
         step.maxAreaWidth = steps->width() / 3 - 20;
         step.x = (i - 1) * steps->width() / 3;
-        step.y = steps->y();
-        step.rotation = (i - 1) * 4.0;
+        step.y = steps->y() - steps->height() / 2 + steps->height() * kStepTextDown;
+        step.maxHeight = steps->height() * (1 - kStepTextDown) * 2 - 16;
+        step.rotation = kStepTilt;
         kit::Utils::createTextOption(group.get(), step);
     }
     kit::Anim::bounce(group, 1.2);
@@ -108,6 +115,8 @@ std::shared_ptr<engine::Group> ClassicCalendarInfo::createBox(const std::string&
     label.size = 14;
     label.maxAreaWidth = picture->width() - 46;
     label.maxHeight = 80;
+    // Under the step's picture, which fills the card's upper part.
+    label.y = picture->height() * kBoxTextDown;
     kit::Utils::createTextOption(box.get(), label);
     return box;
 }

@@ -25,6 +25,7 @@ namespace dbc {
 namespace {
 
 constexpr double kGiftPop = 1.5;
+constexpr double kRewardY = -12, kCollectFromFoot = 42;
 // The gift box's lid stands on top of its bottom half, whose middle is the
 // group's origin: the box stands that far below the page's middle so that
 // the lid keeps clear of the title plate even while the box hovers bigger.
@@ -178,7 +179,8 @@ void ClassicCollectGift::showRewardUI(const json& rewards) {
 void ClassicCollectGift::showReward(std::size_t index) {
     current_ = makeClassicReward(tweenGroup(), look_, rewards_[index], true, width_ - 80);
     view()->insert(current_.view);
-    current_.view->setY(-30);
+    // Low enough that the big pictures clear the header banner.
+    current_.view->setY(kRewardY);
     shown_ = index + 1;
     if (shown_ == limit_) return showCollect();
     std::weak_ptr<engine::Group> leaving = current_.view;
@@ -199,7 +201,7 @@ void ClassicCollectGift::showReward(std::size_t index) {
 void ClassicCollectGift::showCollect() {
     collect_ = editionConfirmButton(tweenGroup(), view().get(), giftText("collect"), [this] { onCollect(); });
     collect_->view()->setName("collectgift.collect");
-    collect_->view()->setY(height_ / 2 - 50);
+    collect_->view()->setY(height_ / 2 - kCollectFromFoot);
     kit::Anim::bounce(collect_->view(), kGiftPop);
 }
 

@@ -75,8 +75,8 @@ VideoStreamOverlay::VideoStreamOverlay(std::weak_ptr<CalendarHost> main, const j
     list_ = engine::widgets::ScrollView::create(ticketPanel.get(), options);
 
     const double videoTop = -videoBg->height() / 2;
-    const double videoY = videoTop + 40 + VideoFrame::kHeight / 2;
-    addPrize(*videoPanel, slug_, -videoBg->width() / 2, -videoTop - 50, 1);
+    const double videoY = videoTop + VideoFrame::kTopInBox + VideoFrame::kHeight / 2;
+    addPrize(*videoPanel, slug_, -videoBg->width() / 2, -videoTop - kPrizeFromBottom, 1);
     symbols_ = std::make_unique<WinningSymbols>(std::vector<int>{});
     videoPanel->insert(symbols_->view());
     symbols_->view()->setY(videoY + VideoFrame::kHeight / 2 + 20);

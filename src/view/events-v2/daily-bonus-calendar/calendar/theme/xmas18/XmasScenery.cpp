@@ -31,7 +31,9 @@ std::int64_t draw(std::int64_t low, std::int64_t high) { return engine::runtime(
 XmasBackground::XmasBackground(std::shared_ptr<TweenGroup> tweenGroup, double maximumScrollWidth)
     : Background(std::move(tweenGroup), Undrawn{}) {
     const double cx = kit::_screenCenterX(), cy = kit::_screenCenterY();
-    auto sky = engine::Rect::create(view().get(), 0, -cy + cy * 0.6, 2 * cx, 2 * cy * 0.6);
+    // The sky reaches down to the screen's foot: the hills' valleys dip below
+    // the far layers, and there nothing else is drawn.
+    auto sky = engine::Rect::create(view().get(), 0, 0, 2 * cx, 2 * cy);
     sky->setFill(kit::Utils::toPaint(kit::Utils::gradient("0f0435", "5a35af")));
     sky->toBack();
     for (std::size_t i = 0; i < 4; ++i) {

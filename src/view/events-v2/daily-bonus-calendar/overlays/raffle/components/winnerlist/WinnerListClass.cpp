@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/TimeFormat.h"
 #include "engine/display/Group.h"
 #include "engine/display/Mask.h"
 #include "engine/display/Shapes.h"
@@ -63,10 +64,20 @@ bool drawnHas(const nlohmann::json& drawn, const nlohmann::json& value) {
 }
 
 // The board places of five entries: two rows of two, the fifth centred below.
-std::pair<double, double> boardPlace(std::size_t i, double top) {
+}  // namespace
+
+// The draw's start as a date and the time of day it begins ("16. Dezember
+// 2026 20:00"): a countdown beside a date would read as a clock time, and a
+// day ahead as "24:00:00".
+std::string startText(std::int64_t start) {
+    return kit::Utils::timeToDateReadable(start).readable + " " + engine::formatTime("%H:%M", start);
+}
+
+namespace {
+
+std::pair<double, double> boardPlace(const WinnerListLook& look, std::size_t i, double top) {
     static constexpr double xs[] = {-38, 38, -38, 38, 0};
-    static constexpr double ys[] = {58, 58, 76, 76, 94};
-    return {xs[i], top + ys[i]};
+    return {xs[i], top + look.boardRows[i / 2]};
 }
 
 }  // namespace
@@ -80,6 +91,12 @@ WinnerListLook WinnerListLook::of(const std::string& theme) {
         look.labelPlate = true;
         look.labelSize = 11;
         look.labelColour = "18BEFF";
+        // The flip boards stand taller than the symbol tickets: their rows
+        // leave a gap under the label's plate and between each other.
+        look.boardRows[0] = 62;
+        look.boardRows[1] = 84;
+        look.boardRows[2] = 106;
+        look.videoLinkY = 130;
     } else if (theme == "xmas18") {
         look.drawn = Drawn::Slots;
         look.title = TitleStyle::Outlined;
@@ -305,7 +322,7 @@ void WinnerListBox::drawDrawn(const nlohmann::json& drawn, bool filled, double t
         }
         view_->insert(board);
         board->setScale(kBoardScale, kBoardScale);
-        const auto [x, y] = boardPlace(i, top);
+        const auto [x, y] = boardPlace(look_, i, top);
         board->setPosition(x, y);
     }
 }
@@ -332,7 +349,7 @@ void WinnerListBox::drawVideoLink(const std::weak_ptr<CalendarHost>& parent, con
     videoLink_ = button.view;
     videoTouch_ = button.button;
     videoLink_->setName("raffle.video");
-    videoLink_->setY(top + (look_.drawn == WinnerListLook::Drawn::Slots ? 85 : 118));
+    videoLink_->setY(top + (look_.drawn == WinnerListLook::Drawn::Slots ? 85 : look_.videoLinkY));
 }
 
 void WinnerListBox::drawPreDraw(double startTime, double listWidth) {
@@ -354,8 +371,7 @@ void WinnerListBox::drawPreDraw(double startTime, double listWidth) {
     view_->insert(startsOn->group());
     startsOn->group()->setY(58);
     const auto start = static_cast<std::int64_t>(startTime);
-    auto when = raffleLine(kit::Utils::timeToDateReadable(start).readable + " " + kit::Utils::timestampToClock(start),
-                           style, 17, listWidth);
+    auto when = raffleLine(startText(start), style, 17, listWidth);
     view_->insert(when->group());
     when->group()->setY(78);
 }

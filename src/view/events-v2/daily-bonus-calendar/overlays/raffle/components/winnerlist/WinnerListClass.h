@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -43,6 +44,10 @@ struct WinnerListLook {
     double labelSize = 9;
     std::string labelColour = "FFFFFF";
     double listTop = 134, listHeight = 108;
+    // The drawn boards' rows (two, two and one) below the box's top, and
+    // the video link's place under them.
+    double boardRows[3] = {58, 76, 94};
+    double videoLinkY = 118;
     bool videoMovesList = true;  // with video the list starts 20 lower and is 20 shorter
     double faderLift = 0;
     bool preDrawWhileRunning = false;  // xmas18: the prize shows until the draw ends
@@ -50,6 +55,9 @@ struct WinnerListLook {
 
     static WinnerListLook of(const std::string& theme);
 };
+
+// When a draw to come begins: its date and its time of day.
+std::string startText(std::int64_t start);
 
 // One winner: avatar, name and (summer19, xmas18) the ticket's values.
 class WinnerRow {

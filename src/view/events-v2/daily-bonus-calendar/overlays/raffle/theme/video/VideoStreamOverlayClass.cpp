@@ -185,8 +185,9 @@ VideoStreamOverlay::VideoStreamOverlay(std::weak_ptr<CalendarHost> main, const j
     kit::Anim::squeeze(ticketBox_, 0.5);
 
     stream_ = streamAddress(look_, broadcast);
+    // Full screen stands by the page's centre, which the hub shifts beside its menu.
     VideoFrame::Geometry geometry{.width = kVideoWidth, .height = kVideoHeight, .fullScreenDx = -28,
-                                  .fullScreenDy = -20};
+                                  .fullScreenDy = -20, .fromPageCentre = true};
     frame_ = std::make_unique<VideoFrame>(tweenGroup(), videoBox_, 0, videoTop + 30 + kVideoHeight / 2, view(),
                                           stream_, geometry, [this](bool fullScreen) { arrangeDisplays(fullScreen); });
     frame_->boxButton()->setName("raffle.live.fullscreen");
