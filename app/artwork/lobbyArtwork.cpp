@@ -372,24 +372,30 @@ const std::vector<ContentPicture> kContentPictures = {
 
 }  // namespace
 
-// The coin rain's window: the tower's middle, drawn at four times its units.
-// It ends 24 units below the centre, where the amounts' display begins: the
-// chips land at 30 and drop behind the display instead of lying on its top
-// edge and beside it.
+// The coin rain falls in a glass chute in the tower's upper half: 70 units
+// wide, from 10 units below the top to 24 units below the centre, where the
+// amounts' display begins, so the chips land at 30 behind the display. The
+// mask is drawn at four times the tower's units.
+constexpr double kChuteWidth = 70, kChuteTop = 10, kChuteEnd = 24;
+
 void towerMask(Group& g, double w, double h) {
-    constexpr double kUnit = 4, kWindowEnd = 24 * kUnit, kRim = 20;
+    constexpr double kUnit = 4;
     box(g, w / 2, h / 2, w, h, Color{0, 0, 0, 1});
-    const double top = kRim, bottom = h / 2 + kWindowEnd;
-    box(g, w / 2, (top + bottom) / 2, w - 2 * kRim, bottom - top, kWhite);
+    const double top = kChuteTop * kUnit, bottom = h / 2 + kChuteEnd * kUnit;
+    box(g, w / 2, (top + bottom) / 2, kChuteWidth * kUnit, bottom - top, kWhite);
 }
 
-// The tower's foreground: a gold arch with a clear middle for the chips and
-// the game's name, which the falling chips pass behind.
+// The tower's foreground: a gold arch, the glass of the chute the chips fall
+// in, and the game's name, which the falling chips pass behind.
 std::function<void(Group&, double, double)> towerFront(const std::string& name) {
     return [name](Group& g, double w, double h) {
         auto arch = engine::RoundedRect::create(&g, w / 2, h / 2, w - 6, h - 6, 20);
         arch->setFillColor(0, 0, 0, 0);
         arch->setStroke(kGold, 6);
+        const double top = kChuteTop, bottom = h / 2 + kChuteEnd;
+        auto glass = engine::RoundedRect::create(&g, w / 2, (top + bottom) / 2, kChuteWidth, bottom - top, 10);
+        glass->setFillColor(1, 1, 1, 0.12);
+        glass->setStroke(kGold, 2);
         fitWidth(*letter(g, name, w / 2, h / 2, h * 0.12, kWhite), w * 0.9);
     };
 }
