@@ -518,14 +518,14 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
             const bool wordPlate = picture.path.starts_with("events/slot-release/") &&
                                    !picture.path.ends_with("/lobbyteaser.png");
             const double size = wordPlate ? h * 0.5 : small ? std::min(w * 0.45, h * 0.4) : h * 0.12;
-            // A game's thumbnail names its game in its bottom strip: the
-            // padlock and level bubble of a lock badge reach below the middle,
-            // the amount plate of a jackpot icon and a "new" badge take the top.
+            // A game's thumbnail names its game in the band under its top:
+            // the amount plate of a jackpot icon and a "new" badge take the
+            // top, a lock badge the middle and, on a small icon, the bottom.
             const bool thumbnail = picture.path.ends_with("/thumbnail.png");
             // A prize pot's tower carries its prize and display over its
             // lower two thirds: the game's name stands in the top third.
             const bool tower = picture.path.ends_with("/jackpot_tower.png");
-            const double y = thumbnail ? h * 0.85 : tower ? h * 0.2 : h / 2;
+            const double y = thumbnail ? h * 0.34 : tower ? h * 0.2 : h / 2;
             fitWidth(*letter(g, picture.label, underInfo ? w * 0.37 : w / 2, y, size, kWhite),
                      underInfo ? w * 0.66 : w * 0.9);
         });
