@@ -188,7 +188,7 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
     const auto topNamed = [](const char* word, engine::Color top, engine::Color bottom) {
         return [word, top, bottom](engine::Group& g, double w, double h) {
             bannerPlate(top, bottom)(g, w, h);
-            fitWidth(*letter(g, word, w / 2, h * 0.3, h * 0.22, kWhite), w * 0.88);
+            fitWidth(*letter(g, word, w / 2, h * 0.3, h * 0.22, kWhite), w * 0.78);
         };
     };
     ok &= drawAll(contentFolder / "events2" / "american-days",
@@ -446,11 +446,14 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                             panel->setFill(rgb(0, 20, 10, 0.45));
                             track(g, w / 2, h / 2 + 204, 160, 22);
                         }},
-                       {"topteaser_bg" + l, 75, 42, [name, track](engine::Group& g, double w, double h) {
-                            bannerPlate(rgb(40, 130, 70), rgb(10, 50, 30))(g, w, h);
-                            fitWidth(*letter(g, name, w / 2, h * 0.28, h * 0.2, kWhite), w * 0.8);
-                            track(g, w / 2 - 8, h / 2 + 10.5, 55, 12);
-                        }}});
+                       {"topteaser_bg" + l, kTileWidth, kTileHeight,
+                        finer(
+                            [name, track](engine::Group& g, double w, double h) {
+                                bannerPlate(rgb(40, 130, 70), rgb(10, 50, 30))(g, w, h);
+                                fitWidth(*letter(g, name, w / 2, h * 0.28, h * 0.2, kWhite), w * 0.72);
+                                track(g, w / 2 - 8, h / 2 + 10.5, 55, 12);
+                            },
+                            kTileShare)}});
     }
     // The road to Vegas's older super teaser: its panel and the parts laid on it,
     // drawn at twice their units.
