@@ -471,7 +471,14 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                    {"display_timer", 236, 80, part(rgb(40, 20, 50), rgb(20, 10, 25))},
                    {"ico_timer", 32, 32, wordedDisc(kWhite, rgb(200, 200, 210), "")},
                    {"ribbon", 216, 56, bannerPlate(rgb(230, 60, 60), rgb(140, 20, 20))},
-                   {"lock", 422, 224, wordedOn(part(rgb(60, 60, 70), rgb(20, 20, 30)), "GESPERRT", kWhite, 0.25)},
+                   // The lock hangs under the logo, which reaches into its top
+                   // sixth: its plate starts below that.
+                   {"lock", 422, 224,
+                    [part](engine::Group& g, double w, double h) {
+                        auto plate = engine::Group::create(&g);
+                        plate->setY(h / 6);
+                        wordedOn(part(rgb(60, 60, 70), rgb(20, 20, 30)), "GESPERRT", kWhite, 0.3)(*plate, w, h * 5 / 6);
+                    }},
                    {"text_bg", 368, 70, part(rgb(40, 20, 50), rgb(20, 10, 25))},
                    {"star_bullet", 24, 24, wordedDisc(kGold, rgb(200, 130, 20), "")},
                    {"logo_en", 320, 156, wordedOn(bannerPlate(rgb(230, 60, 60), rgb(140, 20, 20)), "ROAD TO VEGAS", kWhite, 0.3)},
