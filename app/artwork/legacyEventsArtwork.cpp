@@ -254,7 +254,12 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                   {{"topteaser_bg", 75, 42, topPlate("DREH-AKTION", rgb(90, 30, 140), rgb(30, 10, 60))},
                    {"deal", 75, 42, topPlate("ANGEBOT", rgb(220, 150, 30), rgb(120, 60, 10))},
                    {"small_dual_bg", 160, 38, topPlate("2 ANGEBOTE", rgb(40, 120, 220), rgb(10, 40, 110))},
-                   {"small_single_bg", 160, 38, topPlate("ANGEBOT", rgb(40, 170, 90), rgb(10, 70, 40))},
+                   // The word on the left: the countdown stands on the right.
+                   {"small_single_bg", 160, 38,
+                    [](engine::Group& g, double w, double h) {
+                        bannerPlate(rgb(40, 170, 90), rgb(10, 70, 40))(g, w, h);
+                        fitWidth(*letter(g, "ANGEBOT", w * 0.3, h / 2, h * 0.3, kWhite), w * 0.42);
+                    }},
                    // The splash drops onto the screen's top edge, where the main
                    // bar covers its upper part: its word and sparkles stand in the
                    // lower part, which shows below the bar.
@@ -372,10 +377,11 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
         }
         engine::Circle::create(&g, w / 2, h / 2, 26)->setFill(rgb(200, 170, 60));
     };
-    // The word on the left: the level line and the countdown stand on the right.
+    // The word on the left, clear of the rim: the level line and the
+    // countdown stand on the right.
     const auto newSlotLeft = [](engine::Group& g, double w, double h) {
         bannerPlate(rgb(150, 40, 160), rgb(60, 10, 70))(g, w, h);
-        fitWidth(*letter(g, "NEUER SLOT", w * 0.24, h / 2, h * 0.3, kWhite), w * 0.44);
+        fitWidth(*letter(g, "NEUER SLOT", w * 0.25, h / 2, h * 0.3, kWhite), w * 0.36);
     };
     ok &= drawAll(contentFolder / "events2" / "unlock-slot-event",
                   {{"small_dual_bg", 160, 38, newSlotLeft}, {"small_single_bg", 160, 38, newSlotLeft},
