@@ -260,7 +260,14 @@ bool drawScrapbookTeasersContent(const std::filesystem::path& contentFolder) {
             ok &= drawAll(intros / slug / "intro",
                           {{"headline" + locale, 260, 100,
                             upperPart(wordedOn(bannerPlate(c.top, c.bottom), c.word, kWhite, 0.37), 0.8)},
-                           {"chips" + locale, 110, 100, withChipMark(wordedDisc(kGold, kDeepGold, ""), kWhite)},
+                           // The coin keeps off the canvas's right and bottom edges:
+                           // the intro lays the picture on the screen's right edge,
+                           // over the header's lower edge.
+                           {"chips" + locale, 110, 100, 
+                            [coin = withChipMark(wordedDisc(kGold, kDeepGold, ""), kWhite)](engine::Group& g, double w,
+                                                                                            double h) {
+                                coin(g, w * 0.84, h * 0.84);
+                            }},
                            {"cards" + locale, 110, 110, collectionCards(c.top, c.bottom)}});
         }
     }
