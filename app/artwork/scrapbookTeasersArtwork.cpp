@@ -234,10 +234,11 @@ bool drawScrapbookTeasersContent(const std::filesystem::path& contentFolder) {
     bool ok = true;
     for (const auto& c : cards) {
         for (const std::string locale : {"", "_de", "_en"}) {
-            // The Easter card takes its background's own size.
+            // The Easter card takes its background's own size, and its logo
+            // carries its name: the background shows none of its own.
             const bool own = std::string(c.slug) == "easter2017-sb-noprizes";
             ok &= drawAll(events / c.slug, {{"super_bg" + locale, own ? 213 : 426, own ? 360 : 720,
-                                             wordedOn(card(c.top, c.bottom), c.word, kWhite, 0.04)},
+                                             wordedOn(card(c.top, c.bottom), own ? "" : c.word, kWhite, 0.04)},
                                             {"super_infobutton" + locale, 88, 88, teaserInfoButton()}});
         }
     }
