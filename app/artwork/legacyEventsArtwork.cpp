@@ -260,15 +260,15 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                         bannerPlate(rgb(40, 170, 90), rgb(10, 70, 40))(g, w, h);
                         fitWidth(*letter(g, "ANGEBOT", w * 0.3, h / 2, h * 0.3, kWhite), w * 0.42);
                     }},
-                   // The splash drops onto the screen's top edge, where the main
-                   // bar covers its upper part: its word and sparkles stand in the
-                   // lower part, which shows below the bar.
+                   // The splash drops onto the screen's top edge in front of the
+                   // main bar: its word and stars stand in its middle, clear of
+                   // the close button on its upper right.
                    {"splash", 220, 100, [](engine::Group& g, double w, double h) {
                         bannerPlate(rgb(200, 40, 90), rgb(80, 10, 40))(g, w, h);
                         for (const double x : {0.1, 0.9}) {
-                            polygon(g, starPoints(w * x, h * 0.74, h * 0.12, h * 0.05))->setFill(kGold);
+                            polygon(g, starPoints(w * x, h * 0.56, h * 0.12, h * 0.05))->setFill(kGold);
                         }
-                        fitWidth(*letter(g, "AKTION", w / 2, h * 0.74, h * 0.28, kWhite), w * 0.7);
+                        fitWidth(*letter(g, "AKTION", w / 2, h * 0.56, h * 0.3, kWhite), w * 0.66);
                     }}});
     // The top bar's tiles of the feature and scrapbook events.
     // A tile's name where its figures leave room: above the biggest win's
