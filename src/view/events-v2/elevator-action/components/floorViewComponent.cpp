@@ -72,6 +72,7 @@ void FloorViewComponent::draw(BulkImageList& list) {
     view_->insert(car_->getView());
 
     arrowPlate_ = kit::_newGrp(view_);
+    arrowPlate_->setName("elevator.arrowPlate");
     arrowPlate_->setY(kArrowsY);
     elevatorimages::image(list, "bg_arrows", arrowPlate_.get());
     kit::TextOption o;
