@@ -287,7 +287,9 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
     ok &= drawAll(contentFolder / "events2" / "payment-multi",
                   {{"topteaser_bg", kTileWidth, kTileHeight, finer(topPlate("", rgb(30, 90, 110), rgb(10, 40, 50)), kTileShare)}});
     ok &= drawAll(contentFolder / "events2" / "vivudadar",
-                  {{"topteaser_bg", kTileWidth, kTileHeight, finer(topPlate("", rgb(60, 70, 200), rgb(20, 20, 90)), kTileShare)},
+                  // The name on the upper left: the multiplier stands on the
+                  // right, the bar below.
+                  {{"topteaser_bg", kTileWidth, kTileHeight, finer(named("BALLFALL", 0.3, 0.3, rgb(60, 70, 200), rgb(20, 20, 90)), kTileShare)},
                    {"topteaser_filler", 130, 22, topPlate("", rgb(120, 230, 90), rgb(40, 150, 30))}});
     // A scrapbook tile's count (or its tilted raffle ticket) stands low: its
     // name fills the band above, clear of the plate's rim.
