@@ -158,19 +158,23 @@ Paint halloweenBanner() {
 // 700 units across): a narrower picture leaves the dimmed screen showing at
 // its sides.
 constexpr int kIntroBackgroundWidth = 1500;
+// Pixels twice the units.
+constexpr int kTicketWidth = 360, kTicketHeight = 170;
 
 }  // namespace
 
 bool drawScrapbookTeasersArtwork(const std::filesystem::path& res) {
-    bool ok = drawAll(res, {{"karneval2017Teaser/ticket", 280, 150, ticketPlate(rgb(250, 120, 60), rgb(170, 40, 90))},
+    // The tickets hold the super teaser's three lines, the widest 130 units
+    // across, inside their rim at the teaser's scale of 0.8.
+    bool ok = drawAll(res, {{"karneval2017Teaser/ticket", kTicketWidth, kTicketHeight, ticketPlate(rgb(250, 120, 60), rgb(170, 40, 90))},
                             {"karneval2017Teaser/ico_check", 44, 44, tick()},
-                            {"newyear2016Teaser/ticket", 280, 150, ticketPlate(rgb(60, 70, 160), rgb(20, 20, 70))},
+                            {"newyear2016Teaser/ticket", kTicketWidth, kTicketHeight, ticketPlate(rgb(60, 70, 160), rgb(20, 20, 70))},
                             {"newyear2016Teaser/ico_check", 44, 44, tick()},
                             {"oktoberfest2017Teaser/ico_check", 44, 44, tick()},
-                            {"easter2017teaser/ticket", 280, 150, ticketPlate(rgb(120, 200, 90), rgb(40, 110, 40))},
+                            {"easter2017teaser/ticket", kTicketWidth, kTicketHeight, ticketPlate(rgb(120, 200, 90), rgb(40, 110, 40))},
                             {"easter2017teaser/ico_check", 44, 44, tick()}});
     for (const char* stage : {"bronze", "silver", "gold"}) {
-        ok &= drawAll(res, {{std::string("oktoberfest2017Teaser/congrats/ticket-") + stage, 280, 150,
+        ok &= drawAll(res, {{std::string("oktoberfest2017Teaser/congrats/ticket-") + stage, kTicketWidth, kTicketHeight,
                              ticketPlate(rgb(60, 150, 230), rgb(20, 60, 130))}});
     }
     ok &= draw(res / "easter2017teaser/butterfly_ani.png", 250, 100, butterflySheet);
