@@ -33,10 +33,14 @@ void floorWall(engine::Group& g, double w, double h) {
     box(g, w / 2, h - 2, w, 4, kGold);
 }
 
-// The help's floor: the wall with a sign hung over the car's opening, where
+// The help's floor: the car's lit opening in a rounded frame, as its
+// neighbour picture of the chips in the car, with a sign hung over it where
 // the help writes the next floor and its example prize (40 from the top).
 void floorWithSign(engine::Group& g, double w, double h) {
-    floorWall(g, w, h);
+    auto car = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, 6);
+    car->setFill(engine::LinearGradient{rgb(250, 236, 200), rgb(200, 170, 120)});
+    car->setStroke(kGold, 2);
+    box(g, w / 2, 6, w - 16, 3, kGold);
     auto sign = engine::RoundedRect::create(&g, w / 2, 40, w - 6, 34, 5);
     sign->setFill(engine::LinearGradient{rgb(255, 248, 225), rgb(235, 215, 170)});
     sign->setStroke(kGold, 2);
