@@ -160,6 +160,14 @@ Paint roomBelow(Paint base, double share) {
     };
 }
 
+Paint finer(Paint base, double share) {
+    return [=](engine::Group& g, double w, double h) {
+        auto inner = engine::Group::create(&g);
+        inner->setScale(share, share);
+        if (base) base(*inner, w / share, h / share);
+    };
+}
+
 Paint sparkleGlow(engine::Color colour) {
     return [=](engine::Group& g, double w, double h) {
         auto glow = engine::Ellipse::create(&g, w / 2, h / 2, w, h);

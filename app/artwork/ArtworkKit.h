@@ -54,6 +54,11 @@ std::shared_ptr<engine::Line> strokes(engine::Group& parent, const std::vector<e
 // A banner's plate: a rounded box in a top-to-bottom gradient with a gold rim.
 Paint bannerPlate(engine::Color top, engine::Color bottom);
 
+// The base picture at share times its pixels, looking the same: for a picture
+// that the app shows at a fixed size, so that it stays sharp on big screens.
+// Draw it at share times the size the base is laid out for.
+Paint finer(Paint base, double share);
+
 // A rounded face with a top-to-bottom gradient and a rim, its corners a
 // share of its height.
 Paint gradientPlate(engine::Color top, engine::Color bottom, engine::Color rim, double cornerShare = 0.3);

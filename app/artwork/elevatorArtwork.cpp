@@ -24,19 +24,23 @@ Paint wordedHigh(Paint base, std::string text) {
     };
 }
 
-// The floor: a wall, the car's opening (80 x 88 around (54, 74)) and a
+// The floor: a wall, the car's opening (80 x 88 around (54, 71)) and a
 // ledge under it for the status panel.
 void floorWall(engine::Group& g, double w, double h) {
     box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(70, 40, 90), rgb(40, 22, 60)});
-    box(g, w / 2, 74, 88, 96, engine::LinearGradient{kGold, kDeepGold});
-    box(g, w / 2, 74, 80, 88, engine::LinearGradient{rgb(250, 236, 200), rgb(200, 170, 120)});
+    box(g, w / 2, 71, 88, 96, engine::LinearGradient{kGold, kDeepGold});
+    box(g, w / 2, 71, 80, 88, engine::LinearGradient{rgb(250, 236, 200), rgb(200, 170, 120)});
     box(g, w / 2, h - 2, w, 4, kGold);
 }
 
-// The help's floor: the wall with a sign hung over the car's opening, where
+// The help's floor: the car's lit opening in a rounded frame, as its
+// neighbour picture of the chips in the car, with a sign hung over it where
 // the help writes the next floor and its example prize (40 from the top).
 void floorWithSign(engine::Group& g, double w, double h) {
-    floorWall(g, w, h);
+    auto car = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, 6);
+    car->setFill(engine::LinearGradient{rgb(250, 236, 200), rgb(200, 170, 120)});
+    car->setStroke(kGold, 2);
+    box(g, w / 2, 6, w - 16, 3, kGold);
     auto sign = engine::RoundedRect::create(&g, w / 2, 40, w - 6, 34, 5);
     sign->setFill(engine::LinearGradient{rgb(255, 248, 225), rgb(235, 215, 170)});
     sign->setStroke(kGold, 2);
@@ -127,7 +131,7 @@ bool drawElevatorContent(const std::filesystem::path& contentFolder) {
     ok &= drawAll(ingame,
                   {{"bg_elevator", 108, 180, floorWall},
                    {"bg_elevator_door", 40, 88, doorLeaf},
-                   {"bg_arrows", 88, 12, gradientPlate(kGold, kDeepGold, rgb(120, 70, 10), 0.4)},
+                   {"bg_arrows", 88, 14, gradientPlate(kGold, kDeepGold, rgb(120, 70, 10), 0.4)},
                    {"floor_display_arrow_on", 12, 10, triangle(rgb(255, 90, 60))},
                    {"floor_display_arrow_off", 12, 10, triangle(rgb(80, 40, 40))},
                    {"sign", 90, 44, gradientPlate(rgb(255, 250, 235), rgb(230, 210, 170), kGold, 0.2)},

@@ -14,6 +14,11 @@ namespace artwork {
 
 namespace {
 
+// The top bar's tiles that the app asks at their fixed 75 x 41.5 points,
+// drawn at three times that so that they stay sharp on big screens.
+constexpr double kTileShare = 3;
+constexpr int kTileWidth = 75 * 3, kTileHeight = 42 * 3;
+
 // A thermometer standing on its bulb, its red column at two thirds: the
 // temperature lottery's mark, read alike in every language.
 void thermometerMark(engine::Group& g, double x, double top, double bottom) {
@@ -183,15 +188,15 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
     const auto topNamed = [](const char* word, engine::Color top, engine::Color bottom) {
         return [word, top, bottom](engine::Group& g, double w, double h) {
             bannerPlate(top, bottom)(g, w, h);
-            fitWidth(*letter(g, word, w / 2, h * 0.3, h * 0.22, kWhite), w * 0.88);
+            fitWidth(*letter(g, word, w / 2, h * 0.3, h * 0.22, kWhite), w * 0.78);
         };
     };
     ok &= drawAll(contentFolder / "events2" / "american-days",
-                  {{"topteaser_bg", 75, 42, topNamed("AMERICAN DAYS", rgb(30, 60, 150), rgb(150, 20, 40))}});
+                  {{"topteaser_bg", kTileWidth, kTileHeight, finer(topNamed("AMERICAN DAYS", rgb(30, 60, 150), rgb(150, 20, 40)), kTileShare)}});
     ok &= drawAll(contentFolder / "events2" / "present-hunter",
-                  {{"topteaser_bg", 75, 42, topNamed("GESCHENKEJAGD", rgb(160, 20, 40), rgb(40, 110, 50))}});
+                  {{"topteaser_bg", kTileWidth, kTileHeight, finer(topNamed("GESCHENKEJAGD", rgb(160, 20, 40), rgb(40, 110, 50)), kTileShare)}});
     ok &= drawAll(contentFolder / "events2" / "sparfuchs-sp",
-                  {{"topteaser_bg", 75, 42, topNamed("SPARFUCHS", rgb(220, 110, 30), rgb(110, 40, 10))}});
+                  {{"topteaser_bg", kTileWidth, kTileHeight, finer(topNamed("SPARFUCHS", rgb(220, 110, 30), rgb(110, 40, 10)), kTileShare)}});
     // The present hunt's info teaser: its headline, its button and its close
     // button, as the generic one's.
     for (const char* locale : {"_de", "_en"}) {
@@ -249,16 +254,21 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                   {{"topteaser_bg", 75, 42, topPlate("DREH-AKTION", rgb(90, 30, 140), rgb(30, 10, 60))},
                    {"deal", 75, 42, topPlate("ANGEBOT", rgb(220, 150, 30), rgb(120, 60, 10))},
                    {"small_dual_bg", 160, 38, topPlate("2 ANGEBOTE", rgb(40, 120, 220), rgb(10, 40, 110))},
-                   {"small_single_bg", 160, 38, topPlate("ANGEBOT", rgb(40, 170, 90), rgb(10, 70, 40))},
-                   // The splash drops onto the screen's top edge, where the main
-                   // bar covers its upper part: its word and sparkles stand in the
-                   // lower part, which shows below the bar.
+                   // The word on the left: the countdown stands on the right.
+                   {"small_single_bg", 160, 38,
+                    [](engine::Group& g, double w, double h) {
+                        bannerPlate(rgb(40, 170, 90), rgb(10, 70, 40))(g, w, h);
+                        fitWidth(*letter(g, "ANGEBOT", w * 0.3, h / 2, h * 0.3, kWhite), w * 0.42);
+                    }},
+                   // The splash drops onto the screen's top edge in front of the
+                   // main bar: its word and stars stand in its middle, clear of
+                   // the close button on its upper right.
                    {"splash", 220, 100, [](engine::Group& g, double w, double h) {
                         bannerPlate(rgb(200, 40, 90), rgb(80, 10, 40))(g, w, h);
                         for (const double x : {0.1, 0.9}) {
-                            polygon(g, starPoints(w * x, h * 0.74, h * 0.12, h * 0.05))->setFill(kGold);
+                            polygon(g, starPoints(w * x, h * 0.56, h * 0.12, h * 0.05))->setFill(kGold);
                         }
-                        fitWidth(*letter(g, "AKTION", w / 2, h * 0.74, h * 0.28, kWhite), w * 0.7);
+                        fitWidth(*letter(g, "AKTION", w / 2, h * 0.56, h * 0.3, kWhite), w * 0.66);
                     }}});
     // The top bar's tiles of the feature and scrapbook events.
     // A tile's name where its figures leave room: above the biggest win's
@@ -266,26 +276,33 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
     const auto named = [](const char* word, double x, double y, engine::Color top, engine::Color bottom) {
         return [word, x, y, top, bottom](engine::Group& g, double w, double h) {
             bannerPlate(top, bottom)(g, w, h);
-            // Left of centre the word has its distance to the edge twice over.
-            fitWidth(*letter(g, word, w * x, h * y, h * 0.2, kWhite), w * 2 * std::min(x, 1 - x) * 0.9);
+            // The word keeps clear of the nearer edge, whichever side it stands.
+            fitWidth(*letter(g, word, w * x, h * y, h * 0.2, kWhite), w * 2 * std::min(x, 1 - x) * 0.8);
         };
     };
     ok &= drawAll(contentFolder / "events2" / "are-you-a-big-winner",
-                  {{"topteaser_bg", 75, 42, named("GEWINNER", 0.5, 0.3, rgb(40, 40, 60), rgb(10, 10, 20))}});
+                  {{"topteaser_bg", kTileWidth, kTileHeight, finer(named("GEWINNER", 0.5, 0.3, rgb(40, 40, 60), rgb(10, 10, 20)), kTileShare)}});
     ok &= drawAll(contentFolder / "events2" / "insuranceactive",
-                  {{"topteaser_badge_bg", 75, 42, named("VERSICHERT", 0.36, 0.3, rgb(40, 130, 200), rgb(10, 50, 100))}});
+                  {{"topteaser_badge_bg", kTileWidth, kTileHeight, finer(named("VERSICHERT", 0.36, 0.3, rgb(40, 130, 200), rgb(10, 50, 100)), kTileShare)}});
     ok &= drawAll(contentFolder / "events2" / "payment-multi",
-                  {{"topteaser_bg", 75, 42, topPlate("", rgb(30, 90, 110), rgb(10, 40, 50))}});
+                  {{"topteaser_bg", kTileWidth, kTileHeight, finer(topPlate("", rgb(30, 90, 110), rgb(10, 40, 50)), kTileShare)}});
     ok &= drawAll(contentFolder / "events2" / "vivudadar",
-                  {{"topteaser_bg", 75, 42, topPlate("", rgb(60, 70, 200), rgb(20, 20, 90))},
+                  // The name on the upper left: the multiplier stands on the
+                  // right, the bar below.
+                  {{"topteaser_bg", kTileWidth, kTileHeight, finer(named("BALLFALL", 0.3, 0.3, rgb(60, 70, 200), rgb(20, 20, 90)), kTileShare)},
                    {"topteaser_filler", 130, 22, topPlate("", rgb(120, 230, 90), rgb(40, 150, 30))}});
-    // The carnival tile's count stands low: its name above it, high enough
-    // that the tilted raffle ticket of a finished collection leaves it free.
+    // A scrapbook tile's count (or its tilted raffle ticket) stands low: its
+    // name fills the band above, clear of the plate's rim.
+    const auto scrapbookTile = [](const char* name, engine::Color top, engine::Color bottom) {
+        return finer(
+            [name, top, bottom](engine::Group& g, double w, double h) {
+                bannerPlate(top, bottom)(g, w, h);
+                fitWidth(*letter(g, name, w / 2, h * 0.24, h * 0.22, kWhite), w * 0.8);
+            },
+            kTileShare);
+    };
     ok &= drawAll(contentFolder / "events2" / "karneval2017-sb",
-                  {{"topteaser_bg", 75, 42, [](engine::Group& g, double w, double h) {
-                        bannerPlate(rgb(200, 50, 120), rgb(90, 10, 50))(g, w, h);
-                        letter(g, "KARNEVAL", w / 2, h * 0.19, h * 0.15, kWhite);
-                    }}});
+                  {{"topteaser_bg", kTileWidth, kTileHeight, scrapbookTile("KARNEVAL", rgb(200, 50, 120), rgb(90, 10, 50))}});
     // The other editions' tiles as the carnival's, each with its own name.
     const struct {
         const char* slug;
@@ -296,29 +313,26 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                     {"oktoberfest2017-sb", "OKTOBERFEST", rgb(60, 130, 210), rgb(120, 80, 20)}};
     for (const auto& edition : editions) {
         ok &= drawAll(contentFolder / "events2" / edition.slug,
-                      {{"topteaser_bg", 75, 42, [edition](engine::Group& g, double w, double h) {
-                            bannerPlate(edition.top, edition.bottom)(g, w, h);
-                            fitWidth(*letter(g, edition.name, w / 2, h * 0.19, h * 0.15, kWhite), w * 0.88);
-                        }}});
+                      {{"topteaser_bg", kTileWidth, kTileHeight, scrapbookTile(edition.name, edition.top, edition.bottom)}});
     }
     // The Halloween tile's field symbol stands in its middle, 6 above the
     // centre, over the parts count: the name goes either side of the symbol.
     ok &= drawAll(contentFolder / "events2" / "halloween2017-sb-noprizes",
-                  {{"topteaser_bg", 75, 42, [](engine::Group& g, double w, double h) {
+                  {{"topteaser_bg", kTileWidth, kTileHeight, finer([](engine::Group& g, double w, double h) {
                         bannerPlate(rgb(230, 120, 30), rgb(80, 30, 10))(g, w, h);
                         for (const auto& [word, x] : {std::pair{"HALLO", 0.19}, std::pair{"WEEN", 0.81}}) {
                             fitWidth(*letter(g, word, w * x, h * 0.36, h * 0.2, kWhite), w * 0.27);
                         }
-                    }},
+                    }, kTileShare)},
                    {"symbol_1", 40, 40, topPlate("1", rgb(120, 60, 160), rgb(50, 20, 70))},
                    {"symbol_2", 40, 40, topPlate("2", rgb(120, 60, 160), rgb(50, 20, 70))},
                    {"symbol_3", 40, 40, topPlate("3", rgb(120, 60, 160), rgb(50, 20, 70))}});
     // The Easter tile's count stands low, as the carnival's: its name above it.
     ok &= drawAll(contentFolder / "events2" / "easter2017-sb-noprizes",
-                  {{"topteaser_bg", 75, 42, [](engine::Group& g, double w, double h) {
+                  {{"topteaser_bg", kTileWidth, kTileHeight, finer([](engine::Group& g, double w, double h) {
                         bannerPlate(rgb(120, 200, 120), rgb(30, 90, 50))(g, w, h);
                         letter(g, "OSTERN", w / 2, h * 0.3, h * 0.22, kWhite);
-                    }}});
+                    }, kTileShare)}});
     // The temperature lottery's top and small teasers.
     ok &= drawAll(contentFolder / "events2" / "thermometer",
                   {{"topteaser_bg", 75, 42, topPlate("", rgb(30, 120, 180), rgb(10, 40, 90))},
@@ -344,11 +358,10 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                     }}});
     ok &= drawAll(contentFolder / "events2" / "first-may-2017",
                   // At the top bar's tile size; the name above the count.
-                  {{"topteaser_bg", 75, 42,
-                    [](engine::Group& g, double w, double h) {
+                  {{"topteaser_bg", kTileWidth, kTileHeight, finer([](engine::Group& g, double w, double h) {
                         bannerPlate(rgb(40, 150, 60), rgb(10, 60, 20))(g, w, h);
                         letter(g, "1. MAI", w / 2, h * 0.3, h * 0.22, kWhite);
-                    }},
+                    }, kTileShare)},
                    {"super_bg", 425, 720,
                     wordedOn(gradientPlate(rgb(40, 150, 60), rgb(10, 60, 20), kGold, 0.06), "1. MAI", kWhite, 0.05)},
                    {"super_infobutton", 220, 98,
@@ -366,10 +379,11 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
         }
         engine::Circle::create(&g, w / 2, h / 2, 26)->setFill(rgb(200, 170, 60));
     };
-    // The word on the left: the level line and the countdown stand on the right.
+    // The word on the left, clear of the rim: the level line and the
+    // countdown stand on the right.
     const auto newSlotLeft = [](engine::Group& g, double w, double h) {
         bannerPlate(rgb(150, 40, 160), rgb(60, 10, 70))(g, w, h);
-        fitWidth(*letter(g, "NEUER SLOT", w * 0.24, h / 2, h * 0.3, kWhite), w * 0.44);
+        fitWidth(*letter(g, "NEUER SLOT", w * 0.25, h / 2, h * 0.3, kWhite), w * 0.36);
     };
     ok &= drawAll(contentFolder / "events2" / "unlock-slot-event",
                   {{"small_dual_bg", 160, 38, newSlotLeft}, {"small_single_bg", 160, 38, newSlotLeft},
@@ -440,11 +454,14 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                             panel->setFill(rgb(0, 20, 10, 0.45));
                             track(g, w / 2, h / 2 + 204, 160, 22);
                         }},
-                       {"topteaser_bg" + l, 75, 42, [name, track](engine::Group& g, double w, double h) {
-                            bannerPlate(rgb(40, 130, 70), rgb(10, 50, 30))(g, w, h);
-                            fitWidth(*letter(g, name, w / 2, h * 0.28, h * 0.2, kWhite), w * 0.8);
-                            track(g, w / 2 - 8, h / 2 + 10.5, 55, 12);
-                        }}});
+                       {"topteaser_bg" + l, kTileWidth, kTileHeight,
+                        finer(
+                            [name, track](engine::Group& g, double w, double h) {
+                                bannerPlate(rgb(40, 130, 70), rgb(10, 50, 30))(g, w, h);
+                                fitWidth(*letter(g, name, w / 2, h * 0.28, h * 0.2, kWhite), w * 0.72);
+                                track(g, w / 2 - 8, h / 2 + 10.5, 55, 12);
+                            },
+                            kTileShare)}});
     }
     // The road to Vegas's older super teaser: its panel and the parts laid on it,
     // drawn at twice their units.
@@ -462,7 +479,14 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                    {"display_timer", 236, 80, part(rgb(40, 20, 50), rgb(20, 10, 25))},
                    {"ico_timer", 32, 32, wordedDisc(kWhite, rgb(200, 200, 210), "")},
                    {"ribbon", 216, 56, bannerPlate(rgb(230, 60, 60), rgb(140, 20, 20))},
-                   {"lock", 422, 224, wordedOn(part(rgb(60, 60, 70), rgb(20, 20, 30)), "GESPERRT", kWhite, 0.25)},
+                   // The lock hangs under the logo, which reaches into its top
+                   // sixth: its plate starts below that.
+                   {"lock", 422, 224,
+                    [part](engine::Group& g, double w, double h) {
+                        auto plate = engine::Group::create(&g);
+                        plate->setY(h / 6);
+                        wordedOn(part(rgb(60, 60, 70), rgb(20, 20, 30)), "GESPERRT", kWhite, 0.3)(*plate, w, h * 5 / 6);
+                    }},
                    {"text_bg", 368, 70, part(rgb(40, 20, 50), rgb(20, 10, 25))},
                    {"star_bullet", 24, 24, wordedDisc(kGold, rgb(200, 130, 20), "")},
                    {"logo_en", 320, 156, wordedOn(bannerPlate(rgb(230, 60, 60), rgb(140, 20, 20)), "ROAD TO VEGAS", kWhite, 0.3)},

@@ -232,8 +232,9 @@ const std::vector<ContentPicture> kContentPictures = {
     {"games-live/lucky-sevens/slotnado_popup_de.png", 380, 220, "Lucky Sevens freigeschaltet"},
     {"games-live/fruit-parade/slotnado_popup_en.png", 380, 220, "Fruit Parade unlocked"},
     {"games-live/fruit-parade/slotnado_popup_de.png", 380, 220, "Fruit Parade freigeschaltet"},
-    {"games-live/glimmer-tower/bg_tower.png", 120, 230, "Tower"},
-    {"games-live/crown-jewels/bg_tower.png", 120, 230, "Crown Jewels"},
+    // A tower's name stands on its foreground, in front of the coin rain.
+    {"games-live/glimmer-tower/bg_tower.png", 120, 230, ""},
+    {"games-live/crown-jewels/bg_tower.png", 120, 230, ""},
     {"games-live/crown-prize/jackpot_tower.png", 220, 410, "Crown Prize"},
     // The leaderboard answer's real prize, shown beside its rank in the older boards.
     // Shown at half size in a row 38 high.
@@ -371,22 +372,32 @@ const std::vector<ContentPicture> kContentPictures = {
 
 }  // namespace
 
-// The coin rain's window: the tower's middle, drawn at four times its units.
-// It ends 24 units below the centre, where the amounts' display begins: the
-// chips land at 30 and drop behind the display instead of lying on its top
-// edge and beside it.
+// The coin rain falls in a glass chute in the tower's upper half: 70 units
+// wide, from 10 units below the top to 24 units below the centre, where the
+// amounts' display begins, so the chips land at 30 behind the display. The
+// mask is drawn at four times the tower's units.
+constexpr double kChuteWidth = 70, kChuteTop = 10, kChuteEnd = 24;
+
 void towerMask(Group& g, double w, double h) {
-    constexpr double kUnit = 4, kWindowEnd = 24 * kUnit, kRim = 20;
+    constexpr double kUnit = 4;
     box(g, w / 2, h / 2, w, h, Color{0, 0, 0, 1});
-    const double top = kRim, bottom = h / 2 + kWindowEnd;
-    box(g, w / 2, (top + bottom) / 2, w - 2 * kRim, bottom - top, kWhite);
+    const double top = kChuteTop * kUnit, bottom = h / 2 + kChuteEnd * kUnit;
+    box(g, w / 2, (top + bottom) / 2, kChuteWidth * kUnit, bottom - top, kWhite);
 }
 
-// The tower's foreground: a gold arch with a clear middle for the chips.
-void towerFront(Group& g, double w, double h) {
-    auto arch = engine::RoundedRect::create(&g, w / 2, h / 2, w - 6, h - 6, 20);
-    arch->setFillColor(0, 0, 0, 0);
-    arch->setStroke(kGold, 6);
+// The tower's foreground: a gold arch, the glass of the chute the chips fall
+// in, and the game's name, which the falling chips pass behind.
+std::function<void(Group&, double, double)> towerFront(const std::string& name) {
+    return [name](Group& g, double w, double h) {
+        auto arch = engine::RoundedRect::create(&g, w / 2, h / 2, w - 6, h - 6, 20);
+        arch->setFillColor(0, 0, 0, 0);
+        arch->setStroke(kGold, 6);
+        const double top = kChuteTop, bottom = h / 2 + kChuteEnd;
+        auto glass = engine::RoundedRect::create(&g, w / 2, (top + bottom) / 2, kChuteWidth, bottom - top, 10);
+        glass->setFillColor(1, 1, 1, 0.12);
+        glass->setStroke(kGold, 2);
+        fitWidth(*letter(g, name, w / 2, h / 2, h * 0.12, kWhite), w * 0.9);
+    };
 }
 
 bool drawLobbyArtwork(const std::filesystem::path& res) {
@@ -507,14 +518,14 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
             const bool wordPlate = picture.path.starts_with("events/slot-release/") &&
                                    !picture.path.ends_with("/lobbyteaser.png");
             const double size = wordPlate ? h * 0.5 : small ? std::min(w * 0.45, h * 0.4) : h * 0.12;
-            // A game's thumbnail names its game below the middle: the padlock
-            // of a lock badge takes the middle, the amount plate of a jackpot
-            // icon and a "new" badge take the top.
+            // A game's thumbnail names its game in the band under its top:
+            // the amount plate of a jackpot icon and a "new" badge take the
+            // top, a lock badge the middle and, on a small icon, the bottom.
             const bool thumbnail = picture.path.ends_with("/thumbnail.png");
             // A prize pot's tower carries its prize and display over its
             // lower two thirds: the game's name stands in the top third.
             const bool tower = picture.path.ends_with("/jackpot_tower.png");
-            const double y = thumbnail ? h * 0.7 : tower ? h * 0.2 : h / 2;
+            const double y = thumbnail ? h * 0.34 : tower ? h * 0.2 : h / 2;
             fitWidth(*letter(g, picture.label, underInfo ? w * 0.37 : w / 2, y, size, kWhite),
                      underInfo ? w * 0.66 : w * 0.9);
         });
@@ -534,8 +545,8 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
     // The carnival strip's logo: a carnival mask on its round plate, so the
     // strip names its event when it shows its ticket instead of a symbol.
     ok &= drawAll(folder / "events" / "carnival2019" / "mainbar", {{"logo", 26, 26, carnivalMask}});
-    ok &= drawAll(folder / "games-live" / "glimmer-tower", {{"fg_tower", 120, 230, towerFront}});
-    ok &= drawAll(folder / "games-live" / "crown-jewels", {{"fg_tower", 120, 230, towerFront}});
+    ok &= drawAll(folder / "games-live" / "glimmer-tower", {{"fg_tower", 120, 230, towerFront("Tower")}});
+    ok &= drawAll(folder / "games-live" / "crown-jewels", {{"fg_tower", 120, 230, towerFront("Crown Jewels")}});
     // A season's own look: a wintry background behind every screen and the
     // season's word mark over the start screen's.
     ok &= drawAll(folder / "season-events" / "winterzauber",

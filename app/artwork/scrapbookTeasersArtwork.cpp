@@ -158,19 +158,23 @@ Paint halloweenBanner() {
 // 700 units across): a narrower picture leaves the dimmed screen showing at
 // its sides.
 constexpr int kIntroBackgroundWidth = 1500;
+// Pixels twice the units.
+constexpr int kTicketWidth = 360, kTicketHeight = 170;
 
 }  // namespace
 
 bool drawScrapbookTeasersArtwork(const std::filesystem::path& res) {
-    bool ok = drawAll(res, {{"karneval2017Teaser/ticket", 280, 150, ticketPlate(rgb(250, 120, 60), rgb(170, 40, 90))},
+    // The tickets hold the super teaser's three lines, the widest 130 units
+    // across, inside their rim at the teaser's scale of 0.8.
+    bool ok = drawAll(res, {{"karneval2017Teaser/ticket", kTicketWidth, kTicketHeight, ticketPlate(rgb(250, 120, 60), rgb(170, 40, 90))},
                             {"karneval2017Teaser/ico_check", 44, 44, tick()},
-                            {"newyear2016Teaser/ticket", 280, 150, ticketPlate(rgb(60, 70, 160), rgb(20, 20, 70))},
+                            {"newyear2016Teaser/ticket", kTicketWidth, kTicketHeight, ticketPlate(rgb(60, 70, 160), rgb(20, 20, 70))},
                             {"newyear2016Teaser/ico_check", 44, 44, tick()},
                             {"oktoberfest2017Teaser/ico_check", 44, 44, tick()},
-                            {"easter2017teaser/ticket", 280, 150, ticketPlate(rgb(120, 200, 90), rgb(40, 110, 40))},
+                            {"easter2017teaser/ticket", kTicketWidth, kTicketHeight, ticketPlate(rgb(120, 200, 90), rgb(40, 110, 40))},
                             {"easter2017teaser/ico_check", 44, 44, tick()}});
     for (const char* stage : {"bronze", "silver", "gold"}) {
-        ok &= drawAll(res, {{std::string("oktoberfest2017Teaser/congrats/ticket-") + stage, 280, 150,
+        ok &= drawAll(res, {{std::string("oktoberfest2017Teaser/congrats/ticket-") + stage, kTicketWidth, kTicketHeight,
                              ticketPlate(rgb(60, 150, 230), rgb(20, 60, 130))}});
     }
     ok &= draw(res / "easter2017teaser/butterfly_ani.png", 250, 100, butterflySheet);
@@ -234,10 +238,11 @@ bool drawScrapbookTeasersContent(const std::filesystem::path& contentFolder) {
     bool ok = true;
     for (const auto& c : cards) {
         for (const std::string locale : {"", "_de", "_en"}) {
-            // The Easter card takes its background's own size.
+            // The Easter card takes its background's own size, and its logo
+            // carries its name: the background shows none of its own.
             const bool own = std::string(c.slug) == "easter2017-sb-noprizes";
             ok &= drawAll(events / c.slug, {{"super_bg" + locale, own ? 213 : 426, own ? 360 : 720,
-                                             wordedOn(card(c.top, c.bottom), c.word, kWhite, 0.04)},
+                                             wordedOn(card(c.top, c.bottom), own ? "" : c.word, kWhite, 0.04)},
                                             {"super_infobutton" + locale, 88, 88, teaserInfoButton()}});
         }
     }
@@ -260,7 +265,14 @@ bool drawScrapbookTeasersContent(const std::filesystem::path& contentFolder) {
             ok &= drawAll(intros / slug / "intro",
                           {{"headline" + locale, 260, 100,
                             upperPart(wordedOn(bannerPlate(c.top, c.bottom), c.word, kWhite, 0.37), 0.8)},
-                           {"chips" + locale, 110, 100, withChipMark(wordedDisc(kGold, kDeepGold, ""), kWhite)},
+                           // The coin keeps off the canvas's right and bottom edges:
+                           // the intro lays the picture on the screen's right edge,
+                           // over the header's lower edge.
+                           {"chips" + locale, 110, 100, 
+                            [coin = withChipMark(wordedDisc(kGold, kDeepGold, ""), kWhite)](engine::Group& g, double w,
+                                                                                            double h) {
+                                coin(g, w * 0.84, h * 0.84);
+                            }},
                            {"cards" + locale, 110, 110, collectionCards(c.top, c.bottom)}});
         }
     }

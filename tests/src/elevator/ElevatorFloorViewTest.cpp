@@ -331,6 +331,24 @@ TEST_F(ElevatorFloorViewTest, ThePanelsBarSlidesAndModes) {
     panel->destroy();
 }
 
+TEST_F(ElevatorFloorViewTest, TheTargetPlateStandsClearOfTheCounterAndThePanel) {
+    startAt(kProgress);
+    engine::runtime().advance(1500);
+    ASSERT_TRUE(view->statusShown());
+    auto plate = view->getView()->findByName("elevator.arrowPlate");
+    ASSERT_TRUE(plate);
+    const auto plateBox = plate->contentBounds();
+    const auto panelBox = view->status().getView()->contentBounds();
+    const auto counterBox = view->counter().getView()->contentBounds();
+    ASSERT_FALSE(plateBox.isEmpty());
+    ASSERT_FALSE(panelBox.isEmpty());
+    EXPECT_LE(plateBox.yMax, panelBox.yMin) << "the panel covers the target's words";
+    EXPECT_LE(counterBox.yMax, plateBox.yMin);
+    // The whole floor, panel included, stays on its own wall.
+    const auto wallBox = view->getView()->contentBounds();
+    EXPECT_LE(panelBox.yMax, wallBox.yMax);
+}
+
 TEST_F(ElevatorFloorViewTest, AHeadlessPictureOfAFloorInProgress) {
     startAt(kProgress);
     engine::runtime().advance(1000);

@@ -34,7 +34,8 @@ namespace {
 constexpr const char* kContext = "elevator help";
 constexpr const char* kDemoTimer = "pageOne";
 constexpr std::int64_t kGlideMs = 300;
-constexpr double kPagesY = 10, kDotsY = 150, kDotGap = 20;
+// The dots stand inside the 320-high plate, clear of its 10-unit bottom rim.
+constexpr double kPagesY = 10, kDotsY = 138, kDotGap = 20;
 
 std::shared_ptr<kit::TextObject> text(engine::Group& parent, const std::string& value, double size, double y,
                                       double x = 0, double wrap = 340, const char* color = "ffffff") {

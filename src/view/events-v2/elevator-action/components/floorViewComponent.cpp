@@ -24,10 +24,12 @@ namespace {
 
 using Status = ElevatorManager::LEVEL_STATUS;
 
-// The arrow plate (12 high) stands between the car's bottom (28) and the
-// status panel (40 high), which ends 2 units above the wall's bottom rim (4 high).
-constexpr double kCarX = -15, kCarY = -16, kCounterY = -74, kArrowsY = 37;
-constexpr double kPanelY = 64;
+// From the top: the floor counter, the car (its gold frame 96 high, ending
+// at 29), the arrow plate (14 high, hung on the frame's lower edge) and the
+// status panel (46 high), which starts below the plate and ends on the
+// wall's bottom, so that no part covers another's words.
+constexpr double kCarX = -15, kCarY = -19, kCounterY = -77, kArrowsY = 35;
+constexpr double kPanelY = 66;
 constexpr std::int64_t kFocusFadeMs = 750, kFailSoundMs = 1000, kPartyDoorDelayMs = 50;
 
 std::optional<double> number(std::int64_t v) { return static_cast<double>(v); }
@@ -70,6 +72,7 @@ void FloorViewComponent::draw(BulkImageList& list) {
     view_->insert(car_->getView());
 
     arrowPlate_ = kit::_newGrp(view_);
+    arrowPlate_->setName("elevator.arrowPlate");
     arrowPlate_->setY(kArrowsY);
     elevatorimages::image(list, "bg_arrows", arrowPlate_.get());
     kit::TextOption o;
