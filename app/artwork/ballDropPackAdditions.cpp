@@ -64,7 +64,12 @@ Paint glyphStrip(engine::Color colour) {
         const double cell = across ? h : w, length = across ? w : h;
         const engine::Color none{0, 0, 0, 0};
         const double line = cell * 0.09;
-        for (int i = 0; i * cell < length - cell / 2; ++i) {
+        // The strips' ends stay bare: the board's corners carry its close
+        // button, which a glyph would run into.
+        constexpr int kBareEnd = 2;
+        int cells = 0;
+        while (cells * cell < length - cell / 2) ++cells;
+        for (int i = kBareEnd; i < cells - kBareEnd; ++i) {
             const double centre = (i + 0.5) * cell, m = cell / 2;
             // A point of the glyph: u along the strip, v across it from the
             // strip's top or left edge; every glyph stands upright.

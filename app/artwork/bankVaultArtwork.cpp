@@ -53,6 +53,15 @@ bool drawBankVaultContent(const std::filesystem::path& contentFolder) {
         box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(255, 214, 80), rgb(214, 140, 20)});
     };
     const Paint bubbles = bubbleSpray();
+    // The stein the vault's slots collect, as its tiles show it (the pack's
+    // pictures are drawn by another tool, so it is drawn here once more).
+    const auto stein = [](engine::Group& g, double w, double h) {
+        engine::RoundedRect::create(&g, w * 0.42, h * 0.58, w * 0.6, h * 0.74, w * 0.08)
+            ->setFill(engine::LinearGradient{rgb(250, 190, 40), kDeepGold});
+        engine::Ellipse::create(&g, w * 0.42, h * 0.22, w * 0.66, h * 0.22)->setFill(kWhite);
+        strokes(g, {{w * 0.72, h * 0.4}, {w * 0.92, h * 0.45}, {w * 0.92, h * 0.7}, {w * 0.72, h * 0.75}}, kDeepGold,
+                w * 0.08);
+    };
     // The rim's stroke stays inside the picture, so no side of it is cut flat.
     const auto glass = [](engine::Group& g, double w, double h) {
         engine::Circle::create(&g, w / 2, h / 2, w / 2 - 1)->setFill(engine::Color{0.85, 0.9, 1, 0.35});
@@ -61,7 +70,8 @@ bool drawBankVaultContent(const std::filesystem::path& contentFolder) {
     ok &= drawAll(events / "bank-vault" / "ingame",
                   {{"bg", 136, 300, gradientPlate(rgb(60, 110, 170), rgb(20, 40, 80), kGold, 0.06)},
                    {"logo", 96, 46, wordedOn(gradientPlate(amber, brown, kGold), "Tresor", kWhite)},
-                   {"info_btn", 28, 28, wordedDisc(rgb(40, 120, 220), rgb(10, 50, 120), "i")},
+                   // At 22 across it keeps clear of the card's rim and of the bar above the card.
+                   {"info_btn", 22, 22, wordedDisc(rgb(40, 120, 220), rgb(10, 50, 120), "i")},
                    // Within the liquid's mask (64 across), which clips the vessel.
                    {"bar_bg", 62, 62, glass},
                    {"bar_fill", 64, 64, beer},
@@ -74,7 +84,8 @@ bool drawBankVaultContent(const std::filesystem::path& contentFolder) {
                     }},
                    {"bar_play_btn", 40, 40, wordedDisc(rgb(120, 210, 70), rgb(40, 120, 20), ">")},
                    {"cta_btn", 96, 32, gradientPlate(rgb(120, 210, 70), rgb(40, 120, 20), kWhite)},
-                   {"item_icon", 30, 30, wordedDisc(kGold, kDeepGold, "")}});
+                   // The counter's item: the stein the vault's slots collect, as on its tiles.
+                   {"item_icon", 30, 30, stein}});
     ok &= drawAll(events / "bank-vault" / "ingame" / "event_flag",
                   {{"event_flag", 30, 44, wordedOn(gradientPlate(amber, brown, kGold), "BV", kWhite, 0.3)}});
     // The help picture carries its words, so it comes in each language and

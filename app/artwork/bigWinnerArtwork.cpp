@@ -198,7 +198,8 @@ bool drawBigWinnerContent(const std::filesystem::path& contentFolder) {
                             {"logo/logo_en", 100, 60, wordedOn({}, "Biggest Winner", kGold, 0.17)},
                             {"bg_count", 106, 40, gradientPlate(rgb(20, 10, 40), kNight, kGold, 0.3)},
                             {"btn_event", 100, 34, gradientPlate(rgb(90, 200, 60), rgb(30, 120, 20), kWhite, 0.4)},
-                            {"btn_info", 28, 28, wordedDisc(rgb(60, 120, 200), rgb(20, 60, 140), "i")},
+                            // At 22 across it keeps clear of the card's rim and of the bar above the card.
+                            {"btn_info", 22, 22, wordedDisc(rgb(60, 120, 200), rgb(20, 60, 140), "i")},
                             {"blitz", 136, 300, bolt},
                             {"timer-bg", 44, 44, dotOf(rgb(30, 20, 50))},
                             {"timer-icon", 22, 22, ringFrame},

@@ -85,7 +85,8 @@ bool drawBingoContent(const std::filesystem::path& contentFolder) {
         // Narrower than the card, so that its rim stays inside the card's gold rim.
         {"bg_count", 98, 56, gradientPlate(rgb(50, 25, 70), rgb(25, 10, 40), kGold, 0.2)},
         {"icon_bg_count", 22, 22, ball(rgb(230, 60, 70))},
-        {"btn_info", 26, 26, wordedOn(gradientPlate(blue, rgb(20, 60, 140), kWhite, 0.5), "i", kWhite, 0.6)},
+        // At 22 across it keeps clear of the card's rim and of the bar above the card.
+        {"btn_info", 22, 22, wordedOn(gradientPlate(blue, rgb(20, 60, 140), kWhite, 0.5), "i", kWhite, 0.6)},
         // Inside the 110 wide card's gold rim, halo and all.
         {"illu_tank", 98, 98, gradientPlate(rgb(160, 200, 255, 0.5), rgb(90, 110, 200, 0.6), kGold, 0.5)},
         {"illu_tank_glow", 104, 104, gradientPlate(rgb(255, 240, 160, 0.35), rgb(255, 200, 60, 0.2), rgb(255, 240, 160, 0.6), 0.5)},

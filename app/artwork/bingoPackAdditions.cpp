@@ -87,7 +87,9 @@ std::vector<Picture> pictures() {
         {p + "hand-sprite", 554, 382, hand},
         // The welcome view: its panel, tank, close button and the two buttons.
         {p + "locked_layer_bg", 760, 560, panel(kViolet, kNight)},
-        {p + "locked_layer_tank", 200, 200, tank(true)},
+        // The welcome view lays its balls 40 to 44 below the tank's centre and
+        // up to 20 either side: 120 across, the tank holds them inside its rim.
+        {p + "locked_layer_tank", 240, 240, tank(true)},
         // The welcome view puts the close button 10 units below the screen's top: 20 units high, it stays on it.
         {p + "close_btn", 40, 40, icon(rgb(230, 60, 70), rgb(140, 20, 30), "x")},
         // Its two buttons stand 104 units either side of the centre: 160 wide, they stay on the dialog.

@@ -93,6 +93,11 @@ Paint medal() {
             ->setFill(kCream);
         box(g, cx, top + cupH + h * 0.04, w * 0.05, h * 0.08, kCream);
         box(g, cx, top + cupH + h * 0.09, cupW * 0.6, h * 0.04, kCream);
+        // The frame writes the button's label 5 units below its centre: a
+        // ribbon across the medal carries it, so it does not cross the rim.
+        auto ribbon = engine::RoundedRect::create(&g, cx, h / 2 + 10, w - 2, 20, 6);
+        ribbon->setFill(engine::LinearGradient{rgb(200, 40, 50), rgb(120, 15, 25)});
+        ribbon->setStroke(kCream, 1.5);
     };
 }
 Paint flag() {

@@ -133,12 +133,23 @@ bool drawDerbyHelp(const std::filesystem::path& events) {
     return ok;
 }
 
+// The mine's plank floor under the help page's button: inset from both ends,
+// so it stays inside the page's rounded lower corners, with a rail on top.
+void mineFloor(engine::Group& g, double w, double h) {
+    constexpr double kInset = 44;
+    auto planks = engine::RoundedRect::create(&g, w / 2, h / 2, w - 2 * kInset, h - 12, 8);
+    planks->setFill(engine::LinearGradient{rgb(120, 82, 44), rgb(80, 52, 26)});
+    for (double x = kInset + 36; x < w - kInset - 10; x += 36) box(g, x, h / 2, 2, h - 14, rgb(60, 38, 18));
+    box(g, w / 2, 7, w - 2 * kInset - 8, 3, rgb(170, 170, 180));
+}
+
 bool drawGoldRushHelp(const std::filesystem::path& events) {
     std::vector<Picture> pictures = {
         {"bg", 480, 300, plate(kRock, kDeepRock)},
         {"btn_close", 34, 34, cross()},
-        {"btn", 150, 40, plate(rgb(240, 210, 90), rgb(180, 130, 30))},
-        {"floor", 480, 40, plate(kDeepRock, kDeepRock)},
+        // Light, so the page's dark teal label reads on it.
+        {"btn", 150, 40, plate(rgb(255, 248, 215), rgb(230, 205, 140))},
+        {"floor", 480, 40, mineFloor},
         {"logo_gold", 120, 50, plate(kGold, kDeepGold, "GOLD", 0.55)},
         {"logo_rush", 120, 50, plate(rgb(200, 80, 40), rgb(120, 40, 20), "RUSH", 0.55)},
         {"plank_middle", 320, 90, plate(rgb(160, 110, 60), rgb(100, 65, 30))},

@@ -19,6 +19,12 @@ const engine::Color kViolet = rgb(110, 50, 170), kNight = rgb(30, 10, 55);
 // The board's help sign, 120 by 104 units placed by its centre: a "?" disc
 // up left on a post, and a plank down right where the board letters its
 // help word (28 units right of and 35 below the centre, 22 units high).
+// The trophy shop's logo: its name on a gold plate.
+Paint trophyShopLogo(std::string name) {
+    return wordedOn(gradientPlate(rgb(255, 215, 90), rgb(215, 140, 20), rgb(120, 60, 10), 0.45), std::move(name),
+                    rgb(90, 30, 120), 0.42);
+}
+
 Paint helpSign(engine::Color wood, engine::Color disc) {
     return [=](engine::Group& g, double w, double /*h*/) {
         const double u = w / 120;
@@ -410,7 +416,14 @@ std::vector<PackAddition> featurePackAdditions() {
          {{"premiumshop/sc_shop_item_bg", 240, 216,
            gradientPlate(rgb(110, 60, 170), rgb(60, 25, 110), rgb(200, 150, 255), 0.08)},
           {"premiumshop/sc_shop_item_bg_div", 220, 40,
-           gradientPlate(rgb(55, 30, 90), rgb(45, 22, 75), rgb(55, 30, 90), 0.5)}},
+           gradientPlate(rgb(55, 30, 90), rgb(45, 22, 75), rgb(55, 30, 90), 0.5)},
+          // The panel stays within the screen's height (about 327 units), its
+          // rim in sight above the logo and below the selection's countdown.
+          {"premiumshop/sc_shop_bg", 1000, 640, gradientPlate(rgb(70, 25, 110), rgb(30, 8, 55), kGold, 0.04)},
+          // The logo plate names the shop.
+          {"premiumshop/sc_shop_logo", 360, 90, trophyShopLogo("TROPHY SHOP")},
+          {"premiumshop/sc_shop_logo_en", 360, 90, trophyShopLogo("TROPHY SHOP")},
+          {"premiumshop/sc_shop_logo_de", 360, 90, trophyShopLogo("TROPHÄEN-SHOP")}},
          {}},
     };
 }

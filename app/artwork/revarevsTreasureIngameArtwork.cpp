@@ -15,8 +15,13 @@ void arrowLeft(engine::Group& g, double w, double h) {
     polygon(g, {{w - 2, 2}, {2, h / 2}, {w - 2, h - 2}})->setFillColor(kGold.r, kGold.g, kGold.b, 1);
 }
 
+// A chest lamp's glow: the card doubles it and adds it to the chest, so it
+// fades out from a small bright core instead of covering the wood with a
+// flat disc.
 void light(engine::Group& g, double w, double h) {
-    engine::Circle::create(&g, w / 2, h / 2, w / 2 - 1)->setFillColor(1, 0.9, 0.3, 1);
+    auto glow = engine::Ellipse::create(&g, w / 2, h / 2, w, h);
+    glow->setFill(engine::RadialGradient{{1, 0.85, 0.3, 0.55}, {1, 0.85, 0.3, 0}});
+    engine::Circle::create(&g, w / 2, h / 2, w * 0.14)->setFillColor(1, 0.95, 0.7, 1);
 }
 
 void tick(engine::Group& g, double w, double h) {
@@ -63,7 +68,10 @@ bool drawRevarevsTreasureIngameContent(const std::filesystem::path& contentFolde
                     {"bar_fill", 96, 14, fill},
                     {"bg_amount", 50, 24, gradientPlate(kDeepPurple, rgb(15, 5, 30), kGold)},
                     {"btn_arrow_l", 16, 28, arrowLeft},
-                    {"btn_info", 28, 28, wordedDisc(rgb(150, 80, 220), kPurple, "i")},
+                    // The card puts the button's centre 40 right of its own and
+                    // 111 up: at 22 across it keeps clear of the panel's rim
+                    // (55 right of the centre) and of the bar above the panel.
+                    {"btn_info", 22, 22, wordedDisc(rgb(150, 80, 220), kPurple, "i")},
                     {"chest_spark1", 20, 20, sparkleGlow(kGold)},
                     {"chest_spark2", 14, 14, sparkleGlow(kWhite)},
                     {"chestlight", 12, 12, light},

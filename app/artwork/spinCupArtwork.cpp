@@ -13,9 +13,12 @@ namespace {
 
 const engine::Color kNight = rgb(40, 10, 70), kDeepNight = rgb(15, 5, 35), kMagenta = rgb(248, 0, 248);
 const engine::Color kPink = rgb(255, 51, 204), kCyan = rgb(0, 204, 255);
-// The list stands 10 right of the panel's centre (110 wide): rows 85 wide
-// leave the panel's border 2.5 clear on the right.
-constexpr int kRowWidth = 170;
+// The list stands on the panel's centre (110 wide): rows 96 wide leave the
+// panel's border 7 clear on both sides.
+constexpr int kRowWidth = 192;
+// A row's place (a lower row's badge, a top row's numeral) stands 38 units
+// (76 pixels) left of the row's centre.
+constexpr double kPlaceX = 76;
 
 Paint plate(engine::Color top, engine::Color bottom, double corner = 0.1) {
     return gradientPlate(top, bottom, kPink, corner);
@@ -27,8 +30,21 @@ Paint word(engine::Color top, engine::Color bottom, const char* text) {
 Paint topRow(engine::Color top, engine::Color bottom, const std::string& place) {
     return [=](engine::Group& g, double w, double h) {
         gradientPlate(top, bottom, kGold, 0.3)(g, w, h);
-        letter(g, place, w * 0.08, h / 2, h * 0.45, kWhite);
+        letter(g, place, w / 2 - kPlaceX, h / 2, h * 0.45, kWhite);
     };
+}
+// The neon floor grid at the panel's top and bottom: lines fading towards
+// the panel's middle instead of a flat band.
+void neonGrid(engine::Group& g, double w, double h) {
+    box(g, w / 2, h / 2, w, h, rgb(120, 40, 200, 0.15));
+    for (int row = 0; row <= 4; ++row) {
+        const double y = h * row / 4.0;
+        box(g, w / 2, std::clamp(y, 1.0, h - 1), w, 2, rgb(200, 100, 255, 0.7 - 0.12 * row));
+    }
+    for (int column = 0; column <= 8; ++column) {
+        const double x = std::clamp(w * column / 8.0, 1.0, w - 1);
+        box(g, x, h / 2, 2, h, rgb(200, 100, 255, 0.4));
+    }
 }
 Paint clear(engine::Color colour) {
     return [colour](engine::Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, colour); };
@@ -141,7 +157,7 @@ bool drawSpinCupPack(const std::filesystem::path& folder) {
         {"sc_eventdisplay_bg", 220, 600, plate(kNight, kDeepNight, 0.04)},
         {"sc_eventdisplay_bg_outline", 224, 604, gradientPlate(rgb(0, 0, 0, 0), rgb(0, 0, 0, 0), kPink, 0.04)},
         {"sc_eventdisplay_btn_help", 36, 36, word(rgb(60, 120, 200), rgb(20, 60, 130), "?")},
-        {"sc_eventdisplay_bg_grid", 200, 60, clear(rgb(120, 40, 200, 0.4))},
+        {"sc_eventdisplay_bg_grid", 200, 60, neonGrid},
         {"sc_eventdisplay_logo_big", 180, 80, word(kMagenta, kNight, "DREH-POKAL")},
         {"sc_eventdisplay_logo", 140, 32, word(kMagenta, kNight, "DREH-POKAL")},
         // The leaderboard's window: the panel's width, so rows are cut at its edges.

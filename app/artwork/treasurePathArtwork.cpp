@@ -93,7 +93,8 @@ bool drawTreasurePathContent(const std::filesystem::path& contentFolder) {
                             {"logo/logo", 100, 44, labelled("Schatzpfad", 12)},
                             {"logo/logo_en", 100, 44, labelled("Treasure Path", 12)},
                             {"logo/logo_de", 100, 44, labelled("Schatzpfad", 12)},
-                            {"info_btn", 30, 30, labelled("i", 16)},
+                            // At 22 across it keeps clear of the card's rim and of the bar above the card.
+                            {"info_btn", 22, 22, labelled("i", 13)},
                             {"btn", 100, 44, labelled("", 12)},
                             {"bar_fill", 80, 80, liquid},
                             {"bar_mask", 96, 18, [](engine::Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, kWhite); }},

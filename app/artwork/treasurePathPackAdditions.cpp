@@ -67,6 +67,34 @@ void turningCards(Group& g, double w, double h) {
     }
 }
 
+// The green button of the map and its layers: a face over a darker base
+// 14 pixels deep, so a label set a few units above the picture's centre
+// (as the stage and the chest set theirs) stands in the face's middle.
+void raisedButton(Group& g, double w, double h) {
+    constexpr double kBase = 14;
+    auto base = engine::RoundedRect::create(&g, w / 2, h / 2 + 1, w - 4, h - 4, (h - 4) * 0.45);
+    base->setFill(rgb(20, 100, 30));
+    base->setStroke(kWhite, 3);
+    auto face = engine::RoundedRect::create(&g, w / 2, (h - kBase) / 2 + 1, w - 10, h - kBase - 6, (h - kBase) * 0.42);
+    face->setFill(engine::LinearGradient{rgb(120, 220, 90), rgb(40, 160, 50)});
+}
+
+// A speech bubble whose body ends `bodyBottom` pixels down and whose tail
+// points from there to the picture's foot, at the stage or chest below it.
+Paint speechBubble(double bodyBottom) {
+    return [bodyBottom](Group& g, double w, double h) {
+        const Color cream = rgb(255, 250, 238), rim = rgb(131, 55, 240);
+        auto tail = polygon(g, {{w / 2 - 16, bodyBottom - 6}, {w / 2 + 16, bodyBottom - 6}, {w / 2, h - 2}});
+        tail->setFill(cream);
+        tail->setStroke(rim, 4);
+        auto body = engine::RoundedRect::create(&g, w / 2, (bodyBottom + 2) / 2, w - 4, bodyBottom - 2, 22);
+        body->setFill(cream);
+        body->setStroke(rim, 4);
+        // The tail's join with the body carries no rim line.
+        box(g, w / 2, bodyBottom - 3, 26, 6, cream);
+    };
+}
+
 // The hint's pointing hand: a fist with the index finger up, outlined so it
 // reads against the pack.
 void pointingHand(Group& g, double w, double h) {
@@ -238,7 +266,12 @@ std::vector<PackAddition> treasurePathPackAdditions() {
                  {"ftue/gameasset_socket_locked_btn", 130, 56, lockedButton},
                  {"ftue/gameasset_socket_lock_ico", 44, 52, padlock},
                  // Wide enough for the longer labels the layers write on it.
-                 {"ftue/btn_play", 220, 60, button("")},
+                 {"ftue/btn_play", 220, 72, raisedButton},
+                 // The bubbles' texts stand about their centres (the small one's
+                 // hint 7 above, the big one's title 35 above, its rewards 15
+                 // below): the bodies hold them with a margin, the tails below.
+                 {"ftue/bubble_small", 260, 150, speechBubble(124)},
+                 {"ftue/bubble_big", 300, 240, speechBubble(212)},
                  // The treasure cards' explainer stands on a backdrop over the whole screen.
                  {"ftue/treasure-card-info/step1_sprite", 3416, 364, turningCards},
                  {"ftue/treasure-card-info/bg", 1440, 680, [](Group& g, double w, double h) {

@@ -21,6 +21,12 @@ int codePoints(const std::string& s) {
 
 }  // namespace
 
+double textInset(const TextField& field) {
+    const double size = field.fontSize > 0 ? field.fontSize : 14;
+    const double wanted = field.isMultiline() ? std::max(4.0, size / 2) : 4.0;
+    return std::max(0.0, std::min(wanted, field.width() / 10));
+}
+
 Box fieldBox(const TextField& field) { return {field.x(), field.y(), field.width(), field.height()}; }
 
 std::string shownText(const TextField& field) {
@@ -33,7 +39,7 @@ std::string shownText(const TextField& field) {
 void drawField(cairo_t* cr, const TextField& field, bool focused, double deviceScale) {
     Box box = fieldBox(field);
     if (box.w <= 0 || box.h <= 0) return;
-    double pad = std::min(4.0, box.w / 10);
+    const double pad = textInset(field);
     if (field.hasBackground) {
         fillRoundedBox(cr, box, 2, {1, 1, 1, 1});
         strokeRoundedBox(cr, box, 2, focused ? Color{0.2, 0.5, 0.95, 1} : Color{0.7, 0.7, 0.7, 1}, 1);

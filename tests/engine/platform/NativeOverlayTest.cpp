@@ -8,6 +8,7 @@
 #include "engine/platform/native/TextInput.h"
 #include "engine/platform/native/WebView.h"
 #include "engine/platform/overlay/AlertPanel.h"
+#include "engine/platform/overlay/FieldPainter.h"
 #include "engine/platform/overlay/NativeOverlay.h"
 #include "engine/platform/overlay/WebViewPanel.h"
 #include "engine/platform/url/UrlOpener.h"
@@ -125,6 +126,24 @@ TEST_F(NativeOverlayTest, ClickingIntoAFieldFocusesItAndTypingFollowsItsKind) {
     EXPECT_EQ(phases, (std::vector<std::string>{"began:", "editing:1", "editing:12", "editing:1", "editing:13",
                                                 "submitted:13", "ended:13"}));
     EXPECT_EQ(textInput().keyboardHeight(), 0);
+}
+
+// A text box's first line keeps off its rounded corner; a one-line field
+// keeps its narrow inset; a narrow one keeps room for its text.
+TEST(FieldPainterTest, ATextBoxKeepsHalfALineBetweenItsRimAndItsText) {
+    const struct {
+        bool box;
+        double width, fontSize, inset;
+    } cases[] = {
+        {true, 300, 16, 8}, {true, 300, 0, 7}, {true, 300, 4, 4}, {true, 40, 16, 4},
+        {false, 300, 16, 4}, {false, 20, 16, 2},
+    };
+    for (const auto& c : cases) {
+        auto f = c.box ? TextField::createBox(0, 0, c.width, 100) : TextField::createField(0, 0, c.width, 30);
+        f->fontSize = c.fontSize;
+        EXPECT_DOUBLE_EQ(engine::platform::overlay::textInset(*f), c.inset)
+            << (c.box ? "box " : "field ") << c.width << " wide, size " << c.fontSize;
+    }
 }
 
 TEST_F(NativeOverlayTest, LettingGoOnTheFieldTheTouchBeganOnTapsIt) {

@@ -161,6 +161,30 @@ TEST_F(SpinCupRoundTest, ADisplayMadeDuringAGameGoesStraightToTheLeaderboard) {
     EXPECT_TRUE(pumpUntil([&] { return slug() == "Round"; })) << slug();
 }
 
+// The rows keep the same room to the panel's border on both sides, in the
+// leaderboard as in the result's top three.
+TEST_F(SpinCupRoundTest, TheRowsStandOnThePanelsCentre) {
+    start();
+    send(cf::status(kRoundMatching));
+    const double begin = nowMs() + 1000;
+    send(cf::game(begin, kRoundRunning, teams(50)));
+    advance(1000);
+    send(cf::game(begin, kRoundRunning, teams(50)));
+    ASSERT_EQ(slug(), "Round");
+    const double centre = panel().view()->localToContent({0, 0}).x;
+    for (const auto& row : round().rows()) {
+        EXPECT_NEAR(row->view()->localToContent({0, 0}).x, centre, 1e-9) << row->player()->userId;
+    }
+    send(cf::game(begin, kRoundFinished, teams(50)));
+    ASSERT_EQ(slug(), "RoundEnd");
+    auto* result = dynamic_cast<RoundEndView*>(panel().subView());
+    ASSERT_TRUE(result);
+    ASSERT_FALSE(result->rows().empty());
+    for (const auto& row : result->rows()) {
+        EXPECT_NEAR(row->view()->localToContent({0, 0}).x, centre, 1e-9) << row->player()->userId;
+    }
+}
+
 TEST_F(SpinCupRoundTest, WithoutACurrentUserNoRewardIsAskedAndTheResultShowsADash) {
     start();
     cf::Team strangers{"t1", {{"a", "1", "10"}, {"b", "2", "5"}}};

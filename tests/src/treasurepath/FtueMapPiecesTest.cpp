@@ -10,6 +10,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/ftueManager.h"
 #include "src/view/ftue/components/chest.h"
@@ -19,6 +20,7 @@
 #include "src/view/ui/effects/explodeEffect.h"
 #include "tests/src/remote/FakePictures.h"
 #include "tests/support/AppTest.h"
+#include "utils/kit/Globals.h"
 
 using nlohmann::json;
 
@@ -125,6 +127,35 @@ TEST_F(FtueMapPiecesTest, AStageOnHoldShakesAndTogglesItsHint) {
     ftueManager->updateListenerCallBack(FtueManager::CALLBACK_SHOW_STAGE_RAYS);
     EXPECT_TRUE(stage->hasRays());
     stage->destroy();
+}
+
+// A bubble over a stage at the screen's edge moves in until it shows whole;
+// one in the middle stays over its stage; one wider than the screen is centred.
+TEST_F(FtueMapPiecesTest, ABubbleKeepsWithinTheScreensEdges) {
+    const double screen = kit::_screenWidth(), margin = FtueInfoBubble::kScreenMargin;
+    const struct {
+        const char* what;
+        double stageX, width, left, right;
+    } cases[] = {
+        {"at the right edge", screen - 10, 100, screen - margin - 200, screen - margin},
+        {"at the left edge", 20, 100, margin, margin + 200},
+        {"in the middle", screen / 2, 100, screen / 2 - 100, screen / 2 + 100},
+        {"wider than the screen", 30, screen, -screen / 2, screen * 1.5},
+    };
+    for (const auto& c : cases) {
+        // The stage's parent doubles its size, as the map's scale does.
+        auto map = engine::Group::create();
+        map->setScale(2, 2);
+        auto stage = engine::Group::create(map.get());
+        stage->setX(c.stageX / 2);
+        auto bubble = engine::Group::create(stage.get());
+        bubble->setY(-100);
+        engine::Rect::create(bubble.get(), 0, 0, c.width, 40);
+        FtueInfoBubble::keepOnScreen(*bubble, *stage);
+        const engine::Bounds box = bubble->contentBounds();
+        EXPECT_NEAR(box.xMin, c.left, 1e-6) << c.what;
+        EXPECT_NEAR(box.xMax, c.right, 1e-6) << c.what;
+    }
 }
 
 TEST_F(FtueMapPiecesTest, AThumbnailThatFailsOrComesLateBuildsNothing) {

@@ -51,12 +51,31 @@ void FtueInfoBubble::toggle(std::shared_ptr<FtueInfoBubble>& bubble,
         bubble = make();
         parent.insert(bubble->view());
         bubble->view()->setY(y);
+        keepOnScreen(*bubble->view(), parent);
         bubble->view()->setAlpha(0);
     } else if (!bubble->isShowing()) {
         bubble->show();
     } else if (hideWhenShowing) {
         bubble->hide();
     }
+}
+
+void FtueInfoBubble::keepOnScreen(engine::Group& bubble, engine::Group& parent) {
+    // A stage or chest at the screen's edge would push its hint past it.
+    const engine::Bounds box = bubble.contentBounds();
+    if (box.isEmpty()) return;
+    const double left = kScreenMargin, right = kit::_screenWidth() - kScreenMargin;
+    double shift = 0;
+    if (box.width() > right - left) {
+        shift = (left + right) / 2 - (box.xMin + box.xMax) / 2;
+    } else if (box.xMin < left) {
+        shift = left - box.xMin;
+    } else if (box.xMax > right) {
+        shift = right - box.xMax;
+    }
+    if (shift == 0) return;
+    const engine::Point at = bubble.localToContent({0, 0});
+    bubble.setX(parent.contentToLocal({at.x + shift, at.y}).x);
 }
 
 void FtueInfoBubble::build(bool big, std::int64_t stageId) {

@@ -24,6 +24,8 @@ public:
     static constexpr std::int64_t kPopInDelayMs = 1, kHideAfterMs = 3000, kMoveMs = 500;
     static constexpr double kRise = 80, kIconStep = 50;
     static constexpr std::size_t kMaxRowIcons = 3;
+    // The room a bubble keeps to the screen's left and right edges.
+    static constexpr double kScreenMargin = 8;
 
     static std::shared_ptr<FtueInfoBubble> createBig(std::int64_t stageId);
     // The stage id is not shown; stay keeps it up until hidden.
@@ -35,6 +37,10 @@ public:
     static void toggle(std::shared_ptr<FtueInfoBubble>& bubble,
                        const std::function<std::shared_ptr<FtueInfoBubble>()>& make, engine::Group& parent, double y,
                        bool hideWhenShowing = true);
+
+    // Moves bubble sideways within parent so that it shows whole between the
+    // screen's left and right edges.
+    static void keepOnScreen(engine::Group& bubble, engine::Group& parent);
 
     void show();
     void hide();

@@ -22,6 +22,9 @@ constexpr double kWelcomeTankY = -10;
 constexpr double kButtonsY = 100;
 constexpr double kButtonOffset = 104;
 constexpr double kLogoY = -128;
+// The block view's two lines: under the tank (60 across its centre) and well
+// above the panel's lower rim (140 below the centre).
+constexpr double kNeedY = 82;
 constexpr int kBouncers = 10;
 }  // namespace
 
@@ -112,7 +115,7 @@ void WelcomeView::createBlockView() {
         std::shared_ptr<kit::TextObject> text;
         double y;
         std::int64_t delay;
-    } lines[] = {{need, 105, 450}, {hint, 130, 500}};
+    } lines[] = {{need, kNeedY, 450}, {hint, kNeedY + 25, 500}};
     for (const auto& line : lines) {
         group_->insert(line.text->group());
         line.text->group()->setPosition(0, line.y - 30);

@@ -17,8 +17,9 @@
 
 namespace {
 
-// Below the game's top bar, right of the small logo.
-constexpr double kHelpX = 46, kHelpY = -112;
+// Below the game's top bar, right of the small logo, clear of the panel's
+// border (the panel reaches 55 right of its centre).
+constexpr double kHelpX = 42, kHelpY = -112;
 
 using Make =
     std::function<std::unique_ptr<SpinCupBaseView>(const std::shared_ptr<TweenGroup>&, const SpinCupViewParams&)>;

@@ -20,7 +20,7 @@ namespace {
 
 // The avatar stands just right of the place (the badge, or a top row's numeral
 // at the same spot), so the first line keeps room for a name beside the points.
-constexpr double kAvatarSize = 46, kAvatarMaskScale = 0.34, kAvatarX = -16, kBadgeX = -33;
+constexpr double kAvatarSize = 46, kAvatarMaskScale = 0.34, kAvatarX = -20, kBadgeX = -38;
 constexpr double kTopTextY = -7, kTextY = -1, kTopAvatarY = 0.3;
 constexpr double kNameMaxWidth = 50, kRewardMaxWidth = 50, kRewardY = 17;
 // Name and points share the first line of the text group: the name starts

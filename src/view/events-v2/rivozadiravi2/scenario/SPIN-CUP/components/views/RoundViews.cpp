@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/display/Group.h"
+#include "engine/display/Mask.h"
 #include "engine/json/JsonRead.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/assetManager.h"
@@ -24,12 +25,15 @@ namespace {
 // The logo and the time line sit below the game's top bar, and the list's
 // first row at rest sits a few units below the time line's plate; rows
 // scrolled up pass under it.
+// The list stands 10 right of its window's origin; the window itself stands as
+// far left of the panel's centre (its mask as far right of its own origin), so
+// the rows keep the same room to the panel's border on both sides.
 constexpr double kLogoY = -112, kTimeY = -97, kWindowY = -34, kListX = 10;
 constexpr double kTopRowsY = -60, kResultY = 55, kShopY = 112;
 
-void applyPanelMask(engine::Group& group) {
+void applyPanelMask(engine::Group& group, double maskX = 0) {
     if (auto mask = assetManager->getAssetMask(image("event_display/sc_eventdisplay_bg_mask"))) {
-        mask->applyTo(group, assetManager->getMaskSize() / mask->scale);
+        if (mask->applyTo(group, assetManager->getMaskSize() / mask->scale)) engine::setMaskX(group, maskX);
     }
 }
 
@@ -67,8 +71,8 @@ SpinCupRoundHeader addRoundHeader(engine::Group& parent, double maxTextWidth) {
 RoundView::RoundView(const std::shared_ptr<TweenGroup>& tweenGroup, const SpinCupViewParams& params) {
     init(tweenGroup, params);
     scrollContainer_ = kit::_newGrp(content_);
-    scrollContainer_->setY(kWindowY);
-    applyPanelMask(*scrollContainer_);
+    scrollContainer_->setPosition(-kListX, kWindowY);
+    applyPanelMask(*scrollContainer_, kListX);
     draw();
 }
 
@@ -171,7 +175,7 @@ RoundEndView::RoundEndView(const std::shared_ptr<TweenGroup>& tweenGroup, const 
     init(tweenGroup, params);
     const auto logo = addRoundHeader(*content_, 50).logo;
     auto top = kit::_newGrp(content_);
-    top->setPosition(kListX, kTopRowsY);
+    top->setY(kTopRowsY);
     const auto users = Rivozadiravi2->getTeamUsersByPlace();
     for (std::size_t i = 0; i < 3 && i < users.size(); ++i) {
         const auto& user = users[i];
