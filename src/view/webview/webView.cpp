@@ -163,6 +163,8 @@ void GameWebViewScene::showTaskPanel() {
                             m.screenOriginY + kTaskPanelTop);
     taskPanelGroup_ = panelGroup;
     taskPanel_ = tutorialLinks->createTaskPanel(*panelGroup);
+    // The task and its pointer must stay in sight: the page gives way.
+    slotside::keepClear(panelGroup, slotside::Edge::Right);
 }
 
 // In the room the event keeps free right of the page, a little below the
