@@ -3,6 +3,7 @@
 #include <atomic>
 #include <deque>
 #include <fstream>
+#include <map>
 #include <random>
 
 #include <fmt/format.h>
@@ -124,7 +125,8 @@ class WsSession final : public PushSocket, public std::enable_shared_from_this<W
   // competition frame; `scenario` holds an entry back unless the last "rivozadiravi2/initial"
   // answer named it. Placeholders are filled when an entry is sent. A missing file sends none; a
   // bad one or a bad entry is logged and skipped. Once an app reports its own clock, `afterMs`
-  // counts on that clock.
+  // counts on that clock. An entry with `cancelledBy` is dropped while it waits when its client
+  // sends a command of that type, as a server drops a race whose bet was taken back.
   // What starts an entry: the socket's opening, a command of a type (`on`) or a subscription to a
   // channel (`onSubscribe`).
   struct Trigger {
@@ -150,18 +152,20 @@ class WsSession final : public PushSocket, public std::enable_shared_from_this<W
                        : trigger.kind == Trigger::Subscribe ? onSubscribe == trigger.value
                                                             : on.is_null() && onSubscribe.is_null();
       if (!due) continue;
+      const std::string cancelledBy = entry.value("cancelledBy", std::string());
+      const std::uint64_t generation = cancels_[cancelledBy];
       if (services_.clock.active()) {
         std::weak_ptr<WsSession> weak = this->shared_from_this();
-        services_.clock.schedule(afterMs.get<std::int64_t>(), [weak, i] {
+        services_.clock.schedule(afterMs.get<std::int64_t>(), [weak, i, cancelledBy, generation] {
           auto self = weak.lock();
-          return self && self->sendPush(i);
+          return self && self->stillDue(cancelledBy, generation) && self->sendPush(i);
         });
         continue;
       }
       auto timer = std::make_shared<net::steady_timer>(ws_.get_executor(),
                                                        std::chrono::milliseconds(afterMs.get<std::uint64_t>()));
-      timer->async_wait([self = this->shared_from_this(), timer, i](error_code ec) {
-        if (!ec) self->sendPush(i);
+      timer->async_wait([self = this->shared_from_this(), timer, i, cancelledBy, generation](error_code ec) {
+        if (!ec && self->stillDue(cancelledBy, generation)) self->sendPush(i);
       });
       timers_.push_back(timer);
     }
@@ -183,6 +187,11 @@ class WsSession final : public PushSocket, public std::enable_shared_from_this<W
       return nlohmann::json::array();
     }
     return list;
+  }
+
+  // False once a command of the entry's `cancelledBy` type came after it was scheduled.
+  bool stillDue(const std::string& cancelledBy, std::uint64_t generation) {
+    return cancelledBy.empty() || cancels_[cancelledBy] == generation;
   }
 
   // True when a frame went out.
@@ -231,7 +240,9 @@ class WsSession final : public PushSocket, public std::enable_shared_from_this<W
     }
     if (packet[0] != "command" || !packet[1].is_object()) return;
     const nlohmann::json type = packet[1].value("type", nlohmann::json());
-    if (type.is_string()) schedulePushes({Trigger::Command, type.get<std::string>()});
+    if (!type.is_string()) return;
+    ++cancels_[type.get<std::string>()];
+    schedulePushes({Trigger::Command, type.get<std::string>()});
   }
 
   void read() {
@@ -313,6 +324,8 @@ class WsSession final : public PushSocket, public std::enable_shared_from_this<W
   bool writing_ = false;
   bool open_ = false;
   std::vector<std::shared_ptr<net::steady_timer>> timers_;
+  // Per command type, how many such commands came: an entry waits only while it is unchanged.
+  std::map<std::string, std::uint64_t> cancels_;
 };
 
 }  // namespace
