@@ -4,6 +4,7 @@
 #include <cmath>
 #include <deque>
 #include <memory>
+#include <span>
 
 #include <fmt/format.h>
 
@@ -187,7 +188,8 @@ std::pair<std::string, std::string> formatNumber2Split(double number, std::optio
     static const ShortUnit letters[] = {{1e12, "T"}, {1e9, "B"}, {1e6, "M"}, {1e3, "K"}};
     static const ShortUnit german[] = {{1e12, "Bio."}, {1e9, "Mrd."}, {1e6, "Mio."}};
     int places = std::clamp(decimals.value_or(1), 0, 3);
-    auto shorten = [&](const auto& units) -> std::optional<std::pair<std::string, std::string>> {
+    // One body for both tables, so the English one runs the same code.
+    auto shorten = [&](std::span<const ShortUnit> units) -> std::optional<std::pair<std::string, std::string>> {
         for (const auto& [size, unit] : units) {
             if (std::fabs(number) < size) continue;
             double scaled = std::floor(number / size * std::pow(10, places)) / std::pow(10, places);

@@ -321,7 +321,8 @@ slotroom::Taken GameWebViewScene::roomTaken() {
     const auto& marked = marked_;
     const auto [freeLeft, freeRight] = eventManager->getWebviewFreeZone();
     const double barRoom = teaserBar_ ? teaserBarInset() + teaserBar_->getWidth() : 0;
-    const double frameRight = goldrush.exists() ? goldrush->getOffsetRight() : 0;
+    const double frameRight = std::max(goldrush.exists() ? goldrush->getOffsetRight() : 0.0,
+                                       derby.exists() ? derby->getOffsetRight() : 0.0);
     const auto insets = competitionInsets();
     slotroom::Taken taken;
     taken.left = std::max({freeLeft, barRoom, marked.left}) + insets.left;

@@ -134,6 +134,7 @@ struct StubFrame : gold::TopFrame {
     void update() override { log->push_back("update"); }
     void destroy() override { log->push_back("destroy"); }
     void setSideBarPosition(double x) override { log->push_back(fmt::format("side {}", x)); }
+    double sideMenuWidth() const override { return 0; }
     void onChatMessage(const std::string& text, const std::optional<AvatarData>& sender) override {
         log->push_back("chat " + text + " " + (sender ? sender->name : std::string("-")));
     }

@@ -30,7 +30,7 @@ public:
     // shows it.
     virtual void setSideBarPosition(double x) = 0;
     // How wide the side menu is, shown or not.
-    virtual double sideMenuWidth() const { return 0; }
+    virtual double sideMenuWidth() const = 0;
     virtual void onChatMessage(const std::string& text, const std::optional<AvatarData>& sender) = 0;
 };
 using TopFrameMaker = std::function<std::shared_ptr<TopFrame>()>;
