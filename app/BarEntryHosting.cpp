@@ -22,16 +22,7 @@ constexpr double kBadgeInset = 6;
 ScriptOpener::Built challenges(const nlohmann::json& params) {
     auto entry = std::make_shared<ChallengesComponentClass>();
     const std::string place = engine::json::getString(params, "in", kDefaultPlace, kContext);
-    auto restore = std::make_shared<std::function<void()>>();
-    return {entry->content(),
-            [entry, restore] {
-                entry->destroy();
-                if (*restore) (*restore)();
-            },
-            [place, restore](engine::Group& frame) {
-                placeInPlayersPlace(frame, place, *restore);
-                return true;
-            }};
+    return hostedInPlayersPlace(entry->content(), [entry] { entry->destroy(); }, place);
 }
 
 ScriptOpener::Built hintBadge(const nlohmann::json& params) {

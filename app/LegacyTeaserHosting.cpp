@@ -340,3 +340,17 @@ std::optional<ScriptOpener::Built> legacyTeaserLookup(const std::string& path, c
 void placeInPlayersPlace(engine::Group& frame, const std::string& place, std::function<void()>& restore) {
     if (!placeInto(frame, place, restore)) centreUnderMainBar(frame);
 }
+
+ScriptOpener::Built hostedInPlayersPlace(std::shared_ptr<engine::Group> content, std::function<void()> end,
+                                         std::string place) {
+    auto restore = std::make_shared<std::function<void()>>();
+    return {std::move(content),
+            [end = std::move(end), restore] {
+                end();
+                if (*restore) (*restore)();
+            },
+            [place = std::move(place), restore](engine::Group& frame) {
+                placeInPlayersPlace(frame, place, *restore);
+                return true;
+            }};
+}

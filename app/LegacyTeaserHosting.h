@@ -30,4 +30,7 @@ std::optional<ScriptOpener::Built> legacyTeaserLookup(const std::string& path, c
 // and hides that object until `restore` runs, as the older teasers stand
 // there; without it centred under the main bar. Other hosts share it.
 void placeInPlayersPlace(engine::Group& frame, const std::string& place, std::function<void()>& restore);
+// A host's content placed so: `end` ends it, then the place shows again.
+ScriptOpener::Built hostedInPlayersPlace(std::shared_ptr<engine::Group> content, std::function<void()> end,
+                                         std::string place);
 

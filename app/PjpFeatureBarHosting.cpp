@@ -23,14 +23,5 @@ std::optional<ScriptOpener::Built> pjpFeatureBarLookup(const std::string& path, 
     const nlohmann::json p = params.is_object() ? params : nlohmann::json::object();
     const std::string place = engine::json::getString(p, "in", PJPBottomBarComponent::kModule, "pjp feature bar host");
     auto bar = std::make_shared<PJPFeatureBarComponent>();
-    auto restore = std::make_shared<std::function<void()>>();
-    return ScriptOpener::Built{bar->content(),
-                               [bar, restore] {
-                                   bar->destroy();
-                                   if (*restore) (*restore)();
-                               },
-                               [place, restore](engine::Group& frame) {
-                                   placeInPlayersPlace(frame, place, *restore);
-                                   return true;
-                               }};
+    return hostedInPlayersPlace(bar->content(), [bar] { bar->destroy(); }, place);
 }

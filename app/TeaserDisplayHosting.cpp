@@ -30,20 +30,6 @@ constexpr int kMostItems = 12;
 constexpr const char* kCarouselPlace = "src.view.events-v2.components.LobbyTeaserComponentClass";
 constexpr const char* kTopBarPlace = "mainbar.teasers";
 
-// The host frame goes into the place, which stays hidden until the display ends.
-ScriptOpener::Built hosted(std::shared_ptr<engine::Group> group, std::function<void()> end, const char* place) {
-    auto restore = std::make_shared<std::function<void()>>();
-    return {std::move(group),
-            [end = std::move(end), restore] {
-                end();
-                if (*restore) (*restore)();
-            },
-            [place, restore](engine::Group& frame) {
-                placeInPlayersPlace(frame, place, *restore);
-                return true;
-            }};
-}
-
 // The emblem of a stand-in teaser, centred at (x, y) with radius r: a gift,
 // a cup, a star or a coin.
 void emblem(engine::Group& group, int kind, double x, double y, double r) {
@@ -139,7 +125,7 @@ ScriptOpener::Built bigDisplay(const nlohmann::json& params) {
     });
     auto tweens = TWEEN->createTweenGroup();
     if (const auto ms = everyMs(params, "turnEveryMs"); ms > 0) tweens->timer(ms, [] { bigTeaserDisplay->next(); }, 0);
-    return hosted(group, [tweens, group] {
+    return hostedInPlayersPlace(group, [tweens, group] {
                 tweens->cancelAll();
                 group->removeSelf();
             }, kCarouselPlace);
@@ -166,7 +152,7 @@ ScriptOpener::Built flipDisplay(FlipTeaserDisplay& display, const char* module, 
             },
             0);
     }
-    return hosted(group, [tweens, group, &display] {
+    return hostedInPlayersPlace(group, [tweens, group, &display] {
                 tweens->cancelAll();
                 display.destroy();
                 group->removeSelf();
