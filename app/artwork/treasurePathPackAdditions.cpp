@@ -179,17 +179,99 @@ void foliage(Group& g, double w, double h) {
     }
 }
 
-// A stretch of the path between two stations: a trodden sand band with a
-// row of footprints along it, so that a stretch reads as a way, not a bar.
-void trail(Group& g, double w, double h) {
-    auto band = engine::RoundedRect::create(&g, w / 2, h / 2, w - 2, h * 0.7, h * 0.35);
-    band->setFillColor(0.86, 0.70, 0.42, 0.9);
-    band->setStroke(rgb(150, 100, 45), 2);
-    const double step = h * 1.1;
-    for (double x = step / 2; x < w - step / 3; x += step) {
-        const bool upper = static_cast<int>(x / step) % 2 == 0;
-        engine::Ellipse::create(&g, x, h * (upper ? 0.38 : 0.62), h * 0.72, h * 0.4)->setFill(kBrown);
+// The path's route on the map, in map units (x from the map's start, y down
+// from the screen's middle): the centre the map places each stretch's
+// picture on, and the stations (stages and chests) the stretches run
+// between. Stretch k runs from station k - 1 (the map's start for the
+// first) to station k, so lit stretches meet end to end at the stations.
+const engine::Point kTrailCentres[10] = {{85, 100},   {250, 85},   {460, 90},   {640, 102},  {890, 110},
+                                         {1000, 117}, {1200, 100}, {1400, 75},  {1660, 70},  {1790, 105}};
+const engine::Point kStations[11] = {{10, 104},  {150, 93},   {357, 88},   {530, 96},   {781, 106}, {940, 113},
+                                     {1094, 109}, {1250, 94}, {1557, 72}, {1725, 88}, {1945, 112}};
+constexpr double kBandUnits = 10, kRimUnits = 1.5;
+
+// The route through the given stations, each stretch bent through its
+// picture's centre, as points in map units.
+std::vector<engine::Point> route(std::size_t firstStretch, std::size_t lastStretch) {
+    std::vector<engine::Point> points{kStations[firstStretch]};
+    for (std::size_t k = firstStretch; k < lastStretch; ++k) {
+        points.push_back(kTrailCentres[k]);
+        points.push_back(kStations[k + 1]);
     }
+    return points;
+}
+
+// A band along the points: a rim line under a wider face, rounded at every
+// bend. Its ends carry no rim across the way, so that a band drawn next to
+// it at a station reads as the same way going on.
+void band(Group& g, const std::vector<engine::Point>& points, double width, Color face, Color rim, double rimWidth) {
+    if (rimWidth > 0) {
+        strokes(g, points, rim, width + 2 * rimWidth);
+        for (std::size_t i = 1; i + 1 < points.size(); ++i) {
+            engine::Circle::create(&g, points[i].x, points[i].y, width / 2 + rimWidth)->setFill(rim);
+        }
+    }
+    strokes(g, points, face, width);
+    for (const auto& p : points) engine::Circle::create(&g, p.x, p.y, width / 2)->setFill(face);
+}
+
+// Footprints along the points, one every `step` of the way, left and right
+// in turn.
+void footprints(Group& g, const std::vector<engine::Point>& points, double step, double size) {
+    int n = 0;
+    double start = 0;  // the way walked before the current piece
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const double dx = points[i].x - points[i - 1].x, dy = points[i].y - points[i - 1].y;
+        const double length = std::hypot(dx, dy);
+        if (length <= 0) continue;
+        const double nx = -dy / length, ny = dx / length;
+        for (double at = step / 2 + n * step - start; at < length; at += step, ++n) {
+            const double side = n % 2 == 0 ? -1 : 1;
+            engine::Ellipse::create(&g, points[i - 1].x + dx * at / length + nx * side * size * 0.6,
+                                    points[i - 1].y + dy * at / length + ny * side * size * 0.6, size * 1.6, size)
+                ->setFill(kBrown);
+        }
+        start += length;
+    }
+}
+
+// One stretch of the lit trail, a trodden sand band with footprints from
+// its station to the next; the picture is centred where the map places it.
+Picture trailStretch(std::size_t k) {
+    const auto& c = kTrailCentres[k];
+    const auto points = route(k, k + 1);
+    double halfW = 0, halfH = 0;
+    for (const auto& p : points) {
+        halfW = std::max(halfW, std::abs(p.x - c.x));
+        halfH = std::max(halfH, std::abs(p.y - c.y));
+    }
+    halfW += kBandUnits, halfH += kBandUnits;
+    // Pixels are twice the units.
+    std::vector<engine::Point> pixels;
+    for (const auto& p : points) pixels.push_back({(p.x - c.x + halfW) * 2, (p.y - c.y + halfH) * 2});
+    return {"ftue/map/trail/trail_" + std::to_string(k + 1), static_cast<int>(std::ceil(halfW * 4)),
+            static_cast<int>(std::ceil(halfH * 4)), [pixels](Group& g, double, double) {
+                band(g, pixels, kBandUnits * 2, rgb(220, 178, 108), rgb(150, 100, 45), kRimUnits * 2);
+                footprints(g, pixels, 22, 7);
+            }};
+}
+
+// The map's mid-ground: three grounds side by side, 750 units each (sand,
+// jungle, cave), their bottoms on the screen's bottom and 260 high, so on a
+// screen 320 units high a picture's top stands 100 above the middle. Each
+// shows the route still to walk as a faint groove the lit trail covers.
+Picture ground(int piece, Color fill, Color edge) {
+    return {"ftue/map/map_mg_" + std::to_string(piece + 1), 1500, 520, [=](Group& g, double w, double h) {
+                auto plate = box(g, w / 2, h / 2, w, h, fill);
+                plate->setStroke(edge, 6);
+                std::vector<engine::Point> pixels;
+                for (const auto& p : route(0, 10)) pixels.push_back({(p.x - 750.0 * piece) * 2, (p.y + 100) * 2});
+                // Opaque, a third of the way from the ground to its edge: a
+                // see-through band would darken where its bends overlap.
+                const Color groove{fill.r + (edge.r - fill.r) * 0.35, fill.g + (edge.g - fill.g) * 0.35,
+                                   fill.b + (edge.b - fill.b) * 0.35, 1};
+                band(g, pixels, kBandUnits * 2, groove, groove, 0);
+            }};
 }
 
 // The choice cards' scenes behind "chips on the path": a meadow under a
@@ -253,17 +335,23 @@ Paint choiceButton(Color top, Color bottom) {
 }  // namespace
 
 std::vector<PackAddition> treasurePathPackAdditions() {
-    // The path's stretches keep the committed pictures' sizes: the map places
-    // each one from its station to the next.
-    const int trailWidths[] = {220, 400, 340, 500, 220, 400, 400, 520, 260, 240};
     std::vector<Picture> trails;
-    for (int i = 0; i < 10; ++i) trails.push_back({"ftue/map/trail/trail_" + std::to_string(i + 1), trailWidths[i], 28, trail});
+    for (std::size_t k = 0; k < 10; ++k) trails.push_back(trailStretch(k));
+    trails.push_back(ground(0, rgb(222, 184, 120), rgb(180, 140, 80)));
+    trails.push_back(ground(1, rgb(60, 140, 60), rgb(30, 100, 40)));
+    trails.push_back(ground(2, rgb(120, 110, 100), rgb(80, 70, 60)));
     auto pictures = std::vector<Picture>{
-                 {"ftue/logo_de", 400, 160, logo("SCHATZPFAD")},
-                 {"ftue/logo_en", 400, 160, logo("TREASURE PATH")},
+                 // The screen shows the logo at half size in its top-left corner
+                 // and the countdown's plate under it: both keep above the
+                 // stages' cards, whose tops stand 69 units down at the least.
+                 {"ftue/logo_de", 400, 136, logo("SCHATZPFAD")},
+                 {"ftue/logo_en", 400, 136, logo("TREASURE PATH")},
+                 {"ftue/timerBG", 220, 52, gradientPlate(rgb(40, 20, 60, 0.86), rgb(40, 20, 60, 0.86), kGold, 0.12)},
                  {"ftue/overlays/logo/logo_de", 440, 140, logo("SCHATZPFAD")},
                  {"ftue/overlays/logo/logo_en", 440, 140, logo("TREASURE PATH")},
-                 {"ftue/gameasset_socket_locked_btn", 130, 56, lockedButton},
+                 // Wider than the play button under it (220 x 72 at scale 0.8), so
+                 // the lock covers it whole.
+                 {"ftue/gameasset_socket_locked_btn", 186, 62, lockedButton},
                  {"ftue/gameasset_socket_lock_ico", 44, 52, padlock},
                  // Wide enough for the longer labels the layers write on it.
                  {"ftue/btn_play", 220, 72, raisedButton},

@@ -65,7 +65,10 @@ void FtueOverlay::init(const OverlayParams& params) {
     close.view->setName("ftue.close");
     close.view->setPosition(halfW - 30, -halfH + 30);
     auto timer = _newGrp(content());
-    timer->setPosition(-halfW + 80, -halfH + 75);
+    // Close under the logo (its foot 39 down) and level with its left edge,
+    // so it stays above the stages' cards (their tops 69 down at the least)
+    // wherever the map is scrolled.
+    timer->setPosition(-halfW + 65, -halfH + 54);
     _newImg(timer, "ftue/timerBG");
     clock_ = Utils::createTextOption(timer.get(), {.text = "", .size = 14, .font = UiManager::getBoldFont(),
                                                    .color = "FFFFFF", .y = -1});
