@@ -15,13 +15,13 @@ void arrowLeft(engine::Group& g, double w, double h) {
     polygon(g, {{w - 2, 2}, {2, h / 2}, {w - 2, h - 2}})->setFillColor(kGold.r, kGold.g, kGold.b, 1);
 }
 
-// A chest lamp's glow: the card doubles it and adds it to the chest, so it
-// fades out from a small bright core instead of covering the wood with a
-// flat disc.
+// A chest lamp lit: the card doubles it and adds it to the chest over one
+// of the lamp sockets, so a bright bulb fills the socket and a short halo
+// stays on the wood round it.
 void light(engine::Group& g, double w, double h) {
-    auto glow = engine::Ellipse::create(&g, w / 2, h / 2, w, h);
-    glow->setFill(engine::RadialGradient{{1, 0.85, 0.3, 0.55}, {1, 0.85, 0.3, 0}});
-    engine::Circle::create(&g, w / 2, h / 2, w * 0.14)->setFillColor(1, 0.95, 0.7, 1);
+    auto glow = engine::Ellipse::create(&g, w / 2, h / 2, w * 0.8, h * 0.8);
+    glow->setFill(engine::RadialGradient{{1, 0.85, 0.3, 0.6}, {1, 0.85, 0.3, 0}});
+    engine::Circle::create(&g, w / 2, h / 2, w * 0.2)->setFillColor(1, 0.95, 0.7, 1);
 }
 
 void tick(engine::Group& g, double w, double h) {
@@ -43,8 +43,16 @@ void chestAt(engine::Group& g, double cx, double cy, double w, double h) {
     auto body = engine::RoundedRect::create(&g, cx, cy + h * 0.2, w, h * 0.6, 4);
     body->setFill(engine::LinearGradient{wood, darkWood});
     body->setStroke(kGold, 2);
-    box(g, cx - w * 0.3, cy, 5, h, kGold);
-    box(g, cx + w * 0.3, cy, 5, h, kGold);
+    box(g, cx - w * 0.36, cy, 5, h, kGold);
+    box(g, cx + w * 0.36, cy, 5, h, kGold);
+    // The three lamp sockets the card lights one per finished task, 5.5
+    // below the chest's centre at 18.2 left, 0 and 17 right of it: unlit
+    // they read as lamps still to light, not as nothing.
+    for (const double dx : {-18.2, 0.0, 17.0}) {
+        auto socket = engine::Circle::create(&g, cx + dx, cy + 5.5, 4.5);
+        socket->setFill(rgb(45, 22, 8));
+        socket->setStroke(kGold, 1);
+    }
 }
 
 // The panel with the groove the task bar fills and the chest: the card puts

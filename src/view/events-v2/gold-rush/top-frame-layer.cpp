@@ -44,6 +44,7 @@ namespace {
 constexpr const char* kTop = "goldrushevent/game/top/";
 constexpr const char* kSide = "goldrushevent/game/side/";
 constexpr double kRowY = -4, kFloorY = 17, kNameGap = 24, kPanelInset = 4, kSideY = 110, kChatArrowX = -70;
+constexpr double kSideMargin = 3;
 constexpr double kGoldRise = 9, kOfferGap = 26;
 
 // What outlives a frame: the teams the last built frame drew, the last
@@ -179,7 +180,7 @@ void TopFrameLayer::buildSideMenu() {
     sideMenu_->setY(kSideY);
     // Only the band's own background swallows touches; the menu's plate
     // lets them through to the slot beside its two buttons.
-    kit::_newImg(sideMenu_, std::string(kSide) + "bg_menu");
+    sideMenuPlate_ = kit::_newImg(sideMenu_, std::string(kSide) + "bg_menu");
     buildBucket(*sideMenu_);
     auto face = kit::_newGrp();
     kit::_newImg(face, std::string(kSide) + "btn_team");
@@ -511,11 +512,15 @@ void TopFrameLayer::tapBucket() {
     });
 }
 
-double TopFrameLayer::sideMenuWidth() const { return view_ && sideMenu_ ? sideMenu_->width() : 0; }
+// The menu's room beside the page: its plate and a small margin on either
+// side, so its frame keeps clear of the page and of the screen's edge.
+double TopFrameLayer::sideMenuWidth() const {
+    return view_ && sideMenuPlate_ ? sideMenuPlate_->width() + 2 * kSideMargin : 0;
+}
 
 void TopFrameLayer::setSideBarPosition(double x) {
     if (!view_) return;
-    sideMenu_->setX(x + sideMenu_->width() / 2);
+    sideMenu_->setX(x + sideMenuWidth() / 2);
     sideMenu_->setVisible(true);
 }
 

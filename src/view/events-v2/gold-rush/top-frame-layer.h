@@ -94,6 +94,9 @@ private:
     void tickClock();
 
     std::shared_ptr<engine::Group> view_, chatBar_, chatLine_, sideMenu_, row_, lorry_;
+    // The side menu's plate: its width is the menu's, whatever its bucket's
+    // pulse or marks stick out of it for a moment.
+    std::shared_ptr<engine::DisplayObject> sideMenuPlate_;
     std::shared_ptr<TweenGroup> tweens_;
     std::unique_ptr<RacePlayerPanel> panel_;
     std::shared_ptr<kit::TextObject> jackpot_, clock_, percent_, claimText_;
