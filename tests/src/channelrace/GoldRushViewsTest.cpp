@@ -316,8 +316,11 @@ TEST_F(GoldRushViewsTest, TheBucketMeterFillsBecomesClaimableAndClaimsOnceAtATim
     f.tapBucket();
     EXPECT_EQ(plays("gold_dropping"), 2u) << "a tap on a half bucket does nothing";
     // Full with a future auto-claim: the countdown instead of the label.
+    const double room = f.sideMenuWidth();
     service().onStats(state(0, 0, json::object(), {{"current", 100}, {"bucketAutoClaimTime", (t + 30) * 1000}}));
     EXPECT_TRUE(f.claimable());
+    advance(100);
+    EXPECT_DOUBLE_EQ(f.sideMenuWidth(), room) << "the bucket's bounce and marks leave the menu's room as it is";
     EXPECT_TRUE(f.claimCountdownShown());
     EXPECT_FALSE(f.percentShown());
     EXPECT_EQ(plays("bucket_ready"), 1u);
