@@ -195,7 +195,9 @@ std::vector<Picture> plusPictures() {
         // its rim; the banner above it is narrow enough to leave them clear.
         {"plus/confirm/woodBG", 960, 460, gradientPlate(kWood, kDarkWood, kGold, 0.05)},
         {"plus/confirm/bannerBG", 440, 80, bannerPlate(pink, deepPink)},
-        {"plus/confirm/sparkle", 300, 120, sparkleGlow(rgb(255, 220, 120))},
+        // A flat glint behind the header (both at 140 above the middle): it
+        // stays inside the screen's top and clear of the board's top rim.
+        {"plus/confirm/sparkle", 320, 44, sparkleGlow(rgb(255, 220, 120))},
         {"plus/confirm/header", 260, 70, wordedOn(bannerPlate(kGold, kDeepGold), "PLUS", kWhite)},
         {"plus/confirm/BgContent", 710, 200, gradientPlate(rgb(70, 40, 20), rgb(40, 22, 10), kGold, 0.06)},
         {"plus/confirm/bulletPoint", 20, 20, wordedDisc(kGold, kDeepGold, "")},

@@ -21,7 +21,8 @@ namespace {
 constexpr std::int64_t kPriceStepMs = 500;
 // The rewards land in the board's top left, 80 to 114 above the middle: the
 // banner and its header stand above them, the board's top edge just beyond
-// them, and the content board with its points sits in the middle below.
+// them, the title centred under them and the content board with its points
+// in the middle below.
 constexpr double kBannerY = -135, kHeaderY = -140, kContentX = 0, kPointX = -160;
 
 using bankvault::theme;
@@ -71,8 +72,8 @@ PlusBuyView::PlusBuyView(engine::Group& parent, const std::shared_ptr<TweenGroup
     kit::_newImg(container_, theme("/plus/confirm/BgContent"))->setPosition(kContentX, 5);
     const std::string path = BankVaultManager::getThemePath();
     kit::Utils::createTextOption(container_.get(), {.text = kit::S_(path + ".plus_payment_popup_title"), .size = 13,
-                                                    .font = UiManager::getBoldFont(), .color = "FFFFFF", .x = 70,
-                                                    .y = -62, .shadowColor = "000000", .maxAreaWidth = 200});
+                                                    .font = UiManager::getBoldFont(), .color = "FFFFFF", .x = 0,
+                                                    .y = -56, .shadowColor = "000000", .maxAreaWidth = 200});
     static constexpr std::int64_t kPointTimes[] = {600, 400, 200};
     for (int i = 0; i < 3; ++i) {
         const double y = -22 + 28 * i;
