@@ -75,6 +75,39 @@ Paint round(engine::Color colour) {
     return [colour](engine::Group& g, double w, double h) { disc(g, w, h, colour); };
 }
 
+// A compass rose: a double ring with the four long points and four short
+// ones between them, drawn in lines so that it reads as the map's compass
+// behind what stands on it, not as a plate.
+Paint compass(engine::Color colour) {
+    return [colour](engine::Group& g, double w, double h) {
+        const double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2 - 3;
+        for (const double ring : {r, r * 0.86}) {
+            auto circle = engine::Circle::create(&g, cx, cy, ring);
+            circle->setFill(engine::Paint{});
+            circle->setStroke(colour, std::max(1.0, r * 0.03));
+        }
+        for (int i = 0; i < 8; ++i) {
+            const double a = 3.14159265358979 * i / 4, tip = i % 2 == 0 ? r * 0.8 : r * 0.5, side = r * 0.09;
+            const double dx = std::sin(a), dy = -std::cos(a);
+            auto point = polygon(g, {{cx + dx * tip, cy + dy * tip}, {cx - dy * side, cy + dx * side},
+                                     {cx - dx * side, cy - dy * side}, {cx + dy * side, cy - dx * side}});
+            point->setFill(engine::Paint{});
+            point->setStroke(colour, std::max(1.0, r * 0.025));
+        }
+    };
+}
+
+// A five-pointed star with a darker rim: the journey's stars read as stars,
+// not as the round plates the other pictures are.
+Paint star(engine::Color colour) {
+    return [colour](engine::Group& g, double w, double h) {
+        const double r = std::min(w, h) / 2 - 1;
+        auto shape = polygon(g, starPoints(w / 2, h / 2 + r * 0.06, r, r * 0.45));
+        shape->setFill(colour);
+        shape->setStroke(rgb(150, 90, 10), std::max(1.0, r * 0.08));
+    };
+}
+
 // A treasure chest drawn rather than named, so it reads in every language:
 // a wooden box under a rounded lid, gold bands and a keyhole plate; an open
 // one shows its lid raised and gold heaped inside. The chest keeps to the
@@ -156,9 +189,9 @@ bool drawPanel(const std::filesystem::path& pack) {
         {"coinstack", 74, 74, withChipMark(word(kGold, kDeepGold, ""), kWhite)},
         {"truhe", 90, 80, chest(false)},
         {"notification", 20, 20, round(rgb(230, 40, 40))},
-        {"star_0", 20, 20, round(rgb(90, 90, 100))},
-        {"star_1", 20, 20, round(kGold)},
-        {"big_star", 60, 60, round(kGold)},
+        {"star_0", 20, 20, star(rgb(90, 90, 100))},
+        {"star_1", 20, 20, star(kGold)},
+        {"big_star", 60, 60, star(kGold)},
     });
     ok &= drawAll(pack / "taskview", {
         // The window's picture stands 17 past the screen's left edge: its plate
@@ -170,7 +203,7 @@ bool drawPanel(const std::filesystem::path& pack) {
              plate->setX(34);
              darkPlate(*plate, w - 68, h);
          }},
-        {"mainlayer_compass", 300, 300, round(rgb(90, 150, 200))},
+        {"mainlayer_compass", 300, 300, compass(rgb(90, 150, 200))},
         {"video", 120, 120, word(rgb(200, 80, 160), rgb(120, 30, 90), "TV")},
         {"btn_back", 120, 48, backButton},
         {"btn_to_slot", 160, 48, gradientPlate(rgb(80, 200, 90), rgb(30, 120, 40), kWhite)},
@@ -182,7 +215,7 @@ bool drawPanel(const std::filesystem::path& pack) {
         {"task_bg_joker", 300, 88, plate(rgb(250, 170, 40), rgb(200, 90, 10))},
         {"task_bg_achieved", 300, 88, plate(rgb(80, 200, 90), rgb(30, 120, 40))},
         {"task_bg_collected", 300, 88, plate(rgb(110, 110, 120), rgb(60, 60, 70))},
-        {"star", 36, 36, round(kGold)},
+        {"star", 36, 36, star(kGold)},
         {"plus", 24, 24, word(kGold, kDeepGold, "+")},
         {"haken", 40, 40, word(rgb(60, 200, 90), rgb(20, 120, 40), "OK")},
     });
@@ -211,8 +244,8 @@ bool drawPanel(const std::filesystem::path& pack) {
         {"chest2", 220, 180, chest(false)},
         {"chest3", 220, 180, chest(true)},
         {"bg_overlay", 200, 60, plate(rgb(10, 20, 40), rgb(10, 20, 40))},
-        {"star_icon", 44, 44, round(kGold)},
-        {"star", 140, 110, round(kGold)},
+        {"star_icon", 44, 44, star(kGold)},
+        {"star", 140, 110, star(kGold)},
     });
     return ok;
 }
@@ -224,7 +257,7 @@ bool drawJackpotJourneyPack(const std::filesystem::path& folder) {
     const auto selection = pack / "map_selection_layer";
     bool ok = drawAll(selection, {
         {"jj_bg_full", 1040, 600, plate(rgb(40, 110, 170), kDeepSea)},
-        {"jj_compass_bg", 400, 400, [](engine::Group& g, double w, double h) { disc(g, w, h, rgb(90, 150, 200)); }},
+        {"jj_compass_bg", 400, 400, compass(rgb(90, 150, 200))},
         // Dark enough for the white lines written on it.
         {"jj_bg_info", 260, 340, plate(rgb(60, 90, 150), rgb(25, 40, 90))},
         {"jj_bg_map_active", 260, 340, plate(rgb(60, 160, 90), rgb(20, 90, 50))},
