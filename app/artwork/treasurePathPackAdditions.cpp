@@ -321,6 +321,48 @@ void coinHeap(Group& g, double w, double h) {
     }
 }
 
+// The explainer's ticket: a gold ticket with notched ends, a perforated
+// stub at its left and a star on its face, so it reads as a raffle ticket.
+void raffleTicket(Group& g, double w, double h) {
+    auto body = engine::RoundedRect::create(&g, w / 2, h / 2, w - 6, h - 6, h * 0.12);
+    body->setFill(engine::LinearGradient{rgb(255, 225, 110), kDeepGold});
+    body->setStroke(rgb(140, 70, 0), 3);
+    for (const double x : {3.0, w - 3}) {
+        auto notch = engine::Circle::create(&g, x, h / 2, h * 0.13);
+        notch->setFill(rgb(60, 25, 90));
+        notch->setStroke(rgb(140, 70, 0), 3);
+    }
+    for (double y = h * 0.16; y < h * 0.86; y += h * 0.12) {
+        engine::Circle::create(&g, w * 0.27, y, h * 0.025)->setFill(rgb(140, 70, 0));
+    }
+    polygon(g, starPoints(w * 0.62, h / 2, h * 0.3, h * 0.13))->setFill(rgb(200, 60, 40));
+}
+
+// A gift box with a ribbon and a bow: the prizes a ticket can win.
+void giftBox(Group& g, double w, double h) {
+    const double bw = std::min(w * 0.5, h * 0.75), cx = w / 2, top = h * 0.3;
+    box(g, cx, top + (h * 0.92 - top) / 2, bw, h * 0.92 - top, engine::LinearGradient{rgb(220, 60, 120), rgb(150, 20, 80)});
+    box(g, cx, top, bw * 1.1, h * 0.12, rgb(240, 90, 150));
+    box(g, cx, top + (h * 0.92 - top) / 2, bw * 0.16, h * 0.92 - top + h * 0.12, kGold);
+    for (const double side : {-1.0, 1.0}) {
+        engine::Ellipse::create(&g, cx + side * bw * 0.2, top - h * 0.12, bw * 0.38, h * 0.18)->setFill(kGold);
+    }
+}
+
+// Light rays turning behind a result: soft gold wedges round the middle,
+// clear at their tips.
+void lightRays(Group& g, double w, double h) {
+    const double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2;
+    constexpr int kRays = 12;
+    for (int i = 0; i < kRays; ++i) {
+        const double a = 2 * 3.14159265358979 * i / kRays, spread = 0.12;
+        polygon(g, {{cx, cy},
+                    {cx + std::cos(a - spread) * r, cy + std::sin(a - spread) * r},
+                    {cx + std::cos(a + spread) * r, cy + std::sin(a + spread) * r}})
+            ->setFill(engine::RadialGradient{rgb(255, 230, 140, 0.55), rgb(255, 230, 140, 0)});
+    }
+}
+
 // The choice cards' buttons: a glossy plate, green for the free path and
 // orange for the plus one.
 Paint choiceButton(Color top, Color bottom) {
@@ -372,6 +414,11 @@ std::vector<PackAddition> treasurePathPackAdditions() {
                       packBody(g, w, h, true);
                       packSeam(g, w, 40);
                   }},
+                 // The explainer's ticket, reward and rays, at the committed pictures' sizes.
+                 {"ftue/treasure-card-info/ticket", 180, 100, raffleTicket},
+                 {"ftue/treasure-card-info/coins", 240, 160, coinHeap},
+                 {"ftue/treasure-card-info/prizes", 240, 160, giftBox},
+                 {"ftue/treasure-card-info/ray", 440, 440, lightRays},
                  {"ftue/treasure-card-info/card_pack_open_bottom", 180, 195,
                   [](Group& g, double w, double h) { packBody(g, w, h, true); }},
                  {"ftue/treasure-card-info/card_pack_open_top", 180, 46,

@@ -1,5 +1,6 @@
 #include "src/view/ftue/overlays/treasureCardsInfoOverlay.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/display/Group.h"
@@ -26,6 +27,9 @@ using namespace kit;
 namespace ease = engine::easing;
 
 namespace {
+// The progress dots stand 15 apart, each 11 across.
+constexpr double kDotStep = 15, kDotSize = 11;
+
 const char* descriptionKey(int slide, bool prize) {
     if (slide == 1) return "ftue.treasurecards_info_slide_1";
     if (slide == 2) return "ftue.treasurecards_info_slide_2";
@@ -77,9 +81,15 @@ void TreasureCardsInfoOverlay::present() {
     dots_ = _newGrp(content_);
     dots_->setY(halfH - 20);
     for (int i = 1; i <= kSlides; ++i) {
-        const double x = (i - 2) * 15.0;
-        _newImg(dots_, "common-v2/bc_holder")->setX(x);
+        const double x = (i - 2) * kDotStep;
+        // Drawn smaller than the radio art's own size, so that the dots keep
+        // apart at their step.
+        auto holder = _newImg(dots_, "common-v2/bc_holder");
+        const double shrink = std::min(1.0, kDotSize / std::max(1.0, holder->width()));
+        holder->setScale(shrink, shrink);
+        holder->setX(x);
         auto on = _newImg(dots_, "common-v2/bc_active");
+        on->setScale(shrink, shrink);
         on->setX(x);
         dotOn_.push_back(on);
     }
