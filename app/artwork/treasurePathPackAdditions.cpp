@@ -53,6 +53,23 @@ void cardFace(Group& g, double w, double h) {
     strokes(g, {{cx - r, cy - r * 0.35}, {cx + r, cy - r * 0.35}}, rgb(220, 245, 255), 2);
 }
 
+// The face every collection card is drawn on: the card writes its title in
+// the band along the top and its count in the band along the foot, so the
+// window between keeps clear of both, and its emblem, a gold star, suits a
+// card of any collection.
+void collectionFace(Group& g, double w, double h) {
+    constexpr double kBand = 36;
+    auto frame = engine::RoundedRect::create(&g, w / 2, h / 2, w - 2, h - 2, 10);
+    frame->setFill(engine::LinearGradient{rgb(90, 40, 150), rgb(40, 15, 80)});
+    frame->setStroke(kGold, 3);
+    auto window = engine::RoundedRect::create(&g, w / 2, h / 2, w - 16, h - 2 * kBand, 6);
+    window->setFill(engine::RadialGradient{rgb(250, 240, 215), rgb(215, 190, 150)});
+    window->setStroke(kGold, 2);
+    auto emblem = polygon(g, starPoints(w / 2, h / 2 + 2, w * 0.3, w * 0.13));
+    emblem->setFill(engine::LinearGradient{rgb(255, 225, 110), kDeepGold});
+    emblem->setStroke(rgb(140, 70, 0), 2);
+}
+
 // The explainer's first slide: a card turning round in 14 frames of one
 // row, each frame a whole card (rim on all four sides) narrowed by the turn.
 void turningCards(Group& g, double w, double h) {
@@ -482,7 +499,7 @@ std::vector<PackAddition> treasurePathPackAdditions() {
               // The hint's tear line along the pack's seam and the light that runs along it.
               {"treasurecards/unboxing/leading_edge", 300, 12, [](Group& g, double w, double h) { packSeam(g, w, h / 2); }},
               {"treasurecards/unboxing/slice_lightray", 300, 24, glow(rgb(255, 250, 220))},
-              {"treasurecards/collection/card_face", 122, 182, cardFace},
+              {"treasurecards/collection/card_face", 122, 182, collectionFace},
               // The pack, closed and torn open: its foot with the emblem and its crimped top flap.
               {"treasurecards/unboxing/card_pack", 300, 400,
                [](Group& g, double w, double h) {
