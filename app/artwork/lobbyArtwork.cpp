@@ -139,7 +139,11 @@ std::vector<Picture> pictures() {
         {"vip/vip_gameframe", 207, 207, frame},
         {"lobby/premium_badge", 56, 56, labelled(disc(kGold, rgb(200, 130, 20), kWhite), "P", kWhite, 0.55)},
         {"lobby/badge_freespin", 56, 56, labelled(disc(rgb(140, 200, 40), rgb(60, 130, 10), kWhite), "FS", kWhite)},
-        {"games/new_badge", 56, 56, labelled(disc(rgb(255, 90, 90), rgb(190, 20, 30), kWhite), "NEU", kWhite, 0.3)},
+        // One picture for every language: a sparkling star on the red disc, not a word.
+        {"games/new_badge", 56, 56, [](Group& g, double w, double h) {
+             disc(rgb(255, 90, 90), rgb(190, 20, 30), kWhite)(g, w, h);
+             polygon(g, starPoints(w / 2, h / 2 + 1, w * 0.3, w * 0.13))->setFill(kWhite);
+         }},
         {"lobby/display_freespin", 160, 30, plate(rgb(20, 20, 24), rgb(0, 0, 0), rgb(255, 255, 255, 0.5), 12)},
         {"lobby-v2/logo_zurivud", 120, 28,
          labelled(plate(rgb(40, 40, 60), rgb(20, 20, 30), kWhite, 12), "ZURIVUD", kWhite, 0.5)},
