@@ -28,15 +28,16 @@ void lobbyPanel(Group& g, double w, double h) {
 
 // The word keeps to the left `share` of the plate when a button stands on
 // its right.
-Paint plate(engine::Color top, engine::Color bottom, const std::string& word = {}, double share = 1) {
-    return [top, bottom, word, share](Group& g, double w, double h) {
+Paint plate(engine::Color top, engine::Color bottom, const std::string& word = {}, double share = 1,
+            engine::Color ink = kWhite) {
+    return [top, bottom, word, share, ink](Group& g, double w, double h) {
         auto shape = engine::RoundedRect::create(&g, w / 2, h / 2, w - 2, h - 2, h / 2 - 1);
         shape->setFill(engine::LinearGradient{top, bottom});
         shape->setStroke(kDeepGold, 1.5);
         // A long word gets smaller letters so it stays on its plate.
         if (word.empty()) return;
         const double size = std::min(h * 0.55, w * 1.5 / static_cast<double>(word.size()));
-        auto shown = letter(g, word, w * share / 2, h / 2, size, kWhite);
+        auto shown = letter(g, word, w * share / 2, h / 2, size, ink);
         if (share < 1) fitWidth(*shown, w * share * 0.85);
     };
 }
@@ -79,7 +80,9 @@ bool drawBoardgameContent(const std::filesystem::path& contentFolder) {
     const auto ingame = contentFolder / "events" / "treasurehunt" / "ingame";
     return drawAll(ingame, {{"bg", 136, 300, panel},
                             // The card's info button stands on the logo's upper right corner.
-                            {"logo/logo", 100, 60, plate(rgb(250, 200, 60), rgb(200, 120, 20), "Schatzsuche", 0.74)},
+                            // Dark letters: white ones would fade into the gold.
+                            {"logo/logo", 100, 60,
+                             plate(rgb(250, 200, 60), rgb(200, 120, 20), "Schatzsuche", 0.74, rgb(90, 40, 10))},
                             // The card lays its bar 14 below the box's centre.
                             {"bg_count", 104, 56, withGroove(plate(rgb(30, 60, 30), rgb(15, 35, 15)), 52, 42, 96, 14)},
                             {"bar_fill", 96, 14, fill},
