@@ -530,8 +530,10 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
             // lower two thirds: the game's name stands in the top third.
             const bool tower = picture.path.ends_with("/jackpot_tower.png");
             const double y = thumbnail ? h * 0.34 : tower ? h * 0.2 : h / 2;
-            fitWidth(*letter(g, picture.label, underInfo ? w * 0.37 : w / 2, y, size, kWhite),
-                     underInfo ? w * 0.66 : w * 0.9);
+            // Under an info button the word keeps a margin from the plate's
+            // rounded left rim too.
+            fitWidth(*letter(g, picture.label, underInfo ? w * 0.4 : w / 2, y, size, kWhite),
+                     underInfo ? w * 0.56 : w * 0.9);
         });
     }
     ok &= draw(folder / "events/spin-masters/leaderboard/leaderboard_splash.png", 1140, 160,
