@@ -3,6 +3,7 @@
 // seven chest frames.
 #include "app/artwork/revarevsTreasureArtwork.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -96,10 +97,32 @@ std::vector<Picture> pictures() {
         {"ft_challenge_box_btn2", 144, 30, dark},
         {"ft_challenge_box_barbg", 90, 12, dark},
         {"ft_challenge_box_bar_fill", 86, 8, gradientPlate(rgb(120, 240, 120), kGreen, kGreen, 0.5)},
-        {"ft_challenge_ico_complete", 30, 30, gradientPlate(rgb(120, 240, 120), kGreen, kWhite, 0.5)},
+        // The done mark: a tick on the green disc, so it says "done", not "go".
+        {"ft_challenge_ico_complete", 30, 30, [](engine::Group& g, double w, double h) {
+             gradientPlate(rgb(120, 240, 120), kGreen, kWhite, 0.5)(g, w, h);
+             strokes(g, {{w * 0.28, h * 0.52}, {w * 0.44, h * 0.68}, {w * 0.74, h * 0.34}}, kWhite, w * 0.12);
+         }},
         {"ft_challenge_ico_warning", 30, 30, wordedOn(gradientPlate(kGold, kDeepGold, kWhite, 0.5), "!", kWhite)},
         {"ft_challenge_btn_switch", 26, 26, gradientPlate(rgb(160, 90, 220), kPurple, kWhite, 0.5)},
-        {"ft_challenge_btn_switch_active", 26, 26, wordedOn({}, "~", kWhite, 0.6)},
+        // Two arrows chasing each other round: the swap of a task for another.
+        {"ft_challenge_btn_switch_active", 26, 26, [](engine::Group& g, double w, double h) {
+             const double cx = w / 2, cy = h / 2, r = w * 0.26;
+             for (const double turn : {0.0, 3.14159265358979}) {
+                 std::vector<engine::Point> arc;
+                 for (int i = 0; i <= 6; ++i) {
+                     const double a = turn + 0.3 + i * 0.4;
+                     arc.push_back({cx + std::cos(a) * r, cy + std::sin(a) * r});
+                 }
+                 strokes(g, arc, kWhite, w * 0.09);
+                 const auto& tip = arc.back();
+                 const double a = turn + 0.3 + 6 * 0.4;
+                 const double tx = -std::sin(a), ty = std::cos(a);
+                 polygon(g, {{tip.x + tx * w * 0.14, tip.y + ty * w * 0.14},
+                             {tip.x - ty * w * 0.1 - tx * w * 0.02, tip.y + tx * w * 0.1 - ty * w * 0.02},
+                             {tip.x + ty * w * 0.1 - tx * w * 0.02, tip.y - tx * w * 0.1 - ty * w * 0.02}})
+                     ->setFill(kWhite);
+             }
+         }},
         {"ft_challenge_open_de", 150, 44, wordedOn(button, "ÖFFNEN", kWhite)},
         {"ft_challenge_open_en", 150, 44, wordedOn(button, "OPEN", kWhite)},
         {"ft_challenge_timer_bg", 220, 40, dark},

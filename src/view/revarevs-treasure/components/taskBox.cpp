@@ -216,8 +216,10 @@ void TaskBox::buildSwitchFace() {
     switchFace_->setName("revarevstreasure.switchFace");
     switchFace_->setAlpha(0);
     switchFace_->setVisible(false);
+    // On the icon's lower right corner: the icon stays on this face, and the
+    // game's name runs across its upper part.
     warning_ = kit::_newImg(switchFace_, "revarevchest/ft_challenge_ico_warning");
-    warning_->setY(-40);
+    warning_->setPosition(24, -22);
     exchangeText_ = kit::Utils::createTextOption(switchFace_.get(), {.text = kit::S_("revarevstreasure.exchange_task"),
                                                                      .size = 11, .font = UiManager::getBoldFont(),
                                                                      .color = "ffffff", .y = 10,
@@ -248,7 +250,7 @@ void TaskBox::buildSwitchFace() {
     if (!jokerVariant_) return;
     jokerText_ = kit::Utils::createTextOption(switchFace_.get(), {.text = kit::S_("revarevstreasure.joker_taskswitch_1"),
                                                                   .size = 11, .font = UiManager::getBoldFont(),
-                                                                  .color = "ffffff", .y = 0,
+                                                                  .color = "ffffff", .y = 6,
                                                                   .maxAreaWidth = kBoxWidth - 20});
     jokerButton_ = treasureui::jokerButton(switchFace_.get(), kit::S_("revarevstreasure.joker_taskswitch_2"),
                                            revarevsTreasureManager->getJokerTaskSwitchCost(), [weak] {
