@@ -28,8 +28,10 @@ namespace channelrace::gold {
 namespace {
 
 constexpr double kLogoY = -138, kTitleY = -106, kPaperY = -62, kCartY = -10, kMinWinY = 28, kCardTitleY = 42;
-constexpr double kBetY = 56, kButtonY = 78, kWithoutY = 128, kCartFromX = -80;
-constexpr double kBonusWidth = 100;
+// The play-without button stands inside the panel (its rim 129 below the
+// middle), under the cards' buttons.
+constexpr double kBetY = 56, kButtonY = 78, kWithoutY = 110, kCartFromX = -80;
+constexpr double kBonusWidth = 92;
 constexpr const char* kMask = "assets/masks/goldrush/lobbymask.png";
 
 std::shared_ptr<kit::TextObject> line(engine::Group& parent, const std::string& value, double size, double y,
@@ -113,7 +115,7 @@ void LobbySelectLayer::buildCard(engine::Group& content, const std::string& slug
     auto paper = kit::_newGrp(card.get());
     paper->setY(kPaperY);
     kit::_newImg(paper, "goldrushevent/lobby/paper");
-    // Clear of the paper's rim (the paper is 120 wide).
+    // Well clear of the paper's rim (the paper is 120 wide).
     auto bonus = line(*paper, kit::Utils::toUpper(kit::S_("goldrushevent.bonus_for_best")), 7, -7, kBonusWidth);
     kit::Utils::scaleTextHeight(*bonus, 30);
     auto chip = kit::_newImg(paper, "common-v2/ico_chip");
@@ -189,7 +191,7 @@ void LobbySelectLayer::buildPlayWithout(engine::Group& content) {
     auto icon = kit::_newImg(small, "goldrushevent/lobby/ico_jackpot");
     icon->setScale(0.5, 0.5);
     icon->setX(-50);
-    kit::Utils::createTextOption(small.get(), {.text = kit::S_("goldrushevent.jackpots_active"), .size = 6,
+    kit::Utils::createTextOption(small.get(), {.text = kit::S_("goldrushevent.jackpots_active"), .size = 7,
                                                .font = UiBlockers::getRegularFont(), .color = std::string("ffe590"),
                                                .x = 6, .maxWidth = 90});
     auto button = kit::TouchGroupButton::create(face, [this] { select(std::nullopt); });
