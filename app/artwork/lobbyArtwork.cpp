@@ -269,7 +269,8 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/spin-masters/lobbyteaser.png", 109, 200, "Spin Masters"},
     {"events/slot-release/lobbyteaser.png", 109, 200, "Neue Slots"},
     {"events/booster-shop/lobbyteaser.png", 109, 200, "Booster-Shop"},
-    {"events/daily-challenges/lobbyteaser.png", 109, 200, "Herausforderungen"},
+    // Broken in two: one line would shrink its letters until they blur apart.
+    {"events/daily-challenges/lobbyteaser.png", 109, 200, "Heraus-\nforderungen"},
     {"events/journey/lobbyteaser.png", 109, 200, "Road to Vegas"},
     {"dynamic/dailychallenges-reel-icons/ico_chips_big.png", 112, 112, "Chips XL"},
     {"dynamic/dailychallenges-reel-icons/ico_chips_medium.png", 112, 112, "Chips M"},
@@ -532,8 +533,17 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
             const double y = thumbnail ? h * 0.34 : tower ? h * 0.2 : h / 2;
             // Under an info button the word keeps a margin from the plate's
             // rounded left rim too.
-            fitWidth(*letter(g, picture.label, underInfo ? w * 0.4 : w / 2, y, size, kWhite),
-                     underInfo ? w * 0.56 : w * 0.9);
+            const double x = underInfo ? w * 0.4 : w / 2, most = underInfo ? w * 0.56 : w * 0.9;
+            auto word = letter(g, picture.label, x, y, size, kWhite);
+            // A word too wide is set again at the size that fits rather than
+            // squeezed: squeezed letters drift apart.
+            if (word->width() > most) {
+                const double fitting = size * most / word->width();
+                word->removeSelf();
+                word = letter(g, picture.label, x, y, fitting, kWhite);
+            }
+            word->setAlign(engine::TextAlign::Center);  // a label broken in two lines centres both
+            fitWidth(*word, most);
         });
     }
     ok &= draw(folder / "events/spin-masters/leaderboard/leaderboard_splash.png", 1140, 160,
