@@ -456,6 +456,22 @@ std::vector<PackAddition> treasurePathPackAdditions() {
                   }},
                  {"ftue/bg_arrow_btn_left", 80, 100, arrowButton},
                  {"ftue/overlays/extend/icoClock", 48, 48, clockIcon},
+                 // The extend offer's parchment holds its title, its line, the
+                 // clock and the buy button one under the other, 220 units
+                 // high so no empty band stands between them; its rolls as high.
+                 {"ftue/overlays/extend/frame", 660, 440, [](Group& g, double w, double h) {
+                      auto sheet = box(g, w / 2, h / 2, w - 8, h - 8, rgb(240, 220, 170));
+                      sheet->setStroke(rgb(90, 58, 26), 8);
+                  }},
+                 {"ftue/overlays/extend/frameScroll", 72, 500, [](Group& g, double w, double h) {
+                      auto roll = engine::RoundedRect::create(&g, w / 2, h / 2, w - 6, h - 6, 10);
+                      roll->setFill(engine::LinearGradient{rgb(180, 118, 60), rgb(140, 84, 38)});
+                      roll->setStroke(rgb(90, 58, 26), 6);
+                  }},
+                 // The buy button: a raised green plate, and the clock's plate rounded.
+                 {"ftue/overlays/extend/cta_buy_button", 300, 92, choiceButton(rgb(90, 200, 90), rgb(30, 120, 40))},
+                 {"ftue/overlays/extend/timerBubble", 280, 72,
+                  gradientPlate(rgb(40, 20, 60, 0.9), rgb(40, 20, 60, 0.9), rgb(240, 190, 40), 0.4)},
                  // The chests on the map stand as heaps of gold coins, not flat discs.
                  {"ftue/small_chest_coins", 110, 60, coinHeap},
                  {"ftue/big_chest_coins", 160, 70, coinHeap},

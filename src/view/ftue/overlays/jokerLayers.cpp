@@ -289,7 +289,8 @@ void FtueExtendOverlay::init(const OverlayParams& params) {
     tweenGroup()->to(right, {.x = 150, .timeMs = 300});
     tweenGroup()->to(frame, {.xScale = 1, .timeMs = 300});
     soundManager->playDelayedSound(kOpenSound, 10);
-    addClose(150, -h / 2 + 20, on(weak_from_this(), &FtueExtendOverlay::closeScreen));
+    // In the parchment's top-right corner, inside the right roll (at 150).
+    addClose(116, -h / 2 + 24, on(weak_from_this(), &FtueExtendOverlay::closeScreen));
 }
 
 void FtueExtendOverlay::extend() {
