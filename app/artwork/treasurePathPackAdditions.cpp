@@ -410,7 +410,7 @@ std::vector<PackAddition> treasurePathPackAdditions() {
                  {"ftue/overlays/logo/logo_en", 440, 140, logo("TREASURE PATH")},
                  // Wider than the play button under it (220 x 72 at scale 0.8), so
                  // the lock covers it whole.
-                 {"ftue/gameasset_socket_locked_btn", 186, 62, lockedButton},
+                 {"ftue/gameasset_socket_locked_btn", 190, 66, lockedButton},
                  {"ftue/gameasset_socket_lock_ico", 44, 52, padlock},
                  // Wide enough for the longer labels the layers write on it.
                  {"ftue/btn_play", 220, 72, raisedButton},
