@@ -405,9 +405,20 @@ std::function<void(Group&, double, double)> towerFront(const std::string& name) 
     };
 }
 
+// The games list's mask: shown all over but for its right end, which fades
+// out, so a game cut at the list's edge fades into the lobby instead of
+// ending in a hard line beside the side menu.
+void listFade(Group& g, double w, double h) {
+    constexpr double kFade = 40;
+    box(g, (w - kFade) / 2, h / 2, w - kFade, h, kWhite);
+    box(g, w - kFade / 2, h / 2, kFade, h,
+        engine::LinearGradient{kWhite, engine::Color{0, 0, 0, 1}, engine::GradientDirection::Right});
+}
+
 bool drawLobbyArtwork(const std::filesystem::path& res) {
     return drawAll(res, pictures()) &&
            drawAll(res.parent_path() / "masks" / "jackpot-v2", {{"bg_tower_mask", 480, 920, towerMask}}) &&
+           drawAll(res.parent_path() / "masks" / "lobby", {{"gameslist_fade", 1000, 400, listFade}}) &&
            // The app's own copy of one game's thumbnail, shown until the
            // content server's arrives.
            drawAll(res.parent_path() / "games" / "book-of-glimmer",

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/display/Group.h"
+#include "engine/display/Mask.h"
 #include "engine/widgets/RowWindow.h"
 #include "engine/widgets/ScrollView.h"
 #include "src/view/scenes/lobby/LobbyItem.h"
@@ -34,6 +35,9 @@ void GamesList::init(double width, double height, double centre) {
     };
     scroll_ = ScrollView::create(view_.get(), options);
     scroll_->setName("gameslist.scroll");
+    // A game cut at the frame's right end fades out there rather than
+    // ending in a hard line beside the side menu.
+    fadeMask_ = engine::setMask(*view_, kFadeMask);
     placeFrame();
     // A few frames' widths on each side, so a flick finds its items made.
     window_ = engine::widgets::RowWindow::create(scroll_, {.horizontal = true,
@@ -113,6 +117,11 @@ void GamesList::placeFrame() {
     scroll_->setWidth(w);
     scroll_->setHeight(h);
     scroll_->setPosition(frameLeft() + scroll_->anchorX() * w, top + scroll_->anchorY() * h);
+    if (const auto* mask = fadeMask_ ? engine::mask(*view_) : nullptr; mask && mask->naturalWidth > 0 && mask->naturalHeight > 0) {
+        engine::setMaskX(*view_, frameLeft() + w / 2);
+        engine::setMaskY(*view_, top + h / 2);
+        engine::setMaskScale(*view_, w / mask->naturalWidth, h / mask->naturalHeight);
+    }
 }
 
 void GamesList::fitBetween(double top, double bottom) {

@@ -38,6 +38,8 @@ public:
 
     static constexpr const char* kModule = "src.view.ui.components.gameslist";
     static constexpr const char* kModuleV2 = "src.view.ui.components.gameslist-v2";
+    // Shown all over but for its right end, which fades out.
+    static constexpr const char* kFadeMask = "assets/masks/lobby/gameslist_fade.png";
     static constexpr double kGap = 8;
     // Room left at the list's left edge for the teaser carousel.
     static constexpr double kCarouselRoom = 150;
@@ -131,6 +133,7 @@ private:
 
     bool singleRow_;
     bool fullMode_ = true, low_ = false;
+    bool fadeMask_ = false;
     double width_ = 0, height_ = 0, centre_ = 0, firstGameX_ = 0;
     double lastExitX_ = -1;
     std::optional<std::pair<double, double>> band_;
