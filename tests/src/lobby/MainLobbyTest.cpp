@@ -26,6 +26,7 @@
 #include "src/view/scenes/lobby/listCell.h"
 #include "src/view/events-v2/components/GameListTeaserComponentClass.h"
 #include "src/manager/uimanager/OverlayRegistry.h"
+#include "engine/display/Mask.h"
 #include "src/view/ui/components/gameslist.h"
 #include "src/view/ui/sidebar/sideBar.h"
 #include "src/manager/layoutManager.h"
@@ -423,6 +424,24 @@ TEST_F(MainLobbyTest, BesideTheCarouselTheListStartsRightOfItsRoomAndWithoutItTa
     list->enableFullMode(false);
     EXPECT_DOUBLE_EQ(lobby()->getGameIcon("g10")->group()->contentBounds().xMin, tenth);
     gameManager->setFavoriteGame("g5", false);
+}
+
+TEST_F(MainLobbyTest, TheListFadesOutOverTheRightEndOfItsFrameInBothModes) {
+    holdGames(30);
+    enterLobby();
+    auto* list = lobby()->gamesList();
+    for (const bool full : {true, false}) {
+        list->enableFullMode(full);
+        const auto* fade = engine::mask(*list->view());
+        ASSERT_TRUE(fade) << "the list carries its fade mask";
+        // The mask stands in the list view's own units, the frame's bounds in the screen's.
+        const auto frame = list->getView()->contentBounds();
+        const auto& view = *list->view();
+        EXPECT_NEAR(view.x() + fade->x, (frame.xMin + frame.xMax) / 2, 1e-6) << "full mode " << full;
+        EXPECT_NEAR(view.y() + fade->y, (frame.yMin + frame.yMax) / 2, 1e-6);
+        EXPECT_NEAR(fade->naturalWidth * fade->scaleX, frame.xMax - frame.xMin, 1e-6) << "it spans the frame, no more";
+        EXPECT_NEAR(fade->naturalHeight * fade->scaleY, frame.yMax - frame.yMin, 1e-6);
+    }
 }
 
 TEST_F(MainLobbyTest, TheFavouritesRowStandsBeforeTheFilteredGames) {
