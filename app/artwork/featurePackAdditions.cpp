@@ -370,7 +370,30 @@ std::vector<PackAddition> featurePackAdditions() {
               auto band = engine::Rect::create(&g, w / 2, h / 2, w, h);
               band->setFill(engine::LinearGradient{rgb(60, 24, 100), rgb(36, 12, 66), engine::GradientDirection::Right});
               for (double x : {3.0, w - 3.0}) box(g, x, h / 2, 6, h, kGold);
-          }}},
+          }},
+          // The block's rounded top end in the middle's shade and rim, so the
+          // middle runs on into it; mirrored, it closes the block below.
+          {"leaguev2/current_league_bg_top", 940, 40, [](engine::Group& g, double w, double h) {
+              auto end = engine::RoundedRect::create(&g, w / 2, h + 3, w - 6, 2 * h, h * 0.8);
+              end->setFill(engine::LinearGradient{rgb(60, 24, 100), rgb(36, 12, 66), engine::GradientDirection::Right});
+              end->setStroke(kGold, 6);
+          }},
+          // The zone markers' arrows: on the zone's colour, pointing the way
+          // the places of that zone go, up for promotion, down for relegation.
+          {"leaguev2/promotion_icon_big", 44, 44, [](engine::Group& g, double w, double h) {
+              engine::Circle::create(&g, w / 2, h / 2, w / 2 - 1)->setFill(rgb(48, 209, 109));
+              polygon(g, {{w / 2, h * 0.18}, {w * 0.8, h * 0.5}, {w * 0.62, h * 0.5}, {w * 0.62, h * 0.8},
+                          {w * 0.38, h * 0.8}, {w * 0.38, h * 0.5}, {w * 0.2, h * 0.5}})
+                  ->setFill(kWhite);
+          }},
+          {"leaguev2/relegation_icon_big", 44, 44, [](engine::Group& g, double w, double h) {
+              engine::Circle::create(&g, w / 2, h / 2, w / 2 - 1)->setFill(rgb(231, 37, 125));
+              polygon(g, {{w / 2, h * 0.82}, {w * 0.8, h * 0.5}, {w * 0.62, h * 0.5}, {w * 0.62, h * 0.2},
+                          {w * 0.38, h * 0.2}, {w * 0.38, h * 0.5}, {w * 0.2, h * 0.5}})
+                  ->setFill(kWhite);
+          }},
+          // League points: a green coin with the points' letter.
+          {"leaguev2/league_points_icon", 28, 28, icon(rgb(110, 220, 90), rgb(30, 140, 40), "P")}},
          {}},
         {"boardgametreasurehunt",
          {{"boardgametreasurehunt/deco_title_de", 400, 100,
