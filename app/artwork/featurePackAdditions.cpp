@@ -257,8 +257,19 @@ std::vector<Picture> loyalty() {
     const auto benefitIcon = [](engine::Color top, engine::Color bottom, const char* sign) {
         return *sign ? icon(top, bottom, sign) : withChipMark(icon(top, bottom, ""), kWhite);
     };
+    // The rank table's icon: the list writes the benefit's short name across
+    // its middle, so the sign stands in its upper part, clear of a dark band
+    // the name reads on.
+    const auto listIcon = [](std::string sign) -> Paint {
+        return [sign](engine::Group& g, double w, double h) {
+            icon(rgb(200, 150, 255), kViolet, "")(g, w, h);
+            if (sign.empty()) chipMark(g, w / 2, h * 0.26, w * 0.13, kWhite);
+            else letter(g, sign, w / 2, h * 0.26, h * 0.26, kWhite);
+            box(g, w / 2, h / 2, w * 0.9, h * 0.24, rgb(30, 10, 60, 0.75));
+        };
+    };
     for (const auto& [name, sign] : benefits) {
-        list.push_back({p + "ico_" + name, 64, 64, benefitIcon(rgb(200, 150, 255), kViolet, sign)});
+        list.push_back({p + "ico_" + name, 64, 64, listIcon(sign)});
         list.push_back({p + "ico_status_" + name, 80, 80, benefitIcon(rgb(255, 220, 120), kDeepGold, sign)});
     }
     list.push_back({p + "ico_shield_symb", 64, 64, icon(rgb(90, 160, 230), rgb(20, 60, 130), "+")});
