@@ -257,8 +257,19 @@ std::vector<Picture> loyalty() {
     const auto benefitIcon = [](engine::Color top, engine::Color bottom, const char* sign) {
         return *sign ? icon(top, bottom, sign) : withChipMark(icon(top, bottom, ""), kWhite);
     };
+    // The rank table's icon: the list writes the benefit's short name across
+    // its middle, so the sign stands in its upper part, clear of a dark band
+    // the name reads on.
+    const auto listIcon = [](std::string sign) -> Paint {
+        return [sign](engine::Group& g, double w, double h) {
+            icon(rgb(200, 150, 255), kViolet, "")(g, w, h);
+            if (sign.empty()) chipMark(g, w / 2, h * 0.26, w * 0.13, kWhite);
+            else letter(g, sign, w / 2, h * 0.26, h * 0.26, kWhite);
+            box(g, w / 2, h / 2, w * 0.9, h * 0.24, rgb(30, 10, 60, 0.75));
+        };
+    };
     for (const auto& [name, sign] : benefits) {
-        list.push_back({p + "ico_" + name, 64, 64, benefitIcon(rgb(200, 150, 255), kViolet, sign)});
+        list.push_back({p + "ico_" + name, 64, 64, listIcon(sign)});
         list.push_back({p + "ico_status_" + name, 80, 80, benefitIcon(rgb(255, 220, 120), kDeepGold, sign)});
     }
     list.push_back({p + "ico_shield_symb", 64, 64, icon(rgb(90, 160, 230), rgb(20, 60, 130), "+")});
@@ -370,7 +381,30 @@ std::vector<PackAddition> featurePackAdditions() {
               auto band = engine::Rect::create(&g, w / 2, h / 2, w, h);
               band->setFill(engine::LinearGradient{rgb(60, 24, 100), rgb(36, 12, 66), engine::GradientDirection::Right});
               for (double x : {3.0, w - 3.0}) box(g, x, h / 2, 6, h, kGold);
-          }}},
+          }},
+          // The block's rounded top end in the middle's shade and rim, so the
+          // middle runs on into it; mirrored, it closes the block below.
+          {"leaguev2/current_league_bg_top", 940, 40, [](engine::Group& g, double w, double h) {
+              auto end = engine::RoundedRect::create(&g, w / 2, h + 3, w - 6, 2 * h, h * 0.8);
+              end->setFill(engine::LinearGradient{rgb(60, 24, 100), rgb(36, 12, 66), engine::GradientDirection::Right});
+              end->setStroke(kGold, 6);
+          }},
+          // The zone markers' arrows: on the zone's colour, pointing the way
+          // the places of that zone go, up for promotion, down for relegation.
+          {"leaguev2/promotion_icon_big", 44, 44, [](engine::Group& g, double w, double h) {
+              engine::Circle::create(&g, w / 2, h / 2, w / 2 - 1)->setFill(rgb(48, 209, 109));
+              polygon(g, {{w / 2, h * 0.18}, {w * 0.8, h * 0.5}, {w * 0.62, h * 0.5}, {w * 0.62, h * 0.8},
+                          {w * 0.38, h * 0.8}, {w * 0.38, h * 0.5}, {w * 0.2, h * 0.5}})
+                  ->setFill(kWhite);
+          }},
+          {"leaguev2/relegation_icon_big", 44, 44, [](engine::Group& g, double w, double h) {
+              engine::Circle::create(&g, w / 2, h / 2, w / 2 - 1)->setFill(rgb(231, 37, 125));
+              polygon(g, {{w / 2, h * 0.82}, {w * 0.8, h * 0.5}, {w * 0.62, h * 0.5}, {w * 0.62, h * 0.2},
+                          {w * 0.38, h * 0.2}, {w * 0.38, h * 0.5}, {w * 0.2, h * 0.5}})
+                  ->setFill(kWhite);
+          }},
+          // League points: a green coin with the points' letter.
+          {"leaguev2/league_points_icon", 28, 28, icon(rgb(110, 220, 90), rgb(30, 140, 40), "P")}},
          {}},
         {"boardgametreasurehunt",
          {{"boardgametreasurehunt/deco_title_de", 400, 100,
