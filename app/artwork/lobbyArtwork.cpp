@@ -196,7 +196,8 @@ std::vector<Picture> pictures() {
         {"jackpot-v2/jp_tower_lobby/highlight_tower1", 190, 36, light},
         {"jackpot-v2/jp_tower_lobby/highlight_tower2", 170, 36, light},
         {"jackpot-v2/jp_tower_lobby/highlight_tower3", 150, 36, light},
-        {"common-v2/ico_chip", 24, 24, withChipMark(disc(rgb(255, 90, 90), rgb(190, 20, 30), kWhite), kWhite, 0.32)},
+        // As large as the views expect: they show it at half to two thirds of its size beside the amounts.
+        {"common-v2/ico_chip", 40, 40, withChipMark(disc(rgb(255, 90, 90), rgb(190, 20, 30), kWhite), kWhite, 0.32)},
         // list entries
         {"vip/vip_slot_lobbyicon", 207, 207, labelled(plate(rgb(60, 20, 90), rgb(20, 6, 36), kGold, 24), "VIP", kGold)},
         {"lobby/slot_backicon", 207, 207, labelled(plate(rgb(60, 20, 90), rgb(20, 6, 36), kWhite, 24), "<", kWhite)},
