@@ -251,7 +251,12 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
         return wordedOn(bannerPlate(top, bottom), word, kWhite, 0.3);
     };
     ok &= drawAll(contentFolder / "events2" / "legacy-generic",
-                  {{"topteaser_bg", 75, 42, topPlate("DREH-AKTION", rgb(90, 30, 140), rgb(30, 10, 60))},
+                  // The name above the round's countdown, clear of the rim.
+                  {{"topteaser_bg", 75, 42,
+                    [](engine::Group& g, double w, double h) {
+                        bannerPlate(rgb(90, 30, 140), rgb(30, 10, 60))(g, w, h);
+                        fitWidth(*letter(g, "DREH-AKTION", w / 2, h * 0.4, h * 0.24, kWhite), w * 0.74);
+                    }},
                    {"deal", 75, 42, topPlate("ANGEBOT", rgb(220, 150, 30), rgb(120, 60, 10))},
                    {"small_dual_bg", 160, 38, topPlate("2 ANGEBOTE", rgb(40, 120, 220), rgb(10, 40, 110))},
                    // The word on the left: the countdown stands on the right.
@@ -316,17 +321,28 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                       {{"topteaser_bg", kTileWidth, kTileHeight, scrapbookTile(edition.name, edition.top, edition.bottom)}});
     }
     // The Halloween tile's field symbol stands in its middle, 6 above the
-    // centre, over the parts count: the name goes either side of the symbol.
+    // centre, over the parts count: the name stands whole in two lines left
+    // of the symbol, a pumpkin right of it.
     ok &= drawAll(contentFolder / "events2" / "halloween2017-sb-noprizes",
                   {{"topteaser_bg", kTileWidth, kTileHeight, finer([](engine::Group& g, double w, double h) {
                         bannerPlate(rgb(230, 120, 30), rgb(80, 30, 10))(g, w, h);
-                        for (const auto& [word, x] : {std::pair{"HALLO", 0.19}, std::pair{"WEEN", 0.81}}) {
-                            fitWidth(*letter(g, word, w * x, h * 0.36, h * 0.2, kWhite), w * 0.27);
+                        for (const auto& [line, y] : {std::pair{"HALLO-", 0.27}, std::pair{"WEEN", 0.45}}) {
+                            fitWidth(*letter(g, line, w * 0.19, h * y, h * 0.15, kWhite), w * 0.26);
                         }
-                    }, kTileShare)},
-                   {"symbol_1", 40, 40, topPlate("1", rgb(120, 60, 160), rgb(50, 20, 70))},
-                   {"symbol_2", 40, 40, topPlate("2", rgb(120, 60, 160), rgb(50, 20, 70))},
-                   {"symbol_3", 40, 40, topPlate("3", rgb(120, 60, 160), rgb(50, 20, 70))}});
+                        const double px = w * 0.81, py = h * 0.36, r = h * 0.15;
+                        box(g, px, py - r * 0.95, r * 0.25, r * 0.45, rgb(70, 110, 30));
+                        auto body = engine::Ellipse::create(&g, px, py, r * 2.3, r * 2);
+                        body->setFill(engine::LinearGradient{rgb(255, 170, 50), rgb(210, 90, 10)});
+                        body->setStroke(rgb(120, 40, 5), 0.6);
+                        for (const double side : {-1.0, 1.0}) {
+                            polygon(g, {{px + side * r * 0.55, py - r * 0.05}, {px + side * r * 0.15, py - r * 0.05},
+                                        {px + side * r * 0.35, py - r * 0.45}})
+                                ->setFill(rgb(255, 225, 100));
+                        }
+                        polygon(g, {{px - r * 0.6, py + r * 0.25}, {px + r * 0.6, py + r * 0.25},
+                                    {px + r * 0.3, py + r * 0.55}, {px - r * 0.3, py + r * 0.55}})
+                            ->setFill(rgb(255, 225, 100));
+                    }, kTileShare)}});
     // The Easter tile's count stands low, as the carnival's: its name above it.
     ok &= drawAll(contentFolder / "events2" / "easter2017-sb-noprizes",
                   {{"topteaser_bg", kTileWidth, kTileHeight, finer([](engine::Group& g, double w, double h) {
@@ -351,10 +367,11 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                         sunMark(g, w * 0.66, h / 2, h * 0.2);
                     }}});
     ok &= drawAll(contentFolder / "events2" / "legacy-rapid",
-                  // The name right of centre: the spin-point count stands on the left.
+                  // The name right of centre: the spin-point count stands on
+                  // the left, a gap between them.
                   {{"topteaser_bg", 75, 42, [](engine::Group& g, double w, double h) {
                         bannerPlate(rgb(200, 60, 30), rgb(90, 20, 10))(g, w, h);
-                        fitWidth(*letter(g, "SCHNELL", w * 0.6, h * 0.42, h * 0.26, kWhite), w * 0.6);
+                        fitWidth(*letter(g, "SCHNELL", w * 0.64, h * 0.42, h * 0.26, kWhite), w * 0.48);
                     }}});
     ok &= drawAll(contentFolder / "events2" / "first-may-2017",
                   // At the top bar's tile size; the name above the count.

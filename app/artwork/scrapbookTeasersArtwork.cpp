@@ -1,5 +1,6 @@
 #include "app/artwork/scrapbookTeasersArtwork.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,19 @@ void butterflySheet(engine::Group& g) {
 }
 
 Paint card(engine::Color top, engine::Color bottom) { return gradientPlate(top, bottom, kGold, 0.06); }
+
+// A super teaser's card with its event's name on a plate in the upper
+// part: the counter and the ticket take the middle, the countdown the
+// bottom and the info button the top right corner.
+Paint namedCard(engine::Color top, engine::Color bottom, const char* word) {
+    return [=](engine::Group& g, double w, double h) {
+        card(top, bottom)(g, w, h);
+        auto plate = engine::Group::create(&g);
+        const double pw = w * 0.72, ph = h * 0.11;
+        plate->setPosition(w / 2 - pw / 2, h * 0.24 - ph / 2);
+        wordedOn(bannerPlate(top, bottom), word, kWhite, 0.5)(*plate, pw, ph);
+    };
+}
 
 // Two collection cards fanned out: white cards with a picture panel in the
 // event's colours and a star on it, so an intro's cards read as cards.
@@ -114,11 +128,11 @@ Paint eggRow() {
     };
 }
 
-// A strip of grass with a ragged top.
+// A strip of grass with a ragged top, a blade every 15 pixels.
 Paint grassStrip() {
     return [](engine::Group& g, double w, double h) {
         std::vector<engine::Point> edge{{0, h}};
-        constexpr int kBlades = 30;
+        const int kBlades = std::max(2, static_cast<int>(w / 15) / 2 * 2);
         for (int i = 0; i <= kBlades; ++i) edge.push_back({w * i / kBlades, (i % 2 == 0) ? h * 0.35 : 0});
         edge.push_back({w, h});
         polygon(g, edge)->setFill(engine::LinearGradient{rgb(130, 215, 95), rgb(45, 125, 45)});
@@ -242,7 +256,7 @@ bool drawScrapbookTeasersContent(const std::filesystem::path& contentFolder) {
             // carries its name: the background shows none of its own.
             const bool own = std::string(c.slug) == "easter2017-sb-noprizes";
             ok &= drawAll(events / c.slug, {{"super_bg" + locale, own ? 213 : 426, own ? 360 : 720,
-                                             wordedOn(card(c.top, c.bottom), own ? "" : c.word, kWhite, 0.04)},
+                                             own ? card(c.top, c.bottom) : namedCard(c.top, c.bottom, c.word)},
                                             {"super_infobutton" + locale, 88, 88, teaserInfoButton()}});
         }
     }
@@ -252,11 +266,13 @@ bool drawScrapbookTeasersContent(const std::filesystem::path& contentFolder) {
         ok &= drawAll(easter, {{"logo" + locale, 128, 45,
                                 wordedOn(bannerPlate(rgb(250, 220, 90), rgb(200, 140, 30)), "OSTERN", rgb(90, 40, 0), 0.5)}});
     }
-    ok &= drawAll(easter, {{"rabbit_head", 55, 60, wordedDisc(rgb(240, 230, 220), rgb(190, 170, 150), "")}});
+    ok &= drawAll(easter, {{"rabbit_head", 55, 60, rabbitHead()}});
     // The Easter intro's rabbit scene; the intros' pictures show pixel for unit.
+    // The grass runs on the screen's centre line across the widest screens
+    // (a 21:9 phone is 750 units wide), so no end of it shows.
     ok &= drawAll(contentFolder / "scrapbook-events" / "easter2017-sb" / "intro",
                   {{"body", 100, 110, rabbitBody()}, {"head_behind", 65, 70, rabbitHead()},
-                   {"head_front", 75, 80, rabbitHead()}, {"eggs", 130, 45, eggRow()}, {"grass", 450, 45, grassStrip()}});
+                   {"head_front", 75, 80, rabbitHead()}, {"eggs", 130, 45, eggRow()}, {"grass", 800, 45, grassStrip()}});
     // The intros' pictures per language: headline, chips and cards.
     const auto intros = contentFolder / "scrapbook-events";
     for (const auto& c : cards) {
