@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,6 +53,36 @@ void ticketMark(engine::Group& g, double x, double y, double w, double h) {
     for (int i = 0; i < 4; ++i) box(g, stub, y - h * 0.33 + i * h * 0.22, 1.2, h * 0.12, rgb(150, 110, 60));
     engine::Circle::create(&g, x + w * 0.14, y, h * 0.3)->setFill(rgb(220, 30, 40));
     letter(g, "7", x + w * 0.14, y, h * 0.42, kWhite);
+}
+
+// The spin event's wheel: eight segments in two colours under a gold rim,
+// its pointer at the top.
+void wheelEmblem(engine::Group& g, double w, double h) {
+    const double cx = w / 2, cy = h * 0.54, r = std::min(w, h) * 0.44;
+    engine::Circle::create(&g, cx, cy, r + 3)->setFill(kGold);
+    for (int i = 0; i < 8; ++i) {
+        const double a0 = i * std::numbers::pi / 4, a1 = (i + 1) * std::numbers::pi / 4;
+        polygon(g, {{cx, cy}, {cx + r * std::cos(a0), cy + r * std::sin(a0)},
+                    {cx + r * std::cos((a0 + a1) / 2), cy + r * std::sin((a0 + a1) / 2)},
+                    {cx + r * std::cos(a1), cy + r * std::sin(a1)}})
+            ->setFill(i % 2 ? rgb(230, 60, 120) : rgb(250, 210, 70));
+    }
+    engine::Circle::create(&g, cx, cy, r * 0.18)->setFill(kGold);
+    polygon(g, {{cx - r * 0.16, cy - r - 6}, {cx + r * 0.16, cy - r - 6}, {cx, cy - r + r * 0.2}})->setFill(kWhite);
+}
+
+// The present hunt's gift: a red box with a gold ribbon and bow.
+void giftEmblem(engine::Group& g, double w, double h) {
+    auto body = engine::RoundedRect::create(&g, w / 2, h * 0.68, w * 0.7, h * 0.5, w * 0.04);
+    body->setFill(engine::LinearGradient{rgb(230, 50, 60), rgb(150, 15, 30)});
+    auto lid = engine::RoundedRect::create(&g, w / 2, h * 0.4, w * 0.8, h * 0.16, w * 0.04);
+    lid->setFill(engine::LinearGradient{rgb(245, 80, 90), rgb(180, 25, 40)});
+    box(g, w / 2, h * 0.62, w * 0.12, h * 0.62, kGold);
+    for (const double side : {-1.0, 1.0}) {
+        auto loop = engine::Ellipse::create(&g, w / 2 + side * w * 0.14, h * 0.24, w * 0.26, h * 0.18);
+        loop->setFill(engine::Paint{});
+        loop->setStroke(kGold, w * 0.05);
+    }
 }
 
 }  // namespace
@@ -133,25 +165,28 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
         const char* en;
         int width, height, buttonWidth, buttonHeight;
         bool translated;
-        // Whether the record's spin-point count stands at (25, 90) units
-        // from the centre and gets its labelled row.
-        bool pointsRow;
+        // Where the record's spin-point count stands (units right of the
+        // centre, 90 below it), which gets its labelled row; none: no row.
+        std::optional<double> pointsX;
         // The button opens the ranking, or the event's help.
         bool ranking;
         engine::Color top, bottom;
+        // The event's emblem in the upper part, the name on a plate above
+        // it; none: the name alone in the upper part.
+        Paint emblem = {};
     };
     const Teaser teasers[] = {
-        {"american-days", "AMERICAN DAYS", "AMERICAN DAYS", 425, 720, 220, 98, true, true, true, rgb(30, 60, 150),
+        {"american-days", "AMERICAN DAYS", "AMERICAN DAYS", 425, 720, 220, 98, true, 25, true, rgb(30, 60, 150),
          rgb(150, 20, 40)},
-        {"present-hunter", "GESCHENKEJAGD", "PRESENT HUNTER", 480, 720, 220, 98, false, false, true, rgb(160, 20, 40),
-         rgb(40, 110, 50)},
-        {"legacy-generic", "DREH-AKTION", "SPIN EVENT", 212, 320, 110, 49, true, false, true, rgb(90, 30, 140),
-         rgb(30, 10, 60)},
-        {"sparfuchs-sp", "SPARFUCHS", "SPARFUCHS", 425, 720, 220, 98, true, true, false, rgb(220, 110, 30),
+        {"present-hunter", "GESCHENKEJAGD", "PRESENT HUNTER", 480, 720, 220, 98, false, 11, true, rgb(160, 20, 40),
+         rgb(40, 110, 50), giftEmblem},
+        {"legacy-generic", "DREH-AKTION", "SPIN EVENT", 212, 320, 110, 49, true, std::nullopt, true, rgb(90, 30, 140),
+         rgb(30, 10, 60), wheelEmblem},
+        {"sparfuchs-sp", "SPARFUCHS", "SPARFUCHS", 425, 720, 220, 98, true, 25, false, rgb(220, 110, 30),
          rgb(110, 40, 10)},
-        {"valentine2017-sp", "VALENTINSTAG", "VALENTINE'S DAY", 425, 720, 220, 98, true, true, false,
+        {"valentine2017-sp", "VALENTINSTAG", "VALENTINE'S DAY", 425, 720, 220, 98, true, 25, false,
          rgb(230, 70, 120), rgb(120, 20, 60)},
-        {"spinpoints-zelmonte-druvane", "ZELMONTE DRUVANE", "ZELMONTE DRUVANE", 425, 720, 220, 98, true, true, false,
+        {"spinpoints-zelmonte-druvane", "ZELMONTE DRUVANE", "ZELMONTE DRUVANE", 425, 720, 220, 98, true, 25, false,
          rgb(30, 130, 130), rgb(10, 50, 70)},
     };
     for (const auto& teaser : teasers) {
@@ -160,27 +195,46 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
         for (const auto& locale : locales) {
             const bool english = locale == "_en";
             const std::string word = english ? teaser.en : teaser.de;
-            auto card = wordedOn(gradientPlate(teaser.top, teaser.bottom, kGold, 0.06), word, kWhite, 0.05);
+            const engine::Color top = teaser.top, bottom = teaser.bottom;
+            // With an emblem the name stands on its plate at the top, the
+            // emblem under it, both clear of the button the record lays
+            // below the middle; else the name keeps to the upper part.
+            Paint card = teaser.emblem ? titledCard(top, bottom, word, 0.14, teaser.emblem, 0.36, 0.4)
+                                       : Paint([word, top, bottom](engine::Group& g, double w, double h) {
+                                             gradientPlate(top, bottom, kGold, 0.06)(g, w, h);
+                                             fitWidth(*letter(g, word, w / 2, h * 0.3, h * 0.05, kWhite), w * 0.9);
+                                         });
             // The count gets its label above it and a points star on its
-            // left, so the pair reads as one row of the card. The title
-            // keeps to the upper part, clear of the button the record puts
-            // just above the middle.
-            if (teaser.pointsRow) {
+            // left, so the pair reads as one row of the card.
+            if (teaser.pointsX) {
                 const std::string label = english ? "YOUR POINTS" : "DEINE PUNKTE";
-                const engine::Color top = teaser.top, bottom = teaser.bottom;
-                card = [label, word, top, bottom](engine::Group& g, double w, double h) {
-                    gradientPlate(top, bottom, kGold, 0.06)(g, w, h);
-                    fitWidth(*letter(g, word, w / 2, h * 0.3, h * 0.05, kWhite), w * 0.9);
-                    polygon(g, starPoints(w / 2 - 50, h / 2 + 172, 30, 12))->setFill(kGold);
-                    letter(g, label, w / 2 + 50, h / 2 + 150, h * 0.025, kGold);
+                const double x = *teaser.pointsX * 2;
+                card = [card, label, x](engine::Group& g, double w, double h) {
+                    card(g, w, h);
+                    polygon(g, starPoints(w / 2 + x - 100, h / 2 + 172, 30, 12))->setFill(kGold);
+                    letter(g, label, w / 2 + x, h / 2 + 150, h * 0.025, kGold);
+                };
+            }
+            // The generic card's two countdowns (120 and 140 below its middle:
+            // the event's end and the running round's) get their words on
+            // their left.
+            if (std::string(teaser.slug) == "legacy-generic") {
+                const std::string event = english ? "EVENT" : "AKTION", round = english ? "ROUND" : "RUNDE";
+                card = [card, event, round](engine::Group& g, double w, double h) {
+                    card(g, w, h);
+                    fitWidth(*letter(g, event, w * 0.17, h / 2 + 120, 10, kWhite), w * 0.22);
+                    fitWidth(*letter(g, round, w * 0.17, h / 2 + 140, 10, rgb(255, 224, 102)), w * 0.22);
                 };
             }
             const char* button = teaser.ranking ? (english ? "RANKING" : "RANGLISTE") : "INFO";
             ok &= drawAll(contentFolder / "events2" / teaser.slug,
                           {{"super_bg" + locale, teaser.width, teaser.height, card},
                            {"super_infobutton" + locale, teaser.buttonWidth, teaser.buttonHeight,
-                            wordedOn(gradientPlate(rgb(250, 200, 60), rgb(200, 120, 20), kWhite, 0.4), button,
-                                     rgb(60, 20, 0), 0.4)}});
+                            // The word well inside the button's rim.
+                            [button](engine::Group& g, double w, double h) {
+                                gradientPlate(rgb(250, 200, 60), rgb(200, 120, 20), kWhite, 0.4)(g, w, h);
+                                fitWidth(*letter(g, button, w / 2, h / 2, h * 0.36, rgb(60, 20, 0)), w * 0.7);
+                            }}});
         }
     }
     // The spin-point events' top bar tiles, at the tile's size: the name
@@ -379,8 +433,9 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                         bannerPlate(rgb(40, 150, 60), rgb(10, 60, 20))(g, w, h);
                         letter(g, "1. MAI", w / 2, h * 0.3, h * 0.22, kWhite);
                     }, kTileShare)},
-                   {"super_bg", 425, 720,
-                    wordedOn(gradientPlate(rgb(40, 150, 60), rgb(10, 60, 20), kGold, 0.06), "1. MAI", kWhite, 0.05)},
+                   // The name on its plate above the info button the record
+                   // lays in the upper half.
+                   {"super_bg", 425, 720, titledCard(rgb(40, 150, 60), rgb(10, 60, 20), "1. MAI", 0.14)},
                    {"super_infobutton", 220, 98,
                     wordedOn(gradientPlate(rgb(250, 200, 60), rgb(200, 120, 20), kWhite, 0.4), "INFO", rgb(60, 20, 0),
                              0.4)}});

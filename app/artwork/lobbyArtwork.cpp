@@ -236,9 +236,6 @@ const std::vector<ContentPicture> kContentPictures = {
     {"games-live/glimmer-tower/bg_tower.png", 120, 230, ""},
     {"games-live/crown-jewels/bg_tower.png", 120, 230, ""},
     {"games-live/crown-prize/jackpot_tower.png", 220, 410, "Crown Prize"},
-    // The leaderboard answer's real prize, shown beside its rank in the older boards.
-    // Shown at half size in a row 38 high.
-    {"prizes/headphones/prize_small.png", 72, 72, "Headphones"},
     {"games-live/opal-palace/thumbnail.png", 128, 128, "Opal Palace"},
     {"games-live/sapphire-vault/thumbnail.png", 128, 128, "Sapphire Vault"},
     {"events/dbc-spring-raffle-today-chips/lobbyteaser_de.png", 109, 200, "Chips-Verlosung"},
