@@ -552,12 +552,22 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                    {"ico_timer", 32, 32, wordedDisc(kWhite, rgb(200, 200, 210), "")},
                    {"ribbon", 216, 56, bannerPlate(rgb(230, 60, 60), rgb(140, 20, 20))},
                    // The lock hangs under the logo, which reaches into its top
-                   // sixth: its plate starts below that.
+                   // sixth: its plate starts below that. The picture is as wide
+                   // as the card, so the plate keeps well inside the card's rim
+                   // and above its lower edge; a padlock stands before the word.
                    {"lock", 422, 224,
                     [part](engine::Group& g, double w, double h) {
                         auto plate = engine::Group::create(&g);
-                        plate->setY(h / 6);
-                        wordedOn(part(rgb(60, 60, 70), rgb(20, 20, 30)), "GESPERRT", kWhite, 0.3)(*plate, w, h * 5 / 6);
+                        const double pw = w * 0.78, ph = h * 0.52;
+                        plate->setPosition((w - pw) / 2, h / 6 + h * 0.08);
+                        part(rgb(60, 60, 70), rgb(20, 20, 30))(*plate, pw, ph);
+                        const double lx = (w - pw) / 2 + pw * 0.17, ly = h / 6 + h * 0.08 + ph / 2;
+                        auto shackle = engine::RoundedRect::create(&g, lx, ly - ph * 0.16, ph * 0.34, ph * 0.44, ph * 0.17);
+                        shackle->setFill(engine::Paint{});
+                        shackle->setStroke(kGold, ph * 0.07);
+                        auto body = engine::RoundedRect::create(&g, lx, ly + ph * 0.1, ph * 0.5, ph * 0.36, ph * 0.06);
+                        body->setFill(engine::LinearGradient{kGold, kDeepGold});
+                        fitWidth(*letter(g, "GESPERRT", (w - pw) / 2 + pw * 0.6, ly, ph * 0.3, kWhite), pw * 0.62);
                     }},
                    {"text_bg", 368, 70, part(rgb(40, 20, 50), rgb(20, 10, 25))},
                    {"star_bullet", 24, 24, wordedDisc(kGold, rgb(200, 130, 20), "")},
