@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/artwork/ArtworkKit.h"
@@ -158,9 +159,24 @@ void pumpkin(engine::Group& g, double x, double y, double r) {
 
 // The Halloween intros' banner: pumpkins on both ends, clear of the headline
 // plate in the middle, wherever the layer stands it.
-Paint halloweenBanner() {
-    return [](engine::Group& g, double w, double h) {
-        gradientPlate(rgb(60, 20, 80), rgb(20, 5, 30), rgb(250, 130, 20), 0.02)(g, w, h);
+// Its night sky takes the colour of the panel under it (purple with
+// prizes, green without), with a moon and bats where the headline leaves
+// the sky free: it stands high with prizes and low without.
+Paint halloweenBanner(bool prizes) {
+    return [prizes](engine::Group& g, double w, double h) {
+        gradientPlate(prizes ? rgb(60, 20, 80) : rgb(20, 75, 50), prizes ? rgb(20, 5, 30) : rgb(0, 30, 12),
+                      rgb(250, 130, 20), 0.02)(g, w, h);
+        const double skyY = prizes ? 0.7 : 0.24;
+        engine::Circle::create(&g, w * 0.56, h * skyY, h * 0.14)->setFill(rgb(250, 235, 170));
+        // The moon's shadow in the sky's colour at its height: a crescent.
+        const engine::Color shade = prizes ? rgb(33, 10, 46) : rgb(16, 65, 42);
+        engine::Circle::create(&g, w * 0.575, h * (skyY - 0.04), h * 0.12)->setFill(shade);
+        for (const auto& [x, y, size] : {std::tuple{0.4, -0.06, 1.0}, std::tuple{0.46, 0.08, 0.7}, std::tuple{0.66, -0.1, 0.8}}) {
+            const double cx = w * x, cy = h * (skyY + y), r = h * 0.08 * size;
+            polygon(g, {{cx - r * 1.2, cy - r * 0.4}, {cx - r * 0.35, cy - r * 0.1}, {cx, cy - r * 0.5}, {cx + r * 0.35, cy - r * 0.1},
+                        {cx + r * 1.2, cy - r * 0.4}, {cx + r * 0.75, cy + r * 0.45}, {cx, cy + r * 0.2}, {cx - r * 0.75, cy + r * 0.45}})
+                ->setFill(rgb(10, 5, 15));
+        }
         for (double side : {-1.0, 1.0}) {
             pumpkin(g, w * (0.5 + side * 0.39), h * 0.62, h * 0.2);
             pumpkin(g, w * (0.5 + side * 0.31), h * 0.74, h * 0.12);
@@ -318,7 +334,8 @@ bool drawScrapbookTeasersContent(const std::filesystem::path& contentFolder) {
         const auto folder = intros / slug / "intro";
         for (const std::string locale : {"_de", "_en"}) {
             // Standing on the screen's middle line, no higher than its upper half.
-            ok &= drawAll(folder, {{"background" + locale, 560, 150, halloweenBanner()},
+            ok &= drawAll(folder, {{"background" + locale, 560, 150,
+                                    halloweenBanner(std::string(slug) == "halloween2017-sb")},
                                    {"headline" + locale, 260, 80,
                                     upperPart(wordedOn(bannerPlate(rgb(250, 130, 20), rgb(150, 50, 10)), "HALLOWEEN",
                                                        kWhite, 0.47),
