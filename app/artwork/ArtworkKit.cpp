@@ -257,4 +257,13 @@ Paint titledCard(engine::Color top, engine::Color bottom, std::string word, doub
     };
 }
 
+Paint withSideWords(Paint base, std::vector<SideWord> words) {
+    return [base, words](engine::Group& g, double w, double h) {
+        if (base) base(g, w, h);
+        for (const auto& word : words) {
+            fitWidth(*letter(g, word.text, w * 0.15, h / 2 + word.below, 10, word.colour), w * 0.2);
+        }
+    };
+}
+
 }  // namespace artwork

@@ -132,4 +132,14 @@ void fullScreenSwitch(engine::Group& g, double w, double h);
 Paint titledCard(engine::Color top, engine::Color bottom, std::string word, double titleY = 0.16, Paint emblem = {},
                  double emblemY = 0.37, double emblemSize = 0.4);
 
+// A card's word for each of the countdowns its record lays on its middle
+// line `below` units under its centre (pixel for unit): the word stands on
+// the left of the countdown, so the player reads what it counts down to.
+struct SideWord {
+    std::string text;
+    double below;
+    engine::Color colour;
+};
+Paint withSideWords(Paint base, std::vector<SideWord> words);
+
 }  // namespace artwork

@@ -145,7 +145,12 @@ bool drawFeatureSuperTeasersContent(const std::filesystem::path& contentFolder) 
     const auto halloween = events / "halloween2017-sb-noprizes";
     for (const char* locale : {"_de", "_en"}) {
         const std::string l = locale;
-        ok &= drawAll(halloween, {{"super_bg" + l, 212, 320, cardPlate(rgb(60, 20, 90), rgb(20, 10, 30), "")},
+        // The record's countdowns (the event's end 70, the round's 88 below
+        // the middle) get their words.
+        ok &= drawAll(halloween, {{"super_bg" + l, 212, 320,
+                                   withSideWords(cardPlate(rgb(60, 20, 90), rgb(20, 10, 30), ""),
+                                                 {{l == "_en" ? "END" : "ENDE", 70, kWhite},
+                                                  {l == "_en" ? "ROUND" : "RUNDE", 88, rgb(255, 179, 71)}})},
                                   {"super_infobutton" + l, 60, 60, teaserInfoButton()},
                                   {"header" + l, 180, 60,
                                    wordedOn(bannerPlate(rgb(240, 120, 20), rgb(140, 50, 10)), "HALLOWEEN", kWhite, 0.4)}});

@@ -219,12 +219,8 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
             // the event's end and the running round's) get their words on
             // their left.
             if (std::string(teaser.slug) == "legacy-generic") {
-                const std::string event = english ? "EVENT" : "AKTION", round = english ? "ROUND" : "RUNDE";
-                card = [card, event, round](engine::Group& g, double w, double h) {
-                    card(g, w, h);
-                    fitWidth(*letter(g, event, w * 0.17, h / 2 + 120, 10, kWhite), w * 0.22);
-                    fitWidth(*letter(g, round, w * 0.17, h / 2 + 140, 10, rgb(255, 224, 102)), w * 0.22);
-                };
+                card = withSideWords(card, {{english ? "EVENT" : "AKTION", 120, kWhite},
+                                            {english ? "ROUND" : "RUNDE", 140, rgb(255, 224, 102)}});
             }
             const char* button = teaser.ranking ? (english ? "RANKING" : "RANGLISTE") : "INFO";
             ok &= drawAll(contentFolder / "events2" / teaser.slug,
@@ -467,7 +463,12 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
         const std::string l = locale;
         ok &= drawAll(contentFolder / "events2" / "unlock-slot-event",
                       // Tall enough for the record's countdown 150 below the centre.
-                      {{"super_bg" + l, 200, 320, card("", rgb(110, 30, 130), rgb(40, 10, 60))},
+                      // The record's two countdowns (the round's 130, the event's end 146
+                      // below the middle) get their words.
+                      {{"super_bg" + l, 200, 320,
+                        withSideWords(card("", rgb(110, 30, 130), rgb(40, 10, 60)),
+                                      {{l == "_en" ? "ROUND" : "RUNDE", 130, rgb(255, 224, 102)},
+                                       {l == "_en" ? "END" : "ENDE", 146, kWhite}})},
                        {"super_infobutton" + l, 30, 30, wordedDisc(rgb(250, 200, 60), rgb(200, 120, 20), "i")}});
         ok &= drawAll(contentFolder / "events2" / "vip-slots",
                       {{"super_bg" + l, 200, 300, card(l == "_en" ? "VIP SLOTS" : "VIP-SLOTS", rgb(40, 40, 40), rgb(120, 90, 20))},
