@@ -470,9 +470,13 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                                       {{l == "_en" ? "ROUND" : "RUNDE", 130, rgb(255, 224, 102)},
                                        {l == "_en" ? "END" : "ENDE", 146, kWhite}})},
                        {"super_infobutton" + l, 30, 30, wordedDisc(rgb(250, 200, 60), rgb(200, 120, 20), "i")}});
+        // The card lays its status caption and rank name in black on its
+        // lower half: that half is a light gold (a light grey when locked).
         ok &= drawAll(contentFolder / "events2" / "vip-slots",
-                      {{"super_bg" + l, 200, 300, card(l == "_en" ? "VIP SLOTS" : "VIP-SLOTS", rgb(40, 40, 40), rgb(120, 90, 20))},
-                       {"super_lock_bg" + l, 200, 300, card(l == "_en" ? "VIP LOCKED" : "VIP GESPERRT", rgb(70, 70, 70), rgb(30, 30, 30))},
+                      {{"super_bg" + l, 200, 300,
+                        titledCard(rgb(40, 40, 40), rgb(250, 215, 120), l == "_en" ? "VIP SLOTS" : "VIP-SLOTS", 0.14)},
+                       {"super_lock_bg" + l, 200, 300,
+                        titledCard(rgb(70, 70, 70), rgb(200, 200, 205), l == "_en" ? "VIP LOCKED" : "VIP GESPERRT", 0.14)},
                        {"super_infobutton" + l, 80, 30,
                         wordedOn(gradientPlate(rgb(250, 200, 60), rgb(200, 120, 20), kWhite, 0.4), "INFO",
                                  rgb(60, 20, 0), 0.4)}});

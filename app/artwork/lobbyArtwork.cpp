@@ -203,12 +203,6 @@ std::vector<Picture> pictures() {
         {"lobby-v2/div_favorite_slots_de", 60, 200, favouritesDivider},
         {"lobby-v2/div_favorite_slots_en", 60, 200, favouritesDivider},
     };
-    static const char* kRanks[] = {"quartz", "amber", "opal", "jade", "sapphire", "ruby", "emerald", "diamond"};
-    for (const char* rank : kRanks) {
-        list.push_back(
-            {std::string("loyalty/ico_top_") + rank, 48, 48,
-             labelled(disc(rgb(80, 200, 255), rgb(20, 90, 200), kGold), std::string(1, rank[0] - 32), kWhite, 0.5)});
-    }
     return list;
 }
 
