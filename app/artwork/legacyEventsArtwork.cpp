@@ -347,12 +347,13 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                   {{"topteaser_bg", kTileWidth, kTileHeight, finer(named("BALLFALL", 0.3, 0.3, rgb(60, 70, 200), rgb(20, 20, 90)), kTileShare)},
                    {"topteaser_filler", 130, 22, topPlate("", rgb(120, 230, 90), rgb(40, 150, 30))}});
     // A scrapbook tile's count (or its tilted raffle ticket) stands low: its
-    // name fills the band above, clear of the plate's rim.
+    // name fills the band above, clear of the plate's rim and narrow enough
+    // to leave the ticket's check mark at the upper right beside it.
     const auto scrapbookTile = [](const char* name, engine::Color top, engine::Color bottom) {
         return finer(
             [name, top, bottom](engine::Group& g, double w, double h) {
                 bannerPlate(top, bottom)(g, w, h);
-                fitWidth(*letter(g, name, w / 2, h * 0.24, h * 0.22, kWhite), w * 0.8);
+                fitWidth(*letter(g, name, w / 2, h * 0.2, h * 0.19, kWhite), w * 0.64);
             },
             kTileShare);
     };
