@@ -1,6 +1,7 @@
 #include "app/artwork/scrapbookTeasersArtwork.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -184,6 +185,23 @@ Paint halloweenBanner(bool prizes) {
     };
 }
 
+// A garland of blue and white pennants on a sagging string.
+Paint pennantGarland() {
+    return [](engine::Group& g, double w, double h) {
+        constexpr int kPennants = 12;
+        const auto sag = [w, h](double x) { return h * 0.12 + h * 0.22 * (1 - std::pow(2 * x / w - 1, 2)); };
+        std::vector<engine::Point> string;
+        for (int i = 0; i <= 20; ++i) string.push_back({w * i / 20, sag(w * i / 20)});
+        strokes(g, string, rgb(120, 90, 60), 2);
+        for (int i = 0; i < kPennants; ++i) {
+            const double x0 = w * (i + 0.1) / kPennants, x1 = w * (i + 0.9) / kPennants, xm = (x0 + x1) / 2;
+            auto pennant = polygon(g, {{x0, sag(x0)}, {x1, sag(x1)}, {xm, sag(xm) + h * 0.55}});
+            pennant->setFill(i % 2 ? kWhite : rgb(40, 130, 220));
+            pennant->setStroke(rgb(20, 70, 140), 1);
+        }
+    };
+}
+
 // The intros' upper half spans the widest screen (2340x1080 shows about
 // 700 units across): a narrower picture leaves the dimmed screen showing at
 // its sides.
@@ -222,8 +240,7 @@ bool drawScrapbookTeasersArtwork(const std::filesystem::path& res) {
     }
     ok &= drawAll(res, {{"karneval2017Teaser/balloon1_left", 90, 180, balloon},
                         {"karneval2017Teaser/balloon2_left", 80, 160, balloon2},
-                        {"oktoberfest2017Teaser/deko-garland", 400, 60,
-                         gradientPlate(rgb(60, 150, 230), rgb(250, 250, 250), kWhite, 0.5)},
+                        {"oktoberfest2017Teaser/deko-garland", 400, 60, pennantGarland()},
                         {"easter2017teaser/cloud", 160, 80, cloud()},
                         {"easter2017teaser/parachute_egg", 60, 100,
                          wordedDisc(rgb(250, 150, 200), rgb(200, 80, 140), "")}});
@@ -299,11 +316,15 @@ bool drawScrapbookTeasersContent(const std::filesystem::path& contentFolder) {
                             upperPart(wordedOn(bannerPlate(c.top, c.bottom), c.word, kWhite, 0.37), 0.8)},
                            // The coin keeps off the canvas's right and bottom edges:
                            // the intro lays the picture on the screen's right edge,
-                           // over the header's lower edge.
-                           {"chips" + locale, 110, 100, 
+                           // over the header's lower edge, and slides it in by half
+                           // its width less up to 30 (the new year's): the coin fits
+                           // the left 70 of the 110.
+                           {"chips" + locale, 110, 100,
                             [coin = withChipMark(wordedDisc(kGold, kDeepGold, ""), kWhite)](engine::Group& g, double w,
                                                                                             double h) {
-                                coin(g, w * 0.84, h * 0.84);
+                                auto place = engine::Group::create(&g);
+                                place->setY(h * 0.2);
+                                coin(*place, w * 0.64, h * 0.64);
                             }},
                            {"cards" + locale, 110, 110, collectionCards(c.top, c.bottom)}});
         }
