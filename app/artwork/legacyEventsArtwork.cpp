@@ -85,6 +85,22 @@ void giftEmblem(engine::Group& g, double w, double h) {
     }
 }
 
+// An info layer's headline: the event's name on the plate between two
+// copies of its emblem, below the close button's corner.
+Paint emblemSplash(engine::Color top, engine::Color bottom, std::string word, void (*emblem)(engine::Group&, double, double)) {
+    return [=](engine::Group& g, double w, double h) {
+        bannerPlate(top, bottom)(g, w, h);
+        // The name keeps clear of the emblems on both sides.
+        fitWidth(*letter(g, word, w / 2, h / 2, h * 0.3, kWhite), w * 0.62);
+        const double side = h * 0.6;
+        for (const double x : {0.11, 0.89}) {
+            auto place = engine::Group::create(&g);
+            place->setPosition(w * x - side / 2, h * 0.55 - side / 2);
+            emblem(*place, side, side);
+        }
+    };
+}
+
 }  // namespace
 
 bool drawLegacyEventsMasks(const std::filesystem::path& root) {
@@ -253,8 +269,8 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
         const bool english = std::string(locale) == "_en";
         ok &= drawAll(contentFolder / "events2" / "present-hunter",
                       {{std::string("info_splash") + locale, 560, 150,
-                        wordedOn(bannerPlate(rgb(160, 20, 40), rgb(40, 110, 50)),
-                                 english ? "PRESENT HUNTER" : "GESCHENKEJAGD", kWhite, 0.3)},
+                        emblemSplash(rgb(160, 20, 40), rgb(40, 110, 50), english ? "PRESENT HUNTER" : "GESCHENKEJAGD",
+                                     giftEmblem)},
                        {std::string("info_button") + locale, 160, 44,
                         wordedOn(gradientPlate(rgb(120, 220, 60), rgb(40, 140, 20), kWhite, 0.4), english ? "GO" : "LOS",
                                  kWhite, 0.5)},
@@ -274,8 +290,7 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
         const bool english = std::string(locale) == "_en";
         ok &= drawAll(contentFolder / "events2" / "legacy-generic",
                       {{std::string("info_splash") + locale, 560, 150,
-                        wordedOn(bannerPlate(rgb(120, 40, 170), rgb(40, 10, 70)), english ? "SPIN EVENT" : "DREH-AKTION",
-                                 kWhite, 0.3)},
+                        emblemSplash(rgb(120, 40, 170), rgb(40, 10, 70), english ? "SPIN EVENT" : "DREH-AKTION", wheelEmblem)},
                        {std::string("info_button") + locale, 160, 44,
                         wordedOn(gradientPlate(rgb(120, 220, 60), rgb(40, 140, 20), kWhite, 0.4), english ? "GO" : "LOS",
                                  kWhite, 0.5)},
