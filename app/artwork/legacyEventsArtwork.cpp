@@ -251,10 +251,13 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
     }
     // The spin-point events' top bar tiles, at the tile's size: the name
     // above the count.
+    // The count (12 below the middle) is the player's spin points: a points
+    // star stands on its left, clear of a count of four digits.
     const auto topNamed = [](const char* word, engine::Color top, engine::Color bottom) {
         return [word, top, bottom](engine::Group& g, double w, double h) {
             bannerPlate(top, bottom)(g, w, h);
             fitWidth(*letter(g, word, w / 2, h * 0.3, h * 0.22, kWhite), w * 0.78);
+            polygon(g, starPoints(w / 2 - 21, h / 2 + 11, 5, 2))->setFill(kGold);
         };
     };
     ok &= drawAll(contentFolder / "events2" / "american-days",
