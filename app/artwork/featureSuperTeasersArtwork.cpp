@@ -80,10 +80,10 @@ void barSymbol(engine::Group& g, double w, double h, int field) {
     }
 }
 
-// The Halloween fields' symbols on an orange token: pumpkin, ghost, bat,
+// The Halloween fields' symbols on a light violet token: pumpkin, ghost, bat,
 // moon, candy, witch's hat and star.
 void halloweenSymbol(engine::Group& g, double w, double h, int field) {
-    wordedDisc(rgb(120, 60, 170), rgb(50, 20, 80), "")(g, w, h);
+    wordedDisc(rgb(200, 160, 240), rgb(120, 70, 180), "")(g, w, h);
     const double cx = w / 2, cy = h / 2, r = std::min(w, h) * 0.28;
     switch (field % 7) {
         case 0:
@@ -101,7 +101,7 @@ void halloweenSymbol(engine::Group& g, double w, double h, int field) {
             break;
         case 3:
             engine::Circle::create(&g, cx, cy, r)->setFill(rgb(250, 220, 90));
-            engine::Circle::create(&g, cx + r * 0.5, cy - r * 0.3, r * 0.8)->setFill(rgb(70, 30, 110));
+            engine::Circle::create(&g, cx + r * 0.5, cy - r * 0.3, r * 0.8)->setFill(rgb(165, 120, 212));
             break;
         case 4:
             for (const double side : {-1.0, 1.0}) {
