@@ -240,4 +240,30 @@ void fullScreenSwitch(engine::Group& g, double w, double h) {
     }
 }
 
+Paint titledCard(engine::Color top, engine::Color bottom, std::string word, double titleY, Paint emblem,
+                 double emblemY, double emblemSize) {
+    return [=](engine::Group& g, double w, double h) {
+        gradientPlate(top, bottom, kGold, 0.06)(g, w, h);
+        const double pw = w * 0.78, ph = std::max(24.0, h * 0.09);
+        auto plate = engine::RoundedRect::create(&g, w / 2, h * titleY, pw, ph, ph * 0.3);
+        plate->setFill(engine::LinearGradient{rgb(0, 0, 0, 0.25), rgb(0, 0, 0, 0.5)});
+        plate->setStroke(kGold, std::max(1.5, w * 0.006));
+        fitWidth(*letter(g, word, w / 2, h * titleY, ph * 0.5, kWhite), pw * 0.86);
+        if (!emblem) return;
+        const double side = w * emblemSize;
+        auto place = engine::Group::create(&g);
+        place->setPosition(w / 2 - side / 2, h * emblemY - side / 2);
+        emblem(*place, side, side);
+    };
+}
+
+Paint withSideWords(Paint base, std::vector<SideWord> words) {
+    return [base, words](engine::Group& g, double w, double h) {
+        if (base) base(g, w, h);
+        for (const auto& word : words) {
+            fitWidth(*letter(g, word.text, w * 0.15, h / 2 + word.below, 10, word.colour), w * 0.2);
+        }
+    };
+}
+
 }  // namespace artwork

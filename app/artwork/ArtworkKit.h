@@ -124,4 +124,22 @@ Paint withGroove(Paint base, double x, double y, double w, double h);
 // the whole screen.
 void fullScreenSwitch(engine::Group& g, double w, double h);
 
+// A teaser card: the gradient card with its event's name on a darker plate
+// across the upper part (its middle at titleY of the height) and, when
+// given, an emblem in a square of emblemSize of the width centred at
+// emblemY: the record lays its button, counters and countdowns on the
+// lower half.
+Paint titledCard(engine::Color top, engine::Color bottom, std::string word, double titleY = 0.16, Paint emblem = {},
+                 double emblemY = 0.37, double emblemSize = 0.4);
+
+// A card's word for each of the countdowns its record lays on its middle
+// line `below` units under its centre (pixel for unit): the word stands on
+// the left of the countdown, so the player reads what it counts down to.
+struct SideWord {
+    std::string text;
+    double below;
+    engine::Color colour;
+};
+Paint withSideWords(Paint base, std::vector<SideWord> words);
+
 }  // namespace artwork

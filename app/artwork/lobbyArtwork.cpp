@@ -204,12 +204,6 @@ std::vector<Picture> pictures() {
         {"lobby-v2/div_favorite_slots_de", 60, 200, favouritesDivider},
         {"lobby-v2/div_favorite_slots_en", 60, 200, favouritesDivider},
     };
-    static const char* kRanks[] = {"quartz", "amber", "opal", "jade", "sapphire", "ruby", "emerald", "diamond"};
-    for (const char* rank : kRanks) {
-        list.push_back(
-            {std::string("loyalty/ico_top_") + rank, 48, 48,
-             labelled(disc(rgb(80, 200, 255), rgb(20, 90, 200), kGold), std::string(1, rank[0] - 32), kWhite, 0.5)});
-    }
     return list;
 }
 
@@ -237,9 +231,6 @@ const std::vector<ContentPicture> kContentPictures = {
     {"games-live/glimmer-tower/bg_tower.png", 120, 230, ""},
     {"games-live/crown-jewels/bg_tower.png", 120, 230, ""},
     {"games-live/crown-prize/jackpot_tower.png", 220, 410, "Crown Prize"},
-    // The leaderboard answer's real prize, shown beside its rank in the older boards.
-    // Shown at half size in a row 38 high.
-    {"prizes/headphones/prize_small.png", 72, 72, "Headphones"},
     {"games-live/opal-palace/thumbnail.png", 128, 128, "Opal Palace"},
     {"games-live/sapphire-vault/thumbnail.png", 128, 128, "Sapphire Vault"},
     {"events/dbc-spring-raffle-today-chips/lobbyteaser_de.png", 109, 200, "Chips-Verlosung"},
