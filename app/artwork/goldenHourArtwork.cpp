@@ -57,7 +57,8 @@ bool drawGoldenHourContent(const std::filesystem::path& contentFolder) {
         const std::string title = en ? "Golden hour" : "Goldene Stunde";
         ok &= drawAll(events, {{"lobbyteaser_" + locale, 109, 200, plate(title)}});
         ok &= drawAll(events / "infolayer",
-                      {{"logo/logo_" + locale, 200, 44, plate(title)},
+                      // The help's header is wide enough for the name on one line.
+                      {{"logo/logo_" + locale, 200, 44, wordedOn(gradientPlate(kAmber, kBrown, kGold), title, kWhite, 0.45)},
                        {"prizes/prize_badge_" + locale, 160, 90, wordedDisc(kGold, kDeepGold, en ? "Prizes" : "Preise")},
                        {"chips/prize_badge_" + locale, 160, 90, wordedDisc(kGold, kDeepGold, en ? "Chips" : "Chips")}});
         ok &= drawAll(events / "ingame", {{"logo/logo_" + locale, 110, 56, plate(title)}});
