@@ -147,16 +147,19 @@ bool drawBigWinnerPack(const std::filesystem::path& folder, const std::string& i
     const auto pack = folder / images;
     bool ok = drawAll(
         pack / "winlayer",
-        {{"headline_en", 480, 110, wordedOn(gradientPlate(top, bottom, kGold, 0.4), "BIG WIN!", kGold)},
-         {"headline_de", 480, 110, wordedOn(gradientPlate(top, bottom, kGold, 0.4), "GROSSER GEWINN!", kGold)}});
+        // Low enough that, lifted with the bonus, it stays under the top bar.
+        {{"headline_en", 400, 80, wordedOn(gradientPlate(top, bottom, kGold, 0.4), "BIG WIN!", kGold)},
+         {"headline_de", 400, 80, wordedOn(gradientPlate(top, bottom, kGold, 0.4), "GROSSER GEWINN!", kGold)}});
     if (!inferno) {
         return ok && drawOverviewPictures(pack) &&
                drawAll(pack / "winlayer",
                        {{"center_display", 400, 110, gradientPlate(rgb(10, 10, 30), kNight, kGold, 0.25)},
                         {"ico_check", 48, 48, check}});
     }
-    // Wide enough at the layer's 0.7 that the chip layer's rays stay inside its rim.
-    ok &= drawAll(pack, {{"frame", 960, 560, rim}});
+    // At the layer's 0.7 the frame holds the headline on its top rim and the
+    // step panels, and ends above the amount box the bonus brings in, also
+    // when the bonus lifts it towards the top bar.
+    ok &= drawAll(pack, {{"frame", 960, 380, rim}});
     ok &= drawFramedOverviewPictures(pack, top, bottom, images == "bigwinnerolymp");
     // The inferno overview's intro, played from its pack.
     if (images == "bigwinnerinferno") ok &= writeTones(pack, {{"intro", 220, 440, 0.6}});
@@ -174,8 +177,9 @@ bool drawBigWinnerPack(const std::filesystem::path& folder, const std::string& i
     }
     return ok && drawAll(pack / "winlayer",
                          {{"display_small", 200, 72, gradientPlate(rgb(10, 10, 30), kNight, rgb(45, 200, 223), 0.3)},
-                          {"bonus_en", 360, 70, wordedOn({}, "YOUR BONUS", kGold, 0.6)},
-                          {"bonus_de", 360, 70, wordedOn({}, "DEIN BONUS", kGold, 0.6)},
+                          // A line between the step panels and the amount box.
+                          {"bonus_en", 300, 32, wordedOn({}, "YOUR BONUS", kGold, 0.85)},
+                          {"bonus_de", 300, 32, wordedOn({}, "DEIN BONUS", kGold, 0.85)},
                           {"amount_display", 560, 150, gradientPlate(kEmber, kNight, kFire, 0.3)},
                           {"amount_highlighter", 560, 150,
                            gradientPlate(rgb(255, 200, 120, 0.1), rgb(255, 120, 40, 0.05), rgb(255, 220, 120), 0.3)}});
