@@ -156,10 +156,11 @@ bool drawBigWinnerPack(const std::filesystem::path& folder, const std::string& i
                        {{"center_display", 400, 110, gradientPlate(rgb(10, 10, 30), kNight, kGold, 0.25)},
                         {"ico_check", 48, 48, check}});
     }
-    // At the layer's 0.7 the frame holds the headline on its top rim and the
-    // step panels, and ends above the amount box the bonus brings in, also
-    // when the bonus lifts it towards the top bar.
-    ok &= drawAll(pack, {{"frame", 960, 380, rim}});
+    // The overview's ladder fills it at its own size; at the win layer's 0.7
+    // it holds the headline on its top rim and the step panels, and its
+    // bottom rim lies behind the amount box the bonus brings in, which is
+    // wider than the frame.
+    ok &= drawAll(pack, {{"frame", 960, 460, rim}});
     ok &= drawFramedOverviewPictures(pack, top, bottom, images == "bigwinnerolymp");
     // The inferno overview's intro, played from its pack.
     if (images == "bigwinnerinferno") ok &= writeTones(pack, {{"intro", 220, 440, 0.6}});
@@ -180,8 +181,8 @@ bool drawBigWinnerPack(const std::filesystem::path& folder, const std::string& i
                           // A line between the step panels and the amount box.
                           {"bonus_en", 300, 32, wordedOn({}, "YOUR BONUS", kGold, 0.85)},
                           {"bonus_de", 300, 32, wordedOn({}, "DEIN BONUS", kGold, 0.85)},
-                          {"amount_display", 560, 150, gradientPlate(kEmber, kNight, kFire, 0.3)},
-                          {"amount_highlighter", 560, 150,
+                          {"amount_display", 700, 150, gradientPlate(kEmber, kNight, kFire, 0.3)},
+                          {"amount_highlighter", 700, 150,
                            gradientPlate(rgb(255, 200, 120, 0.1), rgb(255, 120, 40, 0.05), rgb(255, 220, 120), 0.3)}});
 }
 
