@@ -92,7 +92,7 @@ std::vector<Picture> pictures() {
         {p + "db_player_frame", 52, 52, icon(rgb(255, 220, 60), rgb(220, 140, 0), "")},
         {p + "db_opponent_frame", 52, 52, icon(rgb(120, 160, 255), kWall, "")},
         {p + "db_btn_cta", 160, 36, button("")},
-        {p + "db_eventdisplay_slots", 200, 120, headline("777", rgb(90, 40, 160), kDeep)},
+        {p + "db_eventdisplay_slots", 200, 120, slotReels(rgb(90, 40, 160), kDeep, kGold)},
         {p + "db_loader", 60, 60, icon(kWall, kDeep, "...")},
     };
     for (int level = 1; level <= 5; ++level) {

@@ -35,15 +35,16 @@ Paint topRow(engine::Color top, engine::Color bottom, const std::string& place) 
 }
 // The neon floor grid at the panel's top and bottom: lines fading towards
 // the panel's middle instead of a flat band.
+// Faint enough that the numbers written over the bottom one stay readable.
 void neonGrid(engine::Group& g, double w, double h) {
-    box(g, w / 2, h / 2, w, h, rgb(120, 40, 200, 0.15));
+    box(g, w / 2, h / 2, w, h, rgb(120, 40, 200, 0.12));
     for (int row = 0; row <= 4; ++row) {
         const double y = h * row / 4.0;
-        box(g, w / 2, std::clamp(y, 1.0, h - 1), w, 2, rgb(200, 100, 255, 0.7 - 0.12 * row));
+        box(g, w / 2, std::clamp(y, 1.0, h - 1), w, 2, rgb(200, 100, 255, 0.45 - 0.08 * row));
     }
     for (int column = 0; column <= 8; ++column) {
         const double x = std::clamp(w * column / 8.0, 1.0, w - 1);
-        box(g, x, h / 2, 2, h, rgb(200, 100, 255, 0.4));
+        box(g, x, h / 2, 2, h, rgb(200, 100, 255, 0.22));
     }
 }
 Paint clear(engine::Color colour) {
@@ -168,10 +169,11 @@ bool drawSpinCupPack(const std::filesystem::path& folder) {
              box(g, w / 2, h / 2, w, h, engine::Color{0, 0, 0, 1});
              box(g, w / 2, (180 + h) / 2, w, h - 180, kWhite);
          }},
-        {"sc_eventdisplay_slots", 160, 100, word(rgb(90, 40, 160), kNight, "777")},
+        {"sc_eventdisplay_slots", 160, 100, slotReels(rgb(90, 40, 160), kNight, kGold)},
         {"sc_eventdisplay_bg_queue_timer", 180, 70, plate(kDeepNight, kDeepNight)},
         {"sc_eventdisplay_ico_countdown", 24, 24, word(kCyan, kDeepNight, "")},
-        {"sc_eventdisplay_btn_shop", 120, 34, plate(rgb(120, 200, 60), rgb(40, 110, 20), 0.3)},
+        // Wide enough that its label keeps clear of the rim.
+        {"sc_eventdisplay_btn_shop", 150, 34, plate(rgb(120, 200, 60), rgb(40, 110, 20), 0.3)},
         {"sc_eventdisplay_timerbg", 160, 32, plate(kDeepNight, kDeepNight)},
         {"sc_eventdisplay_arrow_l", 12, 20, clockArrow},
         {"sc_eventdisplay_divider", 180, 2, clear(rgb(200, 100, 255, 0.6))},
