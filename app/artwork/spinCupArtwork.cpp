@@ -126,16 +126,22 @@ void helpPanel(engine::Group& g, double w, double h) {
         const char* points;
         bool own;
     };
-    for (const Row& r : {Row{h * 0.12, "1", "Mia", "2450", false}, Row{h * 0.27, "2", "Leo", "1980", false},
-                         Row{h * 0.42, "3", "Zoe", "1720", false}, Row{h * 0.88, "7", "Guest", "640", true}}) {
+    // One picture for every language: names that need no translation and
+    // points below a thousand, which no language groups.
+    for (const Row& r : {Row{h * 0.12, "1", "Mia", "950", false}, Row{h * 0.27, "2", "Leo", "820", false},
+                         Row{h * 0.42, "3", "Zoe", "760", false}, Row{h * 0.88, "7", "Max", "640", true}}) {
         const double rowW = w * 0.8, rowH = h * 0.1, left = (w - rowW) / 2;
         auto row = engine::RoundedRect::create(&g, w / 2, r.y, rowW, rowH, h * 0.03);
         row->setFill(r.own ? rgb(140, 30, 160) : rgb(60, 20, 90));
         row->setStroke(r.own ? kMagenta : kGold, 1.5);
         letter(g, r.place, left + rowW * 0.06, r.y, rowH * 0.7, r.own ? kWhite : kGold);
-        auto face = engine::Ellipse::create(&g, left + rowW * 0.16, r.y, rowH * 0.75, rowH * 0.75);
-        face->setFill(rgb(200, 210, 235));
+        // A face: a coloured disc with a head and shoulders on it.
+        const double fx = left + rowW * 0.16, fr = rowH * 0.38;
+        auto face = engine::Ellipse::create(&g, fx, r.y, fr * 2, fr * 2);
+        face->setFill(r.own ? rgb(255, 150, 220) : rgb(110, 170, 240));
         face->setStroke(kWhite, 1);
+        engine::Ellipse::create(&g, fx, r.y - fr * 0.25, fr * 0.8, fr * 0.8)->setFill(rgb(250, 215, 180));
+        engine::Ellipse::create(&g, fx, r.y + fr * 0.7, fr * 1.3, fr * 0.8)->setFill(rgb(60, 40, 110));
         auto name = letter(g, r.name, left + rowW * 0.42, r.y, rowH * 0.6, kWhite);
         fitWidth(*name, rowW * 0.36);
         auto points = letter(g, r.points, left + rowW * 0.84, r.y, rowH * 0.6, kCyan);
