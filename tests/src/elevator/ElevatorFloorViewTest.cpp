@@ -18,6 +18,7 @@
 #include "src/manager/assetManager.h"
 #include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
+#include "src/view/events-v2/elevator-action/components/floorButtonsComponent.h"
 #include "src/view/events-v2/elevator-action/components/floorElevatorComponent.h"
 #include "src/view/events-v2/elevator-action/components/floorLevelCounterComponent.h"
 #include "src/view/events-v2/elevator-action/components/floorStatusComponent.h"
@@ -226,7 +227,7 @@ TEST_F(ElevatorFloorViewTest, ARefusedChoiceIsOfferedAgainAndThePlayerIsToldSo) 
     for (const Case c : {Case{"elevator.take", kCollect}, Case{"elevator.continue", kPlayOn}}) {
         server().setReply(c.path, {{"status", 500}});
         startAt(with(kProgress, {{"status", "next-level-play-request"}}));
-        EXPECT_EQ(view->buttons().noteText(), "") << c.button;
+        EXPECT_EQ(shownText(view->getView(), FloorButtonsComponent::kNoteName), "") << c.button;
         const auto before = requestsOf(c.path);
         tapButton(c.button);
         engine::runtime().advance(500);
@@ -234,10 +235,11 @@ TEST_F(ElevatorFloorViewTest, ARefusedChoiceIsOfferedAgainAndThePlayerIsToldSo) 
         ASSERT_TRUE(runUntil([&] { return !view->buttons().isBlocked(); })) << c.button;
         EXPECT_FALSE(elevatorManager->isInteractAnimation()) << c.button;
         EXPECT_TRUE(view->buttons().getView()->isVisible()) << c.button;
-        EXPECT_EQ(view->buttons().noteText(), "That did not work. Please try again.") << c.button;
+        EXPECT_EQ(shownText(view->getView(), FloorButtonsComponent::kNoteName), "That did not work. Please try again.")
+            << c.button;
         // The next press takes the word away while its answer is on the way.
         tapButton(c.button);
-        EXPECT_EQ(view->buttons().noteText(), "") << c.button;
+        EXPECT_EQ(shownText(view->getView(), FloorButtonsComponent::kNoteName), "") << c.button;
         engine::runtime().runUntil([] { return false; }, 300);
         view->destroy();
         view.reset();

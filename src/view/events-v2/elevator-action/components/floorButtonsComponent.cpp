@@ -127,8 +127,6 @@ void FloorButtonsComponent::rearm() {
     if (view_->isVisible()) idleBlink();
 }
 
-std::string FloorButtonsComponent::noteText() const { return note_ ? note_->text() : std::string(); }
-
 void FloorButtonsComponent::destroy() {
     tweenGroup_->cancelAll();
     if (continueButton_) continueButton_->destroy();

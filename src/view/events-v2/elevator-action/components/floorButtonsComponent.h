@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <string>
 
 #include "engine/display/Forward.h"
 
@@ -45,7 +44,6 @@ public:
     void destroy();
 
     bool isBlocked() const { return blocked_; }
-    std::string noteText() const;
 
 private:
     void press(BUTTON_STATE state);
