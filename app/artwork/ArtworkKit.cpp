@@ -209,6 +209,19 @@ Paint withGroove(Paint base, double x, double y, double w, double h) {
     };
 }
 
+Paint slotReels(engine::Color top, engine::Color bottom, engine::Color rim) {
+    return [=](engine::Group& g, double w, double h) {
+        gradientPlate(top, bottom, rim, 0.12)(g, w, h);
+        for (int i = 0; i < 3; ++i) {
+            const double x = w * (0.22 + 0.28 * i);
+            auto reel = engine::RoundedRect::create(&g, x, h / 2, w * 0.22, h * 0.62, 3);
+            reel->setFill(engine::LinearGradient{rgb(255, 252, 240), rgb(225, 215, 195)});
+            reel->setStroke(rim, 1.5);
+            letter(g, "7", x, h / 2, h * 0.42, rgb(210, 25, 40));
+        }
+    };
+}
+
 Paint elixirBoosterPlate(engine::Color top, engine::Color bottom) {
     const Paint face = gradientPlate(top, bottom, kWhite);
     return [face](engine::Group& g, double w, double h) {

@@ -120,6 +120,10 @@ Paint maskBox(double inset = 0, double cornerShare = 0.1);
 // (x, y) of the picture: the bar's empty part reads as empty, not as gone.
 Paint withGroove(Paint base, double x, double y, double w, double h);
 
+// A slot machine in small: a plate with three lit reel windows, each
+// showing a red seven, for the pictures that stand for "play the slots".
+Paint slotReels(engine::Color top, engine::Color bottom, engine::Color rim);
+
 // Four arrow corners on a dark plate: the switch between a stream's box and
 // the whole screen.
 void fullScreenSwitch(engine::Group& g, double w, double h);

@@ -74,14 +74,16 @@ void snowflake(engine::Group& g, double x, double y, double r, double width) {
 
 // The bingo's winter-edition card: an icy plate with a big snowflake on the
 // left, the edition's name and one line of what it brings, small flakes about.
-Paint winterCard(std::string title, std::string line) {
-    return [title, line](engine::Group& g, double w, double h) {
+// The card goes with a tap on it: its last line says so.
+Paint winterCard(std::string title, std::string line, std::string tap) {
+    return [title, line, tap](engine::Group& g, double w, double h) {
         gradientPlate(rgb(120, 190, 250), rgb(30, 70, 150), kGold, 0.12)(g, w, h);
         snowflake(g, w * 0.17, h * 0.5, h * 0.22, 4);
         for (const auto& [fx, fy] : std::vector<std::pair<double, double>>{{0.9, 0.18}, {0.35, 0.16}, {0.88, 0.84}})
             snowflake(g, w * fx, h * fy, h * 0.05, 1.5);
-        fitWidth(*letter(g, title, w * 0.6, h * 0.38, h * 0.2, kWhite), w * 0.6);
-        fitWidth(*letter(g, line, w * 0.6, h * 0.66, h * 0.1, rgb(230, 245, 255)), w * 0.62);
+        fitWidth(*letter(g, title, w * 0.6, h * 0.34, h * 0.2, kWhite), w * 0.6);
+        fitWidth(*letter(g, line, w * 0.6, h * 0.58, h * 0.11, rgb(230, 245, 255)), w * 0.62);
+        fitWidth(*letter(g, tap, w * 0.6, h * 0.78, h * 0.08, rgb(255, 225, 120)), w * 0.6);
     };
 }
 
@@ -122,13 +124,16 @@ bool drawDerbyHelp(const std::filesystem::path& events) {
     }
     ok &= drawAll(events / "rivozadiravi2-derby" / "infolayer", race);
     // The bingo's winter-edition card, a pixel to a unit over the help page.
-    for (const auto& [part, title, prize, noPrize] :
-         std::vector<std::tuple<std::string, std::string, std::string, std::string>>{
-             {"", "Winter edition", "Win winter prizes in every bingo", "Collect winter chips in every bingo"},
-             {"_en", "Winter edition", "Win winter prizes in every bingo", "Collect winter chips in every bingo"},
-             {"_de", "Winter-Edition", "Gewinne Winterpreise in jedem Bingo", "Sammle Winter-Chips in jedem Bingo"}}) {
-        ok &= drawAll(events / "xmas18-winteredition-info", {{"winter_info" + part, 300, 160, winterCard(title, prize)},
-                                                             {"winter_info_noprize" + part, 300, 160, winterCard(title, noPrize)}});
+    for (const auto& [part, title, prize, noPrize, tap] :
+         std::vector<std::tuple<std::string, std::string, std::string, std::string, std::string>>{
+             {"", "Winter edition", "Win winter prizes in every bingo", "Collect winter chips in every bingo", "Tap to continue"},
+             {"_en", "Winter edition", "Win winter prizes in every bingo", "Collect winter chips in every bingo",
+              "Tap to continue"},
+             {"_de", "Winter-Edition", "Gewinne Winterpreise in jedem Bingo", "Sammle Winter-Chips in jedem Bingo",
+              "Tippe, um fortzufahren"}}) {
+        ok &= drawAll(events / "xmas18-winteredition-info",
+                      {{"winter_info" + part, 300, 160, winterCard(title, prize, tap)},
+                       {"winter_info_noprize" + part, 300, 160, winterCard(title, noPrize, tap)}});
     }
     return ok;
 }

@@ -123,7 +123,9 @@ TEST_F(CashOutTest, PlainDecimalAmountsOnly) {
     for (const auto& [value, text] : {std::pair{1.5, "1.5"}, {198.0, "198"}, {0.01, "0.01"}, {12.355, "12.355"}}) {
         EXPECT_EQ(payoutNumbers::plainDecimal(value), text);
     }
-    EXPECT_EQ(payoutNumbers::moneyNumber(1223.14), "1,223.14") << "grouped like formatNumber, with its decimals";
+    for (const auto& [value, text] : {std::pair{1223.14, "1,223.14"}, {1.5, "1.50"}, {198.0, "198"}, {0.01, "0.01"}}) {
+        EXPECT_EQ(payoutNumbers::moneyNumber(value), text) << "grouped like formatNumber, cents in two digits";
+    }
     EXPECT_EQ(payoutNumbers::numberValue(250).dump(), "250");
 }
 
