@@ -91,6 +91,30 @@ TEST_F(CalendarManagerTest, ASubThemeChangeClosesTheOpenCalendarButNeverOnTheFir
     EXPECT_EQ(calendar->getTheme(), "summer");
 }
 
+TEST_F(CalendarManagerTest, AScreenOpensOnlyWhenTheFreshStateKeepsTheSubThemeWhosePackIsReady) {
+    constexpr const char* kInfo = "src.view.events-v2.daily-bonus-calendar-spring20.worldevent.info";
+    addPlainOverlay(kInfo);
+    ASSERT_TRUE(userInit(answer(smallState("spring"))));
+    dataManager->setAssetConfigValue("assetfeaturedbcspring",
+                                     {{"featureName", "dbcspring"}, {"assetScale", ""}, {"fileName", "dbcspring.zip"}});
+    dataManager->setAssetConfigValue("assetfeatureassetlistdbcspring", {"dbcspring/bg.png"});
+    ASSERT_TRUE(engine::files().write("dbcspring/bg.png", "png", engine::BaseDir::Temporary));
+    struct Row {
+        const char* freshSubTheme;
+        bool opens;
+    };
+    for (const Row& row : {Row{"spring", true}, Row{"1969-12-31", false}}) {
+        SCOPED_TRACE(row.freshSubTheme);
+        server().setReply(kInit, answer(smallState(row.freshSubTheme)));
+        const auto before = answersOf(kInit);
+        calendar->showSeparateOverlay("worldevent.info", json::object());
+        ASSERT_TRUE(waitForAnswersOf(kInit, before + 1));
+        engine::runtime().advance(100);
+        EXPECT_EQ(uiManager->getCurrentOverlayName() == std::optional<std::string>(kInfo), row.opens);
+        if (row.opens) uiManager->hideOverlay();
+    }
+}
+
 TEST_F(CalendarManagerTest, AnAnswerThatArrivesAfterALogoutIsDropped) {
     server().setReply(kInit, {{"@replies", json::array({{{"body", answer(smallState())}, {"delayMs", 300}}})}});
     const auto before = answersOf(kInit);

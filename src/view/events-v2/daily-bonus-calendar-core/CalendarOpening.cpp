@@ -143,10 +143,16 @@ void CalendarCore::open(const std::string& overlayPath, const json& params) {
         return engine::log::warn("dbc: the sub-theme \"" + subTheme_ + "\" is refused; " + overlayPath +
                                  " does not open");
     }
-    withPack([this, overlayPath, params] {
+    withPack([this, overlayPath, params, readied = subTheme_] {
         if (isLoadingInit_) return engine::log::info("dbc: a calendar opening is under way; this one is dropped");
-        loadInit([overlayPath, params, session = loginSession->token()](bool answered) {
+        loadInit([this, overlayPath, params, readied, session = loginSession->token()](bool answered) {
             if (!answered || !LoginSession::isLive(session)) return;
+            // The fresh state may name another sub-theme: its pictures are not
+            // the pack just made ready, and a screen drawn from them is empty.
+            if (edition_.theme.assetPack && subTheme_ != readied) {
+                return engine::log::warn("dbc: the sub-theme changed from \"" + readied + "\" to \"" + subTheme_ +
+                                         "\" while opening; " + overlayPath + " does not open");
+            }
             const auto result = uiManager->showOverlay(overlayPath, OverlayParams(params));
             if (result == OverlayResult::Refused || result == OverlayResult::Failed) engine::log::warn("dbc: " + overlayPath + " did not open");
         });
