@@ -128,6 +128,8 @@ BankVaultManager::RewardTexts BankVaultManager::getRewardTexts(const json& rewar
 }
 
 std::string BankVaultManager::getRewardImagePath(const json& reward) const {
+    // A kind without a name has no picture in the pack either.
+    if (getRewardName(reward).empty()) return {};
     std::string path = getThemePath() + "/rewards/" + typeOf(reward);
     if (const std::string sub = subTypeOf(reward); !sub.empty()) path += "_" + sub;
     return path;
