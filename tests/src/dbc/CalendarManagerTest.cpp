@@ -10,6 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/TimeFormat.h"
 #include "engine/files/FileSystem.h"
+#include "engine/platform/alerts/Alerts.h"
 #include "engine/platform/native/FakeNativePlugin.h"
 #include "src/init/initAppLogin.h"
 #include "src/manager/dataManager.h"
@@ -107,10 +108,12 @@ TEST_F(CalendarManagerTest, AScreenOpensOnlyWhenTheFreshStateKeepsTheSubThemeWho
         SCOPED_TRACE(row.freshSubTheme);
         server().setReply(kInit, answer(smallState(row.freshSubTheme)));
         const auto before = answersOf(kInit);
+        const auto alerts = engine::platform::alerts().shown().size();
         calendar->showSeparateOverlay("worldevent.info", json::object());
         ASSERT_TRUE(waitForAnswersOf(kInit, before + 1));
         engine::runtime().advance(100);
         EXPECT_EQ(uiManager->getCurrentOverlayName() == std::optional<std::string>(kInfo), row.opens);
+        EXPECT_EQ(engine::platform::alerts().shown().size(), alerts + (row.opens ? 0 : 1)) << "the player is told";
         if (row.opens) uiManager->hideOverlay();
     }
 }

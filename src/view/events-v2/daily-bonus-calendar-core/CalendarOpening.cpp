@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/json/JsonRead.h"
 #include "src/manager/assetFeatureLoadManager.h"
+#include "src/manager/connectionmanager/ServiceAlerts.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/datamanager/JsonValues.h"
 #include "src/manager/eventManager.h"
@@ -152,8 +153,9 @@ void CalendarCore::open(const std::string& overlayPath, const json& params) {
             // them is empty. (The calendar itself closes on a changed
             // sub-theme while it is open.)
             if (edition_.theme.assetPack && subTheme_ != readied && overlayPath != modulePath("overlay")) {
-                return engine::log::warn("dbc: the sub-theme changed from \"" + readied + "\" to \"" + subTheme_ +
-                                         "\" while opening; " + overlayPath + " does not open");
+                engine::log::warn("dbc: the sub-theme changed from \"" + readied + "\" to \"" + subTheme_ +
+                                  "\" while opening; " + overlayPath + " does not open");
+                return servicealerts::showUnusableReply();
             }
             const auto result = uiManager->showOverlay(overlayPath, OverlayParams(params));
             if (result == OverlayResult::Refused || result == OverlayResult::Failed) engine::log::warn("dbc: " + overlayPath + " did not open");
