@@ -15,7 +15,7 @@ void QuickBuyTeaser::onTouch() {
     // The quick-buy teaser always answers a tap: an action the app does not
     // know would open nothing and send nothing.
     if (!action.empty() && !hasTeaserAction(action)) {
-        engine::log::warn("quick-buy teaser: no action \"" + action.substr(0, 40) + "\"");
+        engine::log::warn("quick-buy teaser: its action names nothing the app knows");
         return servicealerts::showUnusableReply();
     }
     teaserManager->touchOnTeaserSimple(action,
