@@ -401,8 +401,7 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                        {"super_infobutton" + l, 30, 30, wordedDisc(rgb(250, 200, 60), rgb(200, 120, 20), "i")}});
         ok &= drawAll(contentFolder / "events2" / "vip-slots",
                       {{"super_bg" + l, 200, 300, card(l == "_en" ? "VIP SLOTS" : "VIP-SLOTS", rgb(40, 40, 40), rgb(120, 90, 20))},
-                       // Silver below, as the open card is gold there: the rank's dark words stay readable.
-                       {"super_lock_bg" + l, 200, 300, card(l == "_en" ? "VIP LOCKED" : "VIP GESPERRT", rgb(40, 40, 40), rgb(175, 175, 180))},
+                       {"super_lock_bg" + l, 200, 300, card(l == "_en" ? "VIP LOCKED" : "VIP GESPERRT", rgb(70, 70, 70), rgb(30, 30, 30))},
                        {"super_infobutton" + l, 80, 30,
                         wordedOn(gradientPlate(rgb(250, 200, 60), rgb(200, 120, 20), kWhite, 0.4), "INFO",
                                  rgb(60, 20, 0), 0.4)}});
