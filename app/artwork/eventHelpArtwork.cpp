@@ -1,4 +1,4 @@
-// Plain stand-ins for the derby event's and the gold rush's help pages and
+// Plain stand-ins for the derby event's, the slot race's and the gold rush's help pages and
 // the bingo's winter-edition card:
 // plates with their captions in both languages, a cross to close, buttons.
 #include "app/artwork/eventHelpArtwork.h"
@@ -63,6 +63,24 @@ Paint raceInfo(std::string text) {
     };
 }
 
+// The slot race's information: a race car at the left, seen from the side,
+// and the words over the rest of the plate.
+Paint slotRaceInfo(std::string text) {
+    return [text](engine::Group& g, double w, double h) {
+        gradientPlate(kNight, kNight, kGold, 0.2)(g, w, h);
+        const double x = w * 0.05, cw = w * 0.3, y = h * 0.3, ch = h * 0.4;
+        auto body = engine::RoundedRect::create(&g, x + cw / 2, y + ch * 0.62, cw, ch * 0.36, ch * 0.1);
+        body->setFill(engine::LinearGradient{rgb(230, 50, 60), rgb(140, 20, 30)});
+        polygon(g, {{x + cw * 0.25, y + ch * 0.45}, {x + cw * 0.38, y + ch * 0.15}, {x + cw * 0.68, y + ch * 0.15},
+                    {x + cw * 0.8, y + ch * 0.45}})
+            ->setFill(rgb(150, 200, 240));
+        for (const double at : {0.22, 0.78}) {
+            engine::Circle::create(&g, x + cw * at, y + ch * 0.82, ch * 0.17)->setFill(rgb(30, 30, 30));
+        }
+        fitWidth(*letter(g, text, w * 0.67, h / 2, h * 0.15, kWhite), w * 0.58);
+    };
+}
+
 // A snowflake of three crossed strokes with a white heart, centred at (x, y).
 void snowflake(engine::Group& g, double x, double y, double r, double width) {
     for (int i = 0; i < 3; ++i) {
@@ -123,6 +141,18 @@ bool drawDerbyHelp(const std::filesystem::path& events) {
         race.push_back({"info_" + locale, 420, 150, raceInfo(info)});
     }
     ok &= drawAll(events / "rivozadiravi2-derby" / "infolayer", race);
+    // The slot race's help: the derby competition's page with the race car.
+    // Its page has no frame line: the button, 140 below the centre, would lie on it.
+    std::vector<Picture> slotRace = {{"bg", 568, 320, gradientPlate(rgb(40, 80, 140), rgb(15, 30, 70), rgb(15, 30, 70), 0.2)},
+                                     {"btn_close", 34, 34, cross()}};
+    for (const auto& [locale, info, button] : std::vector<std::tuple<std::string, std::string, std::string>>{
+             {"de", "Fahr dein Auto als Erster ins Ziel", "Weiter"},
+             {"en", "Drive your car first to the finish", "Continue"}}) {
+        slotRace.push_back({"btn_" + locale, 150, 34, plate(rgb(120, 200, 70), rgb(40, 120, 30), button, 0.5)});
+        slotRace.push_back({"logo_" + locale, 220, 50, plate(kGold, kDeepGold, "SLOT RACE", 0.5)});
+        slotRace.push_back({"info_" + locale, 420, 150, slotRaceInfo(info)});
+    }
+    ok &= drawAll(events / "rivozadiravi2-slotrace" / "infolayer", slotRace);
     // The bingo's winter-edition card, a pixel to a unit over the help page.
     for (const auto& [part, title, prize, noPrize, tap] :
          std::vector<std::tuple<std::string, std::string, std::string, std::string, std::string>>{

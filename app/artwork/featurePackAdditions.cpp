@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/artwork/packAdditions.h"
+#include "app/artwork/loyaltyRanksArtwork.h"
 #include "app/artwork/packAdditionsKit.h"
 
 namespace artwork {
@@ -15,6 +16,19 @@ using namespace additions;
 using tones::Voice;
 
 const engine::Color kViolet = rgb(110, 50, 170), kNight = rgb(30, 10, 55);
+
+// The overview's status card: its plate with the rank's gem in the middle,
+// where the card's shine (the blank gem, 200 square at 1.28) passes over it,
+// so the card is not empty between two shines.
+Paint statusCard(engine::Color colour) {
+    return [colour](engine::Group& g, double w, double h) {
+        panel(colour, kNight)(g, w, h);
+        const double side = 200 * 1.28;
+        auto place = engine::Group::create(&g);
+        place->setPosition((w - side) / 2, (h - side) / 2);
+        loyaltyGem(*place, side, side, colour);
+    };
+}
 
 // The board's help sign, 120 by 104 units placed by its centre: a "?" disc
 // up left on a post, and a plank down right where the board letters its
@@ -306,7 +320,7 @@ std::vector<Picture> loyalty() {
         const std::string first(1, static_cast<char>(rank[0] - 32));
         list.push_back({p + "ico_small_" + rank, 32, 32, icon(colour, kNight, first)});
         // The status card of the overview, tall enough for its title, gem and name.
-        list.push_back({p + "card_" + std::string(rank), 260, 380, panel(colour, kNight)});
+        list.push_back({p + "card_" + std::string(rank), 260, 380, statusCard(colour)});
         // Opal's is drawn over the pack's flat one too.
         list.push_back({p + "ico_top_" + rank, 24, 24, icon(colour, kNight, first)});
     }

@@ -150,8 +150,10 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
         const auto plate = [&](const char* word) {
             return wordedOn(gradientPlate(layer.top, layer.bottom, kGold, 0.12), word, kWhite, 0.14);
         };
+        // 230 high: the layer's button (38 high, 87 below the centre) stays
+        // inside the frame instead of lying on its lower edge.
         ok &= drawAll(contentFolder / "popup" / layer.folder,
-                      {{"info_bg_de", 280, 200, plate(layer.de)}, {"info_bg_en", 280, 200, plate(layer.en)}});
+                      {{"info_bg_de", 280, 230, plate(layer.de)}, {"info_bg_en", 280, 230, plate(layer.en)}});
     }
     struct Board {
         const char* slug;

@@ -50,6 +50,8 @@ Paint bare(Color colour) {
 
 }  // namespace
 
+void loyaltyGem(engine::Group& g, double w, double h, engine::Color colour) { gem(g, w, h, colour); }
+
 bool drawLoyaltyRanksArtwork(const std::filesystem::path& res) {
     std::vector<Picture> pictures;
     for (const Rank& rank : kRanks) {

@@ -209,6 +209,18 @@ TEST_F(MainLobbyTest, KeepsTheScrollPositionForTheSameFilterAndResetsItForAnothe
     EXPECT_DOUBLE_EQ(lobby()->gamesList()->scrollOffset(), 200);
 }
 
+TEST_F(MainLobbyTest, AnotherFilterTellsTheFilterListenersOnceAndTheSameFilterDoesNot) {
+    holdGames(5);
+    enterLobby();
+    std::vector<std::string> heard;
+    gameManager->addGameListFilterUpdateListener("test", [&heard, this] { heard.push_back(lobby()->getLastActiveFilter()); });
+    lobby()->filterGamesList("vip");
+    lobby()->filterGamesList("vip");
+    lobby()->filterGamesList("popular");
+    gameManager->removeGameListFilterUpdateListener("test");
+    EXPECT_EQ(heard, (std::vector<std::string>{"vip", "popular"})) << "told after the filter is set, once per change";
+}
+
 TEST_F(MainLobbyTest, TheBackKeyAndTheBackButtonLeaveAFilterForTheRegularList) {
     holdGames(5);
     enterLobby();
