@@ -176,14 +176,17 @@ Colours coloursOf(const std::string& theme) {
     return {rgb(60, 25, 90), rgb(25, 10, 45), rgb(240, 190, 80), rgb(200, 120, 40)};
 }
 
-// A box's foot: a fade into its dark colour, narrower than the box so it
-// stays inside the rounded corners.
-// The fade over a box's bottom edge: it ends above the box's rim and clear
-// of its rounded corners, so the rim still shows.
+// A box's foot: a fade into its dark colour over the last rows of its list,
+// so that a row the list's edge cuts sinks into the box; it ends above the
+// box's rim and stays clear of its rounded corners, so the rim still shows.
+constexpr int kFootHigh = 40;
 Paint footFade(engine::Color deep) {
     return [deep](engine::Group& g, double w, double h) {
-        engine::RoundedRect::create(&g, w / 2, h * 0.35, w * 0.9, h * 0.7, h * 0.3)
+        const double fadeEnd = h * 0.5, solidEnd = h * 0.82, wide = w * 0.96, corner = (solidEnd - fadeEnd) * 0.4;
+        engine::Rect::create(&g, w / 2, fadeEnd / 2, wide, fadeEnd)
             ->setFill(engine::LinearGradient{engine::Color{deep.r, deep.g, deep.b, 0}, deep});
+        engine::Rect::create(&g, w / 2, (fadeEnd + solidEnd - corner) / 2, wide, solidEnd - corner - fadeEnd)->setFill(deep);
+        engine::RoundedRect::create(&g, w / 2, (fadeEnd + solidEnd) / 2, wide, solidEnd - fadeEnd, corner)->setFill(deep);
     };
 }
 
@@ -204,6 +207,21 @@ Paint labelWithStrip(engine::Color top, engine::Color bottom) {
     };
 }
 
+// A won ticket's mark: a white tick on green.
+void checkDisc(engine::Group& g, double w, double h) {
+    wordedDisc(rgb(110, 220, 100), rgb(40, 140, 40), "")(g, w, h);
+    strokes(g, {{w * 0.27, h * 0.52}, {w * 0.44, h * 0.7}, {w * 0.74, h * 0.32}}, kWhite, w * 0.13);
+}
+
+// A ticket still waiting for its draw: a clock face on orange.
+void clockDisc(engine::Group& g, double w, double h) {
+    wordedDisc(rgb(250, 200, 80), rgb(200, 130, 20), "")(g, w, h);
+    auto face = engine::Circle::create(&g, w / 2, h / 2, w * 0.27);
+    face->setFill(kWhite);
+    const auto hand = rgb(150, 80, 10);
+    strokes(g, {{w / 2, h * 0.3}, {w / 2, h / 2}, {w * 0.66, h * 0.58}}, hand, w * 0.08);
+}
+
 }  // namespace
 
 bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::string& theme) {
@@ -220,16 +238,16 @@ bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::
     };
     std::vector<Picture> main = {
         {"bg_lottery", 220, 236, plate(c.box, c.deepBox)},
-        {"bg_lottery_bottom", 180, 20, footFade(c.deepBox)},
+        {"bg_lottery_bottom", 184, kFootHigh, footFade(c.deepBox)},
         {"bg_winner", 190, 236, plate(c.box, c.deepBox)},
-        {"bg_winner_bottom", 156, 20, footFade(c.deepBox)},
+        {"bg_winner_bottom", 156, kFootHigh, footFade(c.deepBox)},
         {"ticket_active", 170, rowHigh, rowPlate(c.ticket, c.deepTicket)},
         {"ticket_active_win", 170, rowHigh, rowPlate(rgb(250, 220, 90), rgb(200, 150, 30))},
         {"ticket_old", 170, rowHigh, rowPlate(grey, deepGrey)},
         {"ticket_slot_main", 170, rowHigh, rowPlate(rgb(90, 80, 110), rgb(60, 50, 80))},
-        {"ico_check", 18, 18, wordedDisc(rgb(110, 220, 100), rgb(40, 140, 40), "")},
+        {"ico_check", 18, 18, checkDisc},
         {"ico_x", 18, 18, wordedDisc(rgb(230, 80, 70), rgb(150, 30, 30), "x")},
-        {"ico_pending", 18, 18, wordedDisc(rgb(250, 200, 80), rgb(200, 130, 20), "")},
+        {"ico_pending", 18, 18, clockDisc},
         theme == "xmas18"
             ? Picture{"bg_winner_numbers_bg", 130, 2 * (kStripBelow + 9) + 2, labelWithStrip(rgb(20, 10, 30), rgb(40, 20, 60))}
             : Picture{"bg_winner_numbers_bg", 130, kLabelPlateHigh, plate(rgb(20, 10, 30), rgb(40, 20, 60))},
@@ -294,7 +312,7 @@ bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::
     std::vector<Picture> video = {
         {"bg_video", 220, 236, plate(c.box, c.deepBox)},
         {"bg_tickets", 190, 236, plate(c.box, c.deepBox)},
-        {"bg_tickets_bottom", 156, 20, footFade(c.deepBox)},
+        {"bg_tickets_bottom", 156, kFootHigh, footFade(c.deepBox)},
         // As wide and high as the filled rows above them: the pumpkin edition
         // shows its tickets at 0.8, the others their small tickets whole.
         pumpkin ? Picture{"ticket_slot", 136, kPumpkinRow * 4 / 5, slimPlate(rgb(90, 80, 110), rgb(60, 50, 80), kPumpkinPlate * 0.8)}
