@@ -169,7 +169,7 @@ bool drawDbcHalloweenPack(const std::filesystem::path& pack) {
         {"background/main_hills_1", 1600, 300, hills(rgb(60, 50, 100), rgb(35, 30, 70))},
         {"background/main_hills_2", 1600, 300, hills(rgb(60, 50, 100), rgb(35, 30, 70))},
         {"background/main_grass", 1480, 120, hills(kGrass, kMoss)},
-        {"calendar/door_badge_raffle", 44, 44, wordedDisc(rgb(250, 220, 90), rgb(200, 150, 30), "T")},
+        {"calendar/door_badge_raffle", 44, 44, ticketDisc(rgb(250, 220, 90), rgb(200, 150, 30))},
         // The door's price tag stands 4.5 units below its price: the plate is
         // drawn that much above the picture's middle, so the digits sit in it.
         {"calendar/btn_pumpkin", 150, 80,
@@ -187,7 +187,7 @@ bool drawDbcHalloweenPack(const std::filesystem::path& pack) {
          }},
         {"checkmark", 40, 40, wordedDisc(rgb(110, 220, 100), rgb(40, 140, 40), "OK")},
         {"calendar/buy_layer/reward_chips", 200, 200, withChipMark(wordedDisc(rgb(250, 220, 90), rgb(200, 150, 30), ""), kWhite)},
-        {"calendar/buy_layer/reward_raffle", 200, 200, wordedDisc(rgb(200, 120, 250), rgb(120, 60, 190), "T")},
+        {"calendar/buy_layer/reward_raffle", 200, 200, ticketDisc(rgb(200, 120, 250), rgb(120, 60, 190))},
         {"plus_feature/reward_hole", 90, 60, plate(rgb(40, 30, 60), rgb(20, 15, 30))},
         // A padlock: a steel shackle over its body, so the locked Plus prize reads as locked.
         {"plus_feature/lock", 30, 36,

@@ -229,10 +229,10 @@ bool drawDbcSummerPack(const std::filesystem::path& pack) {
         {"calendar/door_lights1", 40, 20, boardingLamp(rgb(110, 110, 110))},
         {"calendar/door_lights2", 40, 20, boardingLamp(rgb(120, 255, 120))},
         {"calendar/door_btn_open", 140, 42, plate(rgb(90, 200, 80), rgb(30, 130, 30))},
-        {"calendar/door_badge_raffle", 44, 44, wordedDisc(rgb(250, 220, 90), rgb(200, 150, 30), "T")},
+        {"calendar/door_badge_raffle", 44, 44, ticketDisc(rgb(250, 220, 90), rgb(200, 150, 30))},
         {"calendar/polaroid_bg", 170, 205, gradientPlate(kWhite, rgb(235, 235, 235), rgb(180, 180, 180), 0.03)},
         {"calendar/buy_layer/reward_chips", 200, 200, withChipMark(wordedDisc(rgb(250, 220, 90), rgb(200, 150, 30), ""), kWhite)},
-        {"calendar/buy_layer/reward_Raffle", 220, 220, wordedDisc(rgb(200, 120, 250), rgb(120, 60, 190), "T")},
+        {"calendar/buy_layer/reward_Raffle", 220, 220, ticketDisc(rgb(200, 120, 250), rgb(120, 60, 190))},
         {"calendar/door_badge_check", 44, 44, wordedDisc(rgb(110, 220, 100), rgb(40, 140, 40), "OK")},
         {"numberboard/tile_empty", 40, 54, tile("", rgb(40, 40, 50))},
         {"numberboard/tile_moving_down", 44, 30, tile("", rgb(70, 70, 80))},
@@ -289,7 +289,7 @@ bool drawDbcXmas18Pack(const std::filesystem::path& pack) {
              polygon(g, {{w * 0.2, 0}, {w * 0.45, 0}, {w * 0.25, h}, {0, h}})->setFill(rgb(255, 255, 255, 0.35));
          }},
         {"calendar/doors/door_frame", 198, 258, gradientPlate(rgb(255, 230, 120), rgb(220, 170, 40), kWhite, 0.1)},
-        {"calendar/doors/door_badge_lotto", 50, 50, wordedDisc(rgb(250, 220, 90), rgb(200, 150, 30), "T")},
+        {"calendar/doors/door_badge_lotto", 50, 50, ticketDisc(rgb(250, 220, 90), rgb(200, 150, 30))},
         {"calendar/doors/door_open", 190, 250, gradientPlate(rgb(40, 20, 60), rgb(20, 10, 30), rgb(250, 210, 90), 0.1)},
         {"calendar/doors/door_badge_check", 44, 44, wordedDisc(rgb(110, 220, 100), rgb(40, 140, 40), "OK")},
         {"starcount_bg", 130, 48, plate(rgb(40, 20, 80), rgb(20, 10, 40))},
@@ -305,9 +305,9 @@ bool drawDbcXmas18Pack(const std::filesystem::path& pack) {
          }},
         {"calendar/buy_layer/reward_chips", 200, 200, withChipMark(wordedDisc(rgb(250, 220, 90), rgb(200, 150, 30), ""), kWhite)},
         {"calendar/buy_layer/reward_Chips", 220, 220, withChipMark(wordedDisc(rgb(250, 220, 90), rgb(200, 150, 30), ""), kWhite)},
-        {"calendar/buy_layer/reward_Raffle", 220, 220, wordedDisc(rgb(200, 120, 250), rgb(120, 60, 190), "T")},
+        {"calendar/buy_layer/reward_Raffle", 220, 220, ticketDisc(rgb(200, 120, 250), rgb(120, 60, 190))},
         // The gift box add-on.
-        {"calendar/buy_layer/layer_bg", 700, 530, gradientPlate(rgb(90, 40, 130), rgb(40, 15, 70), rgb(250, 210, 90), 0.06)},
+        {"calendar/buy_layer/layer_bg", 700, 490, gradientPlate(rgb(90, 40, 130), rgb(40, 15, 70), rgb(250, 210, 90), 0.06)},
         {"layer_bg_star", 120, 120, [](Group& g, double w, double h) {
              polygon(g, starPoints(w / 2, h / 2, w * 0.45, w * 0.2))->setFill(engine::LinearGradient{rgb(255, 240, 150), rgb(230, 170, 30)});
          }},
