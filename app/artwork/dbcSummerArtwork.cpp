@@ -221,9 +221,11 @@ bool drawDbcSummerPack(const std::filesystem::path& pack) {
         {"calendar/door_badge_lock", 44, 50, plate(rgb(200, 200, 210), rgb(120, 120, 130), "L")},
         {"calendar/door_bg", 170, 210, gradientPlate(kCard, rgb(220, 225, 230), kBlue, 0.08)},
         {"calendar/door_numbers_bg", 110, 76, plate(rgb(50, 50, 60), rgb(20, 20, 30))},
-        // Today's door: a yellow card of the door's own size and corners, its
-        // blue rim where the other doors have theirs.
-        {"calendar/door_frame", 170, 210, gradientPlate(rgb(255, 240, 140), rgb(250, 200, 40), kBlue, 0.08)},
+        // Today's door: a night-blue card of the door's own size and corners
+        // in a golden rim, on which the price's pale gradient and the green
+        // boarding word read, inside the buy page too, where the price
+        // stands lower.
+        {"calendar/door_frame", 170, 210, gradientPlate(rgb(30, 70, 145), rgb(10, 30, 80), kGold, 0.08)},
         {"calendar/door_activeheader", 160, 42, plate(kBlue, rgb(10, 60, 140))},
         // The boarding lamp, off and lit: a bulb in a dark housing.
         {"calendar/door_lights1", 40, 20, boardingLamp(rgb(110, 110, 110))},
@@ -254,7 +256,9 @@ bool drawDbcSummerPack(const std::filesystem::path& pack) {
                             withMenuIcon(plate(rgb(255, 240, 120), rgb(240, 190, 40)), n)});
     }
     bool ok = drawAll(pack, pictures);
-    ok &= drawAll(pack, {{"calendar/door_frame_mask2", 182, 222, maskBox(8, 0.08)}});
+    // Round and wider than the card's diagonal: the mask turns to circle a
+    // light round the frame, and a square one would bare the card's corners.
+    ok &= drawAll(pack, {{"calendar/door_frame_mask2", 300, 300, maskBox(0, 0.5)}});
     return ok && writeTones(pack / "sounds", {{"jingle_zum_start_der_karte", 523, 784, 1.0},
                                              {"ocean_loop_nach_start_jingle", 200, 220, 2.0},
                                              {"main_music", 330, 440, 3.0},
