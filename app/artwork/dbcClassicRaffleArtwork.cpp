@@ -30,14 +30,14 @@ void standingBoard(engine::Group& g, double w, double h, engine::Color top, engi
     shape->setStroke(kWhite, 4);
 }
 
-// A banner hanging from the screen's top edge: its top runs on past the
-// picture's upper edge, its lower corners rounded, its word in the part shown.
-Paint hangingBanner(engine::Color top, engine::Color bottom, std::string word) {
+// A headline plate for the screen's top edge: whole, rim and corners all
+// round, a little below the picture's upper edge, its word across it.
+Paint headlinePlate(engine::Color top, engine::Color bottom, std::string word) {
     return [=](engine::Group& g, double w, double h) {
-        auto shape = engine::RoundedRect::create(&g, w / 2, h * 0.3, w - 6, h * 1.4 - 6, h * 0.3);
+        auto shape = engine::RoundedRect::create(&g, w / 2, h * 0.56, w - 6, h * 0.88 - 6, h * 0.3);
         shape->setFill(engine::LinearGradient{top, bottom});
         shape->setStroke(kWhite, 4);
-        fitWidth(*letter(g, word, w / 2, h * 0.5, h * 0.5, kWhite), w * 0.85);
+        fitWidth(*letter(g, word, w / 2, h * 0.56, h * 0.45, kWhite), w * 0.85);
     };
 }
 
@@ -276,7 +276,7 @@ bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::
     };
     for (const std::string locale : {"de", "en"}) {
         intro.push_back({"headline-" + locale, 300, 55,
-                         hangingBanner(rgb(240, 120, 30), rgb(170, 60, 10), locale == "de" ? "So geht's" : "How it works")});
+                         headlinePlate(rgb(240, 120, 30), rgb(170, 60, 10), locale == "de" ? "So geht's" : "How it works")});
     }
     std::vector<Picture> bet = {{"bet_ball", 30, 30, wordedDisc(rgb(250, 250, 250), rgb(200, 200, 210), "")}};
     std::vector<Picture> tip;
