@@ -298,8 +298,15 @@ bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::
     // The buy-ticket page. The pale tickets of summer and Christmas carry
     // their number in a dark ink, the pumpkin's golden one in white.
     const bool paleTicket = theme == "summer19" || theme == "xmas18";
-    const Paint losIcon = wordedOn(gradientPlate(c.ticket, c.deepTicket, kWhite, 0.15), "1",
-                                   paleTicket ? rgb(90, 30, 50) : kWhite, 0.4);
+    const auto ink = paleTicket ? rgb(200, 60, 80) : kWhite;
+    const Paint losIcon = [c, ink](engine::Group& g, double w, double h) {
+        // A ticket: notches in the page's colour at both ends, its stub
+        // marked off by a dashed line, a star on its face.
+        gradientPlate(c.ticket, c.deepTicket, kWhite, 0.15)(g, w, h);
+        for (const double x : {0.0, w}) engine::Circle::create(&g, x, h / 2, h * 0.16)->setFill(c.box);
+        for (int i = 0; i < 4; ++i) box(g, w * 0.3, h * (0.22 + 0.19 * i), w * 0.02, h * 0.1, ink);
+        polygon(g, starPoints(w * 0.62, h * 0.52, h * 0.3, h * 0.13))->setFill(ink);
+    };
     // Wide enough for the star inside its lower right corner, right of the
     // yes button.
     std::vector<Picture> buy = {{"layer_bg", 360, 230, plate(c.box, c.deepBox)},

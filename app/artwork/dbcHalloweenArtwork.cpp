@@ -214,7 +214,15 @@ bool drawDbcHalloweenPack(const std::filesystem::path& pack) {
         {"plus_feature/plus_sign_button", 150, 58, plate(rgb(240, 90, 170), rgb(160, 40, 110))},
         {"navigation/bg_menu", 110, 420, plate(rgb(70, 40, 100), rgb(40, 20, 60))},
         {"navigation/navi_bg", 110, 320, plate(rgb(70, 40, 100), rgb(40, 20, 60))},
-        {"count_bg_plus", 150, 60, plate(rgb(40, 30, 70), rgb(20, 15, 40))},
+        // The star wallet's plate: the currency's green star at its left end
+        // says what the count in its middle counts.
+        {"count_bg_plus", 184, 60,
+         [](Group& g, double w, double h) {
+             plate(rgb(40, 30, 70), rgb(20, 15, 40))(g, w, h);
+             auto star = polygon(g, starPoints(h * 0.62, h * 0.53, h * 0.32, h * 0.14));
+             star->setFill(engine::LinearGradient{rgb(170, 255, 130), rgb(60, 170, 40)});
+             star->setStroke(kWhite, 1.5);
+         }},
         {"elexier-booster-btn", 192, 84, elixirBoosterPlate(rgb(90, 200, 80), rgb(40, 120, 40))},
         {"btn_close", 80, 80, wordedDisc(rgb(240, 90, 60), rgb(170, 40, 20), "X")},
         {"btn_info", 80, 80, wordedDisc(rgb(90, 160, 240), rgb(40, 90, 170), "i")},
