@@ -180,6 +180,14 @@ Colours coloursOf(const std::string& theme) {
 // so that a row the list's edge cuts sinks into the box; it ends above the
 // box's rim and stays clear of its rounded corners, so the rim still shows.
 constexpr int kFootHigh = 40;
+// The winners' foot: a light fade over the rim's last units only, as their
+// list ends above it with its last row whole.
+Paint lightFootFade(engine::Color deep) {
+    return [deep](engine::Group& g, double w, double h) {
+        engine::RoundedRect::create(&g, w / 2, h * 0.35, w * 0.9, h * 0.7, h * 0.3)
+            ->setFill(engine::LinearGradient{engine::Color{deep.r, deep.g, deep.b, 0}, deep});
+    };
+}
 Paint footFade(engine::Color deep) {
     return [deep](engine::Group& g, double w, double h) {
         const double fadeEnd = h * 0.5, solidEnd = h * 0.82, wide = w * 0.96, corner = (solidEnd - fadeEnd) * 0.4;
@@ -240,7 +248,7 @@ bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::
         {"bg_lottery", 220, 236, plate(c.box, c.deepBox)},
         {"bg_lottery_bottom", 184, kFootHigh, footFade(c.deepBox)},
         {"bg_winner", 190, 236, plate(c.box, c.deepBox)},
-        {"bg_winner_bottom", 156, kFootHigh, footFade(c.deepBox)},
+        {"bg_winner_bottom", 156, 20, lightFootFade(c.deepBox)},
         {"ticket_active", 170, rowHigh, rowPlate(c.ticket, c.deepTicket)},
         {"ticket_active_win", 170, rowHigh, rowPlate(rgb(250, 220, 90), rgb(200, 150, 30))},
         {"ticket_old", 170, rowHigh, rowPlate(grey, deepGrey)},
@@ -252,7 +260,11 @@ bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::
             ? Picture{"bg_winner_numbers_bg", 130, 2 * (kStripBelow + 9) + 2, labelWithStrip(rgb(20, 10, 30), rgb(40, 20, 60))}
             : Picture{"bg_winner_numbers_bg", 130, kLabelPlateHigh, plate(rgb(20, 10, 30), rgb(40, 20, 60))},
         {"bg_avatar", 26, 26, wordedDisc(c.box, c.deepBox, "")},
-        {"btn_video", 28, 20, plate(rgb(220, 50, 50), rgb(150, 20, 20), ">")},
+        {"btn_video", 28, 20, [](engine::Group& g, double w, double h) {
+             // A play button: a white triangle on the red plate.
+             plate(rgb(220, 50, 50), rgb(150, 20, 20))(g, w, h);
+             polygon(g, {{w * 0.4, h * 0.28}, {w * 0.4, h * 0.72}, {w * 0.64, h * 0.5}})->setFill(kWhite);
+         }},
     };
     for (const std::string locale : {"de", "en"}) {
         main.push_back({"btn_buyticket_" + locale, 170, 36,
