@@ -64,6 +64,18 @@ Paint boardingLamp(engine::Color bulb) {
     };
 }
 
+// The completion gift: a wrapped box on a round badge, no word for the
+// lock badge to cover.
+void giftDisc(Group& g, double w, double h) {
+    wordedDisc(rgb(250, 120, 160), rgb(200, 50, 100), "")(g, w, h);
+    const auto red = engine::LinearGradient{rgb(240, 60, 70), rgb(160, 20, 40)};
+    box(g, w / 2, h * 0.6, w * 0.44, h * 0.3, red);
+    box(g, w / 2, h * 0.42, w * 0.52, h * 0.1, red);
+    box(g, w / 2, h * 0.56, w * 0.08, h * 0.38, kGold);
+    engine::Ellipse::create(&g, w * 0.43, h * 0.33, w * 0.14, h * 0.09)->setFill(kGold);
+    engine::Ellipse::create(&g, w * 0.57, h * 0.33, w * 0.14, h * 0.09)->setFill(kGold);
+}
+
 Paint tile(const std::string& digit, engine::Color face) {
     return [digit, face](Group& g, double w, double h) {
         box(g, w / 2, h / 2, w - 2, h - 2, face);
@@ -217,7 +229,7 @@ bool drawDbcSummerPack(const std::filesystem::path& pack) {
              polygon(g, {{w * 0.5, h * 0.05}, {w * 0.5, h * 0.65}, {w * 0.15, h * 0.65}})->setFill(rgb(250, 220, 90));
          }},
         {"calendar/door_line", 300, 8, [](Group& g, double w, double h) { box(g, w / 2, h / 2, w, 3, kWhite); }},
-        {"calendar/calendar_gift", 150, 150, wordedDisc(rgb(250, 120, 160), rgb(200, 50, 100), "GIFT")},
+        {"calendar/calendar_gift", 150, 150, giftDisc},
         {"calendar/door_badge_lock", 44, 50, plate(rgb(200, 200, 210), rgb(120, 120, 130), "L")},
         {"calendar/door_bg", 170, 210, gradientPlate(kCard, rgb(220, 225, 230), kBlue, 0.08)},
         {"calendar/door_numbers_bg", 110, 76, plate(rgb(50, 50, 60), rgb(20, 20, 30))},
@@ -274,7 +286,7 @@ bool drawDbcXmas18Pack(const std::filesystem::path& pack) {
         {"background/background3", 2250, 440, hills(rgb(80, 70, 150), rgb(50, 40, 110), 0.7)},
         {"background/background2", 2250, 380, hills(rgb(200, 210, 240), rgb(150, 160, 210), 0.95)},
         {"background/background1", 2250, 200, hills(snow, rgb(200, 210, 235), 0.5)},
-        {"calendar/calendar_gift", 150, 150, wordedDisc(rgb(250, 120, 160), rgb(200, 50, 100), "GIFT")},
+        {"calendar/calendar_gift", 150, 150, giftDisc},
         {"calendar/doors/door_locked", 190, 250, gradientPlate(rgb(120, 60, 150), rgb(70, 30, 100), kWhite, 0.1)},
         // A small padlock: the door's month label ends just left of where it
         // hangs, so the lock keeps to the right part of its picture.
@@ -366,8 +378,15 @@ bool drawDbcXmas18Pack(const std::filesystem::path& pack) {
                                                   : std::vector<std::string>{"Calendar", "Raffle", "Prizes", "Help"};
         for (std::size_t i = 0; i < words.size(); ++i) {
             const std::string n = std::to_string(i + 1);
-            pictures.push_back({"navigation/navi" + n + "_norm_" + locale, 150, 84, plate(rgb(120, 40, 60), rgb(70, 20, 40), words[i])});
-            pictures.push_back({"navigation/navi" + n + "_active_" + locale, 150, 84, plate(rgb(250, 200, 80), rgb(200, 130, 20), words[i])});
+            // The tab's word keeps a margin from its rounded rim.
+            const auto tab = [word = words[i]](engine::Color top, engine::Color bottom) -> Paint {
+                return [=](Group& g, double w, double h) {
+                    gradientPlate(top, bottom, kWhite)(g, w, h);
+                    fitWidth(*letter(g, word, w / 2, h / 2, h * 0.4, kWhite), w * 0.76);
+                };
+            };
+            pictures.push_back({"navigation/navi" + n + "_norm_" + locale, 150, 84, tab(rgb(120, 40, 60), rgb(70, 20, 40))});
+            pictures.push_back({"navigation/navi" + n + "_active_" + locale, 150, 84, tab(rgb(250, 200, 80), rgb(200, 130, 20))});
         }
     }
     bool ok = drawAll(pack, pictures);
