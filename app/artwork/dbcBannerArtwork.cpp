@@ -76,10 +76,11 @@ bool drawDbcBannerContent(const std::filesystem::path& contentFolder) {
                           {teaserPicture("lobbyteaser_" + locale,
                                          wordedInPill(gradientPlate(rgb(90, 170, 90), rgb(30, 90, 40), kGold),
                                                       en ? "New door" : "Heute neu", kWhite))});
+            // Pale towards its foot, where the next draw's violet date stands.
             ok &= drawAll(events / ("dbc-" + theme + "-raffle"),
                           {teaserPicture("lobbyteaser_" + locale,
-                                         wordedInPill(gradientPlate(lilac, violet, kGold, kDatedCorner),
-                                                      en ? "Raffle" : "Verlosung", kWhite))});
+                                         wordedInPill(gradientPlate(lilac, rgb(235, 225, 250), kGold, kDatedCorner),
+                                                      en ? "Raffle" : "Verlosung", violet))});
         }
     }
     ok &= drawDbcEditionTeasers(events);
