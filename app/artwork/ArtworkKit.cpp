@@ -130,6 +130,25 @@ Paint wordedDisc(engine::Color top, engine::Color bottom, std::string text) {
     };
 }
 
+Paint ticketDisc(engine::Color top, engine::Color bottom) {
+    return [=](engine::Group& g, double w, double h) {
+        wordedDisc(top, bottom, "")(g, w, h);
+        constexpr double kTilt = -14;
+        const double tw = w * 0.62, th = h * 0.36, rad = kTilt * std::numbers::pi / 180;
+        auto plate = engine::RoundedRect::create(&g, w / 2, h / 2, tw, th, th * 0.15);
+        plate->setFill(engine::LinearGradient{rgb(255, 240, 185), rgb(245, 195, 85)});
+        plate->setStroke(rgb(150, 80, 20), std::max(1.0, w * 0.025));
+        plate->setRotation(kTilt);
+        // The notches at the ticket's ends, cut in the badge's colour.
+        const engine::Color cut{(top.r + bottom.r) / 2, (top.g + bottom.g) / 2, (top.b + bottom.b) / 2, 1};
+        for (const double side : {-1.0, 1.0}) {
+            engine::Circle::create(&g, w / 2 + side * tw / 2 * std::cos(rad), h / 2 + side * tw / 2 * std::sin(rad), th * 0.18)
+                ->setFill(cut);
+        }
+        polygon(g, starPoints(w / 2, h / 2, th * 0.34, th * 0.15))->setFill(rgb(220, 60, 90));
+    };
+}
+
 void chipMark(engine::Group& g, double x, double y, double r, engine::Color colour) {
     auto ring = engine::Circle::create(&g, x, y, r * 0.78);
     ring->setFillColor(0, 0, 0, 0);

@@ -85,6 +85,9 @@ std::vector<engine::Point> starPoints(double cx, double cy, double outer, double
 // across its middle (none when empty).
 Paint wordedDisc(engine::Color top, engine::Color bottom, std::string text);
 
+// A raffle ticket's badge: the round badge with a tilted ticket on it.
+Paint ticketDisc(engine::Color top, engine::Color bottom);
+
 // The calendar's booster button: a plate in a top-to-bottom gradient with
 // an elixir flask at its left end, its right part left for the label.
 Paint elixirBoosterPlate(engine::Color top, engine::Color bottom);

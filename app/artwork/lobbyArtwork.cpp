@@ -517,9 +517,23 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
             // A prize pot's tower carries its prize and display over its
             // lower two thirds: the game's name stands in the top third.
             const bool tower = picture.path.ends_with("/jackpot_tower.png");
-            const double y = thumbnail ? h * 0.34 : tower ? h * 0.2 : h / 2;
+            // The trophy shop's teaser writes the trophy wallet right of its
+            // middle, a little below it: a trophy stands left of it there
+            // and the word keeps above.
+            const bool trophyShop = picture.path == "events/premiumshop/lobbyteaser.png";
+            if (trophyShop) {
+                const double cx = w * 0.3, cy = h * 0.61, s = w * 0.08;
+                polygon(g, {{cx - s, cy - s}, {cx + s, cy - s}, {cx + s * 0.6, cy + s * 0.3}, {cx + s * 0.2, cy + s * 0.5},
+                            {cx + s * 0.2, cy + s * 0.9}, {cx + s * 0.6, cy + s * 1.2}, {cx - s * 0.6, cy + s * 1.2},
+                            {cx - s * 0.2, cy + s * 0.9}, {cx - s * 0.2, cy + s * 0.5}, {cx - s * 0.6, cy + s * 0.3}})
+                    ->setFill(engine::LinearGradient{rgb(255, 230, 120), rgb(210, 150, 30)});
+            }
+            const double y = thumbnail ? h * 0.34 : tower ? h * 0.2 : trophyShop ? h * 0.4 : h / 2;
+            // A lobby teaser's frame is an oval inside the picture's edges:
+            // its word keeps a margin from the oval's rim.
+            const bool teaser = picture.path.find("/lobbyteaser") != std::string::npos;
             fitWidth(*letter(g, picture.label, underInfo ? w * 0.37 : w / 2, y, size, kWhite),
-                     underInfo ? w * 0.66 : w * 0.9);
+                     underInfo ? w * 0.66 : teaser ? w * 0.7 : w * 0.9);
         });
     }
     ok &= draw(folder / "events/spin-masters/leaderboard/leaderboard_splash.png", 1140, 160,
