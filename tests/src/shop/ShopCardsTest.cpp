@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                             "shop/extras/inventoryXpbooster", "shop/extras/premium",
                                                             "shop/extras/loyaltyPoints"}));
                         EXPECT_EQ(amounts(c),
-                                  (std::vector<std::string>{"1h", "3 x", "50", "2h", "1h 30m",
+                                  (std::vector<std::string>{"1h", "3 x", "50", "2h", "1h\u00A030m",
                                                             kit::Utils::formatNumber(1500)}));
                         EXPECT_EQ(c.dividers().size(), 6u);
                         EXPECT_TRUE(c.smallList());
