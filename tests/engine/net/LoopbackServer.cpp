@@ -55,15 +55,16 @@ nlohmann::json LoopbackServer::scenarioCopy(const std::string& path) {
             text.replace(at, name.size(), value);
         }
     }
-    // Times ahead of now, as the server writes them: "${now}" and "${now+SECONDS}".
+    // Times round now, as the server writes them: "${now}", "${now+SECONDS}" and "${now-SECONDS}".
     const auto now = std::chrono::duration_cast<std::chrono::seconds>(
                          std::chrono::system_clock::now().time_since_epoch()).count();
-    static const std::regex kTime(R"(\$\{now(?:\+(\d+))?\})");
+    static const std::regex kTime(R"(\$\{now(?:([+-])(\d+))?\})");
     std::string resolved;
     auto last = text.cbegin();
     for (std::sregex_iterator it(text.begin(), text.end(), kTime), end; it != end; ++it) {
         resolved.append(last, (*it)[0].first);
-        resolved += std::to_string(now + ((*it)[1].matched ? std::stoll((*it)[1].str()) : 0));
+        const long long offset = (*it)[2].matched ? std::stoll((*it)[2].str()) : 0;
+        resolved += std::to_string((*it)[1].str() == "-" ? now - offset : now + offset);
         last = (*it)[0].second;
     }
     resolved.append(last, text.cend());
