@@ -157,6 +157,17 @@ INSTANTIATE_TEST_SUITE_P(
                     [](PackageCard& c) {
                         EXPECT_EQ(iconNames(c), (std::vector<std::string>{"shop/extras/loyaltyPoints"}));
                     }},
+        // A card has one row per divider: a server list of a thousand extras
+        // shows its first ones, not a thousand rows off the card.
+        FixtureCase{"AThousandExtrasShowOnePerRow", kChips,
+                    {{"id", 101},
+                     {"usdPrice", "499"},
+                     {"extras", [] {
+                          json many = json::array();
+                          for (int i = 0; i < 1000; ++i) many.push_back(sixExtras()[5]);
+                          return many;
+                      }()}},
+                    [](PackageCard& c) { EXPECT_EQ(c.extras().size(), c.dividers().size()); }},
         FixtureCase{"OfferCard", kOffer,
                     {{"id", 9001}, {"mobilepriceid", "299"}, {"shoppingCartId", "cart-9001"}, {"amount", 400000}},
                     [](PackageCard& c) {
