@@ -258,7 +258,9 @@ bool drawScrapbookTeasersArtwork(const std::filesystem::path& res) {
     }
     // The new-year gift's header, caption and ornaments.
     ok &= drawAll(res, {{"newyear2016Teaser/congrats/top2", 320, 320, sparkleGlow(kGold)},
-                        {"newyear2016Teaser/congrats/blob_halfsize", 300, 120, wordedDisc(rgb(120, 30, 110), rgb(50, 10, 60), "")},
+                        // A slim band: laid at half height under the caption, it must stay clear of
+                        // the amount's digits just below.
+                        {"newyear2016Teaser/congrats/blob_halfsize", 300, 68, wordedDisc(rgb(120, 30, 110), rgb(50, 10, 60), "")},
                         // The year stands in the plate's band between the headline
                         // above it and the caption laid over its lower half.
                         {"newyear2016Teaser/congrats/top1", 260, 140,
