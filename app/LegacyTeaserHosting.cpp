@@ -13,6 +13,7 @@
 #include "engine/display/Group.h"
 #include "engine/json/JsonRead.h"
 #include "app/MaskBox.h"
+#include "app/ShownBox.h"
 #include "app/ShownObjects.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/Mask.h"
@@ -61,14 +62,15 @@ std::string placeOf(const std::string& path) {
     return {};
 }
 
+using shownbox::hasArea;
+using shownbox::shownBox;
+
 // The part of the content area the device shows.
 engine::Bounds visibleArea() {
     const auto& m = engine::displayMetrics();
     return {m.screenOriginX, m.screenOriginY, m.screenOriginX + m.actualContentWidth,
             m.screenOriginY + m.actualContentHeight};
 }
-
-bool hasArea(const engine::Bounds& box) { return !box.isEmpty() && box.width() > 1 && box.height() > 1; }
 
 // The window of a place's mask: a teaser window shows its teasers through a
 // mask on it or just under it, and shows nothing at all while it holds none.
@@ -80,29 +82,6 @@ std::optional<engine::Bounds> maskWindow(const engine::DisplayObject& object, in
     for (const auto& child : static_cast<const engine::Group&>(object).children())
         if (auto window = maskWindow(*child, depth - 1)) return window;
     return std::nullopt;
-}
-
-// What an object shows: its visible parts with some area, each cut by the
-// masks above it (a gloss sweeping under a card's mask is no part of the
-// card's room, nor is a parked empty flag).
-std::optional<engine::Bounds> shownBox(const engine::DisplayObject& object) {
-    if (!object.isVisible() || object.alpha() <= 0) return std::nullopt;
-    std::optional<engine::Bounds> box;
-    if (engine::isGroupKind(object.kind())) {
-        for (const auto& child : static_cast<const engine::Group&>(object).children()) {
-            const auto part = shownBox(*child);
-            if (!part) continue;
-            if (!box) box = part;
-            else box->include(*part);
-        }
-    } else if (const auto own = object.contentBounds(); hasArea(own)) {
-        box = own;
-    }
-    if (const auto* m = engine::mask(object); box && m) {
-        const auto cut = box->intersection(object.worldTransform().apply(maskBox(*m)));
-        box = hasArea(cut) ? std::optional(cut) : std::nullopt;
-    }
-    return box;
 }
 
 // The room a place offers a player: its mask's window or, without one, what

@@ -20,6 +20,7 @@
 #include "src/data/vo/notificationDataVO.h"
 #include "src/manager/ingameNotificationManager.h"
 #include "src/manager/teasermanager/HelpPreload.h"
+#include "src/manager/treasureCardManager.h"
 #include "src/manager/uimanager/BannerViewRegistry.h"
 #include "src/manager/uiManager.h"
 #include "src/view/events-v2/components/Teaser.h"
@@ -195,6 +196,11 @@ ScriptOpener::Result ScriptOpener::openBanner(const std::string& path, const nlo
         return {true, "shown"};
     }
     if (!bannerViews->contains(path)) return {false, fmt::format("no banner view is registered as \"{}\"", path)};
+    // The treasure-card banner fans out the feature's new cards, which nothing
+    // in this build fills: the script hands them over as its feature would
+    // hold them, without a banner of their own.
+    if (path == kTreasureCardBanner && data.contains("newCards"))
+        treasureCardManager->updateData({{"cards", data["newCards"]}}, false, false);
     // A view of the shared custom folder is chosen by its record's type, the
     // others by their path, as the banner layer picks them.
     constexpr std::string_view prefix = NotificationLayer::kCustomPrefix;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -57,6 +58,8 @@ public:
     // {target, type, slug, text, param} and acts on its tap as that banner does.
     Result openBanner(const std::string& path, const nlohmann::json& data);
     static constexpr const char* kBuiltInBanner = "src.view.ingamenotification.ingameNotification";
+    static constexpr std::string_view kTreasureCardBanner =
+        "src.view.ingamenotification.customNotifications.tresureCardNewCardNotification";
     static constexpr double kBuiltInBannerMs = 4000;
     // Ends the teasers opened under path and removes their host frames.
     Result closeTeaser(const std::string& path);

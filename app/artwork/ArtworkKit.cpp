@@ -130,6 +130,25 @@ Paint wordedDisc(engine::Color top, engine::Color bottom, std::string text) {
     };
 }
 
+Paint ticketDisc(engine::Color top, engine::Color bottom) {
+    return [=](engine::Group& g, double w, double h) {
+        wordedDisc(top, bottom, "")(g, w, h);
+        constexpr double kTilt = -14;
+        const double tw = w * 0.62, th = h * 0.36, rad = kTilt * std::numbers::pi / 180;
+        auto plate = engine::RoundedRect::create(&g, w / 2, h / 2, tw, th, th * 0.15);
+        plate->setFill(engine::LinearGradient{rgb(255, 240, 185), rgb(245, 195, 85)});
+        plate->setStroke(rgb(150, 80, 20), std::max(1.0, w * 0.025));
+        plate->setRotation(kTilt);
+        // The notches at the ticket's ends, cut in the badge's colour.
+        const engine::Color cut{(top.r + bottom.r) / 2, (top.g + bottom.g) / 2, (top.b + bottom.b) / 2, 1};
+        for (const double side : {-1.0, 1.0}) {
+            engine::Circle::create(&g, w / 2 + side * tw / 2 * std::cos(rad), h / 2 + side * tw / 2 * std::sin(rad), th * 0.18)
+                ->setFill(cut);
+        }
+        polygon(g, starPoints(w / 2, h / 2, th * 0.34, th * 0.15))->setFill(rgb(220, 60, 90));
+    };
+}
+
 void chipMark(engine::Group& g, double x, double y, double r, engine::Color colour) {
     auto ring = engine::Circle::create(&g, x, y, r * 0.78);
     ring->setFillColor(0, 0, 0, 0);
@@ -209,6 +228,19 @@ Paint withGroove(Paint base, double x, double y, double w, double h) {
     };
 }
 
+Paint slotReels(engine::Color top, engine::Color bottom, engine::Color rim) {
+    return [=](engine::Group& g, double w, double h) {
+        gradientPlate(top, bottom, rim, 0.12)(g, w, h);
+        for (int i = 0; i < 3; ++i) {
+            const double x = w * (0.22 + 0.28 * i);
+            auto reel = engine::RoundedRect::create(&g, x, h / 2, w * 0.22, h * 0.62, 3);
+            reel->setFill(engine::LinearGradient{rgb(255, 252, 240), rgb(225, 215, 195)});
+            reel->setStroke(rim, 1.5);
+            letter(g, "7", x, h / 2, h * 0.42, rgb(210, 25, 40));
+        }
+    };
+}
+
 Paint elixirBoosterPlate(engine::Color top, engine::Color bottom) {
     const Paint face = gradientPlate(top, bottom, kWhite);
     return [face](engine::Group& g, double w, double h) {
@@ -238,6 +270,32 @@ void fullScreenSwitch(engine::Group& g, double w, double h) {
              {a, a, 1, 1}, {w - a, a, -1, 1}, {a, h - a, 1, -1}, {w - a, h - a, -1, -1}}) {
         strokes(g, {{x, y + dy * (b - a)}, {x, y}, {x + dx * (b - a), y}}, kWhite, w * 0.08);
     }
+}
+
+Paint titledCard(engine::Color top, engine::Color bottom, std::string word, double titleY, Paint emblem,
+                 double emblemY, double emblemSize) {
+    return [=](engine::Group& g, double w, double h) {
+        gradientPlate(top, bottom, kGold, 0.06)(g, w, h);
+        const double pw = w * 0.78, ph = std::max(24.0, h * 0.09);
+        auto plate = engine::RoundedRect::create(&g, w / 2, h * titleY, pw, ph, ph * 0.3);
+        plate->setFill(engine::LinearGradient{rgb(0, 0, 0, 0.25), rgb(0, 0, 0, 0.5)});
+        plate->setStroke(kGold, std::max(1.5, w * 0.006));
+        fitWidth(*letter(g, word, w / 2, h * titleY, ph * 0.5, kWhite), pw * 0.86);
+        if (!emblem) return;
+        const double side = w * emblemSize;
+        auto place = engine::Group::create(&g);
+        place->setPosition(w / 2 - side / 2, h * emblemY - side / 2);
+        emblem(*place, side, side);
+    };
+}
+
+Paint withSideWords(Paint base, std::vector<SideWord> words) {
+    return [base, words](engine::Group& g, double w, double h) {
+        if (base) base(g, w, h);
+        for (const auto& word : words) {
+            fitWidth(*letter(g, word.text, w * 0.15, h / 2 + word.below, 10, word.colour), w * 0.2);
+        }
+    };
 }
 
 }  // namespace artwork

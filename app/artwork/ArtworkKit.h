@@ -85,6 +85,9 @@ std::vector<engine::Point> starPoints(double cx, double cy, double outer, double
 // across its middle (none when empty).
 Paint wordedDisc(engine::Color top, engine::Color bottom, std::string text);
 
+// A raffle ticket's badge: the round badge with a tilted ticket on it.
+Paint ticketDisc(engine::Color top, engine::Color bottom);
+
 // The calendar's booster button: a plate in a top-to-bottom gradient with
 // an elixir flask at its left end, its right part left for the label.
 Paint elixirBoosterPlate(engine::Color top, engine::Color bottom);
@@ -120,8 +123,30 @@ Paint maskBox(double inset = 0, double cornerShare = 0.1);
 // (x, y) of the picture: the bar's empty part reads as empty, not as gone.
 Paint withGroove(Paint base, double x, double y, double w, double h);
 
+// A slot machine in small: a plate with three lit reel windows, each
+// showing a red seven, for the pictures that stand for "play the slots".
+Paint slotReels(engine::Color top, engine::Color bottom, engine::Color rim);
+
 // Four arrow corners on a dark plate: the switch between a stream's box and
 // the whole screen.
 void fullScreenSwitch(engine::Group& g, double w, double h);
+
+// A teaser card: the gradient card with its event's name on a darker plate
+// across the upper part (its middle at titleY of the height) and, when
+// given, an emblem in a square of emblemSize of the width centred at
+// emblemY: the record lays its button, counters and countdowns on the
+// lower half.
+Paint titledCard(engine::Color top, engine::Color bottom, std::string word, double titleY = 0.16, Paint emblem = {},
+                 double emblemY = 0.37, double emblemSize = 0.4);
+
+// A card's word for each of the countdowns its record lays on its middle
+// line `below` units under its centre (pixel for unit): the word stands on
+// the left of the countdown, so the player reads what it counts down to.
+struct SideWord {
+    std::string text;
+    double below;
+    engine::Color colour;
+};
+Paint withSideWords(Paint base, std::vector<SideWord> words);
 
 }  // namespace artwork

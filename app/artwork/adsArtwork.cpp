@@ -155,7 +155,7 @@ std::vector<Picture> pictures() {
         {"boostershop/popup/devider", 600, 6, glow(rgb(250, 200, 80, 0.9))},
         {"boostershop/popup/buy_button", 160, 70, label("", rgb(120, 215, 80), rgb(30, 140, 40))},
         {"boostershop/popup/joker_icon", 44, 44, badge("J", kMagenta)},
-        {"boostershop/popup/random-balancing-booster", 150, 150, badge("?", rgb(150, 70, 230))},
+        {"boostershop/popup/random-balancing-booster", 136, 136, badge("?", rgb(150, 70, 230))},
         {"boostershop/main/mysterybox_bottom", 150, 104, giftPart(rgb(150, 70, 230), rgb(70, 20, 130), false, true)},
         // Boosters by kind.
         {"rewards2/spincupboosterx2", 180, 180, badge("CUP x2", rgb(240, 140, 40))},

@@ -181,7 +181,8 @@ bool drawBetSizeArtwork(const std::filesystem::path& res, const std::filesystem:
     const Color violet = rgb(70, 30, 130), night = rgb(24, 8, 54);
     bool ok = drawAll(res, {
                                {"betsize/gift_bg", 800, 560, glowPanel(violet, night, rgb(255, 120, 200, 0.35))},
-                               {"betsize/logo", 400, 120, logo},
+                               // Low enough that the gift window's logo sits above its headline, not over it.
+                               {"betsize/logo", 360, 84, logo},
                                {"betsize/gift_rays", 600, 600, rays},
                                {"betsize/gift_box_bottom_open", 220, 160, boxBottom},
                                {"betsize/gift_box_top_open", 248, 88, boxTop},

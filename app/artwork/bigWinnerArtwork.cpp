@@ -48,11 +48,25 @@ void cup(Group& g, double w, double h) {
     box(g, w / 2, h * 0.9, w * 0.5, h * 0.1, kGold);
 }
 
+// Inside the card's middle 110 units, which is all the side bar shows of it.
 void bolt(Group& g, double w, double h) {
-    polygon(
-        g,
-        {{0, h * 0.5}, {w * 0.4, h * 0.2}, {w * 0.45, h * 0.45}, {w, h * 0.3}, {w * 0.6, h * 0.7}, {w * 0.55, h * 0.5}})
+    const double l = w * 0.12, r = w * 0.88, span = r - l;
+    polygon(g, {{l, h * 0.5},
+                {l + span * 0.4, h * 0.2},
+                {l + span * 0.45, h * 0.45},
+                {r, h * 0.3},
+                {l + span * 0.6, h * 0.7},
+                {l + span * 0.55, h * 0.5}})
         ->setFill(rgb(255, 240, 120));
+}
+
+// The teaser's title on two lines, left of the info button that stands on
+// the logo's upper right corner.
+Paint twoLines(std::string first, std::string second) {
+    return [first, second](Group& g, double w, double h) {
+        fitWidth(*letter(g, first, w * 0.45, h * 0.36, h * 0.24, kGold), w * 0.7);
+        fitWidth(*letter(g, second, w * 0.45, h * 0.66, h * 0.24, kGold), w * 0.7);
+    };
 }
 
 // Rules between the overview's ten rows: the picture is shown centred at half
@@ -147,16 +161,20 @@ bool drawBigWinnerPack(const std::filesystem::path& folder, const std::string& i
     const auto pack = folder / images;
     bool ok = drawAll(
         pack / "winlayer",
-        {{"headline_en", 480, 110, wordedOn(gradientPlate(top, bottom, kGold, 0.4), "BIG WIN!", kGold)},
-         {"headline_de", 480, 110, wordedOn(gradientPlate(top, bottom, kGold, 0.4), "GROSSER GEWINN!", kGold)}});
+        // Low enough that, lifted with the bonus, it stays under the top bar.
+        {{"headline_en", 400, 80, wordedOn(gradientPlate(top, bottom, kGold, 0.4), "BIG WIN!", kGold)},
+         {"headline_de", 400, 80, wordedOn(gradientPlate(top, bottom, kGold, 0.4), "GROSSER GEWINN!", kGold)}});
     if (!inferno) {
         return ok && drawOverviewPictures(pack) &&
                drawAll(pack / "winlayer",
                        {{"center_display", 400, 110, gradientPlate(rgb(10, 10, 30), kNight, kGold, 0.25)},
                         {"ico_check", 48, 48, check}});
     }
-    // Wide enough at the layer's 0.7 that the chip layer's rays stay inside its rim.
-    ok &= drawAll(pack, {{"frame", 960, 560, rim}});
+    // The overview's ladder fills it at its own size; at the win layer's 0.7
+    // it holds the headline on its top rim and the step panels, and its
+    // bottom rim lies behind the amount box the bonus brings in, which is
+    // wider than the frame.
+    ok &= drawAll(pack, {{"frame", 960, 460, rim}});
     ok &= drawFramedOverviewPictures(pack, top, bottom, images == "bigwinnerolymp");
     // The inferno overview's intro, played from its pack.
     if (images == "bigwinnerinferno") ok &= writeTones(pack, {{"intro", 220, 440, 0.6}});
@@ -174,10 +192,11 @@ bool drawBigWinnerPack(const std::filesystem::path& folder, const std::string& i
     }
     return ok && drawAll(pack / "winlayer",
                          {{"display_small", 200, 72, gradientPlate(rgb(10, 10, 30), kNight, rgb(45, 200, 223), 0.3)},
-                          {"bonus_en", 360, 70, wordedOn({}, "YOUR BONUS", kGold, 0.6)},
-                          {"bonus_de", 360, 70, wordedOn({}, "DEIN BONUS", kGold, 0.6)},
-                          {"amount_display", 560, 150, gradientPlate(kEmber, kNight, kFire, 0.3)},
-                          {"amount_highlighter", 560, 150,
+                          // A line between the step panels and the amount box.
+                          {"bonus_en", 300, 32, wordedOn({}, "YOUR BONUS", kGold, 0.85)},
+                          {"bonus_de", 300, 32, wordedOn({}, "DEIN BONUS", kGold, 0.85)},
+                          {"amount_display", 700, 150, gradientPlate(kEmber, kNight, kFire, 0.3)},
+                          {"amount_highlighter", 700, 150,
                            gradientPlate(rgb(255, 200, 120, 0.1), rgb(255, 120, 40, 0.05), rgb(255, 220, 120), 0.3)}});
 }
 
@@ -193,9 +212,9 @@ bool drawBigWinnerContent(const std::filesystem::path& contentFolder) {
     return drawAll(events / "big-winner" / "notification", {{"big-winner", 300, 56, bannerPlate(kPurple, kNight)}}) &&
            drawAll(events / "chip-olymp" / "notification", {{"big-winner", 300, 56, bannerPlate(kFire, kEmber)}}) &&
            drawAll(ingame, {{"bg", 136, 300, gradientPlate(kPurple, kNight, kGold, 0.05)},
-                            {"logo/logo", 100, 60, wordedOn({}, "Biggest Winner", kGold, 0.17)},
-                            {"logo/logo_de", 100, 60, wordedOn({}, "Größter Gewinner", kGold, 0.15)},
-                            {"logo/logo_en", 100, 60, wordedOn({}, "Biggest Winner", kGold, 0.17)},
+                            {"logo/logo", 100, 60, twoLines("Biggest", "Winner")},
+                            {"logo/logo_de", 100, 60, twoLines("Größter", "Gewinner")},
+                            {"logo/logo_en", 100, 60, twoLines("Biggest", "Winner")},
                             {"bg_count", 106, 40, gradientPlate(rgb(20, 10, 40), kNight, kGold, 0.3)},
                             {"btn_event", 100, 34, gradientPlate(rgb(90, 200, 60), rgb(30, 120, 20), kWhite, 0.4)},
                             // At 22 across it keeps clear of the card's rim and of the bar above the card.

@@ -361,10 +361,10 @@ bool drawBriefcaseContent(const std::filesystem::path& contentFolder) {
                          fitWidth(*letter(g, "Deal", w * 0.42, h / 2, h * 0.5, kWhite), w * 0.62);
                      }},
                     // The card lays its bar 8 below the plate's centre.
-                    {"bg_count", 104, 56, withGroove(plate(rgb(50, 25, 70), rgb(25, 10, 40)), 52, 36, 96, 14)},
+                    {"bg_count", 104, 56, withGroove(plate(rgb(50, 25, 70), rgb(25, 10, 40)), 52, 36, 84, 14)},
                     {"info_btn", 28, 28, plate(rgb(60, 120, 200), rgb(20, 60, 140), "i")},
-                    {"bar_fill", 96, 14, fill},
-                    {"bar_mask", 192, 28, solid},
+                    {"bar_fill", 84, 14, fill},
+                    {"bar_mask", 168, 28, solid},
                     {"bg_mask", 120, 120, solid},
                     {"bg_amount", 50, 24, plate(rgb(30, 15, 45), rgb(10, 5, 20))},
                     {"icon_bg_count", 26, 26, suitcase},

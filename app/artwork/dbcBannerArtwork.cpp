@@ -1,5 +1,6 @@
 #include "app/artwork/dbcBannerArtwork.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/artwork/ArtworkKit.h"
@@ -11,6 +12,36 @@ namespace {
 // The draw teasers write the next draw's date near their foot, nearly as
 // wide as the picture: small corners keep the rim clear of it.
 constexpr double kDatedCorner = 0.12;
+// A teaser picture: the lobby shows it at its size in pixels.
+Picture teaserPicture(const std::string& name, const Paint& paint) { return {name, 109, 200, paint}; }
+
+// Today's new door: a closed door in the middle, under its word.
+Paint withDoor(Paint base) {
+    return [base](engine::Group& g, double w, double h) {
+        base(g, w, h);
+        const double dw = w * 0.42, dh = h * 0.36, y = h * 0.52;
+        auto door = engine::RoundedRect::create(&g, w / 2, y, dw, dh, dw * 0.12);
+        door->setFill(engine::LinearGradient{rgb(250, 215, 120), rgb(200, 130, 40)});
+        door->setStroke(kWhite, std::max(1.0, w * 0.02));
+        box(g, w / 2, y, dw * 0.06, dh * 0.8, rgb(150, 80, 20));
+        engine::Circle::create(&g, w / 2 + dw * 0.3, y, dw * 0.07)->setFill(rgb(120, 60, 15));
+    };
+}
+
+// Today's draw: three drawn balls across the middle, under its word.
+Paint withDrawnBalls(Paint base) {
+    return [base](engine::Group& g, double w, double h) {
+        base(g, w, h);
+        const engine::Color colours[] = {rgb(240, 80, 80), rgb(250, 200, 60), rgb(80, 170, 240)};
+        const double r = w * 0.11;
+        for (int i = 0; i < 3; ++i) {
+            const double x = w / 2 + (i - 1) * r * 2.3, y = h * 0.5 + (i == 1 ? -r * 0.6 : 0);
+            auto ball = engine::Circle::create(&g, x, y, r);
+            ball->setFill(engine::RadialGradient{kWhite, colours[i]});
+            ball->setStroke(kWhite, std::max(1.0, r * 0.12));
+        }
+    };
+}
 
 Paint wordedOnTop(Paint base, std::string text, engine::Color colour) {
     return [=](engine::Group& g, double w, double h) {
@@ -42,13 +73,14 @@ bool drawDbcBannerContent(const std::filesystem::path& contentFolder) {
         // The spring calendar's games-list teasers, named by its sub-theme.
         for (const std::string theme : {"spring", "easter", "carnival"}) {
             ok &= drawAll(events / ("dbc-" + theme + "-calendar-newdoor"),
-                          {{"lobbyteaser_" + locale, 109, 200,
-                            wordedInPill(gradientPlate(rgb(90, 170, 90), rgb(30, 90, 40), kGold),
-                                         en ? "New door" : "Heute neu", kWhite)}});
+                          {teaserPicture("lobbyteaser_" + locale,
+                                         wordedInPill(gradientPlate(rgb(90, 170, 90), rgb(30, 90, 40), kGold),
+                                                      en ? "New door" : "Heute neu", kWhite))});
+            // Pale towards its foot, where the next draw's violet date stands.
             ok &= drawAll(events / ("dbc-" + theme + "-raffle"),
-                          {{"lobbyteaser_" + locale, 109, 200,
-                            wordedInPill(gradientPlate(lilac, violet, kGold, kDatedCorner), en ? "Raffle" : "Verlosung",
-                                         kWhite)}});
+                          {teaserPicture("lobbyteaser_" + locale,
+                                         wordedInPill(gradientPlate(lilac, rgb(235, 225, 250), kGold, kDatedCorner),
+                                                      en ? "Raffle" : "Verlosung", violet))});
         }
     }
     ok &= drawDbcEditionTeasers(events);
@@ -112,18 +144,27 @@ bool drawDbcEditionTeasers(const std::filesystem::path& events) {
                                                                    {"-donate", en ? "Donate" : "Spenden"}};
             for (const auto& [suffix, word] : teasers) {
                 const bool drawDate = suffix == "-raffle";
-                const auto plate = gradientPlate(e.top, e.bottom, kGold, drawDate ? kDatedCorner : 0.3);
-                // The new-door cell writes today's date across its middle, so
-                // its word keeps to the top.
-                const bool dated = suffix == "-calendar-newdoor";
+                // The draw's date is written in violet with a white outline
+                // near the foot: the draw cells pale towards it, so it reads.
+                const engine::Color pale{0.25 * e.top.r + 0.75, 0.25 * e.top.g + 0.75, 0.25 * e.top.b + 0.75, 1};
+                const auto plate = gradientPlate(e.top, drawDate ? pale : e.bottom, kGold, drawDate ? kDatedCorner : 0.3);
+                // The summer and Christmas 2018 new-door cells write today's
+                // door or date across their middle, so their word keeps to the
+                // top; the others show a door there under it.
+                const bool newDoor = suffix == "-calendar-newdoor";
+                const bool dated = newDoor && (e.slug == "summer19" || e.slug == "xmas18");
                 // The xmas18 raffle cell's pen crosses fields in its middle:
                 // there it shows a ticket's fields, its word above them.
                 const bool sheet = e.slug == "xmas18" && suffix == "-raffle";
+                // Today's draw shows its balls under its word.
+                const bool today = suffix.starts_with("-raffle-today");
                 ok &= drawAll(events / (base + suffix),
-                              {{"lobbyteaser_" + locale, 109, 200,
-                                sheet   ? wordedOnTop(withTicketFields(plate), word, kWhite)
-                                : dated ? wordedOnTop(plate, word, kWhite)
-                                        : wordInsideOval(plate, word)}});
+                              {teaserPicture("lobbyteaser_" + locale,
+                                             sheet   ? wordedOnTop(withTicketFields(plate), word, kWhite)
+                                             : today ? wordedOnTop(withDrawnBalls(plate), word, kWhite)
+                                             : newDoor && !dated ? wordedOnTop(withDoor(plate), word, kWhite)
+                                             : dated ? wordedOnTop(plate, word, kWhite)
+                                                     : wordInsideOval(plate, word))});
             }
         }
     }

@@ -43,7 +43,9 @@ Paint suitcase(engine::Color top, engine::Color bottom, bool front) {
 
 // A reward's picture by the type as its theme spells the file.
 Picture reward(const std::string& type, const std::string& word, engine::Color top, engine::Color bottom) {
-    return {"calendar/buy_layer/reward_" + type, 200, 200, wordedDisc(top, bottom, word)};
+    // A ticket shows as a ticket, not as a letter.
+    const bool ticket = word == "T";
+    return {"calendar/buy_layer/reward_" + type, 200, 200, ticket ? ticketDisc(top, bottom) : wordedDisc(top, bottom, word)};
 }
 
 // The reward types of the door and gift pages with the sign each disc
@@ -71,8 +73,9 @@ bool drawDbcClassicPages(const std::filesystem::path& pack, const std::string& t
         {"joker/joker", 44, 44, wordedDisc(rgb(160, 90, 210), rgb(80, 30, 130), "J")},
         {"joker/elexier", 50, 50, wordedDisc(rgb(140, 255, 110), rgb(60, 170, 40), "E")},
         {"elexier-booster", 50, 50, wordedDisc(rgb(255, 170, 60), rgb(200, 90, 20), "E+")},
-        // The xmas18 page stands below the hub's top row, so it is shorter.
-        {"calendar/buy_layer/layer_bg", 700, theme == "xmas18" ? 530 : 560,
+        // The xmas18 page stands between the hub's top row and the screen's
+        // bottom edge, so it is shorter.
+        {"calendar/buy_layer/layer_bg", 700, theme == "xmas18" ? 490 : 560,
          gradientPlate(violet, night, rgb(250, 210, 90), 0.06)},
         {"spark1", 40, 40, sparkleGlow(rgb(255, 230, 140))},
         {"spark2", 40, 40, sparkleGlow(rgb(200, 220, 255))},

@@ -30,14 +30,14 @@ void standingBoard(engine::Group& g, double w, double h, engine::Color top, engi
     shape->setStroke(kWhite, 4);
 }
 
-// A banner hanging from the screen's top edge: its top runs on past the
-// picture's upper edge, its lower corners rounded, its word in the part shown.
-Paint hangingBanner(engine::Color top, engine::Color bottom, std::string word) {
+// A headline plate for the screen's top edge: whole, rim and corners all
+// round, a little below the picture's upper edge, its word across it.
+Paint headlinePlate(engine::Color top, engine::Color bottom, std::string word) {
     return [=](engine::Group& g, double w, double h) {
-        auto shape = engine::RoundedRect::create(&g, w / 2, h * 0.3, w - 6, h * 1.4 - 6, h * 0.3);
+        auto shape = engine::RoundedRect::create(&g, w / 2, h * 0.56, w - 6, h * 0.88 - 6, h * 0.3);
         shape->setFill(engine::LinearGradient{top, bottom});
         shape->setStroke(kWhite, 4);
-        fitWidth(*letter(g, word, w / 2, h * 0.5, h * 0.5, kWhite), w * 0.85);
+        fitWidth(*letter(g, word, w / 2, h * 0.56, h * 0.45, kWhite), w * 0.85);
     };
 }
 
@@ -176,14 +176,25 @@ Colours coloursOf(const std::string& theme) {
     return {rgb(60, 25, 90), rgb(25, 10, 45), rgb(240, 190, 80), rgb(200, 120, 40)};
 }
 
-// A box's foot: a fade into its dark colour, narrower than the box so it
-// stays inside the rounded corners.
-// The fade over a box's bottom edge: it ends above the box's rim and clear
-// of its rounded corners, so the rim still shows.
-Paint footFade(engine::Color deep) {
+// A box's foot: a fade into its dark colour over the last rows of its list,
+// so that a row the list's edge cuts sinks into the box; it ends above the
+// box's rim and stays clear of its rounded corners, so the rim still shows.
+constexpr int kFootHigh = 40;
+// The winners' foot: a light fade over the rim's last units only, as their
+// list ends above it with its last row whole.
+Paint lightFootFade(engine::Color deep) {
     return [deep](engine::Group& g, double w, double h) {
         engine::RoundedRect::create(&g, w / 2, h * 0.35, w * 0.9, h * 0.7, h * 0.3)
             ->setFill(engine::LinearGradient{engine::Color{deep.r, deep.g, deep.b, 0}, deep});
+    };
+}
+Paint footFade(engine::Color deep) {
+    return [deep](engine::Group& g, double w, double h) {
+        const double fadeEnd = h * 0.5, solidEnd = h * 0.82, wide = w * 0.96, corner = (solidEnd - fadeEnd) * 0.4;
+        engine::Rect::create(&g, w / 2, fadeEnd / 2, wide, fadeEnd)
+            ->setFill(engine::LinearGradient{engine::Color{deep.r, deep.g, deep.b, 0}, deep});
+        engine::Rect::create(&g, w / 2, (fadeEnd + solidEnd - corner) / 2, wide, solidEnd - corner - fadeEnd)->setFill(deep);
+        engine::RoundedRect::create(&g, w / 2, (fadeEnd + solidEnd) / 2, wide, solidEnd - fadeEnd, corner)->setFill(deep);
     };
 }
 
@@ -204,6 +215,21 @@ Paint labelWithStrip(engine::Color top, engine::Color bottom) {
     };
 }
 
+// A won ticket's mark: a white tick on green.
+void checkDisc(engine::Group& g, double w, double h) {
+    wordedDisc(rgb(110, 220, 100), rgb(40, 140, 40), "")(g, w, h);
+    strokes(g, {{w * 0.27, h * 0.52}, {w * 0.44, h * 0.7}, {w * 0.74, h * 0.32}}, kWhite, w * 0.13);
+}
+
+// A ticket still waiting for its draw: a clock face on orange.
+void clockDisc(engine::Group& g, double w, double h) {
+    wordedDisc(rgb(250, 200, 80), rgb(200, 130, 20), "")(g, w, h);
+    auto face = engine::Circle::create(&g, w / 2, h / 2, w * 0.27);
+    face->setFill(kWhite);
+    const auto hand = rgb(150, 80, 10);
+    strokes(g, {{w / 2, h * 0.3}, {w / 2, h / 2}, {w * 0.66, h * 0.58}}, hand, w * 0.08);
+}
+
 }  // namespace
 
 bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::string& theme) {
@@ -220,21 +246,25 @@ bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::
     };
     std::vector<Picture> main = {
         {"bg_lottery", 220, 236, plate(c.box, c.deepBox)},
-        {"bg_lottery_bottom", 180, 20, footFade(c.deepBox)},
+        {"bg_lottery_bottom", 184, kFootHigh, footFade(c.deepBox)},
         {"bg_winner", 190, 236, plate(c.box, c.deepBox)},
-        {"bg_winner_bottom", 156, 20, footFade(c.deepBox)},
+        {"bg_winner_bottom", 156, 20, lightFootFade(c.deepBox)},
         {"ticket_active", 170, rowHigh, rowPlate(c.ticket, c.deepTicket)},
         {"ticket_active_win", 170, rowHigh, rowPlate(rgb(250, 220, 90), rgb(200, 150, 30))},
         {"ticket_old", 170, rowHigh, rowPlate(grey, deepGrey)},
         {"ticket_slot_main", 170, rowHigh, rowPlate(rgb(90, 80, 110), rgb(60, 50, 80))},
-        {"ico_check", 18, 18, wordedDisc(rgb(110, 220, 100), rgb(40, 140, 40), "")},
+        {"ico_check", 18, 18, checkDisc},
         {"ico_x", 18, 18, wordedDisc(rgb(230, 80, 70), rgb(150, 30, 30), "x")},
-        {"ico_pending", 18, 18, wordedDisc(rgb(250, 200, 80), rgb(200, 130, 20), "")},
+        {"ico_pending", 18, 18, clockDisc},
         theme == "xmas18"
             ? Picture{"bg_winner_numbers_bg", 130, 2 * (kStripBelow + 9) + 2, labelWithStrip(rgb(20, 10, 30), rgb(40, 20, 60))}
             : Picture{"bg_winner_numbers_bg", 130, kLabelPlateHigh, plate(rgb(20, 10, 30), rgb(40, 20, 60))},
         {"bg_avatar", 26, 26, wordedDisc(c.box, c.deepBox, "")},
-        {"btn_video", 28, 20, plate(rgb(220, 50, 50), rgb(150, 20, 20), ">")},
+        {"btn_video", 28, 20, [](engine::Group& g, double w, double h) {
+             // A play button: a white triangle on the red plate.
+             plate(rgb(220, 50, 50), rgb(150, 20, 20))(g, w, h);
+             polygon(g, {{w * 0.4, h * 0.28}, {w * 0.4, h * 0.72}, {w * 0.64, h * 0.5}})->setFill(kWhite);
+         }},
     };
     for (const std::string locale : {"de", "en"}) {
         main.push_back({"btn_buyticket_" + locale, 170, 36,
@@ -258,7 +288,7 @@ bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::
     };
     for (const std::string locale : {"de", "en"}) {
         intro.push_back({"headline-" + locale, 300, 55,
-                         hangingBanner(rgb(240, 120, 30), rgb(170, 60, 10), locale == "de" ? "So geht's" : "How it works")});
+                         headlinePlate(rgb(240, 120, 30), rgb(170, 60, 10), locale == "de" ? "So geht's" : "How it works")});
     }
     std::vector<Picture> bet = {{"bet_ball", 30, 30, wordedDisc(rgb(250, 250, 250), rgb(200, 200, 210), "")}};
     std::vector<Picture> tip;
@@ -280,8 +310,15 @@ bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::
     // The buy-ticket page. The pale tickets of summer and Christmas carry
     // their number in a dark ink, the pumpkin's golden one in white.
     const bool paleTicket = theme == "summer19" || theme == "xmas18";
-    const Paint losIcon = wordedOn(gradientPlate(c.ticket, c.deepTicket, kWhite, 0.15), "1",
-                                   paleTicket ? rgb(90, 30, 50) : kWhite, 0.4);
+    const auto ink = paleTicket ? rgb(200, 60, 80) : kWhite;
+    const Paint losIcon = [c, ink](engine::Group& g, double w, double h) {
+        // A ticket: notches in the page's colour at both ends, its stub
+        // marked off by a dashed line, a star on its face.
+        gradientPlate(c.ticket, c.deepTicket, kWhite, 0.15)(g, w, h);
+        for (const double x : {0.0, w}) engine::Circle::create(&g, x, h / 2, h * 0.16)->setFill(c.box);
+        for (int i = 0; i < 4; ++i) box(g, w * 0.3, h * (0.22 + 0.19 * i), w * 0.02, h * 0.1, ink);
+        polygon(g, starPoints(w * 0.62, h * 0.52, h * 0.3, h * 0.13))->setFill(ink);
+    };
     // Wide enough for the star inside its lower right corner, right of the
     // yes button.
     std::vector<Picture> buy = {{"layer_bg", 360, 230, plate(c.box, c.deepBox)},
@@ -294,7 +331,7 @@ bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::
     std::vector<Picture> video = {
         {"bg_video", 220, 236, plate(c.box, c.deepBox)},
         {"bg_tickets", 190, 236, plate(c.box, c.deepBox)},
-        {"bg_tickets_bottom", 156, 20, footFade(c.deepBox)},
+        {"bg_tickets_bottom", 156, kFootHigh, footFade(c.deepBox)},
         // As wide and high as the filled rows above them: the pumpkin edition
         // shows its tickets at 0.8, the others their small tickets whole.
         pumpkin ? Picture{"ticket_slot", 136, kPumpkinRow * 4 / 5, slimPlate(rgb(90, 80, 110), rgb(60, 50, 80), kPumpkinPlate * 0.8)}

@@ -169,7 +169,7 @@ bool drawDbcHalloweenPack(const std::filesystem::path& pack) {
         {"background/main_hills_1", 1600, 300, hills(rgb(60, 50, 100), rgb(35, 30, 70))},
         {"background/main_hills_2", 1600, 300, hills(rgb(60, 50, 100), rgb(35, 30, 70))},
         {"background/main_grass", 1480, 120, hills(kGrass, kMoss)},
-        {"calendar/door_badge_raffle", 44, 44, wordedDisc(rgb(250, 220, 90), rgb(200, 150, 30), "T")},
+        {"calendar/door_badge_raffle", 44, 44, ticketDisc(rgb(250, 220, 90), rgb(200, 150, 30))},
         // The door's price tag stands 4.5 units below its price: the plate is
         // drawn that much above the picture's middle, so the digits sit in it.
         {"calendar/btn_pumpkin", 150, 80,
@@ -187,7 +187,7 @@ bool drawDbcHalloweenPack(const std::filesystem::path& pack) {
          }},
         {"checkmark", 40, 40, wordedDisc(rgb(110, 220, 100), rgb(40, 140, 40), "OK")},
         {"calendar/buy_layer/reward_chips", 200, 200, withChipMark(wordedDisc(rgb(250, 220, 90), rgb(200, 150, 30), ""), kWhite)},
-        {"calendar/buy_layer/reward_raffle", 200, 200, wordedDisc(rgb(200, 120, 250), rgb(120, 60, 190), "T")},
+        {"calendar/buy_layer/reward_raffle", 200, 200, ticketDisc(rgb(200, 120, 250), rgb(120, 60, 190))},
         {"plus_feature/reward_hole", 90, 60, plate(rgb(40, 30, 60), rgb(20, 15, 30))},
         // A padlock: a steel shackle over its body, so the locked Plus prize reads as locked.
         {"plus_feature/lock", 30, 36,
@@ -214,7 +214,15 @@ bool drawDbcHalloweenPack(const std::filesystem::path& pack) {
         {"plus_feature/plus_sign_button", 150, 58, plate(rgb(240, 90, 170), rgb(160, 40, 110))},
         {"navigation/bg_menu", 110, 420, plate(rgb(70, 40, 100), rgb(40, 20, 60))},
         {"navigation/navi_bg", 110, 320, plate(rgb(70, 40, 100), rgb(40, 20, 60))},
-        {"count_bg_plus", 150, 60, plate(rgb(40, 30, 70), rgb(20, 15, 40))},
+        // The star wallet's plate: the currency's green star at its left end
+        // says what the count in its middle counts.
+        {"count_bg_plus", 184, 60,
+         [](Group& g, double w, double h) {
+             plate(rgb(40, 30, 70), rgb(20, 15, 40))(g, w, h);
+             auto star = polygon(g, starPoints(h * 0.62, h * 0.53, h * 0.32, h * 0.14));
+             star->setFill(engine::LinearGradient{rgb(170, 255, 130), rgb(60, 170, 40)});
+             star->setStroke(kWhite, 1.5);
+         }},
         {"elexier-booster-btn", 192, 84, elixirBoosterPlate(rgb(90, 200, 80), rgb(40, 120, 40))},
         {"btn_close", 80, 80, wordedDisc(rgb(240, 90, 60), rgb(170, 40, 20), "X")},
         {"btn_info", 80, 80, wordedDisc(rgb(90, 160, 240), rgb(40, 90, 170), "i")},

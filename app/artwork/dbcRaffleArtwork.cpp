@@ -105,7 +105,8 @@ std::vector<Picture> mainPictures() {
         {"lottery_main/bg_avatar", 24, 24, disc(kPlum, kDeepPlum, "", 0.48)},
         {"lottery_main/btn_video", 100, 28, playButton("")},
         {"lottery_video_raffle/btn_fullscreen", 26, 26, fullScreenSwitch},
-        {"livestream_participation/bg", 150, 76, gradientPlate(rgb(70, 30, 100, 0.9), rgb(35, 12, 55, 0.9), kGold, 0.2)},
+        // Opaque: it drops in over the calendar's menu.
+        {"livestream_participation/bg", 150, 76, gradientPlate(rgb(70, 30, 100), rgb(35, 12, 55), kGold, 0.2)},
     };
 }
 

@@ -237,7 +237,9 @@ void firstRewardPanel(Group& g, double w, double h) {
             flask->setFill(engine::LinearGradient{rgb(120, 220, 255), rgb(40, 110, 210)});
             flask->setStroke(kWhite, 3);
             box(c, cw / 2, ch * 0.2, cw * 0.24, ch * 0.2, rgb(200, 240, 255));
-            outlinedWord(c, "x2", cw / 2, ch * 0.62, ch * 0.26, kWhite);
+            // Bubbles, not a count: the page writes the count under it.
+            engine::Circle::create(&c, cw * 0.42, ch * 0.56, cw * 0.07)->setFill(rgb(230, 250, 255));
+            engine::Circle::create(&c, cw * 0.58, ch * 0.7, cw * 0.05)->setFill(rgb(230, 250, 255));
         }};
     for (std::size_t i = 0; i < icons.size(); ++i) {
         auto cell = engine::Group::create(&g);

@@ -64,6 +64,18 @@ Paint boardingLamp(engine::Color bulb) {
     };
 }
 
+// The completion gift: a wrapped box on a round badge, no word for the
+// lock badge to cover.
+void giftDisc(Group& g, double w, double h) {
+    wordedDisc(rgb(250, 120, 160), rgb(200, 50, 100), "")(g, w, h);
+    const auto red = engine::LinearGradient{rgb(240, 60, 70), rgb(160, 20, 40)};
+    box(g, w / 2, h * 0.6, w * 0.44, h * 0.3, red);
+    box(g, w / 2, h * 0.42, w * 0.52, h * 0.1, red);
+    box(g, w / 2, h * 0.56, w * 0.08, h * 0.38, kGold);
+    engine::Ellipse::create(&g, w * 0.43, h * 0.33, w * 0.14, h * 0.09)->setFill(kGold);
+    engine::Ellipse::create(&g, w * 0.57, h * 0.33, w * 0.14, h * 0.09)->setFill(kGold);
+}
+
 Paint tile(const std::string& digit, engine::Color face) {
     return [digit, face](Group& g, double w, double h) {
         box(g, w / 2, h / 2, w - 2, h - 2, face);
@@ -217,22 +229,24 @@ bool drawDbcSummerPack(const std::filesystem::path& pack) {
              polygon(g, {{w * 0.5, h * 0.05}, {w * 0.5, h * 0.65}, {w * 0.15, h * 0.65}})->setFill(rgb(250, 220, 90));
          }},
         {"calendar/door_line", 300, 8, [](Group& g, double w, double h) { box(g, w / 2, h / 2, w, 3, kWhite); }},
-        {"calendar/calendar_gift", 150, 150, wordedDisc(rgb(250, 120, 160), rgb(200, 50, 100), "GIFT")},
+        {"calendar/calendar_gift", 150, 150, giftDisc},
         {"calendar/door_badge_lock", 44, 50, plate(rgb(200, 200, 210), rgb(120, 120, 130), "L")},
         {"calendar/door_bg", 170, 210, gradientPlate(kCard, rgb(220, 225, 230), kBlue, 0.08)},
         {"calendar/door_numbers_bg", 110, 76, plate(rgb(50, 50, 60), rgb(20, 20, 30))},
-        // Today's door: a yellow card of the door's own size and corners, its
-        // blue rim where the other doors have theirs.
-        {"calendar/door_frame", 170, 210, gradientPlate(rgb(255, 240, 140), rgb(250, 200, 40), kBlue, 0.08)},
+        // Today's door: a night-blue card of the door's own size and corners
+        // in a golden rim, on which the price's pale gradient and the green
+        // boarding word read, inside the buy page too, where the price
+        // stands lower.
+        {"calendar/door_frame", 170, 210, gradientPlate(rgb(30, 70, 145), rgb(10, 30, 80), kGold, 0.08)},
         {"calendar/door_activeheader", 160, 42, plate(kBlue, rgb(10, 60, 140))},
         // The boarding lamp, off and lit: a bulb in a dark housing.
         {"calendar/door_lights1", 40, 20, boardingLamp(rgb(110, 110, 110))},
         {"calendar/door_lights2", 40, 20, boardingLamp(rgb(120, 255, 120))},
         {"calendar/door_btn_open", 140, 42, plate(rgb(90, 200, 80), rgb(30, 130, 30))},
-        {"calendar/door_badge_raffle", 44, 44, wordedDisc(rgb(250, 220, 90), rgb(200, 150, 30), "T")},
+        {"calendar/door_badge_raffle", 44, 44, ticketDisc(rgb(250, 220, 90), rgb(200, 150, 30))},
         {"calendar/polaroid_bg", 170, 205, gradientPlate(kWhite, rgb(235, 235, 235), rgb(180, 180, 180), 0.03)},
         {"calendar/buy_layer/reward_chips", 200, 200, withChipMark(wordedDisc(rgb(250, 220, 90), rgb(200, 150, 30), ""), kWhite)},
-        {"calendar/buy_layer/reward_Raffle", 220, 220, wordedDisc(rgb(200, 120, 250), rgb(120, 60, 190), "T")},
+        {"calendar/buy_layer/reward_Raffle", 220, 220, ticketDisc(rgb(200, 120, 250), rgb(120, 60, 190))},
         {"calendar/door_badge_check", 44, 44, wordedDisc(rgb(110, 220, 100), rgb(40, 140, 40), "OK")},
         {"numberboard/tile_empty", 40, 54, tile("", rgb(40, 40, 50))},
         {"numberboard/tile_moving_down", 44, 30, tile("", rgb(70, 70, 80))},
@@ -254,7 +268,9 @@ bool drawDbcSummerPack(const std::filesystem::path& pack) {
                             withMenuIcon(plate(rgb(255, 240, 120), rgb(240, 190, 40)), n)});
     }
     bool ok = drawAll(pack, pictures);
-    ok &= drawAll(pack, {{"calendar/door_frame_mask2", 182, 222, maskBox(8, 0.08)}});
+    // Round and wider than the card's diagonal: the mask turns to circle a
+    // light round the frame, and a square one would bare the card's corners.
+    ok &= drawAll(pack, {{"calendar/door_frame_mask2", 300, 300, maskBox(0, 0.5)}});
     return ok && writeTones(pack / "sounds", {{"jingle_zum_start_der_karte", 523, 784, 1.0},
                                              {"ocean_loop_nach_start_jingle", 200, 220, 2.0},
                                              {"main_music", 330, 440, 3.0},
@@ -270,7 +286,7 @@ bool drawDbcXmas18Pack(const std::filesystem::path& pack) {
         {"background/background3", 2250, 440, hills(rgb(80, 70, 150), rgb(50, 40, 110), 0.7)},
         {"background/background2", 2250, 380, hills(rgb(200, 210, 240), rgb(150, 160, 210), 0.95)},
         {"background/background1", 2250, 200, hills(snow, rgb(200, 210, 235), 0.5)},
-        {"calendar/calendar_gift", 150, 150, wordedDisc(rgb(250, 120, 160), rgb(200, 50, 100), "GIFT")},
+        {"calendar/calendar_gift", 150, 150, giftDisc},
         {"calendar/doors/door_locked", 190, 250, gradientPlate(rgb(120, 60, 150), rgb(70, 30, 100), kWhite, 0.1)},
         // A small padlock: the door's month label ends just left of where it
         // hangs, so the lock keeps to the right part of its picture.
@@ -289,7 +305,7 @@ bool drawDbcXmas18Pack(const std::filesystem::path& pack) {
              polygon(g, {{w * 0.2, 0}, {w * 0.45, 0}, {w * 0.25, h}, {0, h}})->setFill(rgb(255, 255, 255, 0.35));
          }},
         {"calendar/doors/door_frame", 198, 258, gradientPlate(rgb(255, 230, 120), rgb(220, 170, 40), kWhite, 0.1)},
-        {"calendar/doors/door_badge_lotto", 50, 50, wordedDisc(rgb(250, 220, 90), rgb(200, 150, 30), "T")},
+        {"calendar/doors/door_badge_lotto", 50, 50, ticketDisc(rgb(250, 220, 90), rgb(200, 150, 30))},
         {"calendar/doors/door_open", 190, 250, gradientPlate(rgb(40, 20, 60), rgb(20, 10, 30), rgb(250, 210, 90), 0.1)},
         {"calendar/doors/door_badge_check", 44, 44, wordedDisc(rgb(110, 220, 100), rgb(40, 140, 40), "OK")},
         {"starcount_bg", 130, 48, plate(rgb(40, 20, 80), rgb(20, 10, 40))},
@@ -305,9 +321,9 @@ bool drawDbcXmas18Pack(const std::filesystem::path& pack) {
          }},
         {"calendar/buy_layer/reward_chips", 200, 200, withChipMark(wordedDisc(rgb(250, 220, 90), rgb(200, 150, 30), ""), kWhite)},
         {"calendar/buy_layer/reward_Chips", 220, 220, withChipMark(wordedDisc(rgb(250, 220, 90), rgb(200, 150, 30), ""), kWhite)},
-        {"calendar/buy_layer/reward_Raffle", 220, 220, wordedDisc(rgb(200, 120, 250), rgb(120, 60, 190), "T")},
+        {"calendar/buy_layer/reward_Raffle", 220, 220, ticketDisc(rgb(200, 120, 250), rgb(120, 60, 190))},
         // The gift box add-on.
-        {"calendar/buy_layer/layer_bg", 700, 530, gradientPlate(rgb(90, 40, 130), rgb(40, 15, 70), rgb(250, 210, 90), 0.06)},
+        {"calendar/buy_layer/layer_bg", 700, 490, gradientPlate(rgb(90, 40, 130), rgb(40, 15, 70), rgb(250, 210, 90), 0.06)},
         {"layer_bg_star", 120, 120, [](Group& g, double w, double h) {
              polygon(g, starPoints(w / 2, h / 2, w * 0.45, w * 0.2))->setFill(engine::LinearGradient{rgb(255, 240, 150), rgb(230, 170, 30)});
          }},
@@ -362,8 +378,15 @@ bool drawDbcXmas18Pack(const std::filesystem::path& pack) {
                                                   : std::vector<std::string>{"Calendar", "Raffle", "Prizes", "Help"};
         for (std::size_t i = 0; i < words.size(); ++i) {
             const std::string n = std::to_string(i + 1);
-            pictures.push_back({"navigation/navi" + n + "_norm_" + locale, 150, 84, plate(rgb(120, 40, 60), rgb(70, 20, 40), words[i])});
-            pictures.push_back({"navigation/navi" + n + "_active_" + locale, 150, 84, plate(rgb(250, 200, 80), rgb(200, 130, 20), words[i])});
+            // The tab's word keeps a margin from its rounded rim.
+            const auto tab = [word = words[i]](engine::Color top, engine::Color bottom) -> Paint {
+                return [=](Group& g, double w, double h) {
+                    gradientPlate(top, bottom, kWhite)(g, w, h);
+                    fitWidth(*letter(g, word, w / 2, h / 2, h * 0.4, kWhite), w * 0.76);
+                };
+            };
+            pictures.push_back({"navigation/navi" + n + "_norm_" + locale, 150, 84, tab(rgb(120, 40, 60), rgb(70, 20, 40))});
+            pictures.push_back({"navigation/navi" + n + "_active_" + locale, 150, 84, tab(rgb(250, 200, 80), rgb(200, 130, 20))});
         }
     }
     bool ok = drawAll(pack, pictures);

@@ -352,10 +352,10 @@ bool drawDondWinterContent(const std::filesystem::path& contentFolder) {
                          fitWidth(*letter(g, "Winter", w * 0.42, h / 2, h * 0.5, kWhite), w * 0.62);
                      }},
                     // The card lays its bar 8 below the plate's centre.
-                    {"bg_count", 104, 56, withGroove(plate(palette->mid, palette->night), 52, 36, 96, 14)},
+                    {"bg_count", 104, 56, withGroove(plate(palette->mid, palette->night), 52, 36, 84, 14)},
                     {"info_btn", 28, 28, plate(rgb(60, 120, 200), rgb(20, 60, 140), "i")},
-                    {"bar_fill", 96, 14, fill},
-                    {"bar_mask", 192, 28, solid},
+                    {"bar_fill", 84, 14, fill},
+                    {"bar_mask", 168, 28, solid},
                     {"bg_mask", 120, 120, solid},
                     {"bg_amount", 50, 24, plate(rgb(30, 50, 100), palette->night)},
                     {"icon_bg_count", 26, 26, suitcase},
@@ -406,12 +406,12 @@ bool drawDondHalloweenContent(const std::filesystem::path& contentFolder) {
                          gradientPlate(pumpkin, rgb(150, 60, 10), kGold, 0.5)(g, w, h);
                          fitWidth(*letter(g, "Halloween", w * 0.42, h / 2, h * 0.4, kWhite), w * 0.62);
                      }},
-                    {"bg_count", 104, 56, withGroove(plate(rgb(90, 40, 100), dusk), 52, 36, 96, 14)},
+                    {"bg_count", 104, 56, withGroove(plate(rgb(90, 40, 100), dusk), 52, 36, 84, 14)},
                     {"info_btn", 28, 28, plate(rgb(60, 120, 200), rgb(20, 60, 140), "i")},
-                    {"bar_fill", 96, 14, [](Group& g, double w, double h) {
+                    {"bar_fill", 84, 14, [](Group& g, double w, double h) {
                          box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(241, 255, 230), rgb(190, 240, 9)});
                      }},
-                    {"bar_mask", 192, 28, solid},
+                    {"bar_mask", 168, 28, solid},
                     // The torch's light fades out towards the mask's edges
                     // instead of ending in a square patch there.
                     {"bg_mask", 120, 120, [](Group& g, double w, double h) {

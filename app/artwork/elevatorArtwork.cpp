@@ -24,8 +24,9 @@ Paint wordedHigh(Paint base, std::string text) {
     };
 }
 
-// The floor: a wall, the car's opening (80 x 88 around (54, 71)) and a
-// ledge under it for the status panel.
+// The floor: a wall as high as the shaft's window, so that no neighbour
+// floor's rim shows at the window's edges, the car's opening (80 x 88
+// around (54, 71)) and a ledge under it for the status panel.
 void floorWall(engine::Group& g, double w, double h) {
     box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(70, 40, 90), rgb(40, 22, 60)});
     box(g, w / 2, 71, 88, 96, engine::LinearGradient{kGold, kDeepGold});
@@ -90,13 +91,13 @@ void barBack(engine::Group& g, double w, double h) {
 void reflection(engine::Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, rgb(255, 255, 255, 0.3)); }
 
 // The status panel's pictures, in the slot's folder and in the help's. The
-// panel's plate (96 x 46) stands between the floor's arrow plate and the
+// panel's plate (96 x 50) stands between the floor's arrow plate and the
 // wall's bottom rim, 6 units in from the wall's sides, high enough for the
-// spins line, the bar and the target line inside its rim; the bar keeps 6
-// units inside the plate's ends and is as high as the number written on it.
+// spins line, the bar and the target line with room inside its rim; the bar
+// keeps 6 units inside the plate's ends and is as high as the number on it.
 bool drawStatusBar(const std::filesystem::path& folder) {
     return drawAll(folder,
-                   {{"amount_bg", 96, 46, gradientPlate(rgb(60, 30, 90), rgb(25, 12, 45), kGold, 0.2)},
+                   {{"amount_bg", 96, 50, gradientPlate(rgb(60, 30, 90), rgb(25, 12, 45), kGold, 0.2)},
                    {"amount_bar_bg", 84, 15, barBack},
                    {"amount_bar_fill", 84, 15, plainFill},
                    {"amount_bar_reflection", 84, 7, reflection},
@@ -129,19 +130,23 @@ bool drawElevatorContent(const std::filesystem::path& contentFolder) {
     ok &= drawAll(events / "penthouse-party" / "ingame" / "event_flag",
                   {{"event_flag", 30, 44, wordedOn(gradientPlate(kDusk, kNight, kGold, 0.15), "\u25B2", kGold, 0.3)}});
     ok &= drawAll(ingame,
-                  {{"bg_elevator", 108, 180, floorWall},
+                  {{"bg_elevator", 108, 190, floorWall},
                    {"bg_elevator_door", 40, 88, doorLeaf},
-                   {"bg_arrows", 88, 14, gradientPlate(kGold, kDeepGold, rgb(120, 70, 10), 0.4)},
+                   // Light enough for the small dark target words on it.
+                   {"bg_arrows", 88, 14, gradientPlate(rgb(255, 236, 170), rgb(240, 200, 90), rgb(150, 95, 20), 0.4)},
                    {"floor_display_arrow_on", 12, 10, triangle(rgb(255, 90, 60))},
                    {"floor_display_arrow_off", 12, 10, triangle(rgb(80, 40, 40))},
-                   {"sign", 90, 44, gradientPlate(rgb(255, 250, 235), rgb(230, 210, 170), kGold, 0.2)},
+                   // Brought forward, the sign keeps above the chip stack.
+                   {"sign", 88, 38, gradientPlate(rgb(255, 250, 235), rgb(230, 210, 170), kGold, 0.2)},
                    // Masks are drawn at twice the units.
                    {"bg_elevator_mask", 160, 176, maskBox(0, 0.02)},
-                   {"img_chips", 44, 36, chipStack},
+                   {"img_chips", 44, 30, chipStack},
                    {"img_chips_glow", 60, 44, sparkleGlow(rgb(255, 240, 160))},
                    {"img_chips_glow_a", 70, 50, sparkleGlow(kGold)},
                    {"statusbar/btn_continue", 46, 28, wordedOn(gradientPlate(rgb(80, 200, 90), rgb(20, 110, 40), kWhite), "\u25B2", kWhite, 0.5)},
-                   {"statusbar/btn_take", 46, 28, withChipMark(gradientPlate(kGold, kDeepGold, kWhite), kWhite, 0.3)}});
+                   // The chip mark dark on the gold, so the take button reads at a glance.
+                   {"statusbar/btn_take", 46, 28,
+                    withChipMark(gradientPlate(kGold, kDeepGold, kWhite), rgb(110, 60, 10), 0.36)}});
     ok &= drawStatusBar(ingame / "statusbar");
     // The help of the event "penthouse-party": its pages and the panel of its demonstration.
     const auto help = events / "penthouse-party";

@@ -1,4 +1,4 @@
-// Plain stand-ins for the derby event's and the gold rush's help pages and
+// Plain stand-ins for the derby event's, the slot race's and the gold rush's help pages and
 // the bingo's winter-edition card:
 // plates with their captions in both languages, a cross to close, buttons.
 #include "app/artwork/eventHelpArtwork.h"
@@ -63,6 +63,24 @@ Paint raceInfo(std::string text) {
     };
 }
 
+// The slot race's information: a race car at the left, seen from the side,
+// and the words over the rest of the plate.
+Paint slotRaceInfo(std::string text) {
+    return [text](engine::Group& g, double w, double h) {
+        gradientPlate(kNight, kNight, kGold, 0.2)(g, w, h);
+        const double x = w * 0.05, cw = w * 0.3, y = h * 0.3, ch = h * 0.4;
+        auto body = engine::RoundedRect::create(&g, x + cw / 2, y + ch * 0.62, cw, ch * 0.36, ch * 0.1);
+        body->setFill(engine::LinearGradient{rgb(230, 50, 60), rgb(140, 20, 30)});
+        polygon(g, {{x + cw * 0.25, y + ch * 0.45}, {x + cw * 0.38, y + ch * 0.15}, {x + cw * 0.68, y + ch * 0.15},
+                    {x + cw * 0.8, y + ch * 0.45}})
+            ->setFill(rgb(150, 200, 240));
+        for (const double at : {0.22, 0.78}) {
+            engine::Circle::create(&g, x + cw * at, y + ch * 0.82, ch * 0.17)->setFill(rgb(30, 30, 30));
+        }
+        fitWidth(*letter(g, text, w * 0.67, h / 2, h * 0.15, kWhite), w * 0.58);
+    };
+}
+
 // A snowflake of three crossed strokes with a white heart, centred at (x, y).
 void snowflake(engine::Group& g, double x, double y, double r, double width) {
     for (int i = 0; i < 3; ++i) {
@@ -74,14 +92,16 @@ void snowflake(engine::Group& g, double x, double y, double r, double width) {
 
 // The bingo's winter-edition card: an icy plate with a big snowflake on the
 // left, the edition's name and one line of what it brings, small flakes about.
-Paint winterCard(std::string title, std::string line) {
-    return [title, line](engine::Group& g, double w, double h) {
+// The card goes with a tap on it: its last line says so.
+Paint winterCard(std::string title, std::string line, std::string tap) {
+    return [title, line, tap](engine::Group& g, double w, double h) {
         gradientPlate(rgb(120, 190, 250), rgb(30, 70, 150), kGold, 0.12)(g, w, h);
         snowflake(g, w * 0.17, h * 0.5, h * 0.22, 4);
         for (const auto& [fx, fy] : std::vector<std::pair<double, double>>{{0.9, 0.18}, {0.35, 0.16}, {0.88, 0.84}})
             snowflake(g, w * fx, h * fy, h * 0.05, 1.5);
-        fitWidth(*letter(g, title, w * 0.6, h * 0.38, h * 0.2, kWhite), w * 0.6);
-        fitWidth(*letter(g, line, w * 0.6, h * 0.66, h * 0.1, rgb(230, 245, 255)), w * 0.62);
+        fitWidth(*letter(g, title, w * 0.6, h * 0.34, h * 0.2, kWhite), w * 0.6);
+        fitWidth(*letter(g, line, w * 0.6, h * 0.58, h * 0.11, rgb(230, 245, 255)), w * 0.62);
+        fitWidth(*letter(g, tap, w * 0.6, h * 0.78, h * 0.08, rgb(255, 225, 120)), w * 0.6);
     };
 }
 
@@ -121,14 +141,29 @@ bool drawDerbyHelp(const std::filesystem::path& events) {
         race.push_back({"info_" + locale, 420, 150, raceInfo(info)});
     }
     ok &= drawAll(events / "rivozadiravi2-derby" / "infolayer", race);
+    // The slot race's help: the derby competition's page with the race car.
+    // Its page has no frame line: the button, 140 below the centre, would lie on it.
+    std::vector<Picture> slotRace = {{"bg", 568, 320, gradientPlate(rgb(40, 80, 140), rgb(15, 30, 70), rgb(15, 30, 70), 0.2)},
+                                     {"btn_close", 34, 34, cross()}};
+    for (const auto& [locale, info, button] : std::vector<std::tuple<std::string, std::string, std::string>>{
+             {"de", "Fahr dein Auto als Erster ins Ziel", "Weiter"},
+             {"en", "Drive your car first to the finish", "Continue"}}) {
+        slotRace.push_back({"btn_" + locale, 150, 34, plate(rgb(120, 200, 70), rgb(40, 120, 30), button, 0.5)});
+        slotRace.push_back({"logo_" + locale, 220, 50, plate(kGold, kDeepGold, "SLOT RACE", 0.5)});
+        slotRace.push_back({"info_" + locale, 420, 150, slotRaceInfo(info)});
+    }
+    ok &= drawAll(events / "rivozadiravi2-slotrace" / "infolayer", slotRace);
     // The bingo's winter-edition card, a pixel to a unit over the help page.
-    for (const auto& [part, title, prize, noPrize] :
-         std::vector<std::tuple<std::string, std::string, std::string, std::string>>{
-             {"", "Winter edition", "Win winter prizes in every bingo", "Collect winter chips in every bingo"},
-             {"_en", "Winter edition", "Win winter prizes in every bingo", "Collect winter chips in every bingo"},
-             {"_de", "Winter-Edition", "Gewinne Winterpreise in jedem Bingo", "Sammle Winter-Chips in jedem Bingo"}}) {
-        ok &= drawAll(events / "xmas18-winteredition-info", {{"winter_info" + part, 300, 160, winterCard(title, prize)},
-                                                             {"winter_info_noprize" + part, 300, 160, winterCard(title, noPrize)}});
+    for (const auto& [part, title, prize, noPrize, tap] :
+         std::vector<std::tuple<std::string, std::string, std::string, std::string, std::string>>{
+             {"", "Winter edition", "Win winter prizes in every bingo", "Collect winter chips in every bingo", "Tap to continue"},
+             {"_en", "Winter edition", "Win winter prizes in every bingo", "Collect winter chips in every bingo",
+              "Tap to continue"},
+             {"_de", "Winter-Edition", "Gewinne Winterpreise in jedem Bingo", "Sammle Winter-Chips in jedem Bingo",
+              "Tippe, um fortzufahren"}}) {
+        ok &= drawAll(events / "xmas18-winteredition-info",
+                      {{"winter_info" + part, 300, 160, winterCard(title, prize, tap)},
+                       {"winter_info_noprize" + part, 300, 160, winterCard(title, noPrize, tap)}});
     }
     return ok;
 }

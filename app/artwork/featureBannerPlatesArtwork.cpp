@@ -88,7 +88,11 @@ Paint cardBack(Color colour) {
 Paint treasurePlate(std::string word) {
     return [=](Group& g, double w, double h) {
         bannerPlate(rgb(150, 30, 110), rgb(60, 8, 50))(g, w, h);
-        letter(g, word, 60, h / 2, 12, rgb(255, 200, 230));
+        // The word stands on a badge of its own, not loose on the plate.
+        auto badge = engine::RoundedRect::create(&g, 60, h / 2, 64, 26, 13);
+        badge->setFill(engine::LinearGradient{rgb(255, 225, 120), rgb(220, 140, 20)});
+        badge->setStroke(rgb(255, 250, 220), 2);
+        letter(g, word, 60, h / 2, 12, rgb(90, 20, 60));
     };
 }
 
@@ -102,6 +106,17 @@ void leagueStar(Group& g, double w, double h) {
 void bannerMask(Group& g, double w, double h) {
     box(g, w / 2, h / 2, w, h, Color{0, 0, 0, 1});
     engine::RoundedRect::create(&g, w / 2, h / 2, w - 8, h - 8, 20)->setFillColor(1, 1, 1);
+}
+
+// The multiplier wheel's window, moved 18.1 units down over its 58-unit
+// banner: white only inside the plate's gold frame, so the wheel that peeks
+// up from below the banner stays off the frame and its rounded corners.
+void wheelWindowMask(Group& g, double w, double h) {
+    constexpr double kShift = 18.1 * 2, kBannerHeight = 58 * 2, kInside = 6;
+    box(g, w / 2, h / 2, w, h, Color{0, 0, 0, 1});
+    const double top = h / 2 - kShift + kInside, bottom = h / 2 - kShift + kBannerHeight - kInside;
+    engine::RoundedRect::create(&g, w / 2, (top + bottom) / 2, w - 2 * kInside, bottom - top, 18)
+        ->setFillColor(1, 1, 1);
 }
 
 }  // namespace
@@ -149,7 +164,7 @@ bool drawLeagueBannerArtwork(const std::filesystem::path& res, const std::filesy
     };
     return drawAll(res, pictures) &&
            drawAll(masks / "ingamenotification", {{"notifiaciton_mask", 1140, 160, bannerMask}}) &&
-           drawAll(masks / "mainbar-v3", {{"notify_mask", 1140, 160, bannerMask}});
+           drawAll(masks / "mainbar-v3", {{"notify_mask", 1140, 160, wheelWindowMask}});
 }
 
 }  // namespace artwork

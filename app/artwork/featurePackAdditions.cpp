@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/artwork/packAdditions.h"
+#include "app/artwork/loyaltyRanksArtwork.h"
 #include "app/artwork/packAdditionsKit.h"
 
 namespace artwork {
@@ -15,6 +16,19 @@ using namespace additions;
 using tones::Voice;
 
 const engine::Color kViolet = rgb(110, 50, 170), kNight = rgb(30, 10, 55);
+
+// The overview's status card: its plate with the rank's gem in the middle,
+// where the card's shine (the blank gem, 200 square at 1.28) passes over it,
+// so the card is not empty between two shines.
+Paint statusCard(engine::Color colour) {
+    return [colour](engine::Group& g, double w, double h) {
+        panel(colour, kNight)(g, w, h);
+        const double side = 200 * 1.28;
+        auto place = engine::Group::create(&g);
+        place->setPosition((w - side) / 2, (h - side) / 2);
+        loyaltyGem(*place, side, side, colour);
+    };
+}
 
 // The board's help sign, 120 by 104 units placed by its centre: a "?" disc
 // up left on a post, and a plank down right where the board letters its
@@ -107,8 +121,8 @@ void leatherStrap(engine::Group& g, double w, double h) {
     }
 }
 
-std::vector<Picture> boardLayers() {
-    const std::string p = "boardgametreasurehunt/";
+std::vector<Picture> boardLayers(const std::string& pack) {
+    const std::string p = pack + "/";
     const auto wood = rgb(200, 140, 60), deepWood = rgb(100, 60, 20), orange = rgb(245, 150, 40), brown = rgb(130, 60, 10);
     std::vector<Picture> list = {
         // The opened treasure's prize layer: its headline, the frame that
@@ -204,6 +218,96 @@ std::vector<Picture> boardLayers() {
     return list;
 }
 
+// The board's frame: its German title sign, the interaction bar with the
+// roll button's looks and the help sign.
+std::vector<Picture> boardFrame(const std::string& pack, const std::string& title) {
+    const std::string p = pack + "/";
+    return {{p + "deco_title_de", 400, 100,
+             headline(title, rgb(200, 140, 60), rgb(100, 60, 20))},
+            // The interaction bar, wide enough for its progress section's
+            // 180-unit texts beside the roll button.
+            {p + "interactionbar_bg", 1080, 220, panel(rgb(78, 50, 28), rgb(42, 26, 14))},
+            // The help sign, lit while the help layer may open and dim while it is busy.
+            {p + "button_faqactiv", 240, 208, helpSign(rgb(150, 100, 55), rgb(70, 150, 230))},
+            {p + "button_faqneutral", 240, 208, helpSign(rgb(110, 80, 50), rgb(60, 100, 150))},
+            // The roll button's looks, 120 by 48 units: its face, greyed while
+            // blocked, and lit while a roll is ready; the bar writes the count
+            // and the label over them.
+            {p + "interactionbar_rollactive", 300, 120, button("")},
+            {p + "interactionbar_rolldeactive", 300, 120,
+             gradientPlate(rgb(170, 170, 170), rgb(95, 95, 95), rgb(60, 60, 60), 0.3)},
+            // Lit amber: the label's pale green face in its dark outline and
+            // the black count both stand out on it (on green the label read as greyed).
+            {p + "interactionbar_rolltouch", 300, 120,
+             gradientPlate(rgb(255, 205, 80), rgb(225, 125, 25), kWhite, 0.3)},
+            // The fill's stretched middle, shaded from top to bottom.
+            {p + "fillbar_middle", 2, 24, [](engine::Group& g, double w, double h) {
+                 box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(255, 226, 90), rgb(220, 150, 20)});
+             }}};
+}
+
+// What sets a themed board apart: its ground's two squares, its title in
+// both languages and its own piece of scenery.
+struct BoardLook {
+    engine::Color light, dark;
+    std::string titleDe, titleEn;
+    engine::Color titleTop, titleBottom;
+    std::string scenery;
+    int sceneryWidth, sceneryHeight;
+    Paint sceneryPaint;
+};
+
+BoardLook easterBoard() {
+    // A basket of painted eggs on a spring meadow.
+    auto basket = [](engine::Group& g, double w, double h) {
+        const engine::Color eggs[] = {rgb(240, 110, 160), rgb(120, 190, 250), rgb(250, 210, 80)};
+        for (int k = 0; k < 3; ++k) {
+            auto egg = engine::Circle::create(&g, w * (0.3 + 0.2 * k), h * 0.38, w * 0.14);
+            egg->setFill(eggs[k]);
+            egg->setStroke(kWhite, 2);
+        }
+        polygon(g, {{w * 0.08, h * 0.45}, {w * 0.92, h * 0.45}, {w * 0.78, h * 0.95}, {w * 0.22, h * 0.95}})
+            ->setFill(engine::LinearGradient{rgb(200, 140, 70), rgb(120, 70, 30)});
+    };
+    return {rgb(120, 200, 110), rgb(95, 175, 90), "OSTERSUCHE", "EASTER HUNT", rgb(250, 170, 210),
+            rgb(170, 60, 120), "eggbasket", 120, 100, basket};
+}
+
+BoardLook xmasBoard() {
+    // A snowman with a red scarf on the snow.
+    auto snowman = [](engine::Group& g, double w, double h) {
+        for (const auto& [y, r] : {std::pair{0.72, 0.36}, std::pair{0.34, 0.24}}) {
+            auto ball = engine::Circle::create(&g, w / 2, h * y, w * r);
+            ball->setFill(kWhite);
+            ball->setStroke(rgb(150, 170, 200), 2);
+        }
+        box(g, w / 2, h * 0.5, w * 0.5, h * 0.06, rgb(210, 30, 40));
+        polygon(g, {{w * 0.5, h * 0.33}, {w * 0.72, h * 0.36}, {w * 0.5, h * 0.39}})->setFill(rgb(250, 140, 30));
+    };
+    return {rgb(225, 235, 248), rgb(195, 212, 235), "WINTERSUCHE", "WINTER HUNT", rgb(150, 200, 255),
+            rgb(40, 80, 170), "snowman", 100, 140, snowman};
+}
+
+// A themed board: the treasure hunt's frame and layers drawn under the
+// theme's pack, then its ground, titles and scenery.
+std::vector<Picture> boardTheme(const std::string& pack, const BoardLook& look) {
+    const std::string p = pack + "/";
+    std::vector<Picture> list = boardFrame(pack, look.titleDe);
+    for (auto& layer : boardLayers(pack)) list.push_back(std::move(layer));
+    list.push_back({p + "deco_title_en", 400, 100, headline(look.titleEn, look.titleTop, look.titleBottom)});
+    list.push_back({p + "background", 2400, 1400, [look](engine::Group& g, double w, double h) {
+                        const double side = w / 16;
+                        for (int row = 0; row * side < h; ++row) {
+                            for (int col = 0; col < 16; ++col) {
+                                box(g, (col + 0.5) * side, (row + 0.5) * side, side, side,
+                                    (row + col) % 2 ? look.light : look.dark);
+                            }
+                        }
+                    }});
+    list.push_back({p + "deco_" + look.scenery, look.sceneryWidth, look.sceneryHeight, look.sceneryPaint});
+    return list;
+}
+
 std::vector<Picture> loyalty() {
     const std::string p = "loyalty/";
     std::vector<Picture> list = {
@@ -257,8 +361,19 @@ std::vector<Picture> loyalty() {
     const auto benefitIcon = [](engine::Color top, engine::Color bottom, const char* sign) {
         return *sign ? icon(top, bottom, sign) : withChipMark(icon(top, bottom, ""), kWhite);
     };
+    // The rank table's icon: the list writes the benefit's short name across
+    // its middle, so the sign stands in its upper part, clear of a dark band
+    // the name reads on.
+    const auto listIcon = [](std::string sign) -> Paint {
+        return [sign](engine::Group& g, double w, double h) {
+            icon(rgb(200, 150, 255), kViolet, "")(g, w, h);
+            if (sign.empty()) chipMark(g, w / 2, h * 0.26, w * 0.13, kWhite);
+            else letter(g, sign, w / 2, h * 0.26, h * 0.26, kWhite);
+            box(g, w / 2, h / 2, w * 0.9, h * 0.24, rgb(30, 10, 60, 0.75));
+        };
+    };
     for (const auto& [name, sign] : benefits) {
-        list.push_back({p + "ico_" + name, 64, 64, benefitIcon(rgb(200, 150, 255), kViolet, sign)});
+        list.push_back({p + "ico_" + name, 64, 64, listIcon(sign)});
         list.push_back({p + "ico_status_" + name, 80, 80, benefitIcon(rgb(255, 220, 120), kDeepGold, sign)});
     }
     list.push_back({p + "ico_shield_symb", 64, 64, icon(rgb(90, 160, 230), rgb(20, 60, 130), "+")});
@@ -295,7 +410,7 @@ std::vector<Picture> loyalty() {
         const std::string first(1, static_cast<char>(rank[0] - 32));
         list.push_back({p + "ico_small_" + rank, 32, 32, icon(colour, kNight, first)});
         // The status card of the overview, tall enough for its title, gem and name.
-        list.push_back({p + "card_" + std::string(rank), 260, 380, panel(colour, kNight)});
+        list.push_back({p + "card_" + std::string(rank), 260, 380, statusCard(colour)});
         // Opal's is drawn over the pack's flat one too.
         list.push_back({p + "ico_top_" + rank, 24, 24, icon(colour, kNight, first)});
     }
@@ -370,32 +485,32 @@ std::vector<PackAddition> featurePackAdditions() {
               auto band = engine::Rect::create(&g, w / 2, h / 2, w, h);
               band->setFill(engine::LinearGradient{rgb(60, 24, 100), rgb(36, 12, 66), engine::GradientDirection::Right});
               for (double x : {3.0, w - 3.0}) box(g, x, h / 2, 6, h, kGold);
-          }}},
+          }},
+          // The block's rounded top end in the middle's shade and rim, so the
+          // middle runs on into it; mirrored, it closes the block below.
+          {"leaguev2/current_league_bg_top", 940, 40, [](engine::Group& g, double w, double h) {
+              auto end = engine::RoundedRect::create(&g, w / 2, h + 3, w - 6, 2 * h, h * 0.8);
+              end->setFill(engine::LinearGradient{rgb(60, 24, 100), rgb(36, 12, 66), engine::GradientDirection::Right});
+              end->setStroke(kGold, 6);
+          }},
+          // The zone markers' arrows: on the zone's colour, pointing the way
+          // the places of that zone go, up for promotion, down for relegation.
+          {"leaguev2/promotion_icon_big", 44, 44, [](engine::Group& g, double w, double h) {
+              engine::Circle::create(&g, w / 2, h / 2, w / 2 - 1)->setFill(rgb(48, 209, 109));
+              polygon(g, {{w / 2, h * 0.18}, {w * 0.8, h * 0.5}, {w * 0.62, h * 0.5}, {w * 0.62, h * 0.8},
+                          {w * 0.38, h * 0.8}, {w * 0.38, h * 0.5}, {w * 0.2, h * 0.5}})
+                  ->setFill(kWhite);
+          }},
+          {"leaguev2/relegation_icon_big", 44, 44, [](engine::Group& g, double w, double h) {
+              engine::Circle::create(&g, w / 2, h / 2, w / 2 - 1)->setFill(rgb(231, 37, 125));
+              polygon(g, {{w / 2, h * 0.82}, {w * 0.8, h * 0.5}, {w * 0.62, h * 0.5}, {w * 0.62, h * 0.2},
+                          {w * 0.38, h * 0.2}, {w * 0.38, h * 0.5}, {w * 0.2, h * 0.5}})
+                  ->setFill(kWhite);
+          }},
+          // League points: a green coin with the points' letter.
+          {"leaguev2/league_points_icon", 28, 28, icon(rgb(110, 220, 90), rgb(30, 140, 40), "P")}},
          {}},
-        {"boardgametreasurehunt",
-         {{"boardgametreasurehunt/deco_title_de", 400, 100,
-           headline("SCHATZSUCHE", rgb(200, 140, 60), rgb(100, 60, 20))},
-          // The interaction bar, wide enough for its progress section's
-          // 180-unit texts beside the roll button.
-          {"boardgametreasurehunt/interactionbar_bg", 1080, 220, panel(rgb(78, 50, 28), rgb(42, 26, 14))},
-          // The help sign, lit while the help layer may open and dim while it is busy.
-          {"boardgametreasurehunt/button_faqactiv", 240, 208, helpSign(rgb(150, 100, 55), rgb(70, 150, 230))},
-          {"boardgametreasurehunt/button_faqneutral", 240, 208, helpSign(rgb(110, 80, 50), rgb(60, 100, 150))},
-          // The roll button's looks, 120 by 48 units: its face, greyed while
-          // blocked, and lit while a roll is ready; the bar writes the count
-          // and the label over them.
-          {"boardgametreasurehunt/interactionbar_rollactive", 300, 120, button("")},
-          {"boardgametreasurehunt/interactionbar_rolldeactive", 300, 120,
-           gradientPlate(rgb(170, 170, 170), rgb(95, 95, 95), rgb(60, 60, 60), 0.3)},
-          // Lit amber: the label's pale green face in its dark outline and
-          // the black count both stand out on it (on green the label read as greyed).
-          {"boardgametreasurehunt/interactionbar_rolltouch", 300, 120,
-           gradientPlate(rgb(255, 205, 80), rgb(225, 125, 25), kWhite, 0.3)},
-          // The fill's stretched middle, shaded from top to bottom.
-          {"boardgametreasurehunt/fillbar_middle", 2, 24, [](engine::Group& g, double w, double h) {
-               box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(255, 226, 90), rgb(220, 150, 20)});
-           }}},
-         {}},
+        {"boardgametreasurehunt", boardFrame("boardgametreasurehunt", "SCHATZSUCHE"), {}},
         {"riskybarbilly",
          {},
          {{"riskybarbilly/sounds/pop_reward", Voice::Bell, {{1046.5, 80}, {1568, 80}}},
@@ -407,7 +522,12 @@ std::vector<PackAddition> featurePackAdditions() {
           {"riskybarbilly/sounds/gem_fall", Voice::Blip, {{659.25, 70}, {440, 90}}}}},
         // The board's dice and its win, treasure and next-round layers, over
         // the pack's flat stand-ins of the same names.
-        {"boardgametreasurehunt", boardLayers(), {}},
+        {"boardgametreasurehunt", boardLayers("boardgametreasurehunt"), {}},
+        // The easter and christmas boards: the treasure hunt's pack under
+        // their own names (tools/testserver/packs.cmake), with the frame and
+        // layers drawn again, and their own ground, title and scenery.
+        {"boardgameeaster19", boardTheme("boardgameeaster19", easterBoard()), {}},
+        {"boardgamexmas18", boardTheme("boardgamexmas18", xmasBoard()), {}},
         // The trophy shop's card and price strip, over the pack's wider and
         // taller ones: the grid leaves one empty cell left of its first
         // column, so a card narrower than its cell keeps inside the shop's

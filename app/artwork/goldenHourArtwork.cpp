@@ -5,6 +5,7 @@
 #include "app/artwork/goldenHourArtwork.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "app/artwork/ArtworkKit.h"
@@ -35,6 +36,26 @@ void slots(engine::Group& g, double w, double h) {
     }
 }
 
+// A gold wristwatch: strap, case, white dial with its hour marks and hands,
+// so that the prize reads as the watch it is and needs no word on it.
+void watch(engine::Group& g, double w, double h) {
+    const double r = std::min(w, h) * 0.32;
+    box(g, w / 2, h / 2, r * 1.1, h - 4, engine::LinearGradient{rgb(120, 70, 20), rgb(70, 35, 10)});
+    auto rim = engine::Circle::create(&g, w / 2, h / 2, r);
+    rim->setFill(engine::LinearGradient{kGold, kDeepGold});
+    rim->setStroke(rgb(120, 70, 10), 2);
+    engine::Circle::create(&g, w / 2 + r + 3, h / 2, r * 0.14)->setFill(kGold);
+    auto dial = engine::Circle::create(&g, w / 2, h / 2, r * 0.78);
+    dial->setFill(engine::LinearGradient{rgb(255, 252, 240), rgb(230, 220, 200)});
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * 3.14159265358979 / 6;
+        const double x = w / 2 + std::sin(a) * r * 0.64, y = h / 2 - std::cos(a) * r * 0.64;
+        engine::Circle::create(&g, x, y, i % 3 == 0 ? 2 : 1)->setFillColor(0.25, 0.2, 0.15, 1);
+    }
+    strokes(g, {{w / 2, h / 2}, {w / 2, h / 2 - r * 0.55}}, rgb(40, 30, 20), 2.5);
+    strokes(g, {{w / 2, h / 2}, {w / 2 + r * 0.4, h / 2 + r * 0.1}}, rgb(40, 30, 20), 2.5);
+}
+
 // The event's name on a plate, one word a line, sized to the plate's width.
 Paint plate(const std::string& title) {
     return [title](engine::Group& g, double w, double h) {
@@ -57,7 +78,8 @@ bool drawGoldenHourContent(const std::filesystem::path& contentFolder) {
         const std::string title = en ? "Golden hour" : "Goldene Stunde";
         ok &= drawAll(events, {{"lobbyteaser_" + locale, 109, 200, plate(title)}});
         ok &= drawAll(events / "infolayer",
-                      {{"logo/logo_" + locale, 200, 44, plate(title)},
+                      // The help's header is wide enough for the name on one line.
+                      {{"logo/logo_" + locale, 200, 44, wordedOn(gradientPlate(kAmber, kBrown, kGold), title, kWhite, 0.45)},
                        {"prizes/prize_badge_" + locale, 160, 90, wordedDisc(kGold, kDeepGold, en ? "Prizes" : "Preise")},
                        {"chips/prize_badge_" + locale, 160, 90, wordedDisc(kGold, kDeepGold, en ? "Chips" : "Chips")}});
         ok &= drawAll(events / "ingame", {{"logo/logo_" + locale, 110, 56, plate(title)}});
@@ -84,8 +106,8 @@ bool drawGoldenHourContent(const std::filesystem::path& contentFolder) {
     ok &= drawAll(events / "notification", {{"bg_notification", 460, 64, bannerPlate(kAmber, kBrown)}});
     // The physical prize of the raffles: large on the cards, small on the banner.
     ok &= drawAll(contentFolder / "treasure-card" / "golden-watch",
-                  {{"prize_big", 120, 100, wordedDisc(kGold, kDeepGold, "Uhr")},
-                   {"prize_box", 90, 90, wordedDisc(kGold, kDeepGold, "Uhr")}});
+                  {{"prize_big", 120, 100, watch},
+                   {"prize_box", 90, 90, watch}});
     return ok;
 }
 

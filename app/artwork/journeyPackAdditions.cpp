@@ -2,6 +2,7 @@
 // bar across the slot, the map's top bar, filters, rewards and splash.
 // Sizes are in pixels, twice the units the screens place them in, matching
 // the packs' own pictures.
+#include <cmath>
 #include <string>
 
 #include "app/artwork/packAdditions.h"
@@ -64,6 +65,36 @@ Paint tabSign(Tab kind) {
 void beam(engine::Group& g, double w, double h) {
     engine::Ellipse::create(&g, w / 2, h / 2, w, h)
         ->setFill(engine::RadialGradient{rgb(255, 240, 160, 0.1), rgb(255, 240, 160, 0)});
+}
+
+// The light the star-goal window turns behind its three stars: soft golden
+// rays wider than the stars, so that turning it reads as a glow, not as a
+// second star.
+void starBurst(engine::Group& g, double w, double h) {
+    constexpr double kPi = 3.14159265358979323846;
+    constexpr int kRays = 12;
+    for (int i = 0; i < kRays; ++i) {
+        const double a = i * 2 * kPi / kRays, b = a + kPi / kRays;
+        auto ray = polygon(g, {{w / 2, h / 2},
+                               {w / 2 + std::cos(a) * w / 2, h / 2 + std::sin(a) * h / 2},
+                               {w / 2 + std::cos(b) * w / 2, h / 2 + std::sin(b) * h / 2}});
+        ray->setFill(engine::RadialGradient{rgb(255, 235, 150, 0.7), rgb(255, 200, 80, 0)});
+    }
+}
+
+// The stage the month result's sign stands on: two steps, narrower upwards,
+// with gold edges and a row of lights.
+void stageSteps(engine::Group& g, double w, double h) {
+    const auto step = [&](double top, double bottom, double inset) {
+        auto slab = polygon(g, {{inset + w * 0.08, top}, {w - inset - w * 0.08, top}, {w - inset, bottom}, {inset, bottom}});
+        slab->setFill(engine::LinearGradient{rgb(60, 150, 190), kNight});
+        slab->setStroke(kGold, 3);
+    };
+    step(h * 0.05, h * 0.5, w * 0.18);
+    step(h * 0.5, h * 0.95, 2);
+    for (int i = 1; i < 8; ++i) {
+        engine::Circle::create(&g, w * i / 8, h * 0.72, 4)->setFillColor(1, 0.9, 0.5);
+    }
 }
 
 std::vector<Picture> firstGeneration() {
@@ -204,7 +235,7 @@ std::vector<Picture> secondGeneration() {
         {p + "map_top/ico_vegas", 48, 48, tabSign(Tab::Map)},
         {p + "reward/display_big", 400, 120, panel(rgb(20, 30, 60), rgb(5, 10, 25))},
         {p + "reward/fireworks_left", 300, 300, glow(rgb(255, 180, 80))},
-        {p + "reward/stage_small", 200, 80, panel(kTeal, kNight)},
+        {p + "reward/stage_small", 200, 80, stageSteps},
         {p + "reward/star", 60, 60, star()},
         // A lit plate: the month's rank and time are written on it.
         {p + "reward/vegas_sign", 400, 240, panel(rgb(200, 50, 110), rgb(90, 10, 50))},
@@ -233,7 +264,7 @@ std::vector<Picture> secondGeneration() {
         {p + "stargoalwin/btn", 240, 64, button("")},
         {p + "stargoalwin/display", 300, 80, panel(rgb(20, 30, 60), rgb(5, 10, 25))},
         {p + "stargoalwin/logo_INT", 320, 100, headline("ROAD TO VEGAS", kTeal, kNight)},
-        {p + "stargoalwin/star", 60, 60, star()},
+        {p + "stargoalwin/star", 240, 240, starBurst},
         {p + "stargoalwin/stars", 200, 70, [](engine::Group& g, double w, double h) {
              for (int i = 0; i < 3; ++i) {
                  polygon(g, starPoints(w * (0.2 + 0.3 * i), h / 2, h * 0.42, h * 0.18))

@@ -46,7 +46,10 @@ void star(Group& g, double w, double h) {
         const double r = i % 2 == 0 ? w / 2 - 1 : w / 4;
         points.push_back({w / 2 + std::cos(angle) * r, h / 2 + std::sin(angle) * r});
     }
-    polygon(g, points)->setFill(engine::LinearGradient{rgb(255, 230, 110), rgb(230, 140, 20)});
+    // Deep enough for the white level number laid on it to read.
+    auto shape = polygon(g, points);
+    shape->setFill(engine::LinearGradient{rgb(235, 150, 30), rgb(170, 80, 10)});
+    shape->setStroke(rgb(110, 50, 5), 1.5);
 }
 
 void silhouette(Group& g, double w, double h) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -53,6 +55,52 @@ void ticketMark(engine::Group& g, double x, double y, double w, double h) {
     letter(g, "7", x + w * 0.14, y, h * 0.42, kWhite);
 }
 
+// The spin event's wheel: eight segments in two colours under a gold rim,
+// its pointer at the top.
+void wheelEmblem(engine::Group& g, double w, double h) {
+    const double cx = w / 2, cy = h * 0.54, r = std::min(w, h) * 0.44;
+    engine::Circle::create(&g, cx, cy, r + 3)->setFill(kGold);
+    for (int i = 0; i < 8; ++i) {
+        const double a0 = i * std::numbers::pi / 4, a1 = (i + 1) * std::numbers::pi / 4;
+        polygon(g, {{cx, cy}, {cx + r * std::cos(a0), cy + r * std::sin(a0)},
+                    {cx + r * std::cos((a0 + a1) / 2), cy + r * std::sin((a0 + a1) / 2)},
+                    {cx + r * std::cos(a1), cy + r * std::sin(a1)}})
+            ->setFill(i % 2 ? rgb(230, 60, 120) : rgb(250, 210, 70));
+    }
+    engine::Circle::create(&g, cx, cy, r * 0.18)->setFill(kGold);
+    polygon(g, {{cx - r * 0.16, cy - r - 6}, {cx + r * 0.16, cy - r - 6}, {cx, cy - r + r * 0.2}})->setFill(kWhite);
+}
+
+// The present hunt's gift: a red box with a gold ribbon and bow.
+void giftEmblem(engine::Group& g, double w, double h) {
+    auto body = engine::RoundedRect::create(&g, w / 2, h * 0.68, w * 0.7, h * 0.5, w * 0.04);
+    body->setFill(engine::LinearGradient{rgb(230, 50, 60), rgb(150, 15, 30)});
+    auto lid = engine::RoundedRect::create(&g, w / 2, h * 0.4, w * 0.8, h * 0.16, w * 0.04);
+    lid->setFill(engine::LinearGradient{rgb(245, 80, 90), rgb(180, 25, 40)});
+    box(g, w / 2, h * 0.62, w * 0.12, h * 0.62, kGold);
+    for (const double side : {-1.0, 1.0}) {
+        auto loop = engine::Ellipse::create(&g, w / 2 + side * w * 0.14, h * 0.24, w * 0.26, h * 0.18);
+        loop->setFill(engine::Paint{});
+        loop->setStroke(kGold, w * 0.05);
+    }
+}
+
+// An info layer's headline: the event's name on the plate between two
+// copies of its emblem, below the close button's corner.
+Paint emblemSplash(engine::Color top, engine::Color bottom, std::string word, void (*emblem)(engine::Group&, double, double)) {
+    return [=](engine::Group& g, double w, double h) {
+        bannerPlate(top, bottom)(g, w, h);
+        // The name keeps clear of the emblems on both sides.
+        fitWidth(*letter(g, word, w / 2, h / 2, h * 0.3, kWhite), w * 0.62);
+        const double side = h * 0.6;
+        for (const double x : {0.11, 0.89}) {
+            auto place = engine::Group::create(&g);
+            place->setPosition(w * x - side / 2, h * 0.55 - side / 2);
+            emblem(*place, side, side);
+        }
+    };
+}
+
 }  // namespace
 
 bool drawLegacyEventsMasks(const std::filesystem::path& root) {
@@ -102,8 +150,10 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
         const auto plate = [&](const char* word) {
             return wordedOn(gradientPlate(layer.top, layer.bottom, kGold, 0.12), word, kWhite, 0.14);
         };
+        // 230 high: the layer's button (38 high, 87 below the centre) stays
+        // inside the frame instead of lying on its lower edge.
         ok &= drawAll(contentFolder / "popup" / layer.folder,
-                      {{"info_bg_de", 280, 200, plate(layer.de)}, {"info_bg_en", 280, 200, plate(layer.en)}});
+                      {{"info_bg_de", 280, 230, plate(layer.de)}, {"info_bg_en", 280, 230, plate(layer.en)}});
     }
     struct Board {
         const char* slug;
@@ -133,25 +183,28 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
         const char* en;
         int width, height, buttonWidth, buttonHeight;
         bool translated;
-        // Whether the record's spin-point count stands at (25, 90) units
-        // from the centre and gets its labelled row.
-        bool pointsRow;
+        // Where the record's spin-point count stands (units right of the
+        // centre, 90 below it), which gets its labelled row; none: no row.
+        std::optional<double> pointsX;
         // The button opens the ranking, or the event's help.
         bool ranking;
         engine::Color top, bottom;
+        // The event's emblem in the upper part, the name on a plate above
+        // it; none: the name alone in the upper part.
+        Paint emblem = {};
     };
     const Teaser teasers[] = {
-        {"american-days", "AMERICAN DAYS", "AMERICAN DAYS", 425, 720, 220, 98, true, true, true, rgb(30, 60, 150),
+        {"american-days", "AMERICAN DAYS", "AMERICAN DAYS", 425, 720, 220, 98, true, 25, true, rgb(30, 60, 150),
          rgb(150, 20, 40)},
-        {"present-hunter", "GESCHENKEJAGD", "PRESENT HUNTER", 480, 720, 220, 98, false, false, true, rgb(160, 20, 40),
-         rgb(40, 110, 50)},
-        {"legacy-generic", "DREH-AKTION", "SPIN EVENT", 212, 320, 110, 49, true, false, true, rgb(90, 30, 140),
-         rgb(30, 10, 60)},
-        {"sparfuchs-sp", "SPARFUCHS", "SPARFUCHS", 425, 720, 220, 98, true, true, false, rgb(220, 110, 30),
+        {"present-hunter", "GESCHENKEJAGD", "PRESENT HUNTER", 480, 720, 220, 98, false, 11, true, rgb(160, 20, 40),
+         rgb(40, 110, 50), giftEmblem},
+        {"legacy-generic", "DREH-AKTION", "SPIN EVENT", 212, 320, 110, 49, true, std::nullopt, true, rgb(90, 30, 140),
+         rgb(30, 10, 60), wheelEmblem},
+        {"sparfuchs-sp", "SPARFUCHS", "SPARFUCHS", 425, 720, 220, 98, true, 25, false, rgb(220, 110, 30),
          rgb(110, 40, 10)},
-        {"valentine2017-sp", "VALENTINSTAG", "VALENTINE'S DAY", 425, 720, 220, 98, true, true, false,
+        {"valentine2017-sp", "VALENTINSTAG", "VALENTINE'S DAY", 425, 720, 220, 98, true, 25, false,
          rgb(230, 70, 120), rgb(120, 20, 60)},
-        {"spinpoints-zelmonte-druvane", "ZELMONTE DRUVANE", "ZELMONTE DRUVANE", 425, 720, 220, 98, true, true, false,
+        {"spinpoints-zelmonte-druvane", "ZELMONTE DRUVANE", "ZELMONTE DRUVANE", 425, 720, 220, 98, true, 25, false,
          rgb(30, 130, 130), rgb(10, 50, 70)},
     };
     for (const auto& teaser : teasers) {
@@ -160,35 +213,53 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
         for (const auto& locale : locales) {
             const bool english = locale == "_en";
             const std::string word = english ? teaser.en : teaser.de;
-            auto card = wordedOn(gradientPlate(teaser.top, teaser.bottom, kGold, 0.06), word, kWhite, 0.05);
+            const engine::Color top = teaser.top, bottom = teaser.bottom;
+            // With an emblem the name stands on its plate at the top, the
+            // emblem under it, both clear of the button the record lays
+            // below the middle; else the name keeps to the upper part.
+            Paint card = teaser.emblem ? titledCard(top, bottom, word, 0.14, teaser.emblem, 0.36, 0.4)
+                                       : Paint([word, top, bottom](engine::Group& g, double w, double h) {
+                                             gradientPlate(top, bottom, kGold, 0.06)(g, w, h);
+                                             fitWidth(*letter(g, word, w / 2, h * 0.3, h * 0.05, kWhite), w * 0.9);
+                                         });
             // The count gets its label above it and a points star on its
-            // left, so the pair reads as one row of the card. The title
-            // keeps to the upper part, clear of the button the record puts
-            // just above the middle.
-            if (teaser.pointsRow) {
+            // left, so the pair reads as one row of the card.
+            if (teaser.pointsX) {
                 const std::string label = english ? "YOUR POINTS" : "DEINE PUNKTE";
-                const engine::Color top = teaser.top, bottom = teaser.bottom;
-                card = [label, word, top, bottom](engine::Group& g, double w, double h) {
-                    gradientPlate(top, bottom, kGold, 0.06)(g, w, h);
-                    fitWidth(*letter(g, word, w / 2, h * 0.3, h * 0.05, kWhite), w * 0.9);
-                    polygon(g, starPoints(w / 2 - 50, h / 2 + 172, 30, 12))->setFill(kGold);
-                    letter(g, label, w / 2 + 50, h / 2 + 150, h * 0.025, kGold);
+                const double x = *teaser.pointsX * 2;
+                card = [card, label, x](engine::Group& g, double w, double h) {
+                    card(g, w, h);
+                    polygon(g, starPoints(w / 2 + x - 100, h / 2 + 172, 30, 12))->setFill(kGold);
+                    letter(g, label, w / 2 + x, h / 2 + 150, h * 0.025, kGold);
                 };
+            }
+            // The generic card's two countdowns (120 and 140 below its middle:
+            // the event's end and the running round's) get their words on
+            // their left.
+            if (std::string(teaser.slug) == "legacy-generic") {
+                card = withSideWords(card, {{english ? "EVENT" : "AKTION", 120, kWhite},
+                                            {english ? "ROUND" : "RUNDE", 140, rgb(255, 224, 102)}});
             }
             const char* button = teaser.ranking ? (english ? "RANKING" : "RANGLISTE") : "INFO";
             ok &= drawAll(contentFolder / "events2" / teaser.slug,
                           {{"super_bg" + locale, teaser.width, teaser.height, card},
                            {"super_infobutton" + locale, teaser.buttonWidth, teaser.buttonHeight,
-                            wordedOn(gradientPlate(rgb(250, 200, 60), rgb(200, 120, 20), kWhite, 0.4), button,
-                                     rgb(60, 20, 0), 0.4)}});
+                            // The word well inside the button's rim.
+                            [button](engine::Group& g, double w, double h) {
+                                gradientPlate(rgb(250, 200, 60), rgb(200, 120, 20), kWhite, 0.4)(g, w, h);
+                                fitWidth(*letter(g, button, w / 2, h / 2, h * 0.36, rgb(60, 20, 0)), w * 0.7);
+                            }}});
         }
     }
     // The spin-point events' top bar tiles, at the tile's size: the name
     // above the count.
+    // The count (12 below the middle) is the player's spin points: a points
+    // star stands on its left, clear of a count of four digits.
     const auto topNamed = [](const char* word, engine::Color top, engine::Color bottom) {
         return [word, top, bottom](engine::Group& g, double w, double h) {
             bannerPlate(top, bottom)(g, w, h);
             fitWidth(*letter(g, word, w / 2, h * 0.3, h * 0.22, kWhite), w * 0.78);
+            polygon(g, starPoints(w / 2 - 21, h / 2 + 11, 5, 2))->setFill(kGold);
         };
     };
     ok &= drawAll(contentFolder / "events2" / "american-days",
@@ -203,8 +274,8 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
         const bool english = std::string(locale) == "_en";
         ok &= drawAll(contentFolder / "events2" / "present-hunter",
                       {{std::string("info_splash") + locale, 560, 150,
-                        wordedOn(bannerPlate(rgb(160, 20, 40), rgb(40, 110, 50)),
-                                 english ? "PRESENT HUNTER" : "GESCHENKEJAGD", kWhite, 0.3)},
+                        emblemSplash(rgb(160, 20, 40), rgb(40, 110, 50), english ? "PRESENT HUNTER" : "GESCHENKEJAGD",
+                                     giftEmblem)},
                        {std::string("info_button") + locale, 160, 44,
                         wordedOn(gradientPlate(rgb(120, 220, 60), rgb(40, 140, 20), kWhite, 0.4), english ? "GO" : "LOS",
                                  kWhite, 0.5)},
@@ -224,8 +295,7 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
         const bool english = std::string(locale) == "_en";
         ok &= drawAll(contentFolder / "events2" / "legacy-generic",
                       {{std::string("info_splash") + locale, 560, 150,
-                        wordedOn(bannerPlate(rgb(120, 40, 170), rgb(40, 10, 70)), english ? "SPIN EVENT" : "DREH-AKTION",
-                                 kWhite, 0.3)},
+                        emblemSplash(rgb(120, 40, 170), rgb(40, 10, 70), english ? "SPIN EVENT" : "DREH-AKTION", wheelEmblem)},
                        {std::string("info_button") + locale, 160, 44,
                         wordedOn(gradientPlate(rgb(120, 220, 60), rgb(40, 140, 20), kWhite, 0.4), english ? "GO" : "LOS",
                                  kWhite, 0.5)},
@@ -251,7 +321,12 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
         return wordedOn(bannerPlate(top, bottom), word, kWhite, 0.3);
     };
     ok &= drawAll(contentFolder / "events2" / "legacy-generic",
-                  {{"topteaser_bg", 75, 42, topPlate("DREH-AKTION", rgb(90, 30, 140), rgb(30, 10, 60))},
+                  // The name above the round's countdown, clear of the rim.
+                  {{"topteaser_bg", 75, 42,
+                    [](engine::Group& g, double w, double h) {
+                        bannerPlate(rgb(90, 30, 140), rgb(30, 10, 60))(g, w, h);
+                        fitWidth(*letter(g, "DREH-AKTION", w / 2, h * 0.4, h * 0.24, kWhite), w * 0.74);
+                    }},
                    {"deal", 75, 42, topPlate("ANGEBOT", rgb(220, 150, 30), rgb(120, 60, 10))},
                    {"small_dual_bg", 160, 38, topPlate("2 ANGEBOTE", rgb(40, 120, 220), rgb(10, 40, 110))},
                    // The word on the left: the countdown stands on the right.
@@ -292,12 +367,13 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                   {{"topteaser_bg", kTileWidth, kTileHeight, finer(named("BALLFALL", 0.3, 0.3, rgb(60, 70, 200), rgb(20, 20, 90)), kTileShare)},
                    {"topteaser_filler", 130, 22, topPlate("", rgb(120, 230, 90), rgb(40, 150, 30))}});
     // A scrapbook tile's count (or its tilted raffle ticket) stands low: its
-    // name fills the band above, clear of the plate's rim.
+    // name fills the band above, clear of the plate's rim and narrow enough
+    // to leave the ticket's check mark at the upper right beside it.
     const auto scrapbookTile = [](const char* name, engine::Color top, engine::Color bottom) {
         return finer(
             [name, top, bottom](engine::Group& g, double w, double h) {
                 bannerPlate(top, bottom)(g, w, h);
-                fitWidth(*letter(g, name, w / 2, h * 0.24, h * 0.22, kWhite), w * 0.8);
+                fitWidth(*letter(g, name, w / 2, h * 0.2, h * 0.19, kWhite), w * 0.64);
             },
             kTileShare);
     };
@@ -316,17 +392,28 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                       {{"topteaser_bg", kTileWidth, kTileHeight, scrapbookTile(edition.name, edition.top, edition.bottom)}});
     }
     // The Halloween tile's field symbol stands in its middle, 6 above the
-    // centre, over the parts count: the name goes either side of the symbol.
+    // centre, over the parts count: the name stands whole in two lines left
+    // of the symbol, a pumpkin right of it.
     ok &= drawAll(contentFolder / "events2" / "halloween2017-sb-noprizes",
                   {{"topteaser_bg", kTileWidth, kTileHeight, finer([](engine::Group& g, double w, double h) {
                         bannerPlate(rgb(230, 120, 30), rgb(80, 30, 10))(g, w, h);
-                        for (const auto& [word, x] : {std::pair{"HALLO", 0.19}, std::pair{"WEEN", 0.81}}) {
-                            fitWidth(*letter(g, word, w * x, h * 0.36, h * 0.2, kWhite), w * 0.27);
+                        for (const auto& [line, y] : {std::pair{"HALLO-", 0.27}, std::pair{"WEEN", 0.45}}) {
+                            fitWidth(*letter(g, line, w * 0.19, h * y, h * 0.15, kWhite), w * 0.26);
                         }
-                    }, kTileShare)},
-                   {"symbol_1", 40, 40, topPlate("1", rgb(120, 60, 160), rgb(50, 20, 70))},
-                   {"symbol_2", 40, 40, topPlate("2", rgb(120, 60, 160), rgb(50, 20, 70))},
-                   {"symbol_3", 40, 40, topPlate("3", rgb(120, 60, 160), rgb(50, 20, 70))}});
+                        const double px = w * 0.81, py = h * 0.36, r = h * 0.15;
+                        box(g, px, py - r * 0.95, r * 0.25, r * 0.45, rgb(70, 110, 30));
+                        auto body = engine::Ellipse::create(&g, px, py, r * 2.3, r * 2);
+                        body->setFill(engine::LinearGradient{rgb(255, 170, 50), rgb(210, 90, 10)});
+                        body->setStroke(rgb(120, 40, 5), 0.6);
+                        for (const double side : {-1.0, 1.0}) {
+                            polygon(g, {{px + side * r * 0.55, py - r * 0.05}, {px + side * r * 0.15, py - r * 0.05},
+                                        {px + side * r * 0.35, py - r * 0.45}})
+                                ->setFill(rgb(255, 225, 100));
+                        }
+                        polygon(g, {{px - r * 0.6, py + r * 0.25}, {px + r * 0.6, py + r * 0.25},
+                                    {px + r * 0.3, py + r * 0.55}, {px - r * 0.3, py + r * 0.55}})
+                            ->setFill(rgb(255, 225, 100));
+                    }, kTileShare)}});
     // The Easter tile's count stands low, as the carnival's: its name above it.
     ok &= drawAll(contentFolder / "events2" / "easter2017-sb-noprizes",
                   {{"topteaser_bg", kTileWidth, kTileHeight, finer([](engine::Group& g, double w, double h) {
@@ -351,10 +438,11 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                         sunMark(g, w * 0.66, h / 2, h * 0.2);
                     }}});
     ok &= drawAll(contentFolder / "events2" / "legacy-rapid",
-                  // The name right of centre: the spin-point count stands on the left.
+                  // The name right of centre: the spin-point count stands on
+                  // the left, a gap between them.
                   {{"topteaser_bg", 75, 42, [](engine::Group& g, double w, double h) {
                         bannerPlate(rgb(200, 60, 30), rgb(90, 20, 10))(g, w, h);
-                        fitWidth(*letter(g, "SCHNELL", w * 0.6, h * 0.42, h * 0.26, kWhite), w * 0.6);
+                        fitWidth(*letter(g, "SCHNELL", w * 0.64, h * 0.42, h * 0.26, kWhite), w * 0.48);
                     }}});
     ok &= drawAll(contentFolder / "events2" / "first-may-2017",
                   // At the top bar's tile size; the name above the count.
@@ -362,8 +450,9 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                         bannerPlate(rgb(40, 150, 60), rgb(10, 60, 20))(g, w, h);
                         letter(g, "1. MAI", w / 2, h * 0.3, h * 0.22, kWhite);
                     }, kTileShare)},
-                   {"super_bg", 425, 720,
-                    wordedOn(gradientPlate(rgb(40, 150, 60), rgb(10, 60, 20), kGold, 0.06), "1. MAI", kWhite, 0.05)},
+                   // The name on its plate above the info button the record
+                   // lays in the upper half.
+                   {"super_bg", 425, 720, titledCard(rgb(40, 150, 60), rgb(10, 60, 20), "1. MAI", 0.14)},
                    {"super_infobutton", 220, 98,
                     wordedOn(gradientPlate(rgb(250, 200, 60), rgb(200, 120, 20), kWhite, 0.4), "INFO", rgb(60, 20, 0),
                              0.4)}});
@@ -395,11 +484,20 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
         const std::string l = locale;
         ok &= drawAll(contentFolder / "events2" / "unlock-slot-event",
                       // Tall enough for the record's countdown 150 below the centre.
-                      {{"super_bg" + l, 200, 320, card("", rgb(110, 30, 130), rgb(40, 10, 60))},
+                      // The record's two countdowns (the round's 130, the event's end 146
+                      // below the middle) get their words.
+                      {{"super_bg" + l, 200, 320,
+                        withSideWords(card("", rgb(110, 30, 130), rgb(40, 10, 60)),
+                                      {{l == "_en" ? "ROUND" : "RUNDE", 130, rgb(255, 224, 102)},
+                                       {l == "_en" ? "END" : "ENDE", 146, kWhite}})},
                        {"super_infobutton" + l, 30, 30, wordedDisc(rgb(250, 200, 60), rgb(200, 120, 20), "i")}});
+        // The card lays its status caption and rank name in black on its
+        // lower half: that half is a light gold (a light grey when locked).
         ok &= drawAll(contentFolder / "events2" / "vip-slots",
-                      {{"super_bg" + l, 200, 300, card(l == "_en" ? "VIP SLOTS" : "VIP-SLOTS", rgb(40, 40, 40), rgb(120, 90, 20))},
-                       {"super_lock_bg" + l, 200, 300, card(l == "_en" ? "VIP LOCKED" : "VIP GESPERRT", rgb(70, 70, 70), rgb(30, 30, 30))},
+                      {{"super_bg" + l, 200, 300,
+                        titledCard(rgb(40, 40, 40), rgb(250, 215, 120), l == "_en" ? "VIP SLOTS" : "VIP-SLOTS", 0.14)},
+                       {"super_lock_bg" + l, 200, 300,
+                        titledCard(rgb(70, 70, 70), rgb(200, 200, 205), l == "_en" ? "VIP LOCKED" : "VIP GESPERRT", 0.14)},
                        {"super_infobutton" + l, 80, 30,
                         wordedOn(gradientPlate(rgb(250, 200, 60), rgb(200, 120, 20), kWhite, 0.4), "INFO",
                                  rgb(60, 20, 0), 0.4)}});
@@ -480,12 +578,22 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                    {"ico_timer", 32, 32, wordedDisc(kWhite, rgb(200, 200, 210), "")},
                    {"ribbon", 216, 56, bannerPlate(rgb(230, 60, 60), rgb(140, 20, 20))},
                    // The lock hangs under the logo, which reaches into its top
-                   // sixth: its plate starts below that.
+                   // sixth: its plate starts below that. The picture is as wide
+                   // as the card, so the plate keeps well inside the card's rim
+                   // and above its lower edge; a padlock stands before the word.
                    {"lock", 422, 224,
                     [part](engine::Group& g, double w, double h) {
                         auto plate = engine::Group::create(&g);
-                        plate->setY(h / 6);
-                        wordedOn(part(rgb(60, 60, 70), rgb(20, 20, 30)), "GESPERRT", kWhite, 0.3)(*plate, w, h * 5 / 6);
+                        const double pw = w * 0.78, ph = h * 0.52;
+                        plate->setPosition((w - pw) / 2, h / 6 + h * 0.08);
+                        part(rgb(60, 60, 70), rgb(20, 20, 30))(*plate, pw, ph);
+                        const double lx = (w - pw) / 2 + pw * 0.17, ly = h / 6 + h * 0.08 + ph / 2;
+                        auto shackle = engine::RoundedRect::create(&g, lx, ly - ph * 0.16, ph * 0.34, ph * 0.44, ph * 0.17);
+                        shackle->setFill(engine::Paint{});
+                        shackle->setStroke(kGold, ph * 0.07);
+                        auto body = engine::RoundedRect::create(&g, lx, ly + ph * 0.1, ph * 0.5, ph * 0.36, ph * 0.06);
+                        body->setFill(engine::LinearGradient{kGold, kDeepGold});
+                        fitWidth(*letter(g, "GESPERRT", (w - pw) / 2 + pw * 0.6, ly, ph * 0.3, kWhite), pw * 0.62);
                     }},
                    {"text_bg", 368, 70, part(rgb(40, 20, 50), rgb(20, 10, 25))},
                    {"star_bullet", 24, 24, wordedDisc(kGold, rgb(200, 130, 20), "")},

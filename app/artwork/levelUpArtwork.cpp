@@ -223,7 +223,14 @@ std::vector<Picture> pictures() {
         {"levelup/maxlvl/rays", 840, 420, halfRays},
         {"levelup/maxlvl/lvlup_star", 420, 400, star(rgb(255, 120, 250), magenta)},
         // Low enough that the row, 95 below the centre, ends above the tap hint.
-        {"levelup/maxlvl/lvlup_stats", 220, 176, plate(violet, rgb(40, 10, 60), 12)},
+        // The cards overlap by 7 units: the plate keeps 6 units clear at each
+        // side, so neighbours stand a small gap apart instead of on each other.
+        {"levelup/maxlvl/lvlup_stats", 220, 176,
+         [violet](Group& g, double w, double h) {
+             auto inner = engine::Group::create(&g);
+             inner->setX(12);
+             plate(violet, rgb(40, 10, 60), 12)(*inner, w - 24, h);
+         }},
         {"levelup/maxlvl/particle_magenta", 32, 32, dot(rgb(255, 90, 240))},
         {"levelup/maxlvl/particle_yellow", 32, 32, dot(rgb(255, 230, 90))},
         {"rewards/reward_maxbet", 160, 160, roomBelow(raisedIcon(green, "B"))},

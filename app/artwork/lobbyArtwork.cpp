@@ -200,19 +200,14 @@ std::vector<Picture> pictures() {
         {"jackpot-v2/jp_tower_lobby/highlight_tower1", 190, 36, light},
         {"jackpot-v2/jp_tower_lobby/highlight_tower2", 170, 36, light},
         {"jackpot-v2/jp_tower_lobby/highlight_tower3", 150, 36, light},
-        {"common-v2/ico_chip", 24, 24, withChipMark(disc(rgb(255, 90, 90), rgb(190, 20, 30), kWhite), kWhite, 0.32)},
+        // As large as the views expect: they show it at half to two thirds of its size beside the amounts.
+        {"common-v2/ico_chip", 40, 40, withChipMark(disc(rgb(255, 90, 90), rgb(190, 20, 30), kWhite), kWhite, 0.32)},
         // list entries
         {"vip/vip_slot_lobbyicon", 207, 207, labelled(plate(rgb(60, 20, 90), rgb(20, 6, 36), kGold, 24), "VIP", kGold)},
         {"lobby/slot_backicon", 207, 207, labelled(plate(rgb(60, 20, 90), rgb(20, 6, 36), kWhite, 24), "<", kWhite)},
         {"lobby-v2/div_favorite_slots_de", 60, 200, favouritesDivider},
         {"lobby-v2/div_favorite_slots_en", 60, 200, favouritesDivider},
     };
-    static const char* kRanks[] = {"quartz", "amber", "opal", "jade", "sapphire", "ruby", "emerald", "diamond"};
-    for (const char* rank : kRanks) {
-        list.push_back(
-            {std::string("loyalty/ico_top_") + rank, 48, 48,
-             labelled(disc(rgb(80, 200, 255), rgb(20, 90, 200), kGold), std::string(1, rank[0] - 32), kWhite, 0.5)});
-    }
     return list;
 }
 
@@ -240,9 +235,6 @@ const std::vector<ContentPicture> kContentPictures = {
     {"games-live/glimmer-tower/bg_tower.png", 120, 230, ""},
     {"games-live/crown-jewels/bg_tower.png", 120, 230, ""},
     {"games-live/crown-prize/jackpot_tower.png", 220, 410, "Crown Prize"},
-    // The leaderboard answer's real prize, shown beside its rank in the older boards.
-    // Shown at half size in a row 38 high.
-    {"prizes/headphones/prize_small.png", 72, 72, "Headphones"},
     {"games-live/opal-palace/thumbnail.png", 128, 128, "Opal Palace"},
     {"games-live/sapphire-vault/thumbnail.png", 128, 128, "Sapphire Vault"},
     {"events/dbc-spring-raffle-today-chips/lobbyteaser_de.png", 109, 200, "Chips-Verlosung"},
@@ -541,10 +533,25 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
             // A prize pot's tower carries its prize and display over its
             // lower two thirds: the game's name stands in the top third.
             const bool tower = picture.path.ends_with("/jackpot_tower.png");
-            const double y = thumbnail ? h * 0.34 : tower ? h * 0.2 : h / 2;
-            // Under an info button the word keeps a margin from the plate's
-            // rounded left rim too.
-            const double x = underInfo ? w * 0.4 : w / 2, most = underInfo ? w * 0.56 : w * 0.9;
+            // The trophy shop's teaser writes the trophy wallet right of its
+            // middle, a little below it: a trophy stands left of it there
+            // and the word keeps above.
+            const bool trophyShop = picture.path == "events/premiumshop/lobbyteaser.png";
+            if (trophyShop) {
+                const double cx = w * 0.3, cy = h * 0.61, s = w * 0.08;
+                polygon(g, {{cx - s, cy - s}, {cx + s, cy - s}, {cx + s * 0.6, cy + s * 0.3}, {cx + s * 0.2, cy + s * 0.5},
+                            {cx + s * 0.2, cy + s * 0.9}, {cx + s * 0.6, cy + s * 1.2}, {cx - s * 0.6, cy + s * 1.2},
+                            {cx - s * 0.2, cy + s * 0.9}, {cx - s * 0.2, cy + s * 0.5}, {cx - s * 0.6, cy + s * 0.3}})
+                    ->setFill(engine::LinearGradient{rgb(255, 230, 120), rgb(210, 150, 30)});
+            }
+            const double y = thumbnail ? h * 0.34 : tower ? h * 0.2 : trophyShop ? h * 0.4 : h / 2;
+            // A lobby teaser's frame is an oval inside the picture's edges:
+            // its word keeps a margin from the oval's rim. Under an info
+            // button the word keeps a margin from the plate's rounded left
+            // rim too.
+            const bool teaser = picture.path.find("/lobbyteaser") != std::string::npos;
+            const double x = underInfo ? w * 0.4 : w / 2;
+            const double most = underInfo ? w * 0.56 : teaser ? w * 0.7 : w * 0.9;
             auto word = letter(g, picture.label, x, y, size, kWhite);
             // A word too wide is set again at the size that fits rather than
             // squeezed: squeezed letters drift apart.

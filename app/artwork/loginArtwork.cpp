@@ -177,7 +177,10 @@ std::vector<Picture> pictures() {
     return {
         {"login/background_error", 740, 600, panel(rgb(40, 16, 70), rgb(20, 8, 40), rgb(235, 185, 110))},
         {"login/background_signup", 680, 540, panel(rgb(70, 26, 110), rgb(30, 10, 60), rgb(220, 120, 255))},
-        {"featureloader/bg", 800, 520, panel(rgb(30, 40, 90), rgb(14, 16, 46), rgb(120, 170, 255))},
+        // 400 by 200 units: the loader's title, ring and status line, the coupon
+        // form and the deletion notices with their button all fit, with no
+        // empty half under a notice's few lines.
+        {"featureloader/bg", 800, 400, panel(rgb(30, 40, 90), rgb(14, 16, 46), rgb(120, 170, 255))},
         {"dataprotection/background", 1138, 640, backdrop},
         {"login/input_left", 32, 60, inputEnd(true)},
         {"login/input_left_active", 32, 60, inputEnd(true)},

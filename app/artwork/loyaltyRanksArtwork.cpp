@@ -29,10 +29,11 @@ void gem(Group& g, double w, double h, Color colour) {
     auto stone = polygon(g, {{w * 0.3, h * 0.22}, {w * 0.7, h * 0.22}, {w * 0.86, h * 0.4}, {w / 2, h * 0.82},
                              {w * 0.14, h * 0.4}});
     stone->setFill(engine::LinearGradient{colour, darker(colour)});
-    stone->setStroke(kWhite, 4);
-    strokes(g, {{w * 0.14, h * 0.4}, {w * 0.86, h * 0.4}}, rgb(255, 255, 255, 0.7), 3);
+    // Lines as thick at any size as on the 200 pixel gem.
+    stone->setStroke(kWhite, w * 0.02);
+    strokes(g, {{w * 0.14, h * 0.4}, {w * 0.86, h * 0.4}}, rgb(255, 255, 255, 0.7), w * 0.015);
     strokes(g, {{w * 0.3, h * 0.22}, {w * 0.4, h * 0.4}, {w / 2, h * 0.82}, {w * 0.6, h * 0.4}, {w * 0.7, h * 0.22}},
-            rgb(255, 255, 255, 0.5), 2);
+            rgb(255, 255, 255, 0.5), w * 0.01);
 }
 
 // The gem on a round plate with a gold rim.
@@ -49,11 +50,15 @@ Paint bare(Color colour) {
 
 }  // namespace
 
+void loyaltyGem(engine::Group& g, double w, double h, engine::Color colour) { gem(g, w, h, colour); }
+
 bool drawLoyaltyRanksArtwork(const std::filesystem::path& res) {
     std::vector<Picture> pictures;
     for (const Rank& rank : kRanks) {
         pictures.push_back({std::string("loyalty_internal/ico_big_") + rank.name, 200, 200, plated(rank.colour)});
         pictures.push_back({std::string("loyalty_internal/ico_big_blank_") + rank.name, 200, 200, bare(rank.colour)});
+        // The rank's badge on a VIP game's lock in the lobby: the gem, not its letter.
+        pictures.push_back({std::string("loyalty/ico_top_") + rank.name, 48, 48, plated(rank.colour)});
     }
     return drawAll(res, pictures);
 }

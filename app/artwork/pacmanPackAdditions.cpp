@@ -45,12 +45,20 @@ void maze(Group& g, double w, double h) {
     }
 }
 
-// The charge of an avatar: a battery filled by its level.
+// The charge of an avatar: a battery with a light rim and a nub, its five
+// cells lit up to its level and the others dim, so that even the lowest
+// level reads as a charge and not as an empty tag.
 Paint charge(int level) {
     return [level](Group& g, double w, double h) {
-        engine::RoundedRect::create(&g, w / 2, h / 2, w - 2, h - 2, 4)->setFill(rgb(20, 20, 30));
-        const double inner = w - 8, step = inner / 5;
-        for (int i = 0; i < level; ++i) box(g, 4 + step * (i + 0.5), h / 2, step - 2, h - 8, rgb(120, 230, 90));
+        const double body = w - 3;
+        auto shell = engine::RoundedRect::create(&g, body / 2, h / 2, body - 1, h - 1, 2);
+        shell->setFill(rgb(20, 20, 30));
+        shell->setStroke(rgb(220, 220, 230), 1);
+        box(g, w - 1.5, h / 2, 2, h * 0.45, rgb(220, 220, 230));
+        const double inner = body - 4, step = inner / 5;
+        for (int i = 0; i < 5; ++i) {
+            box(g, 2 + step * (i + 0.5), h / 2, step - 1, h - 5, i < level ? rgb(120, 230, 90) : rgb(60, 60, 75));
+        }
     };
 }
 
@@ -84,7 +92,7 @@ std::vector<Picture> pictures() {
         {p + "db_player_frame", 52, 52, icon(rgb(255, 220, 60), rgb(220, 140, 0), "")},
         {p + "db_opponent_frame", 52, 52, icon(rgb(120, 160, 255), kWall, "")},
         {p + "db_btn_cta", 160, 36, button("")},
-        {p + "db_eventdisplay_slots", 200, 120, headline("777", rgb(90, 40, 160), kDeep)},
+        {p + "db_eventdisplay_slots", 200, 120, slotReels(rgb(90, 40, 160), kDeep, kGold)},
         {p + "db_loader", 60, 60, icon(kWall, kDeep, "...")},
     };
     for (int level = 1; level <= 5; ++level) {

@@ -57,7 +57,7 @@ std::vector<Picture> pictures() {
         {"shop/paymentbar/btn_voucher", 140, 60, rounded(rgb(255, 190, 70), rgb(210, 110, 20), kWhite, 2)},
         {"purchased_layer/background", 1140, 640, stage},
         {"purchased_layer/backgroundbar", 700, 130, rounded(rgb(40, 12, 70, 0.85), rgb(20, 5, 40, 0.85), kGold, 2)},
-        {"purchased_layer/backgroundbar2", 800, 90, rounded(rgb(40, 12, 70, 0.85), rgb(20, 5, 40, 0.85), kGold, 2)},
+        {"purchased_layer/backgroundbar2", 800, 128, rounded(rgb(40, 12, 70, 0.85), rgb(20, 5, 40, 0.85), kGold, 2)},
         {"purchased_layer/nextreward_bg", 560, 90, rounded(rgb(90, 30, 140), rgb(45, 10, 80), kGold, 2)},
     };
 }

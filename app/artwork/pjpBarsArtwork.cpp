@@ -111,7 +111,13 @@ bool drawPJPBarsArtwork(const std::filesystem::path& res) {
                             {"personaljackpotslobby/jackpotbar_fill", 240, 12, bar(rgb(120, 220, 90), rgb(30, 140, 40))},
                             {"personaljackpotslobby/jackpotbar_glow", 16, 12, glow},
                             {"personaljackpotslobby/lucky_numbers", 64, 64, countBall},
-                            {"personaljackpotslobby/icon", 120, 120, countBall},
+                            // The feature's icon (the bottom bar's info button, the wheel's top
+                            // prize marker): the ball with the feature's lucky seven on it.
+                            {"personaljackpotslobby/icon", 120, 120,
+                             [](Group& g, double w, double h) {
+                                 countBall(g, w, h);
+                                 letter(g, "7", w / 2, h / 2, h * 0.6, kWhite);
+                             }},
                             {"personaljackpotslobby/dropdown_notification/dropdown_notification", 1000, 120,
                              gradientPlate(rgb(120, 30, 140), rgb(50, 8, 70), kGold)},
                             // The in-game bar: a plate with the count at its left, the logo at its right,

@@ -90,6 +90,11 @@ bool drawProfileArtwork(const std::filesystem::path& res) {
                                 auto ring = engine::Circle::create(&g, w / 2, h / 2, w / 2 - 6);
                                 ring->setFillColor(0, 0, 0, 0);
                                 ring->setStroke(engine::LinearGradient{kGold, kDeepGold}, 10);
+                                // The plate the profile writes the division's name on in black,
+                                // across the ring's foot (the name's middle stands 66 below the centre).
+                                auto plate = engine::RoundedRect::create(&g, w / 2, h / 2 + 66, 100, 20, 8);
+                                plate->setFill(engine::LinearGradient{rgb(255, 236, 150), kGold});
+                                plate->setStroke(kDeepGold, 2);
                             }});
     }
     return drawAll(res, pictures);

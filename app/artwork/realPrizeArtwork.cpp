@@ -29,19 +29,26 @@ void rays(Group& g, double w, double h) {
     }
 }
 
-// A card face in the overlay's size (190 x 180 units).
-Paint cardFace(Color top, Color bottom) { return gradientPlate(top, bottom, kGold, 0.12); }
-
-void dimmer(Group& g, double w, double h) {
-    auto shade = engine::RoundedRect::create(&g, w / 2, h / 2, w - 8, h - 8, h * 0.1);
-    shade->setFillColor(0, 0, 0, 0.45);
-}
-
 // Gold corner pieces over the prize card's frame (top left, bottom left):
 // they follow the frame's rounded corner (radius 0.1 of the height, on the
 // rim 4 in from the edge) at the rim's own width, so they light the rim up
 // without reaching past it: no second line, no step where they end.
 constexpr double kRimWidth = 8;
+
+// A card face in the overlay's size (190 x 180 units), its rim where the
+// prize card's frame runs, so the two cards stand alike side by side.
+Paint cardFace(Color top, Color bottom) {
+    return [top, bottom](Group& g, double w, double h) {
+        auto face = engine::RoundedRect::create(&g, w / 2, h / 2, w - 8, h - 8, h * 0.1);
+        face->setFill(engine::LinearGradient{top, bottom});
+        face->setStroke(kGold, kRimWidth);
+    };
+}
+
+void dimmer(Group& g, double w, double h) {
+    auto shade = engine::RoundedRect::create(&g, w / 2, h / 2, w - 8, h - 8, h * 0.1);
+    shade->setFillColor(0, 0, 0, 0.45);
+}
 
 Paint corner(bool top) {
     return [top](Group& g, double, double h) {

@@ -17,6 +17,14 @@ Paint plate(engine::Color top, engine::Color bottom) { return gradientPlate(top,
 Paint worded(engine::Color top, engine::Color bottom, const char* text, double share = 0.4) {
     return wordedOn(plate(top, bottom), text, kWhite, share);
 }
+// A lobby card: the carousel's frame lies around a tall rectangle, so the
+// plate fills it with small corners, and its word keeps well inside the rim.
+Paint lobbyCard(engine::Color top, engine::Color bottom, const char* text) {
+    return [=](engine::Group& g, double w, double h) {
+        gradientPlate(top, bottom, kGold, 0.06)(g, w, h);
+        fitWidth(*letter(g, text, w / 2, h / 2, h * 0.1, kWhite), w * 0.78);
+    };
+}
 Paint dot(engine::Color colour) { return wordedDisc(colour, colour, ""); }
 Paint arrowLeft(engine::Color colour) {
     return [colour](engine::Group& g, double w, double h) {
@@ -93,7 +101,7 @@ std::vector<Picture> helpPictures(engine::Color top, engine::Color bottom, const
 
 bool drawCarnival(const std::filesystem::path& events) {
     const auto carnival = events / "carnival2019";
-    bool ok = drawAll(carnival, {{"lobbyteaser", 109, 200, worded(kViolet, kNight, "KARNEVAL", 0.14)}});
+    bool ok = drawAll(carnival, {{"lobbyteaser", 109, 200, lobbyCard(kViolet, kNight, "KARNEVAL")}});
     ok &= drawAll(carnival / "ingame", {
         {"bg", 136, 300, plate(kViolet, kNight)},
         {"logo/logo", 80, 36, worded(kGold, kDeepGold, "Karneval", 0.4)},

@@ -58,6 +58,48 @@ Paint panel(engine::Color top, engine::Color bottom, const std::string& text) {
     };
 }
 
+// The board's buddy in one of its moods, from knocked out (0) to on fire
+// (4): a round face under a green festival hat with a feather, its eyes
+// crossed when knocked out, its mouth turning from a frown to a grin.
+Paint buddyFace(int mood) {
+    return [mood](engine::Group& g, double w, double h) {
+        const double cx = w / 2, cy = h * 0.6, r = std::min(w * 0.36, h * 0.38);
+        auto face = engine::Circle::create(&g, cx, cy, r);
+        face->setFill(engine::LinearGradient{rgb(255, 225, 190), rgb(235, 175, 130)});
+        face->setStroke(rgb(140, 80, 40), 1.5);
+        // The hat: a brim and a crown, a feather on its side.
+        box(g, cx, cy - r * 0.82, r * 2.1, r * 0.22, rgb(40, 110, 50));
+        polygon(g, {{cx - r * 0.65, cy - r * 0.85}, {cx - r * 0.5, cy - r * 1.45}, {cx + r * 0.5, cy - r * 1.45},
+                    {cx + r * 0.65, cy - r * 0.85}})
+            ->setFill(rgb(50, 130, 60));
+        strokes(g, {{cx + r * 0.45, cy - r * 1.1}, {cx + r * 0.95, cy - r * 1.7}}, rgb(240, 240, 240), r * 0.12);
+        const engine::Color ink = rgb(60, 30, 20);
+        for (const double side : {-1.0, 1.0}) {
+            const double ex = cx + side * r * 0.38, ey = cy - r * 0.15, e = r * 0.14;
+            if (mood == 0) {
+                strokes(g, {{ex - e, ey - e}, {ex + e, ey + e}}, ink, r * 0.09);
+                strokes(g, {{ex - e, ey + e}, {ex + e, ey - e}}, ink, r * 0.09);
+            } else {
+                engine::Circle::create(&g, ex, ey, e)->setFill(ink);
+            }
+        }
+        // The mouth bends by the mood: down when low, up when high.
+        const double bend = (mood - 2) * r * 0.14, my = cy + r * 0.42;
+        std::vector<engine::Point> mouth;
+        for (int i = 0; i <= 8; ++i) {
+            const double t = i / 8.0 * 2 - 1;
+            mouth.push_back({cx + t * r * 0.45, my + bend * (1 - t * t) - bend / 2});
+        }
+        strokes(g, mouth, ink, r * 0.1);
+        // Rosy cheeks when it is doing well.
+        if (mood >= 3) {
+            for (const double side : {-1.0, 1.0}) {
+                engine::Circle::create(&g, cx + side * r * 0.62, cy + r * 0.2, r * 0.14)->setFillColor(1, 0.5, 0.5, 0.6);
+            }
+        }
+    };
+}
+
 }  // namespace
 
 bool drawScrapbookEditionsContent(const std::filesystem::path& contentFolder) {
@@ -96,11 +138,8 @@ bool drawScrapbookEditionsContent(const std::filesystem::path& contentFolder) {
         {"AB-test-2", 96, 52, worded(rgb(70, 140, 230), rgb(20, 40, 110), "Prost!", 0.3)},
     });
     // The buddy's illustration for each mood, from knocked out (0) to on fire (4).
-    const char* faces[] = {"x_x", ":(", ":|", ":)", ":D"};
     for (int mood = 0; mood <= 4; ++mood) {
-        ok &= drawAll(events / "oktoberfest2018" / "ingame",
-                      {{"illu_" + std::to_string(mood), 70, 56,
-                        wordedDisc(rgb(250, 200, 60 + 40 * mood), rgb(150, 90, 20), faces[mood])}});
+        ok &= drawAll(events / "oktoberfest2018" / "ingame", {{"illu_" + std::to_string(mood), 70, 56, buddyFace(mood)}});
     }
     // The board's six kinds of part, by the group's id: pretzels, hats, mugs, hearts, ribbons, flowers.
     const char* parts[] = {"B", "H", "K", "L", "S", "F"};

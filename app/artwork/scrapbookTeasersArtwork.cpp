@@ -1,6 +1,9 @@
 #include "app/artwork/scrapbookTeasersArtwork.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/artwork/ArtworkKit.h"
@@ -34,6 +37,19 @@ void butterflySheet(engine::Group& g) {
 }
 
 Paint card(engine::Color top, engine::Color bottom) { return gradientPlate(top, bottom, kGold, 0.06); }
+
+// A super teaser's card with its event's name on a plate in the upper
+// part: the counter and the ticket take the middle, the countdown the
+// bottom and the info button the top right corner.
+Paint namedCard(engine::Color top, engine::Color bottom, const char* word) {
+    return [=](engine::Group& g, double w, double h) {
+        card(top, bottom)(g, w, h);
+        auto plate = engine::Group::create(&g);
+        const double pw = w * 0.72, ph = h * 0.11;
+        plate->setPosition(w / 2 - pw / 2, h * 0.24 - ph / 2);
+        wordedOn(bannerPlate(top, bottom), word, kWhite, 0.5)(*plate, pw, ph);
+    };
+}
 
 // Two collection cards fanned out: white cards with a picture panel in the
 // event's colours and a star on it, so an intro's cards read as cards.
@@ -114,11 +130,11 @@ Paint eggRow() {
     };
 }
 
-// A strip of grass with a ragged top.
+// A strip of grass with a ragged top, a blade every 15 pixels.
 Paint grassStrip() {
     return [](engine::Group& g, double w, double h) {
         std::vector<engine::Point> edge{{0, h}};
-        constexpr int kBlades = 30;
+        const int kBlades = std::max(2, static_cast<int>(w / 15) / 2 * 2);
         for (int i = 0; i <= kBlades; ++i) edge.push_back({w * i / kBlades, (i % 2 == 0) ? h * 0.35 : 0});
         edge.push_back({w, h});
         polygon(g, edge)->setFill(engine::LinearGradient{rgb(130, 215, 95), rgb(45, 125, 45)});
@@ -144,12 +160,44 @@ void pumpkin(engine::Group& g, double x, double y, double r) {
 
 // The Halloween intros' banner: pumpkins on both ends, clear of the headline
 // plate in the middle, wherever the layer stands it.
-Paint halloweenBanner() {
-    return [](engine::Group& g, double w, double h) {
-        gradientPlate(rgb(60, 20, 80), rgb(20, 5, 30), rgb(250, 130, 20), 0.02)(g, w, h);
+// Its night sky takes the colour of the panel under it (purple with
+// prizes, green without), with a moon and bats where the headline leaves
+// the sky free: it stands high with prizes and low without.
+Paint halloweenBanner(bool prizes) {
+    return [prizes](engine::Group& g, double w, double h) {
+        gradientPlate(prizes ? rgb(60, 20, 80) : rgb(20, 75, 50), prizes ? rgb(20, 5, 30) : rgb(0, 30, 12),
+                      rgb(250, 130, 20), 0.02)(g, w, h);
+        const double skyY = prizes ? 0.7 : 0.24;
+        engine::Circle::create(&g, w * 0.56, h * skyY, h * 0.14)->setFill(rgb(250, 235, 170));
+        // The moon's shadow in the sky's colour at its height: a crescent.
+        const engine::Color shade = prizes ? rgb(33, 10, 46) : rgb(16, 65, 42);
+        engine::Circle::create(&g, w * 0.575, h * (skyY - 0.04), h * 0.12)->setFill(shade);
+        for (const auto& [x, y, size] : {std::tuple{0.4, -0.06, 1.0}, std::tuple{0.46, 0.08, 0.7}, std::tuple{0.66, -0.1, 0.8}}) {
+            const double cx = w * x, cy = h * (skyY + y), r = h * 0.08 * size;
+            polygon(g, {{cx - r * 1.2, cy - r * 0.4}, {cx - r * 0.35, cy - r * 0.1}, {cx, cy - r * 0.5}, {cx + r * 0.35, cy - r * 0.1},
+                        {cx + r * 1.2, cy - r * 0.4}, {cx + r * 0.75, cy + r * 0.45}, {cx, cy + r * 0.2}, {cx - r * 0.75, cy + r * 0.45}})
+                ->setFill(rgb(10, 5, 15));
+        }
         for (double side : {-1.0, 1.0}) {
             pumpkin(g, w * (0.5 + side * 0.39), h * 0.62, h * 0.2);
             pumpkin(g, w * (0.5 + side * 0.31), h * 0.74, h * 0.12);
+        }
+    };
+}
+
+// A garland of blue and white pennants on a sagging string.
+Paint pennantGarland() {
+    return [](engine::Group& g, double w, double h) {
+        constexpr int kPennants = 12;
+        const auto sag = [w, h](double x) { return h * 0.12 + h * 0.22 * (1 - std::pow(2 * x / w - 1, 2)); };
+        std::vector<engine::Point> string;
+        for (int i = 0; i <= 20; ++i) string.push_back({w * i / 20, sag(w * i / 20)});
+        strokes(g, string, rgb(120, 90, 60), 2);
+        for (int i = 0; i < kPennants; ++i) {
+            const double x0 = w * (i + 0.1) / kPennants, x1 = w * (i + 0.9) / kPennants, xm = (x0 + x1) / 2;
+            auto pennant = polygon(g, {{x0, sag(x0)}, {x1, sag(x1)}, {xm, sag(xm) + h * 0.55}});
+            pennant->setFill(i % 2 ? kWhite : rgb(40, 130, 220));
+            pennant->setStroke(rgb(20, 70, 140), 1);
         }
     };
 }
@@ -192,8 +240,7 @@ bool drawScrapbookTeasersArtwork(const std::filesystem::path& res) {
     }
     ok &= drawAll(res, {{"karneval2017Teaser/balloon1_left", 90, 180, balloon},
                         {"karneval2017Teaser/balloon2_left", 80, 160, balloon2},
-                        {"oktoberfest2017Teaser/deko-garland", 400, 60,
-                         gradientPlate(rgb(60, 150, 230), rgb(250, 250, 250), kWhite, 0.5)},
+                        {"oktoberfest2017Teaser/deko-garland", 400, 60, pennantGarland()},
                         {"easter2017teaser/cloud", 160, 80, cloud()},
                         {"easter2017teaser/parachute_egg", 60, 100,
                          wordedDisc(rgb(250, 150, 200), rgb(200, 80, 140), "")}});
@@ -211,7 +258,9 @@ bool drawScrapbookTeasersArtwork(const std::filesystem::path& res) {
     }
     // The new-year gift's header, caption and ornaments.
     ok &= drawAll(res, {{"newyear2016Teaser/congrats/top2", 320, 320, sparkleGlow(kGold)},
-                        {"newyear2016Teaser/congrats/blob_halfsize", 300, 120, wordedDisc(rgb(120, 30, 110), rgb(50, 10, 60), "")},
+                        // A slim band: laid at half height under the caption, it must stay clear of
+                        // the amount's digits just below.
+                        {"newyear2016Teaser/congrats/blob_halfsize", 300, 68, wordedDisc(rgb(120, 30, 110), rgb(50, 10, 60), "")},
                         // The year stands in the plate's band between the headline
                         // above it and the caption laid over its lower half.
                         {"newyear2016Teaser/congrats/top1", 260, 140,
@@ -242,7 +291,7 @@ bool drawScrapbookTeasersContent(const std::filesystem::path& contentFolder) {
             // carries its name: the background shows none of its own.
             const bool own = std::string(c.slug) == "easter2017-sb-noprizes";
             ok &= drawAll(events / c.slug, {{"super_bg" + locale, own ? 213 : 426, own ? 360 : 720,
-                                             wordedOn(card(c.top, c.bottom), own ? "" : c.word, kWhite, 0.04)},
+                                             own ? card(c.top, c.bottom) : namedCard(c.top, c.bottom, c.word)},
                                             {"super_infobutton" + locale, 88, 88, teaserInfoButton()}});
         }
     }
@@ -252,11 +301,13 @@ bool drawScrapbookTeasersContent(const std::filesystem::path& contentFolder) {
         ok &= drawAll(easter, {{"logo" + locale, 128, 45,
                                 wordedOn(bannerPlate(rgb(250, 220, 90), rgb(200, 140, 30)), "OSTERN", rgb(90, 40, 0), 0.5)}});
     }
-    ok &= drawAll(easter, {{"rabbit_head", 55, 60, wordedDisc(rgb(240, 230, 220), rgb(190, 170, 150), "")}});
+    ok &= drawAll(easter, {{"rabbit_head", 55, 60, rabbitHead()}});
     // The Easter intro's rabbit scene; the intros' pictures show pixel for unit.
+    // The grass runs on the screen's centre line across the widest screens
+    // (a 21:9 phone is 750 units wide), so no end of it shows.
     ok &= drawAll(contentFolder / "scrapbook-events" / "easter2017-sb" / "intro",
                   {{"body", 100, 110, rabbitBody()}, {"head_behind", 65, 70, rabbitHead()},
-                   {"head_front", 75, 80, rabbitHead()}, {"eggs", 130, 45, eggRow()}, {"grass", 450, 45, grassStrip()}});
+                   {"head_front", 75, 80, rabbitHead()}, {"eggs", 130, 45, eggRow()}, {"grass", 800, 45, grassStrip()}});
     // The intros' pictures per language: headline, chips and cards.
     const auto intros = contentFolder / "scrapbook-events";
     for (const auto& c : cards) {
@@ -267,11 +318,15 @@ bool drawScrapbookTeasersContent(const std::filesystem::path& contentFolder) {
                             upperPart(wordedOn(bannerPlate(c.top, c.bottom), c.word, kWhite, 0.37), 0.8)},
                            // The coin keeps off the canvas's right and bottom edges:
                            // the intro lays the picture on the screen's right edge,
-                           // over the header's lower edge.
-                           {"chips" + locale, 110, 100, 
+                           // over the header's lower edge, and slides it in by half
+                           // its width less up to 30 (the new year's): the coin fits
+                           // the left 70 of the 110.
+                           {"chips" + locale, 110, 100,
                             [coin = withChipMark(wordedDisc(kGold, kDeepGold, ""), kWhite)](engine::Group& g, double w,
                                                                                             double h) {
-                                coin(g, w * 0.84, h * 0.84);
+                                auto place = engine::Group::create(&g);
+                                place->setY(h * 0.2);
+                                coin(*place, w * 0.64, h * 0.64);
                             }},
                            {"cards" + locale, 110, 110, collectionCards(c.top, c.bottom)}});
         }
@@ -302,7 +357,8 @@ bool drawScrapbookTeasersContent(const std::filesystem::path& contentFolder) {
         const auto folder = intros / slug / "intro";
         for (const std::string locale : {"_de", "_en"}) {
             // Standing on the screen's middle line, no higher than its upper half.
-            ok &= drawAll(folder, {{"background" + locale, 560, 150, halloweenBanner()},
+            ok &= drawAll(folder, {{"background" + locale, 560, 150,
+                                    halloweenBanner(std::string(slug) == "halloween2017-sb")},
                                    {"headline" + locale, 260, 80,
                                     upperPart(wordedOn(bannerPlate(rgb(250, 130, 20), rgb(150, 50, 10)), "HALLOWEEN",
                                                        kWhite, 0.47),

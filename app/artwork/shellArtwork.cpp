@@ -183,6 +183,13 @@ void closeCross(Group& g, double w, double h) {
     strokes(g, {{w / 2 + s, h / 2 - s}, {w / 2 - s, h / 2 + s}}, kWhite, 6);
 }
 
+void insetCloseCross(Group& g, double w, double h) {
+    constexpr double kMargin = 10;
+    auto inner = engine::Group::create(&g);
+    inner->setPosition(kMargin, kMargin);
+    closeCross(*inner, w - 2 * kMargin, h - 2 * kMargin);
+}
+
 // A ring with a bright head: it reads as turning when rotated.
 void spinnerRing(Group& g, double w, double h) {
     constexpr int kDots = 12;
@@ -298,8 +305,10 @@ std::vector<Picture> pictures() {
         {"feedback/smiley_03", 160, 160, smiley(1)},
         {"faq/logo_", 320, 80, logo},
         {"faq/logo_pjp", 320, 80, logo},
-        {"faq/close_button_", 80, 80, closeCross},
-        {"faq/close_button_pjp", 80, 80, closeCross},
+        // The web page's close picture is drawn into its corner: its disc
+        // keeps a margin to both screen edges.
+        {"faq/close_button_", 80, 80, insetCloseCross},
+        {"faq/close_button_pjp", 80, 80, insetCloseCross},
         {"common/loading", 96, 96, spinnerRing},
         {"common-v2/loader_bg", 120, 120, spinnerPlate},
         {"common-v2/loader_rotator", 96, 96, spinnerRing},

@@ -198,9 +198,20 @@ std::vector<Picture> pictures() {
              d->setStroke(kWhite, 2);
          }},
     };
-    for (const char* type : {"personalJackpotBooster_x2", "briefcaseLot", "premium", "inventoryXpbooster",
-                             "loyaltyPoints", "personalJackpot"}) {
-        list.push_back({std::string("shop/extras/") + type, 48, 48, disc(rgb(120, 200, 255), rgb(30, 90, 200), "+")});
+    // Each kind of extra has its own sign, so a folded strip of icons tells
+    // the player what the package brings.
+    struct ExtraIcon {
+        const char* type;
+        engine::Color light, dark;
+        const char* sign;
+    };
+    for (const ExtraIcon& e : {ExtraIcon{"personalJackpotBooster_x2", rgb(255, 110, 200), rgb(150, 20, 110), "x2"},
+                               ExtraIcon{"briefcaseLot", rgb(220, 160, 90), rgb(120, 70, 20), "L"},
+                               ExtraIcon{"premium", rgb(255, 215, 90), rgb(190, 120, 10), "P"},
+                               ExtraIcon{"inventoryXpbooster", rgb(110, 220, 130), rgb(20, 120, 60), "XP"},
+                               ExtraIcon{"loyaltyPoints", rgb(120, 200, 255), rgb(30, 90, 200), "\u2666"},
+                               ExtraIcon{"personalJackpot", rgb(250, 90, 90), rgb(150, 20, 30), "7"}}) {
+        list.push_back({std::string("shop/extras/") + e.type, 48, 48, disc(e.light, e.dark, e.sign)});
     }
     return list;
 }

@@ -48,6 +48,17 @@ Paint rim() {
         circle->setStroke(kGrass, 7);
     };
 }
+// A cut gem: the icon of the line about what every race pays out.
+Paint gem() {
+    return [](engine::Group& g, double w, double h) {
+        auto stone = polygon(g, {{w * 0.25, h * 0.12}, {w * 0.75, h * 0.12}, {w * 0.96, h * 0.38}, {w / 2, h * 0.94},
+                                 {w * 0.04, h * 0.38}});
+        stone->setFill(engine::LinearGradient{rgb(190, 240, 255), rgb(20, 110, 200)});
+        stone->setStroke(kWhite, 1.5);
+        strokes(g, {{w * 0.04, h * 0.38}, {w * 0.96, h * 0.38}}, kWhite, 1);
+        strokes(g, {{w * 0.35, h * 0.38}, {w / 2, h * 0.94}, {w * 0.65, h * 0.38}}, kWhite, 1);
+    };
+}
 Paint clear(engine::Color colour) {
     return [colour](engine::Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, colour); };
 }
@@ -69,7 +80,7 @@ bool drawChannelSlotRacePack(const std::filesystem::path& folder) {
         {"ico_flag", 24, 24, wordedDisc(kWhite, rgb(60, 60, 60), "F")},
         {"btn_green", 220, 44, plate(rgb(120, 210, 60), rgb(40, 120, 20), 0.4)},
         {"btn_grey", 280, 44, plate(rgb(170, 170, 170), rgb(90, 90, 90), 0.4)},
-        {"ico_diamond", 28, 24, wordedDisc(kLane, rgb(20, 80, 160), "")},
+        {"ico_diamond", 28, 24, gem()},
     });
     ok &= drawAll(pack / "playon_layer", {
         {"bg", 640, 320, plate(kAsphalt, kDeepAsphalt, 0.06)},

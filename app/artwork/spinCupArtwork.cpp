@@ -35,15 +35,16 @@ Paint topRow(engine::Color top, engine::Color bottom, const std::string& place) 
 }
 // The neon floor grid at the panel's top and bottom: lines fading towards
 // the panel's middle instead of a flat band.
+// Faint enough that the numbers written over the bottom one stay readable.
 void neonGrid(engine::Group& g, double w, double h) {
-    box(g, w / 2, h / 2, w, h, rgb(120, 40, 200, 0.15));
+    box(g, w / 2, h / 2, w, h, rgb(120, 40, 200, 0.12));
     for (int row = 0; row <= 4; ++row) {
         const double y = h * row / 4.0;
-        box(g, w / 2, std::clamp(y, 1.0, h - 1), w, 2, rgb(200, 100, 255, 0.7 - 0.12 * row));
+        box(g, w / 2, std::clamp(y, 1.0, h - 1), w, 2, rgb(200, 100, 255, 0.45 - 0.08 * row));
     }
     for (int column = 0; column <= 8; ++column) {
         const double x = std::clamp(w * column / 8.0, 1.0, w - 1);
-        box(g, x, h / 2, 2, h, rgb(200, 100, 255, 0.4));
+        box(g, x, h / 2, 2, h, rgb(200, 100, 255, 0.22));
     }
 }
 Paint clear(engine::Color colour) {
@@ -125,16 +126,22 @@ void helpPanel(engine::Group& g, double w, double h) {
         const char* points;
         bool own;
     };
-    for (const Row& r : {Row{h * 0.12, "1", "Mia", "2450", false}, Row{h * 0.27, "2", "Leo", "1980", false},
-                         Row{h * 0.42, "3", "Zoe", "1720", false}, Row{h * 0.88, "7", "Guest", "640", true}}) {
+    // One picture for every language: names that need no translation and
+    // points below a thousand, which no language groups.
+    for (const Row& r : {Row{h * 0.12, "1", "Mia", "950", false}, Row{h * 0.27, "2", "Leo", "820", false},
+                         Row{h * 0.42, "3", "Zoe", "760", false}, Row{h * 0.88, "7", "Max", "640", true}}) {
         const double rowW = w * 0.8, rowH = h * 0.1, left = (w - rowW) / 2;
         auto row = engine::RoundedRect::create(&g, w / 2, r.y, rowW, rowH, h * 0.03);
         row->setFill(r.own ? rgb(140, 30, 160) : rgb(60, 20, 90));
         row->setStroke(r.own ? kMagenta : kGold, 1.5);
         letter(g, r.place, left + rowW * 0.06, r.y, rowH * 0.7, r.own ? kWhite : kGold);
-        auto face = engine::Ellipse::create(&g, left + rowW * 0.16, r.y, rowH * 0.75, rowH * 0.75);
-        face->setFill(rgb(200, 210, 235));
+        // A face: a coloured disc with a head and shoulders on it.
+        const double fx = left + rowW * 0.16, fr = rowH * 0.38;
+        auto face = engine::Ellipse::create(&g, fx, r.y, fr * 2, fr * 2);
+        face->setFill(r.own ? rgb(255, 150, 220) : rgb(110, 170, 240));
         face->setStroke(kWhite, 1);
+        engine::Ellipse::create(&g, fx, r.y - fr * 0.25, fr * 0.8, fr * 0.8)->setFill(rgb(250, 215, 180));
+        engine::Ellipse::create(&g, fx, r.y + fr * 0.7, fr * 1.3, fr * 0.8)->setFill(rgb(60, 40, 110));
         auto name = letter(g, r.name, left + rowW * 0.42, r.y, rowH * 0.6, kWhite);
         fitWidth(*name, rowW * 0.36);
         auto points = letter(g, r.points, left + rowW * 0.84, r.y, rowH * 0.6, kCyan);
@@ -168,10 +175,11 @@ bool drawSpinCupPack(const std::filesystem::path& folder) {
              box(g, w / 2, h / 2, w, h, engine::Color{0, 0, 0, 1});
              box(g, w / 2, (180 + h) / 2, w, h - 180, kWhite);
          }},
-        {"sc_eventdisplay_slots", 160, 100, word(rgb(90, 40, 160), kNight, "777")},
+        {"sc_eventdisplay_slots", 160, 100, slotReels(rgb(90, 40, 160), kNight, kGold)},
         {"sc_eventdisplay_bg_queue_timer", 180, 70, plate(kDeepNight, kDeepNight)},
         {"sc_eventdisplay_ico_countdown", 24, 24, word(kCyan, kDeepNight, "")},
-        {"sc_eventdisplay_btn_shop", 120, 34, plate(rgb(120, 200, 60), rgb(40, 110, 20), 0.3)},
+        // Wide enough that its label keeps clear of the rim.
+        {"sc_eventdisplay_btn_shop", 150, 34, plate(rgb(120, 200, 60), rgb(40, 110, 20), 0.3)},
         {"sc_eventdisplay_timerbg", 160, 32, plate(kDeepNight, kDeepNight)},
         {"sc_eventdisplay_arrow_l", 12, 20, clockArrow},
         {"sc_eventdisplay_divider", 180, 2, clear(rgb(200, 100, 255, 0.6))},

@@ -91,12 +91,12 @@ bool drawSpinRewardsContent(const std::filesystem::path& contentFolder) {
     const auto base = contentFolder / "events" / "spinrewards";
     bool ok = drawAll(base / "ingame", {
         {"bg", 136, 300, panel("", kNight)},
-        // The card's info button stands on the logo's upper right corner.
-        {"logo/logo", 100, 60, panel("Dreh-Prämien", kPurple, 0.74)},
+        // The card's info button stands inside the logo's right end.
+        {"logo/logo", 100, 60, panel("Dreh-Prämien", kPurple, 0.72)},
         // The task plate carries the groove its bar fills: the card lays the
         // bar 14 below the plate's centre, inside the mask's window.
         {"bg_count", 104, 60, withGroove(panel(""), 52, 44, 84, 10)},
-        {"info_btn", 36, 36, panel("i")},
+        {"info_btn", 24, 24, panel("i")},
         {"bar_fill", 100, 16, fill},
         {"bar_mask", 200, 32, barWindow},
         {"timer_bg", 100, 44, panel("")},

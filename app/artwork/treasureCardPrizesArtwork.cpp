@@ -58,6 +58,9 @@ bool drawTreasureCardPrizesContent(const std::filesystem::path& contentFolder) {
     ok &= drawAll(prizes / "silver-ring", {{"prize_thumb", 72, 64, ring}});
     // The leaderboard's prize for its top places.
     ok &= drawAll(prizes / "headphones", {{"prize_thumb", 72, 64, headphones}});
+    // The same prize beside its rank in the older boards, at half size in a
+    // row 38 high: the headphones themselves, no word too small to read.
+    ok &= drawAll(contentFolder / "prizes" / "headphones", {{"prize_small", 72, 72, headphones}});
     return ok;
 }
 

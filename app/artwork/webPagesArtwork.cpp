@@ -67,7 +67,9 @@ void pageReels(Group& g, double w, double h) {
 // a stream carries in its corner (red for a live one, slate for a recording).
 Paint pageStudio(std::string badgeWord, Color badgeColour) {
     return [badgeWord, badgeColour](Group& g, double w, double h) {
-        box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(20, 40, 90), rgb(5, 10, 30)});
+        // In the pages' own dark blue: a page wider or taller than the
+        // picture shows no band beside it.
+        box(g, w / 2, h / 2, w, h, rgb(5, 10, 30));
         auto spot = engine::Ellipse::create(&g, w / 2, h * 0.55, w * 0.7, h * 0.8);
         spot->setFill(engine::RadialGradient{rgb(120, 170, 255, 0.45), rgb(120, 170, 255, 0)});
         auto drum = engine::Circle::create(&g, w / 2, h * 0.55, h * 0.3);

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/json/JsonRead.h"
 #include "src/manager/apiManager.h"
+#include "src/manager/connectionmanager/ServiceAlerts.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/loginSession.h"
 #include "src/manager/shopmanager/StoreLinks.h"
@@ -184,7 +185,8 @@ void OfferParserManager::getOffer(const std::string& slug, const std::string& so
 void OfferParserManager::getAndShowOffer(const std::string& slug, const std::string& source) {
     if (!isFeatureEnabled() || slug.empty()) return;
     getOffer(slug, source, [this] {
-        if (!hasData()) return;
+        // A reply without offers to draw would leave the player's tap unanswered.
+        if (!hasData()) return servicealerts::showUnusableReply();
         getPriceDataFromStore([this] { showOffer(); });
     });
 }

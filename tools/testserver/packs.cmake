@@ -38,6 +38,31 @@ foreach(_pack ftue loyalty match3 match3chips magiccard1pack magiccard2pack prem
     VERBATIM)
   list(APPEND _packs_outputs ${_dev} ${_cdn})
 endforeach()
+# The easter and christmas boards share the treasure hunt's pictures: each
+# pack is that folder copied under the theme's own pack name, with its own
+# ground, titles and scenery drawn over it (make_pack_additions).
+set(_themes_dir ${CMAKE_BINARY_DIR}/pack-themes)
+file(GLOB_RECURSE _pack_files ${_packs_src}/boardgametreasurehunt/*)
+foreach(_pack boardgameeaster19 boardgamexmas18)
+  set(_dev ${CMAKE_CURRENT_SOURCE_DIR}/content/mobile/app/featurepacks/${_pack}.zip)
+  set(_cdn ${CMAKE_CURRENT_SOURCE_DIR}/content/app_production/featurepacks/${_pack}.zip)
+  add_custom_command(
+    OUTPUT ${_dev} ${_cdn}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_SOURCE_DIR}/content/mobile/app/featurepacks
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_SOURCE_DIR}/content/app_production/featurepacks
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${_themes_dir}/${_pack} ${_additions_dir}/${_pack}
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${_packs_src}/boardgametreasurehunt ${_themes_dir}/${_pack}
+    COMMAND ${CMAKE_COMMAND} -E rm -f ${_dev}
+    COMMAND ${CMAKE_COMMAND} -E chdir ${_themes_dir} ${ZIP_PROGRAM} -q -r -X ${_dev} ${_pack}
+    COMMAND make_pack_additions ${_additions_dir} ${_pack}
+    COMMAND ${CMAKE_COMMAND} -E chdir ${_additions_dir} ${ZIP_PROGRAM} -q -r -X ${_dev} ${_pack}
+    COMMAND ${CMAKE_COMMAND} -E copy ${_dev} ${_cdn}
+    DEPENDS ${_pack_files} make_pack_additions
+    COMMENT "Making the test server's ${_pack} pack with zip"
+    VERBATIM)
+  list(APPEND _packs_outputs ${_dev} ${_cdn})
+endforeach()
+unset(_themes_dir)
 add_custom_target(testserver_packs ALL DEPENDS ${_packs_outputs})
 add_dependencies(testserver_lib testserver_packs)
 unset(_packs_src)

@@ -58,6 +58,10 @@ bool parseInt(std::string_view s, int& out) {
 
 // The units of a readable duration: German players read "T." and "Std."
 // with a blank after the number; the other languages keep the short letters.
+// The blanks inside a duration never break, so "7 T. 00 Std." stays on one
+// line wherever a sentence wraps around it.
+constexpr const char* kNoBreak = "\u00A0";
+
 struct DurationUnits {
     const char* day;
     const char* hour;
@@ -68,7 +72,7 @@ struct DurationUnits {
 
 const DurationUnits& durationUnits() {
     static const DurationUnits letters{"d", "h", "m", "s", ""};
-    static const DurationUnits german{"T.", "Std.", "Min.", "Sek.", " "};
+    static const DurationUnits german{"T.", "Std.", "Min.", "Sek.", kNoBreak};
     return language() == "de" ? german : letters;
 }
 
@@ -97,8 +101,8 @@ std::string timeToClockAndDay(std::int64_t seconds, bool compact) {
     if (days == 0) return timeToClock(seconds);
     std::int64_t rest = seconds % 86400;
     const auto& u = durationUnits();
-    if (compact) return fmt::format("{} {:02}{}{}", withUnit(days, u.day), rest / 3600, u.gap, u.hour);
-    return fmt::format("{} {}", withUnit(days, u.day), timeToClock(rest));
+    if (compact) return fmt::format("{}{}{:02}{}{}", withUnit(days, u.day), kNoBreak, rest / 3600, u.gap, u.hour);
+    return fmt::format("{}{}{}", withUnit(days, u.day), kNoBreak, timeToClock(rest));
 }
 
 std::string timestampToClock(std::int64_t timestamp) { return timeToClock(timestamp - dataManager->getServerTime()); }
@@ -156,9 +160,9 @@ std::string timeleftToReadable(std::int64_t seconds) {
     seconds = clampSeconds(seconds);
     std::int64_t d = seconds / 86400, h = seconds / 3600 % 24, m = seconds / 60 % 60, s = seconds % 60;
     const auto& u = durationUnits();
-    if (d > 0) return withUnit(d, u.day) + " " + withUnit(h, u.hour);
-    if (h > 0) return withUnit(h, u.hour) + " " + withUnit(m, u.minute);
-    if (m > 0) return withUnit(m, u.minute) + " " + withUnit(s, u.second);
+    if (d > 0) return withUnit(d, u.day) + kNoBreak + withUnit(h, u.hour);
+    if (h > 0) return withUnit(h, u.hour) + kNoBreak + withUnit(m, u.minute);
+    if (m > 0) return withUnit(m, u.minute) + kNoBreak + withUnit(s, u.second);
     return withUnit(s, u.second);
 }
 
@@ -176,7 +180,7 @@ std::string timeleftToReadable2(std::int64_t seconds) {
             if (shown > 0) break;  // the next unit would not be the adjacent one
             continue;
         }
-        text += (text.empty() ? "" : " ") + withUnit(part, unit);
+        text += (text.empty() ? "" : kNoBreak) + withUnit(part, unit);
         ++shown;
     }
     return text.empty() ? withUnit(0, u.second) : text;

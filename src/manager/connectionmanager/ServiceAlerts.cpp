@@ -30,6 +30,11 @@ void showMaintenance(std::function<void()> retry) {
                                  .onClose = {}});
 }
 
+void showUnusableReply() {
+    engine::platform::alerts().show(kit::S_("connection.server_error"), kit::S_("connection.service_not_available_text"),
+                                    {kit::S_("button.ok")}, {});
+}
+
 std::string serverMessage(const nlohmann::json& reply) {
     namespace jr = engine::json;
     const auto& message = jr::field(reply, "message");

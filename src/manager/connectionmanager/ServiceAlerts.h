@@ -17,6 +17,10 @@ void showServiceUnavailable(std::function<void()> retry);
 // tries again.
 void showMaintenance(std::function<void()> retry);
 
+// An answer the app cannot use for what the player asked (no record to
+// show): the generic server error, so the tap does not go unanswered.
+void showUnusableReply();
+
 // The message a refusing or failing answer carries for the player: its
 // "message", the first error's "message" or its "error" text; empty when
 // it has none.

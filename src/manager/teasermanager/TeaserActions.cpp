@@ -1,5 +1,6 @@
 #include "src/manager/teasermanager/TeaserActions.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <utility>
@@ -355,6 +356,10 @@ bool runTeaserAction(std::string_view action, const std::string& param, const st
         return true;
     }
     return false;
+}
+
+bool hasTeaserAction(std::string_view action) {
+    return std::any_of(std::begin(kActions), std::end(kActions), [&](const auto& row) { return row.first == action; });
 }
 
 std::size_t teaserActionCount() { return std::size(kActions); }

@@ -8,5 +8,7 @@
 // match, with case). False when no row has the name. An entry point may
 // throw; the router catches it.
 bool runTeaserAction(std::string_view action, const std::string& param, const std::string& source);
+// Whether a row of the table has the name.
+bool hasTeaserAction(std::string_view action);
 // How many rows the table has (tests check none is lost).
 std::size_t teaserActionCount();

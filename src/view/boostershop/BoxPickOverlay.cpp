@@ -36,7 +36,9 @@ void BoxPickOverlay::addBox(int id, double x, double strength) {
     auto box = std::make_shared<ChooseBox>(tweenGroup(), id, [this, id] { tapBox(id); }, folder_, mystery_);
     content()->insert(box->view());
     box->view()->setX(x);
-    box->view()->setY(20);
+    // A little above the middle: the chosen box grows and its two caption
+    // lines must still end above the OK button at the bottom.
+    box->view()->setY(kBoxY);
     kit::Anim::bounce(box->view(), strength);
     boxes_.at(static_cast<std::size_t>(id - 1)) = box;
 }

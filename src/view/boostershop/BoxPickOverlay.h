@@ -21,6 +21,7 @@ class BoxPickOverlay : public BaseOverlay {
 public:
     static constexpr std::int64_t kCloseButtonMs = 300;
     static constexpr std::int64_t kEndStateMs = 2700;
+    static constexpr double kBoxY = 8;
 
     void init(const OverlayParams& params) override;
     void present() override;

@@ -29,6 +29,10 @@ namespace {
 
 using nlohmann::json;
 constexpr const char* kContext = "booster item";
+// A row: the mode's icon near the left end, the name and description in the
+// room between it and the buy button, which keeps clear of the scroll bar.
+constexpr double kIconInset = 33, kTextX = -14, kButtonInset = 50;
+constexpr double kCloseInset = 22;
 
 double priorityOf(const json& item) {
     // An item without a priority goes after those that have one.
@@ -92,9 +96,12 @@ void BoosterShopOverlay::present() {
     addSpinner();
 
     std::weak_ptr<Overlay> weak = weak_from_this();
-    tweenGroup()->timer(300, [this, weak] {
+    tweenGroup()->timer(300, [this, weak, panelW, panelH] {
         if (weak.expired()) return;
         close_ = boostershop::addCloseButton(*this, "boostershop.close");
+        // The popup's close button sits in the panel's top-right corner, not
+        // at the far screen corner, away from the panel it closes.
+        close_.view->setPosition(panelW / 2 - kCloseInset, -panelH / 2 + kCloseInset);
     });
     kit::Anim::bounce(content(), 0.6);
 
@@ -163,7 +170,7 @@ void BoosterShopOverlay::addRow(std::size_t k, double y, double width) {
     kit::TextOption name{.text = engine::json::getString(item, "name", {}, kContext),
                          .size = 16,
                          .font = FNT->bold(),
-                         .x = -20,
+                         .x = kTextX,
                          .y = -16,
                          .maxWidth = 140.0};
     auto title = kit::Utils::createBorderTextOption(name, "FFFFFF", "391C6D");
@@ -171,7 +178,7 @@ void BoosterShopOverlay::addRow(std::size_t k, double y, double width) {
     kit::Utils::createTextOption(row.get(), {.text = engine::json::getString(item, "description", {}, kContext),
                                              .size = 10,
                                              .color = kit::ColorSpec("FFFFFF"),
-                                             .x = -20,
+                                             .x = kTextX,
                                              .y = 12,
                                              .shadowColor = "000000",
                                              .maxHeight = 50.0,
@@ -181,7 +188,7 @@ void BoosterShopOverlay::addRow(std::size_t k, double y, double width) {
     if (auto icon = boostershop::listIcon(item)) {
         auto image = kit::_newImg(row, icon->image);
         image->setScale(icon->scale, icon->scale);
-        image->setX(-width / 2 + 35);
+        image->setX(-width / 2 + kIconInset);
         image->setY(-icon->raise);
     }
 
@@ -197,7 +204,7 @@ void BoosterShopOverlay::addRow(std::size_t k, double y, double width) {
                                               .font = FNT->bold(),
                                               .x = 10});
     auto button = kit::Interface::createTouchButton(row.get(), face, [item] { buy(item); });
-    button.view->setX(width / 2 - 45);
+    button.view->setX(width / 2 - kButtonInset);
     button.view->setName("boostershop.buy." + engine::json::field(item, "id").dump());
     buyButtons_[k] = button;
     list_->insert(row);

@@ -241,7 +241,9 @@ void DeleteUserOverlay::requestRefused(const std::string& type) {
         errorText_ = kit::Utils::createTextOption(group_.get(), {.text = "", .size = 12, .font = FNT->bold(),
                                                                  .color = "E01C69", .shadowColor = "000000",
                                                                  .maxWidth = 300});
-        errorText_->group()->setY(frameHeight() / 2 - 60);
+        // Between the notice and its button, a gap above the button.
+        const double buttonTop = button_.view ? button_.view->y() - button_.view->height() / 2 : frameHeight() / 2 - 55;
+        errorText_->group()->setY(buttonTop - 14);
     }
     errorText_->setText(kit::S_("delete_account.request_failed"));
     errorText_->group()->setVisible(true);

@@ -25,7 +25,7 @@ namespace {
 constexpr const char* kContext = "scrapbook topteaser";
 // The count and the raffle ticket stand in the tile's lower part, below the
 // band that carries the event's name.
-constexpr double kCounterY = 9, kTicketY = 6, kTilt = -5;
+constexpr double kCounterY = 9, kTicketY = 8, kTilt = -5;
 constexpr double kCounterWidth = 58, kCounterHeight = 11;
 
 std::shared_ptr<kit::TextObject> boldText(engine::Group& parent, double x, double y, double size, const char* colour,

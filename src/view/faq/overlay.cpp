@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
 #include "engine/json/JsonRead.h"
 #include "engine/platform/native/WebView.h"
 #include "src/manager/layoutManager.h"
@@ -18,6 +19,12 @@ void FaqWebViewOverlay::init(const OverlayParams& params) {
     const std::string url = engine::json::getString(params.data(), "url", "", "faq web view");
     const std::string theme = engine::json::getString(params.data(), "theme", "", "faq web view");
     const double w = layoutManager->getWidth(), h = layoutManager->getHeight();
+
+    // The header is a solid strip across the screen, so the bars of the screen
+    // below do not show through round the logo and the close picture. Like
+    // the logo it takes no taps.
+    auto strip = engine::Rect::create(content().get(), 0, 0, w, 10);
+    strip->setFillColor(0.13, 0.05, 0.22);
 
     // The logo takes no taps: a tap on it reaches the darkener, which closes
     // the overlay. The close picture closes it itself, so the page's one
@@ -34,6 +41,8 @@ void FaqWebViewOverlay::init(const OverlayParams& params) {
     closeButton->view()->setPosition(w / 2, -h / 2);
     content()->insert(closeButton->view());
     const double top = std::max(logo->height(), closeImage->height());
+    strip->setHeight(top);
+    strip->setY(-h / 2 + top / 2);
 
     webView_ = engine::platform::WebView::create(layoutManager->getLeft(), layoutManager->getTop() + top, w, h - top);
     webView_->setOwner(view());

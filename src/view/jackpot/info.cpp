@@ -116,9 +116,11 @@ void LegacyJackpotInfoTriple::init(const OverlayParams& params) {
         values_[i] = number(data, ("amount" + n).c_str());
         const double y = -45 + 45 * i;
         amounts_[i] = legacyjackpot::addAmount(*this, kit::Utils::formatNumber(values_[i]), sizes[i], y);
+        // The line keeps a gap under its amount whatever the two sizes: the
+        // LED digits of the top tier reach lower than those of the others.
         addLine(*this,
                 kit::S_("jackpot.betminimuminfo") + " " + kit::Utils::formatNumber(number(data, ("minbet" + n).c_str())),
-                minSizes[i], y + 18);
+                minSizes[i], y + 0.62 * (sizes[i] + minSizes[i]) + 1);
     }
     legacyjackpot::addLights(*this);
     addPlayNow(*this, 115);

@@ -12,6 +12,7 @@
 #include "engine/transition/Easing.h"
 #include "engine/widgets/RowWindow.h"
 #include "engine/widgets/ScrollView.h"
+#include "src/manager/connectionmanager/ServiceAlerts.h"
 #include "src/manager/leagueManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/themeManager.h"
@@ -121,9 +122,13 @@ void LeagueOverlayV2::build(const nlohmann::json& league) {
         spinner_.reset();
     }
     spinning_ = false;
-    if (!league.is_object()) {
-        engine::log::warn("league overlay: the answer carries no league record");
-        return;
+    // Without divisions the overlay would stay empty under its header: the
+    // player is told and is back where the tap came from.
+    const nlohmann::json& listed = engine::json::getArray(league, "divisions", kLeagueOverlayContext);
+    if (!league.is_object() || !listed.is_array() || listed.empty()) {
+        engine::log::warn("league overlay: the answer carries no league record with divisions; it closes");
+        servicealerts::showUnusableReply();
+        return close();
     }
     const double top = -kit::_screenCenterY();
     std::weak_ptr<Overlay> weak = weak_from_this();
@@ -144,7 +149,6 @@ void LeagueOverlayV2::build(const nlohmann::json& league) {
     playerPosition_.reset();
     dropRankings();
     double y = 0;
-    const nlohmann::json& listed = engine::json::getArray(league, "divisions", kLeagueOverlayContext);
     const nlohmann::json divisions = divisionsNearPlayer(listed);
     if (divisions.is_array()) {
         for (const auto& division : divisions) {

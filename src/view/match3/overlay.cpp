@@ -34,7 +34,7 @@ namespace ease = engine::easing;
 namespace {
 
 constexpr double kFieldW = 66, kFieldH = 60, kGridX = -96, kSideX = 185, kSideRowH = 34;
-constexpr double kDescX = -182, kDescWidth = 96;
+constexpr double kDescX = -184, kDescWidth = 88;
 // The chips variant's prize amounts end left of the symbols the layer shows beside them.
 constexpr double kPrizeRight = -188, kPrizeWidth = 42;
 constexpr double kTapAlpha = 0.01;  // invisible yet taking touches
@@ -158,6 +158,8 @@ void Match3Overlay::present() {
         kit::Utils::scaleText(*desc, kDescWidth);
         desc->group()->setPosition(kDescX, 20);
         addToContent(desc->group());
+        pickHint_ = desc;
+        pickHint_->group()->setName("match3.pickHint");
     }
 
     fieldGrp_ = kit::_newGrp();

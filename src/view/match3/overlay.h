@@ -102,6 +102,10 @@ private:
     std::shared_ptr<engine::Group> fieldGrp_, prizeGrp_, wonGrp_, resultGrp_, tutorialGrp_, coinGrp_;
     std::shared_ptr<engine::DisplayObject> resultTap_, wonTap_, tutorialTap_;
     std::shared_ptr<kit::TextObject> header_, amount_;
+    // The pick instruction beside the grid; it goes once the picks are over.
+    std::shared_ptr<kit::TextObject> pickHint_;
+    // Under the total after a refused collect: the player may tap again.
+    std::shared_ptr<kit::TextObject> collectNote_;
     std::uint64_t showing_ = 0;
     bool isRevealed_ = false;
     bool canTapLayer_ = true;

@@ -31,6 +31,9 @@ namespace ease = engine::easing;
 namespace {
 
 constexpr std::int64_t kHeaderBlinkEveryMs = 1000;
+// Low in the middle frame, under the total and its coins (and the chips
+// variant's header).
+constexpr double kCollectNoteY = 100, kCollectNoteWidth = 250;
 
 }  // namespace
 
@@ -63,6 +66,8 @@ std::shared_ptr<engine::DisplayObject> Match3Overlay::winBackground() const {
 }
 
 void Match3Overlay::showWonLayer() {
+    // The picks are over: asking for more would contradict the result.
+    if (pickHint_) pickHint_->group()->setVisible(false);
     wonGrp_ = kit::_newGrp();
     wonGrp_->setName("match3.won");
     addToContent(wonGrp_);
@@ -109,6 +114,7 @@ void Match3Overlay::showChipRewardLayer() {
     resultShown_ = true;
     const bool matched = match3Manager->hasWonPrize();
     soundManager->playSFX("magic_bonus_coll");
+    if (pickHint_) pickHint_->group()->setVisible(false);
     fieldGrp_->removeSelf();
     fields_.clear();
 
@@ -155,11 +161,21 @@ void Match3Overlay::onCollectTap() {
     if (!canTapLayer_ || collecting_) return;
     canTapLayer_ = false;
     collecting_ = true;
+    if (collectNote_) collectNote_->setText("");
     // The coins fly only for chips the server booked.
     match3Manager->collect(guarded([](Match3Overlay& self) { self.createCoinFlow(); }),
                            guarded([](Match3Overlay& self) {
                                self.collecting_ = false;
                                self.canTapLayer_ = true;
+                               if (!self.resultGrp_) return;
+                               if (!self.collectNote_) {
+                                   kit::TextOption note = textOf("", 12, kCollectNoteY);
+                                   note.color = "ffd27a";
+                                   note.maxWidth = kCollectNoteWidth;
+                                   self.collectNote_ = kit::Utils::createTextOption(self.resultGrp_.get(), note);
+                                   self.collectNote_->group()->setName("match3.collect.note");
+                               }
+                               self.collectNote_->setText(kit::S_("match3.collect_retry"));
                            }));
 }
 

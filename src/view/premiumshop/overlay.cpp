@@ -33,8 +33,8 @@ using shopKit::themeColor;
 namespace {
 
 constexpr double kWalletWidth = 100, kWalletGap = 8;
-// On the bottom edge, under the grid's lower row.
-constexpr double kRefreshFromBottom = 8;
+// Between the grid's lower row and the panel's bottom rim.
+constexpr double kRefreshFromBottom = 12;
 constexpr double kListWidth = 800, kListHeight = 500, kListBelowCentre = 30, kListLeftPadding = 1, kListTopPadding = 135;
 
 }  // namespace
@@ -59,9 +59,12 @@ void PremiumShopOverlay::init(const OverlayParams& params) {
     // digits shrinks to the space left of the cup.
     auto cup = _newImg(group, folder + "sc_shop_ico_cup");
     cup->setPosition(-logo->width() / 2 - kWalletGap - cup->width() / 2, logo->y());
+    walletRight_ = cup->x() - cup->width() / 2 - kWalletGap;
     wallet_ = text(group, Utils::formatNumber(static_cast<double>(shop.getWallet())), 18, themeColor("COLOR1"),
-                   cup->x() - cup->width() / 2 - kWalletGap - kWalletWidth / 2, logo->y(), kWalletWidth);
+                   walletRight_ - kWalletWidth / 2, logo->y(), kWalletWidth);
     wallet_->group()->setName(kWalletText);
+    // Beside its icon whatever its length, not in the middle of its room.
+    wallet_->group()->setX(walletRight_ - wallet_->getWidth() / 2);
 
     const auto end = shop.getCompositionEnd();
     if (end && *end > 0) {
@@ -200,7 +203,10 @@ void PremiumShopOverlay::setRefreshText() {
 }
 
 void PremiumShopOverlay::updateData() {
-    if (wallet_) wallet_->setText(Utils::formatNumber(static_cast<double>(premiumShopManager->getWallet())));
+    if (wallet_) {
+        wallet_->setText(Utils::formatNumber(static_cast<double>(premiumShopManager->getWallet())));
+        wallet_->group()->setX(walletRight_ - wallet_->getWidth() / 2);
+    }
     for (const auto& card : cards_)
         if (card) card->updateData();
 }

@@ -55,6 +55,8 @@ private:
     std::shared_ptr<engine::widgets::RowWindow> window_;
     bool opening_ = false;
     std::shared_ptr<kit::TextObject> wallet_, refresh_;
+    // The wallet figure ends here, a gap left of its trophy icon.
+    double walletRight_ = 0;
     double scrollWidth_ = 0;
     std::size_t arriving_ = 0;  // cards still flying in
 };

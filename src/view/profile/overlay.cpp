@@ -116,7 +116,8 @@ void ProfileOverlay::addButton(const std::string& id, const std::string& offPath
                          .size = 12,
                          .font = uiManager->getBoldFont(),
                          .color = profiletext::design("profile_sidebar_text", "ffffff"),
-                         .y = 28,
+                         // Under the tile, clear of its frame and of the next tile.
+                         .y = view->height() / 2 + 8,
                          .shadowColor = profiletext::design("profile_sidebar_glow", "000000"),
                          .maxWidth = view->width() - 5});
         text->group()->setName("profile.menu." + id + ".label");

@@ -32,7 +32,9 @@ namespace jr = engine::json;
 namespace {
 
 constexpr const char* kContext = "purchased layer";
-constexpr double kGoodsY = -32, kBarY = 32, kNextRewardY = 95;
+constexpr double kGoodsY = -32, kBarY = 52, kNextRewardY = 105;
+// The bar's plate reaches higher than the bar, round the goal icons over it.
+constexpr double kBarPlateLift = -17;
 constexpr double kGoodsLift = -7;
 constexpr double kNextIconX = -110, kNextTextX = 10, kNextTextWidth = 190, kShopButtonX = 215, kShopButtonScale = 0.7;
 
@@ -144,7 +146,7 @@ void PurchasedLayerOverlay::buildGoods(engine::Group& parent, double y) {
 void PurchasedLayerOverlay::buildPaymentBar(engine::Group& parent, double y) {
     auto section = kit::_newGrp(&parent);
     section->setName("purchasedlayer.paymentbar");
-    kit::_newImg(section, "purchased_layer/backgroundbar2");
+    kit::_newImg(section, "purchased_layer/backgroundbar2")->setY(kBarPlateLift);
     paymentBar_ = std::make_unique<PaymentBarMainView>(PaymentBarMainView::createDataVo(shopManager->getPaymentBarDataVo()));
     paymentBar_->getView()->setX(-paymentBar_->getBarWidth() / 2);
     section->insert(paymentBar_->getView());
@@ -169,8 +171,20 @@ void PurchasedLayerOverlay::buildPaymentBar(engine::Group& parent, double y) {
     auto reward = kit::_newGrp(&parent);
     reward->setName("purchasedlayer.nextreward");
     reward->setY(kNextRewardY);
-    kit::_newImg(reward, "purchased_layer/nextreward_bg");
-    nextReward_->getView()->setX(kNextIconX);
+    auto plate = kit::_newImg(reward, "purchased_layer/nextreward_bg");
+    auto& icon = *nextReward_->getView();
+    icon.setX(kNextIconX);
+    // The icon with its amount and name below it fits the plate's height and
+    // stands centred on it, so the name does not hang out under its lower edge.
+    const engine::Bounds iconBox = icon.childrenBounds();
+    if (!iconBox.isEmpty()) {
+        const double room = plate->height() - 10;
+        if (iconBox.height() * icon.yScale() > room) {
+            const double fit = room / iconBox.height();
+            icon.setScale(fit, fit);
+        }
+        icon.setY(-(iconBox.yMin + iconBox.yMax) / 2 * icon.yScale());
+    }
     reward->insert(nextReward_->getView());
     purchasedLayer::glowText(*reward, kit::S_("bonusrewards.purchase_reward_great"), 12, -9, kNextTextWidth)
         ->group()

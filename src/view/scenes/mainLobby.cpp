@@ -271,8 +271,12 @@ void MainLobbyScene::drawGamesList(const std::string& filter, bool effect) {
     const bool alternative = dataManager->isFeatureEnabled("pennacor-lobby") || realVuzidiManager->isRealVuzidiVisible();
     if (!list_) list_ = std::make_unique<GamesList>(alternative);
     list_->setSingleRow(alternative);
-    if (wanted != filter_) list_->resetLastExitXPos();
+    const bool changed = wanted != filter_;
+    if (changed) list_->resetLastExitXPos();
     filter_ = wanted;
+    // The teasers that show which filter is on (the VIP slots' small teaser)
+    // follow it only when told.
+    if (changed) gameManager->notifyGameListFilterUpdateListener();
 
     LobbyListInput in;
     in.games = &dataManager->getGames();

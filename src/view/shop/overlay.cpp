@@ -175,6 +175,16 @@ void ShopOverlay::buildTopBar() {
         jokerWallet_ = std::make_unique<JokerWalletComponentClass>("shopJokerWallet");
         jokerWallet_->content()->setX(kJokerWalletX * spread);
         topBar_->insert(jokerWallet_->content());
+        // The two plates keep their places but shrink together until they
+        // stand apart and the joker plate ends inside the screen.
+        const double chipsHalf = wallet_->view()->width() / 2, jokerHalf = jokerWallet_->content()->width() / 2;
+        const double gap = 8, between = (kJokerWalletX - kWalletX) * spread - gap;
+        const double room = _screenWidth() / 2 - kJokerWalletX * spread - gap;
+        double fit = 1;
+        if (chipsHalf + jokerHalf > between) fit = between / (chipsHalf + jokerHalf);
+        if (jokerHalf * fit > room && room > 0) fit = room / jokerHalf;
+        wallet_->view()->setScale(fit, fit);
+        jokerWallet_->content()->setScale(fit, fit);
     }
     buildLoyaltyStatus();
 }

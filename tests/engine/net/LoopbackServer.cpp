@@ -55,10 +55,10 @@ nlohmann::json LoopbackServer::scenarioCopy(const std::string& path) {
             text.replace(at, name.size(), value);
         }
     }
-    // Times ahead of now, as the server writes them: "${now}" and "${now+SECONDS}".
+    // Times around now, as the server writes them: "${now}", "${now+SECONDS}" and "${now-SECONDS}".
     const auto now = std::chrono::duration_cast<std::chrono::seconds>(
                          std::chrono::system_clock::now().time_since_epoch()).count();
-    static const std::regex kTime(R"(\$\{now(?:\+(\d+))?\})");
+    static const std::regex kTime(R"(\$\{now(?:([+-]\d+))?\})");
     std::string resolved;
     auto last = text.cbegin();
     for (std::sregex_iterator it(text.begin(), text.end(), kTime), end; it != end; ++it) {

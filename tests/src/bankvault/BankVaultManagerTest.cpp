@@ -229,6 +229,11 @@ TEST_F(BankVaultManagerTest, RewardTextsAndImagesFollowTypeAndSubtype) {
          "|VeDezirev Chips|", "|300 chips|", "PersonalJackpot_chips"},
         {{{"rewardType", "XpBooster"}, {"rewardSubType", "1.5"}, {"amount", 5400}}, "XpBooster_1_5",
          "1.5 h turbo", "1,5 hours turbo", "XpBooster_1.5"},
+        // A type or subtype the app has no text for shows no words, never its
+        // key, and no picture the pack does not have.
+        {{{"rewardType", "1969-12-31"}, {"amount", 100}}, "1969-12-31", "", "", ""},
+        {{{"rewardType", "XpBooster"}, {"rewardSubType", "Ein Name"}, {"amount", 3600}}, "XpBooster_Ein Name", "",
+         "", ""},
     };
     localizationManager->setMapping({{"bankvault",
                                       {{"reward_name_XpBooster_1_5", "1.5 h turbo"},
@@ -240,7 +245,8 @@ TEST_F(BankVaultManagerTest, RewardTextsAndImagesFollowTypeAndSubtype) {
         const auto texts = bankVaultManager->getRewardTexts(c.reward);
         EXPECT_EQ(texts.basic, c.text);
         EXPECT_EQ(texts.plus, c.text);
-        EXPECT_EQ(bankVaultManager->getRewardImagePath(c.reward), "bankvaultwiesnzauber/rewards/" + c.image);
+        EXPECT_EQ(bankVaultManager->getRewardImagePath(c.reward),
+                  c.image.empty() ? "" : "bankvaultwiesnzauber/rewards/" + c.image);
     }
 }
 

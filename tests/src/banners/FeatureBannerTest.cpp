@@ -4,6 +4,7 @@
 
 #include "engine/display/Image.h"
 #include "engine/display/Mask.h"
+#include "engine/display/Shapes.h"
 #include "engine/display/Text.h"
 #include "src/manager/boardgameManager.h"
 #include "src/manager/roadToVegasManager.h"
@@ -464,6 +465,15 @@ TEST_F(FeatureBannerTest, CardBacksFollowTheRarityAndACardWithoutStyleIsLeftOut)
     ASSERT_EQ(cards.size(), 2u) << "rarity 9 has no style";
     EXPECT_EQ(cards[0].image->url(), TresureCardNewCardNotification::backOf("legendary"));
     EXPECT_EQ(cards[1].image->url(), TresureCardNewCardNotification::backOf("normal"));
+    // The fade strip over the cards: a plain box on the banner's background.
+    const auto strips = [&] {
+        const auto& background = *view(type)->banner()->background;
+        int count = 0;
+        for (std::size_t i = 0; i < background.numChildren(); ++i)
+            count += std::dynamic_pointer_cast<engine::Rect>(background.child(i)) ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(strips(), 1);
     auto* fan = cards[0].image->getDisplayGroup()->parent();
     ASSERT_TRUE(fan);
     EXPECT_LT(fan->indexOf(*cards[1].image->getDisplayGroup()), fan->indexOf(*cards[0].image->getDisplayGroup()))
@@ -475,6 +485,7 @@ TEST_F(FeatureBannerTest, CardBacksFollowTheRarityAndACardWithoutStyleIsLeftOut)
     ASSERT_TRUE(started(type));
     EXPECT_TRUE(as<TresureCardNewCardNotification>(type)->cards().empty());
     EXPECT_EQ(view(type)->banner()->texts.size(), 2u);
+    EXPECT_EQ(strips(), 0) << "no fade strip without cards: it would stand alone as a black bar";
 }
 
 // --- creators without a live caller ----------------------------------------------

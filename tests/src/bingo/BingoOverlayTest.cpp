@@ -161,7 +161,12 @@ TEST_F(BingoOverlayTest, PlayNowIsInertUntilTheAnswerAndArmedAgainAfterAFailure)
     EXPECT_EQ(requestsOf(kStartGame), 1u);
     EXPECT_DOUBLE_EQ(find("bingo.welcome.play")->alpha(), 1);
     EXPECT_EQ(shown(), "bingo.welcome");
+    auto refused = find("bingo.welcome.play.refused");
+    ASSERT_TRUE(refused) << "the player is told the start did not go through";
+    EXPECT_GT(refused->contentBounds().width(), 0) << "its line is written";
     tap("bingo.welcome.play");
+    advance(100);
+    EXPECT_FALSE(refused->contentBounds().width() > 0) << "the next try takes the line away";
     ASSERT_TRUE(answered([] { return shown() == "bingo.card"; }));
     EXPECT_EQ(requestsOf(kStartGame), 2u);
     EXPECT_EQ(overlay()->welcomeView(), nullptr);

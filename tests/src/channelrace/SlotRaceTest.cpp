@@ -308,6 +308,9 @@ TEST_F(SlotRaceTest, TheIntentsPlaceMoveSyncLeaveAndStopTheRace) {
     EXPECT_EQ(race().getUserStatus(user)->rank, 2);
     ASSERT_TRUE(race().getUserStatus("c"));
     EXPECT_TRUE(race().getUserStatus("c")->isJoined) << "a running game's racers stand on the track at once";
+    // The game's racers are asked for their avatars and names in one request.
+    ASSERT_TRUE(until([&] { return server().requests("/slot-race/getAvatarData").size() == 2; }));
+    EXPECT_EQ(json::parse(server().requests("/slot-race/getAvatarData").back().body)["userIds"], "c " + user);
     intent("sync", {{"gameChannel", ""}, {"lobby", "lobby-mid"}, {"inQueue", false}}, "race-9");
     EXPECT_EQ(race().currentChannel(), "lobby-mid");
     EXPECT_EQ(race().inLobby(), true);
@@ -614,6 +617,22 @@ TEST_F(SlotRaceMarkerTest, TrailsBadgesAndAvatarsFollowTheirRules) {
     own->setAvatarData("Rita", "//cdn.example/a.png", 3);
     EXPECT_EQ(own->frameName(), "league/frame_ranking_3");
     EXPECT_EQ(own->avatarUrl, "//cdn.example/a.png");
+}
+
+TEST_F(SlotRaceMarkerTest, AnotherRacerShowsThePlaceholderFaceUntilItsAvatarIsDrawn) {
+    // Without avatar data (a refused or empty lookup) the disc is no bare frame.
+    auto other = marker(2, 0);
+    ASSERT_EQ(other->player()->numChildren(), 2u);
+    auto face = std::dynamic_pointer_cast<engine::Group>(other->player()->child(1));
+    ASSERT_TRUE(face);
+    ASSERT_EQ(face->numChildren(), 1u);
+    EXPECT_DOUBLE_EQ(face->child(0)->width(), Player::kAvatarSize);
+    EXPECT_DOUBLE_EQ(face->xScale(), 0.75);
+    // The avatar takes the face's place instead of lying over it.
+    other->setAvatarData("Rita", "//cdn.example/a.png", 3);
+    EXPECT_TRUE(face->isRemoved());
+    EXPECT_EQ(other->player()->numChildren(), 3u);
+    EXPECT_EQ(other->name, "Rita");
 }
 
 TEST_F(SlotRaceTest, TheSlotSceneBuildsTheTrackAndLeavesItsRoom) {

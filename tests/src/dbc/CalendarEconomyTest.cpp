@@ -125,7 +125,8 @@ TEST_F(CalendarEconomyTest, JokersBoostersDonorsAndDoorPictures) {
 
     // A run or price no booster has is no offer, not a row of "-9223372036854775808 Stunden".
     for (const json& bad : {json{{"jokers", 2}, {"hours", 1e300}}, json{{"jokers", 2}, {"hours", -1}},
-                            json{{"jokers", -1e300}, {"hours", 24}}, json{{"jokers", 9.3e18}, {"hours", 24}}}) {
+                            json{{"jokers", -1e300}, {"hours", 24}}, json{{"jokers", 9.3e18}, {"hours", 24}},
+                            json{{"jokers", 2}}, json{{"hours", 24}}, json{{"jokers", 2}, {"hours", "24"}}}) {
         install({{"boosters", json::array({bad})}});
         EXPECT_FALSE(calendar->getBoosterInfo()) << bad;
     }
@@ -141,7 +142,7 @@ TEST_F(CalendarEconomyTest, JokerCountsAndHoursOutOfRangeAreRefused) {
         bool booster;
     };
     const Row rows[] = {{1e300, 99, false},       {-5, 99, false},  {std::nan(""), 99, false}, {0, 99, false},
-                        {"1e+300", 99, true},     {2e6, 99, false}, {30, 30, true},             {2.5, 2, true}};
+                        {"1e+300", 99, false},    {2e6, 99, false}, {30, 30, true},             {2.5, 2, true}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.value.dump());
         install({{"jokerExchange", {{{"amount", row.value}, {"jokers", row.value}}}},

@@ -10,6 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/TimeFormat.h"
 #include "engine/files/FileSystem.h"
+#include "engine/platform/alerts/Alerts.h"
 #include "engine/platform/native/FakeNativePlugin.h"
 #include "src/init/initAppLogin.h"
 #include "src/manager/dataManager.h"
@@ -89,6 +90,32 @@ TEST_F(CalendarManagerTest, ASubThemeChangeClosesTheOpenCalendarButNeverOnTheFir
     ASSERT_TRUE(userInit(answer(smallState("summer"))));
     EXPECT_NE(uiManager->getCurrentOverlayName(), std::optional<std::string>(kOverlay));
     EXPECT_EQ(calendar->getTheme(), "summer");
+}
+
+TEST_F(CalendarManagerTest, AScreenOpensOnlyWhenTheFreshStateKeepsTheSubThemeWhosePackIsReady) {
+    constexpr const char* kInfo = "src.view.events-v2.daily-bonus-calendar-spring20.worldevent.info";
+    addPlainOverlay(kInfo);
+    ASSERT_TRUE(userInit(answer(smallState("spring"))));
+    dataManager->setAssetConfigValue("assetfeaturedbcspring",
+                                     {{"featureName", "dbcspring"}, {"assetScale", ""}, {"fileName", "dbcspring.zip"}});
+    dataManager->setAssetConfigValue("assetfeatureassetlistdbcspring", {"dbcspring/bg.png"});
+    ASSERT_TRUE(engine::files().write("dbcspring/bg.png", "png", engine::BaseDir::Temporary));
+    struct Row {
+        const char* freshSubTheme;
+        bool opens;
+    };
+    for (const Row& row : {Row{"spring", true}, Row{"1969-12-31", false}}) {
+        SCOPED_TRACE(row.freshSubTheme);
+        server().setReply(kInit, answer(smallState(row.freshSubTheme)));
+        const auto before = answersOf(kInit);
+        const auto alerts = engine::platform::alerts().shown().size();
+        calendar->showSeparateOverlay("worldevent.info", json::object());
+        ASSERT_TRUE(waitForAnswersOf(kInit, before + 1));
+        engine::runtime().advance(100);
+        EXPECT_EQ(uiManager->getCurrentOverlayName() == std::optional<std::string>(kInfo), row.opens);
+        EXPECT_EQ(engine::platform::alerts().shown().size(), alerts + (row.opens ? 0 : 1)) << "the player is told";
+        if (row.opens) uiManager->hideOverlay();
+    }
 }
 
 TEST_F(CalendarManagerTest, AnAnswerThatArrivesAfterALogoutIsDropped) {

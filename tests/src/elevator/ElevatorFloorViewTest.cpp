@@ -18,6 +18,7 @@
 #include "src/manager/assetManager.h"
 #include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
+#include "src/view/events-v2/elevator-action/components/floorButtonsComponent.h"
 #include "src/view/events-v2/elevator-action/components/floorElevatorComponent.h"
 #include "src/view/events-v2/elevator-action/components/floorLevelCounterComponent.h"
 #include "src/view/events-v2/elevator-action/components/floorStatusComponent.h"
@@ -218,15 +219,32 @@ TEST_F(ElevatorFloorViewTest, ATakeAnsweredAfterTheViewWentStillSetsTheWallet) {
     EXPECT_EQ(played("elevator_win"), 0);
 }
 
-TEST_F(ElevatorFloorViewTest, ARefusedTakeOffersTheChoiceAgain) {
-    server().setReply(kCollect, {{"status", 500}});
-    startAt(with(kProgress, {{"status", "next-level-play-request"}}));
-    tapButton("elevator.take");
-    engine::runtime().advance(500);
-    ASSERT_TRUE(runUntil([] { return !server().requests(kCollect).empty(); }));
-    ASSERT_TRUE(runUntil([] { return !elevatorManager->isInteractAnimation(); }));
-    EXPECT_FALSE(view->buttons().isBlocked());
-    EXPECT_TRUE(view->buttons().getView()->isVisible());
+TEST_F(ElevatorFloorViewTest, ARefusedChoiceIsOfferedAgainAndThePlayerIsToldSo) {
+    struct Case {
+        const char* button;
+        const char* path;
+    };
+    for (const Case c : {Case{"elevator.take", kCollect}, Case{"elevator.continue", kPlayOn}}) {
+        server().setReply(c.path, {{"status", 500}});
+        startAt(with(kProgress, {{"status", "next-level-play-request"}}));
+        EXPECT_EQ(shownText(view->getView(), FloorButtonsComponent::kNoteName), "") << c.button;
+        const auto before = requestsOf(c.path);
+        tapButton(c.button);
+        engine::runtime().advance(500);
+        ASSERT_TRUE(runUntil([&] { return requestsOf(c.path) > before; })) << c.button;
+        ASSERT_TRUE(runUntil([&] { return !view->buttons().isBlocked(); })) << c.button;
+        EXPECT_FALSE(elevatorManager->isInteractAnimation()) << c.button;
+        EXPECT_TRUE(view->buttons().getView()->isVisible()) << c.button;
+        EXPECT_EQ(shownText(view->getView(), FloorButtonsComponent::kNoteName), "That did not work. Please try again.")
+            << c.button;
+        // The next press takes the word away while its answer is on the way.
+        tapButton(c.button);
+        EXPECT_EQ(shownText(view->getView(), FloorButtonsComponent::kNoteName), "") << c.button;
+        engine::runtime().runUntil([] { return false; }, 300);
+        view->destroy();
+        view.reset();
+        elevatorManager->reset();
+    }
 }
 
 TEST_F(ElevatorFloorViewTest, APassiveFailureWithNothingBookedRunsTheFailFlowWithoutAWalletChange) {

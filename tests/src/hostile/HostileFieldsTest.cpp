@@ -192,7 +192,7 @@ TEST_F(HostileFieldsTest, EachFieldKeepsToWhatItsScreenCanShow) {
         {"purge date", -1e300, "00:00:00"},
         {"purge date", 1e300, "00:00:00"},
         {"purge date", "NaN", "00:00:00"},
-        {"purge date", kNow + 90061, "1 T. 01:01:01"},
+        {"purge date", kNow + 90061, "1\u00A0T.\u00A001:01:01"},
         {"board dice", 3e9, "0"},
         {"board dice", -1, "0"},
         {"board dice", 1e-300, "0"},

@@ -256,8 +256,8 @@ TEST_F(KitOperationsTest, TablesDurationsAndModules) {
     EXPECT_EQ(Utils::countTable(json{{"a", 1}, {"b", 2}}), 2u);
 
     const std::pair<std::int64_t, const char*> durations[] = {
-        {7200, "2 Std."}, {5400, "1 Std. 30 Min."}, {90000, "1 T. 1 Std."}, {86400, "1 T."},
-        {90, "1 Min. 30 Sek."}, {0, "0 Sek."}, {-5, "0 Sek."}};
+        {7200, "2\u00A0Std."}, {5400, "1\u00A0Std.\u00A030\u00A0Min."}, {90000, "1\u00A0T.\u00A01\u00A0Std."}, {86400, "1\u00A0T."},
+        {90, "1\u00A0Min.\u00A030\u00A0Sek."}, {0, "0\u00A0Sek."}, {-5, "0\u00A0Sek."}};
     for (const auto& [seconds, text] : durations) EXPECT_EQ(Utils::timeleftToReadable2(seconds), text) << seconds;
 
     EXPECT_FALSE(Utils::checkPackageExits("src.view.events-v2.kit-test.GameViewTeaserClass"));

@@ -11,10 +11,12 @@
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
 #include "engine/input/TouchEvent.h"
+#include "engine/platform/alerts/Alerts.h"
 #include "engine/widgets/RowWindow.h"
 #include "engine/widgets/ScrollView.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/leagueManager.h"
+#include "src/manager/localizationManager.h"
 #include "src/manager/assetManager/RemoteFiles.h"
 #include "src/manager/uiManager.h"
 #include "src/view/league/components/divisionRanking.h"
@@ -312,6 +314,23 @@ TEST_F(LeagueOverlayTest, AFailureKeepsTheSpinnerWithCloseAndHelpWorkingAndALate
     EXPECT_FALSE(late->list());
     ASSERT_TRUE(leagueManager->getUserStatusVO());
     EXPECT_EQ(leagueManager->getUserStatusVO()->division, 5);
+}
+
+TEST_F(LeagueOverlayTest, AnAnswerWithoutDivisionsClosesTheOverlayWithTheServerError) {
+    for (const json& divisions : {json::array(), json("1969-12-31"), json::object({{"a", 1}}), json()}) {
+        SCOPED_TRACE(divisions.dump());
+        json reply = path(5, json::object());
+        reply["data"]["divisions"] = divisions;
+        const auto before = engine::platform::alerts().shown().size();
+        open(reply);
+        engine::runtime().advance(600);
+        EXPECT_NE(uiManager->getCurrentOverlayName(), std::optional<std::string>(LeagueOverlayV2::kModule));
+        ASSERT_EQ(engine::platform::alerts().shown().size(), before + 1);
+        EXPECT_EQ(engine::platform::alerts().shown().back().title, kit::S_("connection.server_error"));
+    }
+    auto overlay = open(path(5, json::object()));
+    ASSERT_TRUE(overlay);
+    EXPECT_EQ(overlay->blocks().size(), 11u) << "a listed league still draws its divisions";
 }
 
 }  // namespace

@@ -227,3 +227,23 @@ TEST_F(LevelUpVariantsTest, TheMaximumLevelWithoutCardsClosesATapLater) {
 }
 
 }  // namespace
+
+// "25.000 ↑ +25.000" beside "500.000 ↑ +100.000": each box's amounts keep a
+// gap to their marker, and a clear space parts one box's increase from the
+// next box's value, so the line reads as columns.
+TEST_F(LevelUpVariantsTest, NeighbouringBoxAmountsReadAsSeparateColumns) {
+    auto chips = levelUpReward::create(levelUpReward::createComponentVo(
+        {{"type", "reward"}, {"slug", "chips"}, {"amount", 25000}, {"diffAbs", 25000}}));
+    auto maxBet = levelUpReward::create(levelUpReward::createComponentVo(
+        {{"type", "reward"}, {"slug", "maxbet"}, {"amount", 500000}, {"diffAbs", 100000}}));
+    ASSERT_TRUE(chips->increase && maxBet->increase);
+    const double w = chips->width();
+    const double step = LevelUpOverlayNUJ::boxX(2, 2, w) - LevelUpOverlayNUJ::boxX(2, 1, w);
+    const auto right = [](const auto& text) { return text->group()->x() + text->getWidth() / 2; };
+    const auto left = [](const auto& text) { return text->group()->x() - text->getWidth() / 2; };
+    EXPECT_GE(left(chips->increase) - chips->marker->width() / 2, 2.5);
+    EXPECT_GE(-chips->marker->width() / 2 - right(chips->value), 2.5);
+    EXPECT_GE(step + left(maxBet->value) - right(chips->increase), 20);
+    chips->destroy();
+    maxBet->destroy();
+}

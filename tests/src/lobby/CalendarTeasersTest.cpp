@@ -222,7 +222,7 @@ TEST_F(CalendarTeasersTest, TheFirstGenerationDoorTeasersDrawTheirThemesExtras) 
     auto teaser = listed(halloween);
     ASSERT_TRUE(teaser);
     engine::runtime().advance(1000);
-    EXPECT_NE(teaser->countdownText().find("2d "), std::string::npos) << teaser->countdownText();
+    EXPECT_NE(teaser->countdownText().find("2d\u00A0"), std::string::npos) << teaser->countdownText();
     EXPECT_TRUE(teaser->stripShown());
     eventManager->refreshFromServer(json::array());
     engine::runtime().advance(1000);

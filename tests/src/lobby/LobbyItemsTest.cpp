@@ -619,8 +619,9 @@ TEST_F(LobbyItemsTest, PictureOfARowOfIconsWithALockAndABadge) {
     advance(100);
     ASSERT_TRUE(screenshot("lobby-icons"));
     ASSERT_TRUE(row[0]->lock);
-    const auto rank = shownAt("lobby.lock.rank", 0.25, 0.5);
-    EXPECT_TRUE(blueLed(rank)) << "the VIP lock's rank: " << rgbText(rank);
+    // The lock of a game for the second rank wears that rank's amber gem.
+    const auto rank = shownAt("lobby.lock.rank", 0.5, 0.45);
+    EXPECT_TRUE(redLed(rank) && rank.g > rank.b + 0.2) << "the VIP lock's amber rank: " << rgbText(rank);
     const auto premium = shownAt("lobby/premium_badge", 0.5, 0.7);
     EXPECT_TRUE(redLed(premium)) << "the premium badge: " << rgbText(premium);
     const auto fresh = shownAt("games/new_badge", 0.5, 0.8);

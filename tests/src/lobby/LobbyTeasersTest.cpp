@@ -15,6 +15,7 @@
 #include "engine/display/Stage.h"
 #include "engine/input/TouchEvent.h"
 #include "engine/input/TouchTestHelpers.h"
+#include "engine/platform/alerts/Alerts.h"
 #include "engine/scene/SceneManager.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/eventManager.h"
@@ -408,6 +409,26 @@ TEST_F(ImageTeasersTest, ATapOnAGamesListTeaserRunsItsActionOnce) {
     auto frame = cell();
     ASSERT_TRUE(frame->teaser()->view()->deliverTap({}));
     EXPECT_EQ(ftueManager->calls, (std::vector<std::string>{"showMainOverlay \"true\""}));
+}
+
+TEST_F(ImageTeasersTest, AQuickBuyTeaserWithAnActionTheAppDoesNotKnowTellsThePlayer) {
+    struct Row {
+        const char* action;
+        bool told;
+    };
+    for (const Row& row : {Row{"Ein Name von zweihundert Zeichen", true}, Row{"ftue", false}}) {
+        SCOPED_TRACE(row.action);
+        eventManager->refreshFromServer(json::array({event(
+            "offer-spring",
+            {{"lobbyteaser", {{"slug", "offer-spring"}, {"source", "qsb-click"}, {"action", row.action}}}})}));
+        auto teaser = teaserClasses->make(*eventManager->getLobbyTeaserList().at(0), TeaserKind::Lobby);
+        ASSERT_TRUE(teaser);
+        ftueManager->calls.clear();
+        const auto before = engine::platform::alerts().shown().size();
+        teaser->onTouch();
+        EXPECT_EQ(engine::platform::alerts().shown().size(), before + (row.told ? 1 : 0));
+        EXPECT_EQ(ftueManager->calls.empty(), row.told);
+    }
 }
 
 namespace {

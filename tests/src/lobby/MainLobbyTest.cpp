@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "app/ShownBox.h"
 #include "engine/core/Log.h"
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Stage.h"
@@ -209,6 +210,18 @@ TEST_F(MainLobbyTest, KeepsTheScrollPositionForTheSameFilterAndResetsItForAnothe
     EXPECT_DOUBLE_EQ(lobby()->gamesList()->scrollOffset(), 200);
 }
 
+TEST_F(MainLobbyTest, AnotherFilterTellsTheFilterListenersOnceAndTheSameFilterDoesNot) {
+    holdGames(5);
+    enterLobby();
+    std::vector<std::string> heard;
+    gameManager->addGameListFilterUpdateListener("test", [&heard, this] { heard.push_back(lobby()->getLastActiveFilter()); });
+    lobby()->filterGamesList("vip");
+    lobby()->filterGamesList("vip");
+    lobby()->filterGamesList("popular");
+    gameManager->removeGameListFilterUpdateListener("test");
+    EXPECT_EQ(heard, (std::vector<std::string>{"vip", "popular"})) << "told after the filter is set, once per change";
+}
+
 TEST_F(MainLobbyTest, TheBackKeyAndTheBackButtonLeaveAFilterForTheRegularList) {
     holdGames(5);
     enterLobby();
@@ -395,7 +408,10 @@ TEST_F(MainLobbyTest, TheListsFrameIsTheBandBetweenTheBarsAndEveryTileStandsInsi
     EXPECT_LT(list->itemScale(), 1) << "the tall tile with its badges is higher than the band";
     ASSERT_TRUE(lobby()->getGameIcon("tall"));
     for (const auto& item : list->items()) {
-        const auto b = item->group()->contentBounds();
+        // What the tile shows: the tower's chips wait above its window, masked.
+        const auto shownPart = shownbox::shownBox(*item->group());
+        ASSERT_TRUE(shownPart) << item->getSlug() << " shows nothing";
+        const auto b = *shownPart;
         EXPECT_GE(b.yMin, top) << item->getSlug() << " is cut at the frame's top";
         EXPECT_LE(b.yMax, bottom) << item->getSlug() << " runs under the bottom bar";
     }

@@ -13,6 +13,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
+#include "engine/display/Stage.h"
 #include "engine/input/TouchTestHelpers.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/match3Manager.h"
@@ -185,6 +186,9 @@ TEST_F(Match3OverlayTest, TheEndSequenceWithAndWithoutAMatch) {
             ASSERT_TRUE(engine::input::tap(*o->wonLayerTapArea()));
         }
         ASSERT_TRUE(o->chipsLayer());
+        if (auto hint = engine::stage().root()->findByName("match3.pickHint")) {
+            EXPECT_FALSE(hint->isVisible()) << "no call to pick once the picks are over";
+        }
         EXPECT_FALSE(o->canTapLayer()) << "taps wait for the count";
         ASSERT_TRUE(engine::input::tap(*o->chipsLayerTapArea()));
         EXPECT_EQ(sent("match-three/collect"), 0u);
@@ -222,6 +226,9 @@ TEST_F(Match3OverlayTest, AFailedCollectKeepsTheOverlayAndTheWallet) {
     EXPECT_EQ(uiManager->getCurrentOverlay(), o);
     EXPECT_FALSE(o->coinsFlown());
     EXPECT_TRUE(o->canTapLayer()) << "the tap works again";
+    auto note = engine::stage().root()->findByName("match3.collect.note");
+    ASSERT_TRUE(note) << "the player is told the collect did not go through";
+    EXPECT_TRUE(note->isVisible());
     EXPECT_EQ(dataManager->getWallet(), 1000);
     EXPECT_EQ(match3Manager->getState(), "COLLECTABLE");
 }

@@ -9,7 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/json/JsonRead.h"
+#include "engine/platform/alerts/Alerts.h"
 #include "src/manager/dataManager.h"
+#include "src/manager/localizationManager.h"
 #include "src/manager/loginSession.h"
 #include "src/manager/offerParserManager.h"
 #include "src/manager/shopmanager/StoreLinks.h"
@@ -199,6 +201,26 @@ TEST_F(OfferParserManagerTest, NoOfferDataOrNoStoreAnswerShowsNothingAndARebuild
     EXPECT_TRUE(actions.empty());
     offerParserManager->setOfferToFront();
     EXPECT_EQ(actions, std::vector<std::string>{"toFront"});
+}
+
+TEST_F(OfferParserManagerTest, AReplyWithoutOffersToDrawTellsThePlayerWithTheServerError) {
+    const json replies[] = {{{"status", 200}},
+                            withData({{"offers", "1969-12-31"}}),
+                            withData({{"offers", json::array({{{"chips", 1e300}}})}}),
+                            withData(oneOffer())};
+    for (const json& reply : replies) {
+        SCOPED_TRACE(reply.dump());
+        const auto before = engine::platform::alerts().shown().size();
+        fetch(reply);
+        const auto& shown = engine::platform::alerts().shown();
+        if (offerParserManager->hasData()) {
+            EXPECT_EQ(shown.size(), before) << "an offer to draw needs no message";
+            continue;
+        }
+        ASSERT_EQ(shown.size(), before + 1);
+        EXPECT_EQ(shown.back().title, kit::S_("connection.server_error"));
+        EXPECT_FALSE(offerParserManager->isOfferVisible());
+    }
 }
 
 TEST_F(OfferParserManagerTest, OffWithoutTheFlagOrInTheDisabledGroupAndNothingAfterALogout) {

@@ -123,7 +123,9 @@ TEST_F(CashOutTest, PlainDecimalAmountsOnly) {
     for (const auto& [value, text] : {std::pair{1.5, "1.5"}, {198.0, "198"}, {0.01, "0.01"}, {12.355, "12.355"}}) {
         EXPECT_EQ(payoutNumbers::plainDecimal(value), text);
     }
-    EXPECT_EQ(payoutNumbers::moneyNumber(1223.14), "1,223.14") << "grouped like formatNumber, with its decimals";
+    for (const auto& [value, text] : {std::pair{1223.14, "1,223.14"}, {1.5, "1.50"}, {198.0, "198"}, {0.01, "0.01"}}) {
+        EXPECT_EQ(payoutNumbers::moneyNumber(value), text) << "grouped like formatNumber, cents in two digits";
+    }
     EXPECT_EQ(payoutNumbers::numberValue(250).dump(), "250");
 }
 
@@ -182,7 +184,7 @@ TEST_F(CashOutTest, TheAmountStepFollowsTheWorkedExample) {
         bool continues;
     } cases[] = {{"50", "0 €", "Minimum payout: 101 coins", false},
                  {"101", "0.01 €", "Fee: 1 €", true},
-                 {"250", "1.5 €", "Fee: 1 €", true},
+                 {"250", "1.50 €", "Fee: 1 €", true},
                  {"20000", "198 €", "Fee: 2 €", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.coins);
@@ -199,7 +201,7 @@ TEST_F(CashOutTest, TheAmountStepFollowsTheWorkedExample) {
     for (const char* text : {"abc", "1e3"}) {
         step->amountBar()->setInputText(json(text));
         EXPECT_EQ((*step->getPayOutDataVo())["payOutChipValue"], 250) << text;
-        EXPECT_EQ(step->payoutText(), "1.5 €") << text;
+        EXPECT_EQ(step->payoutText(), "1.50 €") << text;
     }
     for (const char* text : {"0", "-5"}) {
         enter(step->amountBar(), text);
@@ -216,7 +218,7 @@ TEST_F(CashOutTest, AnAmountAboveTheWalletBecomesTheWallet) {
     enter(step->amountBar(), "250");
     EXPECT_EQ(step->amountBar()->getInputText(), "150");
     EXPECT_EQ((*step->getPayOutDataVo())["payOutChipValue"], 150);
-    EXPECT_EQ(step->payoutText(), "0.5 €");
+    EXPECT_EQ(step->payoutText(), "0.50 €");
 }
 
 TEST_F(CashOutTest, PayoutNeedsHolderAndIbanAndSendsTheRecord) {
@@ -224,7 +226,7 @@ TEST_F(CashOutTest, PayoutNeedsHolderAndIbanAndSendsTheRecord) {
     open();
     toBank("250", "Ann Berg", "DE02120300000000202051", "");
     auto bank = wizard->bankStep();
-    EXPECT_TRUE(shows(bank->getView(), "1.5 €"));
+    EXPECT_TRUE(shows(bank->getView(), "1.50 €"));
     EXPECT_TRUE(bank->payoutButton()->isActive()) << "an empty BIC does not block";
     const struct {
         Bank::Field cleared;

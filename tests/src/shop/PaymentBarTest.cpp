@@ -406,6 +406,24 @@ TEST_F(PaymentBarTest, TheBackgroundClosesOnceFrom750MsAndTheNextRewardFollows) 
     uiManager->hideOverlay();
 }
 
+// The goal icons over the bar stay on the bar's plate, and the next reward's
+// icon with its amount and name stays on its own plate.
+TEST_F(PaymentBarTest, TheAfterPurchaseLayerKeepsItsIconsOnTheirPlates) {
+    useRecord(record({threshold(100), threshold(40)}));
+    auto layer = open<PurchasedLayerOverlay>(PurchasedLayerOverlay::kName, {{"result", {{"chips", 10}}}});
+    ASSERT_TRUE(layer && layer->shopButton());
+    engine::runtime().advance(2000);
+    for (const char* name : {"purchasedlayer.paymentbar", "purchasedlayer.nextreward"}) {
+        SCOPED_TRACE(name);
+        auto* section = dynamic_cast<engine::Group*>(&*find(name));
+        ASSERT_TRUE(section && section->numChildren() >= 2);
+        const engine::Bounds plate = section->child(0)->contentBounds(), icons = section->child(1)->contentBounds();
+        EXPECT_GE(icons.yMin, plate.yMin);
+        EXPECT_LE(icons.yMax, plate.yMax);
+    }
+    uiManager->hideOverlay();
+}
+
 TEST_F(PaymentBarTest, TheShopButtonClosesAtOnceAndSkipsTheFollowUp) {
     useRecord(record({threshold(100), threshold(40)}));
     auto layer = open<PurchasedLayerOverlay>(PurchasedLayerOverlay::kName, {{"result", {{"chips", 10}}}});

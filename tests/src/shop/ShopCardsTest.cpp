@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                             "shop/extras/inventoryXpbooster", "shop/extras/premium",
                                                             "shop/extras/loyaltyPoints"}));
                         EXPECT_EQ(amounts(c),
-                                  (std::vector<std::string>{"1h", "3 x", "50", "2h", "1h 30m",
+                                  (std::vector<std::string>{"1h", "3 x", "50", "2h", "1h\u00A030m",
                                                             kit::Utils::formatNumber(1500)}));
                         EXPECT_EQ(c.dividers().size(), 6u);
                         EXPECT_TRUE(c.smallList());
@@ -157,6 +157,17 @@ INSTANTIATE_TEST_SUITE_P(
                     [](PackageCard& c) {
                         EXPECT_EQ(iconNames(c), (std::vector<std::string>{"shop/extras/loyaltyPoints"}));
                     }},
+        // A card has one row per divider: a server list of a thousand extras
+        // shows its first ones, not a thousand rows off the card.
+        FixtureCase{"AThousandExtrasShowOnePerRow", kChips,
+                    {{"id", 101},
+                     {"usdPrice", "499"},
+                     {"extras", [] {
+                          json many = json::array();
+                          for (int i = 0; i < 1000; ++i) many.push_back(sixExtras()[5]);
+                          return many;
+                      }()}},
+                    [](PackageCard& c) { EXPECT_EQ(c.extras().size(), c.dividers().size()); }},
         FixtureCase{"OfferCard", kOffer,
                     {{"id", 9001}, {"mobilepriceid", "299"}, {"shoppingCartId", "cart-9001"}, {"amount", 400000}},
                     [](PackageCard& c) {

@@ -196,6 +196,11 @@ TEST_F(ShopOverlayTest, VisibleJokersGetTheirSectionAndWalletSpreadOnWideScreens
         ASSERT_TRUE(shop->jokerWallet());
         EXPECT_NEAR(shop->wallet()->view()->x(), ShopOverlay::kWalletX * c.spread, 1e-9);
         EXPECT_NEAR(shop->jokerWallet()->content()->x(), ShopOverlay::kJokerWalletX * c.spread, 1e-9);
+        // The plates keep those places yet never lie on each other or run off the screen.
+        const auto& chipsPlate = shop->wallet()->view();
+        const auto& jokerPlate = shop->jokerWallet()->content();
+        EXPECT_LT(chipsPlate->x() + chipsPlate->width() / 2, jokerPlate->x() - jokerPlate->width() / 2);
+        EXPECT_LE(jokerPlate->x() + jokerPlate->width() / 2, c.contentWidth / 2);
         uiManager->hideOverlay();
     }
 }

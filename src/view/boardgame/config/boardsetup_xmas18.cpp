@@ -5,7 +5,7 @@
 
 BoardSetup& boardthemes::xmas18() {
     static BoardSetup setup(nlohmann::json::parse(R"([
-      {"id": "snowman", "posX": 330, "posY": 120, "assetId": "snowman", "touchable": true,
+      {"id": "snowman", "posX": -110, "posY": 140, "assetId": "snowman", "touchable": true,
        "autoAnimationProbability": 30, "tweens": [{"time": 300, "xScale": 1.05}, {"time": 300, "delay": 300, "xScale": 1}]}
     ])"),
                             [] { return boardsetups::fixedPackages(); });

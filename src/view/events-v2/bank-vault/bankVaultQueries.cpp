@@ -9,6 +9,7 @@
 #include "engine/json/JsonRead.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/eventmanager/SyntheticEvent.h"
+#include "src/manager/localization/BuiltinTexts.h"
 #include "src/manager/localizationManager.h"
 #include "src/view/events-v2/bank-vault/bankVaultManager.h"
 #include "utils/kit/NumberKit.h"
@@ -34,6 +35,17 @@ std::string subTypeOf(const json& reward) {
 }
 
 std::string typeOf(const json& reward) { return jr::getString(reward, "rewardType", "", kVaultQueriesLog); }
+
+// A reward kind the app has no text for (a new or broken type or subtype)
+// would show its bare text key on the tile: it shows no words instead.
+std::string knownText(const std::string& slug, const kit::TextParams& params = {}) {
+    std::string underscored = slug;
+    for (char& c : underscored) {
+        if (c == '-') c = '_';
+    }
+    if (!localizationManager->hasLocaSlug(slug) && !builtintexts::find(underscored)) return {};
+    return kit::S_(slug, params);
+}
 
 }  // namespace
 
@@ -77,7 +89,7 @@ std::string BankVaultManager::rewardKey(const json& reward) {
 }
 
 std::string BankVaultManager::getRewardName(const json& reward) const {
-    return kit::S_("bankvault.reward_name_" + rewardKey(reward));
+    return knownText("bankvault.reward_name_" + rewardKey(reward));
 }
 
 BankVaultManager::RewardTexts BankVaultManager::getRewardTexts(const json& reward) const {
@@ -112,10 +124,12 @@ BankVaultManager::RewardTexts BankVaultManager::getRewardTexts(const json& rewar
         params.emplace_back("days", kit::Utils::formatDecimal(amount / 86400));
     }
     const std::string slug = "bankvault.reward_amount_text_" + rewardKey(reward);
-    return {kit::S_(slug, params), kit::S_(slug, params)};
+    return {knownText(slug, params), knownText(slug, params)};
 }
 
 std::string BankVaultManager::getRewardImagePath(const json& reward) const {
+    // A kind without a name has no picture in the pack either.
+    if (getRewardName(reward).empty()) return {};
     std::string path = getThemePath() + "/rewards/" + typeOf(reward);
     if (const std::string sub = subTypeOf(reward); !sub.empty()) path += "_" + sub;
     return path;

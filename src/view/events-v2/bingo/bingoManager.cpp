@@ -64,6 +64,8 @@ void BingoManager::reset() {
     // The answers of the ended login never come; their guards go with it.
     starting_ = false;
     claiming_ = false;
+    startRefused_ = false;
+    claimRefused_ = false;
     overlay_.reset();
 }
 
@@ -194,18 +196,23 @@ void BingoManager::startBingo() {
     // One game per tap: further taps wait for the answer.
     if (starting_) return engine::log::debug("bingoManager: a start is on its way; the tap is dropped");
     starting_ = true;
+    startRefused_ = false;
     request(
         kStartGame, json::object(), true,
         [opening = opening_] {
             bingoManager->starting_ = false;
             if (const auto open = bingoManager->shownOverlay(opening)) open->showBingoFieldView();
         },
-        [] { bingoManager->starting_ = false; });
+        [] {
+            bingoManager->starting_ = false;
+            bingoManager->startRefused_ = true;
+        });
 }
 
 void BingoManager::collectReward() {
     if (claiming_) return engine::log::debug("bingoManager: a claim is on its way; the tap is dropped");
     claiming_ = true;
+    claimRefused_ = false;
     request(
         kClaim, json::object(), false,
         [] {
@@ -214,7 +221,10 @@ void BingoManager::collectReward() {
             // Only the bingo overlay: a late answer must not close another one.
             bingoManager->closeOverlay();
         },
-        [] { bingoManager->claiming_ = false; });
+        [] {
+            bingoManager->claiming_ = false;
+            bingoManager->claimRefused_ = true;
+        });
 }
 
 void BingoManager::clickBackendCall(int ballNumber, std::function<void()> followUp) {

@@ -59,6 +59,9 @@ public:
     // A Play now or Collect request is on its way.
     bool isStarting() const { return starting_; }
     bool isClaiming() const { return claiming_; }
+    // Whether the last start or claim was refused (no answer the game could use).
+    bool startRefused() const { return startRefused_; }
+    bool claimRefused() const { return claimRefused_; }
 
     // --- Getters -----------------------------------------------------------
     bool hasData() const { return record_.has_value(); }
@@ -111,6 +114,8 @@ private:
     bool started_ = false;
     bool starting_ = false;
     bool claiming_ = false;
+    bool startRefused_ = false;
+    bool claimRefused_ = false;
     std::weak_ptr<BingoOverlayLink> overlay_;
     Opening opening_ = 0;
     TaggedListeners<> listeners_;

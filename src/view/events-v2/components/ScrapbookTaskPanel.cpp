@@ -74,6 +74,7 @@ std::shared_ptr<engine::Group> ScrapbookTaskPanel::build(engine::Group& parent, 
             if (collect) collect();
         });
         collect_ = tap->view();
+        collect_->setName("scrapbooktask.collect");
         panel_->insert(collect_);
         collect_->setPosition(15, 20);
         kit::Utils::createTextOption(collect_.get(), {.text = kit::S_(look_.textGroup + ".collect_now"), .size = 10,

@@ -248,10 +248,11 @@ void CalendarCore::doJ2EExchange(double jokerPrice, OkDone done, std::function<v
 std::optional<CalendarCore::BoosterInfo> CalendarCore::getBoosterInfo() const {
     const auto& first = offerAt(*boosters_, 1);
     if (!first.is_object()) return std::nullopt;
-    // A price or a duration out of range leaves the row nothing it can sell;
-    // a missing one reads 0, as before.
+    // A price or a duration that is missing, no number or out of range
+    // leaves the row nothing it can sell: a booster "for 0 jokers" lasting
+    // "0 hours" is no offer.
     const auto read = [&first](const char* key, jr::Range range) -> std::optional<double> {
-        if (!jr::field(first, key).is_number()) return 0;
+        if (!jr::field(first, key).is_number()) return std::nullopt;
         const auto value = jr::getInt(first, key, -1, "dbc:boosters", range);
         return value < 0 ? std::nullopt : std::optional<double>(static_cast<double>(value));
     };

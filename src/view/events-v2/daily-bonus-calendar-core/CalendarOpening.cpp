@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/json/JsonRead.h"
 #include "src/manager/assetFeatureLoadManager.h"
+#include "src/manager/connectionmanager/ServiceAlerts.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/datamanager/JsonValues.h"
 #include "src/manager/eventManager.h"
@@ -143,10 +144,19 @@ void CalendarCore::open(const std::string& overlayPath, const json& params) {
         return engine::log::warn("dbc: the sub-theme \"" + subTheme_ + "\" is refused; " + overlayPath +
                                  " does not open");
     }
-    withPack([this, overlayPath, params] {
+    withPack([this, overlayPath, params, readied = subTheme_] {
         if (isLoadingInit_) return engine::log::info("dbc: a calendar opening is under way; this one is dropped");
-        loadInit([overlayPath, params, session = loginSession->token()](bool answered) {
+        loadInit([this, overlayPath, params, readied, session = loginSession->token()](bool answered) {
             if (!answered || !LoginSession::isLive(session)) return;
+            // The fresh state may name another sub-theme: its pictures are not
+            // the pack just made ready, and a world-event screen drawn from
+            // them is empty. (The calendar itself closes on a changed
+            // sub-theme while it is open.)
+            if (edition_.theme.assetPack && subTheme_ != readied && overlayPath != modulePath("overlay")) {
+                engine::log::warn("dbc: the sub-theme changed from \"" + readied + "\" to \"" + subTheme_ +
+                                  "\" while opening; " + overlayPath + " does not open");
+                return servicealerts::showUnusableReply();
+            }
             const auto result = uiManager->showOverlay(overlayPath, OverlayParams(params));
             if (result == OverlayResult::Refused || result == OverlayResult::Failed) engine::log::warn("dbc: " + overlayPath + " did not open");
         });

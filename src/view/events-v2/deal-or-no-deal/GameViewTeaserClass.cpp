@@ -157,11 +157,12 @@ void GameViewTeaserDealNoDeal::onAssetsComplete(BulkImageList& list) {
     cases_.clear(), shadows_.clear(), glowBalls_.clear();
     progress_ = briefcaseGame() ? briefcaseGame()->getCurrentSuitCaseAmount() : 0;
     content()->setName("gameview.briefcase." + slug);
-    // Below the top bar, the info button on the logo's right end.
+    // Below the top bar, the info button on the logo's right end, inside the
+    // 110 units of the card that the side bar shows.
     auto logoAndInfo = addLogoAndInfo(list, content(), -92);
     logo_ = logoAndInfo.logo;
     info_ = logoAndInfo.info->view();
-    info_->setPosition(44, -106);
+    info_->setPosition(36, -106);
     if (look_.snow) addSnowflakes();
     buildTaskPlate(list);
     doorOpen_ = placePicture(list, "bg_door_open", *content());
@@ -224,8 +225,8 @@ void GameViewTeaserDealNoDeal::buildTaskPlate(BulkImageList& list) {
     }
     maskFromList(list, "bar_mask", *bar, 0, 0, "briefcase card");
     auto icon = placePicture(list, "icon_bg_count", *plate_);
-    // On the bar's left end, inside the panel.
-    icon->setPosition(-(fill_ ? fill_->width() : 0) / 2 + 8, 8);
+    // On the bar's left end, inside the panel's rim.
+    icon->setPosition(-(fill_ ? fill_->width() : 0) / 2 + 12, 8);
     check_ = placePicture(list, "icon_check", *plate_);
     check_->setPosition(icon->x(), icon->y());
 }
@@ -301,7 +302,8 @@ void GameViewTeaserDealNoDeal::animateGlowBalls() {
 
 void GameViewTeaserDealNoDeal::buildCounter(BulkImageList& list) {
     counter_ = kit::_newGrp(content());
-    counter_->setPosition(28, 65);
+    // Its right end inside the side bar's frame.
+    counter_->setPosition(24, 65);
     placePicture(list, "btn_amount", *counter_);
     const std::string max = std::to_string(briefcaseGame() ? briefcaseGame()->getMaxSuitCaseAmount() : 0);
     count_ = kit::Utils::createTextOption(counter_.get(), {.text = std::to_string(progress_),

@@ -3,9 +3,11 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/Trace.h"
 #include "engine/display/FillEffect.h"
 #include "engine/display/Group.h"
 #include "engine/display/Mask.h"
+#include "nlohmann/json.hpp"
 #include "src/manager/assetManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/soundManager.h"
@@ -152,7 +154,7 @@ void GameViewTeaserElevator::drawLayer() {
     auto& focused = viewFor(current);
     focused.setIsInFocus(true);
     focused.update(current, elevatorManager->getFloorData(), false);
-    focused.openDoor({}, false);
+    focused.openDoor(carStanding(current), false);
     isInit_ = true;
 }
 
@@ -277,12 +279,22 @@ void GameViewTeaserElevator::arrive() {
     auto* record = elevatorManager->getFloorData();
     if (!record) return;
     if (record->level == target) {
-        view.openDoor({}, true);
+        // After a ride to floor 0 the rebuilt shaft is already opening this
+        // door and says when it stands open.
+        view.openDoor(target == 0 ? std::function<void()>() : carStanding(target), true);
         view.update(target, record);
     } else {
         // The record moved on during the ride: ride on.
         changeLevel(record->level);
     }
+}
+
+// The trace says when the car stands open at its floor, the end of a ride
+// that scripted runs wait for before they look.
+std::function<void()> GameViewTeaserElevator::carStanding(std::int64_t floor) {
+    return [floor] {
+        if (engine::trace::enabled()) engine::trace::emit("elevator", {{"action", "standing"}, {"floor", floor}});
+    };
 }
 
 void GameViewTeaserElevator::destroy() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +57,7 @@ private:
     void liftToFloor(std::int64_t targetFloor);
     void updateFloorMove();
     void arrive();
+    static std::function<void()> carStanding(std::int64_t floor);
     void logoEffect();
     FloorViewComponent& viewFor(std::int64_t floorNr);
 

@@ -15,6 +15,7 @@
 #include "src/view/events-v2/slot-race/slotraceManager.h"
 #include "utils/kit/ColorKit.h"
 #include "utils/kit/Globals.h"
+#include "utils/kit/RemoteSourceImage.h"
 #include "utils/kit/TextKit.h"
 
 namespace channelrace::slot {
@@ -25,6 +26,7 @@ constexpr const char* kRacePlayerContext = "slot race marker";
 constexpr const char* kResourceMask = "assets/masks/player_img_mask.png";
 constexpr double kCornerDrop = 30, kTrailOffset = 10, kTrailAlpha = 0.6, kBadgeX = 14, kBadgeY = 12;
 constexpr std::int64_t kMoveMs = 500, kLongCornerMs = 1000, kTrailMs = 300;
+const slotrace::AvatarLook kAvatarLook{.scale = 0.75, .resourceMask = kResourceMask, .maskScale = 0.25};
 
 const char* placeColour(int rank) {
     if (rank == 1) return "fcd50a";
@@ -55,8 +57,12 @@ std::shared_ptr<Player> Player::createPlayer(const std::string& userId, bool isM
         marker->name = own.is_string() ? own.get<std::string>() : std::string();
         const auto& league = leagueManager->getUserStatusVO();
         marker->drawAvatar(dataManager->getAvatar(), league ? static_cast<int>(league->division) : 0);
-    } else if (!skipAvatarLoading) {
-        marker->lookUpAvatar();
+    } else {
+        // The face stands in until the racer's avatar is drawn over it, and
+        // stays when the lookup fails or lists no entry for the racer.
+        marker->placeholder_ = slotrace::addAvatar(*marker->player_, setup, "", kAvatarSize, "", kRacePlayerContext,
+                                                   kAvatarLook);
+        if (!skipAvatarLoading) marker->lookUpAvatar();
     }
     return marker;
 }
@@ -88,8 +94,9 @@ void Player::setAvatarData(const std::string& newName, const std::string& url, i
 
 void Player::drawAvatar(const std::string& url, int division) {
     avatarUrl = url;
-    slotrace::addAvatar(*player_, packSetup(), url, kAvatarSize, "", kRacePlayerContext,
-                        {.scale = 0.75, .resourceMask = kResourceMask, .maskScale = 0.25});
+    if (placeholder_) placeholder_->destroy();
+    placeholder_.reset();
+    slotrace::addAvatar(*player_, packSetup(), url, kAvatarSize, "", kRacePlayerContext, kAvatarLook);
     frameName_ = "league/frame_ranking_" + std::to_string(division == 0 ? 10 : division);
     kit::_newImg(player_, frameName_)->setScale(0.8, 0.8);
 }

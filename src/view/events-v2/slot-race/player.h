@@ -6,6 +6,9 @@
 #include "engine/display/Forward.h"
 
 class TweenGroup;
+namespace kit {
+class RemoteSourceImage;
+}
 
 namespace channelrace::slot {
 
@@ -72,6 +75,8 @@ private:
     std::shared_ptr<TweenGroup> tweens_;
     double trailHeight_ = 0;
     std::string frameName_;
+    // Another racer's face until the avatar is drawn.
+    std::shared_ptr<kit::RemoteSourceImage> placeholder_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

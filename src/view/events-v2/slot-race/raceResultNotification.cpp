@@ -30,7 +30,8 @@ constexpr const char* kMask = "assets/masks/player_img_mask.png";
 constexpr double kHeadlineAvatarX = -75, kHeadlineX = 25, kHeadlineWidth = 150, kResultStepY = 6;
 constexpr double kBonusLeftX = -55, kBonusRightX = 55, kCaptionY = -12, kLineY = 3, kSecondLineY = 17;
 constexpr double kRowAvatarX = -104, kRowPlaceX = -92, kRowNameX = -52, kRowChipX = 40, kRowAmountX = 84;
-constexpr double kRowFlagX = 92, kRowFlagsX = 99, kListingY = 8;
+// High enough that the own highlighted row below the podium stays inside the frame.
+constexpr double kRowFlagX = 92, kRowFlagsX = 99, kListingY = 4;
 
 int number(const json& record, const char* key) {
     return static_cast<int>(jr::wholeNumber(jsonvalues::toNumber(jr::field(record, key)).value_or(0), 0, jr::range::kCount,

@@ -402,6 +402,10 @@ void SlotRace::onSync(const json& p) {
         socketService_->removeSubscription(lobby);
         socketService_->addSubscription(gameChannel, true);
         updateRacers(jr::field(stats, "teams"), true, Places::AsSent, true);
+        // The new racers wait for their avatars and names as those of an init
+        // do: without this one request they would stay faceless and nameless,
+        // in the race and in its result.
+        requestAvatars();
         // The racers of a running game's channel are all in the race: they
         // stand on the track at once, and the lobby's wait for racers ends.
         stopJoinTimer();

@@ -59,12 +59,13 @@ void GameViewTeaserSpinRewards::onAssetsComplete(BulkImageList& list) {
         return true;
     });
 
-    // The logo below the top bar, the info button on its top right corner.
+    // The logo below the top bar, the info button inside its right end: the
+    // card clips what stands beyond its frame.
     constexpr double kLogoY = -90;
     auto head = addLogoAndInfo(list, content, kLogoY);
     logo_ = head.logo;
     info_ = head.info;
-    info_->view()->setPosition(head.logoPicture->width() / 2 - 10, kLogoY - head.logoPicture->height() / 2 + 16);
+    info_->view()->setPosition(head.logoPicture->width() / 2 - info_->view()->width() / 2 - 4, kLogoY);
 
     auto task = _newGrp(content);
     task->setY(-30);

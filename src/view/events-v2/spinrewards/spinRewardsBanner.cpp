@@ -28,8 +28,9 @@ namespace {
 constexpr const char* kSpinRewardsBannerContext = "spinrewards banner";
 constexpr double kSpinRewardsBannerHeight = 58;
 constexpr double kDisplayX = 150;
-// The margin the texts keep from the headline and the display together.
-constexpr double kTextGap = 8;
+// The margin the texts keep from the headline and the display together:
+// half of it on each side, so the lines do not run up against the display.
+constexpr double kTextGap = 20;
 
 const nlohmann::json& dataOf(const notificationDataVO& record) { return record.p_notificationData.get(); }
 

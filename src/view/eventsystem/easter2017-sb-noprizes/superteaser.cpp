@@ -13,7 +13,9 @@
 
 namespace {
 
-constexpr double kLogoY = -120, kHeadX = 55, kHeadY = -78;
+// The logo across the top, the rabbit's head under it on the middle line,
+// clear of the logo and of the counter below.
+constexpr double kLogoY = -120, kHeadX = 0, kHeadY = -62;
 
 ScrapbookSuperTeaser::Member easter() {
     auto member = ScrapbookSuperTeaser::carnival();

@@ -142,8 +142,10 @@ void ScrapbookSuperTeaser::drawTicket() {
     ticket_ = assetManager->getImageRectAdd(turned.get(), ticketPicture());
     ticket_->setScale(kTicketScale, kTicketScale);
     label_ = ticketText(*turned, kit::S_(member_.heading), -24, 11, true, true);
-    ticketLabel_ = ticketText(*turned, "-", -2, 20, true, member_.numberShadow);
-    label2_ = ticketText(*turned, kit::S_(member_.smallText), 22, 8, false, true, 130);
+    ticketLabel_ = ticketText(*turned, "-", -5, 20, true, member_.numberShadow);
+    // Large enough to read on the shrunk card: a long line wraps in two
+    // under the number, inside the ticket's rim.
+    label2_ = ticketText(*turned, kit::S_(member_.smallText), 21, 9.5, false, true, 124);
     check_ = assetManager->getImageRectAdd(ticketMode_.get(), member_.check);
     check_->setPosition(kCheckX, -4);
 }

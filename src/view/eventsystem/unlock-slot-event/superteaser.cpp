@@ -30,7 +30,8 @@ constexpr const char* kUnlockSuperTeaserContext = "unlock-slot superteaser";
 // take two lines where one line would need a size too small to read there.
 // The subtitles start below the info button's corner and end above the chain.
 constexpr double kTitleX = -90, kTitleY = -138, kSubTop = -103, kSubGap = 2, kSubWidth = 184, kPreviewY = 18;
-constexpr double kDesc1Y = 87, kDesc2Y = 110, kDesc1Width = 190, kDesc2Width = 160;
+// The level lines end above the countdowns a record lays at 130 and below.
+constexpr double kDesc1Y = 82, kDesc2Y = 104, kDesc1Width = 190, kDesc2Width = 160;
 constexpr double kTitleSize = 17, kSubSize = 14, kDesc1Size = 15, kDesc2Size = 12;
 
 SuperTeaserOptions unlockSlotOptions() {

@@ -13,6 +13,8 @@
 namespace {
 
 constexpr double kBadgeFromScale = 0.1, kBadgeFromTurn = -193;
+// The badge's distance from the splash's left and upper edges.
+constexpr double kBadgeInset = 12;
 
 }  // namespace
 
@@ -33,11 +35,11 @@ void BallDropIntroLayer::arrangeExtras(BulkImageList& list) {
     auto* badge = list.find("badge");
     auto* splash = list.find("splash");
     if (!badge || !badge->group || !header()) return;
-    // On the splash's upper left corner, its centre inside the splash.
+    // On the splash's upper left, wholly inside it and clear of its rim.
     const double splashWidth = splash && splash->group ? splash->group->width() : 0;
     const double splashHeight = splash && splash->group ? splash->group->height() : 0;
-    badge->group->setPosition(-splashWidth / 2 + badge->group->width() / 2,
-                              -splashHeight + badge->group->height() / 2);
+    badge->group->setPosition(-splashWidth / 2 + badge->group->width() / 2 + kBadgeInset,
+                              -splashHeight + badge->group->height() / 2 + kBadgeInset);
     badge->group->setName("infoteaser.badge");
     header()->insert(badge->group);
     badge_ = badge->group;

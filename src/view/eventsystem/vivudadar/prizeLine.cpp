@@ -22,6 +22,8 @@ namespace {
 constexpr std::array<const char*, 6> kNormalColours = {"8889DF", "AEA4BE", "D1BC91", "E0C16A", "FAD151", "FAD047"};
 constexpr std::array<const char*, 6> kRiskColours = {"F29ED4", "ED929F", "EEBA9F", "D9C2BE", "C4BBCC", "FFFFFF"};
 constexpr double kLineY = 97;
+// Narrower than the 21.4 units between labels, so neighbours keep a gap.
+constexpr double kLabelWidth = 18;
 
 }  // namespace
 
@@ -47,7 +49,7 @@ void VivudaDarView::createPrizeLine(bool risk) {
         label->setPosition(x, kLineY);
         Utils::createTextOption(label.get(), {.text = number, .size = 9 + extra, .font = UiManager::getBoldFont(),
                                               .color = colour, .y = -4, .shadowColor = "000000", .shadowAlpha = 0.5,
-                                              .maxWidth = 20});
+                                              .maxWidth = kLabelWidth});
         Utils::createTextOption(label.get(), {.text = suffix, .size = 6 + extra, .font = UiManager::getBoldFont(),
                                               .color = colour, .y = 5, .shadowColor = "000000", .shadowAlpha = 0.5});
     }

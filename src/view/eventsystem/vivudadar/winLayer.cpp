@@ -149,7 +149,9 @@ std::shared_ptr<engine::Group> VivudaDarView::createWinLayer() {
     Utils::createTextOption(collectButton_.get(), {.text = Utils::toUpper(S_("vivudadarevent.collect")), .size = 14,
                                                    .font = UiManager::getBoldFont(), .color = risk ? "ffffff" : "ffe7b1",
                                                    .shadowColor = "1a2569", .maxWidth = 100});
-    collectButton_->setY(70);
+    // Under the prize line, so that neither the board's frame nor the prizes
+    // the bugs landed on lie under the button.
+    collectButton_->setY(124);
     winLayer_->insert(collectButton_);
     enter(*tweens_, collectButton_, {200, 700, true});
     shimmer(*tweens_, image, 0.6, 1000);

@@ -93,7 +93,8 @@ void MultiWheelNotification::build(Banner& banner) {
 void MultiWheelNotification::place(Banner& banner) {
     putPicture(banner, "background", 0, kMultiWheelBannerHeight / 2);
     putPicture(banner, "wheel", 0, 0, wheel_.get());
-    wheel_->setPosition(-kWidth / 2 + 40, kMultiWheelBannerHeight + 20);
+    // Far enough in that the wheel's left side stays inside the banner's frame.
+    wheel_->setPosition(-kWidth / 2 + 64, kMultiWheelBannerHeight + 20);
 }
 
 void MultiWheelNotification::show(Banner& banner) {

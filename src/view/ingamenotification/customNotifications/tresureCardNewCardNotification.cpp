@@ -97,9 +97,12 @@ void TresureCardNewCardNotification::place(Banner& banner) {
         banner.tweens->to(face, {.y = fan.y, .timeMs = 600, .delayMs = 400 + 200 * place,
                                  .easing = engine::easing::outBack});
     }
-    // The cards fade out downwards.
-    auto strip = engine::Rect::create(banner.background.get(), kFanX, 36, 100, 10);
-    strip->setFill(engine::LinearGradient{{0, 0, 0, 0}, {0, 0, 0, 1}});
+    // The cards fade out downwards. Without a card to fade the strip would
+    // stand alone on the banner as a black bar.
+    if (!cards_.empty()) {
+        auto strip = engine::Rect::create(banner.background.get(), kFanX, 36, 100, 10);
+        strip->setFill(engine::LinearGradient{{0, 0, 0, 0}, {0, 0, 0, 1}});
+    }
     later(banner, kIdleMs, [this](Banner& b) { bob(b); }, 0);
 }
 

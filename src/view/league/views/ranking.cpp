@@ -30,6 +30,7 @@ namespace {
 // The header row stands clear under the overlay's title plate (its lower
 // edge 110 units above the view's centre), the column heads under it.
 constexpr double kListWidth = 330, kListX = 50, kListTop = -62, kHeaderY = -96;
+constexpr double kAvatarFrameScale = 0.8;
 constexpr double kColumns[] = {-148, -110, -30, 60, 125};  // rank, bonus, player, level, points
 // The widest a rank, a bonus and the points are drawn: a six-digit German
 // amount ("185.000") stays clear of its neighbours.
@@ -169,13 +170,17 @@ void LeagueRankingView::makeRow(std::size_t index) {
                           kBonusWidth);
     auto avatar = kit::RemoteSourceImage::create(
         {.url = entry.avatarUrl.empty() ? std::string() : ranking::avatarAddress(nlohmann::json::object({{"avatar", entry.avatarUrl}})),
-         .placeholder = "common/friends_facebook", .width = 24, .height = 24});
+         .placeholder = "common/friends_facebook", .width = 22, .height = 22});
     if (engine::setMask(*avatar->getDisplayGroup(), "assets/masks/player_img_mask.png"))
-        engine::setMaskScale(*avatar->getDisplayGroup(), 0.18, 0.18);
+        engine::setMaskScale(*avatar->getDisplayGroup(), 0.165, 0.165);
     avatar->getDisplayGroup()->setX(cx + kColumns[2] - 30);
     row->insert(avatar->getDisplayGroup());
-    kit::_newImg(row, "league/frame_ranking_" + std::to_string(division))->setX(cx + kColumns[2] - 30);
-    leaguetab::text(*row, ranking::shownName(entry.name), 10, "ffffff", cx + kColumns[2] - 12, 0, "left");
+    // The frame keeps inside the row's plate, which is 32 high, and leaves
+    // the name a gap to its right.
+    auto frame = kit::_newImg(row, "league/frame_ranking_" + std::to_string(division));
+    frame->setX(cx + kColumns[2] - 30);
+    frame->setScale(kAvatarFrameScale, kAvatarFrameScale);
+    leaguetab::text(*row, ranking::shownName(entry.name), 10, "ffffff", cx + kColumns[2] - 10, 0, "left");
     kit::_newImg(row, "league/row_star")->setX(cx + kColumns[3]);
     leaguetab::text(*row, kit::Utils::formatNumber(entry.level), 9, "ffffff", cx + kColumns[3], 0);
     if (entry.score > 0) {

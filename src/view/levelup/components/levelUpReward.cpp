@@ -28,7 +28,7 @@ double numberOf(const nlohmann::json& card, const char* key) {
 }
 
 // The icon ends above its heading.
-constexpr double kIconY = -21, kHeaderY = 20, kValueY = 33, kValueWidth = 70, kMarkerGap = 7.5, kSideMargin = 6;
+constexpr double kIconY = -21, kHeaderY = 20, kValueY = 33, kValueWidth = 70, kMarkerGap = 9, kSideMargin = 12, kIncreaseGap = 3;
 
 }  // namespace
 
@@ -73,10 +73,10 @@ std::shared_ptr<View> create(const Record& record) {
                                                 .shadowColor = std::string("000000"), .maxWidth = kValueWidth});
     view->value->group()->setName("levelup.statbox.value");
     if (record.rewardIncrease > 0) {
-        // The value's right edge 7.5 left of the centre, the marker at the
-        // centre, the increase one unit right of the marker. Each side keeps
-        // to its half of the box, so the amounts of neighbouring boxes
-        // ("500.000 +100.000") never run into each other.
+        // The value's right edge a little left of the centre, the marker at
+        // the centre, the increase a small gap right of the marker. Each side
+        // keeps to its half of the box less a wide margin, so the amounts of
+        // neighbouring boxes ("+25.000  500.000") read as separate columns.
         const double side = view->width() > 0 ? std::max(10.0, view->width() / 2 - kMarkerGap - kSideMargin) : kValueWidth;
         kit::Utils::scaleText(*view->value, side);
         view->value->group()->setX(-kMarkerGap - view->value->getWidth() / 2);
@@ -85,7 +85,7 @@ std::shared_ptr<View> create(const Record& record) {
             view->subText.get(), {.text = "+" + kit::Utils::formatNumber2(record.rewardIncrease), .size = 11,
                                   .font = FNT->regular(), .color = "ffffff", .maxWidth = side});
         view->increase->group()->setName("levelup.statbox.increase");
-        view->increase->group()->setX(view->marker->width() / 2 + 1 + view->increase->getWidth() / 2);
+        view->increase->group()->setX(view->marker->width() / 2 + kIncreaseGap + view->increase->getWidth() / 2);
     }
     return view;
 }

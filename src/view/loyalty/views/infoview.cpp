@@ -16,7 +16,7 @@
 namespace {
 // The strip holds the cards and their indicator with little room to spare,
 // so the chosen card's description still shows on the tab's first screen.
-constexpr double kInfoGap = 12, kCardStep = 110, kStripHeight = 150, kIconBox = 90;
+constexpr double kInfoGap = 12, kCardStep = 110, kCardGap = 10, kStripHeight = 150, kIconBox = 90;
 
 std::string cardText(int n) { return kit::S_("loyalty.infoview_card" + std::to_string(n)); }
 std::string benefitSlug(int n, const char* part) {
@@ -40,15 +40,24 @@ double LoyaltyInfoView::build(engine::Group& content) {
 double LoyaltyInfoView::buildCarousel(engine::Group& content, double y) {
     const double start = y;
     y += loyaltyscreen::titleBar(content, kit::S_("loyalty.infoview_title_howitworks"), width(), y, true);
-    kit::_newImg(&content, "loyalty/divider_top")->setY(y);
+    auto divider = kit::_newImg(&content, "loyalty/divider_top");
+    divider->setY(y);
     const double middle = y + kStripHeight / 2 - 15;
-    // Five cards side by side within the tab, also on a narrow screen.
-    const double step = std::min(kCardStep, width() / kCards);
+    // Five cards side by side between the ends of the dividers that frame
+    // them, also on a narrow screen: cards too wide for that are made smaller.
+    const double rowWidth = std::min(divider->width() > 0 ? divider->width() : width(), width() - 20);
+    double step = kCardStep, scale = 1;
     for (int n = 1; n <= kCards; ++n) {
         auto card = kit::_newGrp(&content);
         card->setName("loyalty.info.card" + std::to_string(n));
+        auto off = kit::_newImg(card, "loyalty/card" + std::to_string(n) + "_off");
+        if (n == 1 && off->width() > 0) {
+            const double fitted = (rowWidth - kCardGap * (kCards - 1)) / kCards;
+            scale = std::min(1.0, fitted / off->width());
+            step = std::min(kCardStep, off->width() * scale + kCardGap);
+        }
+        card->setScale(scale, scale);
         card->setPosition((n - 3) * step, middle);
-        kit::_newImg(card, "loyalty/card" + std::to_string(n) + "_off");
         auto on = kit::_newImg(card, "loyalty/card" + std::to_string(n) + "_on");
         on->setAlpha(0);
         // A touch on a card stops the turning for the rest of the tab's life.

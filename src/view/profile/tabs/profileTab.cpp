@@ -39,6 +39,8 @@ namespace {
 
 constexpr const char* kProfileTabContext = "profileTab";
 constexpr double kBoxStep = 70;
+constexpr double kBoxGap = 5;
+constexpr double kRankTileScale = 0.82;
 // A box's button stands 60 from its right edge: texts end this far from the edge.
 constexpr double kButtonRoom = 118;
 constexpr double kAvatarX = 60;
@@ -109,7 +111,6 @@ void ProfileTab::build() {
     scroll_->setName("profile.tab.scroll");
     buildMainBox();
 
-    const double boxesTop = statsBarY_ + 40;
     auto loyalty = addBox(0, "profile.profile_loyalty_program", [] {
         uiManager->hideOverlay({.ignoreWebview = true});
         loyaltyManager->showOverlay(reopenProfile);
@@ -125,6 +126,9 @@ void ProfileTab::build() {
         if (auto self = weak.lock(); self && !self->isDestroyed()) self->overlay_.switchToTab("achievements");
     });
     achievements->setAlpha(0);
+    // The first box stands a gap below the fold bar, not on its lower edge.
+    const double boxHeight = boxes_[0]->children().front()->height();
+    const double boxesTop = statsBarY_ + statsBar_->height() / 2 + kBoxGap + boxHeight / 2;
     for (int i = 0; i < 3; ++i) {
         boxY_[i] = boxesTop + kBoxStep * i;
         boxes_[i]->setY(boxY_[i]);
@@ -270,13 +274,18 @@ void ProfileTab::fillLoyalty(engine::Group& box) {
     const std::string rankName = LoyaltyManager::getLoyaltyRankName(rank);
     const double x = -width_ / 2;
     if (rankName == "none") {
-        kit::_newImg(&box, "profile/profile_loyalty_quartz")->setPosition(x + 40, -8);
-        box.children().back()->setAlpha(0.5);
+        auto tile = kit::_newImg(&box, "profile/profile_loyalty_quartz");
+        tile->setPosition(x + 40, -7);
+        tile->setScale(kRankTileScale, kRankTileScale);
+        tile->setAlpha(0.5);
         kit::Utils::createTextOption(&box, {.text = kit::S_("profile.profile_nostatus"), .size = 9, .x = x + 40, .y = 18});
         text(box, kit::S_("loyalty.progress_description"), x + 80, 0, 10);
         return;
     }
-    kit::_newImg(&box, "profile/profile_loyalty_" + rankName)->setPosition(x + 40, -8);
+    // The rank's tile keeps inside the box's frame, its name below it.
+    auto tile = kit::_newImg(&box, "profile/profile_loyalty_" + rankName);
+    tile->setPosition(x + 40, -7);
+    tile->setScale(kRankTileScale, kRankTileScale);
     kit::Utils::createTextOption(&box, {.text = kit::S_("loyalty.statename_" + rankName), .size = 9,
                                         .color = LoyaltyManager::getLoyaltyColorByRankName(rankName), .x = x + 40,
                                         .y = 18});

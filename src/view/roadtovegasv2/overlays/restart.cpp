@@ -243,7 +243,8 @@ std::shared_ptr<RoadToVegasStarGoalWin> RoadToVegasStarGoalWin::init(Options opt
     stars->setY(-110);
     auto brand = kit::_newImg(content, logo("/stargoalwin/logo_RU", "/stargoalwin/logo_INT"));
     brand->setName("roadtovegasv2.stargoalwin.logo");
-    brand->setY(-60);
+    // Between the stars and the title, clear of both.
+    brand->setY(-64);
     engine::setFillEffect(*brand, "brightness");
     engine::setEffectParam(*brand, "intensity", 0);
     auto title = caption(*content, kit::Utils::toUpper(kit::S_("journeyv2.stargoal_title")), 28, -20);
@@ -303,8 +304,10 @@ std::shared_ptr<RoadToVegasStarGoalWin> RoadToVegasStarGoalWin::initMonth(MonthO
     right->setName("roadtovegasv2.stargoalmonthwin.right");
     right->setPosition(150, -100);
     right->setScale(-1, 1);
+    // The stage the sign stands on, between the sign and the reward display
+    // rather than half hidden behind the display.
     auto stage = kit::_newImg(content, roadToVegasV2Asset("/reward/stage_small"));
-    stage->setY(40);
+    stage->setY(0);
 
     auto sign = kit::_newGrp(content);
     sign->setName("roadtovegasv2.stargoalmonthwin.sign");
@@ -325,7 +328,9 @@ std::shared_ptr<RoadToVegasStarGoalWin> RoadToVegasStarGoalWin::initMonth(MonthO
                 kit::Utils::timeToClockAndDay(jr::wholeNumber(o.time, 0, jr::range::kSeconds, "road to vegas:time")),
             11, 30);
     auto badge = kit::_newGrp(sign);
-    badge->setPosition(110, 10);
+    // Inside the sign's right edge, clear of the rank.
+    badge->setPosition(86, 10);
+    badge->setScale(0.8, 0.8);
     kit::_newImg(badge, roadToVegasV2Asset("/reward/star"));
     caption(*badge, kit::Utils::formatNumber(o.stars), 18, -4);
     caption(*badge, kit::Utils::toUpper(kit::S_("journeyv2.monthgoal_stars")), 10, 14);
@@ -352,11 +357,14 @@ void RoadToVegasStarGoalWin::build(double chips, std::int64_t countMs, const std
     display_ = kit::_newGrp(holder);
     display_->setY(60);
     kit::_newImg(display_, roadToVegasV2Asset(month_ ? "/reward/display_big" : "/stargoalwin/display"));
-    if (!title.empty()) glowing(*display_, title, 16, -20, "ffffff", "8a2be2");
+    // A titled display shows its title inside its upper frame and the count under it.
+    constexpr double kTitleY = -14, kTitledCounterY = 10;
+    if (!title.empty()) glowing(*display_, title, 16, kTitleY, "ffffff", "8a2be2");
     kit::TextOption o;
     o.text = "0";
     o.font = FNT->led();
     o.size = 24;
+    if (!title.empty()) o.y = kTitledCounterY;
     if (month_) {
         o.color = kit::Utils::gradient(
             themeManager->getDesignText("popup_chips_text_gradien_color_top").value_or("ffffff"),

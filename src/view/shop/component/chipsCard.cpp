@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Text.h"
@@ -204,7 +205,15 @@ double PackageCard::foldedIconX(std::size_t k) const {
 
 void PackageCard::buildExtras() {
     const auto& list = jr::getArray(entry(), "extras", kEntry);
+    // The unfolded list has one row per divider; a longer list from the
+    // server shows its first ones rather than thousands of rows off the card.
+    const std::size_t rows = style_.chipsForms ? kChipsDividers : kOtherDividers;
     for (const auto& extra : list) {
+        if (extras_.size() == rows) {
+            engine::log::warn("shop card: shows the first " + std::to_string(rows) + " of " +
+                              std::to_string(list.size()) + " extras");
+            break;
+        }
         const auto look = cardExtras::lookOf(extra, style_.chipsForms);
         if (!look.known) continue;
         Extra e{_newImg(view_, look.icon), _newGrp(view_), look.icon, look.amount, look.title};

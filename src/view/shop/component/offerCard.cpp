@@ -65,7 +65,8 @@ std::shared_ptr<engine::DisplayObject> decoration(PackageCard& card) {
         b->view = _newImg(group, i % 2 == 0 ? "shop/offer_shop/special_offer_balloon_magenta"
                                             : "shop/offer_shop/special_offer_balloon_purple");
         b->view->setName("offer.balloon");
-        b->x = (left ? -1 : 1) * (40 + 18 * slot);
+        // The outer balloons keep inside the picture, clear of the card's frame.
+        b->x = (left ? -1 : 1) * (34 + 15 * slot);
         b->y = -22 + 14 * slot;
         b->amplitude = static_cast<double>(left ? _random(3, 6) : _random(3, 4));
         launch(tween, b);

@@ -60,7 +60,9 @@ std::string plainDecimal(double value) {
 
 std::string moneyNumber(double value) {
     if (!std::isfinite(value)) return "0";
-    const std::string decimals = decimalsOf(value);
+    std::string decimals = decimalsOf(value);
+    // Money with cents always shows both cent digits: 1,50 €, never 1,5 €.
+    if (decimals.size() == 1) decimals += '0';
     std::string whole = kit::Utils::formatNumber(value);
     if (value < 0 && std::trunc(value) == 0 && !decimals.empty()) whole = "-0";
     if (decimals.empty()) return whole;

@@ -18,7 +18,8 @@ std::optional<double> readAmount(const std::string& text);
 std::string plainDecimal(double value);
 
 // Money in the player's locale: the whole part grouped as formatNumber
-// groups it, then the decimals the value has (German "1.234,5").
+// groups it, then the decimals the value has, at least two of them when it
+// has any (German "1.234,50", "198").
 std::string moneyNumber(double value);
 
 // A number as the record keeps it: whole numbers as integers, so a request

@@ -28,11 +28,18 @@ using nlohmann::json;
 
 namespace {
 
-constexpr double kHeadlineY = -85, kDisplayY = 20, kColumnX = 62, kLabelY = -14, kNumberY = 6;
+// The headline and the steps stand close enough that the bonus's lift of
+// the whole group keeps the headline under the top bar, and the steps end
+// above the amount box that rises under them.
+constexpr double kHeadlineY = -55, kDisplayY = 20, kColumnX = 62, kLabelY = -14, kNumberY = 6;
 // The framed looks give each number its own 36-unit panel: the labels stand
 // clear above the panels' rims and the panels leave the check mark a gap of
-// its own between them.
-constexpr double kFramedColumnX = 70, kFramedLabelY = -20, kFramedCheckX = 0;
+// its own between them. The frame stands a little below the middle, so that
+// lifted with the bonus its top rim stays under the top bar; the bonus line
+// sits under the panels.
+constexpr double kFramedColumnX = 70, kFramedLabelY = -20, kFramedCheckX = 0, kFrameY = 4, kBonusLineY = 32;
+// Between the two numbers, clear of both.
+constexpr double kCheckX = 0;
 constexpr std::int64_t kBonusAtMs = 1700, kFailedShownMs = 2500;
 
 double numberIn(const json& data, const char* key) {
@@ -77,7 +84,11 @@ void BigWinnerWinLayer::build() {
 
     content_ = kit::_newGrp(view_);
     content_->setPosition(kit::_screenCenterX(), kit::_screenCenterY());
-    if (look_.framed) kit::_newImg(content_, look_.images + "frame")->setScale(0.7, 0.7);
+    if (look_.framed) {
+        auto frame = kit::_newImg(content_, look_.images + "frame");
+        frame->setScale(0.7, 0.7);
+        frame->setY(kFrameY);
+    }
     const std::string headlineFolder = look_.framed ? look_.images : std::string("bigwinner/");
     headline_ = kit::_newImg(content_, headlineFolder + "winlayer/headline_" + kit::_locale());
     headline_->setY(kHeadlineY);
@@ -101,11 +112,11 @@ void BigWinnerWinLayer::buildDisplay() {
     current_ = number(-columnX, kNumberY);
     next_ = number(columnX, kNumberY);
     check_ = kit::_newImg(display_, "bigwinner/winlayer/ico_check");
-    check_->setPosition(look_.framed ? kFramedCheckX : -4, kNumberY);
+    check_->setPosition(look_.framed ? kFramedCheckX : kCheckX, kNumberY);
     check_->setVisible(false);
     if (look_.framed) {
         bonusHeadline_ = kit::_newImg(display_, look_.images + "winlayer/bonus_" + kit::_locale());
-        bonusHeadline_->setY(60);
+        bonusHeadline_->setY(kBonusLineY);
         bonusHeadline_->setScale(2, 2);
         bonusHeadline_->setVisible(false);
     }

@@ -15,6 +15,8 @@ namespace ease = engine::easing;
 
 namespace {
 constexpr double kInFlightAlpha = 0.6;
+// The refusal line stays within the welcome and reward panels, on their middle.
+constexpr double kNoteWidth = 330;
 }  // namespace
 
 namespace bingo {
@@ -61,14 +63,32 @@ void popAndPulse(TweenGroup& tweens, const std::shared_ptr<engine::Group>& butto
     }, 0);
 }
 
-void showInFlight(TweenGroup& tweens, const std::shared_ptr<engine::Group>& button, std::function<bool()> inFlight) {
+void showInFlight(TweenGroup& tweens, const std::shared_ptr<engine::Group>& button, std::function<bool()> inFlight,
+                  std::function<bool()> refused, double noteOffsetY) {
+    std::shared_ptr<kit::TextObject> note;
+    if (refused && button->parent()) {
+        note = kit::Utils::createTextOption(button->parent(), {.text = "",
+                                                               .size = 11,
+                                                               .font = "Lato-Black",
+                                                               .color = {"ffd27a"},
+                                                               .maxWidth = kNoteWidth});
+        note->group()->setName(button->name() + ".refused");
+    }
     std::weak_ptr<engine::Group> weak = button;
     tweens.timer(
         100,
-        [weak, inFlight = std::move(inFlight), dimmed = std::make_shared<bool>(false)] {
+        [weak, inFlight = std::move(inFlight), refused = std::move(refused), note, noteOffsetY,
+         dimmed = std::make_shared<bool>(false), noted = std::make_shared<bool>(false)] {
             auto b = weak.lock();
             if (!b) return;
             const bool busy = inFlight();
+            // A refusal may come and go between two looks; what counts is the state now.
+            if (note && (!busy && refused()) != *noted) {
+                *noted = !*noted;
+                note->setText(*noted ? kit::S_("bingoevent.request_refused") : std::string());
+                // Across the panel's middle, by the button where it has come to rest.
+                note->group()->setPosition(0, b->y() + noteOffsetY);
+            }
             if (busy == *dimmed) return;
             *dimmed = busy;
             b->setAlpha(busy ? kInFlightAlpha : 1);

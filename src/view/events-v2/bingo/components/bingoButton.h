@@ -28,7 +28,11 @@ void exposurePulse(TweenGroup& tweens, const std::shared_ptr<engine::DisplayObje
 
 // Dims the button while its request is on the way (the manager sends one at
 // a time) and brightens it again once the request ended, however it ended.
-void showInFlight(TweenGroup& tweens, const std::shared_ptr<engine::Group>& button, std::function<bool()> inFlight);
+// With `refused` given, a line `noteOffsetY` below the button tells the
+// player when the request was refused, so a tap again is the way on; the
+// next request takes the line away.
+void showInFlight(TweenGroup& tweens, const std::shared_ptr<engine::Group>& button, std::function<bool()> inFlight,
+                  std::function<bool()> refused = {}, double noteOffsetY = 0);
 
 // The pack folder of the bingo pictures and sounds: "bingo" + theme.
 std::string folder();

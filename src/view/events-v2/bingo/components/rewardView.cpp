@@ -25,6 +25,8 @@ namespace {
 constexpr double kPanelX = 112;
 constexpr double kTitleY = -122;
 constexpr std::int64_t kCountMs = 2000;
+// Just above the collect button, under the reward.
+constexpr double kRefusedAboveButton = -30;
 
 struct Builder {
     std::shared_ptr<engine::Group> group;
@@ -173,7 +175,10 @@ std::shared_ptr<engine::Group> createView(const Params& params) {
                                  "bingo.reward.collect", [] { bingoManager->collectReward(); }, true);
     collect->setY(125);
     bingo::popAndPulse(*b.tweens, collect, 300, 2000);
-    bingo::showInFlight(*b.tweens, collect, [] { return bingoManager->isClaiming(); });
+    // The word of a refused claim stands above the button: below it the screen ends.
+    bingo::showInFlight(
+        *b.tweens, collect, [] { return bingoManager->isClaiming(); }, [] { return bingoManager->claimRefused(); },
+        kRefusedAboveButton);
     return b.group;
 }
 

@@ -21,6 +21,8 @@ namespace {
 constexpr double kWelcomeTankY = -10;
 constexpr double kButtonsY = 100;
 constexpr double kButtonOffset = 104;
+// Under the buttons, inside the panel.
+constexpr double kRefusedBelowButtons = 30;
 constexpr double kLogoY = -128;
 // The block view's two lines: under the tank (60 across its centre) and well
 // above the panel's lower rim (140 below the centre).
@@ -93,7 +95,9 @@ void WelcomeView::createStartView() {
                               "bingo.welcome.play", [] { bingoManager->startBingo(); });
     play->setPosition(full ? 0 : -kButtonOffset, kButtonsY);
     bingo::popAndPulse(*own_, play, 500, 1500);
-    bingo::showInFlight(*own_, play, [] { return bingoManager->isStarting(); });
+    bingo::showInFlight(
+        *own_, play, [] { return bingoManager->isStarting(); }, [] { return bingoManager->startRefused(); },
+        kRefusedBelowButtons);
     if (!full) {
         auto more = bingo::button(*group_, "btn_purple", kit::S_("bingoevent.collect_more_title"), 14,
                                   "bingo.welcome.more", [] { bingoManager->closeOverlay(); });

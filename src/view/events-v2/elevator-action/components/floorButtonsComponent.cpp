@@ -4,15 +4,21 @@
 
 #include "engine/display/FillEffect.h"
 #include "engine/display/Group.h"
+#include "src/manager/localizationManager.h"
 #include "src/manager/tweenManager.h"
+#include "src/manager/uiManager.h"
 #include "src/view/events-v2/elevator-action/elevatorImages.h"
 #include "src/view/events-v2/elevator-action/elevatorManager.h"
 #include "utils/kit/Globals.h"
+#include "utils/kit/TextKit.h"
 #include "utils/kit/TouchGroupButton.h"
 
 namespace {
 
 constexpr double kButtonX = 26;
+// The word after a refused choice, two short lines under the buttons, on the
+// wall above its bottom rim.
+constexpr double kNoteY = 26, kNoteWidth = 96, kNoteHeight = 18;
 constexpr std::int64_t kPressMs = 1000;
 
 void brightness(engine::DisplayObject& image, double intensity) {
@@ -45,6 +51,17 @@ void FloorButtonsComponent::draw(BulkImageList& list) {
     };
     continueButton_ = make("btn_continue", kContinueName, -kButtonX, PRESS_NEXT_LEVEL, continueImage_);
     takeButton_ = make("btn_take", kTakeName, kButtonX, PRESS_ACCEPT, takeImage_);
+    kit::TextOption o;
+    o.font = UiManager::getBoldFont();
+    o.size = 7;
+    o.color = "ffd27a";
+    o.y = kNoteY;
+    o.maxAreaWidth = kNoteWidth;
+    o.maxWidth = kNoteWidth;
+    o.maxHeight = kNoteHeight;
+    o.maxLines = 2;
+    note_ = kit::Utils::createTextOption(view_.get(), o);
+    note_->group()->setName(kNoteName);
     blocked_ = false;
 }
 
@@ -72,6 +89,7 @@ void FloorButtonsComponent::press(BUTTON_STATE state) {
     if (blocked_ || !continueImage_) return;
     blocked_ = true;
     tweenGroup_->cancelAll();
+    if (note_) note_->setText("");
     auto& pressed = state == PRESS_NEXT_LEVEL ? continueImage_ : takeImage_;
     auto& other = state == PRESS_NEXT_LEVEL ? takeImage_ : continueImage_;
     engine::setFillEffect(*other, "desaturate");
@@ -97,11 +115,14 @@ void FloorButtonsComponent::reset() {
     for (const auto& image : {continueImage_, takeImage_}) {
         if (image) engine::clearFillEffect(*image);
     }
+    if (note_) note_->setText("");
     blocked_ = true;
 }
 
 void FloorButtonsComponent::rearm() {
     reset();
+    // The server refused the choice: the player is told so and may choose again.
+    if (note_) note_->setText(kit::S_("elevatorevent.try_again"));
     blocked_ = false;
     if (view_->isVisible()) idleBlink();
 }

@@ -9,6 +9,7 @@
 struct BulkImageList;
 class TweenGroup;
 namespace kit {
+class TextObject;
 class TouchGroupButton;
 }
 
@@ -19,6 +20,7 @@ public:
     enum BUTTON_STATE { PRESS_NEXT_LEVEL = 1, PRESS_ACCEPT = 2 };
     static constexpr const char* kContinueName = "elevator.continue";
     static constexpr const char* kTakeName = "elevator.take";
+    static constexpr const char* kNoteName = "elevator.refusedNote";
     static constexpr std::int64_t kBlinkMs = 1500;
     static constexpr std::int64_t kHandlerDelayMs = 400;
 
@@ -35,7 +37,8 @@ public:
     void idleBlink();
     // Transitions and timers stopped, both effects removed, presses blocked.
     void reset();
-    // After a refused answer: the choice is offered again.
+    // After a refused answer: the choice is offered again, with a word that
+    // the last one did not go through (until the next press or reset).
     void rearm();
     const std::shared_ptr<engine::Group>& getView() const { return view_; }
     void destroy();
@@ -51,5 +54,6 @@ private:
     std::shared_ptr<TweenGroup> tweenGroup_;
     std::shared_ptr<engine::DisplayObject> continueImage_, takeImage_;
     std::shared_ptr<kit::TouchGroupButton> continueButton_, takeButton_;
+    std::shared_ptr<kit::TextObject> note_;
     bool blocked_ = true;
 };

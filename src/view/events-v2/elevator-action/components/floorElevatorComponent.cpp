@@ -25,6 +25,9 @@ namespace {
 // The room's middle: the leaves' rest positions are counted from the car's origin.
 constexpr double kRoomX = 15, kRoomW = 80, kRoomH = 88;
 constexpr double kRewardY = 24, kLabelY = 36;
+// The stack stands a little low in the room, so that the "next floor" sign
+// brought forward over the room's upper half leaves it in sight.
+constexpr double kChipsY = 5;
 
 std::shared_ptr<BorderTextField> outlined(engine::Group& parent, const std::string& text, double size, double y) {
     BorderTextField::Options o;
@@ -61,7 +64,7 @@ void FloorElevatorComponent::draw(BulkImageList& list) {
         title.color = "ff9a1e";
         title.shadowColor = "000000";
         title.shadowAlpha = 0.6;
-        title.y = -10;
+        title.y = -8;
         title.maxWidth = 80;
         kit::Utils::createTextOption(sign_.get(), title);
         kit::TextOption amount;
@@ -81,7 +84,7 @@ void FloorElevatorComponent::draw(BulkImageList& list) {
     engine::setBlendMode(*glow_, engine::BlendMode::SourceAtop);
     glowA_ = elevatorimages::image(list, "img_chips_glow_a", room_.get());
     engine::setBlendMode(*glowA_, engine::BlendMode::Add);
-    for (auto* o : {chips_.get(), glow_.get(), glowA_.get()}) o->setX(kRoomX);
+    for (auto* o : {chips_.get(), glow_.get(), glowA_.get()}) o->setPosition(kRoomX, kChipsY);
     reward_ = outlined(*room_, "0", 13, kRewardY);
     reward_->scaleText(90);
     label_ = outlined(*room_, kit::Utils::toUpper(kit::S_("elevatorevent.chips")), 11, kLabelY);

@@ -18,9 +18,9 @@ namespace ease = engine::easing;
 
 namespace {
 
-// The chip icons sit in the upper corners inside the 96 x 46 plate's rim,
-// beside the spins line; the target line keeps the bottom rim clear.
-constexpr double kIconX = 38, kIconY = -13, kSpinsY = -13, kBarY = 2, kTargetY = 15;
+// The chip icons sit in the upper corners inside the 96 x 50 plate's rim,
+// beside the spins line; the target line keeps clear of the bottom rim.
+constexpr double kIconX = 38, kIconY = -13, kSpinsY = -13, kBarY = 0, kTargetY = 14;
 constexpr double kRestBrightness = 0.01;
 
 std::shared_ptr<kit::TextObject> label(engine::Group& parent, const std::string& text, double size, double y,

@@ -24,12 +24,14 @@ namespace {
 
 using Status = ElevatorManager::LEVEL_STATUS;
 
-// From the top: the floor counter, the car (its gold frame 96 high, ending
-// at 29), the arrow plate (14 high, hung on the frame's lower edge) and the
-// status panel (46 high), which starts below the plate and ends on the
-// wall's bottom, so that no part covers another's words.
-constexpr double kCarX = -15, kCarY = -19, kCounterY = -77, kArrowsY = 35;
-constexpr double kPanelY = 66;
+// From the top of the 190 high wall: the floor counter, the car (its gold
+// frame 96 high, ending at 24), the arrow plate (14 high, hung on the
+// frame's lower edge) and, a little apart from it, the status panel (50
+// high), which ends on the wall's bottom rim, so that no part covers
+// another's words. The choice buttons stand in the panel's upper part and
+// leave its lower part to the word after a refused choice.
+constexpr double kCarX = -15, kCarY = -24, kCounterY = -82, kArrowsY = 31;
+constexpr double kPanelY = 66, kButtonsY = 55;
 constexpr std::int64_t kFocusFadeMs = 750, kFailSoundMs = 1000, kPartyDoorDelayMs = 50;
 
 std::optional<double> number(std::int64_t v) { return static_cast<double>(v); }
@@ -77,9 +79,9 @@ void FloorViewComponent::draw(BulkImageList& list) {
     elevatorimages::image(list, "bg_arrows", arrowPlate_.get());
     kit::TextOption o;
     o.font = UiManager::getBoldFont();
-    o.size = 8;
+    o.size = 9;
     o.color = "2a1a10";
-    o.maxWidth = 70;
+    o.maxWidth = 76;
     arrowText_ = kit::Utils::createTextOption(arrowPlate_.get(), o);
     arrowPlate_->setAlpha(0);
 
@@ -94,7 +96,7 @@ void FloorViewComponent::draw(BulkImageList& list) {
         if (auto self = weak.lock(); self && !self->destroyed_) self->onPressButton(state);
     }));
     buttons_->draw(list);
-    buttons_->getView()->setY(kPanelY);
+    buttons_->getView()->setY(kButtonsY);
     view_->insert(buttons_->getView());
     buttons_->reset();
     buttons_->show(false);

@@ -29,10 +29,13 @@ std::shared_ptr<engine::Group> badge(engine::Group* row, const PJPLeaderboardGoa
     group->setName("pjpleaderboard.goal.badge");
     group->setX(kBadgeX);
     group->setScale(0.8, 0.8);
-    kit::_newImg(group, "pjpleague/reward");
+    auto coin = kit::_newImg(group, "pjpleague/reward");
     if (withAmount && goal.hasChipsReward()) {
         const auto [number, unit] = kit::Utils::formatNumber2Split(goal.rewards.front().amount, 2);
-        pjpscreen::text(group.get(), number, 10, -5)->group()->setName("pjpleaderboard.goal.badge.number");
+        auto shown = pjpscreen::text(group.get(), number, 10, -5);
+        shown->group()->setName("pjpleaderboard.goal.badge.number");
+        // A long number ("100.000") shrinks to the coin rather than run off the panel.
+        if (coin->width() > 8) kit::Utils::scaleText(*shown, coin->width() - 4);
         pjpscreen::text(group.get(), unit, 8, 6)->group()->setName("pjpleaderboard.goal.badge.unit");
     }
     return group;

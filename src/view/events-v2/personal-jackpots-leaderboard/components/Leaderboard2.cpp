@@ -32,7 +32,7 @@ constexpr double kRowAvatarX = -54, kRowRankX = -36, kRowLineX = -kColumnX, kOwn
                  kOwnTextX = 10;
 // The player's own row is 37 high: its ring in the upper part and the place
 // label under it, both inside the row.
-constexpr double kOwnAvatarY = -7, kOwnRankY = 10, kOwnPictureSize = 46;
+constexpr double kOwnAvatarY = -7, kOwnRankY = 9, kOwnRankSize = 9, kOwnPictureSize = 46;
 
 bool isCurrentGoal(const PJPLeaderboardRow& row) {
     return row.type == "goal" && row.goal && row.goal->state == PJPLeaderBoardManagerClass::GOAL_STATE::CURRENT;
@@ -143,7 +143,7 @@ void Leaderboard2::createOwnRow(const PJPLeaderboardRow& me) {
     ownAmount_ = pjpscreen::text(ownRow_.get(), pjpscreen::priced(me.amountText), 11, 7);
     ownAmount_->group()->setX(kOwnTextX);
     ownAmount_->group()->setName("pjpleaderboard.own.amount");
-    ownRank_ = pjpscreen::text(ownRow_.get(), "1.", 11, kOwnRankY);
+    ownRank_ = pjpscreen::text(ownRow_.get(), "1.", kOwnRankSize, kOwnRankY);
     ownRank_->group()->setX(kOwnAvatarX);
     ownRank_->group()->setName("pjpleaderboard.own.rank");
     std::weak_ptr<Leaderboard2> weak = weak_from_this();

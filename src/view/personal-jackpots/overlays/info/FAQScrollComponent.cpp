@@ -13,6 +13,8 @@ namespace pjpfaq {
 namespace {
 constexpr int kQuestions = 20;
 constexpr double kTop = 40, kGap = 16;
+// The entries keep off the panel's frame on both sides alike.
+constexpr double kSideMargin = 12;
 }  // namespace
 
 std::vector<Entry> entries(bool realMoney, int numbersTotal, const std::string& minPayout) {
@@ -44,10 +46,11 @@ FAQScrollComponent newFAQScrollComponent(const std::shared_ptr<TweenGroup>&, con
         q.size = 13;
         q.color = PJPManagerClass::THEME.textColor1;
         q.shadowColor = PJPManagerClass::THEME.textShadow1;
-        q.maxWidth = config.width;
+        q.maxWidth = config.width - 2 * kSideMargin;
         q.align = "left";
         q.anchorX = 0;
         q.anchorY = 0;
+        q.x = kSideMargin;
         q.y = y;
         auto question = kit::Utils::createTextOption(nullptr, q);
         question->group()->setName("pjp.faq.question." + std::to_string(i + 1));
@@ -56,10 +59,11 @@ FAQScrollComponent newFAQScrollComponent(const std::shared_ptr<TweenGroup>&, con
         kit::TextOption a;
         a.text = entry.answer;
         a.size = 11;
-        a.maxAreaWidth = config.width;
+        a.maxAreaWidth = config.width - 2 * kSideMargin;
         a.align = "left";
         a.anchorX = 0;
         a.anchorY = 0;
+        a.x = kSideMargin;
         a.y = y;
         auto answer = kit::Utils::createTextOption(nullptr, a);
         out.scrollView->insert(answer->group());

@@ -170,7 +170,8 @@ void CookieFactoryOverlay::buildProduction() {
         strip_ = kit::_newImg(clip, themeImage("cookiefactory/bar_fill"));
     }
     strip_->setX(-look_.barTravel);
-    kit::_newImg(bar, themeImage("cookiefactory/cookie_big"))->setX(kBarTravel + 10);
+    // On the bar's right end, inside the panel's rim.
+    kit::_newImg(bar, themeImage("cookiefactory/cookie_big"))->setX(kBarTravel - 14);
     time_ = label(*panel, calendar ? calendar->getTimeToNextSecondaryAsString() : "00:00", 13, 0, 122, true);
     setProgress(calendar ? calendar->getSecondaryProgress() / 100.0 : 0);
 }

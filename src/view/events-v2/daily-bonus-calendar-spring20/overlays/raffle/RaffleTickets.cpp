@@ -1,5 +1,6 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/RaffleTickets.h"
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
@@ -33,6 +34,8 @@ constexpr double kSlotsAround = 10;
 constexpr double kDayY = 22;         // the day's middle below the badge's top edge
 // Kept free across a label, so a long month stays off the badge's rim.
 constexpr double kLabelMargin = 14;
+// Kept free between the ticket list and the panel's bottom edge.
+constexpr double kListFoot = 10;
 
 std::string symbolImage(int id, bool active) {
     return themeImage("lotterie/raffle_ticket_symbols/symbol_" + std::to_string(id) + (active ? "_active" : ""));
@@ -322,7 +325,7 @@ SmallRaffleList::SmallRaffleList(std::weak_ptr<CalendarHost> parent, std::string
     const std::string glow = calendar ? calendar->edition().theme.glow() : "#ac21bc";
     auto title = kit::Utils::createGlowTextOption(text, "#ffffff", glow);
     view_->insert(title->group());
-    title->group()->setY(top + 20 + (noBuy ? 10 : 0));
+    title->group()->setY(top + 20 + (noBuy ? 4 : 0));
 
     if (!noBuy) {
         text.text = raffleText("buy_ticket");
@@ -356,9 +359,15 @@ SmallRaffleList::SmallRaffleList(std::weak_ptr<CalendarHost> parent, std::string
     engine::widgets::ScrollViewOptions options;
     listWidth_ = bg->width() - 30;
     options.width = listWidth_;
-    options.height = bg->height() - 100 + grow;
     options.left = -bg->width() / 2 + 8;
-    options.top = top + 90 - grow;
+    // Without the buy button the list starts right under the title.
+    options.top = top + 90 - grow - (noBuy ? 26 : 0);
+    // As many whole rows as fit above the frame's foot: a row cut in half
+    // by the list's edge reads as a broken ticket, not as more below.
+    const double rowHeight = RaffleTicketComponent().background()->height();
+    const double room = bg->height() / 2 - kListFoot - *options.top - kCheckBadgeRoom;
+    const double rows = rowHeight > 0 ? std::max(1.0, std::floor(room / rowHeight)) : 0;
+    options.height = rowHeight > 0 ? kCheckBadgeRoom + rows * rowHeight : bg->height() - 100 + grow;
     // More than the margin of 10 the rows need, so a decided first ticket's
     // mark is not cut flat by the list's top edge.
     options.topPadding = kCheckBadgeRoom;

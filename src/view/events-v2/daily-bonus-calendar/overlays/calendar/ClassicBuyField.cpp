@@ -79,12 +79,13 @@ BuyFieldMember BuyFieldMember::of(const std::string& theme) {
         member.goAheadSound = "multi_bling";
         member.rewardSound = "wush_bling_big";
         member.backPurchased = false;
-        // Its page is drawn shorter and stands lower; the reward sits below
-        // the banner header with room for its wobble, its label clear of the
-        // collect button.
-        member.drop = 25;
+        // Its page is drawn shorter and stands a little lower, below the
+        // hub's top row and clear of the screen's bottom edge; the reward
+        // sits below the banner header with room for its wobble, its label
+        // clear of the collect button.
+        member.drop = 14;
         member.rewardY = -3;
-        member.collectFromFoot = 36;
+        member.collectFromFoot = 28;
     } else {
         member.doorNumberAndPrice = false;
         member.ownInfoLayer = true;

@@ -109,7 +109,8 @@ void SummerCard::drawOpen(bool touchDisabled) {
     kit::Utils::createTextOption(group.get(), line(cardText("boarding"), 9, -22, "3cb043"));
     lampOff_ = kit::_newImg(group, themeImage("calendar/door_lights1"));
     lampOn_ = kit::_newImg(group, themeImage("calendar/door_lights2"));
-    for (const auto& lamp : {lampOff_, lampOn_}) lamp->setPosition(30, -10);
+    // Inside the card's rim and above the price's star.
+    for (const auto& lamp : {lampOff_, lampOn_}) lamp->setPosition(22, -12);
     lampOff_->setVisible(false);
     tweenGroup()->timer(kLampMs, [this] {
         lampOff_->setVisible(!lampOff_->isVisible());
@@ -125,8 +126,10 @@ void SummerCard::drawOpen(bool touchDisabled) {
         cost.color = kit::GradientPaint{gradient["top"].get<std::string>(), gradient["bottom"].get<std::string>()};
     }
     auto amount = kit::Utils::createTextOption(price_.get(), cost);
-    kit::_newImg(price_, themeImage("ico_star"))->setX(amount->getWidth() / 2 + 12);
-    price_->setY(touchDisabled ? 20 : 6);
+    auto star = kit::_newImg(price_, themeImage("ico_star"));
+    star->setX(amount->getWidth() / 2 + 12);
+    // The price and its star stand centred together on the card.
+    price_->setPosition(-(12 + star->width() / 2) / 2, touchDisabled ? 20 : 6);
     button_ = kit::_newImg(group, themeImage("calendar/door_btn_open"));
     button_->setY(38);
     if (touchDisabled) {

@@ -111,7 +111,9 @@ XmasDoor::XmasDoor(Setup setup) : DoorContent(setup, Undrawn{}) {
     kit::Utils::createTextOption(price_.get(), cost);
     if (record().hasTicketInside) {
         badge_ = kit::_newImg(view(), themeImage("calendar/doors/door_badge_lotto"));
-        badge_->setX(40);
+        // Right of the middle, between the open button above and the price
+        // plate below, touching neither.
+        badge_->setPosition(44, 4);
     }
 }
 

@@ -164,6 +164,8 @@ WinnerRow::WinnerRow(const std::string& theme, const nlohmann::json& drawn, cons
             ball->setPosition(x, 7);
             ball->setScale(0.4, 0.4);
             number.size = 8;
+            // A two-digit number stays on its ball.
+            number.maxWidth = ball->width() * 0.4 * 0.66;
             number.color = value.colour;
             number.shadowColor = "000000";
         }

@@ -24,9 +24,9 @@ constexpr double kAvatarSize = 46, kAvatarMaskScale = 0.34, kAvatarX = -20, kBad
 constexpr double kTopTextY = -7, kTextY = -1, kTopAvatarY = 0.3;
 constexpr double kNameMaxWidth = 50, kRewardMaxWidth = 50, kRewardY = 17;
 // Name and points share the first line of the text group: the name starts
-// right of the avatar, the points end at the row's right edge, and the name
-// gives way to them in a narrow row.
-constexpr double kNameLeft = -2, kEdgeMargin = 3, kNameGap = 2;
+// just right of the avatar, the points end clear of the row's right frame,
+// and the name gives way to them in a narrow row, keeping a visible gap.
+constexpr double kNameLeft = -6, kEdgeMargin = 6, kNameGap = 5;
 constexpr const char* kOwnColour = "F8FFEB";
 constexpr const char* kMask = "assets/masks/player_img_mask";
 

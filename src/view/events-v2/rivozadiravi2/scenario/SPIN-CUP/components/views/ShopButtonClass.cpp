@@ -50,7 +50,7 @@ SpinCupShopButton::SpinCupShopButton(std::shared_ptr<TweenGroup> tweenGroup, con
     auto face = kit::_newGrp();
     auto image = kit::_newImg(face, spincup::image("event_display/sc_eventdisplay_btn_shop"));
     kit::Utils::createTextOption(
-        face.get(), {.text = labelText, .size = 11, .font = UiBlockers::getBoldFont(), .maxWidth = image->width() - 6});
+        face.get(), {.text = labelText, .size = 11, .font = UiBlockers::getBoldFont(), .maxWidth = image->width() - 16});
     auto button = kit::TouchGroupButton::create(face, [] { premiumShopManager->show(); });
     button_ = button->view();
     button_->setName("spincup.shop");

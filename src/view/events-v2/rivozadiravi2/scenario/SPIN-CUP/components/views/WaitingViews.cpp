@@ -20,8 +20,10 @@ using spincup::text;
 
 namespace {
 
-constexpr double kGridY = -125, kLogoY = -82, kTitleY = -52, kTextY = -30, kDecorationY = 95;
-constexpr double kTextWidth = 96;
+// The top grid starts under the slot's top bar, behind the logo's top.
+constexpr double kGridY = -102, kLogoY = -82, kTitleY = -52, kTextY = -30, kDecorationY = 95;
+// Clear of the panel's side frames.
+constexpr double kTextWidth = 88;
 
 }  // namespace
 
