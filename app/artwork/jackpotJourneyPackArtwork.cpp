@@ -3,6 +3,7 @@
 #include "app/artwork/jackpotJourneyPackArtwork.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <string>
 #include <vector>
