@@ -21,7 +21,7 @@ using nlohmann::json;
 namespace {
 
 constexpr const char* kBenefit = "specialslots";
-constexpr double kUnlockLineY = -118, kLabelY = 40, kNameY = 64, kIconY = 92, kBottomY = 138;
+constexpr double kUnlockLineY = -78, kLabelY = 40, kNameY = 64, kIconY = 92, kBottomY = 138;
 constexpr std::int64_t kFirstShimmerMs = 500, kShimmerMs = 5000, kShimmerRiseMs = 2000;
 
 SuperTeaserOptions vipOptions() {
