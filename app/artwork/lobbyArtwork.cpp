@@ -393,7 +393,12 @@ std::function<void(Group&, double, double)> towerFront(const std::string& name) 
         auto glass = engine::RoundedRect::create(&g, w / 2, (top + bottom) / 2, kChuteWidth, bottom - top, 10);
         glass->setFillColor(1, 1, 1, 0.12);
         glass->setStroke(kGold, 2);
-        fitWidth(*letter(g, name, w / 2, h / 2, h * 0.12, kWhite), w * 0.9);
+        // The name stands on a plate of its own, so the chute's lines behind
+        // it do not cross its letters.
+        auto plate = engine::RoundedRect::create(&g, w / 2, h / 2, w - 18, h * 0.16, 8);
+        plate->setFillColor(0.16, 0.05, 0.3, 1);
+        plate->setStroke(kGold, 2);
+        fitWidth(*letter(g, name, w / 2, h / 2, h * 0.1, kWhite), w - 30);
     };
 }
 
