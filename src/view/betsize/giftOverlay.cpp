@@ -87,6 +87,11 @@ void BetSizeGiftOverlay::init(const OverlayParams& params) {
         engine::log::warn("bet-size gift: items are no list; the box opens empty");
         items_ = json::array();
     }
+    if (items_->is_array() && items_->size() > kMostItems) {
+        engine::log::warn("bet-size gift: " + std::to_string(items_->size()) + " items are listed; the first " +
+                          std::to_string(kMostItems) + " are shown");
+        items_->erase(items_->begin() + static_cast<std::ptrdiff_t>(kMostItems), items_->end());
+    }
     tweens_ = TWEEN->createTweenGroup();
     build();
     enter();

@@ -30,6 +30,8 @@ public:
     static constexpr std::int64_t kRiseFirstMs = 200, kRiseStepMs = 400, kRiseMs = 700;
     static constexpr std::int64_t kCollectLabelMs = 300, kCollectBlinkInMs = 2000;
     static constexpr double kRise = 180, kSlot = 120;
+    // The row under the headline has room for this many icons.
+    static constexpr std::size_t kMostItems = 3;
 
     ~BetSizeGiftOverlay() override;
     void init(const OverlayParams& params) override;

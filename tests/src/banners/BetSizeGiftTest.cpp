@@ -1,6 +1,7 @@
 // The bet-size challenge's gift overlay against the test servers: "maxBetMania"
 // pushes over the casino socket, the timeline on the virtual clock, the gift
 // icon's looks, and payloads the overlay must survive.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -186,6 +187,21 @@ TEST_F(BetSizeGiftTest, ThreeItemsRiseLineUpAndAreCollectedWithAHeartbeat) {
     EXPECT_FALSE(gift());
     EXPECT_EQ(heartbeats(), before + 1);
     EXPECT_FALSE(uiManager->isOverlayInQueueOrShow(Gift::kModule));
+}
+
+TEST_F(BetSizeGiftTest, AGrownListShowsOnlyTheIconsItsRowHasRoomFor) {
+    json many = json::array();
+    for (int i = 0; i < 10000; ++i) many.push_back({{"type", "chips"}, {"amount", 1000 + i}});
+    auto shown = pushed(many);
+    ASSERT_TRUE(shown);
+    runtime().advance(2500);
+    ASSERT_TRUE(touch(shown->box()));
+    ASSERT_EQ(shown->icons().size(), Gift::kMostItems);
+    runtime().advance(200 + 400 * static_cast<std::int64_t>(Gift::kMostItems) + 700);
+    EXPECT_TRUE(shown->isRevealed()) << "the reveal waits for the shown icons only";
+    EXPECT_TRUE(std::any_of(logLines.begin(), logLines.end(), [](const std::string& line) {
+        return line.find("10000 items are listed; the first 3 are shown") != std::string::npos;
+    }));
 }
 
 TEST_F(BetSizeGiftTest, AnEmptyListOpensTheBoxAndShowsTheCollectLabelAt1400) {
