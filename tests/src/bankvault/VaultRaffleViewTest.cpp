@@ -342,7 +342,8 @@ TEST_F(VaultRaffleViewTest, TheVideoViewPlaysTheRecordingAndGoesWithItsClose) {
 }
 
 // A drawn day of 20,000 winners makes the rows in sight and asks for their
-// avatars only; the list's end shows the last winner.
+// avatars only; the list's end shows the last winner. Of as many winning
+// numbers, the two rows above the list show.
 TEST_F(VaultRaffleViewTest, TwentyThousandWinnersMakeOnlyTheRowsInSight) {
     constexpr std::size_t kWinners = 20000;
     json list = week();
@@ -351,8 +352,13 @@ TEST_F(VaultRaffleViewTest, TwentyThousandWinnersMakeOnlyTheRowsInSight) {
         winners.push_back({{"username", "W" + std::to_string(i)}, {"ticketNumber", std::to_string(1000 + i % 9000)},
                            {"avatar", server().url("/avatars/numbered/" + std::to_string(i + 1) + ".png")}});
     list[4]["winner"] = std::move(winners);
+    json numbers = json::array();
+    for (std::size_t i = 0; i < kWinners; ++i) numbers.push_back({{"ticketNumber", "N" + std::to_string(i)}});
+    list[4]["prizes"] = std::move(numbers);
     ASSERT_TRUE(load(list));
     open(5);
+    EXPECT_TRUE(shows(panel().winnersLayer(), "N5"));
+    EXPECT_FALSE(shows(panel().winnersLayer(), "N6")) << "two rows of three winning numbers have room";
     const auto* rows = panel().winnerRows();
     ASSERT_TRUE(rows);
     EXPECT_EQ(rows->count(), kWinners);

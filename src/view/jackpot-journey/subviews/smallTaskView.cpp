@@ -1,6 +1,8 @@
 #include "src/view/jackpot-journey/subviews/smallTaskView.h"
 
+#include <cstddef>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Runtime.h"
 #include "engine/display/DisplayObject.h"
@@ -194,20 +196,25 @@ void JourneyTaskRow::enterFromRight() {
 }
 
 std::pair<std::shared_ptr<engine::DisplayObject>, const json*> JourneyTaskRow::placeRewardIcons(double x) {
-    std::pair<std::shared_ptr<engine::DisplayObject>, const json*> last{nullptr, nullptr};
-    // Several rewards stand on the same spot, the last one in front.
-    for (const auto& reward : task_.rewards) {
-        auto icon = rewardIcon::createItem(reward, true);
+    // Several rewards stand on the same spot, the last one in front: only the
+    // last few can show, so a long list builds no more than those.
+    constexpr std::size_t kMostStacked = 3;
+    std::vector<std::pair<std::shared_ptr<engine::DisplayObject>, const json*>> stacked;
+    for (auto it = task_.rewards.rbegin(); it != task_.rewards.rend() && stacked.size() < kMostStacked; ++it) {
+        auto icon = rewardIcon::createItem(*it, true);
         if (!icon->isValidItem()) {
             icon->destroy();
             continue;
         }
-        state_->insert(icon->getView());
-        icon->getView()->setPosition(x, 0);
-        icon->getView()->setScale(0.4, 0.4);
-        last = {icon->getView(), &reward};
+        stacked.emplace_back(icon->getView(), &*it);
     }
-    return last;
+    for (auto it = stacked.rbegin(); it != stacked.rend(); ++it) {
+        state_->insert(it->first);
+        it->first->setPosition(x, 0);
+        it->first->setScale(0.4, 0.4);
+    }
+    if (stacked.empty()) return {nullptr, nullptr};
+    return stacked.front();
 }
 
 void JourneyTaskRow::drawAchieved(bool animated) {

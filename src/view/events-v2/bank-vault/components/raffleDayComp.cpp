@@ -233,7 +233,14 @@ std::shared_ptr<engine::Group> RaffleDayComp::createRaffleList(const json& raffl
 std::shared_ptr<engine::Group> RaffleDayComp::createDay(const json& raffle, const json& id) {
     auto content = kit::_newGrp();
     kit::Utils::createTextOption(content.get(), label(text(".raffle_winning_numbers"), 10, "FFFFFF", kWinnersX, -82));
-    const auto numbers = listOf(raffle, "prizes");
+    auto numbers = listOf(raffle, "prizes");
+    // Two rows of three stand above the video button and the winners.
+    constexpr std::size_t kMostNumbers = 6;
+    if (numbers.size() > kMostNumbers) {
+        engine::log::warn(fmt::format("bankVaultRaffle: {} winning numbers listed, the first {} shown", numbers.size(),
+                                      kMostNumbers));
+        numbers.resize(kMostNumbers);
+    }
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         const double x = kWinnersX + 49 * (static_cast<double>(i % 3) - 1);
         const double y = -64 + 17 * static_cast<double>(i / 3);
