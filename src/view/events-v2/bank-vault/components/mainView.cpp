@@ -8,7 +8,6 @@
 #include "engine/core/Log.h"
 #include "engine/display/Group.h"
 #include "engine/input/TouchEvent.h"
-#include "engine/json/JsonRead.h"
 #include "engine/skeletal/AnimationState.h"
 #include "engine/skeletal/SkeletonAnimation.h"
 #include "engine/transition/Transition.h"
@@ -22,7 +21,6 @@
 #include "utils/kit/Globals.h"
 
 namespace ease = engine::easing;
-namespace jr = engine::json;
 using nlohmann::json;
 
 namespace {
