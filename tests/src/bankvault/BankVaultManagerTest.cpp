@@ -210,6 +210,57 @@ TEST_F(BankVaultManagerTest, TilesRewardsAndProgressAnswerFromTheRecord) {
     EXPECT_TRUE(bankVaultManager->isTlleRewardsComplete());
 }
 
+TEST_F(BankVaultManagerTest, ATileCollectsExactlyWhenItsCountsShowItFull) {
+    // The tile shows these counts read as whole numbers in range; its tap and
+    // its lock read the same, so only a tile shown full asks to be collected.
+    struct Case {
+        const char* name;
+        json items, amount;
+        int shownItems, shownAmount;
+        bool collectable;
+    } cases[] = {
+        {"full", 20, 20, 20, 20, true},
+        {"filling", 30, 12, 30, 12, false},
+        {"needs nothing", 0, 5, 0, 5, false},
+        {"needed as text", "20", 20, 0, 20, false},
+        {"needed beyond range", 1e300, 20, 0, 20, false},
+        {"held beyond range", 20, 1e300, 20, 0, false},
+        {"held below zero", 20, -1e300, 20, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        json reward = tile(0, 0, 0);
+        reward["collectableItems"] = c.items;
+        reward["collectableAmount"] = c.amount;
+        ASSERT_TRUE(loadRecord({{"tiles", {{"rewards", {reward}}}}}));
+        EXPECT_EQ(BankVaultManager::tileCount(reward, "collectableItems"), c.shownItems);
+        EXPECT_EQ(BankVaultManager::tileCount(reward, "collectableAmount"), c.shownAmount);
+        EXPECT_EQ(bankVaultManager->isRewardCollectable(bankVaultManager->getTileReward(0)), c.collectable);
+        EXPECT_EQ(bankVaultManager->isTileRewardLocked(0, false), !c.collectable);
+    }
+}
+
+TEST_F(BankVaultManagerTest, AReloadWithoutTileRewardsKeepsTheHeldOnes) {
+    ASSERT_TRUE(loadRecord({{"tiles", {{"rewards", {tile(0, 20, 20)}}, {"summary", {tile(0, 1, 1)}}}}}));
+    struct Case {
+        const char* name;
+        json tiles;
+        std::size_t summary;
+    } cases[] = {
+        {"no reward list", {{"summary", {tile(0, 1, 1), tile(1, 1, 1)}}}, 2},
+        {"a reward list as text", {{"rewards", "none"}, {"summary", json::array()}}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(loadRecord({{"tiles", c.tiles}}));
+        EXPECT_TRUE(bankVaultManager->isRewardCollectable(bankVaultManager->getTileReward(0)))
+            << "the full tile the open view shows still collects";
+        EXPECT_EQ(bankVaultManager->getPlusSummary().size(), c.summary) << "the rest of the record is taken";
+    }
+    ASSERT_TRUE(loadRecord({{"tiles", {{"rewards", {tile(0, 20, 3)}}}}}));
+    EXPECT_FALSE(bankVaultManager->isRewardCollectable(bankVaultManager->getTileReward(0))) << "a fresh list replaces it";
+}
+
 TEST_F(BankVaultManagerTest, RewardTextsAndImagesFollowTypeAndSubtype) {
     struct Case {
         json reward;

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/alerts/Alerts.h"
 #include "src/manager/connection/casinoSocket.h"
+#include "src/manager/localizationManager.h"
 #include "src/manager/loginSession.h"
 #include "tests/src/bingo/BingoTest.h"
 
@@ -348,6 +350,43 @@ TEST_F(BingoTest, AnAnswerWithoutABingoRecordOpensNoCardAndStartsNoDraw) {
     EXPECT_FALSE(bingoManager->isStarting()) << "the tap is armed again";
     EXPECT_EQ(overlay()->shown(), "welcome") << "no card of blank fields";
     EXPECT_EQ(bingoManager->getStatus(), "collectable") << "the last record stays";
+}
+
+TEST_F(BingoTest, ATapTheAnswerGivesNothingToOpenForIsToldWithAMessage) {
+    ASSERT_TRUE(open(answer(Game{.status = "collectable", .amount = 12})));
+    closeAndSettle();
+    takeCalls();
+    struct Case {
+        const char* name;
+        json rule;
+    } cases[] = {
+        {"no bingo record", {{"status", 200}, {"data", json::object()}}},
+        {"a status without a view", answer(Game{.status = "paused"})},
+        {"a status that is no text", answer(Game{.extra = {{"status", 1e300}}})},
+        {"a refusal", {{"status", 500}, {"data", json::object()}}},
+        {"a server failure", {{"@replies", json::array({{{"http", 500}}})}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto alerts = engine::platform::alerts().shown().size();
+        ASSERT_TRUE(open(c.rule));
+        engine::runtime().advance(500);
+        EXPECT_EQ(overlay(), nullptr);
+        EXPECT_TRUE(takeCalls().empty());
+        ASSERT_EQ(engine::platform::alerts().shown().size(), alerts + 1) << "the tap is answered";
+        EXPECT_EQ(engine::platform::alerts().shown().back().title, kit::S_("connection.server_error"));
+        EXPECT_EQ(bingoManager->getStatus(), "collectable") << "the last record stays";
+        EXPECT_EQ(bingoManager->getBallsCount(), 12);
+    }
+    // The record at start-up is fetched without a tap: its failure says nothing.
+    bingoManager->reset();
+    const auto alerts = engine::platform::alerts().shown().size();
+    reply(kUserInit, answer(Game{.status = "paused"}));
+    const auto before = answersOf(kUserInit);
+    bingoManager->init({});
+    ASSERT_TRUE(answered(kUserInit, before + 1));
+    EXPECT_FALSE(bingoManager->hasData());
+    EXPECT_EQ(engine::platform::alerts().shown().size(), alerts);
 }
 
 TEST_F(BingoTest, ALateClaimAnswerClosesNoOtherOverlay) {

@@ -85,7 +85,16 @@ void BankVaultManager::getInitialData(std::function<void()> callback) {
         [callback = std::move(callback)](const json& reply) {
             auto& self = *bankVaultManager;
             const json& data = dataOf(reply);
-            if (const json& v = jr::field(data, "tiles"); v.is_object()) self.tiles_ = v;
+            if (const json& v = jr::field(data, "tiles"); v.is_object()) {
+                const json held = jr::field(*self.tiles_, "rewards");
+                self.tiles_ = v;
+                // A record without its reward list would empty the tiles the
+                // open view still shows full: their taps would only flash.
+                if (!jr::field(v, "rewards").is_array() && held.is_array()) {
+                    engine::log::warn("bankVaultManager: a record without tile rewards; the held ones stay");
+                    (*self.tiles_)["rewards"] = held;
+                }
+            }
             if (const json& v = jr::field(data, "raffles"); v.is_array()) self.raffles_ = v;
             if (const json& v = jr::field(data, "hasPlus"); v.is_boolean()) self.plusActive_ = v.get<bool>();
             if (const json& v = jr::field(data, "plusShopItem"); v.is_object()) self.plusShopItem_ = v;

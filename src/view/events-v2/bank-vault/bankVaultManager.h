@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -77,6 +78,12 @@ public:
     std::string getRewardName(const nlohmann::json& reward) const;
     RewardTexts getRewardTexts(const nlohmann::json& reward) const;
     std::string getRewardImagePath(const nlohmann::json& reward) const;
+    // A tile reward's count ("collectableItems", "collectableAmount",
+    // "collectableAmountNew") as its tile shows it: a whole number within
+    // what a tile can show (new items: what can fly), else 0. A tap and a
+    // lock read the same numbers, so a tile shown full is one that collects.
+    static int tileCount(const nlohmann::json& reward, std::string_view key);
+    // Full: it needs items and holds at least as many.
     bool isRewardCollectable(const nlohmann::json* reward) const;
     bool isTileRewardLocked(int position, bool beforeCollect) const;
     bool isTlleRewardsComplete() const;

@@ -135,17 +135,24 @@ std::string BankVaultManager::getRewardImagePath(const json& reward) const {
     return path;
 }
 
+int BankVaultManager::tileCount(const json& reward, std::string_view key) {
+    const auto range = key == "collectableAmountNew" ? jr::range::kFlying : jr::range::kCount;
+    return static_cast<int>(jr::getInt(reward, key, 0, kVaultQueriesLog, range));
+}
+
 bool BankVaultManager::isRewardCollectable(const json* reward) const {
     if (!reward) return false;
-    return jr::getNumber(*reward, "collectableAmount", 0, kVaultQueriesLog) >= jr::getNumber(*reward, "collectableItems", 0, kVaultQueriesLog);
+    const int items = tileCount(*reward, "collectableItems");
+    return items > 0 && tileCount(*reward, "collectableAmount") >= items;
 }
 
 bool BankVaultManager::isTileRewardLocked(int position, bool beforeCollect) const {
     const json* reward = getTileReward(position);
     if (!reward) return true;
-    double amount = jr::getNumber(*reward, "collectableAmount", 0, kVaultQueriesLog);
-    if (beforeCollect) amount -= jr::getNumber(*reward, "collectableAmountNew", 0, kVaultQueriesLog);
-    return amount < jr::getNumber(*reward, "collectableItems", 0, kVaultQueriesLog);
+    int amount = tileCount(*reward, "collectableAmount");
+    if (beforeCollect) amount -= tileCount(*reward, "collectableAmountNew");
+    const int items = tileCount(*reward, "collectableItems");
+    return items <= 0 || amount < items;
 }
 
 bool BankVaultManager::isTlleRewardsComplete() const {

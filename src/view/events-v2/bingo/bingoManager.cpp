@@ -11,6 +11,7 @@
 #include "engine/json/JsonRead.h"
 #include "src/manager/apiSessionCall.h"
 #include "src/manager/connectionManager.h"
+#include "src/manager/connectionmanager/ServiceAlerts.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/loginSession.h"
 #include "src/manager/tweenManager.h"
@@ -114,8 +115,14 @@ bool BingoManager::store(const json& reply, bool rebuild) {
         engine::log::warn("bingoManager: an answer without a bingo record ignored");
         return false;
     }
+    auto record = BingoRecord::fromJson(bingo);
+    // Nor is one in a state the game has no view for.
+    if (!record.hasKnownStatus()) {
+        engine::log::warn("bingoManager: an answer whose bingo has an unknown status ignored");
+        return false;
+    }
     data_ = data;
-    record_ = BingoRecord::fromJson(bingo);
+    record_ = std::move(record);
     if (rebuild) sortBalls();
     return true;
 }
@@ -156,6 +163,8 @@ void BingoManager::closeOverlay() {
 }
 
 void BingoManager::showGame() {
+    // A tap on the teaser is answered: with the game, or with a message when
+    // the server's answer gives none to open.
     request(kUserInit, json::object(), true, [] {
         const std::string pack = "bingo" + bingoManager->theme_;
         uiManager->initFeature(
@@ -163,9 +172,11 @@ void BingoManager::showGame() {
             [session = loginSession->token()](bool ok, const json&, int code) {
                 if (!LoginSession::isLive(session)) return;
                 if (!ok) return engine::log::warn(fmt::format("bingoManager: the pack failed ({}); the game stays closed", code));
-                const std::string& status = bingoManager->getStatus();
-                if (status != "started" && status != "finished" && status != "running" && status != "collectable") {
-                    return engine::log::warn(fmt::format("bingoManager: the status \"{}\" has no view; nothing opens", status));
+                // A push may have brought a state without a view meanwhile.
+                if (!bingoManager->record_ || !bingoManager->record_->hasKnownStatus()) {
+                    engine::log::warn(fmt::format("bingoManager: the status \"{}\" has no view; nothing opens",
+                                                  bingoManager->getStatus()));
+                    return servicealerts::showUnusableReply();
                 }
                 if (uiManager->showOverlay(kOverlay) != OverlayResult::Opened) {
                     return engine::log::warn(fmt::format("bingoManager: {} did not open", kOverlay));
@@ -174,7 +185,7 @@ void BingoManager::showGame() {
                 bingoManager->showView();
             },
             "");
-    });
+    }, servicealerts::showUnusableReply);
 }
 
 void BingoManager::showView() {

@@ -122,7 +122,8 @@ private:
 
     void request(const std::string& path, const nlohmann::json& fields, bool rebuild,
                  std::function<void()> then, std::function<void()> onError = {});
-    // False (and nothing kept) for an answer without a bingo record.
+    // False (and nothing kept) for an answer without a bingo record, or with
+    // one in a state the game has no view for.
     bool store(const nlohmann::json& reply, bool rebuild);
     void sortBalls();
     // The bingo overlay, while it is the one on screen.

@@ -77,6 +77,10 @@ BingoRecord BingoRecord::fromJson(const json& j) {
     return r;
 }
 
+bool BingoRecord::hasKnownStatus() const {
+    return status == "running" || status == "collectable" || status == "started" || status == "finished";
+}
+
 int BingoRecord::drawnCount() const {
     int n = 0;
     for (const auto& f : balls) n += f.drawn ? 1 : 0;

@@ -40,6 +40,10 @@ struct BingoRecord {
 
     static BingoRecord fromJson(const nlohmann::json& j);
 
+    // "running", "collectable", "started" or "finished": the states the game
+    // has a view for; a record in any other is of no use to open or play.
+    bool hasKnownStatus() const;
+
     int drawnCount() const;
     int clickedCount() const;
     // The draw index at which the number is drawn, if it is in the sequence.

@@ -8,7 +8,6 @@
 #include "engine/core/Log.h"
 #include "engine/display/Group.h"
 #include "engine/input/TouchEvent.h"
-#include "engine/json/JsonRead.h"
 #include "engine/skeletal/AnimationState.h"
 #include "engine/skeletal/SkeletonAnimation.h"
 #include "engine/transition/Transition.h"
@@ -22,7 +21,6 @@
 #include "utils/kit/Globals.h"
 
 namespace ease = engine::easing;
-namespace jr = engine::json;
 using nlohmann::json;
 
 namespace {
@@ -34,10 +32,7 @@ using bankvault::theme;
 
 // New items fly one by one on a timer each, so their count is held to what
 // can fly; the tile counters to what a tile can show.
-int countOf(const json& reward, const char* key) {
-    const bool flying = std::string_view(key) == "collectableAmountNew";
-    return static_cast<int>(jr::getInt(reward, key, 0, kLog, flying ? jr::range::kFlying : jr::range::kCount));
-}
+int countOf(const json& reward, const char* key) { return BankVaultManager::tileCount(reward, key); }
 
 // A skeleton of the event's pack; null (logged by the manager) when its
 // files cannot be read.
