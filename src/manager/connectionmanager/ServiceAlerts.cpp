@@ -35,6 +35,12 @@ void showUnusableReply() {
                                     {kit::S_("button.ok")}, {});
 }
 
+void showGameStartFailed() {
+    if (uiManager->getCurrentOverlayName() == "src.view.scenes.splash") return;
+    engine::platform::alerts().show(kit::S_("connection.server_error"), kit::S_("connection.server_error_play"),
+                                    {kit::S_("button.ok")}, {});
+}
+
 std::string serverMessage(const nlohmann::json& reply) {
     namespace jr = engine::json;
     const auto& message = jr::field(reply, "message");
