@@ -14,6 +14,10 @@
 
 namespace servicealerts {
 
+namespace {
+constexpr const char* kSplashOverlay = "src.view.scenes.splash";
+}  // namespace
+
 void showServiceUnavailable(std::function<void()> retry) {
     googleAnalyticsManager->trackError("Request", "Retrycount >3", 0);
     engine::platform::alerts().show(kit::S_("connection.service_not_available"),
@@ -32,6 +36,12 @@ void showMaintenance(std::function<void()> retry) {
 
 void showUnusableReply() {
     engine::platform::alerts().show(kit::S_("connection.server_error"), kit::S_("connection.service_not_available_text"),
+                                    {kit::S_("button.ok")}, {});
+}
+
+void showGameStartFailed() {
+    if (uiManager->getCurrentOverlayName() == kSplashOverlay) return;
+    engine::platform::alerts().show(kit::S_("connection.server_error"), kit::S_("connection.server_error_play"),
                                     {kit::S_("button.ok")}, {});
 }
 

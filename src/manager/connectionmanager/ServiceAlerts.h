@@ -21,6 +21,11 @@ void showMaintenance(std::function<void()> retry);
 // show): the generic server error, so the tap does not go unanswered.
 void showUnusableReply();
 
+// A slot game that cannot start (its "play" failed, or its page address is
+// unusable): the game start's own error, except over the splash, where a
+// casino restart is on its way.
+void showGameStartFailed();
+
 // The message a refusing or failing answer carries for the player: its
 // "message", the first error's "message" or its "error" text; empty when
 // it has none.

@@ -5,7 +5,6 @@
 #include "engine/core/KeptRecords.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonRead.h"
-#include "engine/platform/alerts/Alerts.h"
 #include "app_config.h"
 #include "src/manager/FeatureConfigManager.h"
 #include "src/manager/apiManager.h"
@@ -14,6 +13,7 @@
 #include "src/manager/connection/casinoSocket.h"
 #include "src/manager/connectionmanager/AlertRetry.h"
 #include "src/manager/connectionmanager/Operation.h"
+#include "src/manager/connectionmanager/ServiceAlerts.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/deviceConfigManager.h"
 #include "src/manager/googleAnalyticsManager.h"
@@ -72,7 +72,6 @@ const Operation opGetAlternateChips{"prizetool/chips", {"id"}};
 
 constexpr const char* kAchievementsPath = "achievements/all";
 constexpr std::int64_t kAchievementsLifetimeSeconds = 20;
-constexpr const char* kSplashOverlay = "src.view.scenes.splash";
 constexpr const char* kRealPrizeOverlay = "src.view.realprizewon.overlay";
 
 std::optional<double> asNumber(const json& value) {
@@ -270,10 +269,7 @@ void ServiceOperations::playGame(const Value& game, const Value& maxBetAmount, c
         },
         forThisLogin(opPlayGame.path, [onNotOk = std::move(onNotOk)](const json&) {
             if (onNotOk) onNotOk();
-            if (uiManager->getCurrentOverlayName() == kSplashOverlay) return;
-            engine::platform::alerts().show(kit::S_("connection.server_error"),
-                                            kit::S_("connection.server_error_play"),
-                                            {kit::S_("button.ok")}, {});
+            servicealerts::showGameStartFailed();
         }));
 }
 

@@ -18,6 +18,7 @@
 #include "src/manager/adManager.h"
 #include "src/manager/appsflyerManager.h"
 #include "src/manager/connectionManager.h"
+#include "src/manager/connectionmanager/ServiceAlerts.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/datamanager/JsonValues.h"
 #include "src/manager/eventManager.h"
@@ -184,6 +185,8 @@ void GameLaunch::onSession(const std::shared_ptr<Start>& start, const std::strin
     if (!kit::address::isUsable(url, kit::address::Use::Page, "game page \"" + start->slug + "\"")) {
         removeGameLoadingIcon();
         endWithoutScene(fmt::format("the game URL of \"{}\" breaks the address rule", start->slug));
+        // The player tapped a game: a session that cannot be opened is as good as a failed start.
+        servicealerts::showGameStartFailed();
         return;
     }
     start->url = url;

@@ -10,6 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/json/JsonRead.h"
 #include "src/manager/apiSessionCall.h"
+#include "src/manager/connectionmanager/ServiceAlerts.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/eventmanager/SyntheticEvent.h"
 #include "src/manager/gameManager.h"
@@ -408,17 +409,22 @@ void JackpotJourneyManager::autoStartGame() {
         [] {
             auto& self = *jackpotJourneyManager;
             const auto* map = self.getCurrentMapVO();
-            if (!map || map->status != "running") return;
             // The fewest collected stars first; among equals the lowest node number.
-            for (double stars : {0.0, 1.0, 2.0}) {
-                for (const auto& [number, node] : map->nodes) {
-                    if (node.status == "running" && node.starsCollected == stars && !node.game.empty()) {
-                        const std::string game = node.game;
-                        self.startSlot(game);
-                        return;
+            if (map && map->status == "running") {
+                for (double stars : {0.0, 1.0, 2.0}) {
+                    for (const auto& [number, node] : map->nodes) {
+                        if (node.status == "running" && node.starsCollected == stars && !node.game.empty()) {
+                            const std::string game = node.game;
+                            self.startSlot(game);
+                            return;
+                        }
                     }
                 }
             }
+            // The player asked to play the journey: a reply that leaves no slot
+            // to start must not end the tap in silence.
+            engine::log::warn("jackpotJourney: the journey reply has no running game node to start");
+            servicealerts::showUnusableReply();
         },
         {});
 }

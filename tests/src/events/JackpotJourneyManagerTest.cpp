@@ -12,6 +12,7 @@
 #include "engine/display/Group.h"
 #include "engine/display/Text.h"
 #include "engine/files/FileSystem.h"
+#include "engine/platform/alerts/Alerts.h"
 #include "engine/input/TouchEvent.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/loginSession.h"
@@ -191,6 +192,37 @@ TEST_F(JackpotJourneyTest, TheAutoStartTakesTheRunningGameNodeWithTheFewestColle
     const auto& calls = jackpotJourneyManager->calls;
     const auto started = [&calls] { return std::find(calls.begin(), calls.end(), R"(startSlot "slot-none")") != calls.end(); };
     EXPECT_TRUE(engine::runtime().runUntil(started, 10000)) << ::testing::PrintToString(calls);
+}
+
+// A reply that leaves the tapped journey nothing to play tells the player so.
+TEST_F(JackpotJourneyTest, AnAutoStartWithNoSlotToStartShowsTheServerError) {
+    json noGame = node(1, "running", "task-game", 0);
+    noGame["game"] = nullptr;
+    json numberGame = node(1, "running", "task-game", 0);
+    numberGame["game"] = -1;
+    struct Case {
+        const char* name;
+        json data;
+    };
+    const Case cases[] = {
+        {"the running node has no game", journey(600, "running", json::array({noGame}))},
+        {"its game is a number", journey(600, "running", json::array({numberGame}))},
+        {"its status is a date", journey(600, "running", json::array({node(1, "1969-12-31", "task-game", 0, "slot-a")}))},
+        {"only the final reward runs", journey(600, "running", json::array({node(7, "running", "reward-final", 0)}))},
+        {"no journey record", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        jackpotJourneyManager->reset();
+        jackpotJourneyManager->calls.clear();
+        reply(kJourneyGet, {{"status", 200}, {"data", c.data}});
+        const auto before = engine::platform::alerts().shown().size();
+        jackpotJourneyManager->autoStartGame();
+        ASSERT_TRUE(engine::runtime().runUntil([&] { return engine::platform::alerts().shown().size() > before; }, 10000));
+        EXPECT_EQ(engine::platform::alerts().shown().back().title, kit::S_("connection.server_error"));
+        const auto& calls = jackpotJourneyManager->calls;
+        EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const std::string& call) { return call.starts_with("startSlot"); }), 0);
+    }
 }
 
 TEST_F(JackpotJourneyTest, TooFewJokersForATaskFinishOpenTheBailOutWithoutAnEvent) {

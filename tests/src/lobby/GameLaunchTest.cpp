@@ -217,14 +217,22 @@ TEST_F(LaunchTest, AFailedPlayRemovesTheIconAndAlertsExceptOverTheSplash) {
     EXPECT_EQ(engine::platform::alerts().shown().size(), alertsThen);
 }
 
-TEST_F(LaunchTest, APlainHttpGameUrlIsNotOpened) {
-    server().setReply("play", {{"status", 200}, {"gameSession", {{"url", "http://127.0.0.1/games/demo.html?s=1"}}}});
-    gameManager->startGame("slot-a", icon("slot-a"));
-    ASSERT_TRUE(runUntil([] { return !gameLaunch->getLoadingIcon(); }));
-    settle(1000);
-    EXPECT_FALSE(slot());
-    EXPECT_FALSE(webLayer->isBlocked());
-    EXPECT_TRUE(logged("breaks the address rule"));
+TEST_F(LaunchTest, AGameUrlOutsideTheAddressRuleIsNotOpenedAndThePlayerIsTold) {
+    for (const char* address : {"http://127.0.0.1/games/demo.html?s=1", "javascript:alert(1)", "", "9999-12-31T23:59:59Z"}) {
+        SCOPED_TRACE(address);
+        nextSecond();
+        server().setReply("play", {{"status", 200}, {"gameSession", {{"url", address}}}});
+        const auto alertsBefore = engine::platform::alerts().shown().size();
+        gameManager->startGame("slot-a", icon("slot-a"));
+        ASSERT_TRUE(runUntil([&] { return engine::platform::alerts().shown().size() > alertsBefore; }));
+        EXPECT_EQ(engine::platform::alerts().shown().back().title, kit::S_("connection.server_error"));
+        EXPECT_EQ(engine::platform::alerts().shown().back().message, kit::S_("connection.server_error_play"));
+        EXPECT_FALSE(gameLaunch->getLoadingIcon());
+        settle(1000);
+        EXPECT_FALSE(slot());
+        EXPECT_FALSE(webLayer->isBlocked());
+        EXPECT_TRUE(logged("breaks the address rule"));
+    }
 }
 
 TEST_F(LaunchTest, AReloadOpensOnlyAPageWithinTheAddressRule) {
