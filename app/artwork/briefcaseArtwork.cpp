@@ -141,7 +141,9 @@ void stage(Group& g, double w, double h) {
         const double x = w * (0.05 + 0.11 * i);
         box(g, x, h * 0.45, w * 0.05, h * 0.9, engine::LinearGradient{kVelvet, kDeepVelvet});
     }
-    box(g, w / 2, h * 0.92, w, h * 0.16, engine::LinearGradient{rgb(120, 70, 40), rgb(60, 30, 15)});
+    // The win list's column stands over the stage's right tenth: the floor
+    // ends where the curtains do, before it.
+    box(g, w * 0.45, h * 0.92, w * 0.9, h * 0.16, engine::LinearGradient{rgb(120, 70, 40), rgb(60, 30, 15)});
 }
 
 void table(Group& g, double w, double h) {
@@ -279,8 +281,10 @@ bool drawBriefcasePack(const std::filesystem::path& folder) {
     bool ok = drawAll(pack, {at("bg", 568, 320, table),
                              at("logo/logo_en", 200, 90, wordedOn(plate(kLilac, rgb(120, 40, 150)), "DEAL?", kWhite, 0.4)),
                              at("logo/logo_de", 200, 90, wordedOn(plate(kLilac, rgb(120, 40, 150)), "DEAL?", kWhite, 0.4))});
-    ok &= drawAll(main, {at("border_bg", 520, 320, table),
-                         at("border", 540, 330, frame),
+    // The frame stands inside the screen's height, its lines in view at the
+    // top and the bottom; the table behind it stays within its lines.
+    ok &= drawAll(main, {at("border_bg", 520, 308, table),
+                         at("border", 540, 316, frame),
                          at("close_btn", 34, 34, closeButton),
                          at("sound_on", 34, 34, speaker(true)),
                          at("sound_off", 34, 34, speaker(false))});
@@ -288,7 +292,7 @@ bool drawBriefcasePack(const std::filesystem::path& folder) {
                                          at("lamp", 50, 70, lamp),
                                          // Tall enough, and square enough at its ends, for the slanted round and
                                          // the line under it, whose ends run low at the left.
-                                         at("background_title", 280, 84, gradientPlate(rgb(240, 170, 60), rgb(170, 80, 20), kDeepGold, 0.2)),
+                                         at("background_title", 280, 80, gradientPlate(rgb(240, 170, 60), rgb(170, 80, 20), kDeepGold, 0.2)),
                                          // The platform stands right of the shelf's last row, clear of its cases.
                                          // Low enough to leave room for its label under it.
                                          at("background_platform", 104, 48, glowOf(rgb(255, 220, 120, 0.6))),

@@ -78,7 +78,8 @@ bool drawCashierArtwork(const std::filesystem::path& res) {
         {"real-vuzidi/cash-out/payout_header_en", 520, 60, heading("PAYOUT")},
         {"real-vuzidi/cash-out/bg_layer_small", 640, 300,
          gradientPlate(rgb(18, 50, 48), rgb(4, 18, 18), rgb(245, 168, 0), 0.06)},
-        {"real-vuzidi/misc/ico_chip", 32, 32, wordedDisc(rgb(255, 220, 110), rgb(200, 130, 20), "C")},
+        // A chip, marked as the lobby's coins are, not a letter.
+        {"real-vuzidi/misc/ico_chip", 32, 32, withChipMark(wordedDisc(rgb(255, 220, 110), rgb(200, 130, 20), ""), kWhite)},
         {"realshop/bg_bottombar", 1400, 80, bannerPlate(rgb(10, 40, 38), rgb(2, 14, 14))},
         {"realshop/topbar", 1400, 90, bannerPlate(rgb(10, 40, 38), rgb(2, 14, 14))},
         {"realshop/btn_back", 80, 80, wordedDisc(rgb(250, 190, 40), rgb(200, 120, 0), "<")},

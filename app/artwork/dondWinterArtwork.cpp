@@ -265,15 +265,15 @@ bool drawThemedPack(const std::filesystem::path& folder, const std::string& pack
                                         at("start_state", 300, 170, openDoor),
                                         at("title_bg", 260, 44, garland),
                                         at("arrow", 170, 44, plate(rgb(220, 50, 60), rgb(140, 20, 30)))});
-    ok &= drawAll(pack / "mainlayer", {at("border_bg", 520, 320, frame),
-                                       at("border", 540, 330, rim),
+    ok &= drawAll(pack / "mainlayer", {at("border_bg", 520, 308, frame),
+                                       at("border", 540, 316, rim),
                                        at("close_btn", 34, 34, closeButton),
                                        at("sound_on", 34, 34, soundOn),
                                        at("sound_off", 34, 34, soundOff)});
     ok &= drawAll(pack / "mainlayer" / "chooselayer", {at("background", 400, 300, frame),
                                                        // Tall enough, and square enough at its ends, for the slanted round and
                                                        // the line under it, whose ends run low at the left.
-                                                       at("background_title", 280, 84, gradientPlate(palette->mid, palette->night, palette->ice, 0.2)),
+                                                       at("background_title", 280, 80, gradientPlate(palette->mid, palette->night, palette->ice, 0.2)),
                                                        // The platform stands right of the shelf's last row, clear of its cases.
                                                        // Low enough to leave room for its label under it.
                                                        at("background_platform", 104, 48, plate(palette->frost, palette->ice)),

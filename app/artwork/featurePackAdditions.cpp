@@ -72,12 +72,18 @@ Paint dieFace(int pips) {
     };
 }
 
-// A die that shows a prize instead of pips: its face carries the prize's sign.
+// A die that shows a prize in its middle: its face carries the prize's sign
+// and, in its corners, pips that tell it for a die also where it stands
+// alone (the dice packages' rows).
 Paint prizeDie(std::string sign, engine::Color colour) {
     return [=](engine::Group& g, double w, double h) {
         auto face = engine::RoundedRect::create(&g, w / 2, h / 2, w - 6, h - 6, w * 0.18);
         face->setFill(engine::LinearGradient{kWhite, rgb(215, 210, 225)});
         face->setStroke(rgb(60, 40, 30), 3);
+        const double a = w * 0.32, r = w * 0.055;
+        for (const double x : {-a, a}) {
+            for (const double y : {-a, a}) engine::Circle::create(&g, w / 2 + x, h / 2 + y, r)->setFillColor(0.15, 0.1, 0.1);
+        }
         auto disc = engine::Circle::create(&g, w / 2, h / 2, w * 0.32);
         disc->setFill(colour);
         fitWidth(*letter(g, sign, w / 2, h / 2, h * 0.26, kWhite), w * 0.56);
@@ -236,10 +242,15 @@ std::vector<Picture> boardFrame(const std::string& pack, const std::string& titl
             {p + "interactionbar_rollactive", 300, 120, button("")},
             {p + "interactionbar_rolldeactive", 300, 120,
              gradientPlate(rgb(170, 170, 170), rgb(95, 95, 95), rgb(60, 60, 60), 0.3)},
-            // Lit amber: the label's pale green face in its dark outline and
-            // the black count both stand out on it (on green the label read as greyed).
+            // Lit amber under the black count at its left; the label's pale
+            // green face stands on a deep red-brown field over its right two
+            // thirds (on amber it read faintly, on green as greyed).
             {p + "interactionbar_rolltouch", 300, 120,
-             gradientPlate(rgb(255, 205, 80), rgb(225, 125, 25), kWhite, 0.3)},
+             [](engine::Group& g, double w, double h) {
+                 gradientPlate(rgb(255, 205, 80), rgb(225, 125, 25), kWhite, 0.3)(g, w, h);
+                 auto field = engine::RoundedRect::create(&g, w * 0.64, h / 2, w * 0.6, h - 28, h * 0.22);
+                 field->setFill(engine::LinearGradient{rgb(150, 55, 20), rgb(95, 30, 10)});
+             }},
             // The fill's stretched middle, shaded from top to bottom.
             {p + "fillbar_middle", 2, 24, [](engine::Group& g, double w, double h) {
                  box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(255, 226, 90), rgb(220, 150, 20)});
@@ -311,7 +322,9 @@ std::vector<Picture> boardTheme(const std::string& pack, const BoardLook& look) 
 std::vector<Picture> loyalty() {
     const std::string p = "loyalty/";
     std::vector<Picture> list = {
-        {p + "gift_bg", 840, 560, panel(kViolet, kNight)},
+        // The gift's panel stands below the rank badge and ends above the
+        // screen's bottom edge.
+        {p + "gift_bg", 840, 380, panel(kViolet, kNight)},
         {p + "gift_rays", 600, 600, glow(rgb(255, 230, 150))},
         {p + "gift_box_bottom_open", 200, 140, gradientPlate(rgb(230, 60, 90), rgb(130, 20, 40), kGold, 0.08)},
         {p + "gift_box_top_open", 220, 100, gradientPlate(rgb(250, 90, 120), rgb(160, 30, 60), kGold, 0.12)},

@@ -23,6 +23,17 @@ Paint word(engine::Color top, engine::Color bottom, const char* text) {
     return wordedOn(gradientPlate(top, bottom, kGold, 0.3), text, kWhite, 0.4);
 }
 
+// A button drawn inside a clear rim of `share` of its size: the panel rests
+// its close a point past the screen's right edge, and the plate stays whole.
+Paint rimmed(Paint base, double share) {
+    return [base = std::move(base), share](engine::Group& g, double w, double h) {
+        auto inner = engine::Group::create(&g);
+        inner->setScale(1 - share, 1 - share);
+        inner->setPosition(w * share / 2, h * share / 2);
+        base(*inner, w, h);
+    };
+}
+
 void disc(engine::Group& g, double w, double h, engine::Color colour) {
     polygon(g, starPoints(w / 2, h / 2, std::min(w, h) / 2, std::min(w, h) / 2.2))->setFill(colour);
 }
@@ -181,7 +192,7 @@ bool drawPanel(const std::filesystem::path& pack) {
         {"src_game_shadow", 200, 200, gradientPlate(rgb(0, 0, 0), rgb(0, 0, 0), rgb(0, 0, 0), 0.1)},
         {"timer_bg", 180, 40, plate(rgb(10, 20, 40), rgb(10, 20, 40))},
         {"timer_icon", 28, 28, round(kWhite)},
-        {"src_btn_eventclose", 56, 56, word(rgb(230, 60, 60), rgb(140, 20, 20), "X")},
+        {"src_btn_eventclose", 56, 56, rimmed(word(rgb(230, 60, 60), rgb(140, 20, 20), "X"), 0.14)},
         {"src_btn_info", 36, 36, word(rgb(60, 120, 200), rgb(20, 60, 130), "i")},
     });
     ok &= drawAll(pack / "maps", {

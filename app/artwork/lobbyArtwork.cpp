@@ -184,13 +184,14 @@ std::vector<Picture> pictures() {
         {"jackpot/triple_jackpot_bottom", 220, 410, plate(rgb(90, 30, 120), rgb(40, 10, 60), kGold, 20)},
         {"jackpot/light_01", 30, 30, light},
         {"jackpot/light_02", 30, 30, light},
-        {"lobby/prizepot_display", 210, 100, plate(rgb(20, 20, 24), rgb(0, 0, 0), kGold, 14)},
-        {"lobby/prizepot_lights_01", 210, 100, [](Group& g, double w, double h) {
+        // Wider than the title's 100 points, so its letters keep off the frame.
+        {"lobby/prizepot_display", 224, 100, plate(rgb(20, 20, 24), rgb(0, 0, 0), kGold, 14)},
+        {"lobby/prizepot_lights_01", 224, 100, [](Group& g, double w, double h) {
              auto r = engine::RoundedRect::create(&g, w / 2, h / 2, w - 6, h - 6, 14);
              r->setFillColor(0, 0, 0, 0);
              r->setStroke(rgb(255, 240, 160), 3);
          }},
-        {"lobby/prizepot_lights_02", 210, 100, [](Group& g, double w, double h) {
+        {"lobby/prizepot_lights_02", 224, 100, [](Group& g, double w, double h) {
              auto r = engine::RoundedRect::create(&g, w / 2, h / 2, w - 14, h - 14, 10);
              r->setFillColor(0, 0, 0, 0);
              r->setStroke(rgb(255, 160, 60), 3);

@@ -66,7 +66,8 @@ bool drawRealMoneyLobbyArtwork(const std::filesystem::path& res) {
     ok &= drawAll(res / "real-vuzidi" / "mainbar",
                   {{"bar_bg", 420, 64, gradientPlate(rgb(20, 80, 50), kDeepGreen, kGold, 0.4)},
                    {"btn_cashier", 140, 52, wordedOn(gradientPlate(kGold, rgb(190, 130, 20), kWhite, 0.4), "KASSE", kDeepGreen, 0.45)},
-                   {"ico_real", 44, 44, wordedDisc(kGreen, kDeepGreen, "R")}});
+                   // The real-money credit: a green chip, marked as the coins are.
+                   {"ico_real", 44, 44, withChipMark(wordedDisc(kGreen, kDeepGreen, ""), kWhite)}});
     return ok;
 }
 

@@ -98,7 +98,9 @@ void JourneyEventDisplay::build() {
     closeButton_->setName(part("close"));
     slotside::keepClear(closeButton_, slotside::Edge::Right);
     closeRestX_ = visibleW - offsetX - closeButton_->width() / 2 + 1;
-    closeButton_->setPosition(closeRestX_ + 200, top + 30);
+    // Right under the top bar: lower down the room right of the slot holds
+    // the in-game ladder, whose top the close would cover.
+    closeButton_->setPosition(closeRestX_ + 200, top + closeButton_->height() / 2);
     closeButton_->setAlpha(0);
 
     listener_ = jackpotJourneyManager->addListenerCallback(

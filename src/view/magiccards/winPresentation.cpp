@@ -153,7 +153,8 @@ void MagicCardsOverlay::initWinOverlay() {
 
     tweenGroup()->timer(500, guarded([this] { riseStep(); }));
     tweenGroup()->timer(1200, guarded([this, glow] {
-        winCounter_ = kit::Utils::createTextOption(amountGrp_.get(), {.text = "", .size = 22,
+        // Its digits keep inside the box's plate.
+        winCounter_ = kit::Utils::createTextOption(amountGrp_.get(), {.text = "", .size = 18,
                                                                       .font = UiManager::getLEDFont(),
                                                                       .color = "FFD700", .y = kCounterY});
         tweenGroup()->to(winGroup_, {.y = -50, .timeMs = 500, .easing = ease::inBack});

@@ -137,6 +137,20 @@ TEST_F(ServiceReplies, AMergeStepLaysItsFieldsOverTheScenarioReplyOnce) {
   EXPECT_EQ(parse(post(server().url("/no/such/file"), "{}", ca()).body), json({{"status", 200}, {"n", 1}}));
 }
 
+TEST_F(ServiceReplies, AMergeGivenAsTextTakesItsTimePlaceholdersAsNumbers) {
+  server().setClock(1'000'000);
+  server().setReply("layered", json{{"@replies", {{{"mergeText", R"({"list": [{"end": ${now+604800}}], "extra": true})"}},
+                                                 {{"mergeText", "{not json"}}}}});
+  const auto first = parse(post(server().url("/layered"), "{}", ca()).body);
+  EXPECT_EQ(first.value("list", json()), json::parse(R"([{"end": 1604800}])"));
+  EXPECT_EQ(first.value("kept", ""), "yes") << "laid over the file's reply";
+  EXPECT_TRUE(first.value("extra", false));
+  // Text that is no JSON leaves the file's reply as it is.
+  const auto second = parse(post(server().url("/layered"), "{}", ca()).body);
+  EXPECT_EQ(second.value("list", json()), json::array({1, 2, 3}));
+  server().setClock(std::nullopt);
+}
+
 TEST_F(ServiceReplies, ARepeatStandsForAListOfCopiesThatVary) {
   server().setReply("long", json{{"list", {{"@repeat", 3}, {"@item", {{"id", 10}, {"at", 1.5}, {"name", "x"}}},
                                            {"@vary", {{"id", 2}, {"at", -0.5}, {"name", 1}}}}},

@@ -316,11 +316,23 @@ HttpReply ReplyBook::fromRule(const std::string& key, const json& rule, std::siz
     // `addFields` the scenario file's reply with those top-level fields added.
     auto answer = [&](const json& step) {
       if (step.is_object() && step.contains("addFields")) return withAddedFields(key, step.at("addFields"), requestBody);
-      if (!step.is_object() || !step.contains("merge")) return replyFromStep(step);
+      const bool mergeText = step.is_object() && step.contains("mergeText") && step.at("mergeText").is_string();
+      if (!step.is_object() || (!step.contains("merge") && !mergeText)) return replyFromStep(step);
       HttpReply base = fromFile(key, requestBody, beneath);
       json body = json::parse(base.body, nullptr, false);
       if (body.is_discarded()) body = json::object();
-      layOver(body, step.at("merge"));
+      // `mergeText` holds the merge as JSON text, its time placeholders
+      // already filled as bare numbers (an event's `end` a week ahead).
+      if (mergeText) {
+        const json over = json::parse(step.at("mergeText").get<std::string>(), nullptr, false);
+        if (over.is_discarded()) {
+          log_(fmt::format("\"mergeText\" for \"/{}\" is not valid JSON: the reply as it is", key));
+        } else {
+          layOver(body, over);
+        }
+      } else {
+        layOver(body, step.at("merge"));
+      }
       base.body = body.dump();
       if (step.contains("http")) base.http = step.at("http").get<int>();
       if (step.contains("delayMs")) base.delayMs = step.at("delayMs").get<int>();

@@ -78,7 +78,8 @@ void BuyDiceForJoker::build() {
                 if (auto self = std::static_pointer_cast<BuyDiceForJoker>(weak.lock())) self->pay(i);
             });
         button.view->setName("boardgame.buydice.pay." + std::to_string(i + 1));
-        button.view->setX(110);
+        // Its right end stands a little inside the row's.
+        button.view->setX(100);
     }
     panel->setXScale(0.01);
     tweens_->to(panel, {.xScale = 1, .timeMs = 500, .delayMs = 100, .easing = engine::easing::outBounce});

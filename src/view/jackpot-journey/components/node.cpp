@@ -107,8 +107,12 @@ void JourneyNode::build() {
     }
     const double starsMin = engine::json::getNumber(node_.requirements, "starsMin", 0, "JourneyNode");
     if (node_.status == "restricted" && starsMin > 0) {
+        // Over the picture's lower part, clear of the game's name at its top.
+        constexpr double kRequirementY = 9;
         auto bigStar = kit::_newImg(view_, image("maps/big_star"));
+        bigStar->setY(kRequirementY);
         kit::TextOption o;
+        o.y = kRequirementY;
         o.text = count(jackpotJourneyManager->getStarsCollected()) + "/" + count(starsMin);
         o.font = UiManager::getBoldFont();
         o.size = 10;

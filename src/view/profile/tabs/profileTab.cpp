@@ -44,6 +44,9 @@ constexpr double kRankTileScale = 0.82;
 // A box's button stands 60 from its right edge: texts end this far from the edge.
 constexpr double kButtonRoom = 118;
 constexpr double kAvatarX = 60;
+// The boxes end this far left of the scroll view's right edge, so that its
+// scroll bar runs beside their frames rather than over them.
+constexpr double kScrollBarGutter = 10;
 
 std::string userText(std::string_view field) {
     const auto& value = dataManager->userField(field);
@@ -104,10 +107,11 @@ void ProfileTab::build() {
     view_->setName("profile.tab.profile");
     const auto [w, h] = layoutManager->getActualSize();
     const double left = -w / 2 + ProfileOverlay::menuWidth();
-    width_ = w - ProfileOverlay::menuWidth() - 20;
+    const double scrollWidth = w - ProfileOverlay::menuWidth() - 20;
+    width_ = scrollWidth - kScrollBarGutter;
     const double top = -h / 2 + ProfileOverlay::headerHeight();
-    scroll_ = engine::widgets::ScrollView::create(view_.get(), {.left = left, .top = top, .width = width_, .height = h / 2 - top,
-                                                       .horizontalLocked = true});
+    scroll_ = engine::widgets::ScrollView::create(view_.get(), {.left = left, .top = top, .width = scrollWidth,
+                                                       .height = h / 2 - top, .horizontalLocked = true});
     scroll_->setName("profile.tab.scroll");
     buildMainBox();
 
@@ -140,11 +144,10 @@ void ProfileTab::build() {
     });
 }
 
-// A tab wider than the boxes' pictures (a wide screen) stretches them to its
-// width: the badges stand at the tab's left edge and the buttons at its right.
-void ProfileTab::spanTab(engine::DisplayObject& picture) const {
-    if (picture.width() < width_) picture.setWidth(width_);
-}
+// The boxes' pictures take the boxes' width, wider or narrower than drawn:
+// the badges stand at the boxes' left edge and the buttons at their right, and
+// no frame reaches past the scroll view's edges.
+void ProfileTab::spanTab(engine::DisplayObject& picture) const { picture.setWidth(width_); }
 
 void ProfileTab::buildMainBox() {
     main_ = kit::_newGrp();

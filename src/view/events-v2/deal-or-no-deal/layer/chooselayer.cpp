@@ -67,7 +67,7 @@ void ChooseLayer::build() {
             auto lamp = kit::_newImg(content_, folder + "lamp");
             lamp->setAnchor(0.5, 0);  // swings about its top edge
             lamp->setScale(0.8, 0.8);
-            lamp->setPosition(kPlayX + (i == 0 ? -120 : 20), -130);
+            lamp->setPosition(kPlayX + (i == 0 ? -120 : 20), -136);  // hangs from behind the title plate
             const double from = i == 0 ? swing[i] : -swing[i];
             lamp->setRotation(from);
             tweens_->to(lamp, {.rotation = -from, .timeMs = swingMs[i], .easing = engine::easing::inOutSine,
@@ -76,8 +76,9 @@ void ChooseLayer::build() {
     }
     // The round and the description stand high on the plate: both are
     // tilted, and the description's left end runs low, onto the plate's
-    // lower border if they stood at the plate's middle.
-    kit::_newImg(content_, folder + "background_title")->setPosition(kPlayX, -112);
+    // lower border if they stood at the plate's middle. The plate's lower
+    // edge stays above the handles of the top row's cases.
+    kit::_newImg(content_, folder + "background_title")->setPosition(kPlayX, -116);
     kit::TextOption title;
     title.text = text("round", game ? game->getRound() : 0);
     title.size = 26;
