@@ -76,6 +76,11 @@ bool drawDbcBannerContent(const std::filesystem::path& contentFolder) {
                           {teaserPicture("lobbyteaser_" + locale,
                                          wordedInPill(gradientPlate(rgb(90, 170, 90), rgb(30, 90, 40), kGold),
                                                       en ? "New door" : "Heute neu", kWhite))});
+            // The lobby teaser of a calendar whose door of today is taken or missing.
+            ok &= drawAll(events / ("dbc-" + theme + "-calendar-chips"),
+                          {teaserPicture("lobbyteaser_" + locale,
+                                         wordedInPill(gradientPlate(rgb(90, 170, 90), rgb(30, 90, 40), kGold),
+                                                      en ? "Calendar" : "Kalender", kWhite))});
             // Pale towards its foot, where the next draw's violet date stands.
             ok &= drawAll(events / ("dbc-" + theme + "-raffle"),
                           {teaserPicture("lobbyteaser_" + locale,

@@ -16,6 +16,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
 #include "engine/files/FileSystem.h"
+#include "engine/platform/alerts/Alerts.h"
 #include "engine/scene/DisplayMetrics.h"
 #include "engine/widgets/ScrollEvent.h"
 #include "engine/widgets/ScrollView.h"
@@ -154,9 +155,14 @@ TEST_F(CalendarDoorsTest, WithoutAnOpenDoorTheLastOneAndWithoutDoorsNoScroll) {
     view.reset();
 
     install(json::array());
+    const auto alerts = engine::platform::alerts().shown().size();
     open();
     EXPECT_TRUE(strip().fields().empty());
     EXPECT_FALSE(view->scrollTargetX());
+    ASSERT_EQ(engine::platform::alerts().shown().size(), alerts + 1) << "the empty calendar is explained, once";
+    EXPECT_EQ(engine::platform::alerts().shown().back().title, "|connection.server_error|");
+    view->createFields(true);
+    EXPECT_EQ(engine::platform::alerts().shown().size(), alerts + 1);
     engine::runtime().advance(1100);
     EXPECT_DOUBLE_EQ(offset(), 0);
 }

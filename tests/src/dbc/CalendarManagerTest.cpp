@@ -80,6 +80,21 @@ TEST_F(CalendarManagerTest, FalseDonationsKeepTheFiguresAndMissingListsCountAsEm
     EXPECT_EQ(dataCalls, 3);
 }
 
+TEST_F(CalendarManagerTest, ADrawWithoutAReadableSlugIsLeftOut) {
+    // Tickets are booked and pushes land by the slug: a draw without one
+    // could be shown and bought for, but never booked.
+    json state = smallState();
+    state["broadcasts"] = json::array();
+    for (const json& slug : {json("draw-a"), json(1e300), json(""), json(nullptr), json::object(), json("draw-b")}) {
+        state["broadcasts"].push_back({{"slug", slug}, {"start", 100}, {"end", 200}, {"title", "Draw"}});
+    }
+    state["broadcasts"].push_back({{"start", 100}, {"end", 200}});
+    ASSERT_TRUE(userInit(answer(state)));
+    std::vector<std::string> slugs;
+    for (const auto& broadcast : calendar->getBroadcasts()) slugs.push_back(broadcast.slug);
+    EXPECT_EQ(slugs, (std::vector<std::string>{"draw-a", "draw-b"}));
+}
+
 TEST_F(CalendarManagerTest, ASubThemeChangeClosesTheOpenCalendarButNeverOnTheFirstAnswer) {
     uiManager->showOverlay(kOverlay);
     engine::runtime().advance(100);
@@ -104,17 +119,25 @@ TEST_F(CalendarManagerTest, AScreenOpensOnlyWhenTheFreshStateKeepsTheSubThemeWho
         const char* freshSubTheme;
         bool opens;
     };
-    for (const Row& row : {Row{"spring", true}, Row{"1969-12-31", false}}) {
-        SCOPED_TRACE(row.freshSubTheme);
-        server().setReply(kInit, answer(smallState(row.freshSubTheme)));
-        const auto before = answersOf(kInit);
-        const auto alerts = engine::platform::alerts().shown().size();
-        calendar->showSeparateOverlay("worldevent.info", json::object());
-        ASSERT_TRUE(waitForAnswersOf(kInit, before + 1));
-        engine::runtime().advance(100);
-        EXPECT_EQ(uiManager->getCurrentOverlayName() == std::optional<std::string>(kInfo), row.opens);
-        EXPECT_EQ(engine::platform::alerts().shown().size(), alerts + (row.opens ? 0 : 1)) << "the player is told";
-        if (row.opens) uiManager->hideOverlay();
+    // The calendar itself, drawn from a pack not made ready, would stand in placeholders.
+    for (const char* screen : {kInfo, kOverlay}) {
+        for (const Row& row : {Row{"spring", true}, Row{"1969-12-31", false}}) {
+            SCOPED_TRACE(std::string(screen) + " " + row.freshSubTheme);
+            ASSERT_TRUE(userInit(answer(smallState("spring"))));
+            server().setReply(kInit, answer(smallState(row.freshSubTheme)));
+            const auto before = answersOf(kInit);
+            const auto alerts = engine::platform::alerts().shown().size();
+            if (screen == kInfo) {
+                calendar->showSeparateOverlay("worldevent.info", json::object());
+            } else {
+                calendar->showOverlay("calendar", json::object());
+            }
+            ASSERT_TRUE(waitForAnswersOf(kInit, before + 1));
+            engine::runtime().advance(100);
+            EXPECT_EQ(uiManager->getCurrentOverlayName() == std::optional<std::string>(screen), row.opens);
+            EXPECT_EQ(engine::platform::alerts().shown().size(), alerts + (row.opens ? 0 : 1)) << "the player is told";
+            if (row.opens) uiManager->hideOverlay();
+        }
     }
 }
 

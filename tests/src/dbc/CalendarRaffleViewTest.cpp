@@ -19,6 +19,7 @@
 #include "engine/files/FileSystem.h"
 #include "engine/input/TouchEvent.h"
 #include "engine/input/TouchTestHelpers.h"
+#include "engine/platform/alerts/Alerts.h"
 #include "engine/platform/native/WebView.h"
 #include "engine/render/Picture.h"
 #include "engine/render/PictureIo.h"
@@ -313,11 +314,14 @@ TEST_F(CalendarRaffleViewTest, OneBroadcastIsCentredAndNoneLeavesAnEmptyStrip) {
     EXPECT_DOUBLE_EQ(view->badges()[0]->view()->alpha(), 1);
 
     state(true, 10, json::array());
+    const auto alerts = engine::platform::alerts().shown().size();
     open("raffle");
     view = raffle();
     ASSERT_TRUE(view);
     EXPECT_TRUE(view->scrollView());
     EXPECT_TRUE(view->badges().empty());
+    ASSERT_EQ(engine::platform::alerts().shown().size(), alerts + 1) << "the empty page is explained";
+    EXPECT_EQ(engine::platform::alerts().shown().back().title, "|connection.server_error|");
     EXPECT_FALSE(view->leftBox().view);
     engine::runtime().advance(200);
     EXPECT_FALSE(view->hasFrameListener());

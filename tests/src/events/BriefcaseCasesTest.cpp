@@ -83,6 +83,15 @@ TEST_F(BriefcaseCasesTest, ACaseTakesTapsOnlyAfterItLandedAndWhileNotBlocked) {
     engine::input::tap(*unknown->tapArea());
     EXPECT_EQ(taps.size(), 1u);
     EXPECT_EQ(unknown->getId(), -1);
+    // A case the game names no state for is not on the table, so no tap on it goes unanswered;
+    // it comes back with a state.
+    EXPECT_FALSE(unknown->getView()->isVisible());
+    auto later = onStage(caseOf(4, -1));
+    EXPECT_FALSE(later->getView()->isVisible());
+    later->updateData(caseOf(4, 0));
+    EXPECT_TRUE(later->getView()->isVisible());
+    later->updateData(caseOf(4, -1));
+    EXPECT_FALSE(later->getView()->isVisible());
 }
 
 TEST_F(BriefcaseCasesTest, TheBlinkWaveRunsAcrossTheIdsEveryFiveSecondsAndOnlyCasesOfMultiplesOfFourSound) {

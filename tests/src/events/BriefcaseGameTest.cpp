@@ -16,6 +16,7 @@
 #include "engine/display/Shapes.h"
 #include "engine/display/Stage.h"
 #include "engine/input/TouchTestHelpers.h"
+#include "engine/platform/alerts/Alerts.h"
 #include "engine/scene/SceneManager.h"
 #include "src/manager/bannerQueueLink.h"
 #include "src/manager/connectionManager.h"
@@ -27,6 +28,7 @@
 #include "src/manager/scrapbookEventManager.h"
 #include "src/manager/soundManager.h"
 #include "src/manager/uiManager.h"
+#include "src/view/events-v2/deal-or-no-deal/BriefcaseGameRecord.h"
 #include "src/view/events-v2/deal-or-no-deal/dealnodealmanager.h"
 #include "src/view/events-v2/deal-or-no-deal/components/suitcase.h"
 #include "src/view/events-v2/deal-or-no-deal/components/suitcaseOpen.h"
@@ -133,8 +135,9 @@ TEST_F(BriefcaseGameTest, TheStatusChoosesTheScreenAndTheIntroHandsOverToTheMain
         {game("collectable", 12, own), "mainoverlay"},
         {game("offer", 12, own), "mainoverlay"},
         {game("finished", 12, own), "usermessageoverlay"},
-        {game(""), ""},
-        {game("paused"), ""},
+        // A status no game has keeps the game where it was.
+        {game(""), "usermessageoverlay"},
+        {game("paused"), "usermessageoverlay"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.record.dump());
@@ -146,12 +149,25 @@ TEST_F(BriefcaseGameTest, TheStatusChoosesTheScreenAndTheIntroHandsOverToTheMain
         if (*c.opens) {
             ASSERT_EQ(shown.size(), 1u) << ::testing::PrintToString(events);
             EXPECT_EQ(shown[0], std::string(kFirst) + c.opens);
-        } else {
-            EXPECT_TRUE(shown.empty());
         }
         uiManager->hideOverlay();
     }
     EXPECT_EQ(asked("userInit"), 1u) << "a held record is not loaded again";
+
+    // A first record in no phase the app knows opens nothing, but the tap
+    // on the teaser is answered.
+    dond.reset();
+    ServiceTest::reply("deal-or-no-deal/userInit", {{"status", 200}, {"dond", game("paused")}});
+    events.clear();
+    const auto alerts = engine::platform::alerts().shown().size();
+    dond.openDealOverlay();
+    ASSERT_TRUE(waitForAnswers(answers() + 1));
+    engine::runtime().advance(100);
+    EXPECT_TRUE(opened().empty()) << ::testing::PrintToString(events);
+    ASSERT_EQ(engine::platform::alerts().shown().size(), alerts + 1);
+    EXPECT_EQ(engine::platform::alerts().shown().back().title, "|connection.server_error|");
+    ServiceTest::reply("deal-or-no-deal/userInit", {{"status", 200}, {"dond", game("running", 3)}});
+    dond.reset();
 
     // The intro's hand-over opens the main overlay.
     dond.updateData(game("collectable", 12, {{"3", 0}}));
@@ -397,6 +413,24 @@ TEST_F(BriefcaseGameTest, AnswersWithoutAGameChangeNothingAndAClaimBringsOneHear
     EXPECT_EQ(failed, 1);
     EXPECT_EQ(done, 1);
     EXPECT_EQ(dond.getNeeded(), 1) << "the game stays as it was";
+
+    // An answer whose status names no phase of a game tells nothing of where
+    // the game stands: it fails like one without a game, and so does a push.
+    for (const json& status : {json(1e300), json("9999-12-31T23:59:59Z"), json(""), json::object()}) {
+        SCOPED_TRACE(status.dump());
+        json broken = game("collectable", 12, {{"5", 2}, {"0", 1}}, 0, 0);
+        broken["status"] = status;
+        broken["needed"] = 0;
+        ServiceTest::reply("deal-or-no-deal/setPicked", {{"status", 200}, {"dond", broken}});
+        failed = done = told = 0;
+        ASSERT_TRUE(answered([&] { dond.serverSetPicked(1, [&done] { ++done; }, [&failed] { ++failed; }); }));
+        engine::runtime().advance(100);
+        EXPECT_EQ(std::make_tuple(done, failed, told), std::make_tuple(0, 1, 0));
+        dond.updateData(broken);
+        EXPECT_EQ(told, 0);
+        EXPECT_TRUE(dond.isStatusCollect());
+        EXPECT_EQ(dond.getNeeded(), 1);
+    }
 }
 
 TEST_F(BriefcaseGameTest, StartsWhileTheFirstReadIsOutAskOnceAndALogoutAsksAfresh) {
@@ -506,7 +540,7 @@ TEST_F(BriefcaseGameTest, QuestionsReadTheRecordWithTheirDefaults) {
     dond.updateData({{"values", {{"3", 2}}}, {"rewardMapping", json::object()}});
     EXPECT_EQ(dond.getSelectedSuitCaseChips(), 0) << "not revealed";
 
-    dond.updateData({{"max", 200000}});
+    dond.updateData({{"max", 200000}, {"values", json::object()}});
     EXPECT_EQ(dond.getAllSuitCaseData().size(), 12u) << "no more cases than the table has places";
 
     // Hostile counts: the teaser once built a case per collected count and
@@ -532,6 +566,51 @@ TEST_F(BriefcaseGameTest, QuestionsReadTheRecordWithTheirDefaults) {
     }
     dond.updateData({{"amount", 12}, {"max", 12}});
     EXPECT_EQ(dond.getCurrentSuitCaseAmount(), 12);
+}
+
+TEST(BriefcaseGameRecordTest, AFieldThatDoesNotReadKeepsTheGameAsThePlayerLastSawIt) {
+    json before = game("collectable", 12, {{"0", 1}, {"1", 0}, {"2", 0}, {"5", 2}}, 300, 0);
+    before["rewardMapping"] = {{"0", 250000}};
+    before["rewards"] = {1000, 250000};
+    const auto last = BriefcaseGameRecord::parse(before);
+    struct Row {
+        const char* field;
+        json value;
+    };
+    // Values of the kind a broken answer to a tap brings.
+    for (const Row& row : {Row{"round", "12abc"}, Row{"needed", "zwölf"}, Row{"amount", -1}, Row{"offer", -1e300},
+                           Row{"max", "5e9"}, Row{"values", nullptr}, Row{"values", json::array()},
+                           Row{"rewards", nullptr}, Row{"rewardMapping", {{"0", -1}}}}) {
+        json broken = before;
+        broken[row.field] = row.value;
+        SCOPED_TRACE(std::string(row.field) + " " + row.value.dump());
+        const auto now = BriefcaseGameRecord::parse(broken, &last);
+        EXPECT_EQ(now.status, "collectable");
+        EXPECT_EQ(std::make_tuple(now.round, now.needed, now.amount, now.max, now.offer),
+                  std::make_tuple(1, 2, 12, 12, 300.0));
+        EXPECT_EQ(now.values, last.values);
+        EXPECT_EQ(now.rewards, last.rewards);
+        EXPECT_EQ(now.rewardOf(0), 250000);
+    }
+    // A case whose state is no state of the game keeps its last one; one
+    // never seen stays out of the game.
+    for (const json& state : {json(1e9), json(9.3e18), json(1e-300), json(-1), json(3), json("zwölf"), json(nullptr)}) {
+        json broken = before;
+        broken["values"] = {{"0", 1}, {"1", state}, {"2", 0}, {"5", state}, {"7", state}};
+        SCOPED_TRACE(state.dump());
+        const auto now = BriefcaseGameRecord::parse(broken, &last);
+        EXPECT_EQ(now.stateOf(1), BriefcaseGameRecord::STATE_SUITCASE_PICKABLE);
+        EXPECT_EQ(now.stateOf(5), BriefcaseGameRecord::STATE_SUITCASE_USERCHOOSE) << "the player's own case stays his";
+        EXPECT_EQ(now.stateOf(7), BriefcaseGameRecord::STATE_SUITCASE_NONE);
+        EXPECT_EQ(BriefcaseGameRecord::parse(broken).stateOf(1), BriefcaseGameRecord::STATE_SUITCASE_NONE);
+    }
+    // A field left out reads as its default, a sound value as it is.
+    json next = before;
+    next.erase("offer");
+    next["status"] = "offer";
+    next["values"]["1"] = 1;
+    const auto now = BriefcaseGameRecord::parse(next, &last);
+    EXPECT_EQ(std::make_tuple(now.status, now.offer, now.stateOf(1)), std::make_tuple(std::string("offer"), 0.0, 1));
 }
 
 TEST_F(BriefcaseGameTest, EveryNicknameComesUpAboutEquallyOftenAndHalloweenOnesAreTexts) {

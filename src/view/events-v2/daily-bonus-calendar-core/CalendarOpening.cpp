@@ -149,10 +149,10 @@ void CalendarCore::open(const std::string& overlayPath, const json& params) {
         loadInit([this, overlayPath, params, readied, session = loginSession->token()](bool answered) {
             if (!answered || !LoginSession::isLive(session)) return;
             // The fresh state may name another sub-theme: its pictures are not
-            // the pack just made ready, and a world-event screen drawn from
-            // them is empty. (The calendar itself closes on a changed
+            // the pack just made ready, and a screen drawn from them is empty
+            // or all placeholders. (The calendar itself closes on a changed
             // sub-theme while it is open.)
-            if (edition_.theme.assetPack && subTheme_ != readied && overlayPath != modulePath("overlay")) {
+            if (edition_.theme.assetPack && subTheme_ != readied) {
                 engine::log::warn("dbc: the sub-theme changed from \"" + readied + "\" to \"" + subTheme_ +
                                   "\" while opening; " + overlayPath + " does not open");
                 return servicealerts::showUnusableReply();

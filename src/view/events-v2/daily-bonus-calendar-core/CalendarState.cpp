@@ -130,7 +130,14 @@ void CalendarCore::setData(const json& reply) {
             engine::log::once(engine::log::Level::Warn, "dbc:broadcast entry", "dbc: a broadcast that is no record was left out");
             continue;
         }
-        broadcasts_.push_back(BroadcastConfig::from(entry, winners));
+        auto broadcast = BroadcastConfig::from(entry, winners);
+        // Tickets, bookings and live pushes name a draw by its slug: one without
+        // a readable slug could be shown and bought for, but never booked.
+        if (broadcast.slug.empty()) {
+            engine::log::warn("dbc: a broadcast without a slug was left out");
+            continue;
+        }
+        broadcasts_.push_back(std::move(broadcast));
     }
     std::stable_sort(broadcasts_.begin(), broadcasts_.end(),
                      [](const BroadcastConfig& a, const BroadcastConfig& b) { return a.end < b.end; });

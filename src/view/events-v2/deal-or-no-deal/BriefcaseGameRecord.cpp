@@ -1,7 +1,5 @@
 #include "src/view/events-v2/deal-or-no-deal/BriefcaseGameRecord.h"
 
-#include <cmath>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -20,41 +18,75 @@ bool isAmount(double chips) {
 
 constexpr int kBoardPlaces = 12;
 
-int wholeOf(const json& dond, const char* key, engine::json::Range range = engine::json::range::kCount) {
-    return static_cast<int>(engine::json::getInt(dond, key, 0, kContext, range));
+// A case's state is one of the three a game knows.
+bool isCaseState(double state) {
+    return state == BriefcaseGameRecord::STATE_SUITCASE_PICKABLE || state == BriefcaseGameRecord::STATE_SUITCASE_PICKED ||
+           state == BriefcaseGameRecord::STATE_SUITCASE_USERCHOOSE;
 }
 
 }  // namespace
 
-BriefcaseGameRecord BriefcaseGameRecord::parse(const json& dond) {
+bool BriefcaseGameRecord::hasKnownPhase(const json& dond) {
+    if (!engine::json::has(dond, "status")) return true;
+    const json& status = engine::json::field(dond, "status");
+    if (!status.is_string()) return false;
+    const auto& phase = status.get_ref<const std::string&>();
+    return phase == STATUS_RUN || phase == STATUS_COLLECT || phase == STATUS_OFFER || phase == STATUS_FINISHED;
+}
+
+BriefcaseGameRecord BriefcaseGameRecord::parse(const json& dond, const BriefcaseGameRecord* previous) {
+    static const BriefcaseGameRecord none;
+    const BriefcaseGameRecord& before = previous ? *previous : none;
+    // What a field falls back to: its last value when the record has it but
+    // it does not read, the default when the record leaves it out.
+    const auto fallback = [&dond](const char* key, auto last) {
+        return engine::json::has(dond, key) ? last : decltype(last){};
+    };
+    const auto wholeOf = [&](const char* key, int last,
+                             engine::json::Range range = engine::json::range::kCount) {
+        return static_cast<int>(engine::json::getInt(dond, key, fallback(key, last), kContext, range));
+    };
     BriefcaseGameRecord record;
     record.status = engine::json::getString(dond, "status", {}, kContext);
     // Counts of cases: the teaser shows one per slot of its pile at most; a
     // need beyond any list is held to the largest, so it still shows them all.
-    record.amount = wholeOf(dond, "amount");
+    record.amount = wholeOf("amount", before.amount);
     // A full game has at most twelve cases, the board's and the teasers'
     // places. A record without a whole number of 1 to 12 there (missing, a
     // text, 0, 10000) would read "all 0 cases collected" beside an open door,
     // or ask for more cases than a game holds: it counts as the full board.
     // No record at all (an empty one) has no game and no cases.
-    record.max = wholeOf(dond, "max", {1, kBoardPlaces});
+    record.max = wholeOf("max", before.max, {1, kBoardPlaces});
     if (record.max < 1 && dond.is_object() && !dond.empty()) record.max = kBoardPlaces;
-    record.progress = engine::json::getNumber(dond, "progress", 0, kContext);
-    record.round = wholeOf(dond, "round");
-    record.needed = wholeOf(dond, "needed");
-    record.offer = static_cast<double>(engine::json::getInt(dond, "offer", 0, kContext, engine::json::range::kAmount));
-    record.chips = static_cast<double>(engine::json::getInt(dond, "chips", 0, kContext, engine::json::range::kAmount));
-    record.finalOffer = engine::json::getBool(dond, "finalOffer", false, kContext);
+    record.progress = engine::json::getNumber(dond, "progress", fallback("progress", before.progress), kContext);
+    record.round = wholeOf("round", before.round);
+    record.needed = wholeOf("needed", before.needed);
+    const auto amountOf = [&](const char* key, double last) {
+        return static_cast<double>(engine::json::getInt(dond, key, fallback(key, static_cast<std::int64_t>(last)),
+                                                        kContext, engine::json::range::kAmount));
+    };
+    record.offer = amountOf("offer", before.offer);
+    record.chips = amountOf("chips", before.chips);
+    record.finalOffer =
+        engine::json::getBool(dond, "finalOffer", fallback("finalOffer", before.finalOffer), kContext);
 
     const json& values = engine::json::getObject(dond, "values", kContext);
-    if (values.is_object()) {
+    if (!values.is_object()) {
+        // Every answer lists the cases; one without a readable list leaves the board as it was.
+        record.values = before.values;
+    } else {
         for (const auto& [id, state] : values.items()) {
             const auto number = jsonvalues::toNumber(state);
-            if (!number || *number != std::floor(*number) || std::fabs(*number) > engine::json::range::kInt.max) {
-                engine::log::warn(std::string(kContext) + ": case " + id + " has no state; it stays out of the game");
+            if (number && isCaseState(*number)) {
+                record.values.emplace_back(id, static_cast<int>(*number));
                 continue;
             }
-            record.values.emplace_back(id, static_cast<int>(*number));
+            const std::size_t kept = record.values.size();
+            for (const auto& entry : before.values) {
+                if (entry.first == id) record.values.push_back(entry);
+            }
+            engine::log::warn(std::string(kContext) + ": case " + id + " has no state; " +
+                              (record.values.size() > kept ? "it keeps its last one" : "it stays out of the game"));
         }
     }
     const json& mapping = engine::json::getObject(dond, "rewardMapping", kContext);
@@ -62,14 +94,17 @@ BriefcaseGameRecord BriefcaseGameRecord::parse(const json& dond) {
         for (const auto& [id, amount] : mapping.items()) {
             const auto key = jsonvalues::toNumber(json(id));
             const auto chips = jsonvalues::toNumber(amount);
-            if (!key || !chips || !isAmount(*chips)) {
-                engine::log::warn(std::string(kContext) + ": revealed amount of case " + id + " unreadable");
+            if (key && chips && isAmount(*chips)) {
+                record.rewardMapping.emplace_back(*key, *chips);
                 continue;
             }
-            record.rewardMapping.emplace_back(*key, *chips);
+            engine::log::warn(std::string(kContext) + ": revealed amount of case " + id + " unreadable");
+            // A case once opened stays opened with its amount.
+            if (key && before.rewardOf(*key) > 0) record.rewardMapping.emplace_back(*key, before.rewardOf(*key));
         }
     }
     const json& rewards = engine::json::getArray(dond, "rewards", kContext);
+    if (!rewards.is_array()) record.rewards = before.rewards;
     if (rewards.is_array()) {
         for (const auto& value : rewards) {
             // A win list shows what can be won: no losses, no 16-digit sums.

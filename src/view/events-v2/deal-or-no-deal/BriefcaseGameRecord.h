@@ -9,8 +9,9 @@
 #include "utils/JsonBox.h"
 
 // The briefcase game's whole state as the server sends it. The app never
-// edits it: every answer and push brings a new one. Absent or unreadable
-// fields read as their defaults.
+// edits it: every answer and push brings a new one. Absent fields read as
+// their defaults; a field that is there but does not read keeps the game as
+// the player last saw it (see parse).
 struct BriefcaseGameRecord {
     static constexpr const char* STATUS_RUN = "running";
     static constexpr const char* STATUS_COLLECT = "collectable";
@@ -37,8 +38,15 @@ struct BriefcaseGameRecord {
     JsonBox extraRewards;  // a list, empty by default
     bool finalOffer = false;
 
-    // Never throws; bad fields are logged and read as their defaults.
-    static BriefcaseGameRecord parse(const nlohmann::json& dond);
+    // Never throws; bad fields are logged. A field that is there but does not
+    // read (a count in words, a case state of 1e9, a list that is none) and
+    // a missing case list keep their value in `previous`, the record held
+    // before: the answer to one tap cannot wipe the board or strand a case
+    // the player could tap a moment ago. Without one they read as defaults.
+    static BriefcaseGameRecord parse(const nlohmann::json& dond, const BriefcaseGameRecord* previous = nullptr);
+    // False for a record whose status is there but names no phase of a game
+    // (a number, a date): it tells nothing of where the game stands.
+    static bool hasKnownPhase(const nlohmann::json& dond);
 
     int stateOf(int id) const;
     double rewardOf(double id) const;

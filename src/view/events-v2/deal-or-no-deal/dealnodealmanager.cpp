@@ -12,6 +12,7 @@
 #include "src/data/vo/notificationDataVO.h"
 #include "src/manager/apiManager.h"
 #include "src/manager/connectionManager.h"
+#include "src/manager/connectionmanager/ServiceAlerts.h"
 #include "src/manager/eventManager.h"
 #include "src/manager/bannerQueueLink.h"
 #include "src/manager/localizationManager.h"
@@ -70,8 +71,11 @@ void BriefcaseGameManager::reset() {
 void BriefcaseGameManager::updateData(const json& record, const Done& callback) {
     if (record.is_null()) return;
     if (!record.is_object()) return engine::log::warn(theme_.managerKey + ": a game record that is no object is ignored");
+    if (!BriefcaseGameRecord::hasKnownPhase(record)) {
+        return engine::log::warn(theme_.managerKey + ": a game record in no phase of a game is ignored");
+    }
     const std::optional<int> previous = record_ ? std::optional<int>(record_->amount) : std::nullopt;
-    record_ = BriefcaseGameRecord::parse(record);
+    record_ = BriefcaseGameRecord::parse(record, previous ? &*record_ : nullptr);
     raw_ = record;
     const auto& now = *record_;
     engine::trace::emit("dealnodeal", {{"action", "record"},
@@ -168,9 +172,9 @@ void BriefcaseGameManager::request(const char* path, json fields, Done done, Fai
                 return engine::log::debug(theme_.managerKey + ": answer of " + name + " after its session dropped");
             }
             const json& dond = engine::json::field(reply, "dond");
-            if (!dond.is_object()) {
+            if (!dond.is_object() || !BriefcaseGameRecord::hasKnownPhase(dond)) {
                 // Its caller hears of it as of a failure, so a button waiting
-                // on the answer is armed again.
+                // on the answer is armed again and the table stays as it was.
                 engine::log::warn(theme_.managerKey + ": answer of " + name + " without a game; nothing changes");
                 if (failed) failed();
                 return;
@@ -283,7 +287,8 @@ void BriefcaseGameManager::openDealOverlay() {
             if (!LoginSession::isLive(session) || alive.expired()) return;
             if (!ok) return engine::log::info(theme_.managerKey + ": pack missing (" + std::to_string(code) + ")");
             if (hasData()) return openByStatus();
-            serverGetData([this] { openByStatus(); });
+            // A tap on the teaser is answered even when the game cannot be read.
+            serverGetData([this] { openByStatus(); }, servicealerts::showUnusableReply);
         },
         "");
 }
@@ -309,6 +314,8 @@ void BriefcaseGameManager::openByStatus() {
                                     {"viewType", record.chips == record.offer ? STATE_VIEW_OFFER_ACCEPT
                                                                               : STATE_VIEW_SUITCASE_COLLECT}});
     } else {
+        // The teaser was tapped: a game in no phase the app knows still answers it.
         engine::log::info(theme_.managerKey + ": game status \"" + record.status + "\" opens nothing");
+        servicealerts::showUnusableReply();
     }
 }

@@ -11,6 +11,7 @@
 #include "engine/display/Shapes.h"
 #include "engine/input/TouchEvent.h"
 #include "engine/widgets/ScrollView.h"
+#include "src/manager/connectionmanager/ServiceAlerts.h"
 #include "src/manager/deviceConfigManager.h"
 #include "src/manager/layoutManager.h"
 #include "src/manager/soundManager.h"
@@ -149,6 +150,12 @@ void Calendar::createFields(bool noScroll) {
     fieldOffset_ = calendar->edition().theme.fieldOffsetX + (deviceConfig->hasNotch() ? kNotchOffset : 0);
     const auto& records = calendar->getFields();
     const auto version = calendar->fieldsVersion();
+    if (records.empty() && !toldNoDoors_) {
+        // A state without its doors would leave the page empty and unexplained.
+        toldNoDoors_ = true;
+        engine::log::warn("dbc: the calendar state has no doors");
+        servicealerts::showUnusableReply();
+    }
     // A pushed currency update keeps the records: the doors stay, no scroll.
     if (built_ && !records.empty()) {
         const auto found = builtFrom_.find(records.front().day);

@@ -79,6 +79,7 @@ private:
     std::optional<double> scrollTargetX_;
     double scrollLimit_ = 0;
     bool built_ = false;
+    bool toldNoDoors_ = false;  // the message of a calendar without doors shows once
     bool destroyed_ = false;
 };
 

@@ -48,6 +48,8 @@ Suitcase::Suitcase(const BriefcaseTheme& theme, const SuitcaseData& data, OnClic
     view_->setName("briefcase.case." + std::to_string(data_.id));
 
     if (data_.state == BriefcaseGameRecord::STATE_SUITCASE_PICKED) view_->setAlpha(0);
+    // A case the game does not name would stand on the table and not answer a tap.
+    if (data_.state == BriefcaseGameRecord::STATE_SUITCASE_NONE) view_->setVisible(false);
     if (data_.state == BriefcaseGameRecord::STATE_SUITCASE_USERCHOOSE) view_->setScale(kOwnScaleBuilt, kOwnScaleBuilt);
     view_->setPosition(data_.x, data_.y);
     if (pickable()) dropIn();
@@ -121,6 +123,7 @@ void Suitcase::updateData(const std::optional<SuitcaseData>& data) {
     const int before = data_.state;
     data_ = *data;
     if (data_.state == before) return;
+    view_->setVisible(data_.state != BriefcaseGameRecord::STATE_SUITCASE_NONE);
     view_->toFront();
     if (data_.state == BriefcaseGameRecord::STATE_SUITCASE_PICKED) {
         tweens_->cancelAll();

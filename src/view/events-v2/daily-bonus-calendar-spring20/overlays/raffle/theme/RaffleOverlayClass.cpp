@@ -11,6 +11,7 @@
 #include "engine/json/JsonRead.h"
 #include "engine/widgets/RowWindow.h"
 #include "engine/widgets/ScrollView.h"
+#include "src/manager/connectionmanager/ServiceAlerts.h"
 #include "src/manager/tweenManager.h"
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarCore.h"
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
@@ -121,7 +122,10 @@ void RaffleOverlay::buildStrip() {
     badges_.resize(broadcasts.size());
     if (broadcasts.empty()) {
         scrollView_->measureContent();
-        engine::log::info("dbc: the calendar has no broadcasts; the raffle view shows an empty strip");
+        // Every calendar with a raffle page has its draws; without them the
+        // page would stand empty and unexplained.
+        engine::log::warn("dbc: the calendar has no broadcasts; the raffle view shows an empty strip");
+        servicealerts::showUnusableReply();
         return;
     }
     // Every badge steps by the same width; only those near the strip are made.

@@ -11,6 +11,7 @@
 #include "engine/display/FillEffect.h"
 #include "engine/display/Group.h"
 #include "engine/json/JsonRead.h"
+#include "src/manager/connectionmanager/ServiceAlerts.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarCore.h"
@@ -243,6 +244,8 @@ void NewRaffleSheetOverlay::finished() {
     } else {
         booking_ = false;
         engine::log::warn("dbc: the ticket sheet was opened for nothing it could book");
+        // The tap on "finished" is answered all the same.
+        servicealerts::showUnusableReply();
     }
 }
 
