@@ -104,6 +104,14 @@ Paint withTicketFields(Paint base) {
     };
 }
 
+// A teaser that shows its event's countdown along its foot: the plate ends
+// above that band (the countdown stands 4 units above the picture's bottom
+// edge), so the rim does not run through the digits.
+Paint aboveCountdown(Paint base) {
+    constexpr double kFoot = 20;
+    return [base](engine::Group& g, double w, double h) { base(g, w, h - kFoot); };
+}
+
 // A teaser's word across its middle, narrow enough that the lobby's oval
 // frame, which stands inside the picture's edges, leaves a margin beside it.
 Paint wordInsideOval(Paint base, std::string word) {
@@ -158,13 +166,16 @@ bool drawDbcEditionTeasers(const std::filesystem::path& events) {
                 const bool sheet = e.slug == "xmas18" && suffix == "-raffle";
                 // Today's draw shows its balls under its word.
                 const bool today = suffix.starts_with("-raffle-today");
+                // The halloween and summer new-door cells show the
+                // calendar's countdown at their foot.
+                const bool countdown = newDoor && (e.slug == "summer19" || e.slug == "halloween19");
+                const Paint look = sheet   ? wordedOnTop(withTicketFields(plate), word, kWhite)
+                                   : today ? wordedOnTop(withDrawnBalls(plate), word, kWhite)
+                                   : newDoor && !dated ? wordedOnTop(withDoor(plate), word, kWhite)
+                                   : dated ? wordedOnTop(plate, word, kWhite)
+                                           : wordInsideOval(plate, word);
                 ok &= drawAll(events / (base + suffix),
-                              {teaserPicture("lobbyteaser_" + locale,
-                                             sheet   ? wordedOnTop(withTicketFields(plate), word, kWhite)
-                                             : today ? wordedOnTop(withDrawnBalls(plate), word, kWhite)
-                                             : newDoor && !dated ? wordedOnTop(withDoor(plate), word, kWhite)
-                                             : dated ? wordedOnTop(plate, word, kWhite)
-                                                     : wordInsideOval(plate, word))});
+                              {teaserPicture("lobbyteaser_" + locale, countdown ? aboveCountdown(look) : look)});
             }
         }
     }
