@@ -230,7 +230,18 @@ bool drawDbcSummerPack(const std::filesystem::path& pack) {
          }},
         {"calendar/door_line", 300, 8, [](Group& g, double w, double h) { box(g, w / 2, h / 2, w, 3, kWhite); }},
         {"calendar/calendar_gift", 150, 150, giftDisc},
-        {"calendar/door_badge_lock", 44, 50, plate(rgb(200, 200, 210), rgb(120, 120, 130), "L")},
+        // The booked card's badge: a padlock on a grey plate.
+        {"calendar/door_badge_lock", 44, 50,
+         [](Group& g, double w, double h) {
+             plate(rgb(200, 200, 210), rgb(120, 120, 130))(g, w, h);
+             const double cx = w / 2;
+             strokes(g, {{cx - w * 0.16, h * 0.5}, {cx - w * 0.16, h * 0.33}, {cx, h * 0.2}, {cx + w * 0.16, h * 0.33},
+                         {cx + w * 0.16, h * 0.5}},
+                     kWhite, w * 0.08);
+             engine::RoundedRect::create(&g, cx, h * 0.64, w * 0.5, h * 0.3, w * 0.06)
+                 ->setFill(engine::LinearGradient{rgb(250, 210, 90), rgb(200, 140, 30)});
+             engine::Circle::create(&g, cx, h * 0.63, w * 0.06)->setFill(rgb(90, 60, 20));
+         }},
         {"calendar/door_bg", 170, 210, gradientPlate(kCard, rgb(220, 225, 230), kBlue, 0.08)},
         {"calendar/door_numbers_bg", 110, 76, plate(rgb(50, 50, 60), rgb(20, 20, 30))},
         // Today's door: a night-blue card of the door's own size and corners
