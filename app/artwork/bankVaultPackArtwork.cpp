@@ -153,12 +153,15 @@ std::vector<Picture> overlayPictures() {
         {"bg_decorations_right", 100, 200, hopVine},
         {"leaf_red", 80, 80, autumnLeaf(red)},
         {"eventTimer", 150, 80, gradientPlate(rgb(20, 40, 80), rgb(8, 16, 40), rgb(101, 227, 253), 0.25)},
-        {"menuBtnBlue", 140, 110, menuPlate(blue, deepBlue)},
-        {"menuBtnYellow", 140, 110, menuPlate(yellow, deepYellow)},
-        {"menuBtnPlus", 140, 110, menuPlate(rgb(250, 120, 220), rgb(160, 30, 140))},
-        {"menuIconEvent", 50, 50, vault},
-        {"menuIconRaffle", 50, 50, ticket},
-        {"menuIconPlus", 50, 50, wordedDisc(rgb(250, 120, 220), rgb(160, 30, 140), "+")},
+        // The menu's buttons stand 60 units apart and each icon rides 22
+        // above its button's middle, over the top rim: plates 48 units high
+        // and icons 22 wide keep every icon clear of the button above.
+        {"menuBtnBlue", 140, 96, menuPlate(blue, deepBlue)},
+        {"menuBtnYellow", 140, 96, menuPlate(yellow, deepYellow)},
+        {"menuBtnPlus", 140, 96, menuPlate(rgb(250, 120, 220), rgb(160, 30, 140))},
+        {"menuIconEvent", 44, 44, vault},
+        {"menuIconRaffle", 44, 44, ticket},
+        {"menuIconPlus", 44, 44, wordedDisc(rgb(250, 120, 220), rgb(160, 30, 140), "+")},
         {"raffle/iconLive", 48, 28, wordedOn(gradientPlate(red, rgb(140, 10, 10), kWhite), "LIVE", kWhite, 0.5)},
         {"closeBtn", 50, 50, wordedDisc(red, rgb(140, 10, 10), "X")},
         {"infoBtn", 50, 50, wordedDisc(blue, deepBlue, "i")},
