@@ -155,7 +155,9 @@ bool drawDbcHalloweenPack(const std::filesystem::path& pack) {
         {"background/main_bg", 4000, 800,
          [](Group& g, double w, double h) {
              box(g, w / 2, h / 2, w, h, engine::LinearGradient{kNight, kDusk});
-             engine::Circle::create(&g, w * 0.08, h * 0.2, h * 0.08)->setFill(rgb(250, 240, 200));
+             // The moon rises low over the hills, under the top bar's plates
+             // (the star wallet stands where a moon high in the sky would).
+             engine::Circle::create(&g, w * 0.22, h * 0.35, h * 0.065)->setFill(rgb(250, 240, 200));
          }},
         {"background/main_bg_clouds", 1400, 200,
          [](Group& g, double w, double h) {
