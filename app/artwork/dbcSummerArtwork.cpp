@@ -211,7 +211,10 @@ bool drawDbcSummerPack(const std::filesystem::path& pack) {
         {"background/main_bg", 4000, 720,
          [](Group& g, double w, double h) {
              // A deep sky at the top, where the pages' pale headlines stand, paling to the horizon.
-             box(g, w / 2, h * 0.25, w, h * 0.5, engine::LinearGradient{kSky, rgb(190, 225, 250)});
+             // The deep part reaches down past the headlines' line, so their
+             // pale letters stand on deep blue, not on the paling sky.
+             box(g, w / 2, h * 0.14, w, h * 0.28, kSky);
+             box(g, w / 2, h * 0.39, w, h * 0.22, engine::LinearGradient{kSky, rgb(190, 225, 250)});
              box(g, w / 2, h * 0.75, w, h * 0.5, engine::LinearGradient{kSea, kDeepSea});
          }},
         {"background/main_bg_clouds", 1510, 160,
