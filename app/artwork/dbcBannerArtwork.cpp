@@ -72,10 +72,11 @@ bool drawDbcBannerContent(const std::filesystem::path& contentFolder) {
                         wordedOn(bannerPlate(lilac, violet), en ? "Live draw now!" : "Live-Ziehung jetzt!", kWhite)}});
         // The spring calendar's games-list teasers, named by its sub-theme.
         for (const std::string theme : {"spring", "easter", "carnival"}) {
+            // Today's door stands under its word, as on the other editions' cells.
             ok &= drawAll(events / ("dbc-" + theme + "-calendar-newdoor"),
                           {teaserPicture("lobbyteaser_" + locale,
-                                         wordedInPill(gradientPlate(rgb(90, 170, 90), rgb(30, 90, 40), kGold),
-                                                      en ? "New door" : "Heute neu", kWhite))});
+                                         wordedOnTop(withDoor(gradientPlate(rgb(90, 170, 90), rgb(30, 90, 40), kGold)),
+                                                     en ? "New door" : "Heute neu", kWhite))});
             // Pale towards its foot, where the next draw's violet date stands.
             ok &= drawAll(events / ("dbc-" + theme + "-raffle"),
                           {teaserPicture("lobbyteaser_" + locale,
@@ -114,10 +115,10 @@ Paint aboveCountdown(Paint base) {
 
 // A teaser's word across its middle, narrow enough that the lobby's oval
 // frame, which stands inside the picture's edges, leaves a margin beside it.
-Paint wordInsideOval(Paint base, std::string word) {
+Paint wordInsideOval(Paint base, std::string word, engine::Color colour = kWhite) {
     return [=](engine::Group& g, double w, double h) {
         base(g, w, h);
-        fitWidth(*letter(g, word, w / 2, h / 2, h * 0.3, kWhite), w * 0.68);
+        fitWidth(*letter(g, word, w / 2, h / 2, h * 0.3, colour), w * 0.68);
     };
 }
 
@@ -173,7 +174,9 @@ bool drawDbcEditionTeasers(const std::filesystem::path& events) {
                                    : today ? wordedOnTop(withDrawnBalls(plate), word, kWhite)
                                    : newDoor && !dated ? wordedOnTop(withDoor(plate), word, kWhite)
                                    : dated ? wordedOnTop(plate, word, kWhite)
-                                           : wordInsideOval(plate, word);
+                                           // The draw cell pales towards its middle: its word
+                                           // is written in the edition's deep colour there.
+                                           : wordInsideOval(plate, word, drawDate ? e.bottom : kWhite);
                 ok &= drawAll(events / (base + suffix),
                               {teaserPicture("lobbyteaser_" + locale, countdown ? aboveCountdown(look) : look)});
             }
