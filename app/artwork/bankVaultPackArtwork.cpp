@@ -144,6 +144,12 @@ Paint autumnLeaf(engine::Color colour) {
 // A menu button's plate with room for its icon above the label.
 Paint menuPlate(engine::Color top, engine::Color bottom) { return gradientPlate(top, bottom, kWhite, 0.2); }
 
+// A raffle day card's plate in the upper 112 of its 140 rows: the rows
+// below stay clear.
+Paint dayCard(engine::Color top, engine::Color bottom) {
+    return [=](engine::Group& g, double w, double) { gradientPlate(top, bottom, kWhite, 0.15)(g, w, 112); };
+}
+
 // The overlay's frame, menu, logo and help pictures.
 std::vector<Picture> overlayPictures() {
     const engine::Color blue = rgb(40, 120, 220), deepBlue = rgb(10, 50, 120), yellow = rgb(250, 210, 60),
@@ -153,12 +159,15 @@ std::vector<Picture> overlayPictures() {
         {"bg_decorations_right", 100, 200, hopVine},
         {"leaf_red", 80, 80, autumnLeaf(red)},
         {"eventTimer", 150, 80, gradientPlate(rgb(20, 40, 80), rgb(8, 16, 40), rgb(101, 227, 253), 0.25)},
-        {"menuBtnBlue", 140, 110, menuPlate(blue, deepBlue)},
-        {"menuBtnYellow", 140, 110, menuPlate(yellow, deepYellow)},
-        {"menuBtnPlus", 140, 110, menuPlate(rgb(250, 120, 220), rgb(160, 30, 140))},
-        {"menuIconEvent", 50, 50, vault},
-        {"menuIconRaffle", 50, 50, ticket},
-        {"menuIconPlus", 50, 50, wordedDisc(rgb(250, 120, 220), rgb(160, 30, 140), "+")},
+        // The menu's buttons stand 60 units apart and each icon rides 22
+        // above its button's middle, over the top rim: plates 48 units high
+        // and icons 22 wide keep every icon clear of the button above.
+        {"menuBtnBlue", 140, 96, menuPlate(blue, deepBlue)},
+        {"menuBtnYellow", 140, 96, menuPlate(yellow, deepYellow)},
+        {"menuBtnPlus", 140, 96, menuPlate(rgb(250, 120, 220), rgb(160, 30, 140))},
+        {"menuIconEvent", 44, 44, vault},
+        {"menuIconRaffle", 44, 44, ticket},
+        {"menuIconPlus", 44, 44, wordedDisc(rgb(250, 120, 220), rgb(160, 30, 140), "+")},
         {"raffle/iconLive", 48, 28, wordedOn(gradientPlate(red, rgb(140, 10, 10), kWhite), "LIVE", kWhite, 0.5)},
         {"closeBtn", 50, 50, wordedDisc(red, rgb(140, 10, 10), "X")},
         {"infoBtn", 50, 50, wordedDisc(blue, deepBlue, "i")},
@@ -278,8 +287,11 @@ std::vector<Picture> rafflePictures() {
     const Paint board = gradientPlate(kWood, kDarkWood, kGold, 0.06);
     const Paint stream = gradientPlate(rgb(40, 30, 60), rgb(16, 10, 30), kGold, 0.06);
     return {
-        {"raffle/calenderTile", 120, 140, gradientPlate(rgb(200, 60, 60), rgb(120, 20, 20), kWhite, 0.15)},
-        {"raffle/calenderTile_today", 120, 140, gradientPlate(kGold, kDeepGold, kWhite, 0.15)},
+        // A raffle day's card hangs from the screen's top edge over the
+        // raffle board: its plate ends just under the month, so the selected
+        // card stops short of the board's columns.
+        {"raffle/calenderTile", 120, 140, dayCard(rgb(200, 60, 60), rgb(120, 20, 20))},
+        {"raffle/calenderTile_today", 120, 140, dayCard(kGold, kDeepGold)},
         // The columns' titles stand 100 above the middle: the boards end below them.
         {"raffle/woodTicketBG", 260, 372, board},
         {"raffle/woodWinnerBG", 440, 372, board},

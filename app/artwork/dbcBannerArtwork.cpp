@@ -72,10 +72,11 @@ bool drawDbcBannerContent(const std::filesystem::path& contentFolder) {
                         wordedOn(bannerPlate(lilac, violet), en ? "Live draw now!" : "Live-Ziehung jetzt!", kWhite)}});
         // The spring calendar's games-list teasers, named by its sub-theme.
         for (const std::string theme : {"spring", "easter", "carnival"}) {
+            // Today's door stands under its word, as on the other editions' cells.
             ok &= drawAll(events / ("dbc-" + theme + "-calendar-newdoor"),
                           {teaserPicture("lobbyteaser_" + locale,
-                                         wordedInPill(gradientPlate(rgb(90, 170, 90), rgb(30, 90, 40), kGold),
-                                                      en ? "New door" : "Heute neu", kWhite))});
+                                         wordedOnTop(withDoor(gradientPlate(rgb(90, 170, 90), rgb(30, 90, 40), kGold)),
+                                                     en ? "New door" : "Heute neu", kWhite))});
             // The lobby teaser of a calendar whose door of today is taken or missing.
             ok &= drawAll(events / ("dbc-" + theme + "-calendar-chips"),
                           {teaserPicture("lobbyteaser_" + locale,
@@ -109,12 +110,20 @@ Paint withTicketFields(Paint base) {
     };
 }
 
+// A teaser that shows its event's countdown along its foot: the plate ends
+// above that band (the countdown stands 4 units above the picture's bottom
+// edge), so the rim does not run through the digits.
+Paint aboveCountdown(Paint base) {
+    constexpr double kFoot = 20;
+    return [base](engine::Group& g, double w, double h) { base(g, w, h - kFoot); };
+}
+
 // A teaser's word across its middle, narrow enough that the lobby's oval
 // frame, which stands inside the picture's edges, leaves a margin beside it.
-Paint wordInsideOval(Paint base, std::string word) {
+Paint wordInsideOval(Paint base, std::string word, engine::Color colour = kWhite) {
     return [=](engine::Group& g, double w, double h) {
         base(g, w, h);
-        fitWidth(*letter(g, word, w / 2, h / 2, h * 0.3, kWhite), w * 0.68);
+        fitWidth(*letter(g, word, w / 2, h / 2, h * 0.3, colour), w * 0.68);
     };
 }
 
@@ -163,13 +172,18 @@ bool drawDbcEditionTeasers(const std::filesystem::path& events) {
                 const bool sheet = e.slug == "xmas18" && suffix == "-raffle";
                 // Today's draw shows its balls under its word.
                 const bool today = suffix.starts_with("-raffle-today");
+                // The halloween and summer new-door cells show the
+                // calendar's countdown at their foot.
+                const bool countdown = newDoor && (e.slug == "summer19" || e.slug == "halloween19");
+                const Paint look = sheet   ? wordedOnTop(withTicketFields(plate), word, kWhite)
+                                   : today ? wordedOnTop(withDrawnBalls(plate), word, kWhite)
+                                   : newDoor && !dated ? wordedOnTop(withDoor(plate), word, kWhite)
+                                   : dated ? wordedOnTop(plate, word, kWhite)
+                                           // The draw cell pales towards its middle: its word
+                                           // is written in the edition's deep colour there.
+                                           : wordInsideOval(plate, word, drawDate ? e.bottom : kWhite);
                 ok &= drawAll(events / (base + suffix),
-                              {teaserPicture("lobbyteaser_" + locale,
-                                             sheet   ? wordedOnTop(withTicketFields(plate), word, kWhite)
-                                             : today ? wordedOnTop(withDrawnBalls(plate), word, kWhite)
-                                             : newDoor && !dated ? wordedOnTop(withDoor(plate), word, kWhite)
-                                             : dated ? wordedOnTop(plate, word, kWhite)
-                                                     : wordInsideOval(plate, word))});
+                              {teaserPicture("lobbyteaser_" + locale, countdown ? aboveCountdown(look) : look)});
             }
         }
     }

@@ -155,7 +155,9 @@ bool drawDbcHalloweenPack(const std::filesystem::path& pack) {
         {"background/main_bg", 4000, 800,
          [](Group& g, double w, double h) {
              box(g, w / 2, h / 2, w, h, engine::LinearGradient{kNight, kDusk});
-             engine::Circle::create(&g, w * 0.08, h * 0.2, h * 0.08)->setFill(rgb(250, 240, 200));
+             // The moon rises low over the hills, under the top bar's plates
+             // (the star wallet stands where a moon high in the sky would).
+             engine::Circle::create(&g, w * 0.22, h * 0.35, h * 0.065)->setFill(rgb(250, 240, 200));
          }},
         {"background/main_bg_clouds", 1400, 200,
          [](Group& g, double w, double h) {
@@ -199,20 +201,34 @@ bool drawDbcHalloweenPack(const std::filesystem::path& pack) {
                  ->setFill(engine::LinearGradient{rgb(250, 200, 80), rgb(190, 120, 20)});
              engine::Circle::create(&g, w / 2, h * 0.68, w * 0.1)->setFill(rgb(90, 50, 20));
          }},
-        // The sign shares its middle with the Plus button, which covers its
-        // lower half: its star rises above the button, and once the button
-        // is gone (Plus owned) the star alone stays on screen.
-        {"plus_feature/plus_sign", 120, 120,
-         [](Group& g, double w, double h) {
-             const double cy = h * 0.21, r = h * 0.2;
-             auto star = polygon(g, starPoints(w / 2, cy, r, r * 0.5));
+        // The sign's star stands at the far left of the corner, at the
+        // sign's middle height: the Plus button sits lower, right of it, and
+        // once the button is gone (Plus owned) the star alone stays on screen.
+        {"plus_feature/plus_sign", 200, 120,
+         [](Group& g, double, double h) {
+             const double cx = 16, cy = h / 2, r = 16;
+             auto star = polygon(g, starPoints(cx, cy, r, r * 0.5));
              star->setFill(engine::LinearGradient{rgb(255, 220, 90), rgb(230, 140, 30)});
              star->setStroke(kWhite, 2);
-             letter(g, "+", w / 2, cy, r * 0.8, rgb(200, 40, 120));
+             letter(g, "+", cx, cy, r * 0.8, rgb(200, 40, 120));
          }},
-        // Tall enough for its label, which the menu sets 3 units above its middle.
-        {"plus_feature/plus_sign_button", 150, 58, plate(rgb(240, 90, 170), rgb(160, 40, 110))},
-        {"navigation/bg_menu", 110, 420, plate(rgb(70, 40, 100), rgb(40, 20, 60))},
+        // Low enough to fit under the Plus prizes' captions above the
+        // screen's bottom edge, tall enough for its label. The menu sets the
+        // label 3 units above the button's middle, so the plate stands that
+        // much higher in its picture, around the label.
+        {"plus_feature/plus_sign_button", 150, 48,
+         [](Group& g, double w, double) {
+             plate(rgb(240, 90, 170), rgb(160, 40, 110))(g, w, 36);
+         }},
+        // The column's plate fills only the lower part of its picture: the
+        // picture is centred higher than its three entries, and the plate
+        // has to end inside the screen's top edge while framing them.
+        {"navigation/bg_menu", 110, 420,
+         [](Group& g, double w, double) {
+             auto plateGroup = engine::Group::create(&g);
+             plateGroup->setPosition(0, 56);
+             plate(rgb(70, 40, 100), rgb(40, 20, 60))(*plateGroup, w, 350);
+         }},
         {"navigation/navi_bg", 110, 320, plate(rgb(70, 40, 100), rgb(40, 20, 60))},
         // The star wallet's plate: the currency's green star at its left end
         // says what the count in its middle counts.

@@ -14,6 +14,11 @@ namespace artwork {
 
 namespace {
 
+// The Christmas doors hang 20 to 60 units above the middle on every other
+// place: at this height the highest one ends below the booster button at the
+// top of the screen, and its date, price and lock still have room.
+constexpr int kDoorHeight = 210;
+
 const engine::Color kSea = rgb(40, 150, 210), kDeepSea = rgb(10, 70, 140), kSky = rgb(30, 100, 190),
                     kCard = rgb(250, 250, 245), kBlue = rgb(30, 110, 200);
 
@@ -206,7 +211,10 @@ bool drawDbcSummerPack(const std::filesystem::path& pack) {
         {"background/main_bg", 4000, 720,
          [](Group& g, double w, double h) {
              // A deep sky at the top, where the pages' pale headlines stand, paling to the horizon.
-             box(g, w / 2, h * 0.25, w, h * 0.5, engine::LinearGradient{kSky, rgb(190, 225, 250)});
+             // The deep part reaches down past the headlines' line, so their
+             // pale letters stand on deep blue, not on the paling sky.
+             box(g, w / 2, h * 0.14, w, h * 0.28, kSky);
+             box(g, w / 2, h * 0.39, w, h * 0.22, engine::LinearGradient{kSky, rgb(190, 225, 250)});
              box(g, w / 2, h * 0.75, w, h * 0.5, engine::LinearGradient{kSea, kDeepSea});
          }},
         {"background/main_bg_clouds", 1510, 160,
@@ -230,7 +238,18 @@ bool drawDbcSummerPack(const std::filesystem::path& pack) {
          }},
         {"calendar/door_line", 300, 8, [](Group& g, double w, double h) { box(g, w / 2, h / 2, w, 3, kWhite); }},
         {"calendar/calendar_gift", 150, 150, giftDisc},
-        {"calendar/door_badge_lock", 44, 50, plate(rgb(200, 200, 210), rgb(120, 120, 130), "L")},
+        // The booked card's badge: a padlock on a grey plate.
+        {"calendar/door_badge_lock", 44, 50,
+         [](Group& g, double w, double h) {
+             plate(rgb(200, 200, 210), rgb(120, 120, 130))(g, w, h);
+             const double cx = w / 2;
+             strokes(g, {{cx - w * 0.16, h * 0.5}, {cx - w * 0.16, h * 0.33}, {cx, h * 0.2}, {cx + w * 0.16, h * 0.33},
+                         {cx + w * 0.16, h * 0.5}},
+                     kWhite, w * 0.08);
+             engine::RoundedRect::create(&g, cx, h * 0.64, w * 0.5, h * 0.3, w * 0.06)
+                 ->setFill(engine::LinearGradient{rgb(250, 210, 90), rgb(200, 140, 30)});
+             engine::Circle::create(&g, cx, h * 0.63, w * 0.06)->setFill(rgb(90, 60, 20));
+         }},
         {"calendar/door_bg", 170, 210, gradientPlate(kCard, rgb(220, 225, 230), kBlue, 0.08)},
         {"calendar/door_numbers_bg", 110, 76, plate(rgb(50, 50, 60), rgb(20, 20, 30))},
         // Today's door: a night-blue card of the door's own size and corners
@@ -287,7 +306,7 @@ bool drawDbcXmas18Pack(const std::filesystem::path& pack) {
         {"background/background2", 2250, 380, hills(rgb(200, 210, 240), rgb(150, 160, 210), 0.95)},
         {"background/background1", 2250, 200, hills(snow, rgb(200, 210, 235), 0.5)},
         {"calendar/calendar_gift", 150, 150, giftDisc},
-        {"calendar/doors/door_locked", 190, 250, gradientPlate(rgb(120, 60, 150), rgb(70, 30, 100), kWhite, 0.1)},
+        {"calendar/doors/door_locked", 190, kDoorHeight, gradientPlate(rgb(120, 60, 150), rgb(70, 30, 100), kWhite, 0.1)},
         // A small padlock: the door's month label ends just left of where it
         // hangs, so the lock keeps to the right part of its picture.
         {"calendar/doors/door_badge_lock", 32, 40,
@@ -300,13 +319,13 @@ bool drawDbcXmas18Pack(const std::filesystem::path& pack) {
                  ->setFill(engine::LinearGradient{rgb(200, 200, 210), rgb(120, 120, 130)});
              engine::Circle::create(&g, cx, h * 0.68, w * 0.08)->setFill(rgb(60, 60, 70));
          }},
-        {"calendar/doors/door_active", 190, 250, gradientPlate(door, deepDoor, rgb(250, 210, 90), 0.1)},
-        {"calendar/doors/door_gloss", 190, 250, [](Group& g, double w, double h) {
+        {"calendar/doors/door_active", 190, kDoorHeight, gradientPlate(door, deepDoor, rgb(250, 210, 90), 0.1)},
+        {"calendar/doors/door_gloss", 190, kDoorHeight, [](Group& g, double w, double h) {
              polygon(g, {{w * 0.2, 0}, {w * 0.45, 0}, {w * 0.25, h}, {0, h}})->setFill(rgb(255, 255, 255, 0.35));
          }},
-        {"calendar/doors/door_frame", 198, 258, gradientPlate(rgb(255, 230, 120), rgb(220, 170, 40), kWhite, 0.1)},
+        {"calendar/doors/door_frame", 198, kDoorHeight + 8, gradientPlate(rgb(255, 230, 120), rgb(220, 170, 40), kWhite, 0.1)},
         {"calendar/doors/door_badge_lotto", 50, 50, ticketDisc(rgb(250, 220, 90), rgb(200, 150, 30))},
-        {"calendar/doors/door_open", 190, 250, gradientPlate(rgb(40, 20, 60), rgb(20, 10, 30), rgb(250, 210, 90), 0.1)},
+        {"calendar/doors/door_open", 190, kDoorHeight, gradientPlate(rgb(40, 20, 60), rgb(20, 10, 30), rgb(250, 210, 90), 0.1)},
         {"calendar/doors/door_badge_check", 44, 44, wordedDisc(rgb(110, 220, 100), rgb(40, 140, 40), "OK")},
         {"starcount_bg", 130, 48, plate(rgb(40, 20, 80), rgb(20, 10, 40))},
         // As wide as the hub leaves between its wallet and the booster button.
@@ -390,8 +409,8 @@ bool drawDbcXmas18Pack(const std::filesystem::path& pack) {
         }
     }
     bool ok = drawAll(pack, pictures);
-    ok &= drawAll(pack, {{"calendar/doors/door_mask", 194, 254, maskBox(4, 0.1)},
-                         {"calendar/doors/door_frame_mask2", 202, 262, maskBox(10, 0.1)}});
+    ok &= drawAll(pack, {{"calendar/doors/door_mask", 194, kDoorHeight + 4, maskBox(4, 0.1)},
+                         {"calendar/doors/door_frame_mask2", 202, kDoorHeight + 12, maskBox(10, 0.1)}});
     return ok && writeTones(pack / "sounds", {{"main_music", 392, 523, 3.0},
                                              {"positiv_button", 600, 900, 0.15},
                                              {"menu_button_click", 900, 700, 0.08},

@@ -515,12 +515,20 @@ static void carnivalMask(Group& g, double w, double h) {
     feather->setFill(rgb(240, 80, 150));
 }
 
+// The band at a lobby teaser's foot where the app writes an event's
+// countdown (its text stands 4 units above the picture's bottom edge).
+constexpr double kCountdownFoot = 20;
+
 bool drawContentArtwork(const std::filesystem::path& folder) {
     bool ok = true;
     for (const auto& picture : kContentPictures) {
         ok &= draw(folder / picture.path, picture.width, picture.height, [&](Group& g) {
             const double w = picture.width, h = picture.height;
-            plate(rgb(40, 120, 220), rgb(120, 30, 160), kWhite, 16)(g, w, h);
+            // The trophy shop's teaser carries the shop's countdown along its
+            // foot: its plate ends above that band, so no rim runs through
+            // the digits.
+            const bool countdownFoot = picture.path == "events/premiumshop/lobbyteaser.png";
+            plate(rgb(40, 120, 220), rgb(120, 30, 160), kWhite, 16)(g, w, countdownFoot ? h - kCountdownFoot : h);
             // A side card's logo carries the card's info button on its upper
             // right corner: its word keeps to the left of it.
             const bool underInfo = picture.path.find("/ingame/logo/") != std::string::npos;

@@ -77,7 +77,7 @@ std::vector<Picture> pictures() {
         {p + "mytickets/suitcase", 240, 180, prizeCase(false)},
         {p + "mytickets/suitcase_open", 260, 200, prizeCase(true)},
         {p + "mytickets/info_btn", 60, 60, icon(rgb(120, 160, 255), rgb(40, 60, 180), "i")},
-        {p + "mytickets/price_text", 260, 70, headline("20.000", rgb(250, 210, 60), rgb(200, 120, 0))},
+        {p + "mytickets/price_text", 260, 70, headline("20.000 Chips", rgb(250, 210, 60), rgb(200, 120, 0))},
         {p + "mytickets/gewinner_sliced_en", 300, 80, headline("WINNER", rgb(250, 210, 60), rgb(200, 120, 0))},
         {p + "mytickets/gewinner_sliced_de", 300, 80, headline("GEWINNER", rgb(250, 210, 60), rgb(200, 120, 0))},
         // Deep enough that the white winning code on it reads.

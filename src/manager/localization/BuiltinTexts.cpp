@@ -8,7 +8,7 @@ namespace {
 
 using Row = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Row, 95> kTexts{{
+constexpr std::array<Row, 96> kTexts{{
     // bankvault
     {"bankvault.reward_amount_text_Chips", "{chips}"},
     {"bankvault.reward_amount_text_MatchThree_chips", "{amount}"},
@@ -36,6 +36,7 @@ constexpr std::array<Row, 95> kTexts{{
     {"bankvault.reward_name_Premium", "Premium"},
     {"bankvault.reward_name_LoyaltyPoints", "Loyalty Points"},
     {"bankvault.reward_name_raffle", "Raffle Tickets"},
+    {"bankvault.reward_name_unknown", "Reward"},
     // bankvaultwiesnzauber
     {"bankvaultwiesnzauber.collect_item", "Play slots and collect steins"},
     {"bankvaultwiesnzauber.to_event_btn", "To the event"},

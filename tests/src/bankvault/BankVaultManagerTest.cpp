@@ -280,11 +280,14 @@ TEST_F(BankVaultManagerTest, RewardTextsAndImagesFollowTypeAndSubtype) {
          "|VeDezirev Chips|", "|300 chips|", "PersonalJackpot_chips"},
         {{{"rewardType", "XpBooster"}, {"rewardSubType", "1.5"}, {"amount", 5400}}, "XpBooster_1_5",
          "1.5 h turbo", "1,5 hours turbo", "XpBooster_1.5"},
-        // A type or subtype the app has no text for shows no words, never its
-        // key, and no picture the pack does not have.
-        {{{"rewardType", "1969-12-31"}, {"amount", 100}}, "1969-12-31", "", "", ""},
-        {{{"rewardType", "XpBooster"}, {"rewardSubType", "Ein Name"}, {"amount", 3600}}, "XpBooster_Ein Name", "",
-         "", ""},
+        // A type or subtype the app has no text for stands as a reward in
+        // general: never its key, no amount, and the app's surprise picture
+        // instead of one the pack does not have.
+        {{{"rewardType", "1969-12-31"}, {"amount", 100}}, "1969-12-31", "|Reward|", "", "rewards/reward_mystery"},
+        {{{"rewardType", "XpBooster"}, {"rewardSubType", "Ein Name"}, {"amount", 3600}}, "XpBooster_Ein Name",
+         "|Reward|", "", "rewards/reward_mystery"},
+        {{{"rewardType", "Gift"}, {"rewardSubType", "gold"}, {"amount", 5}}, "Gift_gold", "|Reward|", "",
+         "rewards/reward_mystery"},
     };
     localizationManager->setMapping({{"bankvault",
                                       {{"reward_name_XpBooster_1_5", "1.5 h turbo"},
@@ -297,7 +300,7 @@ TEST_F(BankVaultManagerTest, RewardTextsAndImagesFollowTypeAndSubtype) {
         EXPECT_EQ(texts.basic, c.text);
         EXPECT_EQ(texts.plus, c.text);
         EXPECT_EQ(bankVaultManager->getRewardImagePath(c.reward),
-                  c.image.empty() ? "" : "bankvaultwiesnzauber/rewards/" + c.image);
+                  c.image.starts_with("rewards/") ? c.image : "bankvaultwiesnzauber/rewards/" + c.image);
     }
 }
 

@@ -50,6 +50,7 @@ TEST_F(CalendarPagesTest, ThePlusTallyCountsExactKinds) {
         {"ChipsAndTwoJokers",
          {{{"type", "chips"}, {"amount", 5000}}, {{"type", "jackpotjoker"}}, {{"type", "jackpotjoker"}}},
          {kit::Utils::formatNumber2(5000), "x0", "x0", "x2"}},
+        {"ChipsBelowNothing", {{{"type", "chips"}, {"amount", -500}}}, {"0", "x0", "x0", "x0"}},
         {"OnlyExactRaffle", {{{"type", "Raffle"}}, {{"type", "raffle"}, {"amount", 4}}}, {"0", "x0", "x1", "x0"}},
         {"MysteryBoxesBySubType",
          {{{"type", "dbcmysterybox"}, {"subType", 3}},
@@ -76,7 +77,7 @@ TEST_F(CalendarPagesTest, ThePlusTallyCountsExactKinds) {
     }
 }
 
-TEST_F(CalendarPagesTest, APlusFigureOrCookieBoxWithNothingInItIsLeftOut) {
+TEST_F(CalendarPagesTest, APlusFigureKnowsWhetherADoorHoldsItAndAnEmptyCookieBoxIsLeftOut) {
     struct FigureRow {
         const char* name;
         std::vector<json> rewards;
@@ -168,8 +169,10 @@ TEST_F(PlusPageTest, AnOwnerSeesTheInformationPageWithoutAStoreLoad) {
     EXPECT_EQ(plus->figures().boosters, "x2");
     EXPECT_FALSE(plus->cookieText()) << "no setting: no box reading \"0 more cookies\"";
     EXPECT_TRUE(plus->view()->findByName("chips") && plus->view()->findByName("boosters"));
-    EXPECT_FALSE(plus->view()->findByName("mysteryBoxes")) << "no door holds a box: no \"x0\"";
-    EXPECT_FALSE(plus->view()->findByName("raffleTickets"));
+    // No door holds a box or a ticket: their pictures still carry a figure.
+    EXPECT_TRUE(plus->view()->findByName("mysteryBoxes") && plus->view()->findByName("raffleTickets"));
+    EXPECT_EQ(plus->figures().mysteryBoxes, "x0");
+    EXPECT_EQ(plus->figures().raffleTickets, "x0");
     EXPECT_EQ(plus->view()->x(), 0) << "full screen";
     // The close button comes after 500 ms and leads to the doors.
     ASSERT_TRUE(plus->closeButton());

@@ -88,8 +88,15 @@ std::string BankVaultManager::rewardKey(const json& reward) {
     return key + "_" + sub;
 }
 
+// A kind the app has no name for (a new or broken type or subtype) stands
+// on its tile as a reward in general: the app's own surprise picture and the
+// word "Reward", never an empty platform or a bare text key.
+constexpr const char* kUnknownRewardName = "bankvault.reward_name_unknown";
+constexpr const char* kUnknownRewardImage = "rewards/reward_mystery";
+
 std::string BankVaultManager::getRewardName(const json& reward) const {
-    return knownText("bankvault.reward_name_" + rewardKey(reward));
+    std::string name = knownText("bankvault.reward_name_" + rewardKey(reward));
+    return name.empty() ? knownText(kUnknownRewardName) : name;
 }
 
 BankVaultManager::RewardTexts BankVaultManager::getRewardTexts(const json& reward) const {
@@ -129,7 +136,7 @@ BankVaultManager::RewardTexts BankVaultManager::getRewardTexts(const json& rewar
 
 std::string BankVaultManager::getRewardImagePath(const json& reward) const {
     // A kind without a name has no picture in the pack either.
-    if (getRewardName(reward).empty()) return {};
+    if (knownText("bankvault.reward_name_" + rewardKey(reward)).empty()) return kUnknownRewardImage;
     std::string path = getThemePath() + "/rewards/" + typeOf(reward);
     if (const std::string sub = subTypeOf(reward); !sub.empty()) path += "_" + sub;
     return path;

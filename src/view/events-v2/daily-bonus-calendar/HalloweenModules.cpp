@@ -80,7 +80,11 @@ void registerHalloween19Modules(const std::string& path) {
                                                 PlusMenu::Look{.sign = "plus_feature/plus_sign",
                                                                .button = "plus_feature/plus_sign_button",
                                                                .hiddenY = PlusMenu::kCreatedY,
-                                                               .activateSound = "dbchalloween19/sounds/raven01"});
+                                                               .activateSound = "dbchalloween19/sounds/raven01",
+                                                               // Below the Plus prizes' captions, clear of
+                                                               // every prize that scrolls through the corner.
+                                                               .buttonX = 6,
+                                                               .buttonY = 19});
                                         });
     registry.add<modules::BoosterButtonMake>(path, "components.theme.halloween19.ElixirBoosterBtnClass",
                                              [](std::weak_ptr<CalendarHost> parent) {

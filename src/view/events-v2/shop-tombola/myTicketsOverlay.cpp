@@ -121,8 +121,10 @@ void ShopTombolaMyTicketsOverlay::initLeftSide(engine::Group& half) {
         badge.glowColor = "600900";
         badge.glowSize = 3;
         badge.rotation = -10;
-        badge.x = 55;
-        badge.y = -35;
+        // Right of the handle, above the lid: clear of the case's corner
+        // studs and of the title above.
+        badge.x = 52;
+        badge.y = -56;
         kit::Utils::createTextOption(suitcase.get(), badge);
         popIn(t, suitcase, 450, 1000);
         t.timer(450, [] { shopTombolaManager->playSound("shring"); });

@@ -22,6 +22,9 @@ namespace ease = engine::easing;
 namespace {
 
 constexpr int kSparks = 15, kSparkSteps = 300, kBursts = 10;
+// How far from the middle the party's outer pieces stand (balloons,
+// flower and ticket), whatever the screen's width.
+constexpr double kPartyHalfWidth = 150;
 constexpr std::int64_t kSparkStepMs = 30;
 
 using bankvault::theme;
@@ -42,10 +45,13 @@ WinView::WinView(engine::Group& parent, const std::shared_ptr<TweenGroup>& tween
     const struct {
         const char* image;
         double scale, turn, x, y;
-    } balloons[] = {{"/winLayer/balloonWhite", 0.76, -30, -w / 2 + 50, -h / 2 + 60},
-                    {"/winLayer/balloonWhite", 0.8, 20, w / 2 - 50, -h / 2 + 60},
-                    {"/winLayer/balloonBlue", 1, -20, -w / 2 + 90, -h / 2 + 80},
-                    {"/winLayer/balloonBlue", 1, 20, w / 2 - 90, -h / 2 + 80}};
+    } balloons[] = {// The party keeps together around the header, the pictures and the
+                    // button, in the middle of the screen: spread to the screen's
+                    // corners it lay on the vault's menu and timer beneath.
+                    {"/winLayer/balloonWhite", 0.76, -30, -kPartyHalfWidth - 20, -110},
+                    {"/winLayer/balloonWhite", 0.8, 20, kPartyHalfWidth + 20, -110},
+                    {"/winLayer/balloonBlue", 1, -20, -kPartyHalfWidth + 10, -85},
+                    {"/winLayer/balloonBlue", 1, 20, kPartyHalfWidth - 10, -85}};
     for (const auto& b : balloons) {
         auto balloon = kit::_newImg(container_, theme(b.image));
         balloon->setScale(b.scale, b.scale);
@@ -79,8 +85,8 @@ WinView::WinView(engine::Group& parent, const std::shared_ptr<TweenGroup>& tween
     button.view->setName("bankvault.win.button");
     button.view->setY(h / 2 + 50);
     tweens_->to(button.view, {.y = 75, .timeMs = 600, .easing = ease::outQuint});
-    kit::_newImg(container_, theme("/winLayer/imgFlower"))->setPosition(w / 2 - 70, h / 2 - 50);
-    kit::_newImg(container_, theme("/winLayer/imgTicket"))->setPosition(-w / 2 + 70, h / 2 - 50);
+    kit::_newImg(container_, theme("/winLayer/imgFlower"))->setPosition(kPartyHalfWidth, 80);
+    kit::_newImg(container_, theme("/winLayer/imgTicket"))->setPosition(-kPartyHalfWidth, 80);
     // Only this layer goes, not the vault: its close need not wait, as a
     // screen's close does, for the collect sent when it opened.
     auto close = kit::Interface::createImageButton(container_.get(), theme("/closeBtn"), [this, alive] {

@@ -66,6 +66,7 @@ PlusMenu::PlusMenu(std::weak_ptr<CalendarHost> parent, Look look) : look_(std::m
     });
     button_ = made.view;
     button_->setName("calendar.plus");
+    if (look_) button_->setPosition(look_->buttonX, look_->buttonY);
     touch_ = made.button;
     if (hasPlus()) button_->setAlpha(0);
 

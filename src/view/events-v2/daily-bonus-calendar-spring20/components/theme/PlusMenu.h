@@ -29,6 +29,9 @@ public:
         std::string sign, button;
         double hiddenY = kCreatedY;
         std::string activateSound;  // a full sound path; empty: none
+        // Where the button sits in the content, so it can keep below the
+        // row of Plus prizes that scrolls past the sign's corner.
+        double buttonX = 0, buttonY = 0;
     };
 
     explicit PlusMenu(std::weak_ptr<CalendarHost> parent);

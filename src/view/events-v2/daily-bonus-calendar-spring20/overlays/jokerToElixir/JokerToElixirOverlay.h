@@ -42,7 +42,8 @@ struct JokerExchangeLook {
     // Where the rows stand: the title and the first row below the window's
     // top, the rows apart, and the parts' places across.
     double titleTop = 35, rowTop = 100, rowHeight = 78;
-    double iconX = -170, iconY = 0, amountX = -120, amountY = 0, descriptionX = -10, buttonX = 150;
+    // The price button keeps its joker icon inside the window's rim.
+    double iconX = -170, iconY = 0, amountX = -120, amountY = 0, descriptionX = -10, buttonX = 138;
     // The close image on the window's top-right corner (stopping the sounds)
     // instead of the screen corner's.
     bool closeOnWindow = false;

@@ -68,7 +68,8 @@ PlusFigures plusFigures(const std::map<std::string, double>& tally) {
     }
     const double chips = tallied(tally, "chips"), boxes = tallied(tally, "dbcmysterybox3"),
                  tickets = tallied(tally, "raffle");
-    return {kit::Utils::formatNumber2(chips), count(boxes), count(tickets), count(boosters),
+    // Chips that sum below nothing are broken records: they count as none.
+    return {kit::Utils::formatNumber2(chips > 0 ? chips : 0), count(boxes), count(tickets), count(boosters),
             chips > 0, boxes > 0, tickets > 0, boosters > 0};
 }
 
@@ -143,26 +144,25 @@ void PlusFeatureOverlay::buildUpperPanel() {
         const char* name;
         std::string value;
         double x;
-        bool shown;
     };
-    const Figure figures[] = {{"chips", figures_.chips, -0.375 * w, figures_.hasChips},
-                              {"mysteryBoxes", figures_.mysteryBoxes, -0.125 * w, figures_.hasMysteryBoxes},
-                              {"raffleTickets", figures_.raffleTickets, 0.125 * w, figures_.hasRaffleTickets},
-                              {"boosters", figures_.boosters, 0.375 * w, figures_.hasBoosters}};
+    // Each figure stands under its picture in the frame, "x0" (or "0"
+    // chips) when no door holds its kind: a picture without a figure reads
+    // as a caption gone missing.
+    const Figure figures[] = {{"chips", figures_.chips, -0.375 * w},
+                              {"mysteryBoxes", figures_.mysteryBoxes, -0.125 * w},
+                              {"raffleTickets", figures_.raffleTickets, 0.125 * w},
+                              {"boosters", figures_.boosters, 0.375 * w}};
     for (const auto& figure : figures) {
-        if (!figure.shown) continue;
         kit::TextOption option{.text = figure.value, .size = 16, .font = FontManager().bold()};
         option.x = figure.x;
         option.y = h / 2 - 30;
         option.maxWidth = w / 4 - 10;
         kit::Utils::createTextOption(upper_.get(), option)->group()->setName(figure.name);
     }
-    if (figures_.hasChips) {
-        kit::TextOption chipsLabel{.text = kit::S_("rewards.reward_chips"), .size = 10};
-        chipsLabel.x = -0.375 * w;
-        chipsLabel.y = h / 2 - 16;
-        kit::Utils::createTextOption(upper_.get(), chipsLabel);
-    }
+    kit::TextOption chipsLabel{.text = kit::S_("rewards.reward_chips"), .size = 10};
+    chipsLabel.x = -0.375 * w;
+    chipsLabel.y = h / 2 - 16;
+    kit::Utils::createTextOption(upper_.get(), chipsLabel);
     auto star = kit::_newImg(upper_, themeImage("plus_feature/plus_star"));
     star->setPosition(-w / 2, -h / 2);
     star->setRotation(-10);

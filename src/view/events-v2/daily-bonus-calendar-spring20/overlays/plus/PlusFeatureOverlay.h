@@ -25,7 +25,8 @@ class CalendarButton;
 std::map<std::string, double> plusRewardTally(const std::vector<FieldConfig>& fields);
 
 // The four figures of the Plus page from a tally; a kind no door holds
-// reads "0" or "x0", which the page leaves out: it tells a player nothing.
+// reads "0" or "x0" under its picture, and the flags tell whether a door
+// holds it at all.
 struct PlusFigures {
     std::string chips, mysteryBoxes, raffleTickets, boosters;
     bool hasChips = false, hasMysteryBoxes = false, hasRaffleTickets = false, hasBoosters = false;

@@ -176,7 +176,9 @@ void pinToTopLeft(const std::shared_ptr<TweenGroup>& tweenGroup, const std::shar
         auto pinned = weak.lock();
         if (!pinned || !pinned->parent()) return;
         const auto corner = pinned->parent()->contentToLocal({layoutManager->getLeft(), layoutManager->getTop()});
-        pinned->setPosition(corner.x + 60, corner.y + 40);
+        // The whole badge stays inside the corner, however wide its plate.
+        pinned->setPosition(corner.x + std::max(60.0, pinned->width() / 2 + 4),
+                            corner.y + std::max(40.0, pinned->height() / 2 + 4));
     });
 }
 

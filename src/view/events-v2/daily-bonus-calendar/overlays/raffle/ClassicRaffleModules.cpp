@@ -50,7 +50,7 @@ BuyTicketOverlay::Look buyTicketLook(const std::string& theme) {
     look.ticketIcon = "lotterie/buy_layer/layer_bg_los_ico";
     look.badgeModule = "overlays.raffle.theme.components.BroadcastDateSelectClass";
     look.lift = 0;  // the wallets stand at the top in these themes
-    look.decoInCorner = true;
+    look.decoBesideTicket = true;
     if (theme == "halloween19") {
         look.costGround = "count_bg";
         look.headline = BuyTicketOverlay::Look::Headline::Glowing;

@@ -27,6 +27,8 @@ namespace {
 // How far the corner star's middle stands in from the popup's edges, or,
 // for a star inside the corner, its edges.
 constexpr double kDecoCornerInset = 14, kDecoMargin = 4;
+// The headline's band at the popup's top, which a star beside the ticket keeps below.
+constexpr double kDecoUnderHeadline = 45;
 
 // The headline's middle and the date badge's top below the popup's top
 // edge, and the badge's gap to the popup's left edge.
@@ -71,11 +73,14 @@ BuyTicketOverlay::BuyTicketOverlay(std::weak_ptr<CalendarHost> main, const json&
     } else if (auto make = calendarModules().find<modules::LayerDecoMake>("components.theme.LayerDeco")) {
         if (auto deco = make(tweenGroup(), 0.9)) {
             view()->insert(deco);
-            // On the lower right corner, beside the buttons rather than behind
-            // them; the page swallows touches over all it draws.
-            const double inX = look_.decoInCorner ? deco->width() / 2 + kDecoMargin : kDecoCornerInset;
-            const double inY = look_.decoInCorner ? deco->height() / 2 + kDecoMargin : kDecoCornerInset;
-            deco->setPosition(bg_->width() / 2 - inX, bg_->height() / 2 - inY);
+            // Beside the buttons rather than behind them; the page swallows
+            // touches over all it draws.
+            if (look_.decoBesideTicket) {
+                deco->setPosition(bg_->width() / 2 - deco->width() / 2 - kDecoMargin,
+                                  -bg_->height() / 2 + kDecoUnderHeadline + deco->height() / 2);
+            } else {
+                deco->setPosition(bg_->width() / 2 - kDecoCornerInset, bg_->height() / 2 - kDecoCornerInset);
+            }
         }
     }
     showBuyUI();

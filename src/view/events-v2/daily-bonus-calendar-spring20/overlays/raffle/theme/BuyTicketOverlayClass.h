@@ -44,9 +44,10 @@ public:
         std::string notEnoughSound = "announcement";
         // Non-empty: "yes" with enough currency plays this and opens sheetOption.
         std::string sheetOption, sheetSound;
-        // The one LayerDeco star wholly inside the popup's lower right corner,
-        // right of the yes button, rather than over the corner.
-        bool decoInCorner = false;
+        // The one LayerDeco star wholly inside the popup's right side, under
+        // the headline and right of the ticket, clear of the buttons below,
+        // rather than over the lower right corner.
+        bool decoBesideTicket = false;
         // Stars beside the background; the spring's one LayerDeco when unset.
         std::function<void(CalendarSubView& view, const engine::DisplayObject& bg)> decorate;
     };
