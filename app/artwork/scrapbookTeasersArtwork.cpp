@@ -38,9 +38,12 @@ void butterflySheet(engine::Group& g) {
 
 Paint card(engine::Color top, engine::Color bottom) { return gradientPlate(top, bottom, kGold, 0.06); }
 
+Paint collectionCards(engine::Color top, engine::Color bottom);
+
 // A super teaser's card with its event's name on a plate in the upper
-// part: the counter and the ticket take the middle, the countdown the
-// bottom and the info button the top right corner.
+// part and the event's collection cards under it: the counter and the
+// ticket take the lower middle, the countdown the bottom and the info
+// button the top right corner.
 Paint namedCard(engine::Color top, engine::Color bottom, const char* word) {
     return [=](engine::Group& g, double w, double h) {
         card(top, bottom)(g, w, h);
@@ -48,6 +51,11 @@ Paint namedCard(engine::Color top, engine::Color bottom, const char* word) {
         const double pw = w * 0.72, ph = h * 0.11;
         plate->setPosition(w / 2 - pw / 2, h * 0.24 - ph / 2);
         wordedOn(bannerPlate(top, bottom), word, kWhite, 0.5)(*plate, pw, ph);
+        // Between the plate and the ticket's upper edge.
+        auto cards = engine::Group::create(&g);
+        const double cw = w * 0.5, ch = h * 0.21;
+        cards->setPosition(w / 2 - cw / 2, h * 0.44 - ch / 2);
+        collectionCards(top, bottom)(*cards, cw, ch);
     };
 }
 
