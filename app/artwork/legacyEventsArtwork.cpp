@@ -564,18 +564,42 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
     // The road to Vegas's older super teaser: its panel and the parts laid on it,
     // drawn at twice their units.
     const auto part = [](engine::Color top, engine::Color bottom) { return gradientPlate(top, bottom, kGold, 0.3); };
+    // The bands across the card are nearly as wide as it: drawn a little
+    // narrower, their rounded ends stand clear of the card's rim.
+    const auto band = [part](engine::Color top, engine::Color bottom) {
+        return [inner = part(top, bottom)](engine::Group& g, double w, double h) {
+            auto plate = engine::Group::create(&g);
+            plate->setX(w * 0.05);
+            inner(*plate, w * 0.9, h);
+        };
+    };
+    // The timer's clock face and the ranking's podium, white on their discs.
+    const auto clockFace = [](engine::Group& g, double w, double h) {
+        const double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2 - 2;
+        auto face = engine::Circle::create(&g, cx, cy, r);
+        face->setFill(kWhite);
+        face->setStroke(rgb(60, 20, 70), r * 0.16);
+        strokes(g, {{cx, cy}, {cx, cy - r * 0.6}}, rgb(60, 20, 70), r * 0.16);
+        strokes(g, {{cx, cy}, {cx + r * 0.45, cy}}, rgb(60, 20, 70), r * 0.16);
+    };
+    const auto podium = [](engine::Group& g, double w, double h) {
+        wordedDisc(rgb(250, 200, 60), rgb(200, 120, 20), "")(g, w, h);
+        const double cx = w / 2, cy = h / 2, r = std::min(w, h) * 0.28, base = cy + r * 0.8;
+        for (const auto& [dx, tall] : {std::pair{-0.62, 0.9}, std::pair{0.0, 1.4}, std::pair{0.62, 0.6}})
+            box(g, cx + dx * r, base - tall * r / 2, r * 0.58, tall * r, kWhite);
+    };
     ok &= drawAll(contentFolder / "events2" / "zado2vizov-v2",
                   {{"super_bg", 424, 720, gradientPlate(rgb(150, 40, 120), rgb(50, 10, 60), kGold, 0.06)}});
     ok &= drawAll(contentFolder / "events2" / "zado2vizov-v2" / "superteaseritems",
                   {{"bar_top", 330, 144, part(rgb(200, 60, 150), rgb(110, 20, 80))},
-                   {"barbg_info", 394, 232, part(rgb(70, 20, 90), rgb(30, 10, 40))},
-                   {"barbg_middle", 408, 200, part(rgb(90, 30, 110), rgb(40, 10, 50))},
-                   {"barbg_top", 408, 118, part(rgb(120, 40, 140), rgb(60, 20, 70))},
-                   {"button_leaderboard", 94, 96, wordedDisc(rgb(250, 200, 60), rgb(200, 120, 20), "#")},
+                   {"barbg_info", 394, 232, band(rgb(70, 20, 90), rgb(30, 10, 40))},
+                   {"barbg_middle", 408, 200, band(rgb(90, 30, 110), rgb(40, 10, 50))},
+                   {"barbg_top", 408, 118, band(rgb(120, 40, 140), rgb(60, 20, 70))},
+                   {"button_leaderboard", 94, 96, podium},
                    {"button_map", 138, 138, wordedDisc(rgb(60, 170, 230), rgb(20, 80, 150), "KARTE")},
                    {"display_star", 254, 100, part(rgb(40, 20, 50), rgb(20, 10, 25))},
                    {"display_timer", 236, 80, part(rgb(40, 20, 50), rgb(20, 10, 25))},
-                   {"ico_timer", 32, 32, wordedDisc(kWhite, rgb(200, 200, 210), "")},
+                   {"ico_timer", 32, 32, clockFace},
                    {"ribbon", 216, 56, bannerPlate(rgb(230, 60, 60), rgb(140, 20, 20))},
                    // The lock hangs under the logo, which reaches into its top
                    // sixth: its plate starts below that. The picture is as wide
