@@ -462,11 +462,18 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
     const auto card = [](const char* word, engine::Color top, engine::Color bottom) {
         return wordedOn(gradientPlate(top, bottom, kGold, 0.06), word, kWhite, 0.05);
     };
+    // Two crossed chains held by a padlock.
     const auto chain = [](engine::Group& g, double w, double h) {
         for (const double share : {0.3, 0.7}) {
-            strokes(g, {{0, h * share}, {w, h * (1 - share)}}, rgb(150, 150, 160), 14);
+            strokes(g, {{0, h * share}, {w, h * (1 - share)}}, rgb(150, 150, 160), h * 0.13);
         }
-        engine::Circle::create(&g, w / 2, h / 2, 26)->setFill(rgb(200, 170, 60));
+        auto shackle = engine::RoundedRect::create(&g, w / 2, h * 0.42, h * 0.3, h * 0.34, h * 0.15);
+        shackle->setFill(engine::Paint{});
+        shackle->setStroke(rgb(120, 120, 130), h * 0.07);
+        auto body = engine::RoundedRect::create(&g, w / 2, h * 0.6, h * 0.44, h * 0.32, h * 0.06);
+        body->setFill(engine::LinearGradient{kGold, kDeepGold});
+        body->setStroke(rgb(120, 80, 10), 2);
+        engine::Circle::create(&g, w / 2, h * 0.58, h * 0.05)->setFill(rgb(90, 50, 0));
     };
     // The word on the left, clear of the rim: the level line and the
     // countdown stand on the right.
@@ -476,9 +483,10 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
     };
     ok &= drawAll(contentFolder / "events2" / "unlock-slot-event",
                   {{"small_dual_bg", 160, 38, newSlotLeft}, {"small_single_bg", 160, 38, newSlotLeft},
-                   {"super_chain", 104, 104, chain}});
+                   // Short enough to leave the level lines and the play button clear below it.
+                   {"super_chain", 88, 88, chain}});
     ok &= drawAll(contentFolder / "games-live" / "lucky-sevens",
-                  {{"super_preview", 100, 100, wordedOn(gradientPlate(rgb(220, 40, 40), rgb(110, 10, 10), kGold, 0.1),
+                  {{"super_preview", 84, 84, wordedOn(gradientPlate(rgb(220, 40, 40), rgb(110, 10, 10), kGold, 0.1),
                                                         "777", kGold, 0.3)}});
     for (const char* locale : {"_de", "_en"}) {
         const std::string l = locale;
