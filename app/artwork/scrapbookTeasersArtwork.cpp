@@ -365,12 +365,15 @@ bool drawScrapbookTeasersContent(const std::filesystem::path& contentFolder) {
         const auto folder = intros / slug / "intro";
         for (const std::string locale : {"_de", "_en"}) {
             // Standing on the screen's middle line, no higher than its upper half.
-            ok &= drawAll(folder, {{"background" + locale, 560, 150,
-                                    halloweenBanner(std::string(slug) == "halloween2017-sb")},
-                                   {"headline" + locale, 260, 80,
+            // Without prizes the headline's bottom edge stands below the
+            // splash's: a taller picture keeps the plate in its upper part,
+            // clear of the splash's lower rim.
+            const bool prizes = std::string(slug) == "halloween2017-sb";
+            ok &= drawAll(folder, {{"background" + locale, 560, 150, halloweenBanner(prizes)},
+                                   {"headline" + locale, 260, prizes ? 80 : 100,
                                     upperPart(wordedOn(bannerPlate(rgb(250, 130, 20), rgb(150, 50, 10)), "HALLOWEEN",
                                                        kWhite, 0.47),
-                                              0.72)},
+                                              prizes ? 0.72 : 0.58)},
                                    {"info_button" + locale, 160, 44, go}});
         }
         ok &= drawAll(folder, {{"info_closebutton", 30, 30, cross}});
