@@ -433,9 +433,11 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                    {"small_dual_bg", 160, 38,
                     [](engine::Group& g, double w, double h) {
                         bannerPlate(rgb(230, 120, 40), rgb(120, 50, 10))(g, w, h);
-                        thermometerMark(g, w * 0.3, h * 0.15, h * 0.85);
-                        letter(g, "\u00b0", w * 0.42, h * 0.42, h * 0.5, kWhite);
-                        sunMark(g, w * 0.66, h / 2, h * 0.2);
+                        // A warm day's degrees between the thermometer and the
+                        // sun: a degree sign alone reads as a number gone missing.
+                        thermometerMark(g, w * 0.24, h * 0.15, h * 0.85);
+                        fitWidth(*letter(g, "30\u00b0", w * 0.45, h / 2, h * 0.5, kWhite), w * 0.24);
+                        sunMark(g, w * 0.7, h / 2, h * 0.2);
                     }}});
     ok &= drawAll(contentFolder / "events2" / "legacy-rapid",
                   // The name right of centre: the spin-point count stands on
