@@ -630,7 +630,12 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                         fitWidth(*letter(g, "GESPERRT", (w - pw) / 2 + pw * 0.6, ly, ph * 0.3, kWhite), pw * 0.62);
                     }},
                    {"text_bg", 368, 70, part(rgb(40, 20, 50), rgb(20, 10, 25))},
-                   {"star_bullet", 24, 24, wordedDisc(kGold, rgb(200, 130, 20), "")},
+                   // A step's bullet: a white star on its gold disc.
+                   {"star_bullet", 24, 24,
+                    [](engine::Group& g, double w, double h) {
+                        wordedDisc(kGold, rgb(200, 130, 20), "")(g, w, h);
+                        polygon(g, starPoints(w / 2, h / 2, w * 0.3, w * 0.13))->setFill(kWhite);
+                    }},
                    {"logo_en", 320, 156, wordedOn(bannerPlate(rgb(230, 60, 60), rgb(140, 20, 20)), "ROAD TO VEGAS", kWhite, 0.3)},
                    {"logo_ru", 320, 156, wordedOn(bannerPlate(rgb(230, 60, 60), rgb(140, 20, 20)), "ROAD TO VEGAS", kWhite, 0.3)}});
     // The lobby teasers of the default scenario's run through these views.
