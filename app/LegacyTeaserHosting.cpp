@@ -44,21 +44,25 @@ bool endsWith(const std::string& text, std::string_view tail) { return text.ends
 constexpr std::int64_t kRefitEveryMs = 50;
 constexpr int kRefits = 60;
 constexpr int kMaskDepth = 2;
+constexpr std::int64_t kKeepHiddenEveryMs = 250;
 // A place with less of it on the screen is scrolled away; a side bar whose
 // cards reach a little past the screen's edge leaves more than this.
 constexpr double kOnScreenShare = 0.25;
 constexpr const char* kMainBar = "src.view.ui.mainbar-v2.MainBarClass";
 
-// Where a player sees a kind: the main bar's teaser window for the top
-// teasers, the lobby carousel's place for the super teasers and the slot
-// view's side bar for the small and in-game ones; empty for a kind shown on
-// its own (splash, info).
-std::string placeOf(const std::string& path) {
+constexpr const char* kLobbyTeasers = "src.view.events-v2.components.LobbyTeaserComponentClass";
+
+// Where a player sees a kind, best first: the main bar's teaser window for
+// the top teasers, the lobby carousel's place for the super teasers and the
+// slot view's side bar for the small and in-game ones. A small teaser shown
+// in the lobby (the VIP ones only act there) takes the carousel's place, so
+// it lies on no game tile. Empty for a kind shown on its own (splash, info).
+std::vector<std::string> placesOf(const std::string& path) {
     if (endsWith(path, "topteaser") || endsWith(path, "topteaser-sp") || endsWith(path, "dealteaser"))
-        return "mainbar.teasers";
-    if (endsWith(path, "superteaser") || endsWith(path, "superteaser-sp"))
-        return "src.view.events-v2.components.LobbyTeaserComponentClass";
-    if (endsWith(path, "smallteaser") || endsWith(path, "ingameteaser")) return "gameview.teasers";
+        return {"mainbar.teasers"};
+    if (endsWith(path, "superteaser") || endsWith(path, "superteaser-sp")) return {kLobbyTeasers};
+    if (endsWith(path, "smallteaser")) return {"gameview.teasers", kLobbyTeasers};
+    if (endsWith(path, "ingameteaser")) return {"gameview.teasers"};
     return {};
 }
 
@@ -153,6 +157,11 @@ bool placeInto(engine::Group& frame, const std::string& place, std::function<voi
     };
     hide();
     followFit(frame, *room, hide);
+    // The screen may rebuild its place long after the teaser has settled (a
+    // tap on a small teaser switches the lobby's filter): keep it hidden for
+    // as long as the teaser stands there.
+    engine::runtime().performWithDelay(
+        frame, kKeepHiddenEveryMs, [hide](const engine::TimerEvent&) { hide(); }, 0);
     restore = [hidden, givenBack] {
         *givenBack = true;
         for (const auto& weak : *hidden)
@@ -289,7 +298,7 @@ std::optional<ScriptOpener::Built> legacyTeaserLookup(const std::string& path, c
         if (*restore) (*restore)();
     };
     previousTeaser() = end;
-    const std::string place = placeOf(path);
+    const std::vector<std::string> places = placesOf(path);
     if (endsWith(path, "splashteaser")) {
         return ScriptOpener::Built{view, [teaser, end] { end(); },
                                    [view, end](engine::Group& host) {
@@ -309,9 +318,11 @@ std::optional<ScriptOpener::Built> legacyTeaserLookup(const std::string& path, c
     }
     // The registry keeps single-view kinds; a button kind lives with its view.
     return ScriptOpener::Built{view, [teaser, end] { end(); },
-                               [place, restore](engine::Group& host) {
-                                   if (place.empty()) return false;
-                                   if (!placeInto(host, place, *restore)) centreUnderMainBar(host);
+                               [places, restore](engine::Group& host) {
+                                   if (places.empty()) return false;
+                                   for (const auto& place : places)
+                                       if (placeInto(host, place, *restore)) return true;
+                                   centreUnderMainBar(host);
                                    return true;
                                }};
 }

@@ -4,6 +4,7 @@
 #include "engine/display/Group.h"
 #include "engine/transition/Transition.h"
 #include "src/view/ingamenotification/notificationLayer.h"
+#include "src/view/ui/confetticannon.h"
 #include "utils/kit/Anim.h"
 #include "utils/kit/LobbySlide.h"
 
@@ -19,6 +20,8 @@ bool shown(const engine::DisplayObject& object) {
 }  // namespace
 
 bool lobbyFramesMoving() { return engine::transition::anyMoving(kit::kLobbySlideTag, shown); }
+
+bool confettiFlying() { return engine::transition::anyMoving(ConfettiCannon::kFlightTag, shown); }
 
 bool wobbling() { return engine::transition::anyMoving(kit::Anim::kWobbleTag, shown); }
 

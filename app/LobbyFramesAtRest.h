@@ -11,3 +11,6 @@ bool wobbling();
 // Whether a message banner is sliding in or out, or its parts are still
 // dropping into place: a picture taken then shows it half off the screen.
 bool bannerMoving();
+// Whether a confetti burst is still in the air: caught mid-flight its pieces
+// hang over the card like a broken picture.
+bool confettiFlying();

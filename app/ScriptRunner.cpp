@@ -231,7 +231,8 @@ struct ScriptRunner::State {
     // frame rate happened to catch. A web page still on its way counts too:
     // a phone shows it once it is in.
     static bool moving() {
-        return lobbyFramesMoving() || wobbling() || bannerMoving() || engine::platform::webViews().fetching();
+        return lobbyFramesMoving() || wobbling() || bannerMoving() || confettiFlying() ||
+               engine::platform::webViews().fetching();
     }
     void whenAtRest(const ScriptStep& s, double now) {
         if (!moving()) return look(s, {});

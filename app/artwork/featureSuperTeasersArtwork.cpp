@@ -16,6 +16,21 @@ Paint cardPlate(engine::Color top, engine::Color bottom, const char* word) {
     return wordedOn(gradientPlate(top, bottom, kGold, 0.06), word, kWhite, 0.05);
 }
 
+// The biggest win's trophy: a gold cup with handles on a stem and base,
+// a star on its bowl; `r` is half the bowl's width.
+void trophy(engine::Group& g, double cx, double cy, double r) {
+    for (const double side : {-1.0, 1.0}) {
+        auto handle = engine::Circle::create(&g, cx + side * r * 0.95, cy - r * 0.45, r * 0.38);
+        handle->setFill(engine::Paint{});
+        handle->setStroke(kDeepGold, r * 0.14);
+    }
+    polygon(g, {{cx - r, cy - r}, {cx + r, cy - r}, {cx + r * 0.55, cy + r * 0.35}, {cx - r * 0.55, cy + r * 0.35}})
+        ->setFill(engine::LinearGradient{kGold, kDeepGold});
+    box(g, cx, cy + r * 0.6, r * 0.26, r * 0.5, kDeepGold);
+    box(g, cx, cy + r * 0.95, r * 1.1, r * 0.24, kGold);
+    polygon(g, starPoints(cx, cy - r * 0.4, r * 0.36, r * 0.15))->setFill(kWhite);
+}
+
 // A ball of the ball drop: a glossy sphere with a highlight.
 void ball(engine::Group& g, double w, double h) {
     const double r = std::min(w, h) * 0.46;
@@ -126,7 +141,12 @@ bool drawFeatureSuperTeasersContent(const std::filesystem::path& contentFolder) 
     // Pixels twice the cards' units.
     for (const auto& [locale, name] : {std::pair{"_de", "GRÖSSTER GEWINNER"}, std::pair{"_en", "BIGGEST WINNER"}}) {
         ok &= drawAll(events / "are-you-a-big-winner",
-                      {{std::string("super_bg") + locale, 365, 720, cardPlate(rgb(40, 20, 90), rgb(120, 20, 60), name)}});
+                      {{std::string("super_bg") + locale, 365, 720,
+                        // The trophy in the upper part, clear of the name in the middle.
+                        [plate = cardPlate(rgb(40, 20, 90), rgb(120, 20, 60), name)](engine::Group& g, double w, double h) {
+                            plate(g, w, h);
+                            trophy(g, w / 2, h * 0.26, w * 0.2);
+                        }}});
     }
     // The name on its plate and the event's emblem in the upper part: the
     // record lays the info button just below the middle.

@@ -433,9 +433,11 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                    {"small_dual_bg", 160, 38,
                     [](engine::Group& g, double w, double h) {
                         bannerPlate(rgb(230, 120, 40), rgb(120, 50, 10))(g, w, h);
-                        thermometerMark(g, w * 0.3, h * 0.15, h * 0.85);
-                        letter(g, "\u00b0", w * 0.42, h * 0.42, h * 0.5, kWhite);
-                        sunMark(g, w * 0.66, h / 2, h * 0.2);
+                        // A warm day's degrees between the thermometer and the
+                        // sun: a degree sign alone reads as a number gone missing.
+                        thermometerMark(g, w * 0.24, h * 0.15, h * 0.85);
+                        fitWidth(*letter(g, "30\u00b0", w * 0.45, h / 2, h * 0.5, kWhite), w * 0.24);
+                        sunMark(g, w * 0.7, h / 2, h * 0.2);
                     }}});
     ok &= drawAll(contentFolder / "events2" / "legacy-rapid",
                   // The name right of centre: the spin-point count stands on
@@ -462,11 +464,18 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
     const auto card = [](const char* word, engine::Color top, engine::Color bottom) {
         return wordedOn(gradientPlate(top, bottom, kGold, 0.06), word, kWhite, 0.05);
     };
+    // Two crossed chains held by a padlock.
     const auto chain = [](engine::Group& g, double w, double h) {
         for (const double share : {0.3, 0.7}) {
-            strokes(g, {{0, h * share}, {w, h * (1 - share)}}, rgb(150, 150, 160), 14);
+            strokes(g, {{0, h * share}, {w, h * (1 - share)}}, rgb(150, 150, 160), h * 0.13);
         }
-        engine::Circle::create(&g, w / 2, h / 2, 26)->setFill(rgb(200, 170, 60));
+        auto shackle = engine::RoundedRect::create(&g, w / 2, h * 0.42, h * 0.3, h * 0.34, h * 0.15);
+        shackle->setFill(engine::Paint{});
+        shackle->setStroke(rgb(120, 120, 130), h * 0.07);
+        auto body = engine::RoundedRect::create(&g, w / 2, h * 0.6, h * 0.44, h * 0.32, h * 0.06);
+        body->setFill(engine::LinearGradient{kGold, kDeepGold});
+        body->setStroke(rgb(120, 80, 10), 2);
+        engine::Circle::create(&g, w / 2, h * 0.58, h * 0.05)->setFill(rgb(90, 50, 0));
     };
     // The word on the left, clear of the rim: the level line and the
     // countdown stand on the right.
@@ -476,9 +485,10 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
     };
     ok &= drawAll(contentFolder / "events2" / "unlock-slot-event",
                   {{"small_dual_bg", 160, 38, newSlotLeft}, {"small_single_bg", 160, 38, newSlotLeft},
-                   {"super_chain", 104, 104, chain}});
+                   // Short enough to leave the level lines and the play button clear below it.
+                   {"super_chain", 88, 88, chain}});
     ok &= drawAll(contentFolder / "games-live" / "lucky-sevens",
-                  {{"super_preview", 100, 100, wordedOn(gradientPlate(rgb(220, 40, 40), rgb(110, 10, 10), kGold, 0.1),
+                  {{"super_preview", 84, 84, wordedOn(gradientPlate(rgb(220, 40, 40), rgb(110, 10, 10), kGold, 0.1),
                                                         "777", kGold, 0.3)}});
     for (const char* locale : {"_de", "_en"}) {
         const std::string l = locale;
@@ -564,18 +574,42 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
     // The road to Vegas's older super teaser: its panel and the parts laid on it,
     // drawn at twice their units.
     const auto part = [](engine::Color top, engine::Color bottom) { return gradientPlate(top, bottom, kGold, 0.3); };
+    // The bands across the card are nearly as wide as it: drawn a little
+    // narrower, their rounded ends stand clear of the card's rim.
+    const auto band = [part](engine::Color top, engine::Color bottom) {
+        return [inner = part(top, bottom)](engine::Group& g, double w, double h) {
+            auto plate = engine::Group::create(&g);
+            plate->setX(w * 0.05);
+            inner(*plate, w * 0.9, h);
+        };
+    };
+    // The timer's clock face and the ranking's podium, white on their discs.
+    const auto clockFace = [](engine::Group& g, double w, double h) {
+        const double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2 - 2;
+        auto face = engine::Circle::create(&g, cx, cy, r);
+        face->setFill(kWhite);
+        face->setStroke(rgb(60, 20, 70), r * 0.16);
+        strokes(g, {{cx, cy}, {cx, cy - r * 0.6}}, rgb(60, 20, 70), r * 0.16);
+        strokes(g, {{cx, cy}, {cx + r * 0.45, cy}}, rgb(60, 20, 70), r * 0.16);
+    };
+    const auto podium = [](engine::Group& g, double w, double h) {
+        wordedDisc(rgb(250, 200, 60), rgb(200, 120, 20), "")(g, w, h);
+        const double cx = w / 2, cy = h / 2, r = std::min(w, h) * 0.28, base = cy + r * 0.8;
+        for (const auto& [dx, tall] : {std::pair{-0.62, 0.9}, std::pair{0.0, 1.4}, std::pair{0.62, 0.6}})
+            box(g, cx + dx * r, base - tall * r / 2, r * 0.58, tall * r, kWhite);
+    };
     ok &= drawAll(contentFolder / "events2" / "zado2vizov-v2",
                   {{"super_bg", 424, 720, gradientPlate(rgb(150, 40, 120), rgb(50, 10, 60), kGold, 0.06)}});
     ok &= drawAll(contentFolder / "events2" / "zado2vizov-v2" / "superteaseritems",
                   {{"bar_top", 330, 144, part(rgb(200, 60, 150), rgb(110, 20, 80))},
-                   {"barbg_info", 394, 232, part(rgb(70, 20, 90), rgb(30, 10, 40))},
-                   {"barbg_middle", 408, 200, part(rgb(90, 30, 110), rgb(40, 10, 50))},
-                   {"barbg_top", 408, 118, part(rgb(120, 40, 140), rgb(60, 20, 70))},
-                   {"button_leaderboard", 94, 96, wordedDisc(rgb(250, 200, 60), rgb(200, 120, 20), "#")},
+                   {"barbg_info", 394, 232, band(rgb(70, 20, 90), rgb(30, 10, 40))},
+                   {"barbg_middle", 408, 200, band(rgb(90, 30, 110), rgb(40, 10, 50))},
+                   {"barbg_top", 408, 118, band(rgb(120, 40, 140), rgb(60, 20, 70))},
+                   {"button_leaderboard", 94, 96, podium},
                    {"button_map", 138, 138, wordedDisc(rgb(60, 170, 230), rgb(20, 80, 150), "KARTE")},
                    {"display_star", 254, 100, part(rgb(40, 20, 50), rgb(20, 10, 25))},
                    {"display_timer", 236, 80, part(rgb(40, 20, 50), rgb(20, 10, 25))},
-                   {"ico_timer", 32, 32, wordedDisc(kWhite, rgb(200, 200, 210), "")},
+                   {"ico_timer", 32, 32, clockFace},
                    {"ribbon", 216, 56, bannerPlate(rgb(230, 60, 60), rgb(140, 20, 20))},
                    // The lock hangs under the logo, which reaches into its top
                    // sixth: its plate starts below that. The picture is as wide
@@ -596,7 +630,12 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                         fitWidth(*letter(g, "GESPERRT", (w - pw) / 2 + pw * 0.6, ly, ph * 0.3, kWhite), pw * 0.62);
                     }},
                    {"text_bg", 368, 70, part(rgb(40, 20, 50), rgb(20, 10, 25))},
-                   {"star_bullet", 24, 24, wordedDisc(kGold, rgb(200, 130, 20), "")},
+                   // A step's bullet: a white star on its gold disc.
+                   {"star_bullet", 24, 24,
+                    [](engine::Group& g, double w, double h) {
+                        wordedDisc(kGold, rgb(200, 130, 20), "")(g, w, h);
+                        polygon(g, starPoints(w / 2, h / 2, w * 0.3, w * 0.13))->setFill(kWhite);
+                    }},
                    {"logo_en", 320, 156, wordedOn(bannerPlate(rgb(230, 60, 60), rgb(140, 20, 20)), "ROAD TO VEGAS", kWhite, 0.3)},
                    {"logo_ru", 320, 156, wordedOn(bannerPlate(rgb(230, 60, 60), rgb(140, 20, 20)), "ROAD TO VEGAS", kWhite, 0.3)}});
     // The lobby teasers of the default scenario's run through these views.

@@ -107,7 +107,8 @@ bool drawCarnival(const std::filesystem::path& events) {
         {"logo/logo", 80, 36, worded(kGold, kDeepGold, "Karneval", 0.4)},
         {"bg_counter", 100, 56, plate(kNight, kNight)},
         {"bg_amount", 36, 20, plate(kDeepGold, kNight)},
-        {"btn_collect", 60, 24, plate(kGreen, rgb(20, 90, 30))},
+        // Over the task's words, right of the counter's plate.
+        {"btn_collect", 54, 34, plate(kGreen, rgb(20, 90, 30))},
         {"btn_event", 92, 28, plate(kViolet, kNight)},
         {"btn_info", 24, 24, wordedDisc(rgb(90, 180, 240), rgb(30, 100, 180), "i")},
         {"icon_check", 18, 18, wordedDisc(kGreen, rgb(20, 90, 30), "")},

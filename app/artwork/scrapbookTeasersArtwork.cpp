@@ -38,9 +38,12 @@ void butterflySheet(engine::Group& g) {
 
 Paint card(engine::Color top, engine::Color bottom) { return gradientPlate(top, bottom, kGold, 0.06); }
 
+Paint collectionCards(engine::Color top, engine::Color bottom);
+
 // A super teaser's card with its event's name on a plate in the upper
-// part: the counter and the ticket take the middle, the countdown the
-// bottom and the info button the top right corner.
+// part and the event's collection cards under it: the counter and the
+// ticket take the lower middle, the countdown the bottom and the info
+// button the top right corner.
 Paint namedCard(engine::Color top, engine::Color bottom, const char* word) {
     return [=](engine::Group& g, double w, double h) {
         card(top, bottom)(g, w, h);
@@ -48,6 +51,11 @@ Paint namedCard(engine::Color top, engine::Color bottom, const char* word) {
         const double pw = w * 0.72, ph = h * 0.11;
         plate->setPosition(w / 2 - pw / 2, h * 0.24 - ph / 2);
         wordedOn(bannerPlate(top, bottom), word, kWhite, 0.5)(*plate, pw, ph);
+        // Between the plate and the ticket's upper edge.
+        auto cards = engine::Group::create(&g);
+        const double cw = w * 0.5, ch = h * 0.21;
+        cards->setPosition(w / 2 - cw / 2, h * 0.44 - ch / 2);
+        collectionCards(top, bottom)(*cards, cw, ch);
     };
 }
 
@@ -298,7 +306,7 @@ bool drawScrapbookTeasersContent(const std::filesystem::path& contentFolder) {
     const auto easter = events / "easter2017-sb-noprizes";
     for (const std::string locale : {"", "_de", "_en"}) {
         // Narrow enough to end left of the info button in the top right corner.
-        ok &= drawAll(easter, {{"logo" + locale, 128, 45,
+        ok &= drawAll(easter, {{"logo" + locale, 100, 40,
                                 wordedOn(bannerPlate(rgb(250, 220, 90), rgb(200, 140, 30)), "OSTERN", rgb(90, 40, 0), 0.5)}});
     }
     ok &= drawAll(easter, {{"rabbit_head", 55, 60, rabbitHead()}});
@@ -357,12 +365,15 @@ bool drawScrapbookTeasersContent(const std::filesystem::path& contentFolder) {
         const auto folder = intros / slug / "intro";
         for (const std::string locale : {"_de", "_en"}) {
             // Standing on the screen's middle line, no higher than its upper half.
-            ok &= drawAll(folder, {{"background" + locale, 560, 150,
-                                    halloweenBanner(std::string(slug) == "halloween2017-sb")},
-                                   {"headline" + locale, 260, 80,
+            // Without prizes the headline's bottom edge stands below the
+            // splash's: a taller picture keeps the plate in its upper part,
+            // clear of the splash's lower rim.
+            const bool prizes = std::string(slug) == "halloween2017-sb";
+            ok &= drawAll(folder, {{"background" + locale, 560, 150, halloweenBanner(prizes)},
+                                   {"headline" + locale, 260, prizes ? 80 : 100,
                                     upperPart(wordedOn(bannerPlate(rgb(250, 130, 20), rgb(150, 50, 10)), "HALLOWEEN",
                                                        kWhite, 0.47),
-                                              0.72)},
+                                              prizes ? 0.72 : 0.58)},
                                    {"info_button" + locale, 160, 44, go}});
         }
         ok &= drawAll(folder, {{"info_closebutton", 30, 30, cross}});

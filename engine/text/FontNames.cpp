@@ -51,11 +51,13 @@ const std::array<Entry, 16>& table() {
         {"TT-Hazelnuts ExtraBold", face("TT Hazelnuts", 800), face("DejaVu Sans", kBold)},
         // A heavy geometric sans: the black Lato the app's other texts use is nearer than DejaVu.
         {"AzoSansUberW01-Regular", face("Azo Sans Uber", kRegular), face("Lato", kBlack)},
-        {"Marvex-Bold.otf", face("Marvex", kBold), face("DejaVu Sans", kBold)},
+        // The real-money views write their titles in the app's black Lato:
+        // their bold texts look of a piece with them in its bold weight.
+        {"Marvex-Bold.otf", face("Marvex", kBold), face("DejaVu Sans", kBold), face("Lato", kBold)},
         {"Marvex-BoldItalic.otf", face("Marvex", kBold, FontStyle::Italic),
-         face("DejaVu Sans", kBold, FontStyle::Oblique)},
+         face("DejaVu Sans", kBold, FontStyle::Oblique), face("Lato", kBold, FontStyle::Italic)},
         {"Marvex-CondensedBold.otf", face("Marvex Condensed", kBold),
-         face("DejaVu Sans", kBold, FontStyle::Normal, kSemiCondensed)},
+         face("DejaVu Sans", kBold, FontStyle::Normal, kSemiCondensed), face("Roboto Condensed", kBold)},
     }};
     return entries;
 }

@@ -29,7 +29,14 @@ Interface::TextIconButton genericButton(const std::string& text, double width, I
     auto content = engine::Group::create();
     auto background = engine::RoundedRect::create(content.get(), 0, 0, width, height, 6);
     const Rgb rgb = hex2rgb(hexColour.empty() ? "ffffff" : hexColour);
-    background->setFillColor(rgb.r, rgb.g, rgb.b);
+    // Lit from above and rimmed a shade darker, so even a glaring colour
+    // reads as a button of the set rather than a flat placeholder.
+    const auto shade = [&rgb](double light, double dark) {
+        const auto one = [light, dark](double c) { return c * dark + (1 - c * dark) * light; };
+        return engine::Color{one(rgb.r), one(rgb.g), one(rgb.b), 1};
+    };
+    background->setFill(engine::LinearGradient{shade(0.3, 1), shade(0, 0.7), engine::GradientDirection::Down});
+    background->setStroke(shade(0, 0.5), 1.5);
     double labelLeft = -width / 2 + 4;
     if (icon) {
         content->insert(icon);

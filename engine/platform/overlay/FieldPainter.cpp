@@ -78,10 +78,11 @@ void drawField(cairo_t* cr, const TextField& field, bool focused, double deviceS
         Caret caret = placeholder ? caretAtEnd("", style) : caretAtEnd(text, style);
         double cx = x + caret.x;
         if (placeholder && !field.isMultiline()) {
-            // The caret of an empty line stands where typing starts.
+            // The caret of an empty line stands where typing starts; in a
+            // centred line just before the placeholder, not through it.
             cx = style.align == TextAlign::Left ? box.x + pad
                  : style.align == TextAlign::Right ? box.x + box.w - pad
-                                                   : box.x + box.w / 2;
+                                                   : std::max(box.x + pad, x - style.fontSize / 6);
         }
         cairo_set_source_rgba(cr, color.r, color.g, color.b, 1);
         cairo_rectangle(cr, cx, y + caret.y, std::max(1.0, style.fontSize / 14), caret.height);

@@ -28,7 +28,9 @@ namespace levelup {
 
 namespace {
 
-constexpr double kStackX = 120, kStackY = 20, kStackDrop = 28, kAmountY = 100, kNumberY = 8;
+// The level number a little above the star's middle: the title ribbon
+// below it must not hide the feet of its digits.
+constexpr double kStackX = 120, kStackY = 20, kStackDrop = 28, kAmountY = 100, kNumberY = 1;
 constexpr double kRaysFlashAlpha = 0.5;
 constexpr double kCounterSize = 34, kBoxMargin = 50, kBanderoleY = -38, kStageTitleY = 45;
 

@@ -43,11 +43,13 @@ void ConfettiCannon::fire(double count, double angle, double power, const std::v
         const double reach = std::max(0.0, power) * between(0.4, 1);
         const double x = std::cos(direction) * reach, y = std::sin(direction) * reach;
         tweens_->to(piece, {.x = x, .y = y, .rotation = piece->rotation() + between(-180, 180),
-                            .timeMs = static_cast<std::int64_t>(kFlightMs), .easing = engine::easing::outQuad});
+                            .timeMs = static_cast<std::int64_t>(kFlightMs), .easing = engine::easing::outQuad,
+                            .tag = kFlightTag});
         tweens_->to(piece, {.x = x + between(-20, 20), .y = y + kFall * between(0.6, 1.2), .alpha = 0,
                             .rotation = piece->rotation() + between(180, 540),
                             .timeMs = static_cast<std::int64_t>(kFallMs),
                             .delayMs = static_cast<std::int64_t>(kFlightMs), .easing = engine::easing::inQuad,
+                            .tag = kFlightTag,
                             .onComplete = [](engine::DisplayObject& done) { done.removeSelf(); }});
     }
 }

@@ -15,6 +15,8 @@ class ConfettiCannon {
 public:
     // More pieces than this in one burst are not thrown.
     static constexpr int kMaxPieces = 200;
+    // The tag of every piece's motion: a burst is over once none runs.
+    static constexpr const char* kFlightTag = "ui.confetti";
 
     ConfettiCannon();
     ~ConfettiCannon();

@@ -45,7 +45,7 @@ constexpr double kNotchInset = 28;
 constexpr double kTeaserBarHeight = 300, kTeaserBarDrop = 8;
 constexpr double kRiskyBarHalfWidth = 30;
 // The task panel's top centre: from the visible right edge, under the main bar.
-constexpr double kTaskPanelRightInset = 100, kTaskPanelTop = 54;
+constexpr double kTaskPanelRightInset = 78, kTaskPanelTop = 54;
 // A change of the room beside the page smaller than this lays nothing out.
 constexpr double kRoomTolerance = 0.5;
 }

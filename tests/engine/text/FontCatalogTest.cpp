@@ -60,8 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
         FaceRow{"DigitalSeven", "DSEG7 Classic", 700, FontStyle::Normal, FontSource::Substitute, "DSEG7Classic-Bold"},
         FaceRow{"ThirstyScriptRegular", "Lobster Two", 400, FontStyle::Normal, FontSource::Substitute,
                 "LobsterTwo-Regular"},
-        FaceRow{"Marvex-CondensedBold.otf", "DejaVu Sans", 700, FontStyle::Normal, FontSource::Substitute,
-                "DejaVuSansCondensed-Bold"},
+        FaceRow{"Marvex-Bold.otf", "Lato", 700, FontStyle::Normal, FontSource::Substitute, "Lato-Bold"},
+        FaceRow{"Marvex-CondensedBold.otf", "Roboto Condensed", 700, FontStyle::Normal, FontSource::Substitute,
+                "RobotoCondensed-Bold"},
         FaceRow{"No Such Font", "DejaVu Sans", 400, FontStyle::Normal, FontSource::Unknown, "DejaVuSans"}));
 
 // A machine without the segment faces' package draws the counters in the

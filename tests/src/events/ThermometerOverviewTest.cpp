@@ -307,6 +307,9 @@ TEST_F(ThermometerOverviewTest, ThePostcodeLeadsToItsCitiesOrToTheInvalidLineAnd
     location->selectCity();
     EXPECT_EQ(location->field()->text(), "");
     ASSERT_TRUE(pumpIoUntil([&] { return shownText(location->getView(), "thermometer.status") == kit::S_("thermometerevent.invalid_plz"); }));
+    // Typing the next postcode takes the refusal back: it was the old code's.
+    location->field()->field()->typeCharacters("1");
+    EXPECT_EQ(shownText(location->getView(), "thermometer.status"), "Berlin");
     // A postcode with cities: the city page.
     reply("thermometer/federalStateList",
           {{"@replies", {{{"body", {{"status", 200}, {"federals", {{{"city", "Berlin"}, {"zip", "10115"}}}}}}}}}});

@@ -29,6 +29,7 @@ constexpr double kTextRimMargin = 8;
 constexpr double kPlateRimMargin = 3;
 // The symbol and its counter, clear of the panel's left rim.
 constexpr double kSymbolX = -26;
+constexpr double kLabelMargin = 2;
 
 }  // namespace
 
@@ -76,9 +77,14 @@ std::shared_ptr<engine::Group> ScrapbookTaskPanel::build(engine::Group& parent, 
         collect_ = tap->view();
         collect_->setName("scrapbooktask.collect");
         panel_->insert(collect_);
-        collect_->setPosition(15, 20);
-        kit::Utils::createTextOption(collect_.get(), {.text = kit::S_(look_.textGroup + ".collect_now"), .size = 10,
-                                                      .font = FNT->bold(), .color = "FFFFFF", .maxWidth = 60});
+        // Over the task's words, which a full field no longer needs, clear of
+        // the counter's plate; its label wraps inside the button's face.
+        collect_->setPosition((textLeft + textRight) / 2, 0);
+        const double face = std::max(0.0, collectImage_->width() - 2 * kLabelMargin);
+        kit::Utils::createTextOption(collect_.get(), {.text = kit::S_(look_.textGroup + ".collect_now"), .size = 8,
+                                                      .font = FNT->bold(), .color = "FFFFFF",
+                                                      .maxWidth = face, .maxHeight = collectImage_->height() - 4,
+                                                      .maxAreaWidth = face});
         collect_->setVisible(false);
     }
     return panel_;
@@ -112,6 +118,8 @@ void ScrapbookTaskPanel::update() {
         tweens_->stopIdTimer(kCollectTimer);
     }
     if (collect_) collect_->setVisible(full);
+    // The collect button lies where the words were.
+    taskText_->group()->setVisible(!(full && collect_));
     if (check_) check_->setVisible(full);
     counter_->group()->setVisible(!full);
 }

@@ -31,7 +31,10 @@ constexpr const char* kUnlockSuperTeaserContext = "unlock-slot superteaser";
 // The subtitles start below the info button's corner and end above the chain.
 constexpr double kTitleX = -90, kTitleY = -138, kSubTop = -103, kSubGap = 2, kSubWidth = 184, kPreviewY = 18;
 // The level lines end above the countdowns a record lays at 130 and below.
-constexpr double kDesc1Y = 82, kDesc2Y = 104, kDesc1Width = 190, kDesc2Width = 160;
+// The level lines a little apart from the preview above and the countdowns
+// below; the taller play button, in the first line's place, sits a little
+// lower so that it stays clear of the preview.
+constexpr double kDesc1Y = 78, kDesc2Y = 99, kDesc1Width = 190, kDesc2Width = 160, kPlayBelowDesc1 = 4;
 constexpr double kTitleSize = 17, kSubSize = 14, kDesc1Size = 15, kDesc2Size = 12;
 
 SuperTeaserOptions unlockSlotOptions() {
@@ -130,7 +133,7 @@ void UnlockSlotSuperTeaser::addTeaserText() {
             themeManager->getDefaultBuyButtonHexColor(), 38, 13);
         pressButton_ = button.view;
         pressButton_->setName("unlockteaser.play");
-        pressButton_->setPosition(0, kDesc1Y);
+        pressButton_->setPosition(0, kDesc1Y + kPlayBelowDesc1);
         pressButton_->setAlpha(0);
         card.insert(pressButton_);
     }

@@ -103,7 +103,12 @@ std::shared_ptr<engine::Group> createCard(const RewardCard& card, const CardLook
             const auto off = [&](std::size_t pos) { return pos > block.size() / 2 ? pos - block.size() / 2 : block.size() / 2 - pos; };
             if (best == std::string::npos || off(at) < off(best)) best = at;
         }
-        if (best != std::string::npos) block[best] = '\n';
+        if (best != std::string::npos) {
+            block[best] = '\n';
+        } else if (const auto hyphen = block.find('-'); hyphen != std::string::npos && hyphen + 1 < block.size()) {
+            // One compound word ("FACEBOOK-BONUS") breaks after its hyphen.
+            block.insert(hyphen + 1, "\n");
+        }
     }
     if (!block.empty()) {
         const auto lines = static_cast<double>(std::count(block.begin(), block.end(), '\n'));

@@ -1,10 +1,13 @@
 #include "src/view/welcome-flow/components/TaskPanel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
+#include "src/manager/fontManager.h"
 #include "engine/json/JsonRead.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/loginSession.h"
@@ -35,7 +38,15 @@ std::shared_ptr<TaskPanel> TaskPanel::create(engine::Group& parent) {
 TaskPanel::TaskPanel() : view_(kit::_newGrp()) {
     view_->setName(kName);
     line_ = kit::Utils::createTextOption(view_.get(), {.text = "", .size = 12, .maxAreaWidth = kWidth - 2 * kPad});
-    progress_ = kit::Utils::createTextOption(view_.get(), {.text = "", .size = 12});
+    bar_ = kit::_newGrp(view_);
+    auto track = engine::RoundedRect::create(bar_.get(), 0, 0, kBarWidth, kBarHeight, kBarHeight / 2);
+    track->setFillColor(0, 0, 0, 0.45);
+    track->setStroke(engine::Color{1, 0.8, 0.2, 1}, 1);
+    barFill_ = engine::RoundedRect::create(bar_.get(), -kBarWidth / 2, 0, 0, kBarHeight - 4, (kBarHeight - 4) / 2);
+    barFill_->setAnchor(0, 0.5);
+    barFill_->setFill(engine::LinearGradient{engine::Color{0.55, 0.9, 0.3, 1}, engine::Color{0.2, 0.6, 0.1, 1}});
+    progress_ = kit::Utils::createTextOption(bar_.get(), {.text = "", .size = 10, .font = FNT->bold(),
+                                                          .shadowColor = std::string("000000"), .shadowAlpha = 0.6});
 }
 
 // One column on its plate, from the view's origin (the plate's top centre)
@@ -44,8 +55,8 @@ void TaskPanel::layOut() {
     double y = kPad;
     line_->group()->setY(y + line_->getHeight() / 2);
     y += line_->getHeight() + kGap;
-    progress_->group()->setY(y + progress_->getHeight() / 2);
-    y += progress_->getHeight();
+    bar_->setY(y + kBarHeight / 2);
+    y += kBarHeight;
     if (pointer_.view) {
         pointer_.view->setScale(kPointerScale, kPointerScale);
         y += kGap;
@@ -66,6 +77,12 @@ void TaskPanel::update() {
     line_->setText(task->text);
     const double percent = std::round(task->progress * 100);
     progress_->setText(std::to_string(engine::json::wholeNumber(percent, 0, engine::json::range::kProgress)) + " %");
+    // Task 4 may pass its goal a little; a bar never runs past its track.
+    const double share = std::isfinite(task->progress) ? std::clamp(task->progress, 0.0, 1.0) : 0;
+    const double inner = kBarWidth - 4;
+    barFill_->setVisible(share > 0);
+    barFill_->setWidth(std::max(kBarHeight - 4, inner * share));
+    barFill_->setX(-inner / 2);
     if (!task->infoPointer.empty() && task->current < task->max && !pointer_.view &&
         pointerClosedFor_ != task->taskIndex) {
         std::weak_ptr<TaskPanel> weak = weak_from_this();

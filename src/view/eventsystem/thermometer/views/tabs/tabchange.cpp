@@ -17,6 +17,7 @@
 #include "src/manager/uiManager.h"
 #include "src/view/eventsystem/thermometer/views/overview.h"
 #include "src/view/eventsystem/thermometer/views/tabs/temperatureBlock.h"
+#include "utils/kit/ColorKit.h"
 #include "utils/kit/FormKit.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/NativeField.h"
@@ -28,6 +29,8 @@ using nlohmann::json;
 namespace {
 
 constexpr double kLeftX = -115, kRightX = 90;
+
+constexpr const char* kCityColour = "c6e91e";
 
 std::string cityText() {
     const json city = thermometerEventManager->getCity();
@@ -82,6 +85,13 @@ void ThermometerLocationPage::init(const std::string& pageId, ThermometerOvervie
     native.setListener([page, self, showing](const engine::platform::TextInputEvent& event) {
         if (page->showing_ != showing) return;
         if (event.phase == "began") page->focused_ = self;
+        // A new postcode takes back the refusal of the one before, which
+        // would otherwise stand under it as if it were this one's.
+        if (event.phase == "editing" && page->status_) {
+            page->status_->setText(cityText());
+            const auto green = kit::Utils::hex2rgb(kCityColour);
+            if (auto field = page->status_->field()) field->setFillColor(green.r, green.g, green.b);
+        }
         if (event.phase == "ended" || event.phase == "submitted") page->focused_ = nullptr;
         if (event.phase == "submitted" && engine::runtime().device().platform == "ios") {
             engine::platform::textInput().setFocus(nullptr);
@@ -94,7 +104,7 @@ void ThermometerLocationPage::init(const std::string& pageId, ThermometerOvervie
         return true;
     });
     status_ = kit::Utils::createTextOption(right.get(), {.text = cityText(), .size = 10,
-                                                         .font = UiManager::getBoldFont(), .color = "c6e91e", .y = 12});
+                                                         .font = UiManager::getBoldFont(), .color = kCityColour, .y = 12});
     status_->group()->setName("thermometer.status");
     auto button = kit::Utils::getGenericButton(kit::S_("thermometerevent.select_your_city"), 110,
                                                [page] { page->selectCity(); },
