@@ -170,6 +170,36 @@ Paint withChipMark(Paint base, engine::Color colour, double share) {
     };
 }
 
+Paint withJokerMark(Paint base, engine::Color cap, double share, double lift) {
+    return [=](engine::Group& g, double w, double h) {
+        if (base) base(g, w, h);
+        const double r = std::min(w, h) * share, cx = w / 2, cy = h / 2 - h * lift;
+        const double rim = std::max(1.0, r * 0.08);
+        const engine::Color dark{cap.r * 0.6, cap.g * 0.6, cap.b * 0.6, 1};
+        // Three floppy points from the band, in units of r around the
+        // middle: the side ones bend out and hang down, the middle one stands
+        // and tips over; the tip (each list's fourth point) carries a bell.
+        using Lobe = std::vector<engine::Point>;
+        const Lobe lobes[] = {
+            {{-0.75, 0.55}, {-0.8, -0.55}, {-1.1, -0.5}, {-1.2, -0.05}, {-0.9, -0.3}, {-0.45, -0.25}, {-0.1, 0.55}},
+            {{0.75, 0.55}, {0.8, -0.55}, {1.1, -0.5}, {1.2, -0.05}, {0.9, -0.3}, {0.45, -0.25}, {0.1, 0.55}},
+            {{-0.3, 0.55}, {-0.15, -0.7}, {0.1, -0.95}, {0.45, -0.75}, {0.12, -0.68}, {0.3, 0.55}}};
+        for (int i = 0; i < 3; ++i) {
+            std::vector<engine::Point> points;
+            for (const auto& p : lobes[i]) points.push_back({cx + p.x * r, cy + p.y * r});
+            auto point = polygon(g, points);
+            point->setFill(i == 2 ? cap : dark);
+            point->setStroke(kWhite, rim);
+            auto bell = engine::Circle::create(&g, points[3].x, points[3].y, r * 0.18);
+            bell->setFill(engine::LinearGradient{kGold, kDeepGold});
+            bell->setStroke(kWhite, rim);
+        }
+        auto band = engine::RoundedRect::create(&g, cx, cy + r * 0.55, r * 1.7, r * 0.32, r * 0.12);
+        band->setFill(engine::LinearGradient{kGold, kDeepGold});
+        band->setStroke(kWhite, rim);
+    };
+}
+
 Paint roomBelow(Paint base, double share) {
     return [=](engine::Group& g, double w, double h) {
         auto inner = engine::Group::create(&g);

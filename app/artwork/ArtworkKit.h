@@ -99,6 +99,10 @@ void chipMark(engine::Group& parent, double x, double y, double r, engine::Color
 // What `base` paints with a chip's sign across its middle, its radius a
 // share of the smaller side.
 Paint withChipMark(Paint base, engine::Color colour, double share = 0.3);
+// What `base` paints with a jester's cap across its middle (three points
+// with a bell on each, over a band): the joker's sign, its half width a
+// share of the smaller side; centred `lift` of the height above the middle.
+Paint withJokerMark(Paint base, engine::Color cap, double share = 0.3, double lift = 0);
 // The base drawn smaller at the top of the picture, leaving `share` of its
 // height clear below: a reward symbol's value is set just above the
 // picture's lower edge, which a symbol filling its picture would cover.

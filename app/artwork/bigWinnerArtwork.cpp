@@ -222,7 +222,8 @@ bool drawBigWinnerContent(const std::filesystem::path& contentFolder) {
                             {"blitz", 136, 300, bolt},
                             {"timer-bg", 44, 44, dotOf(rgb(30, 20, 50))},
                             {"timer-icon", 22, 22, ringFrame},
-                            {"display", 104, 54, gradientPlate(rgb(10, 10, 30), kNight, rgb(45, 200, 223), 0.3)},
+                            // Inside the card's gold rim (the card shows 110 across, its rim the outer 5).
+                            {"display", 96, 54, gradientPlate(rgb(10, 10, 30), kNight, rgb(45, 200, 223), 0.3)},
                             {"event_flag/event_flag", 30, 44,
                              wordedOn(gradientPlate(kPurple, kNight, kGold, 0.1), "BW", kGold, 0.24)}});
 }

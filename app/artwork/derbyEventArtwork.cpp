@@ -58,6 +58,17 @@ Paint turfLettering(std::string text) {
         letter(g, text, w / 2, 9, 13, rgb(255, 250, 230));
     };
 }
+// A stage medal: a disc with a star on it, the star white on the gold stage.
+Paint starredDisc(engine::Color top, engine::Color bottom) {
+    return [=](engine::Group& g, double w, double h) {
+        const double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2 - 2;
+        auto disc = engine::Circle::create(&g, cx, cy, r);
+        disc->setFill(engine::LinearGradient{top, bottom});
+        disc->setStroke(kGold, 2);
+        const bool gold = top.r > 0.8 && top.g > 0.6 && top.b < 0.4;
+        polygon(g, starPoints(cx, cy, r * 0.62, r * 0.26))->setFill(gold ? kWhite : kGold);
+    };
+}
 // The achievement pin: a rosette with a star, its two ribbon tails below.
 Paint rosette(engine::Color top, engine::Color bottom) {
     return [=](engine::Group& g, double w, double h) {
@@ -235,9 +246,10 @@ bool drawDerbyEventPack(const std::filesystem::path& folder) {
         {"btn_close", 48, 48, wordedDisc(kOrange, rgb(180, 80, 10), "X")},
         {"box_numbers", 248, 220, groove},
         {"bar_fill", 200, 20, plate(rgb(120, 220, 90), rgb(40, 140, 30), 0.5)},
-        {"badge_blue_nr", 40, 40, wordedDisc(kBlue, rgb(20, 60, 140), "")},
-        {"badge_red_nr", 40, 40, wordedDisc(kRed, rgb(130, 20, 20), "")},
-        {"badge_yellow_nr", 40, 40, wordedDisc(kYellow, rgb(170, 130, 10), "")},
+        // The stage medals: a disc of the stage's colour with a gold star.
+        {"badge_blue_nr", 40, 40, starredDisc(kBlue, rgb(20, 60, 140))},
+        {"badge_red_nr", 40, 40, starredDisc(kRed, rgb(130, 20, 20))},
+        {"badge_yellow_nr", 40, 40, starredDisc(kYellow, rgb(170, 130, 10))},
         {"checkmark", 28, 28, check},
     });
     ok &= drawAll(pack / "status", {

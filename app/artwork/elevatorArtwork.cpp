@@ -47,6 +47,14 @@ void floorWithSign(engine::Group& g, double w, double h) {
     sign->setStroke(kGold, 2);
 }
 
+// The "next floor" sign: its orange heading (upper half) reads on a dark
+// band, its black amount (lower half) on the light plate.
+void nextFloorSign(engine::Group& g, double w, double h) {
+    gradientPlate(rgb(255, 250, 235), rgb(230, 210, 170), kGold, 0.2)(g, w, h);
+    auto band = engine::RoundedRect::create(&g, w / 2, h * 0.3, w - 10, h * 0.4, h * 0.12);
+    band->setFill(engine::LinearGradient{rgb(70, 36, 100), rgb(40, 18, 60)});
+}
+
 void doorLeaf(engine::Group& g, double w, double h) {
     box(g, w / 2, h / 2, w, h, engine::LinearGradient{kSteel, kDarkSteel});
     strokes(g, {{w - 1, 0}, {w - 1, h}}, rgb(60, 64, 80), 2);
@@ -124,8 +132,10 @@ bool drawElevatorContent(const std::filesystem::path& contentFolder) {
     }
     ok &= drawAll(ingame, {{"bg", 136, 300, gradientPlate(rgb(60, 30, 90), rgb(25, 12, 45), kGold, 0.06)},
                            {"btn_info", 24, 24, wordedDisc(rgb(150, 80, 220), kDusk, "i")},
-                           // The shaft's window, 108 x 190.
-                           {"bg_mask", 216, 380, maskBox(0, 0.03)}});
+                           // The shaft's window, 100 x 190: narrower than the floor
+                           // wall, so that the card's gold rim on its right (the
+                           // card's last 5 of its shown 110) stays in sight beside it.
+                           {"bg_mask", 200, 380, maskBox(0, 0.03)}});
     // The flag of the minimised side bar comes from the event's own folder.
     ok &= drawAll(events / "penthouse-party" / "ingame" / "event_flag",
                   {{"event_flag", 30, 44, wordedOn(gradientPlate(kDusk, kNight, kGold, 0.15), "\u25B2", kGold, 0.3)}});
@@ -137,7 +147,7 @@ bool drawElevatorContent(const std::filesystem::path& contentFolder) {
                    {"floor_display_arrow_on", 12, 10, triangle(rgb(255, 90, 60))},
                    {"floor_display_arrow_off", 12, 10, triangle(rgb(80, 40, 40))},
                    // Brought forward, the sign keeps above the chip stack.
-                   {"sign", 88, 38, gradientPlate(rgb(255, 250, 235), rgb(230, 210, 170), kGold, 0.2)},
+                   {"sign", 88, 38, nextFloorSign},
                    // Masks are drawn at twice the units.
                    {"bg_elevator_mask", 160, 176, maskBox(0, 0.02)},
                    {"img_chips", 44, 30, chipStack},

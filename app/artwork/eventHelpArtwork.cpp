@@ -145,11 +145,11 @@ bool drawDerbyHelp(const std::filesystem::path& events) {
     // Its page has no frame line: the button, 140 below the centre, would lie on it.
     std::vector<Picture> slotRace = {{"bg", 568, 320, gradientPlate(rgb(40, 80, 140), rgb(15, 30, 70), rgb(15, 30, 70), 0.2)},
                                      {"btn_close", 34, 34, cross()}};
-    for (const auto& [locale, info, button] : std::vector<std::tuple<std::string, std::string, std::string>>{
-             {"de", "Fahr dein Auto als Erster ins Ziel", "Weiter"},
-             {"en", "Drive your car first to the finish", "Continue"}}) {
+    for (const auto& [locale, info, button, title] : std::vector<std::tuple<std::string, std::string, std::string, std::string>>{
+             {"de", "Fahr dein Auto als Erster ins Ziel", "Weiter", "SLOT-RENNEN"},
+             {"en", "Drive your car first to the finish", "Continue", "SLOT RACE"}}) {
         slotRace.push_back({"btn_" + locale, 150, 34, plate(rgb(120, 200, 70), rgb(40, 120, 30), button, 0.5)});
-        slotRace.push_back({"logo_" + locale, 220, 50, plate(kGold, kDeepGold, "SLOT RACE", 0.5)});
+        slotRace.push_back({"logo_" + locale, 220, 50, plate(kGold, kDeepGold, title, 0.5)});
         slotRace.push_back({"info_" + locale, 420, 150, slotRaceInfo(info)});
     }
     ok &= drawAll(events / "rivozadiravi2-slotrace" / "infolayer", slotRace);

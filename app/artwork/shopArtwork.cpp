@@ -187,7 +187,7 @@ std::vector<Picture> pictures() {
         {"shop/special_offer_en", 240, 70, [](Group& g, double w, double h) { offerLogo(g, w, h, "SPECIAL"); }},
         {"shop/item-xp-booster", 230, 186, disc(rgb(90, 210, 120), rgb(20, 120, 60), "XP")},
         {"common-v2/chip", 32, 32, disc(kGold, kDeepGold, "")},
-        {"common-v2/joker_small", 32, 32, disc(rgb(240, 70, 70), rgb(150, 10, 30), "J")},
+        {"common-v2/joker_small", 32, 32, withJokerMark(disc(rgb(240, 70, 70), rgb(150, 10, 30), ""), rgb(120, 60, 220), 0.34)},
         // The wallet's joker, which price tags beside jokers also show.
         {"mainbar-v3/wallet_joker", 40, 40, disc(rgb(240, 70, 70), rgb(150, 10, 30), "J")},
         // A clear margin round the coin: texts stand close beside it (the personal

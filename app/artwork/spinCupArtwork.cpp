@@ -169,11 +169,12 @@ bool drawSpinCupPack(const std::filesystem::path& folder) {
         {"sc_eventdisplay_logo", 140, 32, word(kMagenta, kNight, "DREH-POKAL")},
         // The leaderboard's window: the panel's width, so rows are cut at its edges.
         // Centred on the list's scroll group 34 above the panel's centre, it opens
-        // from just above the first row (50 units above that centre) down to the
+        // from just under the time line's plate (54 units above that centre, a
+        // few above the first row, so that row's rim shows whole) down to the
         // panel's bottom, so the rows below the 170-high scroll window still show.
         {"sc_eventdisplay_bg_mask", 220, 560, [](engine::Group& g, double w, double h) {
              box(g, w / 2, h / 2, w, h, engine::Color{0, 0, 0, 1});
-             box(g, w / 2, (180 + h) / 2, w, h - 180, kWhite);
+             box(g, w / 2, (172 + h) / 2, w, h - 172, kWhite);
          }},
         {"sc_eventdisplay_slots", 160, 100, slotReels(rgb(90, 40, 160), kNight, kGold)},
         {"sc_eventdisplay_bg_queue_timer", 180, 70, plate(kDeepNight, kDeepNight)},

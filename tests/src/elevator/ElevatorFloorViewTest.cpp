@@ -294,6 +294,10 @@ TEST_F(ElevatorFloorViewTest, TheCarsDoorsRewardsAndSign) {
     car->openDoor([&] { ++done; });
     EXPECT_EQ(done, 2) << "already open: at once";
     EXPECT_EQ(played("elevator_door_open"), 1);
+    car->showChipStack(false);
+    EXPECT_FALSE(car->sparkling()) << "no glints in a car without chips";
+    car->showChipStack(true);
+    EXPECT_TRUE(car->sparkling());
 
     car->updateChipRewards(1000);
     engine::runtime().advance(1000);
@@ -309,6 +313,10 @@ TEST_F(ElevatorFloorViewTest, TheCarsDoorsRewardsAndSign) {
     plain->focusPosNextFloorSign();
     EXPECT_EQ(plain->signRewardText(), "");
     EXPECT_FALSE(plain->signInFocus());
+    plain->showChipStack(false);
+    plain->openDoor({});
+    engine::runtime().advance(FloorElevatorComponent::kDoorMs + 20);
+    EXPECT_FALSE(plain->sparkling()) << "opened without chips: no glints";
     plain->destroy();
     car->destroy();
 }

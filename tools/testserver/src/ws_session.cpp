@@ -4,6 +4,7 @@
 #include <deque>
 #include <fstream>
 #include <map>
+#include <set>
 #include <random>
 
 #include <fmt/format.h>
@@ -73,7 +74,12 @@ class WsSession final : public PushSocket, public std::enable_shared_from_this<W
 
   [[nodiscard]] const SocketInfo& info() const override { return info_; }
 
-  void sendText(std::string text) override { post(Out{Out::Text, std::move(text)}); }
+  void sendText(std::string text) override {
+    net::post(ws_.get_executor(), [self = this->shared_from_this(), text = std::move(text)]() mutable {
+      self->noteRaceMessage(text);
+      self->enqueue(Out{Out::Text, std::move(text)});
+    });
+  }
   void sendBinary(std::string bytes) override { post(Out{Out::Binary, std::move(bytes)}); }
 
   void close(CloseKind how) override {
@@ -194,12 +200,36 @@ class WsSession final : public PushSocket, public std::enable_shared_from_this<W
     return cancelledBy.empty() || cancels_[cancelledBy] == generation;
   }
 
+  // A channel race's message ("i" and "c" in the event's JSON text). A test that pushes a race's
+  // "finish" itself ends that race, as a server does: the scripted stats and finish of that
+  // channel still waiting are then dropped, until a "join" or "init" starts the next race there.
+  void noteRaceMessage(const std::string& frame) {
+    if (frame.rfind("42", 0) != 0) return;
+    const nlohmann::json packet = nlohmann::json::parse(frame.substr(2), nullptr, false);
+    if (!packet.is_array() || packet.size() < 2 || !packet[1].is_string()) return;
+    noteRace(nlohmann::json::parse(packet[1].get<std::string>(), nullptr, false), true);
+  }
+  // Only a pushed finish ends a race early; a scripted one leaves the script as it is.
+  void noteRace(const nlohmann::json& message, bool pushed) {
+    if (!message.is_object() || !message.contains("c") || !message["c"].is_string()) return;
+    const std::string intent = message.value("i", nlohmann::json()).is_string() ? message["i"].get<std::string>() : "";
+    if (intent == "finish" && pushed) finishedRaces_.insert(message["c"].get<std::string>());
+    if (intent == "join" || intent == "init") finishedRaces_.erase(message["c"].get<std::string>());
+  }
+  bool endedRace(const nlohmann::json& message) const {
+    if (!message.is_object() || !message.contains("c") || !message["c"].is_string()) return false;
+    const nlohmann::json intent = message.value("i", nlohmann::json());
+    return (intent == "stats" || intent == "finish") && finishedRaces_.count(message["c"].get<std::string>()) > 0;
+  }
+
   // True when a frame went out.
   bool sendPush(std::size_t index) {
     const nlohmann::json list = readPushes();
     if (index >= list.size() || !open_) return false;
     const nlohmann::json& entry = list[index];
     if (entry.contains("scenario") && entry["scenario"] != services_.competitionScenario()) return false;
+    if (entry.contains("message") && endedRace(entry["message"])) return false;
+    if (entry.contains("message")) noteRace(entry["message"], false);
     if (entry.contains("frame")) {
       std::string error;
       if (auto bytes = competitionFrame(entry["frame"], &error)) {
@@ -326,6 +356,8 @@ class WsSession final : public PushSocket, public std::enable_shared_from_this<W
   std::vector<std::shared_ptr<net::steady_timer>> timers_;
   // Per command type, how many such commands came: an entry waits only while it is unchanged.
   std::map<std::string, std::uint64_t> cancels_;
+  // Channels whose race a pushed "finish" ended (noteRaceMessage).
+  std::set<std::string> finishedRaces_;
 };
 
 }  // namespace

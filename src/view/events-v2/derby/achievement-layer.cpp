@@ -147,7 +147,8 @@ void AchievementLayer::addBox(engine::Group& panel, const Achievement& achieveme
 
     shown.badge = std::string("achievements/badge_") + stageColour(stageNumber) + "_nr";
     auto badge = kit::_newImg(box, packPicture(shown.badge));
-    badge->setPosition(-51, -42);
+    // Below the box's top rim, inside its rounded corner and left of the title.
+    badge->setPosition(-51, -38);
 
     auto bar = kit::_newGrp(box.get());
     bar->setY(kBarY);

@@ -38,7 +38,7 @@ namespace channelrace::horse {
 namespace {
 
 constexpr const char* kColours[] = {"blue", "pink", "purple", "yellow"};
-constexpr double kLaneGap = 10, kFrontLaneY = 20, kTagX = -40, kRiseFrom = 15, kHintX = 80, kHintY = 20;
+constexpr double kLaneGap = 10, kFrontLaneY = 20, kTagX = -40, kRiseFrom = 15, kHintX = 58, kHintY = 20;
 constexpr double kFloorY = 32, kPanelInset = 4, kPanelY = -18, kTrackX = -60, kOfferY = 18;
 constexpr std::size_t kNameBytes = 6;
 // A tag's right end stands 22 units left of its start line, so the horse of
@@ -54,6 +54,8 @@ constexpr double kBackX = 26, kAchievementsY = 20;
 // The label on the lower half of the medal (28 high, 36 wide), clear of its rim.
 constexpr double kAchievementsLabelY = 5, kAchievementsLabelWidth = 28;
 constexpr double kHorseScale = 0.6;
+// The bubble is 110 wide; its words keep inside its rounded ends.
+constexpr double kBubbleX = 76, kBubbleTextWidth = 98;
 
 std::string gamePicture(const std::string& name) { return packPicture("game/" + name); }
 
@@ -461,12 +463,14 @@ void TopFrameLayer::showHintHorse(const std::string& message) {
     auto horse = picture(*hint_, "hint-horse");
     horse->setAnchor(0.5, 1);
     bubble_ = kit::_newGrp(hint_.get());
-    bubble_->setPosition(60, -20);
+    // The bubble opens right of the horse's head (the picture is 40 wide),
+    // clear of it, and ends short of the player's panel.
+    bubble_->setPosition(kBubbleX, -20);
     picture(*bubble_, "start_bubble");
     hintText_ = kit::Utils::createTextOption(bubble_.get(), {.text = message, .size = 10,
                                                              .font = UiBlockers::getBoldFont(),
                                                              .color = std::string(style::defaultColor),
-                                                             .shadowColor = std::string("ffffff"), .maxWidth = 110,
+                                                             .shadowColor = std::string("ffffff"), .maxWidth = kBubbleTextWidth,
                                                              .maxHeight = 35});
     horse->setYScale(0.01);
     tweens_->to(horse, {.yScale = 1, .timeMs = 300, .easing = engine::easing::outQuad});

@@ -278,7 +278,7 @@ void TopFrameLayer::buildRaceRow(const TeamDef& own, const TeamDef& other) {
     const auto& memory = remembered();
     jackpot_ = kit::Utils::createDropShadowText(
         {.text = kit::Utils::formatNumber(memory.jackpot.value_or(0)), .size = 8, .font = UiBlockers::getBoldFont(),
-         .color = chipsGradient(), .y = -4, .maxWidth = 100},
+         .color = chipsGradient(), .maxWidth = 100},
         "000000", 0.8, 1);
     jackpot_->group()->setName("gold-rush.frame.jackpot");
     lorry->insert(jackpot_->group());

@@ -9,8 +9,9 @@ inline constexpr double kCloseSize = 28;
 // The glyph strips run just inside the board's rim.
 inline constexpr double kStripLong = 260, kStripThick = 16, kStripInset = 10;
 inline constexpr double kDoorWidth = 40, kDoorHeight = 200;
-// Doors stand just outside the board's sides; they slide in from further out.
-inline constexpr double kDoorX = kBoardWidth / 2 + kDoorWidth / 2 - 6, kDoorSlide = 60, kDoorApart = 14;
+// Doors stand on the board's sides, half over its rim, so that moved apart
+// for the game they still hold on to it; they slide in from further out.
+inline constexpr double kDoorX = kBoardWidth / 2 - 4, kDoorSlide = 60, kDoorApart = 14;
 inline constexpr double kPlateX = 72, kPlateY = 18, kPlateWidth = 130, kPlateHeight = 200;
 inline constexpr double kHeaderY = -kBoardHeight / 2 + 36;
 

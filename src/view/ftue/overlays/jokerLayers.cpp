@@ -47,11 +47,18 @@ std::shared_ptr<engine::Group> FtueJokerLayer::buyButton(engine::Group* parent, 
     auto group = _newGrp(parent);
     group->setName(name);
     _newImg(group, "ftue/overlays/extend/cta_buy_button");
-    Utils::createTextOption(group.get(), {.text = Utils::formatNumber(static_cast<double>(price)), .size = 20,
-                                          .font = UiManager::getBoldFont(), .color = "FFFFFF", .x = -12, .y = -2})
-        ->group()
-        ->setName(name + ".price");
-    _newImg(group, "common-v2/joker_small")->setPosition(25, -2);
+    auto priceText = Utils::createTextOption(group.get(), {.text = Utils::formatNumber(static_cast<double>(price)),
+                                                           .size = 20, .font = UiManager::getBoldFont(),
+                                                           .color = "FFFFFF", .y = -2})
+                         ->group();
+    priceText->setName(name + ".price");
+    auto joker = _newImg(group, "common-v2/joker_small");
+    // The price and its joker read as one: side by side, the pair centred
+    // on the button whatever the price's width.
+    constexpr double kGap = 4;
+    const double pair = priceText->width() + kGap + joker->width();
+    priceText->setX(-pair / 2 + priceText->width() / 2);
+    joker->setPosition(pair / 2 - joker->width() / 2, -2);
     auto touch = TouchGroupButton::create(group, std::move(onTap));
     parent->insert(touch->view());
     return group;

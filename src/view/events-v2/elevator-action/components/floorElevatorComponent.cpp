@@ -121,6 +121,8 @@ void FloorElevatorComponent::moveDoor(bool open, Done onComplete, bool sound, bo
             sparkle_->view()->toBack();
             chips_->toBack();
             if (sign_ && !signInFocus_) sign_->toBack();
+            // It glints on the chips: a car without chips shows none.
+            sparkle_->view()->setVisible(glow_->isVisible());
         }
     } else {
         resetPosNextFloorSign(animated);
@@ -183,6 +185,7 @@ void FloorElevatorComponent::showChipStack(bool value) {
     }
     if (reward_) reward_->view()->setVisible(value);
     if (label_) label_->view()->setVisible(value);
+    if (sparkle_) sparkle_->view()->setVisible(value);
 }
 
 void FloorElevatorComponent::updateChipRewards(std::optional<double> amount) {

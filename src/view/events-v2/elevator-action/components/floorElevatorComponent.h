@@ -5,11 +5,12 @@
 #include <memory>
 #include <optional>
 
+#include "engine/display/DisplayObject.h"
 #include "engine/display/Forward.h"
+#include "src/view/ui/effects/sparkleEffect.h"
 
 struct BulkImageList;
 class BorderTextField;
-class SparkleEffect;
 class TweenGroup;
 namespace kit {
 class TextObject;
@@ -54,7 +55,8 @@ public:
     bool signInFocus() const { return signInFocus_; }
     double shownReward() const;
     std::string signRewardText() const;
-    bool sparkling() const { return sparkle_ != nullptr; }
+    // Its glints show (they run only over chips in the car).
+    bool sparkling() const { return sparkle_ != nullptr && sparkle_->view()->isVisible(); }
     double leftLeafX() const;
 
 private:

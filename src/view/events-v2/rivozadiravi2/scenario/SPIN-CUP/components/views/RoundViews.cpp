@@ -29,7 +29,8 @@ namespace {
 // far left of the panel's centre (its mask as far right of its own origin), so
 // the rows keep the same room to the panel's border on both sides.
 constexpr double kLogoY = -112, kTimeY = -97, kWindowY = -34, kListX = 10;
-constexpr double kTopRowsY = -60, kResultY = 55, kShopY = 112;
+// The place stands clear above the trophies plate under it.
+constexpr double kTopRowsY = -60, kResultY = 50, kShopY = 112;
 
 void applyPanelMask(engine::Group& group, double maskX = 0) {
     if (auto mask = assetManager->getAssetMask(image("event_display/sc_eventdisplay_bg_mask"))) {

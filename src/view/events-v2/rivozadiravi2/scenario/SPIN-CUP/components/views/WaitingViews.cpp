@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/display/Group.h"
+#include "engine/display/Text.h"
 #include "engine/json/JsonRead.h"
 #include "src/manager/assetManager.h"
 #include "src/manager/dataManager.h"
@@ -24,6 +25,9 @@ namespace {
 constexpr double kGridY = -102, kLogoY = -82, kTitleY = -52, kTextY = -30, kDecorationY = 95;
 // Clear of the panel's side frames.
 constexpr double kTextWidth = 88;
+// A title over two lines: its size, the room it may take and how far it
+// stands below a one-line title, clear of the logo.
+constexpr double kWrappedTitleSize = 10, kWrappedTitleHeight = 28, kWrappedTitleDrop = 5;
 
 }  // namespace
 
@@ -43,7 +47,25 @@ SpinCupWaitingView::SpinCupWaitingView(const std::shared_ptr<TweenGroup>& tweenG
 }
 
 void SpinCupWaitingView::addTitle(const std::string& title, const std::string& glow, const std::string& body) {
-    spincup::neonText(content_.get(), title, 14, kTextWidth, "ffffff", glow)->group()->setY(kTitleY);
+    auto line = spincup::neonText(content_.get(), title, 14, kTextWidth, "ffffff", glow);
+    line->group()->setY(kTitleY);
+    // A title too long for one line would end cut short: it goes over two
+    // lines at a smaller size instead, in the room between logo and body.
+    if (line->field()->text() != title) {
+        line->group()->removeSelf();
+        kit::Utils::createTextOption(content_.get(), {.text = title,
+                                                      .size = kWrappedTitleSize,
+                                                      .font = UiBlockers::getBoldFont(),
+                                                      .color = std::string("ffffff"),
+                                                      .y = kTitleY + kWrappedTitleDrop,
+                                                      .shadowColor = std::string("f800f8"),
+                                                      .shadowSizeX = 0,
+                                                      .shadowSizeY = 0.5,
+                                                      .glowColor = glow,
+                                                      .maxWidth = kTextWidth,
+                                                      .maxHeight = kWrappedTitleHeight,
+                                                      .maxAreaWidth = kTextWidth});
+    }
     if (body.empty()) return;
     kit::Utils::createTextOption(content_.get(), {.text = body,
                                                   .size = 9,
