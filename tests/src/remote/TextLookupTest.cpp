@@ -54,7 +54,7 @@ TEST_F(TextLookupTest, SlugGoesThroughMappingCatalogueAndParameters) {
 }
 
 TEST_F(TextLookupTest, UnresolvedSlugsShowBuiltInTextOrTheSlug) {
-    EXPECT_EQ(builtintexts::count(), 95u);
+    EXPECT_EQ(builtintexts::count(), 96u);
     // Before the first load the slug stays as it is.
     EXPECT_EQ(kit::S_("golden-hour.main_winner"), "golden-hour.main_winner");
     EXPECT_EQ(kit::S_("bankvault.reward_amount_text_Premium", {{"days", 7}}), "7 days");
