@@ -70,13 +70,19 @@ std::optional<int> luckyNumber(const json& value) {
 std::vector<int> numberList(const json& list, const char* context) {
     std::vector<int> out;
     if (!list.is_array()) return out;
+    std::size_t dropped = 0;
+    const json* first = nullptr;
     for (const json& entry : list) {
         if (auto n = luckyNumber(entry)) {
             out.push_back(*n);
-        } else {
-            engine::log::warn(std::string("personal jackpot: an entry of ") + context + " is no number: " + entry.dump());
+        } else if (dropped++ == 0) {
+            first = &entry;
         }
     }
+    // One line for a list, however many of its entries are no number.
+    if (first)
+        engine::log::warn(std::string("personal jackpot: ") + std::to_string(dropped) + " entries of " + context +
+                          " are no number, the first: " + first->dump());
     return out;
 }
 

@@ -315,6 +315,26 @@ TEST_F(PJPWheelTest, ALockedWheelOpensTheLockedLayerUntilTheNextTime) {
     EXPECT_FALSE(overlay->view()->findByName(pjpwheel::kLockedLayer)) << "the layer goes by itself";
 }
 
+// A draw given as free now stays free when a clock sync sets the server's
+// time a few seconds back before the wheel opens.
+TEST_F(PJPWheelTest, ADrawFreeNowIsNotLockedByAClockThatStepsBack) {
+    json init = draw("open", json::array());
+    init["data"]["drawNext"] = 0;
+    reply(kGet, pjptest::ok(pjptest::jackpot(json({1, 2, 3, 4, 5, 6}))));
+    auto before = answers();
+    PJPManager->loadStatus();
+    ASSERT_TRUE(waitForAnswers(before + 1));
+    reply(kInit, init);
+    before = answers();
+    PJPManager->loadDrawData([](bool) {});
+    ASSERT_TRUE(waitForAnswers(before + 1));
+    dataManager->setServerTime(997);
+    uiManager->showOverlay(PJPManagerClass::kWheelOverlay, json::object());
+    auto overlay = std::dynamic_pointer_cast<PJPWheelOverlay>(uiManager->overlays().made(PJPManagerClass::kWheelOverlay));
+    ASSERT_TRUE(overlay);
+    EXPECT_EQ(overlay->wheel()->control()->state(), pjpwheel::SpinControl::State::Ready);
+}
+
 TEST_F(PJPWheelTest, TheArrowsAreMaskedInAndOutAndTheSparklesRingTheWheel) {
     reply(kSpin, {{"@replies", json::array({{{"body", draw("open", json::array({3}), 3, 2)}, {"delayMs", 100000}}})}});
     auto overlay = open({21}, draw("open", json::array()));

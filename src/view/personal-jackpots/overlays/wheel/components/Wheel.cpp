@@ -55,8 +55,11 @@ void stopSfx(const char* name) {
 
 std::size_t luckyCount() { return PJPManager->data ? PJPManager->data->numbersCollected.size() : 0; }
 
+// A draw the server gave as free now (no wait) stays free when a later clock
+// sync sets the server time a second back.
 bool lockedNow() {
-    return PJPManager->currentDraw && PJPManager->currentDraw->drawNextTime > dataManager->getServerTime();
+    const auto& draw = PJPManager->currentDraw;
+    return draw && draw->drawNext > 0 && draw->drawNextTime > dataManager->getServerTime();
 }
 
 std::shared_ptr<engine::DisplayObject> digitAt(engine::Group* ring, const std::string& type, int digit, double angle, double radius) {
