@@ -75,12 +75,14 @@ protected:
         return std::dynamic_pointer_cast<Tab>(overlay->currentTab());
     }
     // Opens the achievements tab and runs until its rows are there.
-    std::shared_ptr<AchievementsTab> achievementsTab() {
+    // A loaded machine (or a sanitized build) takes seconds of wall time to
+    // serve and read a reply of thousands of rows.
+    std::shared_ptr<AchievementsTab> achievementsTab(std::int64_t wallMs = 8000) {
         overlay = open({{"tabId", "achievements"}});
         EXPECT_TRUE(overlay);
         if (!overlay) return nullptr;
         auto tab = tabOf<AchievementsTab>(overlay);
-        EXPECT_TRUE(engine::runtime().runUntil([&] { return !tab->rows().empty(); }, 8000));
+        EXPECT_TRUE(engine::runtime().runUntil([&] { return !tab->rows().empty(); }, wallMs));
         return tab;
     }
     static std::size_t sent(const char* path) { return server().requests("/" + std::string(path)).size(); }
@@ -199,7 +201,7 @@ TEST_F(ProfileTest, TenThousandAchievementsMakeOnlyTheRowsNearTheFrame) {
     }
     reply(kAchievementsAll, {{"status", 200},
                  {"achievements", {{"achievements", done}, {"unclaimed", json::array({waiting(kCount + 1, 10)})}}}});
-    auto tab = achievementsTab();
+    auto tab = achievementsTab(60000);
     ASSERT_TRUE(tab);
     const auto& rows = tab->rows();
     ASSERT_EQ(rows.size(), static_cast<std::size_t>(kCount) + 1);
@@ -224,7 +226,7 @@ TEST_F(ProfileTest, TenThousandAchievementsMakeOnlyTheRowsNearTheFrame) {
     EXPECT_EQ(rows.back()->record().achievementId, kCount);
     EXPECT_LE(rows.back()->getView()->contentBounds().yMax, list->contentBounds().yMax + 0.5);
 
-    ASSERT_TRUE(waitForAnswersOf(kAchievementsClaim, 1));
+    ASSERT_TRUE(waitForAnswersOf(kAchievementsClaim, 1, 60000));
     EXPECT_EQ(achievementManager->claims - claimsBefore, 1);
     list->scrollToPosition({.y = 0, .timeMs = 0});
     advance(20);
