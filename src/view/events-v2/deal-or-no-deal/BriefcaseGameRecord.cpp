@@ -1,5 +1,7 @@
 #include "src/view/events-v2/deal-or-no-deal/BriefcaseGameRecord.h"
 
+#include <unordered_map>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -75,22 +77,34 @@ BriefcaseGameRecord BriefcaseGameRecord::parse(const json& dond, const Briefcase
         // Every answer lists the cases; one without a readable list leaves the board as it was.
         record.values = before.values;
     } else {
+        // Cases without a readable state keep their last one; looked up by
+        // id, so a long list costs one pass, and logged as one line.
+        std::unordered_map<std::string, int> last;
+        std::size_t unreadable = 0, keptLast = 0;
         for (const auto& [id, state] : values.items()) {
             const auto number = jsonvalues::toNumber(state);
             if (number && isCaseState(*number)) {
                 record.values.emplace_back(id, static_cast<int>(*number));
                 continue;
             }
-            const std::size_t kept = record.values.size();
-            for (const auto& entry : before.values) {
-                if (entry.first == id) record.values.push_back(entry);
+            if (last.empty())
+                for (const auto& entry : before.values) last.emplace(entry.first, entry.second);
+            ++unreadable;
+            if (const auto it = last.find(id); it != last.end()) {
+                record.values.emplace_back(id, it->second);
+                ++keptLast;
             }
-            engine::log::warn(std::string(kContext) + ": case " + id + " has no state; " +
-                              (record.values.size() > kept ? "it keeps its last one" : "it stays out of the game"));
         }
+        if (unreadable > 0)
+            engine::log::warn(std::string(kContext) + ": " + std::to_string(unreadable) +
+                              " cases have no state; " + std::to_string(keptLast) +
+                              " keep their last one, the others stay out of the game");
     }
     const json& mapping = engine::json::getObject(dond, "rewardMapping", kContext);
     if (mapping.is_object()) {
+        // A case once opened stays opened with its amount.
+        std::unordered_map<double, double> opened;
+        std::size_t unreadable = 0;
         for (const auto& [id, amount] : mapping.items()) {
             const auto key = jsonvalues::toNumber(json(id));
             const auto chips = jsonvalues::toNumber(amount);
@@ -98,10 +112,15 @@ BriefcaseGameRecord BriefcaseGameRecord::parse(const json& dond, const Briefcase
                 record.rewardMapping.emplace_back(*key, *chips);
                 continue;
             }
-            engine::log::warn(std::string(kContext) + ": revealed amount of case " + id + " unreadable");
-            // A case once opened stays opened with its amount.
-            if (key && before.rewardOf(*key) > 0) record.rewardMapping.emplace_back(*key, before.rewardOf(*key));
+            ++unreadable;
+            if (opened.empty())
+                for (const auto& entry : before.rewardMapping) opened.emplace(entry.first, entry.second);
+            if (const auto it = key ? opened.find(*key) : opened.end(); it != opened.end() && it->second > 0)
+                record.rewardMapping.emplace_back(*key, it->second);
         }
+        if (unreadable > 0)
+            engine::log::warn(std::string(kContext) + ": " + std::to_string(unreadable) +
+                              " revealed amounts unreadable; opened cases keep theirs");
     }
     const json& rewards = engine::json::getArray(dond, "rewards", kContext);
     if (!rewards.is_array()) record.rewards = before.rewards;
