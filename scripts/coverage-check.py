@@ -8,7 +8,10 @@ its name exactly as the report prints it, with one of three kinds:
 
   no-caller  nothing in the app calls it: "caller" says what would. Checked:
              its name appears nowhere in src/, utils/ and app/ but at its own
-             declaration and definition.
+             declaration and definition; or it is a member of a class that
+             nothing outside its own header and source names, that its own
+             files make only inside its own members, and none of whose
+             members ran (so no object of it can exist to call it on).
   unit-test  a failure branch (a reply callback, an error path) that a unit
              test runs: "test" names the ctest entry. Checked: the entry
              exists, is no counted run, and its own measurement
@@ -195,6 +198,77 @@ def callers(root, allowance, name):
     return found
 
 
+def class_of(function):
+    """The class a member's name is qualified by ("ns::Box::f() const" ->
+    "Box"), "" for a name without one or one gcov could not demangle."""
+    if function.startswith("_Z"):
+        return ""
+    name = re.sub(r"\[abi:[^\]]*\]", "", function.split("::{lambda", 1)[0])
+    depth = 0
+    for i, ch in enumerate(name):
+        if ch in "<[":
+            depth += 1
+        elif ch in ">]":
+            depth -= 1
+        elif ch == "(" and depth == 0 and not name[:i].endswith("operator"):
+            name = name[:i]
+            break
+    name = re.sub(r"<[^<>]*>", "", re.sub(r"<[^<>]*>", "", name)).split()[-1] if name.split() else ""
+    parts = name.split("::")
+    return parts[-2] if len(parts) >= 2 else ""
+
+
+MAKES = r"(make_shared|make_unique|new)\s*(<\s*)?{}\b"
+
+
+def unmade_class(root, allowance, cls):
+    """Whether no object of `cls` can exist: its own header declares it, no
+    other file of the app names it, its own header makes none, and its own
+    source names it only in the lines and bodies of its own members
+    ("Cls::..."): a registration or a global of it would show up as a
+    mention outside them."""
+    own = os.path.splitext(allowance["file"])[0]
+    word = re.compile(r"(?<![\w~])" + re.escape(cls) + r"\b")
+    makes = re.compile(MAKES.format(re.escape(cls)))
+    member = re.compile(r"\b" + re.escape(cls) + r"\s*::")
+    declared = False
+    for rel, full in sources(root, CALLER_DIRS):
+        try:
+            with open(full, encoding="utf-8", errors="replace") as f:
+                text = f.read()
+        except OSError:
+            continue
+        if cls not in text:
+            continue
+        code = re.sub(r"//[^\n]*", "", text)
+        if not word.search(code):
+            continue
+        stem, ext = os.path.splitext(rel)
+        if stem != own:
+            return False
+        if ext in (".h", ".hpp"):
+            if makes.search(code):
+                return False
+            declared = declared or bool(re.search(r"\b(class|struct)\s+" + re.escape(cls) + r"\b", code))
+            continue
+        # Namespaces open no body; a member's signature may run over lines
+        # before its brace.
+        depth, inside, awaiting = 0, False, False
+        for line in code.splitlines():
+            if re.match(r"^\s*namespace\b[^;{]*\{\s*$", line):
+                continue
+            if depth == 0 and not awaiting:
+                inside = awaiting = bool(member.search(line))
+            if word.search(line) and not inside:
+                return False
+            depth = max(depth + line.count("{") - line.count("}"), 0)
+            if depth > 0:
+                awaiting = False
+            elif not awaiting or "{" in line or ";" in line:
+                inside = awaiting = False
+    return declared
+
+
 def body_of(text, first_line):
     """The function's text from its first line to the brace that closes it."""
     lines = text.splitlines()
@@ -295,6 +369,8 @@ def main(argv):
 
     allowed = {}
     kinds = {k: 0 for k in KINDS}
+    # A class one of whose members ran has objects, whatever its files say.
+    made_classes = {class_of(fn) for functions in report.values() for fn, count in functions.items() if count > 0}
     for a in allowances:
         where = f"{args.allowances}:{a['line']}"
         key = (os.path.normpath(a["file"]), a["function"])
@@ -319,6 +395,9 @@ def main(argv):
                                 f"nothing can show that nothing calls it")
                 continue
             found = callers(args.source_root, a, name)
+            cls = class_of(a["function"])
+            if found and cls and cls not in made_classes and unmade_class(args.source_root, a, cls):
+                found = []
             if found:
                 problems.append(f"{where}: {a['function']!r} is called or named at {', '.join(found[:3])}: "
                                 f"not a function nothing calls")

@@ -62,6 +62,17 @@ class CheckerTest(unittest.TestCase):
             self.assertIn(f"broken-allowances.jsonl:{line}: {why}", out)
         self.assertIn("allowances: no-caller 0, unit-test 0, platform 0", out)
 
+    def test_a_member_of_a_class_nothing_makes_has_no_caller(self):
+        status, out = run("unmade-allowances.jsonl", runs="unmade-runs.json")
+        self.assertEqual(status, 1, out)
+        # show() is a name the app writes elsewhere; no object of OldPanel can exist.
+        for allowed in ["OldPanel::create()", "OldPanel::show()"]:
+            self.assertNotIn(f"'{allowed}' is called or named", out)
+        # One made at start-up in its own source, one named by another file.
+        for line, function in [(3, "LivePanel::show()"), (4, "SeenPanel::show()")]:
+            self.assertIn(f"unmade-allowances.jsonl:{line}: '{function}' is called or named at", out)
+        self.assertIn("allowances: no-caller 2, unit-test 0, platform 0", out)
+
     def test_the_name_a_caller_writes(self):
         import importlib.util
         spec = importlib.util.spec_from_file_location("checker", CHECKER)
