@@ -246,12 +246,21 @@ void noIcon(Group& g, double w, double h) {
     strokes(g, {{w * 0.68, h * 0.32}, {w * 0.32, h * 0.68}}, kWhite, w * 0.12);
 }
 
+// The open door (the invitation) shows a lit doorway between its wings,
+// swung back to the sides, so the play sign stands on light; the closed
+// door (the wait) keeps its wings shut over the question mark.
 Paint introDoor(bool open) {
     return [open](Group& g, double w, double h) {
         box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(70, 30, 60), rgb(30, 10, 25)});
+        if (open) {
+            auto doorway = engine::RoundedRect::create(&g, w / 2, h * 0.58, w * 0.7, h * 0.8, 8);
+            doorway->setFill(engine::LinearGradient{rgb(255, 244, 200), rgb(245, 200, 110)});
+            doorway->setStroke(kGold, 3);
+        }
         for (const double x : {0.25, 0.75}) {
-            auto wing = engine::RoundedRect::create(&g, w * x, h * 0.58, w * 0.46, h * 0.8, 8);
-            wing->setFill(open ? engine::Paint{rgb(250, 230, 160)} : engine::Paint{engine::LinearGradient{kVelvet, kDeepVelvet}});
+            const double wingX = open ? (x < 0.5 ? 0.07 : 0.93) : x;
+            auto wing = engine::RoundedRect::create(&g, w * wingX, h * 0.58, w * (open ? 0.1 : 0.46), h * 0.8, 8);
+            wing->setFill(engine::LinearGradient{kVelvet, kDeepVelvet});
             wing->setStroke(kGold, 3);
         }
         if (!open) letter(g, "?", w / 2, h * 0.58, h * 0.3, kGold);
@@ -318,8 +327,8 @@ bool drawBriefcasePack(const std::filesystem::path& folder) {
     ok &= drawAll(pack / "introlayer", {at("border_bg", 420, 300, darkPanel),
                                         at("border", 430, 310, frame),
                                         at("title_bg", 260, 44, marquee),
-                                        at("start_state", 300, 170, introDoor(false)),
-                                        at("wait_state", 300, 170, introDoor(true)),
+                                        at("start_state", 300, 170, introDoor(true)),
+                                        at("wait_state", 300, 170, introDoor(false)),
                                         at("arrow", 190, 56, arrow)});
     ok &= drawAll(pack / "messageoverlay", {at("border_bg", 440, 300, darkPanel),
                                             at("border", 450, 310, frame),

@@ -111,11 +111,13 @@ Paint withTicketFields(Paint base) {
 }
 
 // A teaser that shows its event's countdown along its foot: the plate ends
-// above that band (the countdown stands 4 units above the picture's bottom
-// edge), so the rim does not run through the digits.
-Paint aboveCountdown(Paint base) {
-    constexpr double kFoot = 20;
-    return [base](engine::Group& g, double w, double h) { base(g, w, h - kFoot); };
+// above that band, so the rim does not run through the digits. The games
+// list writes the countdown 4 units above the picture's bottom edge, the
+// lobby on a strip 26 units above it.
+constexpr double kGamesListFoot = 20;
+constexpr double kLobbyFoot = 40;
+Paint aboveCountdown(Paint base, double foot) {
+    return [base, foot](engine::Group& g, double w, double h) { base(g, w, h - foot); };
 }
 
 // A teaser's word across its middle, narrow enough that the lobby's oval
@@ -173,8 +175,10 @@ bool drawDbcEditionTeasers(const std::filesystem::path& events) {
                 // Today's draw shows its balls under its word.
                 const bool today = suffix.starts_with("-raffle-today");
                 // The halloween and summer new-door cells show the
-                // calendar's countdown at their foot.
+                // calendar's countdown at their foot, as every edition's
+                // calendar cell of the lobby does.
                 const bool countdown = newDoor && (e.slug == "summer19" || e.slug == "halloween19");
+                const bool lobbyCountdown = suffix == "-calendar" || suffix == "-calendar-chips";
                 const Paint look = sheet   ? wordedOnTop(withTicketFields(plate), word, kWhite)
                                    : today ? wordedOnTop(withDrawnBalls(plate), word, kWhite)
                                    : newDoor && !dated ? wordedOnTop(withDoor(plate), word, kWhite)
@@ -183,7 +187,10 @@ bool drawDbcEditionTeasers(const std::filesystem::path& events) {
                                            // is written in the edition's deep colour there.
                                            : wordInsideOval(plate, word, drawDate ? e.bottom : kWhite);
                 ok &= drawAll(events / (base + suffix),
-                              {teaserPicture("lobbyteaser_" + locale, countdown ? aboveCountdown(look) : look)});
+                              {teaserPicture("lobbyteaser_" + locale,
+                                             countdown        ? aboveCountdown(look, kGamesListFoot)
+                                             : lobbyCountdown ? aboveCountdown(look, kLobbyFoot)
+                                                              : look)});
             }
         }
     }

@@ -222,8 +222,10 @@ bool drawDbcHalloweenPack(const std::filesystem::path& pack) {
          }},
         // The column's plate fills only the lower part of its picture: the
         // picture is centred higher than its three entries, and the plate
-        // has to end inside the screen's top edge while framing them.
-        {"navigation/bg_menu", 110, 420,
+        // has to end inside the screen's top edge while framing them. The
+        // menu sets the plate's left edge 15 units left of its entries'
+        // middle, so a plate 30 units wide is the rail they stand centred on.
+        {"navigation/bg_menu", 60, 420,
          [](Group& g, double w, double) {
              auto plateGroup = engine::Group::create(&g);
              plateGroup->setPosition(0, 56);

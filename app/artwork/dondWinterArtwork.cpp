@@ -264,7 +264,13 @@ bool drawThemedPack(const std::filesystem::path& folder, const std::string& pack
                                         at("wait_state", 300, 170, door(false)),
                                         at("start_state", 300, 170, openDoor),
                                         at("title_bg", 260, 44, garland),
-                                        at("arrow", 170, 44, plate(rgb(220, 50, 60), rgb(140, 20, 30)))});
+                                        // The play sign's body fills the picture's top: the intro
+                                        // writes its words above the picture's middle, where the
+                                        // first theme's sign has its body over its point.
+                                        at("arrow", 170, 64,
+                                           [](Group& g, double w, double h) {
+                                               plate(rgb(220, 50, 60), rgb(140, 20, 30))(g, w, h * 44 / 64);
+                                           })});
     ok &= drawAll(pack / "mainlayer", {at("border_bg", 520, 308, frame),
                                        at("border", 540, 316, rim),
                                        at("close_btn", 34, 34, closeButton),

@@ -22,11 +22,12 @@ FontFace face(const char* family, int weight, FontStyle style = FontStyle::Norma
 }
 
 // Each name with its real face and, for machines without that face, a
-// substitute from the DejaVu families (fonts-dejavu-core, fonts-dejavu-extra)
-// of a similar weight, slope and width, or first a look-alike of another font
-// package when that is installed. Faces that no Debian package carries
-// (the display and script fonts) always draw as their substitute unless the
-// app's font folder holds their file.
+// substitute from the DejaVu Sans families (fonts-dejavu-core,
+// fonts-dejavu-extra) of a similar weight, slope and width (never a serif:
+// next to the app's sans texts it reads as a missing font), or first a
+// look-alike of another font package when that is installed. Faces that no
+// Debian package carries (the display and script fonts) always draw as their
+// substitute unless the app's font folder holds their file.
 const std::array<Entry, 16>& table() {
     static const std::array<Entry, 16> entries{{
         {"Lato-Regular", face("Lato", kRegular), face("DejaVu Sans", kRegular)},
@@ -38,14 +39,15 @@ const std::array<Entry, 16>& table() {
         {"RobotoCondensed-Regular", face("Roboto Condensed", kRegular),
          face("DejaVu Sans", kRegular, FontStyle::Normal, kSemiCondensed)},
         {"lobster-two.bold-italic", face("Lobster Two", kBold, FontStyle::Italic),
-         face("DejaVu Serif", kBold, FontStyle::Italic)},
+         face("DejaVu Sans", kBold, FontStyle::Oblique)},
         // The counters' segment displays: fonts-dseg's segment faces look the
         // part. The calculator face also writes titles and labels ("10x
         // Freispiele"), which only fourteen segments keep readable.
         {"LEDCalculator", face("LEDCalculator", kRegular), face("DejaVu Sans Mono", kBold),
          face("DSEG14 Classic", kBold)},
         {"DigitalSeven", face("DigitalSeven", kRegular), face("DejaVu Sans Mono", kBold), face("DSEG7 Classic", kBold)},
-        {"Limelight", face("Limelight", kRegular), face("DejaVu Serif", kBold)},
+        // The glowing display titles take the app's own title face.
+        {"Limelight", face("Limelight", kRegular), face("DejaVu Sans", kBold), face("Lato", kBlack)},
         // A script face stands in for the script face.
         {"ThirstyScriptRegular", face("Thirsty Script", kRegular), face("Lobster Two", kRegular)},
         {"TT-Hazelnuts ExtraBold", face("TT Hazelnuts", 800), face("DejaVu Sans", kBold)},

@@ -58,6 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaceRow{"LEDCalculator", "DSEG14 Classic", 700, FontStyle::Normal, FontSource::Substitute,
                 "DSEG14Classic-Bold"},
         FaceRow{"DigitalSeven", "DSEG7 Classic", 700, FontStyle::Normal, FontSource::Substitute, "DSEG7Classic-Bold"},
+        FaceRow{"Limelight", "Lato", 900, FontStyle::Normal, FontSource::Substitute, "Lato-Black"},
         FaceRow{"ThirstyScriptRegular", "Lobster Two", 400, FontStyle::Normal, FontSource::Substitute,
                 "LobsterTwo-Regular"},
         FaceRow{"Marvex-Bold.otf", "Lato", 700, FontStyle::Normal, FontSource::Substitute, "Lato-Bold"},
@@ -113,7 +114,7 @@ TEST_F(AppTest, FilesOfTheAppFontFolderComeFirst) {
 
     // A file that is no font: the table's substitute, and a log line.
     EXPECT_EQ(catalog.resolve("Limelight").source, FontSource::Substitute);
-    EXPECT_EQ(catalog.resolve("Limelight").family, "DejaVu Serif");
+    EXPECT_EQ(catalog.resolve("Limelight").family, "Lato");
 
     // Names never reach outside the folder.
     EXPECT_NE(catalog.resolve("../fonts/Lato-Black.ttf").source, FontSource::AppFolder);

@@ -77,16 +77,17 @@ void BriefcaseIntroOverlay::init(const OverlayParams& params) {
 void BriefcaseIntroOverlay::buildEnter(const std::string& folder) {
     kit::_newImg(door_, folder + "start_state");
     auto arrow = kit::_newImg(door_, folder + "arrow");
-    arrow->setPosition(0, 60);
+    // Its point ends inside the open doorway, whose foot is 82 below the middle.
+    arrow->setPosition(0, 52);
     kit::TextOption play;
     play.text = kit::S_(theme_.textGroup + "play_now");
     play.size = 24;
     play.font = UiBlockers::getBoldFont();
     // On the sign's body, which lies above the arrow's centre (its point hangs below).
-    play.y = 50;
+    play.y = 42;
     auto text = kit::Utils::createGlowTextOption(play, "FFFFFF", "bd49af");
     door_->insert(text->group());
-    tweenGroup()->to(arrow, {.y = 55, .timeMs = 4000, .easing = engine::easing::continuousLoop, .iterations = 0});
+    tweenGroup()->to(arrow, {.y = 47, .timeMs = 4000, .easing = engine::easing::continuousLoop, .iterations = 0});
     tweenGroup()->to(text->group(),
                      {.xScale = 0.95, .yScale = 0.95, .timeMs = 4000, .easing = engine::easing::continuousLoop, .iterations = 0});
 }

@@ -101,15 +101,18 @@ void RaffleInfoOverlay::destroy() {
 }
 
 void RaffleInfoOverlay::drawHalloween() {
-    const double cx = kit::_screenCenterX(), cy = kit::_screenCenterY();
+    const double cy = kit::_screenCenterY();
     auto headline = kit::_newImg(view(), themeImage(std::string(kQuillo) + "headline-" + kit::_locale()));
     headline->setY(-cy + headline->height() / 2);
     auto pictures = kit::_newGrp(view());
     auto left = kit::_newImg(pictures, themeImage(std::string(kQuillo) + "fg_raffle"));
     prizePicture_ = dataManager->isRealPrizeVuzidi() ? "fg_raffle_prize" : "fg_raffle_chips";
     auto right = kit::_newImg(pictures, themeImage(kQuillo + prizePicture_));
-    left->setPosition(-cx * 0.45, cy - left->height() / 2);
-    right->setPosition(cx * 0.5, cy - right->height() / 2);
+    // Side by side with a small gap, the pair centred on the screen.
+    constexpr double kGap = 20;
+    const double pairWidth = left->width() + kGap + right->width();
+    left->setPosition((left->width() - pairWidth) / 2, cy - left->height() / 2);
+    right->setPosition((pairWidth - right->width()) / 2, cy - right->height() / 2);
     soundManager->playSFX("dbchalloween19/sounds/whoosh_monster", {}, 0, theme());
     struct Tilted {
         const char* key;
