@@ -49,8 +49,11 @@ bool drawBankVaultContent(const std::filesystem::path& contentFolder) {
     }
     // The panel beside the slot and its flag. The logo and the button keep
     // clear of the side bar's rim and the screen's edge (the card is 110 wide).
+    // Round as the glass it fills: a square of beer showed its flat sides
+    // within the vessel's round clip.
     const auto beer = [](engine::Group& g, double w, double h) {
-        box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(255, 214, 80), rgb(214, 140, 20)});
+        engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2 - 1)
+            ->setFill(engine::LinearGradient{rgb(255, 214, 80), rgb(214, 140, 20)});
     };
     const Paint bubbles = bubbleSpray();
     // The stein the vault's slots collect, as its tiles show it (the pack's

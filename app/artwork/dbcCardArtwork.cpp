@@ -67,8 +67,9 @@ bool drawCardFolder(const std::filesystem::path& folder, engine::Color top, engi
                     const std::string& name) {
     return drawAll(folder,
                    {{"bg", 136, 320, gradientPlate(top, bottom, kGold, 0.04)},
-                    {"logo/logo", 100, 44, logo(rgb(250, 170, 210), rgb(200, 70, 140), name)},
-                    {"quest_bg", 106, 40, plate(rgb(30, 80, 35), rgb(15, 50, 20))},
+                    {"logo/logo", 96, 44, logo(rgb(250, 170, 210), rgb(200, 70, 140), name)},
+                    // Inside the card's 110 units too: at 106 it lay on the rim.
+                    {"quest_bg", 98, 40, plate(rgb(30, 80, 35), rgb(15, 50, 20))},
                     {"info_btn", 26, 26, plate(rgb(60, 120, 200), rgb(20, 60, 140), "i")},
                     // Inside the card's 110 units, clear of its gold rim.
                     {"star_amount_bg", 100, 34, plate(rgb(30, 60, 30), rgb(10, 30, 10))},

@@ -248,7 +248,9 @@ bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::
         {"bg_lottery", 220, 236, plate(c.box, c.deepBox)},
         {"bg_lottery_bottom", 184, kFootHigh, footFade(c.deepBox)},
         {"bg_winner", 190, 236, plate(c.box, c.deepBox)},
-        {"bg_winner_bottom", 156, 20, lightFootFade(c.deepBox)},
+        // The Christmas edition lifts its fader 10 above the box's edge, where
+        // a full height would dim the third winner's numbers: a thin fade.
+        {"bg_winner_bottom", 156, theme == "xmas18" ? 8 : 20, lightFootFade(c.deepBox)},
         {"ticket_active", 170, rowHigh, rowPlate(c.ticket, c.deepTicket)},
         {"ticket_active_win", 170, rowHigh, rowPlate(rgb(250, 220, 90), rgb(200, 150, 30))},
         {"ticket_old", 170, rowHigh, rowPlate(grey, deepGrey)},

@@ -159,7 +159,9 @@ std::vector<Picture> standingPieces(engine::Color top, engine::Color bottom) {
                  star->setFill(engine::LinearGradient{rgb(255, 240, 120), rgb(230, 170, 20)});
                  star->setStroke(kWhite, 2);
              }},
-            {"faq/faq_bg", 620, 600, plate(top, bottom)},
+            // Nearly square corners: the help's question bars run close to the
+            // sides, and a round corner left their ends outside the page.
+            {"faq/faq_bg", 620, 600, gradientPlate(top, bottom, kWhite, 0.08)},
             {"faq/faq_header", 560, 44, plate(rgb(60, 40, 120), rgb(30, 20, 70))},
             {"faq/faq_bg_bottom", 600, 40, bottomFade(bottom)}};
 }

@@ -143,7 +143,7 @@ TEST_F(VaultOverlayTest, AWinShownAtOpeningTakesTheTapsOfTheVaultsOwnCloseAndHel
     ASSERT_TRUE(win);
     engine::runtime().advance(1000);
     tap("bankvault.win.close");
-    EXPECT_TRUE(win->isRemoved()) << "the win's close, not the vault's under it";
+    EXPECT_TRUE(win->isRemoved()) << "the win's own close, on its panel";
     EXPECT_EQ(bankVaultManager->getVaultOverlay(), overlay) << "the vault stays open";
     EXPECT_FALSE(find("bankvault.help")) << "no help opened under the finger";
     uiManager->hideOverlay();

@@ -39,7 +39,7 @@ constexpr double kCalendarY = 124;
 constexpr double kBoosterRoom = 14;
 constexpr double kBoosterAbovePlate = 37;
 // Room left and right of the booster's words, clear of the card's and plate's rims.
-constexpr double kLabelMargin = 16, kRoundEndMargin = 28, kButtonLabelMargin = 22, kHelpMaxX = 40;
+constexpr double kLabelMargin = 16, kRoundEndMargin = 28, kButtonLabelMargin = 22, kHelpMaxX = 36;
 
 std::string wholeNumber(double value) { return std::to_string(engine::json::wholeNumber(std::floor(value), 0, engine::json::range::kSignedAmount)); }
 

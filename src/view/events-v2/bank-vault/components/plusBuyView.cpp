@@ -52,7 +52,7 @@ PlusBuyView::PlusBuyView(engine::Group& parent, const std::shared_ptr<TweenGroup
     auto dimmer = engine::Rect::create(container_.get(), 0, 0, kit::_screenWidth(), kit::_screenHeight());
     dimmer->setFillColor(0, 0, 0, 0.6);
     kit::Utils::stopPropagation(*dimmer);
-    kit::_newImg(container_, theme("/plus/confirm/woodBG"));
+    auto board = kit::_newImg(container_, theme("/plus/confirm/woodBG"));
     kit::_newImg(container_, theme("/plus/confirm/bannerBG"))->setY(kBannerY);
     kit::_newImg(container_, theme("/plus/confirm/sparkle"))->setY(kHeaderY);
     auto header = kit::_newImg(container_, theme("/plus/confirm/header"));
@@ -103,7 +103,8 @@ PlusBuyView::PlusBuyView(engine::Group& parent, const std::shared_ptr<TweenGroup
             if (!alive.expired()) destroyView();
         },
         theme("/closeBtn"));
-    close.view->setPosition(kit::_screenWidth() / 2 - 25, -kit::_screenHeight() / 2 + 25);
+    // On the board's corner: in the screen's corner it lay on the vault's own close.
+    close.view->setPosition(board->width() / 2 - 8, -board->height() / 2 + 8);
     close.view->setName("bankvault.plusbuy.close");
 
     priceStep();

@@ -22,8 +22,11 @@ namespace ease = engine::easing;
 namespace {
 
 constexpr int kSparks = 15, kSparkSteps = 300, kBursts = 10;
-// How far from the middle the party's outer pieces stand (balloons,
-// flower and ticket), whatever the screen's width.
+// The party stands on a panel of its own in the middle of the screen, so
+// that it reads as one dialog over the dimmed raffle rather than pieces
+// lying on the raffle's headers and buttons. The header lands across the
+// panel's top edge; flower and ticket sit in its lower corners.
+constexpr double kPanelHalfWidth = 200, kPanelTop = -118, kPanelBottom = 118;
 constexpr double kPartyHalfWidth = 150;
 constexpr std::int64_t kSparkStepMs = 30;
 
@@ -42,16 +45,20 @@ WinView::WinView(engine::Group& parent, const std::shared_ptr<TweenGroup>& tween
     auto blocker = engine::Rect::create(container_.get(), 0, 0, w, h);
     blocker->setFillColor(0, 0, 0, 0.6);
     kit::Utils::stopPropagation(*blocker);
+    auto panel = engine::RoundedRect::create(container_.get(), 0, (kPanelTop + kPanelBottom) / 2, 2 * kPanelHalfWidth,
+                                             kPanelBottom - kPanelTop, 16);
+    panel->setName("bankvault.win.panel");
+    panel->setFill(engine::LinearGradient{engine::Color{0.17, 0.25, 0.45, 1}, engine::Color{0.07, 0.1, 0.23, 1}});
+    panel->setStroke(engine::Color{0.96, 0.76, 0.25, 1}, 3);
     const struct {
         const char* image;
         double scale, turn, x, y;
-    } balloons[] = {// The party keeps together around the header, the pictures and the
-                    // button, in the middle of the screen: spread to the screen's
-                    // corners it lay on the vault's menu and timer beneath.
-                    {"/winLayer/balloonWhite", 0.76, -30, -kPartyHalfWidth - 20, -110},
-                    {"/winLayer/balloonWhite", 0.8, 20, kPartyHalfWidth + 20, -110},
-                    {"/winLayer/balloonBlue", 1, -20, -kPartyHalfWidth + 10, -85},
-                    {"/winLayer/balloonBlue", 1, 20, kPartyHalfWidth - 10, -85}};
+    } balloons[] = {// In the panel's upper corners, beside the header and clear of
+                    // the close on the panel's corner.
+                    {"/winLayer/balloonWhite", 0.76, -30, -kPartyHalfWidth - 25, -60},
+                    {"/winLayer/balloonWhite", 0.8, 20, kPartyHalfWidth + 25, -60},
+                    {"/winLayer/balloonBlue", 1, -20, -kPartyHalfWidth - 5, -35},
+                    {"/winLayer/balloonBlue", 1, 20, kPartyHalfWidth + 5, -35}};
     for (const auto& b : balloons) {
         auto balloon = kit::_newImg(container_, theme(b.image));
         balloon->setScale(b.scale, b.scale);
@@ -73,8 +80,8 @@ WinView::WinView(engine::Group& parent, const std::shared_ptr<TweenGroup>& tween
                              }
                          }});
     kit::_newImg(container_, theme(bankVaultManager->isPrizeVersion() ? "/winLayer/imgPrizes" : "/winLayer/imgNonPrizes"))
-        ->setPosition(-90, 5);
-    kit::_newImg(container_, theme("/winLayer/imgPhoto"))->setPosition(90, 5);
+        ->setPosition(-85, 5);
+    kit::_newImg(container_, theme("/winLayer/imgPhoto"))->setPosition(85, 5);
     auto button = kit::Interface::createTextButton(
         container_.get(),
         {.text = kit::S_(BankVaultManager::getThemePath() + ".win_btn"), .size = 13, .font = UiManager::getBoldFont(),
@@ -88,11 +95,12 @@ WinView::WinView(engine::Group& parent, const std::shared_ptr<TweenGroup>& tween
     kit::_newImg(container_, theme("/winLayer/imgFlower"))->setPosition(kPartyHalfWidth, 80);
     kit::_newImg(container_, theme("/winLayer/imgTicket"))->setPosition(-kPartyHalfWidth, 80);
     // Only this layer goes, not the vault: its close need not wait, as a
-    // screen's close does, for the collect sent when it opened.
+    // screen's close does, for the collect sent when it opened. It sits on
+    // the panel's corner: in the screen's corner it lay on the vault's own.
     auto close = kit::Interface::createImageButton(container_.get(), theme("/closeBtn"), [this, alive] {
         if (!alive.expired()) destroyView();
     });
-    close.view->setPosition(w / 2 - 25, -h / 2 + 25);
+    close.view->setPosition(kPanelHalfWidth - 8, kPanelTop + 8);
     close.view->setName("bankvault.win.close");
     kit::Utils::bounce(container_);
     kit::Utils::bounce(close.view, 0.5);

@@ -9,8 +9,8 @@
 
 class TweenGroup;
 
-// The congratulation for a raffle win over the raffle page: a blocker,
-// balloons, the header dropping in with bursts of sparks, the prize picture
+// The congratulation for a raffle win over the raffle page: a blocker, a
+// panel with balloons, the header dropping in with bursts of sparks, the prize picture
 // and a button and a close button that end it. Registered web views are
 // hidden while it is up.
 class WinView {
