@@ -134,11 +134,6 @@ void followFit(engine::Group& frame, const engine::Bounds& room, std::function<v
         kRefits);
 }
 
-// Puts the frame's teaser over the shown object named `place`, centred and
-// shrunk to fit its room, and hides that object's own content until
-// `restore` runs; a place its screen shows again meanwhile (a lobby filter
-// rebuilds the carousel) is hidden again. False when no such object is
-// shown now.
 // Hides the shown objects named `place` for as long as the frame stands
 // there and sets `restore` to give them back; the hide it returns runs again
 // with each fit that follows the teaser's settling.
@@ -168,6 +163,11 @@ std::function<void()> keepPlaceHidden(engine::Group& frame, const std::string& p
     return hide;
 }
 
+// Puts the frame's teaser over the shown object named `place`, centred and
+// shrunk to fit its room, and hides that object's own content until
+// `restore` runs; a place its screen shows again meanwhile (a lobby filter
+// rebuilds the carousel) is hidden again. False when no such object is
+// shown now.
 bool placeInto(engine::Group& frame, const std::string& place, std::function<void()>& restore) {
     auto target = findShownNamed(place);
     if (!target) return false;
@@ -177,8 +177,9 @@ bool placeInto(engine::Group& frame, const std::string& place, std::function<voi
     return true;
 }
 
-// At its own size on the origin of the shown object `place`, as a bar
-// stands each of its entries on its slot.
+// Stands the frame's content at its own size on the origin of the shown
+// object `place`, as a bar stands each of its entries on its slot, and
+// hides that object as placeInto does. False when no such object is shown.
 bool standOnPlace(engine::Group& frame, const std::string& place, std::function<void()>& restore) {
     auto target = findShownNamed(place);
     if (!target || !frame.parent()) return false;
