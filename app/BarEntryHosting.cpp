@@ -11,6 +11,7 @@
 #include "engine/json/JsonRead.h"
 #include "src/view/ui/bottombar-v2/components/ChallengesComponentClass.h"
 #include "src/view/ui/bottombar-v2/components/HintBadgeClass.h"
+#include "src/view/ui/bottombar-v2/components/roadtovegasv2Icon.h"
 
 namespace {
 
@@ -19,10 +20,14 @@ constexpr const char* kDefaultPlace = "src.view.ui.bottombar-v2.components.Revar
 // How far inside the corner of its object the badge's middle stands.
 constexpr double kBadgeInset = 6;
 
-ScriptOpener::Built challenges(const nlohmann::json& params) {
-    auto entry = std::make_shared<ChallengesComponentClass>();
+// An entry the bar does not build stands on the slot of a shown one, at
+// its own size as the bar stands its entries, so the lobby around it stays
+// whole and undimmed.
+template <class Entry>
+ScriptOpener::Built entryInPlace(const nlohmann::json& params) {
+    auto entry = std::make_shared<Entry>();
     const std::string place = engine::json::getString(params, "in", kDefaultPlace, kContext);
-    return hostedInPlayersPlace(entry->content(), [entry] { entry->destroy(); }, place);
+    return hostedInPlayersPlace(entry->content(), [entry] { entry->destroy(); }, place, true);
 }
 
 ScriptOpener::Built hintBadge(const nlohmann::json& params) {
@@ -43,7 +48,8 @@ ScriptOpener::Built hintBadge(const nlohmann::json& params) {
 std::optional<ScriptOpener::Built> barEntryLookup(const std::string& path, const nlohmann::json& params,
                                                   std::string&) {
     const nlohmann::json p = params.is_object() ? params : nlohmann::json::object();
-    if (path == ChallengesComponentClass::kModule) return challenges(p);
+    if (path == ChallengesComponentClass::kModule) return entryInPlace<ChallengesComponentClass>(p);
+    if (path == RoadToVegasComponentClass::kModule) return entryInPlace<RoadToVegasComponentClass>(p);
     if (path == HintBadgeClass::kModule) return hintBadge(p);
     return std::nullopt;
 }

@@ -12,7 +12,8 @@
 // "src.view.ui.bottombar-v2.components.ChallengesComponentClass", "params":
 // {"in": NAME}} builds the daily challenges' entry in the place of the shown
 // bar entry NAME (the treasure chest's by default), which stays hidden until
-// the entry ends; "src.view.ui.bottombar-v2.components.HintBadgeClass" with
+// the entry ends; "...RoadToVegasComponentClass" the road-to-vegas sign in the
+// same way; "src.view.ui.bottombar-v2.components.HintBadgeClass" with
 // {"slug": FLAG, "on": NAME} builds the hint badge of the day flag FLAG at
 // the upper right corner of the shown object NAME.
 std::optional<ScriptOpener::Built> barEntryLookup(const std::string& path, const nlohmann::json& params,

@@ -134,16 +134,10 @@ void followFit(engine::Group& frame, const engine::Bounds& room, std::function<v
         kRefits);
 }
 
-// Puts the frame's teaser over the shown object named `place`, centred and
-// shrunk to fit its room, and hides that object's own content until
-// `restore` runs; a place its screen shows again meanwhile (a lobby filter
-// rebuilds the carousel) is hidden again. False when no such object is
-// shown now.
-bool placeInto(engine::Group& frame, const std::string& place, std::function<void()>& restore) {
-    auto target = findShownNamed(place);
-    if (!target) return false;
-    const auto room = roomOf(*target);
-    if (!room) return false;
+// Hides the shown objects named `place` for as long as the frame stands
+// there and sets `restore` to give them back; the hide it returns runs again
+// with each fit that follows the teaser's settling.
+std::function<void()> keepPlaceHidden(engine::Group& frame, const std::string& place, std::function<void()>& restore) {
     auto hidden = std::make_shared<std::vector<std::weak_ptr<engine::DisplayObject>>>();
     // Once given back, the place stays the player's: the fit that follows
     // the teaser's settling must not hide it again.
@@ -156,7 +150,6 @@ bool placeInto(engine::Group& frame, const std::string& place, std::function<voi
         }
     };
     hide();
-    followFit(frame, *room, hide);
     // The screen may rebuild its place long after the teaser has settled (a
     // tap on a small teaser switches the lobby's filter): keep it hidden for
     // as long as the teaser stands there.
@@ -167,6 +160,33 @@ bool placeInto(engine::Group& frame, const std::string& place, std::function<voi
         for (const auto& weak : *hidden)
             if (auto object = weak.lock()) object->setVisible(true);
     };
+    return hide;
+}
+
+// Puts the frame's teaser over the shown object named `place`, centred and
+// shrunk to fit its room, and hides that object's own content until
+// `restore` runs; a place its screen shows again meanwhile (a lobby filter
+// rebuilds the carousel) is hidden again. False when no such object is
+// shown now.
+bool placeInto(engine::Group& frame, const std::string& place, std::function<void()>& restore) {
+    auto target = findShownNamed(place);
+    if (!target) return false;
+    const auto room = roomOf(*target);
+    if (!room) return false;
+    followFit(frame, *room, keepPlaceHidden(frame, place, restore));
+    return true;
+}
+
+// Stands the frame's content at its own size on the origin of the shown
+// object `place`, as a bar stands each of its entries on its slot, and
+// hides that object as placeInto does. False when no such object is shown.
+bool standOnPlace(engine::Group& frame, const std::string& place, std::function<void()>& restore) {
+    auto target = findShownNamed(place);
+    if (!target || !frame.parent()) return false;
+    const auto origin = frame.parent()->contentToLocal(target->localToContent({0, 0}));
+    frame.setScale(1, 1);
+    frame.setPosition(origin.x, origin.y);
+    keepPlaceHidden(frame, place, restore);
     return true;
 }
 
@@ -332,14 +352,15 @@ void placeInPlayersPlace(engine::Group& frame, const std::string& place, std::fu
 }
 
 ScriptOpener::Built hostedInPlayersPlace(std::shared_ptr<engine::Group> content, std::function<void()> end,
-                                         std::string place) {
+                                         std::string place, bool atOwnSize) {
     auto restore = std::make_shared<std::function<void()>>();
     return {std::move(content),
             [end = std::move(end), restore] {
                 end();
                 if (*restore) (*restore)();
             },
-            [place = std::move(place), restore](engine::Group& frame) {
+            [place = std::move(place), restore, atOwnSize](engine::Group& frame) {
+                if (atOwnSize) return standOnPlace(frame, place, *restore);
                 placeInPlayersPlace(frame, place, *restore);
                 return true;
             }};

@@ -31,6 +31,9 @@ std::optional<ScriptOpener::Built> legacyTeaserLookup(const std::string& path, c
 // there; without it centred under the main bar. Other hosts share it.
 void placeInPlayersPlace(engine::Group& frame, const std::string& place, std::function<void()>& restore);
 // A host's content placed so: `end` ends it, then the place shows again.
+// With `atOwnSize` it stands unshrunk on the place's origin instead, as a
+// bar stands its entries on their slots (centred on the screen without
+// that place).
 ScriptOpener::Built hostedInPlayersPlace(std::shared_ptr<engine::Group> content, std::function<void()> end,
-                                         std::string place);
+                                         std::string place, bool atOwnSize = false);
 

@@ -10,7 +10,6 @@
 #include <nlohmann/json.hpp>
 
 #include "app/EasterHost.h"
-#include "app/RoadToVegasSignHost.h"
 #include "app/TreasureCardsInfoHost.h"
 #include "app/Script.h"
 #include "engine/core/Log.h"
@@ -51,7 +50,6 @@ const std::map<std::string, OverlayRegistry::Factory>& runnerOverlays() {
     static const std::map<std::string, OverlayRegistry::Factory> overlays = {
         {EasterHostOverlay::kModule, [] { return std::make_shared<EasterHostOverlay>(); }},
         {TreasureCardsInfoHostOverlay::kModule, [] { return std::make_shared<TreasureCardsInfoHostOverlay>(); }},
-        {RoadToVegasSignHostOverlay::kModule, [] { return std::make_shared<RoadToVegasSignHostOverlay>(); }},
     };
     return overlays;
 }

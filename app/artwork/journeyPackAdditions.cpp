@@ -212,7 +212,8 @@ std::vector<Picture> secondGeneration() {
         {p + "infobar/info_bar_bg", 1400, 40, bar(rgb(20, 30, 60))},
         {p + "infobar/info_bar_bg_fill", 1400, 40, bar(rgb(40, 60, 100))},
         {p + "infobar/info_bar_fill", 1400, 40, bar(kGreen)},
-        {p + "infobar/info_bar_star", 48, 48, star()},
+        // As high as the bar it stands on at the screen's bottom edge.
+        {p + "infobar/info_bar_star", 40, 40, star()},
         {p + "map_top/top_bg", 1400, 100, panel(kTeal, kNight)},
         {p + "map_top/top_full_bg", 1400, 140, panel(kTeal, kNight)},
         {p + "map_top/display", 280, 76, panel(rgb(20, 30, 60), rgb(5, 10, 25))},

@@ -13,6 +13,7 @@
 #include "src/view/jackpotwheel/components/gameThumbnail.h"
 #include "utils/kit/ColorKit.h"
 #include "utils/kit/Globals.h"
+#include "utils/kit/Interface.h"
 #include "utils/kit/RemoteSourceImage.h"
 #include "utils/kit/TextKit.h"
 
@@ -37,6 +38,18 @@ void UnlockOverlay::init(const OverlayParams& params) {
     header->setName("unlockGame/bg_r2v_lock");
     header->setY(top + 8 + header->height() / 2);
     addToContent(header);
+    // The lock screens' close at the header's top right corner: a way out
+    // whether or not the thumbnail's picture comes in.
+    auto closeButton = kit::Interface::createCloseButton(
+        content().get(),
+        [this] {
+            if (!isDestroyed()) close();
+        },
+        "common-v2/buttons/btn_close");
+    if (closeButton.view) {
+        closeButton.view->setName("unlock-overlay.close");
+        closeButton.view->setPosition(header->width() / 2 - 20, header->y() - header->height() / 2 + 20);
+    }
     double y = header->y() + header->height() / 2 + 20;
     addTitle(y);
 

@@ -9,10 +9,9 @@ namespace kit {
 class RemoteSourceImage;
 }
 
-// The lock notice of one fixed game: the lock header, the title, the info
-// text and four lines, and the game's thumbnail, whose tap is the only way
-// out. The thumbnail has a placeholder, so the way out exists even when
-// the picture cannot be loaded.
+// The lock notice of one fixed game: the lock header with its close, the
+// title, the info text and four lines, and the game's thumbnail, whose tap
+// closes the notice as well.
 class UnlockOverlay : public BaseOverlay {
 public:
     static constexpr const char* kName = "src.view.jackpot-v2.unlock-overlay";

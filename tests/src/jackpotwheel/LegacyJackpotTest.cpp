@@ -103,16 +103,19 @@ TEST_F(LegacyJackpotTest, WinLayerWithoutAchievementStillNotifies) {
     EXPECT_EQ(connectionManager->changeEvents, notified + 1);
 }
 
-TEST_F(LegacyJackpotTest, LockedGameClosesByItsThumbnailEvenWhenThePictureFails) {
+TEST_F(LegacyJackpotTest, LockedGameClosesByItsCloseOrItsThumbnailEvenWhenThePictureFails) {
     UnlockOverlay::setFixedGame("slot-missing");
-    uiManager->showOverlay(UnlockOverlay::kName);
-    auto lock = current<UnlockOverlay>();
-    ASSERT_TRUE(lock);
-    EXPECT_EQ(lock->thumbnail()->url(), "games-live/slot-missing/thumbnail.png") << "no locale part outside the list";
-    ASSERT_TRUE(runUntil([&] { return lock->thumbnail()->hasFailed(); }));
-    EXPECT_TRUE(shows(lock->content(), kit::Utils::toUpper(kit::S_("zado2vizov.locked"))));
-    tap("unlock-overlay.thumbnail");
-    EXPECT_FALSE(current<UnlockOverlay>());
+    for (const char* way : {"unlock-overlay.close", "unlock-overlay.thumbnail"}) {
+        SCOPED_TRACE(way);
+        uiManager->showOverlay(UnlockOverlay::kName);
+        auto lock = current<UnlockOverlay>();
+        ASSERT_TRUE(lock);
+        EXPECT_EQ(lock->thumbnail()->url(), "games-live/slot-missing/thumbnail.png") << "no locale part outside the list";
+        ASSERT_TRUE(runUntil([&] { return lock->thumbnail()->hasFailed(); }));
+        EXPECT_TRUE(shows(lock->content(), kit::Utils::toUpper(kit::S_("zado2vizov.locked"))));
+        tap(way);
+        EXPECT_FALSE(current<UnlockOverlay>());
+    }
     UnlockOverlay::setFixedGame("lucky-sevens");
 }
 
