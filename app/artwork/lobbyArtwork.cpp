@@ -232,9 +232,6 @@ const std::vector<ContentPicture> kContentPictures = {
     {"games-live/lucky-sevens/slotnado_popup_de.png", 380, 220, "Lucky Sevens freigeschaltet"},
     {"games-live/fruit-parade/slotnado_popup_en.png", 380, 220, "Fruit Parade unlocked"},
     {"games-live/fruit-parade/slotnado_popup_de.png", 380, 220, "Fruit Parade freigeschaltet"},
-    // A tower's name stands on its foreground, in front of the coin rain.
-    {"games-live/glimmer-tower/bg_tower.png", 120, 230, ""},
-    {"games-live/crown-jewels/bg_tower.png", 120, 230, ""},
     {"games-live/crown-prize/jackpot_tower.png", 220, 410, "Crown Prize"},
     {"games-live/opal-palace/thumbnail.png", 128, 128, "Opal Palace"},
     {"games-live/sapphire-vault/thumbnail.png", 128, 128, "Sapphire Vault"},
@@ -371,10 +368,13 @@ const std::vector<ContentPicture> kContentPictures = {
 }  // namespace
 
 // The coin rain falls in a glass chute in the tower's upper half: 70 units
-// wide, from 10 units below the top to 24 units below the centre, where the
-// amounts' display begins, so the chips land at 30 behind the display. The
-// mask is drawn at four times the tower's units.
-constexpr double kChuteWidth = 70, kChuteTop = 10, kChuteEnd = 24;
+// wide, from behind the name plate at the tower's top to 24 units below the
+// centre, where the amounts' display begins, so the chips land at 30 behind
+// the display. The mask is drawn at four times the tower's units.
+constexpr double kChuteWidth = 70, kChuteTop = 40, kChuteEnd = 24;
+// The name plate crowns the tower, below the corner badge's reach, so the
+// chips come out from under it and fall the whole length of the chute.
+constexpr double kPlateCentre = 47, kPlateHeight = 30;
 
 void towerMask(Group& g, double w, double h) {
     constexpr double kUnit = 4;
@@ -396,20 +396,40 @@ std::function<void(Group&, double, double)> towerFront(const std::string& name) 
         glass->setStroke(kGold, 2);
         // The name stands on a plate of its own, so the chute's lines behind
         // it do not cross its letters.
-        auto plate = engine::RoundedRect::create(&g, w / 2, h / 2, w - 18, h * 0.16, 8);
+        auto plate = engine::RoundedRect::create(&g, w / 2, kPlateCentre, w - 18, kPlateHeight, 8);
         plate->setFillColor(0.16, 0.05, 0.3, 1);
         plate->setStroke(kGold, 2);
-        fitWidth(*letter(g, name, w / 2, h / 2, h * 0.1, kWhite), w - 30);
+        fitWidth(*letter(g, name, w / 2, kPlateCentre, kPlateHeight * 0.7, kWhite), w - 30);
     };
+}
+
+// The tower's background: the lobby's plate with the chute's dark inside, on
+// whose floor a heap of chips already lies, so the chute between two rains
+// shows the chips it gathered rather than an empty pane.
+void towerBack(Group& g, double w, double h) {
+    plate(rgb(40, 120, 220), rgb(120, 30, 160), kWhite, 16)(g, w, h);
+    const double top = kChuteTop, bottom = h / 2 + kChuteEnd;
+    engine::RoundedRect::create(&g, w / 2, (top + bottom) / 2, kChuteWidth, bottom - top, 10)
+        ->setFill(engine::LinearGradient{rgb(30, 15, 70), rgb(70, 30, 120)});
+    for (int row = 0; row < 3; ++row) {
+        for (int i = 0; i <= 4 - row; ++i) {
+            const double x = w / 2 + (i - (4 - row) / 2.0) * 13, y = bottom - 5 - row * 6;
+            auto chip = engine::Ellipse::create(&g, x, y, 14, 7);
+            chip->setFill(engine::LinearGradient{rgb(255, 225, 110), kDeepGold});
+            chip->setStroke(rgb(150, 100, 20), 1);
+        }
+    }
 }
 
 // The games list's mask: shown all over but for its right end, which fades
 // out, so a game cut at the list's edge fades into the lobby instead of
 // ending in a hard line beside the side menu.
 void listFade(Group& g, double w, double h) {
-    constexpr double kFade = 40;
-    box(g, (w - kFade) / 2, h / 2, w - kFade, h, kWhite);
-    box(g, w - kFade / 2, h / 2, kFade, h,
+    // Wide enough that a game cut at the edge visibly fades away, so it
+    // reads as more of the list, not as a tile running under the side menu.
+    const double fade = w * 0.1;
+    box(g, (w - fade) / 2, h / 2, w - fade, h, kWhite);
+    box(g, w - fade / 2, h / 2, fade, h,
         engine::LinearGradient{kWhite, engine::Color{0, 0, 0, 1}, engine::GradientDirection::Right});
 }
 
@@ -593,8 +613,11 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
     // The carnival strip's logo: a carnival mask on its round plate, so the
     // strip names its event when it shows its ticket instead of a symbol.
     ok &= drawAll(folder / "events" / "carnival2019" / "mainbar", {{"logo", 26, 26, carnivalMask}});
-    ok &= drawAll(folder / "games-live" / "glimmer-tower", {{"fg_tower", 120, 230, towerFront("Tower")}});
-    ok &= drawAll(folder / "games-live" / "crown-jewels", {{"fg_tower", 120, 230, towerFront("Crown Jewels")}});
+    // A tower's name stands on its foreground, in front of the coin rain.
+    ok &= drawAll(folder / "games-live" / "glimmer-tower",
+                  {{"bg_tower", 120, 230, towerBack}, {"fg_tower", 120, 230, towerFront("Tower")}});
+    ok &= drawAll(folder / "games-live" / "crown-jewels",
+                  {{"bg_tower", 120, 230, towerBack}, {"fg_tower", 120, 230, towerFront("Crown Jewels")}});
     // A season's own look: a wintry background behind every screen and the
     // season's word mark over the start screen's.
     ok &= drawAll(folder / "season-events" / "winterzauber",

@@ -12,9 +12,16 @@ namespace {
 using engine::Color;
 using engine::Group;
 
+// The frame picture stands 2 units below the teaser's centre and the dots'
+// row 16 units above the picture's bottom edge. The ring around the teaser
+// keeps the window's size; the picture reaches below it, clear, so the dots
+// hang under the ring instead of running across the teaser's bottom, where
+// countdowns and dates stand. Pixels are twice the units.
+constexpr double kRingTop = 48, kRingHeight = 416;
+
 // A golden ring around a clear window.
-void frame(Group& g, double w, double h) {
-    auto ring = engine::RoundedRect::create(&g, w / 2, h / 2, w - 8, h - 8, 14);
+void frame(Group& g, double w, double) {
+    auto ring = engine::RoundedRect::create(&g, w / 2, kRingTop + kRingHeight / 2, w - 8, kRingHeight - 8, 14);
     ring->setFillColor(0, 0, 0, 0);
     ring->setStroke(kGold, 8);
 }
@@ -35,8 +42,8 @@ void windowMask(Group& g, double w, double h) {
 
 bool drawTeaserArtwork(const std::filesystem::path& res, const std::filesystem::path& masks) {
     const std::vector<Picture> pictures = {
-        {"events/lobbyteaser-frame", 236, 416, frame},
-        {"events/lobbyteaser-bc-bg", 120, 28, pill(rgb(20, 10, 40, 0.8))},
+        {"events/lobbyteaser-frame", 236, 512, frame},
+        {"events/lobbyteaser-bc-bg", 120, 20, pill(rgb(20, 10, 40, 0.8))},
         {"events/lobbyteaser_bc_bg_shadow", 218, 28, pill(rgb(0, 0, 0, 0.6))},
     };
     return drawAll(res, pictures) && drawAll(masks / "events-v2", {{"lobbyteaser_mask", 226, 408, windowMask}});

@@ -1,5 +1,6 @@
 #include "src/view/scenes/mainLobby.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <set>
@@ -363,8 +364,12 @@ void MainLobbyScene::drawTeaser() {
     if (content) {
         view()->insert(content);
         // In the middle between the bars, so that neither covers its frame.
-        content->setPosition(kFrameHiddenX, (layoutManager->getTop() + kTopBarRoom + layoutManager->getBottom() -
-                                             kBottomBarRoom) / 2);
+        const double top = layoutManager->getTop() + kTopBarRoom + kFrameMargin;
+        const double room = layoutManager->getBottom() - kBottomBarRoom - kFrameMargin - top;
+        const double scale = std::clamp(room / (kFrameReachUp + kFrameReachDown), 0.1, 1.0);
+        content->setScale(scale, scale);
+        content->setPosition(kFrameHiddenX,
+                             top + (room - (kFrameReachUp + kFrameReachDown) * scale) / 2 + kFrameReachUp * scale);
         if (FeatureConfigManager::isValue(AdManager::kFeature, "ad-gift-box-visible")) addVideoAdIcon(*content);
     }
     auto lastChecksum = std::make_shared<std::uint64_t>(eventManager->getChecksum());

@@ -66,15 +66,20 @@ public:
     static constexpr std::int64_t kSlideMs = 500;
     static constexpr double kFrameHiddenX = -200;
     // The video-ad icon stands at the carousel window's lower right corner,
-    // on the page dots' line, beside them and clear of the teaser's texts.
-    static constexpr double kVideoAdIconX = 58, kVideoAdIconY = 88, kVideoAdIconScale = 0.8;
+    // on the page dots' line under the window, beside them and clear of the
+    // teaser's texts.
+    static constexpr double kVideoAdIconX = 58, kVideoAdIconY = 112, kVideoAdIconScale = 0.8;
+    // The carousel's reach about its origin: its ring above, the dots' row
+    // with the video-ad icon below. Between the bars it is shrunk as a whole
+    // where that does not fit, as the games list is.
+    static constexpr double kFrameReachUp = 102, kFrameReachDown = 126, kFrameMargin = 2;
     static constexpr double kVideoAdIconGap = 2;
     // The heights of the top and the bottom bar's plates over the lobby.
     static constexpr double kTopBarRoom = 44, kBottomBarRoom = 60;
     // Air between the games list's clipped right edge and the side menu, so
     // a tile cut by the list's edge reads as the list's end, not as running
     // under the menu.
-    static constexpr double kSideMenuAir = 8;
+    static constexpr double kSideMenuAir = 12;
     static constexpr std::int64_t kTutorialRecheckMs = 500;
 
     MainLobbyScene();

@@ -539,16 +539,20 @@ TEST_F(JackpotIconsTest, PictureOfTheJackpotIconsSideBySide) {
                count(tower->group(), "lobby.jackpot.bg_tower") + count(tower->group(), "lobby.jackpot.fg_tower") == 2 &&
                pot->prizeImage()->isLoaded();
     }));
-    // The picture while the first chip falls through the tower's middle.
+    EXPECT_EQ(tower->rows()[0]->text().find("250"), 0u) << "the grand jackpot on top: " << tower->rows()[0]->text();
+    // The picture while a chip falls through the chute's open middle, below
+    // the name plate that crowns the tower.
     tower->animateCoinRain();
-    const auto& first = tower->chips().front();
+    std::shared_ptr<engine::DisplayObject> falling;
     ASSERT_TRUE(runUntil([&] {
         advance(16);
-        return first->y() > -90 && first->y() < -10;
+        for (const auto& chip : tower->chips()) {
+            if (std::abs(chip->x()) < 25 && chip->y() > -50 && chip->y() < -10) falling = chip;
+        }
+        return falling != nullptr;
     }));
     ASSERT_TRUE(screenshot("lobby-jackpot-icons"));
-    EXPECT_EQ(tower->rows()[0]->text().find("250"), 0u) << "the grand jackpot on top: " << tower->rows()[0]->text();
-    const auto chip = shownAt("common-v2/ico_chip", 0.5, 0.5);
+    const auto chip = shownAt(falling);
     EXPECT_TRUE(redLed(chip)) << "a chip of the rain between the tower's layers: " << rgbText(chip);
 }
 

@@ -55,7 +55,7 @@ TEST_F(LeaderboardPictureTest, TheBoardShowsItsHeaderTheOwnRowAndTheRows) {
     EXPECT_EQ(board->ownRowsDrawn(), 1u);
     ASSERT_FALSE(board->rows().empty());
     EXPECT_EQ(board->rows().front()->name(), "leaderboard.row.own");
-    EXPECT_TRUE(shows(board->view(), "Guest"));
+    EXPECT_TRUE(shows(board->view(), "Gast"));
     EXPECT_TRUE(shows(board->view(), "Mira"));
     EXPECT_TRUE(shows(board->view(), "500,000") || shows(board->view(), "500.000"));
     // The test server's next update lies an hour ahead, by its own clock in

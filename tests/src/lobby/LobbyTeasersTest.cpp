@@ -139,10 +139,12 @@ TEST_F(LobbyTeasersTest, TheCarouselTurnsEveryFiveSecondsAndWrapsToTheFirst) {
     EXPECT_DOUBLE_EQ(frame.strip()->x(), 0);
 }
 
-TEST_F(LobbyTeasersTest, UpToTwelveDotsStandApartOnTheirPlateLeftOfTheCornerButton) {
+TEST_F(LobbyTeasersTest, UpToTwelveDotsStandApartOnTheirPlateUnderTheWindowLeftOfTheCornerButton) {
     FakeLobby lobby;
     LobbyFrame& frame = *lobby.frame;
     const double origin = frame.content()->x(), corner = 40;
+    // A teaser is 200 high; its countdown or date stands on its bottom edge.
+    const double teaserBottom = frame.content()->y() + 100;
     frame.keepDotsLeftOf(corner);
     for (int count : {1, 3, 12}) {
         json events = json::array();
@@ -152,6 +154,7 @@ TEST_F(LobbyTeasersTest, UpToTwelveDotsStandApartOnTheirPlateLeftOfTheCornerButt
         const auto plate = frame.dotsPlate()->contentBounds();
         EXPECT_GE(plate.xMin, origin - LobbyFrame::kTeaserWidth / 2) << count;
         EXPECT_LE(plate.xMax, origin + corner) << count;
+        EXPECT_GE(plate.yMin, teaserBottom) << count << " dots across the teaser's foot";
         double lastRight = -1e9;
         for (const auto& active : frame.activeDots()) {
             const auto dot = active->parent()->contentBounds();

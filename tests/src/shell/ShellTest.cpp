@@ -201,11 +201,20 @@ std::shared_ptr<engine::DisplayObject> findShown(const std::shared_ptr<engine::D
 
 engine::Color ShellTest::shownAt(const std::string& asset, double fx, double fy) const {
     auto object = findShown(engine::stage().root(), asset);
-    const auto& frame = renderer_->frame();
-    if (!object || !frame) {
-        ADD_FAILURE() << "no picture " << asset << " or no screenshot";
+    if (!object) {
+        ADD_FAILURE() << "no picture " << asset;
         return {};
     }
+    return shownAt(object, fx, fy);
+}
+
+engine::Color ShellTest::shownAt(const std::shared_ptr<engine::DisplayObject>& object, double fx, double fy) const {
+    const auto& frame = renderer_->frame();
+    if (!object || !frame) {
+        ADD_FAILURE() << "no picture or no screenshot";
+        return {};
+    }
+    const std::string asset = object->name();
     const auto box = object->contentBounds();
     const auto& m = engine::displayMetrics();
     const double x = box.xMin + box.width() * fx, y = box.yMin + box.height() * fy;

@@ -57,6 +57,7 @@ protected:
     // The colour the last screenshot shows at a point of the first picture
     // named `asset` (fx, fy: fractions of its box from its top left).
     engine::Color shownAt(const std::string& asset, double fx = 0.5, double fy = 0.5) const;
+    engine::Color shownAt(const std::shared_ptr<engine::DisplayObject>& object, double fx = 0.5, double fy = 0.5) const;
     // Whether that colour is led by red, green or blue (by at least 0.1).
     static bool redLed(const engine::Color& c) { return c.r > c.g + 0.1 && c.r > c.b + 0.1; }
     static bool greenLed(const engine::Color& c) { return c.g > c.r + 0.1 && c.g > c.b + 0.1; }
