@@ -1,16 +1,19 @@
 #include "app/EasterHost.h"
 
 #include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
 #include "engine/json/JsonRead.h"
 #include "src/manager/datamanager/JsonValues.h"
-#include "src/manager/layoutManager.h"
 #include "src/manager/uimanager/UiBlockers.h"
 #include "src/view/easter/easter.h"
 #include "utils/kit/Interface.h"
 
 namespace {
 
-constexpr double kStep = 30, kStripTop = 50;
+constexpr double kStep = 30;
+// The strip and the two server buttons stand on one plate in the middle of
+// the dimmed screen, so nothing of the screen below runs through them.
+constexpr double kPlateMargin = 16, kStripTop = -58, kButtonY = 30, kButtonGap = 150, kPlateHeight = 140;
 
 }  // namespace
 
@@ -23,29 +26,35 @@ nlohmann::json EasterHostOverlay::sampleRecord() {
 
 void EasterHostOverlay::init(const OverlayParams& params) {
     BaseOverlay::init(params);
-    setDarkenerAlpha(0.3);
+    setDarkenerAlpha(0.7);
     const auto& given = params.data();
     const nlohmann::json record = engine::json::has(given, "progress") ? given : sampleRecord();
     progress_ = jsonvalues::toNumber(engine::json::field(record, "progress")).value_or(0);
     game_ = EasterGame::create();
-    addToContent(game_->view());
     // The content's origin is the screen's centre.
-    game_->view()->setPosition(-game_->width() / 2, layoutManager->getTop() - layoutManager->getCenterY() + kStripTop);
+    const double plateWidth = game_->width() + 2 * kPlateMargin;
+    auto plate = engine::RoundedRect::create(content().get(), 0, 0, plateWidth, kPlateHeight, 14);
+    plate->setName("easter.host.plate");
+    plate->setFill(engine::LinearGradient{{0.36, 0.2, 0.55, 1}, {0.16, 0.08, 0.3, 1}});
+    plate->setStrokeColor(0.98, 0.78, 0.24);
+    plate->setStrokeWidth(3);
+    addToContent(game_->view());
+    game_->view()->setPosition(-game_->width() / 2, kStripTop);
     std::weak_ptr<EasterGame> weak = game_;
     auto button = [&](const char* name, const char* text, double x, std::function<void()> tap) {
         auto made = kit::Interface::createTextButton(content().get(),
                                                      {.text = text, .size = 12, .font = UiBlockers::getBoldFont(),
-                                                      .x = x, .y = 60},
+                                                      .x = x, .y = kButtonY},
                                                      kit::Interface::kPositiveImage, std::move(tap));
         made.view->setName(name);
     };
-    button("easter.host.update", "+30 %", -70, [this, weak] {
+    button("easter.host.update", "+30 %", -kButtonGap / 2, [this, weak] {
         if (auto g = weak.lock()) {
             progress_ += kStep;
             g->onGameDataUpdate({{"progress", progress_}});
         }
     });
-    button("easter.host.stop", "Stop", 70, [weak] {
+    button("easter.host.stop", "Stop", kButtonGap / 2, [weak] {
         if (auto g = weak.lock()) g->stopGame();
     });
     game_->startGame(record);

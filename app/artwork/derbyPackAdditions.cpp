@@ -263,11 +263,13 @@ std::vector<Picture> derbyDisplayPictures() {
         {p + "game_ui/vyk_mainbg", 300, 500, panel(rgb(30, 70, 40), kDeepTurf)},
         // Wide and tall enough for its title and the longest amount text ("no stake") over each other.
         {p + "game_ui/vyk_bg_chipsprize", 170, 50, gradientPlate(rgb(40, 40, 50), rgb(15, 15, 20), kGold, 0.3)},
-        // A tab that the screen's right edge cuts off flat: the plate runs
-        // on past the picture's right side.
+        // A whole tab at the screen's right edge: the display sets it one
+        // unit past the edge, so the plate ends that far inside the picture
+        // and its rim shows all round.
         {p + "game_ui/vyk_btn_eventclose", 28, 64, [](Group& g, double w, double h) {
-             gradientPlate(rgb(230, 60, 60), rgb(140, 20, 20), kWhite, 0.3)(g, w * 2, h);
-             letter(g, "X", w / 2, h / 2, w * 0.6, kWhite);
+             constexpr double kPastEdge = 3;
+             gradientPlate(rgb(230, 60, 60), rgb(140, 20, 20), kWhite, 0.3)(g, w - kPastEdge, h);
+             letter(g, "X", (w - kPastEdge) / 2, h / 2, w * 0.6, kWhite);
          }},
         {p + "game_ui/vyk_btn_info", 30, 30, icon(rgb(60, 120, 230), rgb(20, 40, 120), "i")},
         {p + "game_ui/vyk_btn_leaderboard", 44, 40, [](Group& g, double w, double h) {

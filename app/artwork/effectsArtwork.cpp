@@ -105,7 +105,7 @@ bool drawEffectsArtwork(const std::filesystem::path& res, const std::filesystem:
         });
     }
     ok &= drawAll(masks, {
-                             {"roadtovegas/challange_bg_mask", 840, 340, maskBox(0, 0.05)},
+                             {"roadtovegas/challange_bg_mask", 880, 628, maskBox(0, 0.05)},
                              {"roadtovegas/info_bar_fill_mask", 1400, 40, infoBarFillMask},
                              // the loyalty gift's turning rays stay inside its panel
                              {"loyalty/gift_mask_bg", 840, 560, maskBox(0, 0.06)},

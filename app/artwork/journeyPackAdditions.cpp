@@ -97,6 +97,16 @@ void stageSteps(engine::Group& g, double w, double h) {
     }
 }
 
+// The first generation's challenge window: a night-blue ground with a gold
+// rim and, 18 units under its middle, the teal plate the goals stand on.
+void challengeWindow(engine::Group& g, double w, double h) {
+    panel(rgb(45, 40, 95), kNight)(g, w, h);
+    constexpr double kPlateWidth = 840, kPlateHeight = 340, kPlateBelowMiddle = 36;
+    auto plate = engine::Group::create(&g);
+    plate->setPosition((w - kPlateWidth) / 2, h / 2 + kPlateBelowMiddle - kPlateHeight / 2);
+    panel(kTeal, kNight)(*plate, kPlateWidth, kPlateHeight);
+}
+
 std::vector<Picture> firstGeneration() {
     const std::string p = "roadtovegas/";
     return {
@@ -114,7 +124,10 @@ std::vector<Picture> firstGeneration() {
              sign->setPosition(w * 0.38, h * 0.06);
              headline("VEGAS", rgb(255, 90, 140), rgb(120, 10, 60))(*sign, w * 0.24, h * 0.3);
          }},
-        {p + "bg_ui", 840, 340, panel(kTeal, kNight)},
+        // The challenge window's whole ground: its head and close at the
+        // top, the goals' plate under the star goal and the buttons below,
+        // so the map's own header never shows through the window.
+        {p + "bg_ui", 880, 628, challengeWindow},
         // 100 units wide: the box keeps a gap to the map's close button.
         {p + "bg_lockinfo", 200, 36, panel(rgb(80, 80, 100), kNight)},
         // The bubble a tap on a locked stage shows, behind its two-line hint.

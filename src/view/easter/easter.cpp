@@ -150,7 +150,10 @@ void EasterGame::buildStrip() {
     playTweens_ = tweens_->createSubTweenGroup();
     strip_ = kit::_newGrp(view_);
     auto bg = kit::_newImg(strip_, "easter/easter_bg");
-    bg->setPosition(bg->width() / 2, bg->height() / 2);
+    // The meadow runs the strip's whole width, under the basket at its end,
+    // whatever the screen's width makes of the strip.
+    if (bg->width() > 0) bg->setXScale(width_ / bg->width());
+    bg->setPosition(width_ / 2, bg->height() / 2);
     race_ = kit::_newGrp(strip_);
     std::weak_ptr<EasterGame> weak = weak_from_this();
     frameListener_ = engine::runtime().addFrameListener(std::weak_ptr<const void>(weak), [weak](const auto&) {

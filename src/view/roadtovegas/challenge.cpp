@@ -44,9 +44,10 @@ constexpr int kLastStage = 30;
 constexpr const char* kMask = "assets/masks/roadtovegas/challange_bg_mask";
 constexpr const char* kGreen = "86d638";
 constexpr double kWidth = 420;
-// The window fits a 320-unit-high screen: its head at the top edge, the
-// plate (bg_ui) under the star goal and the buttons over the bottom edge.
-constexpr double kPlateY = 18;
+// The window's ground (bg_ui, 440 x 314) fits a 320-unit-high screen: its
+// head and close at its top, the goals' plate it draws under the star goal
+// and the buttons above its bottom edge.
+constexpr double kGroundWidth = 440, kGroundHeight = 314;
 constexpr double kButtonY = 128;
 // Column centres of the goals table and the widest text each may take.
 constexpr double kStarsX = -190, kGoalX = -50, kChipX = 40, kRewardX = 115, kBadgeX = 190;
@@ -137,19 +138,18 @@ void RoadToVegasChallengeWindow::show(int challenge, engine::Group& mainView, Cl
     auto darkener = engine::Rect::create(view_.get(), 0, 0, kit::_screenWidth() * 2, kit::_screenHeight() * 2);
     darkener->setFillColor(0, 0, 0, 0.8);
     kit::Utils::stopPropagation(*darkener);
-    kit::_newImg(view_, roadToVegasImage("bg_ui"))->setY(kPlateY);
+    kit::_newImg(view_, roadToVegasImage("bg_ui"));
     background_ = kit::_newGrp(view_);
-    background_->setY(kPlateY);
     if (auto mask = assetManager->getAssetMask(kMask)) {
         mask->applyTo(*background_, assetManager->getMaskSize() / mask->scale);
     }
-    const double top = -kit::_screenHeight() / 2 + 12;
+    const double top = -kGroundHeight / 2 + 17;
     text(*view_, kit::S_("journey.challenge_head"), 11, 0, top, "ffcd44", false);
     text(*view_, kit::S_("journey.challenge_head_nr") + " " + std::to_string(challenge), 16, 0, top + 17);
     auto close = kit::Interface::createCloseButton(view_.get(), [] { roadToVegasChallengeWindow->fadeoutLayer(); });
     if (close.view) {
         close.view->setName("roadtovegas.challenge.close");
-        close.view->setPosition(kWidth / 2 - 10, top + 10);
+        close.view->setPosition(kGroundWidth / 2 - 22, -kGroundHeight / 2 + 22);
     }
     topStars_.clear();
     const int collected = collectedStars();

@@ -162,9 +162,10 @@ void RoadToVegasMap::onJourneyData() {
 
     buildHeader();
     auto close = kit::Interface::createCloseButton(content().get(), [] { uiManager->hideOverlay(); });
-    if (close.view) {
-        close.view->setName("roadtovegas.map.close");
-        close.view->setPosition(w / 2 - 20, -h / 2 + 20);
+    close_ = close.view;
+    if (close_) {
+        close_->setName("roadtovegas.map.close");
+        close_->setPosition(w / 2 - 20, -h / 2 + 20);
     }
     showDragInfo(false);
     const bool scrollDown = params().data().value("scrollDown", false) == true;
@@ -434,6 +435,8 @@ void RoadToVegasMap::showChallenge(int stage) {
         challengePending_ = false;
         if (!view() || isDestroyed()) return;
         std::weak_ptr<TweenGroup> showing = tweenGroup();
+        // The window brings its own close; the map's would stand beside it.
+        if (close_) close_->setVisible(false);
         roadToVegasChallengeWindow->show(
             stage, *view(),
             [this, showing] {
@@ -447,6 +450,11 @@ void RoadToVegasMap::onChallengeClosed() {
     buildInfoBar();
     fillUpJackpot(true);
     updateStartArrow();
+    // A window that rebuilds itself closes and opens in one go; the map's
+    // close comes back only once no window stands over the map.
+    tweenGroup()->timer(0, [this] {
+        if (close_ && !isDestroyed()) close_->setVisible(!roadToVegasChallengeWindow->view());
+    });
 }
 
 void RoadToVegasMap::buildInfoBar() {
@@ -605,6 +613,7 @@ void RoadToVegasMap::destroy() {
     bubble_.reset();
     arrow_.reset();
     dragInfo_.reset();
+    close_.reset();
     inner_.reset();
     challengePending_ = false;
     stages_.clear();

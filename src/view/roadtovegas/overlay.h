@@ -89,7 +89,7 @@ private:
     std::shared_ptr<engine::Group> lock_, claimBox_;
     std::shared_ptr<kit::TextObject> stars_, jackpot_, lockText_;
     std::vector<std::shared_ptr<engine::Group>> stages_;
-    std::shared_ptr<engine::Group> inner_, bubble_, arrow_, dragInfo_;
+    std::shared_ptr<engine::Group> inner_, bubble_, arrow_, dragInfo_, close_;
     std::shared_ptr<RoadToVegasInfoBar> infoBar_;
     RoadToVegasTimeoutNotice timeout_;
     double mapWidth_ = 0, mapHeight_ = 0;

@@ -42,6 +42,7 @@ constexpr const char* kRayTimer = "ray";
 constexpr const char* kWobbleTimer = "transform";
 constexpr std::int64_t kRayTurnMs = 5000;
 constexpr double kLabelY = -70, kLabelGap = 21;  // the reward label above its picture
+constexpr double kCollectY = 92;
 
 std::string boxRewardType(const json& reward) {
     return reward.is_object() && reward.value("type", json()).is_string() ? reward["type"].get<std::string>() : "";
@@ -259,7 +260,8 @@ void CollectBoxOverlay::showCollect() {
              : makeConfirmButton(tweenGroup(), stage_.get(), calendarText("collect"), onCollect);
     collectButton_ = button->view();
     collectButton_->setName("collectbox.collect");
-    collectButton_->setY(110);
+    // Below the reward, wholly on the card and clear of its bottom rim.
+    collectButton_->setY(kCollectY);
     kit::Anim::bounce(collectButton_, 1.5);
     collect_ = std::move(button);
 }

@@ -33,9 +33,13 @@ constexpr const char* kContext = "slot race win ladder";
 constexpr double kLadderCloseInset = 25, kTitleY = -88, kFlagsColumnX = -85, kRewardColumnX = 40;
 constexpr double kLadderY = 0, kRowTextSize = 10;
 constexpr double kThresholdFrameX = slotrace::WinLadderList::kLeftCellX, kRewardFrameX = slotrace::WinLadderList::kRightCellX, kRewardImageX = -40, kRewardTextX = 50;
-// A long reward name shrinks to the cell's room right of its icon.
-constexpr double kRewardTextWidth = 70;
-constexpr double kPointerX = -165, kInfoY = 80, kInfoSize = 8, kCountX = -180, kCountY = 80;
+// A long reward name shrinks to the cell's room right of its icon, a few
+// units clear of the icon and of the cell's right end.
+constexpr double kRewardTextWidth = 60;
+// The flag count's plate stands inside the cockpit's left border, left of
+// the info line.
+constexpr double kInfoWidth = 200;
+constexpr double kPointerX = -165, kInfoY = 80, kInfoSize = 8, kCountX = -135, kCountY = 80;
 constexpr double kGoY = 110, kGaugeY = 0, kLogoY = -110, kLadderBounce = 0.5;
 constexpr std::int64_t kGaugeMs = 500;
 
@@ -128,7 +132,8 @@ void SlotRaceWinLadderOverlay::present() {
                                             .size = kInfoSize,
                                             .font = bold,
                                             .y = kInfoY,
-                                            .maxAreaWidth = slotrace::WinLadderList::kWidth});
+                                            // Narrower than the ladder, clear of the flag count at its left.
+                                            .maxAreaWidth = kInfoWidth});
     auto flags = img(content, "flag_bonus/flags");
     flags->setPosition(kCountX, kCountY);
     kit::Utils::createTextOption(&content, {.text = kit::Utils::formatNumber(count_), .size = kRowTextSize, .font = bold,

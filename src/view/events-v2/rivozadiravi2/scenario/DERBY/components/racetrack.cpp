@@ -23,7 +23,9 @@ constexpr double kInnerRadius = 37, kSpriteLane = 20, kRewardLane = 13;
 constexpr int kAngleStep = 10;
 constexpr double kLineSpacing = 10;
 constexpr double kBendTopY = -50, kBendBottomY = 54;
-constexpr double kPlaceDisplayY = -20, kRoundDisplayY = 25;
+// The own place and its win box under the countdown's pistol; the box's
+// lines fall between the race list's rows when the list slides over them.
+constexpr double kPlaceDisplayY = -6, kRoundDisplayY = 25;
 
 void addBend(std::vector<DerbyTrackPoint>& points, double cy, int from, int bound) {
     constexpr double kRadians = 3.14159265358979323846 / 180;

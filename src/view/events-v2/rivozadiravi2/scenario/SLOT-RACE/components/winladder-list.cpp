@@ -82,7 +82,10 @@ void WinLadderList::addPointer(engine::Group& content, const Options& options) {
     const auto& group = avatar_->getDisplayGroup();
     group->setScale(kAvatarScale, kAvatarScale);
     pointer->insert(group);
-    if (auto mask = assetManager->getAssetMask("assets/masks/player_img_mask")) mask->applyTo(*group);
+    // The round mask spans 70 units at its own scale; shrunk to the
+    // avatar's size it cuts the picture round inside the pointer's ring.
+    constexpr double kMaskUnits = 70;
+    if (auto mask = assetManager->getAssetMask("assets/masks/player_img_mask")) mask->applyTo(*group, kAvatarSize / kMaskUnits);
 }
 
 void WinLadderList::destroy() {

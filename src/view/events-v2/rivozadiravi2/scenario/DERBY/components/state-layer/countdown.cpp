@@ -13,13 +13,19 @@ namespace {
 constexpr double kPistolAngle = 30, kCockedAngle = 50, kPulledAngle = -30, kSnapAngle = 20, kKickAngle = 50;
 constexpr double kHammerX = -20, kHammerY = -20, kTriggerX = 5, kTriggerY = 20, kFlagX = 30, kFlagShot = 75;
 constexpr double kTextY = 60, kFlagRolled = 0.05;
+// Pistol and texts stand small in the upper infield, above the own place
+// and its win box, which stay in view while the countdown runs.
+constexpr double kStageScale = 0.75, kStageY = -47;
 constexpr std::int64_t kCockMs = 1000, kPullMs = 600, kSnapMs = 300, kFlyMs = 500, kUnrollMs = 1000;
 }  // namespace
 
 DerbyCountdownLayer::DerbyCountdownLayer(const DerbySetup& setup, std::function<void()> hide)
     : DerbyStateLayer(setup) {
     view_->setName("derby.state.countdown");
-    pistol_ = kit::_newGrp(view_);
+    auto stage = kit::_newGrp(view_);
+    stage->setScale(kStageScale, kStageScale);
+    stage->setY(kStageY);
+    pistol_ = kit::_newGrp(stage);
     flagGroup_ = kit::_newGrp(pistol_);
     flagGroup_->setX(kFlagX);
     kit::_newImg(flagGroup_, slotrace::asset(setup_, "pistol/vyk_pistol_flagpole"));
@@ -32,9 +38,9 @@ DerbyCountdownLayer::DerbyCountdownLayer(const DerbySetup& setup, std::function<
     hammer_ = kit::_newImg(pistol_, slotrace::asset(setup_, "pistol/vyk_pistol_top"));
     hammer_->setPosition(kHammerX, kHammerY);
     kit::Utils::stopPropagation(*body_);
-    ready_ = kit::_newImg(view_, slotrace::asset(setup_, "pistol/vyk_readytext_en"));
+    ready_ = kit::_newImg(stage, slotrace::asset(setup_, "pistol/vyk_readytext_en"));
     ready_->setY(kTextY);
-    go_ = kit::_newImg(view_, slotrace::asset(setup_, "pistol/vyk_gotext_en"));
+    go_ = kit::_newImg(stage, slotrace::asset(setup_, "pistol/vyk_gotext_en"));
     go_->setY(kTextY);
     go_->setAlpha(0);
 
