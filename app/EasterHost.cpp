@@ -54,7 +54,7 @@ void EasterHostOverlay::init(const OverlayParams& params) {
             g->onGameDataUpdate({{"progress", progress_}});
         }
     });
-    button("easter.host.stop", "Stop", kButtonGap / 2, [weak] {
+    button("easter.host.stop", "Stopp", kButtonGap / 2, [weak] {
         if (auto g = weak.lock()) g->stopGame();
     });
     game_->startGame(record);

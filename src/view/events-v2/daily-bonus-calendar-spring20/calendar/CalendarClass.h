@@ -69,6 +69,7 @@ private:
     std::shared_ptr<TweenGroup> tweenGroup_;
     std::shared_ptr<engine::Group> headlineGroup_;
     std::shared_ptr<engine::Group> view_, foreground_;
+    std::shared_ptr<engine::Group> noDoorsNote_;  // the page's own word while the state has no doors
     std::shared_ptr<engine::DisplayObject> darkener_;
     std::unique_ptr<ScrollContent> scrollContent_;
     std::unique_ptr<PlusMenu> plusMenu_;
