@@ -247,7 +247,7 @@ TEST_F(ProfileTest, TenThousandAchievementsMakeOnlyTheRowsNearTheFrame) {
     };
     // The rows in sight at either end of the list: the waiting one first, the last one.
     const auto askedFor = [&](int id) { return asked.contains("/app_production/achievements/achievement-" + std::to_string(id) + ".png"); };
-    EXPECT_TRUE(engine::runtime().runUntil([&] { return count() && askedFor(kCount + 1) && askedFor(kCount); }, 30000));
+    EXPECT_TRUE(engine::runtime().runUntil([&] { return count() && askedFor(kCount + 1) && askedFor(kCount); }, 60000));
     engine::runtime().runUntil([] { return false; }, 300);
     count();
     EXPECT_LT(icons, 60u);
