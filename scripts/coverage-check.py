@@ -87,11 +87,10 @@ def checked(path):
     return path.startswith(CHECKED)
 
 
-def short_name(function):
-    """The unqualified name a caller writes: "a::B::c<int>(int) const" -> "c";
-    a lambda counts as the function it is written in. An ABI tag
-    ("f[abi:cxx11]()") is no part of the name; a name gcov could not demangle
-    gives "" (nothing can be checked against it)."""
+def qualified_name(function):
+    """The name before the argument list, templates and ABI tags dropped:
+    "a::B::c<int>(int) const" -> "a::B::c"; a lambda counts as the function
+    it is written in; "" for a name gcov could not demangle."""
     if function.startswith("_Z"):
         return ""
     name = re.sub(r"\[abi:[^\]]*\]", "", function.split("::{lambda", 1)[0])
@@ -105,10 +104,16 @@ def short_name(function):
         elif ch == "(" and depth == 0 and not name[:i].endswith("operator"):
             cut = i
             break
-    name = name[:cut]
-    name = re.sub(r"<[^<>]*>", "", re.sub(r"<[^<>]*>", "", name))
-    name = name.rsplit("::", 1)[-1].strip()
+    name = re.sub(r"<[^<>]*>", "", re.sub(r"<[^<>]*>", "", name[:cut])).strip()
     return name.split()[-1] if name.split() else name
+
+
+def short_name(function):
+    """The unqualified name a caller writes: "a::B::c<int>(int) const" -> "c";
+    a lambda counts as the function it is written in. An ABI tag
+    ("f[abi:cxx11]()") is no part of the name; a name gcov could not demangle
+    gives "" (nothing can be checked against it)."""
+    return qualified_name(function).rsplit("::", 1)[-1].strip()
 
 
 def parse_allowances(path, errors):
@@ -172,20 +177,25 @@ def is_declaration(line, start):
     return prefix.split()[-1].strip("*&") not in NOT_A_TYPE
 
 
-def callers(root, allowance, name):
-    """Where `name` appears in the app's code other than as its own
-    declaration or definition in the allowance's file and its header."""
-    own = os.path.splitext(allowance["file"])[0]
-    word = re.compile(r"(?<![\w~])" + re.escape(name) + r"\b")
-    found = []
+def texts_naming(root, name):
+    """(path, text) of each source of the app whose text holds `name`."""
     for rel, full in sources(root, CALLER_DIRS):
         try:
             with open(full, encoding="utf-8", errors="replace") as f:
                 text = f.read()
         except OSError:
             continue
-        if name not in text:
-            continue
+        if name in text:
+            yield rel, text
+
+
+def callers(root, allowance, name):
+    """Where `name` appears in the app's code other than as its own
+    declaration or definition in the allowance's file and its header."""
+    own = os.path.splitext(allowance["file"])[0]
+    word = re.compile(r"(?<![\w~])" + re.escape(name) + r"\b")
+    found = []
+    for rel, text in texts_naming(root, name):
         mine = os.path.splitext(rel)[0] == own
         for number, line in enumerate(text.splitlines(), 1):
             stripped = line.strip()
@@ -201,20 +211,7 @@ def callers(root, allowance, name):
 def class_of(function):
     """The class a member's name is qualified by ("ns::Box::f() const" ->
     "Box"), "" for a name without one or one gcov could not demangle."""
-    if function.startswith("_Z"):
-        return ""
-    name = re.sub(r"\[abi:[^\]]*\]", "", function.split("::{lambda", 1)[0])
-    depth = 0
-    for i, ch in enumerate(name):
-        if ch in "<[":
-            depth += 1
-        elif ch in ">]":
-            depth -= 1
-        elif ch == "(" and depth == 0 and not name[:i].endswith("operator"):
-            name = name[:i]
-            break
-    name = re.sub(r"<[^<>]*>", "", re.sub(r"<[^<>]*>", "", name)).split()[-1] if name.split() else ""
-    parts = name.split("::")
+    parts = qualified_name(function).split("::")
     return parts[-2] if len(parts) >= 2 else ""
 
 
@@ -232,14 +229,7 @@ def unmade_class(root, allowance, cls):
     makes = re.compile(MAKES.format(re.escape(cls)))
     member = re.compile(r"\b" + re.escape(cls) + r"\s*::")
     declared = False
-    for rel, full in sources(root, CALLER_DIRS):
-        try:
-            with open(full, encoding="utf-8", errors="replace") as f:
-                text = f.read()
-        except OSError:
-            continue
-        if cls not in text:
-            continue
+    for rel, text in texts_naming(root, cls):
         code = re.sub(r"//[^\n]*", "", text)
         if not word.search(code):
             continue

@@ -14,10 +14,8 @@
 #include "src/manager/connectionmanager/ServiceAlerts.h"
 #include "src/manager/deviceConfigManager.h"
 #include "src/manager/layoutManager.h"
-#include "src/manager/localizationManager.h"
 #include "src/manager/soundManager.h"
 #include "src/manager/tweenManager.h"
-#include "src/manager/uiManager.h"
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarCore.h"
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/CalendarViewModules.h"
@@ -27,9 +25,9 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/FieldPositionConfig.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/calendar/theme/PlusReward.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/OverlayClass.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/ServerErrorPlate.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/PlusMenu.h"
 #include "utils/kit/Globals.h"
-#include "utils/kit/TextKit.h"
 
 namespace dbc {
 
@@ -159,21 +157,9 @@ void Calendar::createFields(bool noScroll) {
         engine::log::warn("dbc: the calendar state has no doors");
         servicealerts::showUnusableReply();
         // The alert's words stay on the page where the doors would stand,
-        // so the page explains itself once the alert is gone.
-        noDoorsNote_ = kit::_newGrp(view_);
+        // between the side menu and the factory panel, under the Plus badge.
+        noDoorsNote_ = addServerErrorPlate(*view_, -46, 10, calendar->getThemeFont());
         noDoorsNote_->setName("calendar.noDoors");
-        // Between the side menu and the factory panel, under the Plus badge.
-        noDoorsNote_->setPosition(-46, 10);
-        auto plate = engine::RoundedRect::create(noDoorsNote_.get(), 0, 0, 240, 90, 12);
-        plate->setFillColor(0, 0, 0, 0.8);
-        plate->setStroke(engine::Color{1, 1, 1, 1}, 2);
-        kit::TextOption title{.text = kit::S_("connection.server_error"), .size = 16, .font = calendar->getThemeFont(),
-                              .color = "FFFFFF", .x = 0, .y = -22, .maxWidth = 220};
-        kit::Utils::createTextOption(noDoorsNote_.get(), title);
-        kit::TextOption text{.text = kit::S_("connection.service_not_available_text"), .size = 11,
-                             .font = UiManager::getBoldFont(), .color = "FFFFFF", .x = 0, .y = 14,
-                             .maxAreaWidth = 220, .maxLines = 3};
-        kit::Utils::createTextOption(noDoorsNote_.get(), text);
     }
     if (!records.empty() && noDoorsNote_) {
         noDoorsNote_->removeSelf();

@@ -8,22 +8,20 @@
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
 #include "engine/display/Image.h"
-#include "engine/display/Shapes.h"
 #include "engine/json/JsonRead.h"
 #include "engine/widgets/RowWindow.h"
 #include "engine/widgets/ScrollView.h"
 #include "src/manager/connectionmanager/ServiceAlerts.h"
 #include "src/manager/tweenManager.h"
-#include "src/manager/uiManager.h"
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarCore.h"
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/ServerErrorPlate.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/RaffleListBox.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/RaffleTickets.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/VideoClass.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/overlays/raffle/WinnerList.h"
 #include "utils/kit/Anim.h"
 #include "utils/kit/Globals.h"
-#include "utils/kit/TextKit.h"
 
 using nlohmann::json;
 
@@ -133,17 +131,7 @@ void RaffleOverlay::buildStrip() {
         // stand, so the page explains itself once the alert is gone (and
         // where no native alert is drawn).
         const double x = (layout_.leftAt.first + layout_.rightAt.first) / 2, y = layout_.leftAt.second;
-        auto plate = engine::RoundedRect::create(boxes_.get(), x, y, 300, 104, 14);
-        plate->setName("raffle.noDraws");
-        plate->setFillColor(0, 0, 0, 0.8);
-        plate->setStroke(engine::Color{1, 1, 1, 1}, 2);
-        kit::TextOption title{.text = kit::S_("connection.server_error"), .size = 20, .font = calendar->getThemeFont(),
-                              .color = "FFFFFF", .x = x, .y = y - 26, .maxWidth = 270};
-        kit::Utils::createTextOption(boxes_.get(), title);
-        kit::TextOption text{.text = kit::S_("connection.service_not_available_text"), .size = 13,
-                             .font = UiManager::getBoldFont(), .color = "FFFFFF", .x = x, .y = y + 16,
-                             .maxAreaWidth = 270, .maxLines = 3};
-        kit::Utils::createTextOption(boxes_.get(), text);
+        addServerErrorPlate(*boxes_, x, y, calendar->getThemeFont())->setName("raffle.noDraws");
         return;
     }
     // Every badge steps by the same width; only those near the strip are made.

@@ -1,0 +1,31 @@
+#include "src/view/events-v2/daily-bonus-calendar-spring20/components/ServerErrorPlate.h"
+
+#include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
+#include "src/manager/localizationManager.h"
+#include "src/manager/uiManager.h"
+#include "utils/kit/Globals.h"
+#include "utils/kit/TextKit.h"
+
+namespace dbc {
+
+namespace {
+constexpr double kWidth = 240, kHeight = 90, kTextWidth = 220;
+}  // namespace
+
+std::shared_ptr<engine::Group> addServerErrorPlate(engine::Group& parent, double x, double y,
+                                                   const std::string& titleFont) {
+    auto note = kit::_newGrp(&parent);
+    note->setPosition(x, y);
+    auto plate = engine::RoundedRect::create(note.get(), 0, 0, kWidth, kHeight, 12);
+    plate->setFillColor(0, 0, 0, 0.9);
+    plate->setStroke(engine::Color{1, 1, 1, 1}, 2);
+    kit::Utils::createTextOption(note.get(), {.text = kit::S_("connection.server_error"), .size = 16, .font = titleFont,
+                                              .color = "FFFFFF", .x = 0, .y = -22, .maxWidth = kTextWidth});
+    kit::Utils::createTextOption(note.get(), {.text = kit::S_("connection.service_not_available_text"), .size = 11,
+                                              .font = UiManager::getBoldFont(), .color = "FFFFFF", .x = 0, .y = 14,
+                                              .maxAreaWidth = kTextWidth, .maxLines = 3});
+    return note;
+}
+
+}  // namespace dbc
