@@ -135,15 +135,21 @@ Paint glowOf(engine::Color colour) {
     };
 }
 
-void stage(Group& g, double w, double h) {
-    box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(60, 15, 40), rgb(20, 5, 15)});
-    for (int i = 0; i < 9; ++i) {
-        const double x = w * (0.05 + 0.11 * i);
-        box(g, x, h * 0.45, w * 0.05, h * 0.9, engine::LinearGradient{kVelvet, kDeepVelvet});
-    }
-    // The win list's column stands over the stage's right tenth: the floor
-    // ends where the curtains do, before it.
-    box(g, w * 0.45, h * 0.92, w * 0.9, h * 0.16, engine::LinearGradient{rgb(120, 70, 40), rgb(60, 30, 15)});
+// A curtained stage with its wooden floor. Under the game table the win
+// list's column stands over the stage's right tenth, so there the floor and
+// the curtains end before it; a screen of its own gets them wall to wall.
+Paint stageOf(bool besideList) {
+    return [besideList](Group& g, double w, double h) {
+        box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(60, 15, 40), rgb(20, 5, 15)});
+        const int stripes = besideList ? 9 : 10;
+        const double step = besideList ? 0.11 : 0.1;
+        for (int i = 0; i < stripes; ++i) {
+            const double x = w * (0.05 + step * i);
+            box(g, x, h * 0.45, w * 0.05, h * 0.9, engine::LinearGradient{kVelvet, kDeepVelvet});
+        }
+        const double floor = besideList ? 0.93 : 1.0;
+        box(g, w * floor / 2, h * 0.92, w * floor, h * 0.16, engine::LinearGradient{rgb(120, 70, 40), rgb(60, 30, 15)});
+    };
 }
 
 void table(Group& g, double w, double h) {
@@ -159,12 +165,12 @@ void frame(Group& g, double w, double h) {
     rim->setStroke(engine::LinearGradient{kGold, kDeepGold}, 8);
 }
 
-// The win list hangs from the screen's top and its rows run to the bottom:
-// its column has rails at its sides only, running on past both screen edges,
-// so it reads as a pillar of the frame and not as a box laid over it.
-void columnRails(Group& g, double w, double h) {
-    strokes(g, {{4, 0}, {4, h}}, kGold, 8);
-    strokes(g, {{w - 4, 0}, {w - 4, h}}, kGold, 8);
+// The win list's column stands inside the frame's opening, as tall as its
+// twelve rows: a golden rim round it, so it reads as a panel of the table.
+void columnRim(Group& g, double w, double h) {
+    auto rim = engine::RoundedRect::create(&g, w / 2, h / 2, w - 3, h - 3, 8);
+    rim->setFill(rgb(0, 0, 0, 0));
+    rim->setStroke(kGold, 3);
 }
 
 void disc(Group& g, double w, double h, engine::Color top, engine::Color bottom) {
@@ -218,13 +224,15 @@ void winRow(Group& g, double w, double h) {
 
 void strike(Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, rgb(230, 40, 40, 0.9)); }
 
+// The dealer's car parks low on the stage, between the offered amount (at
+// the middle) and the two buttons (from 70 below it): clear of both.
 void car(Group& g, double w, double h) {
-    stage(g, w, h);
-    auto body = engine::RoundedRect::create(&g, w / 2, h * 0.7, w * 0.6, h * 0.2, h * 0.06);
-    body->setFill(engine::LinearGradient{rgb(230, 50, 60), rgb(140, 20, 30)});
-    polygon(g, {{w * 0.3, h * 0.62}, {w * 0.38, h * 0.5}, {w * 0.6, h * 0.5}, {w * 0.7, h * 0.62}})
+    stageOf(true)(g, w, h);
+    polygon(g, {{w * 0.34, h * 0.615}, {w * 0.4, h * 0.57}, {w * 0.6, h * 0.57}, {w * 0.66, h * 0.615}})
         ->setFill(rgb(150, 200, 240));
-    for (const double x : {0.32, 0.68}) engine::Circle::create(&g, w * x, h * 0.8, h * 0.06)->setFill(rgb(30, 30, 30));
+    auto body = engine::RoundedRect::create(&g, w / 2, h * 0.65, w * 0.56, h * 0.08, h * 0.03);
+    body->setFill(engine::LinearGradient{rgb(230, 50, 60), rgb(140, 20, 30)});
+    for (const double x : {0.3, 0.7}) engine::Circle::create(&g, w * x, h * 0.69, h * 0.03)->setFill(rgb(30, 30, 30));
 }
 
 Paint button(engine::Color top, engine::Color bottom) {
@@ -246,25 +254,38 @@ void noIcon(Group& g, double w, double h) {
     strokes(g, {{w * 0.68, h * 0.32}, {w * 0.32, h * 0.68}}, kWhite, w * 0.12);
 }
 
-// The open door (the invitation) shows a lit doorway between its wings,
-// swung back to the sides, so the play sign stands on light; the closed
-// door (the wait) keeps its wings shut over the question mark.
-Paint introDoor(bool open) {
-    return [open](Group& g, double w, double h) {
-        box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(70, 30, 60), rgb(30, 10, 25)});
-        if (open) {
-            auto doorway = engine::RoundedRect::create(&g, w / 2, h * 0.58, w * 0.7, h * 0.8, 8);
-            doorway->setFill(engine::LinearGradient{rgb(255, 244, 200), rgb(245, 200, 110)});
-            doorway->setStroke(kGold, 3);
-        }
-        for (const double x : {0.25, 0.75}) {
-            const double wingX = open ? (x < 0.5 ? 0.07 : 0.93) : x;
-            auto wing = engine::RoundedRect::create(&g, w * wingX, h * 0.58, w * (open ? 0.1 : 0.46), h * 0.8, 8);
-            wing->setFill(engine::LinearGradient{kVelvet, kDeepVelvet});
-            wing->setStroke(kGold, 3);
-        }
-        if (!open) letter(g, "?", w / 2, h * 0.58, h * 0.3, kGold);
-    };
+// The closed door (the wait) keeps its wings shut over the question mark.
+void closedDoor(Group& g, double w, double h) {
+    box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(70, 30, 60), rgb(30, 10, 25)});
+    for (const double x : {0.25, 0.75}) {
+        auto wing = engine::RoundedRect::create(&g, w * x, h * 0.58, w * 0.46, h * 0.8, 8);
+        wing->setFill(engine::LinearGradient{kVelvet, kDeepVelvet});
+        wing->setStroke(kGold, 3);
+    }
+    letter(g, "?", w / 2, h * 0.58, h * 0.3, kGold);
+}
+
+// The open door (the invitation) stands on the panel without a backdrop of
+// its own: its top hides behind the title banner, its wings are swung back
+// to the sides, and the lit doorway shows the game's case under a spotlight,
+// above the play sign, which stands on the stage's floor below it.
+void openDoor(Group& g, double w, double h) {
+    auto doorway = engine::RoundedRect::create(&g, w / 2, h / 2, w * 0.72, h - 4, 10);
+    doorway->setFill(engine::LinearGradient{rgb(255, 244, 200), rgb(245, 200, 110)});
+    doorway->setStroke(kGold, 3);
+    polygon(g, {{w * 0.44, h * 0.2}, {w * 0.56, h * 0.2}, {w * 0.68, h * 0.6}, {w * 0.32, h * 0.6}})
+        ->setFill(rgb(255, 255, 240, 0.55));
+    box(g, w / 2, h * 0.84, w * 0.72 - 6, h * 0.3 - 6, engine::LinearGradient{rgb(150, 90, 50), rgb(90, 45, 20)});
+    engine::Ellipse::create(&g, w / 2, h * 0.56, w * 0.32, h * 0.07)->setFill(rgb(120, 70, 30, 0.45));
+    auto game = Group::create(&g);
+    const double caseW = w * 0.24, caseH = h * 0.26;
+    game->setPosition((w - caseW) / 2, h * 0.29);
+    briefcase(false)(*game, caseW, caseH);
+    for (const double x : {0.07, 0.93}) {
+        auto wing = engine::RoundedRect::create(&g, w * x, h / 2, w * 0.12, h - 4, 8);
+        wing->setFill(engine::LinearGradient{kVelvet, kDeepVelvet});
+        wing->setStroke(kGold, 3);
+    }
 }
 
 void darkPanel(Group& g, double w, double h) {
@@ -297,17 +318,19 @@ bool drawBriefcasePack(const std::filesystem::path& folder) {
                          at("close_btn", 34, 34, closeButton),
                          at("sound_on", 34, 34, speaker(true)),
                          at("sound_off", 34, 34, speaker(false))});
-    ok &= drawAll(main / "chooselayer", {at("background", 400, 300, stage),
+    ok &= drawAll(main / "chooselayer", {at("background", 400, 300, stageOf(true)),
                                          at("lamp", 50, 70, lamp),
                                          // Tall enough, and square enough at its ends, for the slanted round and
                                          // the line under it, whose ends run low at the left.
-                                         at("background_title", 280, 80, gradientPlate(rgb(240, 170, 60), rgb(170, 80, 20), kDeepGold, 0.2)),
+                                         at("background_title", 280, 76, gradientPlate(rgb(240, 170, 60), rgb(170, 80, 20), kDeepGold, 0.2)),
                                          // The platform stands right of the shelf's last row, clear of its cases.
                                          // Low enough to leave room for its label under it.
                                          at("background_platform", 104, 48, glowOf(rgb(255, 220, 120, 0.6))),
                                          at("suitcase_platform", 92, 36, platform),
-                                         at("suitcase", 62, 44, briefcase(false)),
-                                         at("suitcase_mark", 72, 54, glowOf(rgb(255, 240, 150, 0.9))),
+                                         // The stand\'s rows lie 38 apart: a case lower than that keeps clear of
+                                         // the handles of the row below it.
+                                         at("suitcase", 62, 36, briefcase(false)),
+                                         at("suitcase_mark", 72, 46, glowOf(rgb(255, 240, 150, 0.9))),
                                          at("suitcase_choose_close", 170, 120, briefcase(false)),
                                          at("suitcase_choose_open", 170, 120, briefcase(true)),
                                          at("suitcase_choose_glow", 240, 240, rays)});
@@ -318,26 +341,28 @@ bool drawBriefcasePack(const std::filesystem::path& folder) {
                                        at("btn_no", 166, 50, button(rgb(230, 90, 80), rgb(140, 30, 30))),
                                        at("deal_yes", 36, 36, yesIcon),
                                        at("deal_no", 36, 36, noIcon)});
-    ok &= drawAll(main / "winlist", {at("black_bg", 124, 320, [](Group& g, double w, double h) {
-                                         box(g, w / 2, h / 2, w, h, rgb(0, 0, 0, 0.6));
+    ok &= drawAll(main / "winlist", {at("black_bg", 124, 316, [](Group& g, double w, double h) {
+                                         auto panel = engine::RoundedRect::create(&g, w / 2, h / 2, w - 2, h - 2, 8);
+                                         panel->setFill(rgb(0, 0, 0, 0.6));
                                      }),
-                                     at("winlist_bg", 124, 320, columnRails),
+                                     at("winlist_bg", 124, 316, columnRim),
                                      at("winline_disabled_bg", 114, 24, winRow),
                                      at("winline_disabled", 60, 4, strike)});
     ok &= drawAll(pack / "introlayer", {at("border_bg", 420, 300, darkPanel),
                                         at("border", 430, 310, frame),
                                         at("title_bg", 260, 44, marquee),
-                                        at("start_state", 300, 170, introDoor(true)),
-                                        at("wait_state", 300, 170, introDoor(false)),
+                                        // Taller than the closed door: the stage runs on under the play sign.
+                                        at("start_state", 300, 220, openDoor),
+                                        at("wait_state", 300, 170, closedDoor),
                                         at("arrow", 190, 56, arrow)});
     ok &= drawAll(pack / "messageoverlay", {at("border_bg", 440, 300, darkPanel),
                                             at("border", 450, 310, frame),
                                             at("btn_yes", 140, 46, button(rgb(110, 200, 90), rgb(40, 120, 40))),
                                             at("btn_no", 140, 46, button(rgb(230, 90, 80), rgb(140, 30, 30))),
                                             at("neugierig_illustration", 300, 160, curious),
-                                            at("background_showsuitcase", 400, 220, stage),
+                                            at("background_showsuitcase", 400, 220, stageOf(false)),
                                             at("background_win", 400, 220, [](Group& g, double w, double h) {
-                                                stage(g, w, h);
+                                                stageOf(false)(g, w, h);
                                                 rays(g, w, h);
                                             }),
                                             at("koffer", 80, 56, briefcase(false)),

@@ -44,16 +44,18 @@ void rim(Group& g, double w, double h) {
 
 void solid(Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, kWhite); }
 
-// The win list hangs from the screen's top and its rows run to the bottom:
-// its column has rails at its sides only, running on past both screen edges,
-// so it reads as a pillar of the frame and not as a box laid over it.
-void columnRails(Group& g, double w, double h) {
-    strokes(g, {{3, 0}, {3, h}}, palette->ice, 6);
-    strokes(g, {{w - 3, 0}, {w - 3, h}}, palette->ice, 6);
+// The win list's column stands inside the frame's opening, as tall as its
+// twelve rows: a frosted rim round it, so it reads as a panel of the table.
+void columnRim(Group& g, double w, double h) {
+    auto frame = engine::RoundedRect::create(&g, w / 2, h / 2, w - 3, h - 3, 8);
+    frame->setFill(rgb(0, 0, 0, 0));
+    frame->setStroke(palette->ice, 3);
 }
 
 // Dark enough that the table frame's edge behind the prize column does not show through.
-void darkened(Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, rgb(0, 0, 20, 0.92)); }
+void darkened(Group& g, double w, double h) {
+    engine::RoundedRect::create(&g, w / 2, h / 2, w - 2, h - 2, 8)->setFill(rgb(0, 0, 20, 0.92));
+}
 
 void fill(Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, engine::LinearGradient{palette->frost, palette->ice}); }
 
@@ -170,21 +172,22 @@ void closeButton(Group& g, double w, double h) {
 }
 
 // The door swung open on a lit room where a case waits on its stand.
+// The open door stands on the panel without a backdrop of its own (its top
+// hides behind the garland): its wings swung back, the lit doorway shows the
+// game's case above the play sign, which stands on the floor below it.
 void openDoor(Group& g, double w, double h) {
-    box(g, w / 2, h / 2, w, h, palette->pine);
     box(g, w / 2, h / 2, w * 0.7, h - 8, engine::RadialGradient{rgb(255, 240, 190), rgb(230, 160, 70)});
     for (const double side : {0.0, 1.0}) {
         const double edge = side == 0 ? 4 : w - 4, inner = side == 0 ? w * 0.15 : w * 0.85;
         polygon(g, {{edge, 4}, {inner, h * 0.12}, {inner, h * 0.88}, {edge, h - 4}})
             ->setFill(engine::LinearGradient{rgb(60, 110, 170), rgb(30, 60, 110)});
     }
-    box(g, w / 2, 4, w, 8, palette->frost);
-    engine::Ellipse::create(&g, w / 2, h * 0.62, w * 0.3, h * 0.08)->setFill(rgb(120, 70, 30, 0.5));
-    auto body = engine::RoundedRect::create(&g, w / 2, h * 0.5, w * 0.2, h * 0.22, h * 0.03);
+    engine::Ellipse::create(&g, w / 2, h * 0.55, w * 0.3, h * 0.07)->setFill(rgb(120, 70, 30, 0.5));
+    auto body = engine::RoundedRect::create(&g, w / 2, h * 0.45, w * 0.2, h * 0.17, h * 0.03);
     body->setFill(engine::LinearGradient{rgb(220, 50, 60), rgb(140, 20, 30)});
     body->setStroke(rgb(60, 20, 20), 2);
-    box(g, w / 2, h * 0.44, w * 0.2, h * 0.03, palette->frost);
-    box(g, w / 2, h * 0.36, w * 0.06, h * 0.04, rgb(60, 30, 30));
+    box(g, w / 2, h * 0.4, w * 0.2, h * 0.025, palette->frost);
+    box(g, w / 2, h * 0.34, w * 0.06, h * 0.03, rgb(60, 30, 30));
 }
 
 // A garland of fir with red baubles over the door.
@@ -262,7 +265,7 @@ bool drawThemedPack(const std::filesystem::path& folder, const std::string& pack
     ok &= drawAll(pack / "introlayer", {at("border_bg", 420, 300, frame),
                                         at("border", 430, 310, rim),
                                         at("wait_state", 300, 170, door(false)),
-                                        at("start_state", 300, 170, openDoor),
+                                        at("start_state", 300, 220, openDoor),
                                         at("title_bg", 260, 44, garland),
                                         // The play sign's body fills the picture's top: the intro
                                         // writes its words above the picture's middle, where the
@@ -279,14 +282,16 @@ bool drawThemedPack(const std::filesystem::path& folder, const std::string& pack
     ok &= drawAll(pack / "mainlayer" / "chooselayer", {at("background", 400, 300, frame),
                                                        // Tall enough, and square enough at its ends, for the slanted round and
                                                        // the line under it, whose ends run low at the left.
-                                                       at("background_title", 280, 80, gradientPlate(palette->mid, palette->night, palette->ice, 0.2)),
+                                                       at("background_title", 280, 76, gradientPlate(palette->mid, palette->night, palette->ice, 0.2)),
                                                        // The platform stands right of the shelf's last row, clear of its cases.
                                                        // Low enough to leave room for its label under it.
                                                        at("background_platform", 104, 48, plate(palette->frost, palette->ice)),
                                                        at("suitcase_platform", 92, 36, inset(plate(palette->frost, palette->ice), 0.6)),
                                                        at("lamp", 50, 70, lamp),
-                                                       at("suitcase", 62, 44, suitcase),
-                                                       at("suitcase_mark", 72, 54, mark),
+                                                       // The stand\'s rows lie 38 apart: a case lower than that keeps clear of
+                                                       // the handles of the row below it.
+                                                       at("suitcase", 62, 36, suitcase),
+                                                       at("suitcase_mark", 72, 46, mark),
                                                        at("suitcase_choose_close", 170, 120, suitcase),
                                                        at("suitcase_choose_open", 170, 120, openCase),
                                                        at("suitcase_choose_glow", 240, 240, glow)});
@@ -297,8 +302,8 @@ bool drawThemedPack(const std::filesystem::path& folder, const std::string& pack
                                                      at("btn_no", 166, 50, plate(rgb(220, 50, 60), rgb(140, 20, 30))),
                                                      at("deal_yes", 36, 36, checkDisc),
                                                      at("deal_no", 36, 36, closeButton)});
-    ok &= drawAll(pack / "mainlayer" / "winlist", {at("black_bg", 124, 320, darkened),
-                                                   at("winlist_bg", 124, 320, columnRails),
+    ok &= drawAll(pack / "mainlayer" / "winlist", {at("black_bg", 124, 316, darkened),
+                                                   at("winlist_bg", 124, 316, columnRim),
                                                    at("winline_disabled_bg", 114, 24, plate(palette->mid, palette->night)),
                                                    at("winline_disabled", 60, 4, fill)});
     ok &= drawAll(pack / "messageoverlay", {at("border_bg", 440, 300, frame),

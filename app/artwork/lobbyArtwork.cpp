@@ -248,7 +248,7 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/dbc-carnival-raffle-today-chips/lobbyteaser_en.png", 109, 200, "Chips Raffle"},
     {"events/dbc-carnival-raffle-now/lobbyteaser_de.png", 109, 200, "Verlosung"},
     {"events/dbc-carnival-raffle-now/lobbyteaser_en.png", 109, 200, "Raffle"},
-    {"events/deal-or-no-deal/lobbyteaser.png", 109, 200, "Deal or No Deal"},
+    {"events/deal-or-no-deal/lobbyteaser.png", 109, 200, "Koffer-Deal"},
     {"events/locked-game/lobbyteaser.png", 109, 200, "Gesperrt"},
     // Teasers that sort the games list.
     {"events/filter-jackpots/lobbyteaser.png", 109, 200, "Jackpots"},

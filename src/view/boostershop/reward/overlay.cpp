@@ -16,7 +16,10 @@ BoxPrize videoGiftBoxPrize(const nlohmann::json& reward, bool picked) {
     BoxPrize box;
     box.icon = drawn.icon;
     box.name = drawn.title;
-    box.second = drawn.subtitle;
+    // A prize that runs out shows its time; any other its amount as the
+    // player reads it, chips with grouped digits.
+    const bool timed = reward.contains("lifetime") || reward.contains("duration");
+    box.second = timed ? drawn.subtitle : drawn.subtitle2;
     box.textSize = 10;
     box.halo = picked;
     box.rayRise = 30;

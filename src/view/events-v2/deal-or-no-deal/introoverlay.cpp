@@ -105,11 +105,15 @@ void BriefcaseIntroOverlay::buildRunning(const std::string& folder) {
     count.text = std::to_string(amount);
     count.color = "da8ff4";
     count.anchorX = 1;
-    kit::Utils::createTextOption(door_.get(), count);
+    auto collected = kit::Utils::createTextOption(door_.get(), count);
     count.text = "/" + std::to_string(max);
     count.color = "FFFFFF";
     count.anchorX = 0;
-    kit::Utils::createTextOption(door_.get(), count);
+    auto ofMax = kit::Utils::createTextOption(door_.get(), count);
+    // The two parts meet at the slash: moved together so the pair stands
+    // centred over the line below it.
+    const double shift = (collected->field()->width() - ofMax->field()->width()) / 2;
+    for (const auto& part : {collected, ofMax}) part->group()->setX(part->group()->x() + shift);
     needed_ = kit::S_(theme_.textGroup + "needed_briefcase", {{"amount", std::to_string(std::max(0, max - amount))}});
     kit::TextOption needed;
     needed.text = needed_;

@@ -8,7 +8,6 @@
 #include "engine/display/Group.h"
 #include "engine/display/Mask.h"
 #include "src/manager/assetManager.h"
-#include "src/manager/layoutManager.h"
 #include "src/manager/soundManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
@@ -51,9 +50,8 @@ void BriefcaseMainOverlay::init(const OverlayParams& params) {
     kit::_newImg(foreground_, folder + "border");
     auto* game = briefcaseGame();
     winList_ = std::make_unique<WinList>(theme_, game ? std::optional(game->getRewards()) : std::nullopt);
-    // Twelve rows 26.3 apart fill the height of a 16:9 screen: the list hangs from its top edge so
-    // the first row and the last both show.
-    winList_->getView()->setPosition(briefcasetable::kListX, layoutManager->getTop() - layoutManager->getCenterY());
+    winList_->getView()->setPosition(briefcasetable::kListX, briefcasetable::kListTop);
+    winList_->getView()->setScale(briefcasetable::kListScale, briefcasetable::kListScale);
     list_->insert(winList_->getView());
     present();
     dealRule();

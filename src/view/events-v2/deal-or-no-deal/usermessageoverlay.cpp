@@ -138,10 +138,13 @@ void BriefcaseMessageOverlay::buildQuestion() {
     viewTweens_->to(background, {.alpha = 1, .timeMs = 400});
     const std::string table = theme_.pack + "/mainlayer/chooselayer/";
     if (theme_.lamps) {
-        // Still decoration here, unlike the swinging lamps over the table.
-        const double lamp[3][3] = {{-110, -150, 1.2}, {0, -160, 0.5}, {110, -150, 1}};
+        // Still decoration here, unlike the swinging lamps over the table:
+        // they hang from the frame's inner top edge, the outer two beside
+        // the picture, between its sides and the frame's.
+        const double lamp[3][3] = {{-182, -149, 1.2}, {0, -149, 0.5}, {182, -149, 1}};
         for (const auto& at : lamp) {
             auto image = kit::_newImg(current_, table + "lamp");
+            image->setAnchor(0.5, 0);
             image->setPosition(at[0], at[1]);
             image->setScale(at[2], at[2]);
         }
@@ -159,16 +162,18 @@ void BriefcaseMessageOverlay::buildQuestion() {
     auto platform = kit::_newImg(current_, table + "suitcase_platform");
     platform->setScale(2.5, 2.5);
     platform->setY(-kit::_screenHeight());
-    viewTweens_->to(platform, {.y = 30, .timeMs = 600, .delayMs = 200, .easing = engine::easing::outBack});
+    // The platform and its case stand high enough that the question below
+    // them keeps clear of the platform's foot.
+    viewTweens_->to(platform, {.y = 12, .timeMs = 600, .delayMs = 200, .easing = engine::easing::outBack});
     auto suitcase = kit::_newImg(current_, table + "suitcase");
     suitcase->setScale(1.5, 1.5);
     suitcase->setY(-kit::_screenHeight());
-    viewTweens_->to(suitcase, {.y = 0, .timeMs = 600, .delayMs = 300, .easing = engine::easing::outSine});
+    viewTweens_->to(suitcase, {.y = -14, .timeMs = 600, .delayMs = 300, .easing = engine::easing::outSine});
     kit::TextOption ask;
     ask.text = text("willknow_briefcase");
     ask.size = 15;
     ask.font = UiBlockers::getBoldFont();
-    ask.y = 60;
+    ask.y = 66;
     auto question = kit::Utils::createDropShadowText(ask, "000000");
     current_->insert(question->group());
     question->group()->setAlpha(0);

@@ -67,7 +67,8 @@ void ChooseLayer::build() {
             auto lamp = kit::_newImg(content_, folder + "lamp");
             lamp->setAnchor(0.5, 0);  // swings about its top edge
             lamp->setScale(0.8, 0.8);
-            lamp->setPosition(kPlayX + (i == 0 ? -120 : 20), -136);  // hangs from behind the title plate
+            // Hangs from behind the title plate into the gaps beside the top row's cases.
+            lamp->setPosition(i == 0 ? -47 : 70, -96);
             const double from = i == 0 ? swing[i] : -swing[i];
             lamp->setRotation(from);
             tweens_->to(lamp, {.rotation = -from, .timeMs = swingMs[i], .easing = engine::easing::inOutSine,
@@ -77,14 +78,14 @@ void ChooseLayer::build() {
     // The round and the description stand high on the plate: both are
     // tilted, and the description's left end runs low, onto the plate's
     // lower border if they stood at the plate's middle. The plate's lower
-    // edge stays above the handles of the top row's cases.
-    kit::_newImg(content_, folder + "background_title")->setPosition(kPlayX, -116);
+    // edge stays above the handles of the top row's cases, 73 above the middle.
+    kit::_newImg(content_, folder + "background_title")->setPosition(kPlayX, -118);
     kit::TextOption title;
     title.text = text("round", game ? game->getRound() : 0);
     title.size = 26;
     title.font = UiBlockers::getLimeLight();
     title.rotation = kSlant;
-    title.x = kPlayX, title.y = -125;
+    title.x = kPlayX, title.y = -128;
     round_ = kit::Utils::createGlowTextOption(title, theme_.roundHex, theme_.roundGlowHex);
     content_->insert(round_->group());
     kit::TextOption line;
@@ -92,7 +93,7 @@ void ChooseLayer::build() {
     line.font = UiBlockers::getBoldFont();
     line.maxAreaWidth = 270;
     line.rotation = kSlant;
-    line.y = -104;
+    line.y = -107;
     line.x = kPlayX + 1, line.y += 1;
     shadow_ = kit::Utils::createTextOption(nullptr, line);
     shadow_->field()->setFillColor(0, 0, 0, 0.7);
