@@ -22,12 +22,14 @@ void cakeDay(Group& g, double w, double h) {
                                           2 + across(random) * 4);
         dot->setFillColor(0.6 + across(random) * 0.4, 0.5 + across(random) * 0.5, across(random), 0.8);
     }
-    const double cx = w / 2, base = h * 0.85;
-    box(g, cx, base - 50, w * 0.5, 100, engine::LinearGradient{rgb(255, 235, 240), rgb(240, 170, 200)});
-    box(g, cx, base - 130, w * 0.34, 60, engine::LinearGradient{rgb(255, 245, 250), rgb(245, 190, 215)});
+    // The cake stands between the slogan's two lines over it and the collect
+    // button under it, clear of both.
+    const double cx = w / 2, base = h * 0.76;
+    box(g, cx, base - 35, w * 0.46, 70, engine::LinearGradient{rgb(255, 235, 240), rgb(240, 170, 200)});
+    box(g, cx, base - 92, w * 0.3, 45, engine::LinearGradient{rgb(255, 245, 250), rgb(245, 190, 215)});
     for (int i = -2; i <= 2; ++i) {
-        box(g, cx + i * 30, base - 185, 8, 50, engine::LinearGradient{rgb(120, 200, 255), rgb(40, 120, 220)});
-        auto flame = engine::Ellipse::create(&g, cx + i * 30, base - 220, 12, 20);
+        box(g, cx + i * 26, base - 132, 7, 36, engine::LinearGradient{rgb(120, 200, 255), rgb(40, 120, 220)});
+        auto flame = engine::Ellipse::create(&g, cx + i * 26, base - 157, 10, 16);
         flame->setFill(engine::RadialGradient{rgb(255, 250, 200), rgb(255, 140, 20, 0.2)});
     }
 }

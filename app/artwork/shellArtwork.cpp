@@ -212,13 +212,21 @@ void spinnerPlate(Group& g, double w, double h) {
 // picture, wide enough for the 370-unit texts and the close button.
 constexpr double kFeedbackPanelShift = 32;
 
+// The send button stands 137 below the centre, 19 either side: the panel
+// ends above it (the picture's lower part stays clear), so the button sits
+// under the panel, not across its rim. The text box, 153 left of and 8
+// below the centre, gets a drawn field down to the panel's foot.
 void feedbackBackground(Group& g, double w, double h) {
     auto shifted = Group::create(&g);
     shifted->setX(kFeedbackPanelShift);
-    const double pw = w - kFeedbackPanelShift;
-    panel(*shifted, pw, h);
-    auto glow = engine::Ellipse::create(shifted.get(), pw / 2, h * 0.3, pw * 0.8, h * 0.5);
+    const double pw = w - kFeedbackPanelShift, ph = h / 2 + 114;
+    panel(*shifted, pw, ph);
+    auto glow = engine::Ellipse::create(shifted.get(), pw / 2, ph * 0.3, pw * 0.8, ph * 0.45);
     glow->setFill(engine::RadialGradient{rgb(255, 180, 90, 0.35), rgb(255, 180, 90, 0)});
+    const double left = w / 2 - 157, top = h / 2 + 4, bottom = h / 2 + 96;
+    auto field = engine::RoundedRect::create(&g, left + 189, (top + bottom) / 2, 378, bottom - top, 8);
+    field->setFill(rgb(10, 4, 24, 0.55));
+    field->setStroke(rgb(200, 170, 240, 0.8), 1.5);
 }
 
 
