@@ -25,14 +25,25 @@ const Palette kHalloween{rgb(35, 12, 45), rgb(240, 140, 40), rgb(255, 225, 160),
 const Palette* palette = &kWinter;
 
 // A night-blue plate with a frosted rim and a few flakes on it.
-void frosted(Group& g, double w, double h) {
-    auto plate = engine::RoundedRect::create(&g, w / 2, h / 2, w - 2, h - 2, std::min(w, h) * 0.06);
-    plate->setFill(engine::LinearGradient{palette->mid, palette->night});
-    plate->setStroke(palette->ice, 3);
+void flakes(Group& g, double w, double h) {
     for (int i = 0; i < 12; ++i) {
         const double x = w * (0.08 + 0.84 * std::fmod(i * 0.618, 1.0)), y = h * (0.08 + 0.84 * std::fmod(i * 0.382, 1.0));
         engine::Circle::create(&g, x, y, 2)->setFillColor(1, 1, 1, 0.7);
     }
+}
+
+void frosted(Group& g, double w, double h) {
+    auto plate = engine::RoundedRect::create(&g, w / 2, h / 2, w - 2, h - 2, std::min(w, h) * 0.06);
+    plate->setFill(engine::LinearGradient{palette->mid, palette->night});
+    plate->setStroke(palette->ice, 3);
+    flakes(g, w, h);
+}
+
+// The table's layers stand inside the table's own frame: their backdrop has
+// no rim of its own, so no second and third border shows inside the first.
+void backdrop(Group& g, double w, double h) {
+    box(g, w / 2, h / 2, w, h, engine::LinearGradient{palette->mid, palette->night});
+    flakes(g, w, h);
 }
 
 // A frame: only the frosted rim, clear inside.
@@ -279,7 +290,7 @@ bool drawThemedPack(const std::filesystem::path& folder, const std::string& pack
                                        at("close_btn", 34, 34, closeButton),
                                        at("sound_on", 34, 34, soundOn),
                                        at("sound_off", 34, 34, soundOff)});
-    ok &= drawAll(pack / "mainlayer" / "chooselayer", {at("background", 400, 300, frame),
+    ok &= drawAll(pack / "mainlayer" / "chooselayer", {at("background", 400, 300, backdrop),
                                                        // Tall enough, and square enough at its ends, for the slanted round and
                                                        // the line under it, whose ends run low at the left.
                                                        at("background_title", 280, 76, gradientPlate(palette->mid, palette->night, palette->ice, 0.2)),
@@ -295,7 +306,7 @@ bool drawThemedPack(const std::filesystem::path& folder, const std::string& pack
                                                        at("suitcase_choose_close", 170, 120, suitcase),
                                                        at("suitcase_choose_open", 170, 120, openCase),
                                                        at("suitcase_choose_glow", 240, 240, glow)});
-    ok &= drawAll(pack / "mainlayer" / "deallayer", {at("background", 400, 300, frame),
+    ok &= drawAll(pack / "mainlayer" / "deallayer", {at("background", 400, 300, backdrop),
                                                      at("background_title", 280, 50, plate(palette->mid, palette->night)),
                                                      at("car_light", 90, 50, glow),
                                                      at("btn_yes", 166, 50, plate(rgb(80, 200, 120), rgb(20, 120, 60))),

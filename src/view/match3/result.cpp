@@ -125,7 +125,8 @@ void Match3Overlay::showChipRewardLayer() {
     resultGrp_->insert(winBackground());
     kit::Utils::createTextOption(resultGrp_.get(), textOf(kit::S_("match3.win_desc"), 14, -45));
     kit::_newImg(resultGrp_, img("bg-reward"))->setY(10);
-    if (!variant_.chips) kit::_newImg(resultGrp_, img("coins"))->setY(42);
+    // The coins lie under the reward frame, clear of its lower rim.
+    if (!variant_.chips) kit::_newImg(resultGrp_, img("coins"))->setY(50);
     amount_ = kit::Utils::createTextOption(resultGrp_.get(), textOf("0", 24, 10));
     coinGrp_ = kit::_newGrp(resultGrp_);
     coinGrp_->setY(10);
