@@ -46,14 +46,8 @@ void lamp(Group& g, double w, double h) {
     polygon(g, {{w * 0.2, h}, {w * 0.8, h}, {w * 0.6, h * 0.4}, {w * 0.4, h * 0.4}})->setFill(kGold);
 }
 
-void downArrow(Group& g, double w, double h) {
-    polygon(g, {{w * 0.3, 0}, {w * 0.7, 0}, {w * 0.7, h * 0.5}, {w, h * 0.5}, {w / 2, h}, {0, h * 0.5},
-                {w * 0.3, h * 0.5}})
-        ->setFill(engine::LinearGradient{kGold, kDeepGold});
-}
-
-// The intro's arrow is a plate pointing down at the door, wide enough for
-// the "play now" words that stand on it.
+// The intro's arrow (and the card's) is a plate pointing down at the door,
+// wide enough for the "play now" words that stand on it.
 void arrow(Group& g, double w, double h) {
     auto sign = polygon(g, {{w * 0.04, h * 0.04}, {w * 0.96, h * 0.04}, {w * 0.96, h * 0.72}, {w * 0.56, h * 0.72},
                             {w / 2, h * 0.97}, {w * 0.44, h * 0.72}, {w * 0.04, h * 0.72}});
@@ -410,7 +404,8 @@ bool drawBriefcaseContent(const std::filesystem::path& contentFolder) {
                     {"koffer", 30, 24, suitcase},
                     {"shadow", 30, 8, shadow},
                     {"lamp", 40, 50, lamp},
-                    {"arrow", 40, 40, downArrow},
+                    // The card writes its "play now" over the arrow's middle: on the plate's body.
+                    {"arrow", 84, 42, arrow},
                     {"bg_door_closed", 90, 110, door(false)},
                     {"bg_door_open", 90, 110, door(true)},
                     {"event_flag/event_flag", 30, 44, flag}}) &&
