@@ -39,10 +39,11 @@ void frosted(Group& g, double w, double h) {
     flakes(g, w, h);
 }
 
-// The table's layers stand inside the table's own frame: their backdrop has
-// no rim of its own, so no second and third border shows inside the first.
+// The table and its layers stand inside the table's frame: their backdrop
+// has no rim of its own, so no second and third border shows inside it.
 void backdrop(Group& g, double w, double h) {
-    box(g, w / 2, h / 2, w, h, engine::LinearGradient{palette->mid, palette->night});
+    auto plate = engine::RoundedRect::create(&g, w / 2, h / 2, w, h, std::min(w, h) * 0.06);
+    plate->setFill(engine::LinearGradient{palette->mid, palette->night});
     flakes(g, w, h);
 }
 
@@ -285,7 +286,7 @@ bool drawThemedPack(const std::filesystem::path& folder, const std::string& pack
                                            [](Group& g, double w, double h) {
                                                plate(rgb(220, 50, 60), rgb(140, 20, 30))(g, w, h * 44 / 64);
                                            })});
-    ok &= drawAll(pack / "mainlayer", {at("border_bg", 520, 308, frame),
+    ok &= drawAll(pack / "mainlayer", {at("border_bg", 520, 308, backdrop),
                                        at("border", 540, 316, rim),
                                        at("close_btn", 34, 34, closeButton),
                                        at("sound_on", 34, 34, soundOn),
