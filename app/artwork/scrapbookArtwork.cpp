@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/artwork/ArtworkKit.h"
+#include "app/artwork/scrapbookStickersArtwork.h"
 
 namespace artwork {
 namespace {
@@ -114,10 +115,10 @@ bool drawCarnival(const std::filesystem::path& events) {
         {"icon_check", 18, 18, wordedDisc(kGreen, rgb(20, 90, 30), "")},
         {"event_flag/event_flag", 30, 44, worded(kViolet, kNight, "K", 0.5)},
     });
-    const char* items[] = {"Maske", "Konfetti", "Trommel", "Trompete", "Luftschlange", "Krone"};
-    for (int id = 1; id <= 6; ++id) {
-        ok &= drawAll(carnival / "ingame" / "collectable",
-                      {{std::to_string(id), 34, 34, wordedDisc(kGold, kDeepGold, std::string(items[id - 1]).substr(0, 1))}});
+    // The task's item, drawn as the album's sticker of its group.
+    const auto& kinds = stickerEditions().front().kinds;
+    for (std::size_t id = 1; id <= kinds.size(); ++id) {
+        ok &= drawAll(carnival / "ingame" / "collectable", {{std::to_string(id), 34, 34, scrapbookSticker(kinds[id - 1])}});
     }
     auto help = helpPictures(kViolet, kNight, {"infolayer_01", "infolayer_02", "infolayer_02_chips"});
     help.push_back({"headline_de", 260, 36, worded(kGold, kDeepGold, "So funktioniert's")});

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/artwork/ArtworkKit.h"
+#include "app/artwork/scrapbookStickersArtwork.h"
 
 namespace artwork {
 namespace {
@@ -141,11 +142,13 @@ bool drawScrapbookEditionsContent(const std::filesystem::path& contentFolder) {
     for (int mood = 0; mood <= 4; ++mood) {
         ok &= drawAll(events / "oktoberfest2018" / "ingame", {{"illu_" + std::to_string(mood), 70, 56, buddyFace(mood)}});
     }
-    // The board's six kinds of part, by the group's id: pretzels, hats, mugs, hearts, ribbons, flowers.
-    const char* parts[] = {"B", "H", "K", "L", "S", "F"};
-    for (int id = 1; id <= 6; ++id) {
-        ok &= drawAll(events / "oktoberfest2018" / "ingame" / "collectable",
-                      {{std::to_string(id), 34, 34, wordedDisc(kGold, kDeepGold, parts[id - 1])}});
+    // The board's six kinds of part, by the group's id, drawn as the album's stickers of the edition.
+    for (const StickerEdition& edition : stickerEditions()) {
+        if (edition.active != std::string("oktoberfest2018-sb")) continue;
+        for (std::size_t id = 1; id <= edition.kinds.size(); ++id) {
+            ok &= drawAll(events / "oktoberfest2018" / "ingame" / "collectable",
+                          {{std::to_string(id), 34, 34, scrapbookSticker(edition.kinds[id - 1])}});
+        }
     }
     return ok;
 }
