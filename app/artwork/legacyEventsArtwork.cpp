@@ -160,7 +160,7 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
         const char* de;
         const char* en;
     };
-    const Board boards[] = {{"american-days", "AMERICAN DAYS", "AMERICAN DAYS"},
+    const Board boards[] = {{"american-days", "AMERIKA-TAGE", "AMERICAN DAYS"},
                             {"present-hunter", "GESCHENKEJAGD", "PRESENT HUNTER"},
                             {"spinpoints-event", "SPIN-PUNKTE", "SPIN POINTS"},
                             {"legacy-generic", "DREH-AKTION", "SPIN EVENT"}};
@@ -194,7 +194,7 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
         Paint emblem = {};
     };
     const Teaser teasers[] = {
-        {"american-days", "AMERICAN DAYS", "AMERICAN DAYS", 425, 720, 220, 98, true, 25, true, rgb(30, 60, 150),
+        {"american-days", "AMERIKA-TAGE", "AMERICAN DAYS", 425, 720, 220, 98, true, 25, true, rgb(30, 60, 150),
          rgb(150, 20, 40)},
         {"present-hunter", "GESCHENKEJAGD", "PRESENT HUNTER", 480, 720, 220, 98, false, 11, true, rgb(160, 20, 40),
          rgb(40, 110, 50), giftEmblem},
@@ -263,7 +263,7 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
         };
     };
     ok &= drawAll(contentFolder / "events2" / "american-days",
-                  {{"topteaser_bg", kTileWidth, kTileHeight, finer(topNamed("AMERICAN DAYS", rgb(30, 60, 150), rgb(150, 20, 40)), kTileShare)}});
+                  {{"topteaser_bg", kTileWidth, kTileHeight, finer(topNamed("AMERIKA-TAGE", rgb(30, 60, 150), rgb(150, 20, 40)), kTileShare)}});
     ok &= drawAll(contentFolder / "events2" / "present-hunter",
                   {{"topteaser_bg", kTileWidth, kTileHeight, finer(topNamed("GESCHENKEJAGD", rgb(160, 20, 40), rgb(40, 110, 50)), kTileShare)}});
     ok &= drawAll(contentFolder / "events2" / "sparfuchs-sp",
@@ -336,14 +336,17 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                         fitWidth(*letter(g, "ANGEBOT", w * 0.3, h / 2, h * 0.3, kWhite), w * 0.42);
                     }},
                    // The splash drops onto the screen's top edge in front of the
-                   // main bar: its word and stars stand in its middle, clear of
-                   // the close button on its upper right.
+                   // main bar: the event's name between two stars and, under
+                   // it, what the event brings, clear of the close button on
+                   // its upper right.
                    {"splash", 220, 100, [](engine::Group& g, double w, double h) {
                         bannerPlate(rgb(200, 40, 90), rgb(80, 10, 40))(g, w, h);
                         for (const double x : {0.1, 0.9}) {
-                            polygon(g, starPoints(w * x, h * 0.56, h * 0.12, h * 0.05))->setFill(kGold);
+                            polygon(g, starPoints(w * x, h * 0.46, h * 0.12, h * 0.05))->setFill(kGold);
                         }
-                        fitWidth(*letter(g, "AKTION", w / 2, h * 0.56, h * 0.3, kWhite), w * 0.66);
+                        fitWidth(*letter(g, "DREH-AKTION", w / 2, h * 0.46, h * 0.24, kWhite), w * 0.66);
+                        fitWidth(*letter(g, "Heute doppelte Punkte für jeden Dreh", w / 2, h * 0.72, h * 0.11, kGold),
+                                 w * 0.8);
                     }}});
     // The top bar's tiles of the feature and scrapbook events.
     // A tile's name where its figures leave room: above the biggest win's
