@@ -304,7 +304,7 @@ Picture trailStretch(std::size_t k) {
 // Where two grounds meet, each fades into the colour of the other over a
 // stretch at its edge (`before` and `after`, the neighbours' fills; the
 // picture's own where it has none), so the map shows no hard seam.
-Picture ground(int piece, Color before, Color fill, Color after, Color edge) {
+Picture ground(int piece, Color before, Color fill, Color after) {
     return {"ftue/map/map_mg_" + std::to_string(piece + 1), 1500, 520, [=](Group& g, double w, double h) {
                 box(g, w / 2, h / 2, w, h, fill);
                 constexpr double kFade = 160;
@@ -315,14 +315,16 @@ Picture ground(int piece, Color before, Color fill, Color after, Color edge) {
                     engine::LinearGradient{mid(before, fill), fill, engine::GradientDirection::Right});
                 box(g, w - kFade / 2, h / 2, kFade, h,
                     engine::LinearGradient{mid(fill, after), fill, engine::GradientDirection::Left});
-                // Only the top edge is rimmed: a rim at the sides would mark the seam again.
-                box(g, w / 2, 3, w, 6, edge);
+                // Only the top edge is rimmed, in one colour on every ground: a
+                // rim at the sides, or one of the ground's own colour, would
+                // mark the seam again.
+                box(g, w / 2, 3, w, 6, rgb(150, 115, 65));
                 std::vector<engine::Point> pixels;
                 for (const auto& p : route(0, 10)) pixels.push_back({(p.x - 750.0 * piece) * 2, (p.y + 100) * 2});
-                // Opaque, a third of the way from the ground to its edge: a
-                // see-through band would darken where its bends overlap.
-                const Color groove{fill.r + (edge.r - fill.r) * 0.35, fill.g + (edge.g - fill.g) * 0.35,
-                                   fill.b + (edge.b - fill.b) * 0.35, 1};
+                // Opaque, one trodden-earth colour on every ground, so it runs
+                // on unbroken where two grounds meet: a see-through band would
+                // darken where its bends overlap.
+                const Color groove = rgb(200, 165, 110);
                 band(g, pixels, kBandUnits * 2, groove, groove, 0);
             }};
 }
@@ -433,9 +435,9 @@ std::vector<PackAddition> treasurePathPackAdditions() {
     std::vector<Picture> trails;
     for (std::size_t k = 0; k < 10; ++k) trails.push_back(trailStretch(k));
     const Color sand = rgb(222, 184, 120), jungle = rgb(60, 140, 60), cave = rgb(120, 110, 100);
-    trails.push_back(ground(0, sand, sand, jungle, rgb(180, 140, 80)));
-    trails.push_back(ground(1, sand, jungle, cave, rgb(30, 100, 40)));
-    trails.push_back(ground(2, jungle, cave, cave, rgb(80, 70, 60)));
+    trails.push_back(ground(0, sand, sand, jungle));
+    trails.push_back(ground(1, sand, jungle, cave));
+    trails.push_back(ground(2, jungle, cave, cave));
     // The sky behind the grounds: both halves one gradient, so their seam
     // does not show.
     for (const char* half : {"ftue/map/map_bg_1", "ftue/map/map_bg_2"}) {
