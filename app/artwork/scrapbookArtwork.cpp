@@ -177,9 +177,12 @@ bool drawWorldCup(const std::filesystem::path& events) {
                             for (int i = 0; i < 8; ++i) footballBuddy(g, i * 56 + 28, 17 - (i % 4) * 0.7, mood);
                         }}});
     }
-    for (int id = 1; id <= 6; ++id) {
-        ok &= drawAll(cup / "mainbar", {{"symbol_" + std::to_string(id), 24, 24,
-                                         wordedDisc(kWhite, rgb(200, 200, 200), std::to_string(id))}});
+    // The strip's symbol of each group: the album's sticker of the group.
+    for (const StickerEdition& edition : stickerEditions()) {
+        if (edition.active != std::string("wm2018-sb")) continue;
+        for (std::size_t id = 1; id <= edition.kinds.size(); ++id) {
+            ok &= drawAll(cup / "mainbar", {{"symbol_" + std::to_string(id), 24, 24, scrapbookSticker(edition.kinds[id - 1])}});
+        }
     }
     auto help = helpPictures(kTurf, kDeepTurf, {"infolayer_01", "infolayer_02", "infolayer_03", "infolayer_03_chips"});
     for (const char* locale : {"de", "en"}) {
