@@ -395,14 +395,20 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                       {{"topteaser_bg", kTileWidth, kTileHeight, scrapbookTile(edition.name, edition.top, edition.bottom)}});
     }
     // The Halloween tile's field symbol stands in its middle, 6 above the
-    // centre, over the parts count: the name stands whole in two lines left
-    // of the symbol, a pumpkin right of it.
+    // centre, over the parts count: the tile's sides leave no room for the
+    // name in one line, so a moon with a bat stands left of the symbol and a
+    // pumpkin right of it, which say Halloween without words.
     ok &= drawAll(contentFolder / "events2" / "halloween2017-sb-noprizes",
                   {{"topteaser_bg", kTileWidth, kTileHeight, finer([](engine::Group& g, double w, double h) {
                         bannerPlate(rgb(230, 120, 30), rgb(80, 30, 10))(g, w, h);
-                        for (const auto& [line, y] : {std::pair{"HALLO-", 0.27}, std::pair{"WEEN", 0.45}}) {
-                            fitWidth(*letter(g, line, w * 0.19, h * y, h * 0.15, kWhite), w * 0.26);
-                        }
+                        const double mx = w * 0.19, my = h * 0.36, mr = h * 0.17;
+                        engine::Circle::create(&g, mx, my, mr)->setFill(rgb(255, 240, 170));
+                        engine::Circle::create(&g, mx + mr * 0.45, my - mr * 0.25, mr * 0.85)->setFill(rgb(170, 80, 25));
+                        const double bx = mx - mr * 0.2, by = my + mr * 0.1, b = mr * 0.75;
+                        polygon(g, {{bx, by - b * 0.1}, {bx - b, by - b * 0.45}, {bx - b * 0.8, by + b * 0.05},
+                                    {bx - b * 0.45, by - b * 0.05}, {bx, by + b * 0.35}, {bx + b * 0.45, by - b * 0.05},
+                                    {bx + b * 0.8, by + b * 0.05}, {bx + b, by - b * 0.45}})
+                            ->setFill(rgb(40, 20, 40));
                         const double px = w * 0.81, py = h * 0.36, r = h * 0.15;
                         box(g, px, py - r * 0.95, r * 0.25, r * 0.45, rgb(70, 110, 30));
                         auto body = engine::Ellipse::create(&g, px, py, r * 2.3, r * 2);
