@@ -334,6 +334,25 @@ Picture ground(int piece, Color before, Color fill, Color after) {
 // gold. The lower third darkens so the texts written there stay readable.
 // The plus card writes its two benefits above the middle: its scene leaves
 // the picture's upper quarter clear for them.
+// A closed chest around (cx, cy), cw wide: a rounded lid over its box, a
+// gold band where they meet and a lock plate.
+void chest(Group& g, double cx, double cy, double cw) {
+    engine::RoundedRect::create(&g, cx, cy - cw * 0.34, cw, cw * 0.36, cw * 0.16)
+        ->setFill(engine::LinearGradient{rgb(170, 100, 45), kBrown});
+    box(g, cx, cy + cw * 0.08, cw, cw * 0.44, engine::LinearGradient{kBrown, kDarkBrown});
+    box(g, cx, cy - cw * 0.16, cw * 1.02, cw * 0.07, kGold);
+    box(g, cx, cy - cw * 0.08, cw * 0.16, cw * 0.2, kGold);
+}
+
+// The plain unlock layer's panel: its right half holds the logo above and
+// the buy button below, and the path's chest between them says what the
+// jokers open.
+void unlockPanel(Group& g, double w, double h) {
+    auto plate = box(g, w / 2, h / 2, w - 10, h - 10, rgb(60, 30, 90));
+    plate->setStroke(kGold, 10);
+    chest(g, w * 0.75, h * 0.52, w * 0.14);
+}
+
 Paint pathScene(bool plus) {
     return [plus](Group& outer, double w, double fullH) {
         const double top = plus ? fullH * 0.26 : 0, h = fullH - top;
@@ -349,14 +368,7 @@ Paint pathScene(bool plus) {
         polygon(g, {{w * 0.34, h - 2}, {w * 0.5, h * 0.62}, {w * 0.62, h * 0.46}, {w * 0.66, h * 0.46}, {w * 0.6, h * 0.62},
                     {w * 0.62, h - 2}})
             ->setFill(way);
-        // The chest at the path's end: a rounded lid over its box, a gold
-        // band where they meet and a lock plate.
-        const double cx = w * 0.72, cy = h * 0.36, cw = w * (plus ? 0.16 : 0.11);
-        engine::RoundedRect::create(&g, cx, cy - cw * 0.34, cw, cw * 0.36, cw * 0.16)
-            ->setFill(engine::LinearGradient{rgb(170, 100, 45), kBrown});
-        box(g, cx, cy + cw * 0.08, cw, cw * 0.44, engine::LinearGradient{kBrown, kDarkBrown});
-        box(g, cx, cy - cw * 0.16, cw * 1.02, cw * 0.07, kGold);
-        box(g, cx, cy - cw * 0.08, cw * 0.16, cw * 0.2, kGold);
+        chest(g, w * 0.72, h * 0.36, w * (plus ? 0.16 : 0.11));
         box(g, w / 2, h * 0.82, w - 4, h * 0.36, rgb(20, 10, 40, 0.55));
     };
 }
@@ -495,6 +507,7 @@ std::vector<PackAddition> treasurePathPackAdditions() {
                  {"ftue/overlays/reward/header_de", 400, 80, ribbonTitle("DEINE BELOHNUNG")},
                  {"ftue/overlays/reward/header_en", 400, 80, ribbonTitle("YOUR REWARD")},
                  {"ftue/overlays/header_bg", 600, 112, ribbon},
+                 {"ftue/overlays/unlock/bg", 920, 520, unlockPanel},
                  {"ftue/checkmark", 80, 80, [](Group& g, double w, double h) {
                       auto disc = engine::Circle::create(&g, w / 2, h / 2, w / 2 - 4);
                       disc->setFill(rgb(60, 170, 70));
