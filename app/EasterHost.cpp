@@ -48,15 +48,21 @@ void EasterHostOverlay::init(const OverlayParams& params) {
                                                      kit::Interface::kPositiveImage, std::move(tap));
         made.view->setName(name);
     };
-    button("easter.host.update", "+30 %", -kButtonGap / 2, [this, weak] {
+    // The buttons say what they do for the race: the first moves the rabbit
+    // on, the second ends the game.
+    button("easter.host.update", "Fortschritt +30 %", -kButtonGap / 2, [this, weak] {
         if (auto g = weak.lock()) {
             progress_ += kStep;
             g->onGameDataUpdate({{"progress", progress_}});
         }
     });
-    button("easter.host.stop", "Stopp", kButtonGap / 2, [weak] {
+    button("easter.host.stop", "Rennen stoppen", kButtonGap / 2, [weak] {
         if (auto g = weak.lock()) g->stopGame();
     });
+    // A close on the plate's corner, clear of the strip's right end.
+    auto closer = kit::Interface::createCloseButton(content().get(), [this] { close(); });
+    closer.view->setName("easter.host.close");
+    closer.view->setPosition(plateWidth / 2 - 2, -kPlateHeight / 2 + 2);
     game_->startGame(record);
     present();
 }

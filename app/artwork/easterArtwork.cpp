@@ -3,6 +3,7 @@
 // poses. Pictures are drawn at twice their shown size.
 #include "app/artwork/easterArtwork.h"
 
+#include <cmath>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -45,6 +46,44 @@ void basket(engine::Group& g, double w, double h) {
 void carrot(engine::Group& g, double w, double h) {
     polygon(g, {{w * 0.2, h * 0.25}, {w * 0.8, h * 0.25}, {w / 2, h}})->setFillColor(kOrange.r, kOrange.g, kOrange.b, 1);
     box(g, w / 2, h * 0.12, w * 0.5, h * 0.24, kDeepMeadow);
+}
+
+// A bunch of three flowers on green stems, beside the win layer's rabbit.
+void flowers(engine::Group& g, double w, double h) {
+    const engine::Color blossoms[] = {rgb(250, 120, 170), rgb(250, 210, 60), rgb(170, 120, 240)};
+    for (int i = 0; i < 3; ++i) {
+        const double x = w * (0.25 + 0.25 * i), y = h * (i == 1 ? 0.28 : 0.42);
+        strokes(g, {{x, y}, {w * 0.5, h * 0.96}}, kDeepMeadow, 3);
+        for (int petal = 0; petal < 5; ++petal) {
+            const double a = petal * 1.2566;
+            fill(engine::Circle::create(&g, x + std::cos(a) * w * 0.07, y + std::sin(a) * w * 0.07, w * 0.06), blossoms[i]);
+        }
+        fill(engine::Circle::create(&g, x, y, w * 0.045), rgb(255, 240, 170));
+    }
+    fill(engine::Ellipse::create(&g, w * 0.4, h * 0.78, w * 0.12, h * 0.24), kMeadow);
+    fill(engine::Ellipse::create(&g, w * 0.6, h * 0.78, w * 0.12, h * 0.24), kMeadow);
+}
+
+// A butterfly seen from above: two pairs of wings round a dark body.
+Paint butterfly(engine::Color colour) {
+    return [colour](engine::Group& g, double w, double h) {
+        for (const double side : {-1.0, 1.0}) {
+            fill(engine::Ellipse::create(&g, w * (0.5 + side * 0.22), h * 0.36, w * 0.4, h * 0.5), colour);
+            fill(engine::Ellipse::create(&g, w * (0.5 + side * 0.18), h * 0.74, w * 0.28, h * 0.36), colour);
+        }
+        fill(engine::Ellipse::create(&g, w / 2, h / 2, w * 0.08, h * 0.8), rgb(70, 50, 40));
+    };
+}
+
+// The win layer's rabbit head: fur with eyes, a pink nose and whiskers.
+void rabbitHead(engine::Group& g, double w, double h) {
+    fill(engine::Ellipse::create(&g, w / 2, h / 2, w - 2, h - 2), kFur);
+    for (const double side : {-1.0, 1.0}) {
+        fill(engine::Circle::create(&g, w * (0.5 + side * 0.17), h * 0.42, w * 0.055), rgb(30, 30, 40));
+        fill(engine::Circle::create(&g, w * (0.5 + side * 0.16), h * 0.4, w * 0.018), kWhite);
+        strokes(g, {{w * (0.5 + side * 0.1), h * 0.62}, {w * (0.5 + side * 0.36), h * 0.58}}, rgb(120, 120, 130), 1.5);
+    }
+    fill(engine::Ellipse::create(&g, w / 2, h * 0.58, w * 0.12, h * 0.08), kPink);
 }
 
 // One pose of the rabbit in a frame at (x, 0): `lift` raises the body,
@@ -92,16 +131,16 @@ bool drawEasterArtwork(const std::filesystem::path& root) {
         {"easter/easter_bubble", 480, 80, gradientPlate(kWhite, rgb(235, 235, 235), rgb(120, 120, 120), 0.45)},
         {"levelup/level_up_coin_big", 70, 72, withChipMark(wordedDisc(kGold, kDeepGold, ""), kWhite)},
         // The win layer's rabbit, in parts.
-        {"easter/flowers_win", 120, 100, ellipse(rgb(250, 210, 80))},
+        {"easter/flowers_win", 120, 100, flowers},
         {"easter/foot_left", 60, 30, ellipse(kFur)},
         {"easter/foot_right", 60, 30, ellipse(kFur)},
         {"easter/body", 140, 160, ellipse(kFur)},
-        {"easter/head", 110, 100, ellipse(kFur)},
+        {"easter/head", 110, 100, rabbitHead},
         {"easter/ear_left", 30, 90, ellipse(kPink)},
         {"easter/ear_right", 30, 90, ellipse(kPink)},
         {"easter/basket", 120, 100, basket},
-        {"easter/butterfly_yellow", 40, 30, ellipse(rgb(250, 230, 60))},
-        {"easter/butterfly_pink", 40, 30, ellipse(rgb(250, 130, 200))},
+        {"easter/butterfly_yellow", 40, 30, butterfly(rgb(250, 230, 60))},
+        {"easter/butterfly_pink", 40, 30, butterfly(rgb(250, 130, 200))},
         {"easter/display", 520, 100, gradientPlate(rgb(60, 40, 20), rgb(30, 20, 10), kGold, 0.35)},
     };
     const engine::Color eggs[] = {rgb(240, 90, 90), rgb(90, 160, 240), rgb(250, 210, 60), rgb(180, 90, 230), kGold};

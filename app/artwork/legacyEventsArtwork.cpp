@@ -160,7 +160,7 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
         const char* de;
         const char* en;
     };
-    const Board boards[] = {{"american-days", "AMERICAN DAYS", "AMERICAN DAYS"},
+    const Board boards[] = {{"american-days", "AMERIKA-TAGE", "AMERICAN DAYS"},
                             {"present-hunter", "GESCHENKEJAGD", "PRESENT HUNTER"},
                             {"spinpoints-event", "SPIN-PUNKTE", "SPIN POINTS"},
                             {"legacy-generic", "DREH-AKTION", "SPIN EVENT"}};
@@ -194,7 +194,7 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
         Paint emblem = {};
     };
     const Teaser teasers[] = {
-        {"american-days", "AMERICAN DAYS", "AMERICAN DAYS", 425, 720, 220, 98, true, 25, true, rgb(30, 60, 150),
+        {"american-days", "AMERIKA-TAGE", "AMERICAN DAYS", 425, 720, 220, 98, true, 25, true, rgb(30, 60, 150),
          rgb(150, 20, 40)},
         {"present-hunter", "GESCHENKEJAGD", "PRESENT HUNTER", 480, 720, 220, 98, false, 11, true, rgb(160, 20, 40),
          rgb(40, 110, 50), giftEmblem},
@@ -263,7 +263,7 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
         };
     };
     ok &= drawAll(contentFolder / "events2" / "american-days",
-                  {{"topteaser_bg", kTileWidth, kTileHeight, finer(topNamed("AMERICAN DAYS", rgb(30, 60, 150), rgb(150, 20, 40)), kTileShare)}});
+                  {{"topteaser_bg", kTileWidth, kTileHeight, finer(topNamed("AMERIKA-TAGE", rgb(30, 60, 150), rgb(150, 20, 40)), kTileShare)}});
     ok &= drawAll(contentFolder / "events2" / "present-hunter",
                   {{"topteaser_bg", kTileWidth, kTileHeight, finer(topNamed("GESCHENKEJAGD", rgb(160, 20, 40), rgb(40, 110, 50)), kTileShare)}});
     ok &= drawAll(contentFolder / "events2" / "sparfuchs-sp",
@@ -336,14 +336,17 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                         fitWidth(*letter(g, "ANGEBOT", w * 0.3, h / 2, h * 0.3, kWhite), w * 0.42);
                     }},
                    // The splash drops onto the screen's top edge in front of the
-                   // main bar: its word and stars stand in its middle, clear of
-                   // the close button on its upper right.
+                   // main bar: the event's name between two stars and, under
+                   // it, what the event brings, clear of the close button on
+                   // its upper right.
                    {"splash", 220, 100, [](engine::Group& g, double w, double h) {
                         bannerPlate(rgb(200, 40, 90), rgb(80, 10, 40))(g, w, h);
                         for (const double x : {0.1, 0.9}) {
-                            polygon(g, starPoints(w * x, h * 0.56, h * 0.12, h * 0.05))->setFill(kGold);
+                            polygon(g, starPoints(w * x, h * 0.46, h * 0.12, h * 0.05))->setFill(kGold);
                         }
-                        fitWidth(*letter(g, "AKTION", w / 2, h * 0.56, h * 0.3, kWhite), w * 0.66);
+                        fitWidth(*letter(g, "DREH-AKTION", w / 2, h * 0.46, h * 0.24, kWhite), w * 0.66);
+                        fitWidth(*letter(g, "Heute doppelte Punkte für jeden Dreh", w / 2, h * 0.72, h * 0.11, kGold),
+                                 w * 0.8);
                     }}});
     // The top bar's tiles of the feature and scrapbook events.
     // A tile's name where its figures leave room: above the biggest win's
@@ -392,14 +395,20 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                       {{"topteaser_bg", kTileWidth, kTileHeight, scrapbookTile(edition.name, edition.top, edition.bottom)}});
     }
     // The Halloween tile's field symbol stands in its middle, 6 above the
-    // centre, over the parts count: the name stands whole in two lines left
-    // of the symbol, a pumpkin right of it.
+    // centre, over the parts count: the tile's sides leave no room for the
+    // name in one line, so a moon with a bat stands left of the symbol and a
+    // pumpkin right of it, which say Halloween without words.
     ok &= drawAll(contentFolder / "events2" / "halloween2017-sb-noprizes",
                   {{"topteaser_bg", kTileWidth, kTileHeight, finer([](engine::Group& g, double w, double h) {
                         bannerPlate(rgb(230, 120, 30), rgb(80, 30, 10))(g, w, h);
-                        for (const auto& [line, y] : {std::pair{"HALLO-", 0.27}, std::pair{"WEEN", 0.45}}) {
-                            fitWidth(*letter(g, line, w * 0.19, h * y, h * 0.15, kWhite), w * 0.26);
-                        }
+                        const double mx = w * 0.19, my = h * 0.36, mr = h * 0.17;
+                        engine::Circle::create(&g, mx, my, mr)->setFill(rgb(255, 240, 170));
+                        engine::Circle::create(&g, mx + mr * 0.45, my - mr * 0.25, mr * 0.85)->setFill(rgb(170, 80, 25));
+                        const double bx = mx - mr * 0.2, by = my + mr * 0.1, b = mr * 0.75;
+                        polygon(g, {{bx, by - b * 0.1}, {bx - b, by - b * 0.45}, {bx - b * 0.8, by + b * 0.05},
+                                    {bx - b * 0.45, by - b * 0.05}, {bx, by + b * 0.35}, {bx + b * 0.45, by - b * 0.05},
+                                    {bx + b * 0.8, by + b * 0.05}, {bx + b, by - b * 0.45}})
+                            ->setFill(rgb(40, 20, 40));
                         const double px = w * 0.81, py = h * 0.36, r = h * 0.15;
                         box(g, px, py - r * 0.95, r * 0.25, r * 0.45, rgb(70, 110, 30));
                         auto body = engine::Ellipse::create(&g, px, py, r * 2.3, r * 2);

@@ -126,7 +126,19 @@ std::vector<Picture> pictures() {
         {"ft_challenge_open_de", 150, 44, wordedOn(button, "ÖFFNEN", kWhite)},
         {"ft_challenge_open_en", 150, 44, wordedOn(button, "OPEN", kWhite)},
         {"ft_challenge_timer_bg", 220, 40, dark},
-        {"ft_challenge_timer_lock", 22, 26, gradientPlate(kGold, kDeepGold, kWhite, 0.2)},
+        // A padlock beside the countdown of the locked chest.
+        {"ft_challenge_timer_lock", 22, 26, [](engine::Group& g, double w, double h) {
+             std::vector<engine::Point> shackle;
+             for (int i = 0; i <= 12; ++i) {
+                 const double a = 3.14159265 * i / 12;
+                 shackle.push_back({w / 2 - std::cos(a) * w * 0.28, h * 0.42 - std::sin(a) * h * 0.3});
+             }
+             strokes(g, shackle, rgb(200, 200, 210), w * 0.13);
+             auto body = engine::Group::create(&g);
+             body->setY(h * 0.4);
+             gradientPlate(kGold, kDeepGold, kWhite, 0.2)(*body, w, h * 0.6);
+             engine::Circle::create(body.get(), w / 2, h * 0.26, w * 0.1)->setFill(rgb(90, 50, 10));
+         }},
         {"ft_challenge_headline_de", 260, 40, wordedOn(plate, "SCHATZTRUHE", kGold)},
         {"ft_challenge_headline_en", 260, 40, wordedOn(plate, "TREASURE CHEST", kGold)},
         {"btn_help", 36, 36, wordedOn(gradientPlate(rgb(160, 90, 220), kPurple, kWhite, 0.5), "?", kWhite)},

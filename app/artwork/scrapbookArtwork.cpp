@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/artwork/ArtworkKit.h"
+#include "app/artwork/scrapbookStickersArtwork.h"
 
 namespace artwork {
 namespace {
@@ -32,10 +33,20 @@ Paint arrowLeft(engine::Color colour) {
     };
 }
 
+// What each step says under its drawing, two short lines; a chips-only
+// edition's raffle gives chips, not prizes.
+std::pair<const char*, const char*> helpCaption(int step, bool chips) {
+    if (step == 1) return {"Dreh an deinen Lieblingsslots", "und sammle Teile für dein Album."};
+    if (step == 2) return {"Jedes volle Feld im Album", "bringt dir Chips."};
+    if (chips) return {"Jede volle Stufe bringt ein Los:", "Bei der Ziehung gibt es Chips."};
+    return {"Jede volle Stufe bringt ein Los", "für die große Preisverlosung."};
+}
+
 // One step of the help, drawn: 1 a slot's reels dropping a sticker, 2 the
-// album's page filling, 3 the raffle ticket a full stage brings.
-void helpStep(engine::Group& g, double w, double h, int step) {
-    const double cy = h * 0.44;
+// album's page filling, 3 the raffle ticket a full stage brings; its caption
+// below the drawing.
+void helpStep(engine::Group& g, double w, double h, int step, bool chips) {
+    const double cy = h * 0.38;
     if (step == 1) {
         auto cabinet = engine::RoundedRect::create(&g, w * 0.3, cy, w * 0.3, h * 0.5, 10);
         cabinet->setFill(engine::LinearGradient{rgb(200, 60, 90), rgb(110, 20, 50)});
@@ -65,7 +76,10 @@ void helpStep(engine::Group& g, double w, double h, int step) {
     auto prize = engine::Circle::create(&g, w * 0.83, cy, h * 0.18);
     prize->setFill(engine::RadialGradient{rgb(255, 235, 140), rgb(220, 150, 30)});
     prize->setStroke(kWhite, 3);
-    letter(g, step == 3 ? "€" : "+", w * 0.83, cy, h * 0.2, rgb(120, 60, 10));
+    letter(g, step == 3 && !chips ? "€" : "+", w * 0.83, cy, h * 0.2, rgb(120, 60, 10));
+    const auto [first, second] = helpCaption(step, chips);
+    fitWidth(*letter(g, first, w / 2, h * 0.76, h * 0.08, kWhite), w * 0.9);
+    fitWidth(*letter(g, second, w / 2, h * 0.88, h * 0.08, kWhite), w * 0.9);
 }
 
 // The page number a help picture stands for: "infolayer_02_chips" is the
@@ -86,11 +100,11 @@ std::vector<Picture> helpPictures(engine::Color top, engine::Color bottom, const
     };
     for (const std::string& name : pages) {
         const int page = pageOf(name);
-        pictures.push_back({name, 380, 200, [page](engine::Group& g, double w, double h) {
+        const bool chips = name.find("_chips") != std::string::npos;
+        pictures.push_back({name, 380, 200, [page, chips](engine::Group& g, double w, double h) {
                                 plate(kNight, kNight)(g, w, h);
-                                helpStep(g, w, h, std::min(page, 3));
-                                // The step's number on a gold badge in the corner: the
-                                // pages serve every language, so they carry no words.
+                                helpStep(g, w, h, std::min(page, 3), chips);
+                                // The step's number on a gold badge in the corner.
                                 auto badge = engine::Group::create(&g);
                                 badge->setPosition(w * 0.03, h * 0.05);
                                 wordedDisc(kGold, kDeepGold, std::to_string(page))(*badge, h * 0.16, h * 0.16);
@@ -114,10 +128,10 @@ bool drawCarnival(const std::filesystem::path& events) {
         {"icon_check", 18, 18, wordedDisc(kGreen, rgb(20, 90, 30), "")},
         {"event_flag/event_flag", 30, 44, worded(kViolet, kNight, "K", 0.5)},
     });
-    const char* items[] = {"Maske", "Konfetti", "Trommel", "Trompete", "Luftschlange", "Krone"};
-    for (int id = 1; id <= 6; ++id) {
-        ok &= drawAll(carnival / "ingame" / "collectable",
-                      {{std::to_string(id), 34, 34, wordedDisc(kGold, kDeepGold, std::string(items[id - 1]).substr(0, 1))}});
+    // The task's item, drawn as the album's sticker of its group.
+    const auto& kinds = stickerEditions().front().kinds;
+    for (std::size_t id = 1; id <= kinds.size(); ++id) {
+        ok &= drawAll(carnival / "ingame" / "collectable", {{std::to_string(id), 34, 34, scrapbookSticker(kinds[id - 1])}});
     }
     auto help = helpPictures(kViolet, kNight, {"infolayer_01", "infolayer_02", "infolayer_02_chips"});
     help.push_back({"headline_de", 260, 36, worded(kGold, kDeepGold, "So funktioniert's")});
@@ -163,9 +177,12 @@ bool drawWorldCup(const std::filesystem::path& events) {
                             for (int i = 0; i < 8; ++i) footballBuddy(g, i * 56 + 28, 17 - (i % 4) * 0.7, mood);
                         }}});
     }
-    for (int id = 1; id <= 6; ++id) {
-        ok &= drawAll(cup / "mainbar", {{"symbol_" + std::to_string(id), 24, 24,
-                                         wordedDisc(kWhite, rgb(200, 200, 200), std::to_string(id))}});
+    // The strip's symbol of each group: the album's sticker of the group.
+    for (const StickerEdition& edition : stickerEditions()) {
+        if (edition.active != std::string("wm2018-sb")) continue;
+        for (std::size_t id = 1; id <= edition.kinds.size(); ++id) {
+            ok &= drawAll(cup / "mainbar", {{"symbol_" + std::to_string(id), 24, 24, scrapbookSticker(edition.kinds[id - 1])}});
+        }
     }
     auto help = helpPictures(kTurf, kDeepTurf, {"infolayer_01", "infolayer_02", "infolayer_03", "infolayer_03_chips"});
     for (const char* locale : {"de", "en"}) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/artwork/ArtworkKit.h"
+#include "app/artwork/scrapbookStickersArtwork.h"
 
 namespace artwork {
 namespace {
@@ -43,16 +44,24 @@ Paint worded(engine::Color top, engine::Color bottom, const std::string& text, d
 // word stands in the part that shows. A plain picture says what the event is
 // about without words: a row of album stickers under the edition's name, the
 // last ones still pale.
-Paint panel(engine::Color top, engine::Color bottom, const std::string& text) {
-    return [top, bottom, text](engine::Group& g, double w, double h) {
+Paint panel(engine::Color top, engine::Color bottom, const std::string& text, const std::string& active) {
+    return [top, bottom, text, active](engine::Group& g, double w, double h) {
         gradientPlate(top, bottom, kGold, 0.2)(g, w, h);
         if (text.empty()) return;
         letter(g, text, w * 0.6, h * 0.42, std::min(h * 0.09, w * 1.1 / static_cast<double>(text.size())), kWhite);
+        const StickerEdition* stickers = nullptr;
+        for (const StickerEdition& edition : stickerEditions()) {
+            if (edition.active == active) stickers = &edition;
+        }
         const double r = w * 0.085;
         for (int i = 0; i < 3; ++i) {
-            auto sticker = engine::Circle::create(&g, w * 0.6 + (i - 1) * r * 2.3, h * 0.58, r);
-            sticker->setFill(kGold);
-            sticker->setStroke(kWhite, 1.5);
+            auto sticker = engine::Group::create(&g);
+            sticker->setPosition(w * 0.6 + (i - 1) * r * 2.3 - r, h * 0.58 - r);
+            if (stickers) {
+                scrapbookSticker(stickers->kinds[static_cast<std::size_t>(i)])(*sticker, 2 * r, 2 * r);
+            } else {
+                wordedDisc(kGold, kGold, "")(*sticker, 2 * r, 2 * r);
+            }
             if (i == 2) sticker->setAlpha(0.45);
         }
     };
@@ -121,7 +130,7 @@ bool drawScrapbookEditionsContent(const std::filesystem::path& contentFolder) {
         // The board's panel draws its own logo and counter over its background.
         const bool board = e.event == std::string("oktoberfest2018");
         ok &= drawAll(events / e.event / "ingame",
-                      {{"bg", 136, 300, panel(e.top, e.bottom, board ? "" : e.word)},
+                      {{"bg", 136, 300, panel(e.top, e.bottom, board ? "" : e.word, e.active)},
                        {"event_flag/event_flag", 30, 44, worded(e.top, e.bottom, std::string(e.word).substr(0, 1), kFlagLetterShare)}});
     }
     // The Oktoberfest board's panel: its counter, buttons and the mood bar.
@@ -141,11 +150,13 @@ bool drawScrapbookEditionsContent(const std::filesystem::path& contentFolder) {
     for (int mood = 0; mood <= 4; ++mood) {
         ok &= drawAll(events / "oktoberfest2018" / "ingame", {{"illu_" + std::to_string(mood), 70, 56, buddyFace(mood)}});
     }
-    // The board's six kinds of part, by the group's id: pretzels, hats, mugs, hearts, ribbons, flowers.
-    const char* parts[] = {"B", "H", "K", "L", "S", "F"};
-    for (int id = 1; id <= 6; ++id) {
-        ok &= drawAll(events / "oktoberfest2018" / "ingame" / "collectable",
-                      {{std::to_string(id), 34, 34, wordedDisc(kGold, kDeepGold, parts[id - 1])}});
+    // The board's six kinds of part, by the group's id, drawn as the album's stickers of the edition.
+    for (const StickerEdition& edition : stickerEditions()) {
+        if (edition.active != std::string("oktoberfest2018-sb")) continue;
+        for (std::size_t id = 1; id <= edition.kinds.size(); ++id) {
+            ok &= drawAll(events / "oktoberfest2018" / "ingame" / "collectable",
+                          {{std::to_string(id), 34, 34, scrapbookSticker(edition.kinds[id - 1])}});
+        }
     }
     return ok;
 }

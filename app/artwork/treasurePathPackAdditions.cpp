@@ -134,6 +134,30 @@ void packSeam(Group& g, double w, double y) {
 
 Paint logo(std::string word) { return headline(std::move(word), rgb(230, 150, 40), rgb(130, 60, 10)); }
 
+// The scroll layers' header: a red ribbon with folded, notched tails that
+// carries the title picture in its middle band, one header over the
+// parchment's top edge.
+void ribbon(Group& g, double w, double h) {
+    const Color red = rgb(200, 40, 40), deep = rgb(130, 20, 25);
+    for (const double side : {-1.0, 1.0}) {
+        const double outer = w / 2 + side * w * 0.5, inner = w / 2 + side * w * 0.36;
+        polygon(g, {{inner, h * 0.3}, {outer, h * 0.3}, {w / 2 + side * w * 0.44, h * 0.6}, {outer, h * 0.9},
+                    {inner, h * 0.9}})
+            ->setFill(deep);
+    }
+    auto band = engine::RoundedRect::create(&g, w / 2, h * 0.5, w * 0.78, h * 0.66, h * 0.08);
+    band->setFill(engine::LinearGradient{rgb(230, 70, 60), red});
+    band->setStroke(kGold, 4);
+}
+
+// A title word without a plate of its own, for a ribbon to carry.
+Paint ribbonTitle(std::string word) {
+    return [word](Group& g, double w, double h) {
+        fitWidth(*letter(g, word, w / 2 + 2, h / 2 + 3, h * 0.5, rgb(90, 20, 20)), w * 0.9);
+        fitWidth(*letter(g, word, w / 2, h / 2, h * 0.5, kWhite), w * 0.9);
+    };
+}
+
 // A padlock: shackle and body with a keyhole.
 void padlock(Group& g, double w, double h) {
     strokes(g, {{w * 0.28, h * 0.48}, {w * 0.28, h * 0.25}, {w * 0.5, h * 0.08}, {w * 0.72, h * 0.25},
@@ -277,16 +301,30 @@ Picture trailStretch(std::size_t k) {
 // jungle, cave), their bottoms on the screen's bottom and 260 high, so on a
 // screen 320 units high a picture's top stands 100 above the middle. Each
 // shows the route still to walk as a faint groove the lit trail covers.
-Picture ground(int piece, Color fill, Color edge) {
+// Where two grounds meet, each fades into the colour of the other over a
+// stretch at its edge (`before` and `after`, the neighbours' fills; the
+// picture's own where it has none), so the map shows no hard seam.
+Picture ground(int piece, Color before, Color fill, Color after) {
     return {"ftue/map/map_mg_" + std::to_string(piece + 1), 1500, 520, [=](Group& g, double w, double h) {
-                auto plate = box(g, w / 2, h / 2, w, h, fill);
-                plate->setStroke(edge, 6);
+                box(g, w / 2, h / 2, w, h, fill);
+                constexpr double kFade = 160;
+                const auto mid = [](Color a, Color b) {
+                    return Color{(a.r + b.r) / 2, (a.g + b.g) / 2, (a.b + b.b) / 2, 1};
+                };
+                box(g, kFade / 2, h / 2, kFade, h,
+                    engine::LinearGradient{mid(before, fill), fill, engine::GradientDirection::Right});
+                box(g, w - kFade / 2, h / 2, kFade, h,
+                    engine::LinearGradient{mid(fill, after), fill, engine::GradientDirection::Left});
+                // Only the top edge is rimmed, in one colour on every ground: a
+                // rim at the sides, or one of the ground's own colour, would
+                // mark the seam again.
+                box(g, w / 2, 3, w, 6, rgb(150, 115, 65));
                 std::vector<engine::Point> pixels;
                 for (const auto& p : route(0, 10)) pixels.push_back({(p.x - 750.0 * piece) * 2, (p.y + 100) * 2});
-                // Opaque, a third of the way from the ground to its edge: a
-                // see-through band would darken where its bends overlap.
-                const Color groove{fill.r + (edge.r - fill.r) * 0.35, fill.g + (edge.g - fill.g) * 0.35,
-                                   fill.b + (edge.b - fill.b) * 0.35, 1};
+                // Opaque, one trodden-earth colour on every ground, so it runs
+                // on unbroken where two grounds meet: a see-through band would
+                // darken where its bends overlap.
+                const Color groove = rgb(200, 165, 110);
                 band(g, pixels, kBandUnits * 2, groove, groove, 0);
             }};
 }
@@ -296,6 +334,25 @@ Picture ground(int piece, Color fill, Color edge) {
 // gold. The lower third darkens so the texts written there stay readable.
 // The plus card writes its two benefits above the middle: its scene leaves
 // the picture's upper quarter clear for them.
+// A closed chest around (cx, cy), cw wide: a rounded lid over its box, a
+// gold band where they meet and a lock plate.
+void chest(Group& g, double cx, double cy, double cw) {
+    engine::RoundedRect::create(&g, cx, cy - cw * 0.34, cw, cw * 0.36, cw * 0.16)
+        ->setFill(engine::LinearGradient{rgb(170, 100, 45), kBrown});
+    box(g, cx, cy + cw * 0.08, cw, cw * 0.44, engine::LinearGradient{kBrown, kDarkBrown});
+    box(g, cx, cy - cw * 0.16, cw * 1.02, cw * 0.07, kGold);
+    box(g, cx, cy - cw * 0.08, cw * 0.16, cw * 0.2, kGold);
+}
+
+// The plain unlock layer's panel: its right half holds the logo above and
+// the buy button below, and the path's chest between them says what the
+// jokers open.
+void unlockPanel(Group& g, double w, double h) {
+    auto plate = box(g, w / 2, h / 2, w - 10, h - 10, rgb(60, 30, 90));
+    plate->setStroke(kGold, 10);
+    chest(g, w * 0.75, h * 0.52, w * 0.14);
+}
+
 Paint pathScene(bool plus) {
     return [plus](Group& outer, double w, double fullH) {
         const double top = plus ? fullH * 0.26 : 0, h = fullH - top;
@@ -311,14 +368,7 @@ Paint pathScene(bool plus) {
         polygon(g, {{w * 0.34, h - 2}, {w * 0.5, h * 0.62}, {w * 0.62, h * 0.46}, {w * 0.66, h * 0.46}, {w * 0.6, h * 0.62},
                     {w * 0.62, h - 2}})
             ->setFill(way);
-        // The chest at the path's end: a rounded lid over its box, a gold
-        // band where they meet and a lock plate.
-        const double cx = w * 0.72, cy = h * 0.36, cw = w * (plus ? 0.16 : 0.11);
-        engine::RoundedRect::create(&g, cx, cy - cw * 0.34, cw, cw * 0.36, cw * 0.16)
-            ->setFill(engine::LinearGradient{rgb(170, 100, 45), kBrown});
-        box(g, cx, cy + cw * 0.08, cw, cw * 0.44, engine::LinearGradient{kBrown, kDarkBrown});
-        box(g, cx, cy - cw * 0.16, cw * 1.02, cw * 0.07, kGold);
-        box(g, cx, cy - cw * 0.08, cw * 0.16, cw * 0.2, kGold);
+        chest(g, w * 0.72, h * 0.36, w * (plus ? 0.16 : 0.11));
         box(g, w / 2, h * 0.82, w - 4, h * 0.36, rgb(20, 10, 40, 0.55));
     };
 }
@@ -396,9 +446,17 @@ Paint choiceButton(Color top, Color bottom) {
 std::vector<PackAddition> treasurePathPackAdditions() {
     std::vector<Picture> trails;
     for (std::size_t k = 0; k < 10; ++k) trails.push_back(trailStretch(k));
-    trails.push_back(ground(0, rgb(222, 184, 120), rgb(180, 140, 80)));
-    trails.push_back(ground(1, rgb(60, 140, 60), rgb(30, 100, 40)));
-    trails.push_back(ground(2, rgb(120, 110, 100), rgb(80, 70, 60)));
+    const Color sand = rgb(222, 184, 120), jungle = rgb(60, 140, 60), cave = rgb(120, 110, 100);
+    trails.push_back(ground(0, sand, sand, jungle));
+    trails.push_back(ground(1, sand, jungle, cave));
+    trails.push_back(ground(2, jungle, cave, cave));
+    // The sky behind the grounds: both halves one gradient, so their seam
+    // does not show.
+    for (const char* half : {"ftue/map/map_bg_1", "ftue/map/map_bg_2"}) {
+        trails.push_back({half, 1600, 360, [](Group& g, double w, double h) {
+                              box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(140, 200, 235), rgb(200, 230, 210)});
+                          }});
+    }
     auto pictures = std::vector<Picture>{
                  // The screen shows the logo at half size in its top-left corner
                  // and the countdown's plate under it: both keep above the
@@ -444,10 +502,12 @@ std::vector<PackAddition> treasurePathPackAdditions() {
                       packSeam(g, w, h - 6);
                   }},
                  // The scroll layers' title plates and the finished stage's tick.
-                 {"ftue/overlays/completed/header_de", 400, 80, logo("GESCHAFFT!")},
-                 {"ftue/overlays/completed/header_en", 400, 80, logo("COMPLETED!")},
-                 {"ftue/overlays/reward/header_de", 400, 80, logo("DEINE BELOHNUNG")},
-                 {"ftue/overlays/reward/header_en", 400, 80, logo("YOUR REWARD")},
+                 {"ftue/overlays/completed/header_de", 400, 80, ribbonTitle("GESCHAFFT!")},
+                 {"ftue/overlays/completed/header_en", 400, 80, ribbonTitle("COMPLETED!")},
+                 {"ftue/overlays/reward/header_de", 400, 80, ribbonTitle("DEINE BELOHNUNG")},
+                 {"ftue/overlays/reward/header_en", 400, 80, ribbonTitle("YOUR REWARD")},
+                 {"ftue/overlays/header_bg", 600, 112, ribbon},
+                 {"ftue/overlays/unlock/bg", 920, 520, unlockPanel},
                  {"ftue/checkmark", 80, 80, [](Group& g, double w, double h) {
                       auto disc = engine::Circle::create(&g, w / 2, h / 2, w / 2 - 4);
                       disc->setFill(rgb(60, 170, 70));

@@ -10,7 +10,7 @@ set(_packs_outputs)
 # files (app/artwork/makePackAdditions.cpp), from a folder of the build tree.
 set(_packs_with_additions personaljackpots pjpleague slotrace2019 derby2019 roadtovegas roadtovegasde roadtovegasv2
     loyalty leaguev2 boardgametreasurehunt riskybarbilly pacman shoptombola20000 shoptombola10000 goldenhour bingo thermometerevent vivudadar
-    magiccard1pack magiccard2pack match3 match3chips ftue carnival2019sb treasurecards premiumshop)
+    magiccard1pack magiccard2pack match3 match3chips ftue scrapbook carnival2019sb treasurecards premiumshop)
 set(_additions_dir ${CMAKE_BINARY_DIR}/pack-additions)
 foreach(_pack ftue loyalty match3 match3chips magiccard1pack magiccard2pack premiumshop leaguev2 personaljackpots pjpleague roadtovegas roadtovegasde roadtovegasen roadtovegasv2 roadtovegasv2de roadtovegasv2en boardgametreasurehunt treasurecards riskybarbilly derby2019 slotrace2019 pacman scrapbook carnival2019sb shoptombola20000 shoptombola10000 goldenhour bingo thermometerevent vivudadar)
   file(GLOB_RECURSE _pack_files ${_packs_src}/${_pack}/*)

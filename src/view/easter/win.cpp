@@ -99,7 +99,9 @@ void EasterWinOverlay::build(double amount) {
         butterflies_.push_back(fly);
     }
     auto panel = kit::_newGrp(&root);
-    panel->setY(95);
+    // The panel and the collect button below it keep clear of each other
+    // and of the screen's lower edge.
+    panel->setY(85);
     kit::_newImg(panel, "easter/display");
     amount_ = kit::Utils::createTextOption(panel.get(), {.text = "0",
                                                          .size = 35,
@@ -131,7 +133,7 @@ void EasterWinOverlay::build(double amount) {
         if (!layer || layer->isDestroyed()) return;
         auto button = kit::Interface::createTextButton(
             layer->content().get(),
-            {.text = kit::S_("jackpot.collect_button"), .size = 12, .font = UiBlockers::getBoldFont(), .y = 135},
+            {.text = kit::S_("jackpot.collect_button"), .size = 12, .font = UiBlockers::getBoldFont(), .y = 131},
             "jackpot/jackpot_won_btn", [self] {
                 if (auto l = self.lock(); l && !std::static_pointer_cast<EasterWinOverlay>(l)->isDestroyed()) {
                     uiManager->hideOverlay();

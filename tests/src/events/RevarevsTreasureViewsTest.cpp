@@ -15,6 +15,7 @@
 #include "engine/input/TouchEvent.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/inventoryManager.h"
+#include "src/manager/localization/TextTables.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/revarevs-treasure/components/FAQScrollList.h"
@@ -315,6 +316,11 @@ TEST_F(RevarevsTreasureViewsTest, RewardKindsNameTheirTextsAndPictures) {
 
 TEST_F(RevarevsTreasureViewsTest, TheFaqListsTheNumbersWithTextsAndFoldsItsEntries) {
     settings(json::object());
+    // A question missing from the texts leaves its number out: the list keeps the gap.
+    const TextMapping full = *localizationManager->mapping();
+    TextMapping gapped = full;
+    gapped["revarevstreasure"].erase("faq_part3_title");
+    localizationManager->setMapping(gapped);
     auto screen = open(tasksReply(chest(0)), true);
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->uiGroup()->alpha(), 0) << "opened on its FAQ";
@@ -322,6 +328,7 @@ TEST_F(RevarevsTreasureViewsTest, TheFaqListsTheNumbersWithTextsAndFoldsItsEntri
     std::vector<std::string> names;
     for (const auto& entry : screen->faqList()->entries()) names.push_back(entry.name.substr(0, 3));
     EXPECT_EQ(names, (std::vector<std::string>{"1. ", "2. ", "4. "}));
+    localizationManager->setMapping(full);
     const auto& entries = screen->faqList()->entries();
     const double third = entries[2].box->y();
     screen->faqList()->toggle(0);

@@ -27,6 +27,8 @@ namespace {
 // The field's symbol in a slot of its own, the parts text starting right
 // of it, so a longer text ("5/10 (+2)") grows away from the symbol.
 constexpr double kSymbolX = -24, kSymbolSize = 24, kLabelGap = 2, kLabelWidth = 44;
+// Clear room between the text's end and the info button's round face.
+constexpr double kInfoGap = 6;
 constexpr double kLabelX = kSymbolX + kSymbolSize / 2 + kLabelGap;
 
 std::int64_t whole(const nlohmann::json& value, jr::Range range = jr::range::kAny, std::string_view what = {}) {
@@ -74,7 +76,7 @@ void MainBarTeaserScrapImpl2::onBuilt() {
     if (bg && bg->group && info && info->group) {
         const double infoLeft = bg->group->width() / 2 - info->group->width();
         // Pictures too small to leave any room keep the full width.
-        if (const double room = infoLeft - kLabelGap - partsX() - kLabelX; room > 0) width = std::min(width, room);
+        if (const double room = infoLeft - kInfoGap - partsX() - kLabelX; room > 0) width = std::min(width, room);
     }
     partLabel_ = makeValueLabel(
         {.size = 11, .maxWidth = width, .x = kLabelX, .anchorX = 0, .parent = partGrp_.get()});

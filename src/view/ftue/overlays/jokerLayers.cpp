@@ -182,11 +182,14 @@ std::shared_ptr<engine::Group> FtueUnlockChooseOverlay::side(double x, bool plus
     if (plus) {
         top = _newImg(group, "ftue/overlays/unlock2/header/wrapper_plus_" + _locale());
         auto bullets = _newImg(group, "ftue/overlays/unlock2/bullets");
+        // The two lines start just right of their bullets, as a list reads.
         bullets->setPosition(-70, -h / 2 + 85);
-        Utils::createTextOption(group.get(), {.text = S_("ftue.unlock_5"), .size = 11, .color = "FFFFFF", .x = 10,
-                                              .y = -h / 2 + 75, .maxWidth = 140.0});
-        Utils::createTextOption(group.get(), {.text = S_("ftue.unlock_6"), .size = 11, .color = "FFFFFF", .x = 10,
-                                              .y = -h / 2 + 95, .maxWidth = 140.0});
+        Utils::createTextOption(group.get(), {.text = S_("ftue.unlock_5"), .size = 11, .color = "FFFFFF", .x = -58,
+                                              .y = -h / 2 + 75, .maxWidth = 140.0, .align = "left",
+                                              .anchorX = 0});
+        Utils::createTextOption(group.get(), {.text = S_("ftue.unlock_6"), .size = 11, .color = "FFFFFF", .x = -58,
+                                              .y = -h / 2 + 95, .maxWidth = 140.0, .align = "left",
+                                              .anchorX = 0});
         auto coins = _newImg(group, "ftue/overlays/unlock2/coins_layer_plus");
         coins->setY(5);
         Anim::fadeInFlash(coins);
