@@ -23,6 +23,16 @@ Paint word(engine::Color top, engine::Color bottom, const char* text) {
     return wordedOn(gradientPlate(top, bottom, kGold, 0.3), text, kWhite, 0.4);
 }
 
+// Three gold stars in a rising row: the help's picture of what tasks bring.
+void threeStars(engine::Group& g, double w, double h) {
+    for (int i = 0; i < 3; ++i) {
+        const double r = h * (i == 1 ? 0.42 : 0.32);
+        auto shape = polygon(g, starPoints(w * (0.22 + 0.28 * i), h * (i == 1 ? 0.46 : 0.56), r, r * 0.45));
+        shape->setFill(engine::LinearGradient{rgb(255, 240, 150), kDeepGold});
+        shape->setStroke(kWhite, 2);
+    }
+}
+
 // A button drawn inside a clear rim of `share` of its size: the panel rests
 // its close a point past the screen's right edge, and the plate stays whole.
 Paint rimmed(Paint base, double share) {
@@ -220,7 +230,7 @@ bool drawPanel(const std::filesystem::path& pack) {
         {"btn_back", 120, 48, backButton},
         {"btn_to_slot", 160, 48, gradientPlate(rgb(80, 200, 90), rgb(30, 120, 40), kWhite)},
         {"task_bg_running", 300, 88, plate(rgb(60, 110, 170), rgb(30, 60, 110))},
-        {"joker_btn_active", 48, 48, word(rgb(250, 170, 40), rgb(200, 90, 10), "J")},
+        {"joker_btn_active", 48, 48, withJokerMark(word(rgb(250, 170, 40), rgb(200, 90, 10), ""), rgb(200, 40, 60))},
         {"bar_background", 160, 16, plate(rgb(10, 20, 40), rgb(10, 20, 40))},
         {"bar_fill_maske", 160, 16, gradientPlate(kWhite, kWhite, kWhite, 0.2)},
         {"bar_fill", 160, 16, plate(rgb(80, 220, 90), rgb(30, 150, 40))},
@@ -229,7 +239,7 @@ bool drawPanel(const std::filesystem::path& pack) {
         {"task_bg_collected", 300, 88, plate(rgb(110, 110, 120), rgb(60, 60, 70))},
         {"star", 36, 36, star(kGold)},
         {"plus", 24, 24, word(kGold, kDeepGold, "+")},
-        {"haken", 40, 40, word(rgb(60, 200, 90), rgb(20, 120, 40), "OK")},
+        {"haken", 40, 40, withTickMark(word(rgb(60, 200, 90), rgb(20, 120, 40), ""), kWhite)},
     });
     ok &= drawAll(pack / "milestoneRewardView", {
         // A soft glow fading out to its rim: the reward's gold description
@@ -276,10 +286,10 @@ bool drawJackpotJourneyPack(const std::filesystem::path& folder) {
         {"jj_bg_map_inactive", 260, 340, plate(rgb(120, 120, 130), rgb(60, 60, 70))},
         {"jj_maske_bg", 240, 320, gradientPlate(kWhite, kWhite, kWhite, 0.08)},
         {"joker_btn", 200, 56, gradientPlate(rgb(250, 170, 40), rgb(200, 90, 10), kWhite)},
-        {"jj_haken", 60, 60, word(rgb(60, 200, 90), rgb(20, 120, 40), "OK")},
+        {"jj_haken", 60, 60, withTickMark(word(rgb(60, 200, 90), rgb(20, 120, 40), ""), kWhite)},
         {"jj_lock", 60, 70, padlock},
         {"jj_ico_unlockmap", 36, 36, openPadlock},
-        {"reward_joker", 80, 80, word(rgb(230, 60, 60), rgb(140, 20, 20), "J")},
+        {"reward_joker", 80, 80, withJokerMark(word(rgb(120, 60, 220), rgb(60, 20, 130), ""), rgb(200, 40, 60))},
     });
     ok &= drawAll(pack, {{"btn_close", 56, 56, word(rgb(230, 60, 60), rgb(140, 20, 20), "X")},
                          {"end_layer/btn", 220, 60, gradientPlate(rgb(80, 200, 90), rgb(30, 120, 40), kWhite)},
@@ -294,7 +304,7 @@ bool drawJackpotJourneyPack(const std::filesystem::path& folder) {
         {"jj_helplayer_arrow_rgt_mar20", 50, 70, word(kGold, kDeepGold, ">")},
         {"page1_elemlft", 160, 96, word(rgb(60, 160, 90), rgb(20, 90, 50), "KARTE")},
         {"page1_elemrgt", 160, 96, word(rgb(60, 120, 200), rgb(20, 60, 130), "AUFGABEN")},
-        {"page2_elemlft", 160, 96, word(kGold, kDeepGold, "STERNE")},
+        {"page2_elemlft", 160, 96, threeStars},
         {"page2_elemrgt", 160, 96, chest(false)},
     });
     return writeText(pack / "maps" / "mapConfigs.json", kMapFile) && ok;

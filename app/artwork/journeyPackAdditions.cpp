@@ -2,6 +2,7 @@
 // bar across the slot, the map's top bar, filters, rewards and splash.
 // Sizes are in pixels, twice the units the screens place them in, matching
 // the packs' own pictures.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -21,6 +22,50 @@ const engine::Color kTeal = rgb(30, 120, 160), kNight = rgb(10, 20, 45), kGreen 
 Paint sign(const char* word) { return icon(rgb(90, 160, 230), rgb(20, 60, 130), word); }
 Paint good(const char* word) { return icon(kGreen, rgb(30, 120, 30), word); }
 Paint bad(const char* word) { return icon(rgb(255, 60, 110), rgb(150, 10, 50), word); }
+
+// White pictograms on a disc, where a letter would read as a stand-in: a
+// clock for the time limit, a padlock for the
+// locked jackpot, a star on the road for the journey, a play mark for going
+// on and a double chevron for the next challenge.
+enum class Mark { Clock, Padlock, Journey, Play, Next };
+
+Paint marked(Paint disc, Mark kind) {
+    return [disc = std::move(disc), kind](engine::Group& g, double w, double h) {
+        disc(g, w, h);
+        const double cx = w / 2, cy = h / 2, r = std::min(w, h) * 0.3;
+        const double line = std::max(2.0, r * 0.28);
+        switch (kind) {
+            case Mark::Clock: {
+                auto face = engine::Circle::create(&g, cx, cy, r);
+                face->setFillColor(0, 0, 0, 0);
+                face->setStroke(kWhite, line * 0.8);
+                strokes(g, {{cx, cy - r * 0.65}, {cx, cy}, {cx + r * 0.5, cy}}, kWhite, line * 0.8);
+                break;
+            }
+            case Mark::Padlock: {
+                auto shackle = engine::RoundedRect::create(&g, cx, cy - r * 0.35, r * 1.1, r * 1.2, r * 0.55);
+                shackle->setFillColor(0, 0, 0, 0);
+                shackle->setStroke(kWhite, line * 0.8);
+                engine::RoundedRect::create(&g, cx, cy + r * 0.35, r * 1.6, r * 1.1, r * 0.2)->setFill(kWhite);
+                break;
+            }
+            case Mark::Journey:
+                polygon(g, {{cx - r, cy + r}, {cx + r, cy + r}, {cx + r * 0.15, cy - r * 0.1}, {cx - r * 0.15, cy - r * 0.1}})
+                    ->setFill(rgb(255, 255, 255, 0.8));
+                polygon(g, starPoints(cx, cy - r * 0.45, r * 0.6, r * 0.27))->setFill(kGold);
+                break;
+            case Mark::Play:
+                polygon(g, {{cx - r * 0.5, cy - r * 0.75}, {cx + r * 0.8, cy}, {cx - r * 0.5, cy + r * 0.75}})->setFill(kWhite);
+                break;
+            case Mark::Next:
+                for (const double dx : {-r * 0.45, r * 0.35}) {
+                    strokes(g, {{cx + dx - r * 0.3, cy - r * 0.65}, {cx + dx + r * 0.3, cy}, {cx + dx - r * 0.3, cy + r * 0.65}},
+                            kWhite, line);
+                }
+                break;
+        }
+    };
+}
 
 // The map's tab signs, white pictograms on the blue disc: a map pin for
 // the map, a podium for the ranks, a cup for the top players and an arrow
@@ -145,21 +190,21 @@ std::vector<Picture> firstGeneration() {
         // the stage completed or failed, the other challenge running, and
         // the collected display's two ways on.
         {p + "ico_alert", 48, 48, bad("!")},
-        {p + "ico_check", 24, 24, good("v")},
+        {p + "ico_check", 24, 24, withTickMark(good(""), kWhite)},
         {p + "ico_collectable_a", 24, 24, icon(rgb(255, 210, 80), rgb(200, 120, 10), "!")},
         {p + "ico_collectable_b", 32, 32, icon(rgb(255, 210, 80), rgb(200, 120, 10), "!")},
-        {p + "ico_continue", 32, 32, sign("<")},
+        {p + "ico_continue", 32, 32, marked(sign(""), Mark::Play)},
         {p + "ico_fail", 64, 64, bad("x")},
-        {p + "ico_next", 32, 32, sign(">")},
-        {p + "ico_success", 64, 64, good("v")},
+        {p + "ico_next", 32, 32, marked(sign(""), Mark::Next)},
+        {p + "ico_success", 64, 64, withTickMark(good(""), kWhite)},
         // The count-in's plate behind the challenge's number and its go.
         {p + "golayer", 460, 190, gradientPlate(rgb(40, 150, 200), rgb(10, 50, 100), kGold, 0.3)},
-        {p + "ico_jackpot_lock", 48, 48, sign("JP")},
+        {p + "ico_jackpot_lock", 48, 48, marked(sign(""), Mark::Padlock)},
         {p + "ico_pull", 32, 32, sign("v")},
-        {p + "ico_r2v", 48, 48, sign("RV")},
+        {p + "ico_r2v", 48, 48, marked(sign(""), Mark::Journey)},
         {p + "ico_star", 24, 24, star()},
         {p + "ico_star_blank", 24, 24, star(true)},
-        {p + "ico_timer", 24, 24, sign("T")},
+        {p + "ico_timer", 24, 24, marked(sign(""), Mark::Clock)},
         {p + "info_bar_bg", 1400, 40, bar(rgb(20, 30, 60))},
         {p + "info_bar_fill", 1400, 40, bar(kGreen)},
         {p + "info_bar_star", 48, 48, star()},
@@ -271,10 +316,10 @@ std::vector<Picture> secondGeneration() {
         {p + "new_start/btn_restart_chips", 340, 64, button("")},
         {p + "new_start/ico_start", 72, 72, sign("1")},
         {p + "new_start/ico_ranking", 72, 72, sign("#")},
-        {p + "new_start/ico_tasks", 72, 72, sign("v")},
+        {p + "new_start/ico_tasks", 72, 72, withTickMark(sign(""), kWhite)},
         {p + "new_start/ico_fun", 72, 72, star()},
         {p + "splash/checkbox", 32, 32, gradientPlate(kWhite, rgb(220, 220, 230), kTeal, 0.2)},
-        {p + "splash/checker", 32, 32, icon(kGreen, rgb(30, 120, 30), "v")},
+        {p + "splash/checker", 32, 32, withTickMark(good(""), kWhite)},
         {p + "stargoalwin/btn", 240, 64, button("")},
         {p + "stargoalwin/display", 300, 80, panel(rgb(20, 30, 60), rgb(5, 10, 25))},
         {p + "stargoalwin/logo_INT", 320, 100, headline("ROAD TO VEGAS", kTeal, kNight)},

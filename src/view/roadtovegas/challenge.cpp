@@ -14,6 +14,7 @@
 #include "engine/json/JsonRead.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/assetManager.h"
+#include "src/manager/connectionmanager/ServiceAlerts.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/googleAnalyticsManager.h"
 #include "src/manager/journeyManager.h"
@@ -566,8 +567,9 @@ void RoadToVegasChallengeWindow::startCountIn() {
                 if (same()) roadToVegasChallengeWindow->fadeoutLayer();
             },
             [same] {
-                // The stage was never started: its goals come back.
+                // The stage was never started: its goals come back, and the player is told why.
                 if (!same()) return;
+                servicealerts::showRefusedRequest();
                 auto& window = *roadToVegasChallengeWindow;
                 if (window.countIn_) window.countIn_->removeSelf();
                 window.countIn_.reset();
@@ -575,6 +577,14 @@ void RoadToVegasChallengeWindow::startCountIn() {
             });
     });
 }
+
+namespace {
+// A refused cancel or collect leaves the window as it was; the alert says the tap was heard.
+void refused() {
+    uiManager->hideWaitBlocker();
+    servicealerts::showRefusedRequest();
+}
+}  // namespace
 
 void RoadToVegasChallengeWindow::cancel() {
     if (!view_) return;
@@ -586,7 +596,7 @@ void RoadToVegasChallengeWindow::cancel() {
             uiManager->hideWaitBlocker();
             if (roadToVegasChallengeWindow->challenge() == stage) roadToVegasChallengeWindow->fadeoutLayer();
         },
-        [] { uiManager->hideWaitBlocker(); });
+        refused);
 }
 
 void RoadToVegasChallengeWindow::collect() {
@@ -600,7 +610,7 @@ void RoadToVegasChallengeWindow::collect() {
             auto& window = *roadToVegasChallengeWindow;
             if (window.view() && window.challenge() == stage) window.createCollectedDisplay();
         },
-        [] { uiManager->hideWaitBlocker(); });
+        refused);
 }
 
 void RoadToVegasChallengeWindow::continueSame() { reshow(challenge_); }
