@@ -181,7 +181,7 @@ std::vector<Picture> firstGeneration() {
         {p + "start_pointer", 64, 64, icon(rgb(255, 210, 80), rgb(200, 120, 10), ">")},
         // The jackpot's claim box under the header, holding its two buttons,
         // and the jackpot window behind its amount, texts and buttons.
-        {p + "jackpot_buttonbox", 560, 90, panel(kTeal, kNight)},
+        {p + "jackpot_buttonbox", 450, 90, panel(kTeal, kNight)},
         {p + "bg_jackpot", 720, 460, panel(kTeal, kNight)},
         {p + "bottom_divider_half", 240, 4, bar(kGold)},
         {p + "btn_grey", 48, 48, icon(rgb(180, 180, 190), rgb(90, 90, 100), "")},
@@ -362,7 +362,7 @@ void journeyMap(engine::Group& g, double w, double h) {
 
 std::vector<PackAddition> journeyPackAdditions() {
     return {{"roadtovegas", firstGeneration(), {}},
-            {"roadtovegasde", {{"roadtovegasde/start", 300, 80, button("START")}, {"roadtovegasde/map", 640, 1600, journeyMap}}, {}},
+            {"roadtovegasde", {{"roadtovegasde/start", 140, 44, button("START")}, {"roadtovegasde/map", 640, 1600, journeyMap}}, {}},
             {"roadtovegasv2", secondGeneration(),
              {{"roadtovegasv2/sounds/funk_loop", tones::Voice::Pad,
                {{261.6, 300}, {329.6, 300}, {392, 300}, {329.6, 300}}},
