@@ -345,24 +345,31 @@ std::vector<Picture> secondGeneration() {
     return list;
 }
 
-// The journey's road across the desert, through the thirty stages' spots
-// (fractions of the picture, the order in which the map places stages 1 to
-// 30) from the start at the top.
-void journeyMap(engine::Group& g, double w, double h) {
-    box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(222, 178, 112), rgb(186, 132, 78)});
-    std::vector<engine::Point> road{{w * 0.5, 0}};
-    for (const auto& [x, y] : roadtovegas::kMapSpots) road.push_back({w * x, h * y});
-    road.push_back({w * 0.95, h});
-    strokes(g, road, rgb(150, 105, 60), 52);
-    strokes(g, road, rgb(70, 58, 66), 40);
-    strokes(g, road, rgb(240, 205, 120, 0.7), 3);
+// The road through the thirty stages' spots (fractions of the picture, the
+// order in which both generations' maps place stages 1 to 30) from the start
+// at the top, in the lines given from the widest out.
+struct RoadLine {
+    engine::Color colour;
+    double width;
+};
+
+Paint roadMap(engine::Color top, engine::Color bottom, std::vector<RoadLine> lines) {
+    return [=](engine::Group& g, double w, double h) {
+        box(g, w / 2, h / 2, w, h, engine::LinearGradient{top, bottom});
+        std::vector<engine::Point> road{{w * 0.5, 0}};
+        for (const auto& [x, y] : roadtovegas::kMapSpots) road.push_back({w * x, h * y});
+        road.push_back({w * 0.95, h});
+        for (const auto& line : lines) strokes(g, road, line.colour, line.width);
+    };
 }
 
 }  // namespace
 
 std::vector<PackAddition> journeyPackAdditions() {
     return {{"roadtovegas", firstGeneration(), {}},
-            {"roadtovegasde", {{"roadtovegasde/start", 140, 44, button("START")}, {"roadtovegasde/map", 640, 1600, journeyMap}}, {}},
+            {"roadtovegasde", {{"roadtovegasde/start", 140, 44, button("START")}, {"roadtovegasde/map", 640, 1600, roadMap(rgb(222, 178, 112), rgb(186, 132, 78), {{rgb(150, 105, 60), 52}, {rgb(70, 58, 66), 40}, {rgb(240, 205, 120, 0.7), 3}})}}, {}},
+            // The second generation's map: a green land with the gold road its spots stand on.
+            {"roadtovegasv2de", {{"roadtovegasv2de/map", 640, 1600, roadMap(rgb(48, 96, 62), rgb(36, 78, 52), {{rgb(150, 110, 50), 22}, {rgb(212, 164, 76), 16}})}}, {}},
             {"roadtovegasv2", secondGeneration(),
              {{"roadtovegasv2/sounds/funk_loop", tones::Voice::Pad,
                {{261.6, 300}, {329.6, 300}, {392, 300}, {329.6, 300}}},
