@@ -157,17 +157,18 @@ std::vector<Picture> firstGeneration() {
     return {
         {p + "bar_fill", 160, 14, bar(kGreen)},
         {p + "barbg", 160, 14, bar(rgb(20, 30, 50))},
-        // The splash picture, its lower edge under the title band: a desert
+        // The splash picture, its lower edge under the title band and as
+        // wide as the widest screen, so no cut edge shows beside it: a desert
         // road at dusk running up to a lit sign.
-        {p + "bg_splash", 420, 140, [](engine::Group& g, double w, double h) {
-             box(g, w / 2, h * 0.25, w, h * 0.5, engine::LinearGradient{rgb(70, 30, 110), rgb(250, 150, 70)});
-             box(g, w / 2, h * 0.75, w, h * 0.5, engine::LinearGradient{rgb(215, 160, 90), rgb(150, 95, 50)});
-             polygon(g, {{w * 0.3, h}, {w * 0.7, h}, {w * 0.52, h * 0.5}, {w * 0.48, h * 0.5}})
-                 ->setFill(rgb(60, 60, 70));
-             strokes(g, {{w / 2, h}, {w / 2, h * 0.5}}, kGold, 2);
+        {p + "bg_splash", 1400, 320, [](engine::Group& g, double w, double h) {
+             const double c = w / 2;
+             box(g, c, h * 0.3, w, h * 0.6, engine::LinearGradient{rgb(70, 30, 110), rgb(250, 150, 70)});
+             box(g, c, h * 0.8, w, h * 0.4, engine::LinearGradient{rgb(215, 160, 90), rgb(150, 95, 50)});
+             polygon(g, {{c - 190, h}, {c + 190, h}, {c + 14, h * 0.6}, {c - 14, h * 0.6}})->setFill(rgb(60, 60, 70));
+             strokes(g, {{c, h}, {c, h * 0.6}}, kGold, 4);
              auto sign = engine::Group::create(&g);
-             sign->setPosition(w * 0.38, h * 0.06);
-             headline("VEGAS", rgb(255, 90, 140), rgb(120, 10, 60))(*sign, w * 0.24, h * 0.3);
+             sign->setPosition(c - 150, h * 0.1);
+             headline("VEGAS", rgb(255, 90, 140), rgb(120, 10, 60))(*sign, 300, h * 0.32);
          }},
         // The challenge window's whole ground: its head and close at the
         // top, the goals' plate under the star goal and the buttons below,

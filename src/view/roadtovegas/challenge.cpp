@@ -237,7 +237,8 @@ void RoadToVegasChallengeWindow::addButton(engine::Group& parent, const std::str
     if (icon.empty()) {
         view = kit::Utils::getGenericButton(label, 130, std::move(onTap), colour, 38, 14).view;
     } else {
-        view = kit::Utils::getGenericIconButton(kit::_newImg(roadToVegasImage(icon)), label, 150, std::move(onTap),
+        // Wide enough for the longer of the two ways on to stand at its size beside its icon.
+        view = kit::Utils::getGenericIconButton(kit::_newImg(roadToVegasImage(icon)), label, 196, std::move(onTap),
                                                 colour, 40, 14)
                    .view;
     }
@@ -489,9 +490,9 @@ void RoadToVegasChallengeWindow::createCollectedDisplay() {
     auto lower = kit::_newGrp(panel_);
     text(*lower, kit::S_("journey.challenge_what_next"), 13, 0, 20, "ffffff", false);
     const std::string colour = themeManager->getDefaultButtonHexColor();
-    addButton(*lower, "continue", kit::S_("journey.challenge_continue_button"), colour, -85, kButtonY,
+    addButton(*lower, "continue", kit::S_("journey.challenge_continue_button"), colour, -104, kButtonY,
               [] { roadToVegasChallengeWindow->continueSame(); }, "ico_continue");
-    addButton(*lower, "next", kit::S_("journey.challenge_next_button"), colour, 85, kButtonY,
+    addButton(*lower, "next", kit::S_("journey.challenge_next_button"), colour, 104, kButtonY,
               [] { roadToVegasChallengeWindow->next(); }, "ico_next");
     lower->setX(100);
     lower->setAlpha(0);
