@@ -319,8 +319,13 @@ void RoadToVegasChallengeWindow::createTable1() {
         const std::string limit = time.is_number() ? kit::S_("journey.challenge_time_to_finish") + " " +
                                                          kit::Utils::timeToClock(engine::json::wholeNumber(time.get<double>(), 0, engine::json::range::kSeconds, "journey challenge:time"))
                                                    : kit::S_("journey.challenge_time_to_finish_none");
-        kit::_newImg(panel_, roadToVegasImage("ico_timer"))->setPosition(-120, 50);
-        text(*panel_, limit, 11, 0, 50, "ffffff", false, 200);
+        // The clock leads its line: the pair is centred, the clock just before the words.
+        auto clock = kit::_newImg(panel_, roadToVegasImage("ico_timer"));
+        auto line = text(*panel_, limit, 11, 0, 50, "ffffff", false, 200);
+        constexpr double kClockGap = 6;
+        const double lineW = line->getWidth(), clockW = clock->width();
+        line->group()->setX((clockW + kClockGap) / 2);
+        clock->setPosition(-(lineW + kClockGap) / 2, 50);
         const std::string defaultColour = themeManager->getDefaultButtonHexColor();
         if (running && !ready) {
             addButton(*panel_, "cancel", kit::S_("journey.challenge_cancel_button"), "ff0000", -75, kButtonY,
