@@ -33,6 +33,33 @@ void threeStars(engine::Group& g, double w, double h) {
     }
 }
 
+// A map card: one island in the sea with a trail of stops across it.
+void mapCard(engine::Group& g, double w, double h) {
+    gradientPlate(kSea, kDeepSea, kGold, 0.15)(g, w, h);
+    polygon(g, {{w * 0.1, h * 0.55}, {w * 0.3, h * 0.2}, {w * 0.7, h * 0.18}, {w * 0.9, h * 0.5}, {w * 0.7, h * 0.82},
+                {w * 0.3, h * 0.8}})
+        ->setFill(kSand);
+    const std::vector<engine::Point> trail{{w * 0.22, h * 0.6}, {w * 0.42, h * 0.38}, {w * 0.6, h * 0.62}, {w * 0.78, h * 0.4}};
+    strokes(g, trail, rgb(150, 60, 30), 4);
+    for (const auto& stop : trail) {
+        auto dot = engine::Circle::create(&g, stop.x, stop.y, h * 0.07);
+        dot->setFill(kGold);
+        dot->setStroke(rgb(150, 60, 30), 2);
+    }
+}
+
+// A task list: three lines, each behind a ticked box, on a light card.
+void taskList(engine::Group& g, double w, double h) {
+    gradientPlate(rgb(240, 235, 220), rgb(210, 200, 180), kGold, 0.15)(g, w, h);
+    for (int i = 0; i < 3; ++i) {
+        const double y = h * (0.25 + 0.25 * i), s = h * 0.2;
+        auto tick = engine::Group::create(&g);
+        tick->setPosition(w * 0.12, y - s / 2);
+        withTickMark(gradientPlate(rgb(60, 200, 90), rgb(20, 120, 40), kWhite, 0.2), kWhite, 0.35)(*tick, s, s);
+        box(g, w * 0.58, y, w * 0.56, h * 0.06, rgb(120, 110, 100));
+    }
+}
+
 // A button drawn inside a clear rim of `share` of its size: the panel rests
 // its close a point past the screen's right edge, and the plate stays whole.
 Paint rimmed(Paint base, double share) {
@@ -302,8 +329,8 @@ bool drawJackpotJourneyPack(const std::filesystem::path& folder) {
         {"btn_close", 56, 56, word(rgb(230, 60, 60), rgb(140, 20, 20), "X")},
         {"jj_helplayer_arrow_lft_mar20", 50, 70, word(kGold, kDeepGold, "<")},
         {"jj_helplayer_arrow_rgt_mar20", 50, 70, word(kGold, kDeepGold, ">")},
-        {"page1_elemlft", 160, 96, word(rgb(60, 160, 90), rgb(20, 90, 50), "KARTE")},
-        {"page1_elemrgt", 160, 96, word(rgb(60, 120, 200), rgb(20, 60, 130), "AUFGABEN")},
+        {"page1_elemlft", 160, 96, mapCard},
+        {"page1_elemrgt", 160, 96, taskList},
         {"page2_elemlft", 160, 96, threeStars},
         {"page2_elemrgt", 160, 96, chest(false)},
     });
