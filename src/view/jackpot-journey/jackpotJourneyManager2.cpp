@@ -188,7 +188,10 @@ void JackpotJourneyManager::serverJourneyNodeTaskCollect(const json& nodeSlug, c
             self.updateListenerCallBack("updateMap", nullptr);
             run(onDone);
         },
-        [onError](const json&) { run(onError); });
+        [onError](const json& reply) {
+            answerRefusal(reply);
+            run(onError);
+        });
 }
 
 void JackpotJourneyManager::serverJourneyNodeTaskFinish(const json& nodeSlug, const std::string& taskId,
