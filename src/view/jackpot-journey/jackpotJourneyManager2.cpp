@@ -226,7 +226,10 @@ void JackpotJourneyManager::serverJourneyNodeRewardCollect(const json& nodeSlug,
             }
             onDone(reply);
         },
-        [onError](const json&) { run(onError); });
+        [onError](const json& reply) {
+            answerRefusal(reply);
+            run(onError);
+        });
 }
 
 // --- Merges ------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "engine/json/JsonRead.h"
 #include "engine/scene/DisplayMetrics.h"
 #include "engine/transition/Easing.h"
+#include "src/manager/connectionmanager/ServiceAlerts.h"
 #include "src/manager/assetManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/tweenManager.h"
@@ -256,7 +257,12 @@ void JourneyEndLayer::continueAfterReveal() {
                                                 journey.updateListenerCallBack("showStart", nullptr);
                                                 journey.updateListenerCallBack("resetMap", nullptr);
                                             }),
-                                            whileShown([](JourneyEndLayer& self) { self.continuing_ = false; }));
+                                            whileShown([](JourneyEndLayer& self) {
+                                                // The player tapped to go on: say why nothing happened;
+                                                // the next tap asks again.
+                                                self.continuing_ = false;
+                                                servicealerts::showRefusedRequest();
+                                            }));
 }
 
 void JourneyEndLayer::closeLayer() {
