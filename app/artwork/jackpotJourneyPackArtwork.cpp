@@ -48,6 +48,13 @@ void mapCard(engine::Group& g, double w, double h) {
     }
 }
 
+// A video: a white play mark on the plate, where a word would read as a stand-in.
+void videoPlate(engine::Group& g, double w, double h) {
+    gradientPlate(rgb(200, 80, 160), rgb(120, 30, 90), kGold, 0.3)(g, w, h);
+    const double cx = w / 2, cy = h / 2, r = std::min(w, h) * 0.24;
+    polygon(g, {{cx - r * 0.6, cy - r}, {cx + r, cy}, {cx - r * 0.6, cy + r}})->setFill(kWhite);
+}
+
 // A task list: three lines, each behind a ticked box, on a light card.
 void taskList(engine::Group& g, double w, double h) {
     gradientPlate(rgb(240, 235, 220), rgb(210, 200, 180), kGold, 0.15)(g, w, h);
@@ -234,7 +241,7 @@ bool drawPanel(const std::filesystem::path& pack) {
     });
     ok &= drawAll(pack / "maps", {
         {"glow", 110, 110, round(rgb(255, 240, 150))},
-        {"video", 74, 74, word(rgb(200, 80, 160), rgb(120, 30, 90), "TV")},
+        {"video", 74, 74, videoPlate},
         {"coinstack", 74, 74, withChipMark(word(kGold, kDeepGold, ""), kWhite)},
         {"truhe", 90, 80, chest(false)},
         {"notification", 20, 20, round(rgb(230, 40, 40))},
@@ -253,7 +260,7 @@ bool drawPanel(const std::filesystem::path& pack) {
              darkPlate(*plate, w - 68, h);
          }},
         {"mainlayer_compass", 300, 300, compass(rgb(90, 150, 200))},
-        {"video", 120, 120, word(rgb(200, 80, 160), rgb(120, 30, 90), "TV")},
+        {"video", 120, 120, videoPlate},
         {"btn_back", 120, 48, backButton},
         {"btn_to_slot", 160, 48, gradientPlate(rgb(80, 200, 90), rgb(30, 120, 40), kWhite)},
         {"task_bg_running", 300, 88, plate(rgb(60, 110, 170), rgb(30, 60, 110))},
