@@ -434,7 +434,7 @@ void JackpotJourneyManager::autoStartGame() {
             // The player asked to play the journey: a reply that leaves no slot
             // to start must not end the tap in silence.
             engine::log::warn("jackpotJourney: the journey reply has no running game node to start");
-            servicealerts::showUnusableReply();
+            servicealerts::showRefusedRequest();
         },
         {});
 }
