@@ -170,6 +170,15 @@ Paint withChipMark(Paint base, engine::Color colour, double share) {
     };
 }
 
+Paint withTickMark(Paint base, engine::Color colour, double share) {
+    return [=](engine::Group& g, double w, double h) {
+        if (base) base(g, w, h);
+        const double r = std::min(w, h) * share, cx = w / 2, cy = h / 2;
+        strokes(g, {{cx - r * 0.8, cy}, {cx - r * 0.2, cy + r * 0.6}, {cx + r * 0.85, cy - r * 0.6}}, colour,
+                std::max(2.0, r * 0.3));
+    };
+}
+
 Paint withJokerMark(Paint base, engine::Color cap, double share, double lift) {
     return [=](engine::Group& g, double w, double h) {
         if (base) base(g, w, h);

@@ -103,6 +103,9 @@ Paint withChipMark(Paint base, engine::Color colour, double share = 0.3);
 // with a bell on each, over a band): the joker's sign, its half width a
 // share of the smaller side; centred `lift` of the height above the middle.
 Paint withJokerMark(Paint base, engine::Color cap, double share = 0.3, double lift = 0);
+// A tick drawn over the base, `share` of the picture's size to either side
+// of its middle: what is done or collected, where a letter would look unfinished.
+Paint withTickMark(Paint base, engine::Color colour, double share = 0.3);
 // The base drawn smaller at the top of the picture, leaving `share` of its
 // height clear below: a reward symbol's value is set just above the
 // picture's lower edge, which a symbol filling its picture would cover.

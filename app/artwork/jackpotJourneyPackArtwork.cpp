@@ -23,6 +23,50 @@ Paint word(engine::Color top, engine::Color bottom, const char* text) {
     return wordedOn(gradientPlate(top, bottom, kGold, 0.3), text, kWhite, 0.4);
 }
 
+// Three gold stars in a rising row: the help's picture of what tasks bring.
+void threeStars(engine::Group& g, double w, double h) {
+    for (int i = 0; i < 3; ++i) {
+        const double r = h * (i == 1 ? 0.42 : 0.32);
+        auto shape = polygon(g, starPoints(w * (0.22 + 0.28 * i), h * (i == 1 ? 0.46 : 0.56), r, r * 0.45));
+        shape->setFill(engine::LinearGradient{rgb(255, 240, 150), kDeepGold});
+        shape->setStroke(kWhite, 2);
+    }
+}
+
+// A map card: one island in the sea with a trail of stops across it.
+void mapCard(engine::Group& g, double w, double h) {
+    gradientPlate(kSea, kDeepSea, kGold, 0.15)(g, w, h);
+    polygon(g, {{w * 0.1, h * 0.55}, {w * 0.3, h * 0.2}, {w * 0.7, h * 0.18}, {w * 0.9, h * 0.5}, {w * 0.7, h * 0.82},
+                {w * 0.3, h * 0.8}})
+        ->setFill(kSand);
+    const std::vector<engine::Point> trail{{w * 0.22, h * 0.6}, {w * 0.42, h * 0.38}, {w * 0.6, h * 0.62}, {w * 0.78, h * 0.4}};
+    strokes(g, trail, rgb(150, 60, 30), 4);
+    for (const auto& stop : trail) {
+        auto dot = engine::Circle::create(&g, stop.x, stop.y, h * 0.07);
+        dot->setFill(kGold);
+        dot->setStroke(rgb(150, 60, 30), 2);
+    }
+}
+
+// A video: a white play mark on the plate, where a word would read as a stand-in.
+void videoPlate(engine::Group& g, double w, double h) {
+    gradientPlate(rgb(200, 80, 160), rgb(120, 30, 90), kGold, 0.3)(g, w, h);
+    const double cx = w / 2, cy = h / 2, r = std::min(w, h) * 0.24;
+    polygon(g, {{cx - r * 0.6, cy - r}, {cx + r, cy}, {cx - r * 0.6, cy + r}})->setFill(kWhite);
+}
+
+// A task list: three lines, each behind a ticked box, on a light card.
+void taskList(engine::Group& g, double w, double h) {
+    gradientPlate(rgb(240, 235, 220), rgb(210, 200, 180), kGold, 0.15)(g, w, h);
+    for (int i = 0; i < 3; ++i) {
+        const double y = h * (0.25 + 0.25 * i), s = h * 0.2;
+        auto tick = engine::Group::create(&g);
+        tick->setPosition(w * 0.12, y - s / 2);
+        withTickMark(gradientPlate(rgb(60, 200, 90), rgb(20, 120, 40), kWhite, 0.2), kWhite, 0.35)(*tick, s, s);
+        box(g, w * 0.58, y, w * 0.56, h * 0.06, rgb(120, 110, 100));
+    }
+}
+
 // A button drawn inside a clear rim of `share` of its size: the panel rests
 // its close a point past the screen's right edge, and the plate stays whole.
 Paint rimmed(Paint base, double share) {
@@ -197,7 +241,7 @@ bool drawPanel(const std::filesystem::path& pack) {
     });
     ok &= drawAll(pack / "maps", {
         {"glow", 110, 110, round(rgb(255, 240, 150))},
-        {"video", 74, 74, word(rgb(200, 80, 160), rgb(120, 30, 90), "TV")},
+        {"video", 74, 74, videoPlate},
         {"coinstack", 74, 74, withChipMark(word(kGold, kDeepGold, ""), kWhite)},
         {"truhe", 90, 80, chest(false)},
         {"notification", 20, 20, round(rgb(230, 40, 40))},
@@ -216,20 +260,20 @@ bool drawPanel(const std::filesystem::path& pack) {
              darkPlate(*plate, w - 68, h);
          }},
         {"mainlayer_compass", 300, 300, compass(rgb(90, 150, 200))},
-        {"video", 120, 120, word(rgb(200, 80, 160), rgb(120, 30, 90), "TV")},
+        {"video", 120, 120, videoPlate},
         {"btn_back", 120, 48, backButton},
         {"btn_to_slot", 160, 48, gradientPlate(rgb(80, 200, 90), rgb(30, 120, 40), kWhite)},
         {"task_bg_running", 300, 88, plate(rgb(60, 110, 170), rgb(30, 60, 110))},
-        {"joker_btn_active", 48, 48, word(rgb(250, 170, 40), rgb(200, 90, 10), "J")},
+        {"joker_btn_active", 48, 48, withJokerMark(word(rgb(250, 170, 40), rgb(200, 90, 10), ""), rgb(200, 40, 60))},
         {"bar_background", 160, 16, plate(rgb(10, 20, 40), rgb(10, 20, 40))},
         {"bar_fill_maske", 160, 16, gradientPlate(kWhite, kWhite, kWhite, 0.2)},
         {"bar_fill", 160, 16, plate(rgb(80, 220, 90), rgb(30, 150, 40))},
         {"task_bg_joker", 300, 88, plate(rgb(250, 170, 40), rgb(200, 90, 10))},
-        {"task_bg_achieved", 300, 88, plate(rgb(80, 200, 90), rgb(30, 120, 40))},
+        {"task_bg_achieved", 300, 88, plate(rgb(40, 140, 60), rgb(15, 85, 30))},
         {"task_bg_collected", 300, 88, plate(rgb(110, 110, 120), rgb(60, 60, 70))},
         {"star", 36, 36, star(kGold)},
         {"plus", 24, 24, word(kGold, kDeepGold, "+")},
-        {"haken", 40, 40, word(rgb(60, 200, 90), rgb(20, 120, 40), "OK")},
+        {"haken", 40, 40, withTickMark(word(rgb(60, 200, 90), rgb(20, 120, 40), ""), kWhite)},
     });
     ok &= drawAll(pack / "milestoneRewardView", {
         // A soft glow fading out to its rim: the reward's gold description
@@ -276,10 +320,10 @@ bool drawJackpotJourneyPack(const std::filesystem::path& folder) {
         {"jj_bg_map_inactive", 260, 340, plate(rgb(120, 120, 130), rgb(60, 60, 70))},
         {"jj_maske_bg", 240, 320, gradientPlate(kWhite, kWhite, kWhite, 0.08)},
         {"joker_btn", 200, 56, gradientPlate(rgb(250, 170, 40), rgb(200, 90, 10), kWhite)},
-        {"jj_haken", 60, 60, word(rgb(60, 200, 90), rgb(20, 120, 40), "OK")},
+        {"jj_haken", 60, 60, withTickMark(word(rgb(60, 200, 90), rgb(20, 120, 40), ""), kWhite)},
         {"jj_lock", 60, 70, padlock},
         {"jj_ico_unlockmap", 36, 36, openPadlock},
-        {"reward_joker", 80, 80, word(rgb(230, 60, 60), rgb(140, 20, 20), "J")},
+        {"reward_joker", 80, 80, withJokerMark(word(rgb(120, 60, 220), rgb(60, 20, 130), ""), rgb(200, 40, 60))},
     });
     ok &= drawAll(pack, {{"btn_close", 56, 56, word(rgb(230, 60, 60), rgb(140, 20, 20), "X")},
                          {"end_layer/btn", 220, 60, gradientPlate(rgb(80, 200, 90), rgb(30, 120, 40), kWhite)},
@@ -292,9 +336,9 @@ bool drawJackpotJourneyPack(const std::filesystem::path& folder) {
         {"btn_close", 56, 56, word(rgb(230, 60, 60), rgb(140, 20, 20), "X")},
         {"jj_helplayer_arrow_lft_mar20", 50, 70, word(kGold, kDeepGold, "<")},
         {"jj_helplayer_arrow_rgt_mar20", 50, 70, word(kGold, kDeepGold, ">")},
-        {"page1_elemlft", 160, 96, word(rgb(60, 160, 90), rgb(20, 90, 50), "KARTE")},
-        {"page1_elemrgt", 160, 96, word(rgb(60, 120, 200), rgb(20, 60, 130), "AUFGABEN")},
-        {"page2_elemlft", 160, 96, word(kGold, kDeepGold, "STERNE")},
+        {"page1_elemlft", 160, 96, mapCard},
+        {"page1_elemrgt", 160, 96, taskList},
+        {"page2_elemlft", 160, 96, threeStars},
         {"page2_elemrgt", 160, 96, chest(false)},
     });
     return writeText(pack / "maps" / "mapConfigs.json", kMapFile) && ok;

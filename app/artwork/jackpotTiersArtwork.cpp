@@ -160,11 +160,14 @@ std::vector<Picture> legacyPictures() {
         list.push_back({std::string("jackpot/jp_") + part, 320, 160,
                         wordedOn(gradientPlate(kGold, kDeepGold, kWhite, 0.25), std::string("JP ") + part, kWhite, 0.25)});
     }
-    // The locked feature's header: its padlock and the name of what it locks.
+    // The locked feature's header: its padlock, inside the rim at the left,
+    // and the name of what it locks.
     list.push_back({"unlockGame/bg_r2v_lock", 560, 120, [](Group& g, double w, double h) {
                         wordedOn(gradientPlate(rgb(60, 24, 100), rgb(25, 8, 45), kGold, 0.25), "ROAD TO VEGAS", kGold,
                                  0.3)(g, w, h);
-                        lock(g, h * 0.5, h * 0.6);
+                        auto padlock = Group::create(&g);
+                        padlock->setPosition(h * 0.3, h * 0.2);
+                        lock(*padlock, h * 0.45, h * 0.55);
                     }});
     return list;
 }

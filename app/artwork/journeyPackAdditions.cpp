@@ -2,6 +2,7 @@
 // bar across the slot, the map's top bar, filters, rewards and splash.
 // Sizes are in pixels, twice the units the screens place them in, matching
 // the packs' own pictures.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -21,6 +22,50 @@ const engine::Color kTeal = rgb(30, 120, 160), kNight = rgb(10, 20, 45), kGreen 
 Paint sign(const char* word) { return icon(rgb(90, 160, 230), rgb(20, 60, 130), word); }
 Paint good(const char* word) { return icon(kGreen, rgb(30, 120, 30), word); }
 Paint bad(const char* word) { return icon(rgb(255, 60, 110), rgb(150, 10, 50), word); }
+
+// White pictograms on a disc, where a letter would read as a stand-in: a
+// clock for the time limit, a padlock for the
+// locked jackpot, a star on the road for the journey, a play mark for going
+// on and a double chevron for the next challenge.
+enum class Mark { Clock, Padlock, Journey, Play, Next };
+
+Paint marked(Paint disc, Mark kind) {
+    return [disc = std::move(disc), kind](engine::Group& g, double w, double h) {
+        disc(g, w, h);
+        const double cx = w / 2, cy = h / 2, r = std::min(w, h) * 0.3;
+        const double line = std::max(2.0, r * 0.28);
+        switch (kind) {
+            case Mark::Clock: {
+                auto face = engine::Circle::create(&g, cx, cy, r);
+                face->setFillColor(0, 0, 0, 0);
+                face->setStroke(kWhite, line * 0.8);
+                strokes(g, {{cx, cy - r * 0.65}, {cx, cy}, {cx + r * 0.5, cy}}, kWhite, line * 0.8);
+                break;
+            }
+            case Mark::Padlock: {
+                auto shackle = engine::RoundedRect::create(&g, cx, cy - r * 0.35, r * 1.1, r * 1.2, r * 0.55);
+                shackle->setFillColor(0, 0, 0, 0);
+                shackle->setStroke(kWhite, line * 0.8);
+                engine::RoundedRect::create(&g, cx, cy + r * 0.35, r * 1.6, r * 1.1, r * 0.2)->setFill(kWhite);
+                break;
+            }
+            case Mark::Journey:
+                polygon(g, {{cx - r, cy + r}, {cx + r, cy + r}, {cx + r * 0.15, cy - r * 0.1}, {cx - r * 0.15, cy - r * 0.1}})
+                    ->setFill(rgb(255, 255, 255, 0.8));
+                polygon(g, starPoints(cx, cy - r * 0.45, r * 0.6, r * 0.27))->setFill(kGold);
+                break;
+            case Mark::Play:
+                polygon(g, {{cx - r * 0.5, cy - r * 0.75}, {cx + r * 0.8, cy}, {cx - r * 0.5, cy + r * 0.75}})->setFill(kWhite);
+                break;
+            case Mark::Next:
+                for (const double dx : {-r * 0.45, r * 0.35}) {
+                    strokes(g, {{cx + dx - r * 0.3, cy - r * 0.65}, {cx + dx + r * 0.3, cy}, {cx + dx - r * 0.3, cy + r * 0.65}},
+                            kWhite, line);
+                }
+                break;
+        }
+    };
+}
 
 // The map's tab signs, white pictograms on the blue disc: a map pin for
 // the map, a podium for the ranks, a cup for the top players and an arrow
@@ -112,17 +157,18 @@ std::vector<Picture> firstGeneration() {
     return {
         {p + "bar_fill", 160, 14, bar(kGreen)},
         {p + "barbg", 160, 14, bar(rgb(20, 30, 50))},
-        // The splash picture, its lower edge under the title band: a desert
+        // The splash picture, its lower edge under the title band and as
+        // wide as the widest screen, so no cut edge shows beside it: a desert
         // road at dusk running up to a lit sign.
-        {p + "bg_splash", 420, 140, [](engine::Group& g, double w, double h) {
-             box(g, w / 2, h * 0.25, w, h * 0.5, engine::LinearGradient{rgb(70, 30, 110), rgb(250, 150, 70)});
-             box(g, w / 2, h * 0.75, w, h * 0.5, engine::LinearGradient{rgb(215, 160, 90), rgb(150, 95, 50)});
-             polygon(g, {{w * 0.3, h}, {w * 0.7, h}, {w * 0.52, h * 0.5}, {w * 0.48, h * 0.5}})
-                 ->setFill(rgb(60, 60, 70));
-             strokes(g, {{w / 2, h}, {w / 2, h * 0.5}}, kGold, 2);
+        {p + "bg_splash", 1400, 320, [](engine::Group& g, double w, double h) {
+             const double c = w / 2;
+             box(g, c, h * 0.3, w, h * 0.6, engine::LinearGradient{rgb(70, 30, 110), rgb(250, 150, 70)});
+             box(g, c, h * 0.8, w, h * 0.4, engine::LinearGradient{rgb(215, 160, 90), rgb(150, 95, 50)});
+             polygon(g, {{c - 190, h}, {c + 190, h}, {c + 14, h * 0.6}, {c - 14, h * 0.6}})->setFill(rgb(60, 60, 70));
+             strokes(g, {{c, h}, {c, h * 0.6}}, kGold, 4);
              auto sign = engine::Group::create(&g);
-             sign->setPosition(w * 0.38, h * 0.06);
-             headline("VEGAS", rgb(255, 90, 140), rgb(120, 10, 60))(*sign, w * 0.24, h * 0.3);
+             sign->setPosition(c - 150, h * 0.1);
+             headline("VEGAS", rgb(255, 90, 140), rgb(120, 10, 60))(*sign, 300, h * 0.32);
          }},
         // The challenge window's whole ground: its head and close at the
         // top, the goals' plate under the star goal and the buttons below,
@@ -136,7 +182,7 @@ std::vector<Picture> firstGeneration() {
         {p + "start_pointer", 64, 64, icon(rgb(255, 210, 80), rgb(200, 120, 10), ">")},
         // The jackpot's claim box under the header, holding its two buttons,
         // and the jackpot window behind its amount, texts and buttons.
-        {p + "jackpot_buttonbox", 560, 90, panel(kTeal, kNight)},
+        {p + "jackpot_buttonbox", 450, 90, panel(kTeal, kNight)},
         {p + "bg_jackpot", 720, 460, panel(kTeal, kNight)},
         {p + "bottom_divider_half", 240, 4, bar(kGold)},
         {p + "btn_grey", 48, 48, icon(rgb(180, 180, 190), rgb(90, 90, 100), "")},
@@ -145,21 +191,21 @@ std::vector<Picture> firstGeneration() {
         // the stage completed or failed, the other challenge running, and
         // the collected display's two ways on.
         {p + "ico_alert", 48, 48, bad("!")},
-        {p + "ico_check", 24, 24, good("v")},
+        {p + "ico_check", 24, 24, withTickMark(good(""), kWhite)},
         {p + "ico_collectable_a", 24, 24, icon(rgb(255, 210, 80), rgb(200, 120, 10), "!")},
         {p + "ico_collectable_b", 32, 32, icon(rgb(255, 210, 80), rgb(200, 120, 10), "!")},
-        {p + "ico_continue", 32, 32, sign("<")},
+        {p + "ico_continue", 32, 32, marked(sign(""), Mark::Play)},
         {p + "ico_fail", 64, 64, bad("x")},
-        {p + "ico_next", 32, 32, sign(">")},
-        {p + "ico_success", 64, 64, good("v")},
+        {p + "ico_next", 32, 32, marked(sign(""), Mark::Next)},
+        {p + "ico_success", 64, 64, withTickMark(good(""), kWhite)},
         // The count-in's plate behind the challenge's number and its go.
         {p + "golayer", 460, 190, gradientPlate(rgb(40, 150, 200), rgb(10, 50, 100), kGold, 0.3)},
-        {p + "ico_jackpot_lock", 48, 48, sign("JP")},
+        {p + "ico_jackpot_lock", 48, 48, marked(sign(""), Mark::Padlock)},
         {p + "ico_pull", 32, 32, sign("v")},
-        {p + "ico_r2v", 48, 48, sign("RV")},
+        {p + "ico_r2v", 48, 48, marked(sign(""), Mark::Journey)},
         {p + "ico_star", 24, 24, star()},
         {p + "ico_star_blank", 24, 24, star(true)},
-        {p + "ico_timer", 24, 24, sign("T")},
+        {p + "ico_timer", 24, 24, marked(sign(""), Mark::Clock)},
         {p + "info_bar_bg", 1400, 40, bar(rgb(20, 30, 60))},
         {p + "info_bar_fill", 1400, 40, bar(kGreen)},
         {p + "info_bar_star", 48, 48, star()},
@@ -271,10 +317,10 @@ std::vector<Picture> secondGeneration() {
         {p + "new_start/btn_restart_chips", 340, 64, button("")},
         {p + "new_start/ico_start", 72, 72, sign("1")},
         {p + "new_start/ico_ranking", 72, 72, sign("#")},
-        {p + "new_start/ico_tasks", 72, 72, sign("v")},
+        {p + "new_start/ico_tasks", 72, 72, withTickMark(sign(""), kWhite)},
         {p + "new_start/ico_fun", 72, 72, star()},
         {p + "splash/checkbox", 32, 32, gradientPlate(kWhite, rgb(220, 220, 230), kTeal, 0.2)},
-        {p + "splash/checker", 32, 32, icon(kGreen, rgb(30, 120, 30), "v")},
+        {p + "splash/checker", 32, 32, withTickMark(good(""), kWhite)},
         {p + "stargoalwin/btn", 240, 64, button("")},
         {p + "stargoalwin/display", 300, 80, panel(rgb(20, 30, 60), rgb(5, 10, 25))},
         {p + "stargoalwin/logo_INT", 320, 100, headline("ROAD TO VEGAS", kTeal, kNight)},
@@ -300,24 +346,31 @@ std::vector<Picture> secondGeneration() {
     return list;
 }
 
-// The journey's road across the desert, through the thirty stages' spots
-// (fractions of the picture, the order in which the map places stages 1 to
-// 30) from the start at the top.
-void journeyMap(engine::Group& g, double w, double h) {
-    box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(222, 178, 112), rgb(186, 132, 78)});
-    std::vector<engine::Point> road{{w * 0.5, 0}};
-    for (const auto& [x, y] : roadtovegas::kMapSpots) road.push_back({w * x, h * y});
-    road.push_back({w * 0.95, h});
-    strokes(g, road, rgb(150, 105, 60), 52);
-    strokes(g, road, rgb(70, 58, 66), 40);
-    strokes(g, road, rgb(240, 205, 120, 0.7), 3);
+// The road through the thirty stages' spots (fractions of the picture, the
+// order in which both generations' maps place stages 1 to 30) from the start
+// at the top, in the lines given from the widest out.
+struct RoadLine {
+    engine::Color colour;
+    double width;
+};
+
+Paint roadMap(engine::Color top, engine::Color bottom, std::vector<RoadLine> lines) {
+    return [=](engine::Group& g, double w, double h) {
+        box(g, w / 2, h / 2, w, h, engine::LinearGradient{top, bottom});
+        std::vector<engine::Point> road{{w * 0.5, 0}};
+        for (const auto& [x, y] : roadtovegas::kMapSpots) road.push_back({w * x, h * y});
+        road.push_back({w * 0.95, h});
+        for (const auto& line : lines) strokes(g, road, line.colour, line.width);
+    };
 }
 
 }  // namespace
 
 std::vector<PackAddition> journeyPackAdditions() {
     return {{"roadtovegas", firstGeneration(), {}},
-            {"roadtovegasde", {{"roadtovegasde/start", 300, 80, button("START")}, {"roadtovegasde/map", 640, 1600, journeyMap}}, {}},
+            {"roadtovegasde", {{"roadtovegasde/start", 140, 44, button("START")}, {"roadtovegasde/map", 640, 1600, roadMap(rgb(222, 178, 112), rgb(186, 132, 78), {{rgb(150, 105, 60), 52}, {rgb(70, 58, 66), 40}, {rgb(240, 205, 120, 0.7), 3}})}}, {}},
+            // The second generation's map: a green land with the gold road its spots stand on.
+            {"roadtovegasv2de", {{"roadtovegasv2de/map", 640, 1600, roadMap(rgb(48, 96, 62), rgb(36, 78, 52), {{rgb(150, 110, 50), 22}, {rgb(212, 164, 76), 16}})}}, {}},
             {"roadtovegasv2", secondGeneration(),
              {{"roadtovegasv2/sounds/funk_loop", tones::Voice::Pad,
                {{261.6, 300}, {329.6, 300}, {392, 300}, {329.6, 300}}},

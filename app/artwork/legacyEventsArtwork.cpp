@@ -611,8 +611,11 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                   {{"super_bg", 424, 720, gradientPlate(rgb(150, 40, 120), rgb(50, 10, 60), kGold, 0.06)}});
     ok &= drawAll(contentFolder / "events2" / "zado2vizov-v2" / "superteaseritems",
                   {{"bar_top", 330, 144, part(rgb(200, 60, 150), rgb(110, 20, 80))},
-                   {"barbg_info", 394, 232, band(rgb(70, 20, 90), rgb(30, 10, 40))},
-                   {"barbg_middle", 408, 200, band(rgb(90, 30, 110), rgb(40, 10, 50))},
+                   // The bullet lines' and the task table's grounds: their star
+                   // bullets and rows reach near their sides, so their corners
+                   // are kept small to stay clear of them.
+                   {"barbg_info", 394, 232, gradientPlate(rgb(70, 20, 90), rgb(30, 10, 40), kGold, 0.08)},
+                   {"barbg_middle", 408, 200, gradientPlate(rgb(90, 30, 110), rgb(40, 10, 50), kGold, 0.08)},
                    {"barbg_top", 408, 118, band(rgb(120, 40, 140), rgb(60, 20, 70))},
                    {"button_leaderboard", 94, 96, podium},
                    {"button_map", 138, 138, wordedDisc(rgb(60, 170, 230), rgb(20, 80, 150), "KARTE")},

@@ -8,7 +8,7 @@ set(_packs_src ${CMAKE_CURRENT_SOURCE_DIR}/content/featurepacks)
 set(_packs_outputs)
 # Packs that get drawn pictures and generated sounds added after their own
 # files (app/artwork/makePackAdditions.cpp), from a folder of the build tree.
-set(_packs_with_additions personaljackpots pjpleague slotrace2019 derby2019 roadtovegas roadtovegasde roadtovegasv2
+set(_packs_with_additions personaljackpots pjpleague slotrace2019 derby2019 roadtovegas roadtovegasde roadtovegasv2 roadtovegasv2de
     loyalty leaguev2 boardgametreasurehunt riskybarbilly pacman shoptombola20000 shoptombola10000 goldenhour bingo thermometerevent vivudadar
     magiccard1pack magiccard2pack match3 match3chips ftue scrapbook carnival2019sb treasurecards premiumshop)
 set(_additions_dir ${CMAKE_BINARY_DIR}/pack-additions)

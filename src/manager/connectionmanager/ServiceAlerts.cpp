@@ -39,6 +39,13 @@ void showUnusableReply() {
                                     {kit::S_("button.ok")}, {});
 }
 
+void showRefusedRequest() {
+    uiManager->showMessageLayer({.type = "message",
+                                 .title = kit::S_("connection.server_error"),
+                                 .desc = kit::S_("connection.service_not_available_text"),
+                                 .button = kit::S_("button.ok")});
+}
+
 void showGameStartFailed() {
     if (uiManager->getCurrentOverlayName() == kSplashOverlay) return;
     engine::platform::alerts().show(kit::S_("connection.server_error"), kit::S_("connection.server_error_play"),

@@ -21,6 +21,11 @@ void showMaintenance(std::function<void()> retry);
 // show): the generic server error, so the tap does not go unanswered.
 void showUnusableReply();
 
+// A request the player tapped for was refused and the screen stays as it
+// was: the generic server error in the app's own message window, drawn over
+// that screen.
+void showRefusedRequest();
+
 // A slot game that cannot start (its "play" failed, or its page address is
 // unusable): the game start's own error, except over the splash, where a
 // casino restart is on its way.

@@ -92,16 +92,17 @@ void JackpotJourneyManager::request(const char* service, const json& body, std::
         std::move(onFailure), "jackpotJourneyManager");
 }
 
-void JackpotJourneyManager::bailOutOnMissingJokers(const json& reply) {
+void JackpotJourneyManager::answerRefusal(const json& reply) {
     const auto& errors = jr::field(reply, "errors");
-    if (!errors.is_array() || errors.empty()) return;
-    const auto& first = errors[0];
-    if (jr::getString(first, "message", "", kContext) != "Not enough credit." &&
-        jr::getNumber(first, "code", 0, kContext) != 412) {
+    const auto* first = errors.is_array() && !errors.empty() ? &errors[0] : nullptr;
+    if (first && (jr::getString(*first, "message", "", kContext) == "Not enough credit." ||
+                  jr::getNumber(*first, "code", 0, kContext) == 412)) {
+        uiManager->hideOverlay();
+        uiManager->showOverlay(kBailout, {}, {}, {.ignoreBlock = true});
         return;
     }
-    uiManager->hideOverlay();
-    uiManager->showOverlay(kBailout, {}, {}, {.ignoreBlock = true});
+    // The player tapped for this: a refusal must not leave the screen as if nothing was asked.
+    servicealerts::showRefusedRequest();
 }
 
 // A reply whose journey record is merged, then `event` and onDone; with
@@ -130,7 +131,10 @@ void JackpotJourneyManager::serverJourneyStart(Callback onDone, Callback onError
     if (!hasData_) return;
     request(
         "journey3/journey/start", json::object(),
-        merging("updateMap", std::move(onDone)), [onError](const json&) { run(onError); });
+        merging("updateMap", std::move(onDone)), [onError](const json& reply) {
+            answerRefusal(reply);
+            run(onError);
+        });
 }
 
 void JackpotJourneyManager::serverJourneyExpireUnlock(Callback onDone, Callback onError) {
@@ -138,7 +142,7 @@ void JackpotJourneyManager::serverJourneyExpireUnlock(Callback onDone, Callback 
     request(
         "journey3/journey/expire/unlock", json::object(),
         merging("resetMap", std::move(onDone)), [onError](const json& reply) {
-            bailOutOnMissingJokers(reply);
+            answerRefusal(reply);
             run(onError);
         });
 }
@@ -184,7 +188,10 @@ void JackpotJourneyManager::serverJourneyNodeTaskCollect(const json& nodeSlug, c
             self.updateListenerCallBack("updateMap", nullptr);
             run(onDone);
         },
-        [onError](const json&) { run(onError); });
+        [onError](const json& reply) {
+            answerRefusal(reply);
+            run(onError);
+        });
 }
 
 void JackpotJourneyManager::serverJourneyNodeTaskFinish(const json& nodeSlug, const std::string& taskId,
@@ -203,7 +210,7 @@ void JackpotJourneyManager::serverJourneyNodeTaskFinish(const json& nodeSlug, co
             self.updateListenerCallBack("updateMap", nullptr);
         },
         [onError](const json& reply) {
-            bailOutOnMissingJokers(reply);
+            answerRefusal(reply);
             run(onError);
         });
 }
@@ -219,7 +226,10 @@ void JackpotJourneyManager::serverJourneyNodeRewardCollect(const json& nodeSlug,
             }
             onDone(reply);
         },
-        [onError](const json&) { run(onError); });
+        [onError](const json& reply) {
+            answerRefusal(reply);
+            run(onError);
+        });
 }
 
 // --- Merges ------------------------------------------------------------------------------
@@ -424,7 +434,7 @@ void JackpotJourneyManager::autoStartGame() {
             // The player asked to play the journey: a reply that leaves no slot
             // to start must not end the tap in silence.
             engine::log::warn("jackpotJourney: the journey reply has no running game node to start");
-            servicealerts::showUnusableReply();
+            servicealerts::showRefusedRequest();
         },
         {});
 }

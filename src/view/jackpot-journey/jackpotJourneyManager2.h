@@ -111,8 +111,9 @@ private:
     journey::NodeVO* nodeOf(const nlohmann::json& nodeSlug);
     void request(const char* service, const nlohmann::json& body, std::function<void(const nlohmann::json&)> onReply,
                  std::function<void(const nlohmann::json&)> onFailure);
-    // A failure that lacks jokers: the current overlay gives way to the joker bail-out.
-    static void bailOutOnMissingJokers(const nlohmann::json& reply);
+    // A refused spend or start: a lack of jokers gives way to the joker bail-out,
+    // any other refusal shows the generic server error.
+    static void answerRefusal(const nlohmann::json& reply);
     static std::function<void(const nlohmann::json&)> merging(const char* event, Callback onDone,
                                                               bool needsData = false);
     void startCountdown();

@@ -14,6 +14,7 @@
 #include "engine/json/JsonRead.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/assetManager.h"
+#include "src/manager/connectionmanager/ServiceAlerts.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/googleAnalyticsManager.h"
 #include "src/manager/journeyManager.h"
@@ -236,7 +237,8 @@ void RoadToVegasChallengeWindow::addButton(engine::Group& parent, const std::str
     if (icon.empty()) {
         view = kit::Utils::getGenericButton(label, 130, std::move(onTap), colour, 38, 14).view;
     } else {
-        view = kit::Utils::getGenericIconButton(kit::_newImg(roadToVegasImage(icon)), label, 150, std::move(onTap),
+        // Wide enough for the longer of the two ways on to stand at its size beside its icon.
+        view = kit::Utils::getGenericIconButton(kit::_newImg(roadToVegasImage(icon)), label, 196, std::move(onTap),
                                                 colour, 40, 14)
                    .view;
     }
@@ -317,8 +319,13 @@ void RoadToVegasChallengeWindow::createTable1() {
         const std::string limit = time.is_number() ? kit::S_("journey.challenge_time_to_finish") + " " +
                                                          kit::Utils::timeToClock(engine::json::wholeNumber(time.get<double>(), 0, engine::json::range::kSeconds, "journey challenge:time"))
                                                    : kit::S_("journey.challenge_time_to_finish_none");
-        kit::_newImg(panel_, roadToVegasImage("ico_timer"))->setPosition(-120, 50);
-        text(*panel_, limit, 11, 0, 50, "ffffff", false, 200);
+        // The clock leads its line: the pair is centred, the clock just before the words.
+        auto clock = kit::_newImg(panel_, roadToVegasImage("ico_timer"));
+        auto line = text(*panel_, limit, 11, 0, 50, "ffffff", false, 200);
+        constexpr double kClockGap = 6;
+        const double lineW = line->getWidth(), clockW = clock->width();
+        line->group()->setX((clockW + kClockGap) / 2);
+        clock->setPosition(-(lineW + kClockGap) / 2, 50);
         const std::string defaultColour = themeManager->getDefaultButtonHexColor();
         if (running && !ready) {
             addButton(*panel_, "cancel", kit::S_("journey.challenge_cancel_button"), "ff0000", -75, kButtonY,
@@ -488,9 +495,9 @@ void RoadToVegasChallengeWindow::createCollectedDisplay() {
     auto lower = kit::_newGrp(panel_);
     text(*lower, kit::S_("journey.challenge_what_next"), 13, 0, 20, "ffffff", false);
     const std::string colour = themeManager->getDefaultButtonHexColor();
-    addButton(*lower, "continue", kit::S_("journey.challenge_continue_button"), colour, -85, kButtonY,
+    addButton(*lower, "continue", kit::S_("journey.challenge_continue_button"), colour, -104, kButtonY,
               [] { roadToVegasChallengeWindow->continueSame(); }, "ico_continue");
-    addButton(*lower, "next", kit::S_("journey.challenge_next_button"), colour, 85, kButtonY,
+    addButton(*lower, "next", kit::S_("journey.challenge_next_button"), colour, 104, kButtonY,
               [] { roadToVegasChallengeWindow->next(); }, "ico_next");
     lower->setX(100);
     lower->setAlpha(0);
@@ -566,8 +573,9 @@ void RoadToVegasChallengeWindow::startCountIn() {
                 if (same()) roadToVegasChallengeWindow->fadeoutLayer();
             },
             [same] {
-                // The stage was never started: its goals come back.
+                // The stage was never started: its goals come back, and the player is told why.
                 if (!same()) return;
+                servicealerts::showRefusedRequest();
                 auto& window = *roadToVegasChallengeWindow;
                 if (window.countIn_) window.countIn_->removeSelf();
                 window.countIn_.reset();
@@ -575,6 +583,14 @@ void RoadToVegasChallengeWindow::startCountIn() {
             });
     });
 }
+
+namespace {
+// A refused cancel or collect leaves the window as it was; the alert says the tap was heard.
+void refused() {
+    uiManager->hideWaitBlocker();
+    servicealerts::showRefusedRequest();
+}
+}  // namespace
 
 void RoadToVegasChallengeWindow::cancel() {
     if (!view_) return;
@@ -586,7 +602,7 @@ void RoadToVegasChallengeWindow::cancel() {
             uiManager->hideWaitBlocker();
             if (roadToVegasChallengeWindow->challenge() == stage) roadToVegasChallengeWindow->fadeoutLayer();
         },
-        [] { uiManager->hideWaitBlocker(); });
+        refused);
 }
 
 void RoadToVegasChallengeWindow::collect() {
@@ -600,7 +616,7 @@ void RoadToVegasChallengeWindow::collect() {
             auto& window = *roadToVegasChallengeWindow;
             if (window.view() && window.challenge() == stage) window.createCollectedDisplay();
         },
-        [] { uiManager->hideWaitBlocker(); });
+        refused);
 }
 
 void RoadToVegasChallengeWindow::continueSame() { reshow(challenge_); }

@@ -300,16 +300,18 @@ void RoadToVegasMap::showClaimBox() {
     lock_->setVisible(false);
     claimBox_ = kit::_newGrp(content());
     claimBox_->setY(-kit::_screenHeight() / 2 + kHeaderHeight + 30);
-    kit::_newImg(claimBox_, roadToVegasImage("jackpot_buttonbox"));
+    auto box = kit::_newImg(claimBox_, roadToVegasImage("jackpot_buttonbox"));
+    // Under the lock it stands for, at the header's right end, clear of the start sign in the middle.
+    claimBox_->setX(kit::_screenWidth() / 2 - box->width() / 2 - 6);
     const std::string colour = themeManager->getDefaultButtonHexColor();
-    auto collect = kit::Utils::getGenericButton(kit::S_("journey.overlay_collect_button"), 120,
+    auto collect = kit::Utils::getGenericButton(kit::S_("journey.overlay_collect_button"), 100,
                                                 [this] { collectFromClaimBox(); }, colour, 34, 13);
-    auto later = kit::Utils::getGenericButton(kit::S_("journey.overlay_notnow_button"), 120,
+    auto later = kit::Utils::getGenericButton(kit::S_("journey.overlay_notnow_button"), 100,
                                               [this] { dismissClaimBox(); }, colour, 34, 13);
     collect.view->setName("roadtovegas.map.claim.collect");
     later.view->setName("roadtovegas.map.claim.later");
-    collect.view->setX(-65);
-    later.view->setX(65);
+    collect.view->setX(-55);
+    later.view->setX(55);
     claimBox_->insert(collect.view);
     claimBox_->insert(later.view);
 }

@@ -216,10 +216,15 @@ TEST_F(JackpotJourneyTest, AnAutoStartWithNoSlotToStartShowsTheServerError) {
         jackpotJourneyManager->reset();
         jackpotJourneyManager->calls.clear();
         reply(kJourneyGet, {{"status", 200}, {"data", c.data}});
-        const auto before = engine::platform::alerts().shown().size();
+        const auto before = uiManager->newestMessage();
         jackpotJourneyManager->autoStartGame();
-        ASSERT_TRUE(engine::runtime().runUntil([&] { return engine::platform::alerts().shown().size() > before; }, 10000));
-        EXPECT_EQ(engine::platform::alerts().shown().back().title, kit::S_("connection.server_error"));
+        ASSERT_TRUE(engine::runtime().runUntil(
+            [&] {
+                const auto now = uiManager->newestMessage();
+                return now && now != before;
+            },
+            10000));
+        EXPECT_TRUE(uiManager->pressMessageButton());
         const auto& calls = jackpotJourneyManager->calls;
         EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const std::string& call) { return call.starts_with("startSlot"); }), 0);
     }

@@ -1,5 +1,7 @@
 #include "src/view/eventsystem/zado2vizov-v2/superteaser.h"
 
+#include <algorithm>
+
 #include <optional>
 #include <utility>
 
@@ -294,17 +296,24 @@ void RoadToVegasSuperTeaser::buildActiveTask() {
     view()->insert(createTextField(title)->view());
     picture("ribbon", 0, -130);
     teaserLabel(*view(), upper("journeyv2.superteaser_no_title") + " " + std::to_string(stage), true, 14, 0, -130);
+    picture("bar_top", 0, -80);
+    // The slot's icon stands on the task box's left end, in front of it, and
+    // the task's text begins right of it.
+    // The icon grows in and breathes; it is measured at its largest, as the
+    // lobby's game icon stands at the teaser's 0.8.
+    constexpr double kBoxHalf = 165.0 / 2, kInset = 4, iconHalf = 37;
     slotIcon_ = RoadToVegasSlotIcon::init(stage);
     slotIcon_->getView()->setScale(0.8, 0.8);
-    slotIcon_->getView()->setPosition(-60, -80);
+    slotIcon_->getView()->setPosition(-kBoxHalf + kInset + iconHalf, -80);
     view()->insert(slotIcon_->getView());
-    picture("bar_top", 0, -80);
     const json* task = roadToVegasManager->getActiveTaskByStage(stage);
     const std::string text = task && (*task).contains("text") && (*task)["text"].is_string()
                                  ? (*task)["text"].get<std::string>()
                                  : "";
     const bool slot = slotIcon_->hasIcon();
-    task_ = slot ? teaserLabel(*view(), text, false, 9, -45, -80, 165 - 40, "left") : teaserLabel(*view(), text, false, 9, 0, -80, 165 - 20);
+    const double textLeft = -kBoxHalf + 2 * kInset + 2 * iconHalf;
+    task_ = slot ? teaserLabel(*view(), text, false, 9, textLeft, -80, std::min(165.0 - 40, kBoxHalf - kInset - textLeft), "left")
+                 : teaserLabel(*view(), text, false, 9, 0, -80, 165 - 20);
     picture("barbg_middle", 0, 10);
     teaserLabel(*view(), kit::S_("journeyv2.superteaser_list_goal"), false, 9, -30, -30);
     teaserLabel(*view(), kit::S_("journeyv2.superteaser_list_reward"), false, 9, 60, -30);

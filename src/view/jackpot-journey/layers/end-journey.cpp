@@ -11,6 +11,7 @@
 #include "engine/json/JsonRead.h"
 #include "engine/scene/DisplayMetrics.h"
 #include "engine/transition/Easing.h"
+#include "src/manager/connectionmanager/ServiceAlerts.h"
 #include "src/manager/assetManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/tweenManager.h"
@@ -94,7 +95,9 @@ void JourneyEndLayer::present() {
                                                    journeyviews::image("btn_close"));
     closeButton_ = close.view;
     closeButton_->setName(part("close"));
-    closeButton_->setPosition(metrics.actualContentWidth / 2 - 30, -metrics.actualContentHeight / 2 + 30);
+    // On the window's own corner: the in-game panel's close stands at the screen's corner, and two
+    // closes one above the other would leave the player guessing which one ends what.
+    closeButton_->setPosition(background->width() / 2 - 12, -bgH / 2 + 12);
 }
 
 void JourneyEndLayer::buildAllStars(engine::Group& window) {
@@ -127,14 +130,18 @@ void JourneyEndLayer::buildChoice(engine::Group& window) {
     tweenGroup()->to(title_, {.y = -115, .alpha = 1, .timeMs = 500, .easing = ease::outBack});
     stars_ = kit::_newGrp(&window);
     stars_->setY(-70);
-    journeyText(stars_.get(),
-                kit::S_("jackpotjourney.endlayer_you_have") + " " + countText(starsCollected_) + "/" + countText(starsTotal_),
-                14, 0, 0)
-        ->group()
-        ->setName(part("stars"));
+    auto count = journeyText(stars_.get(),
+                             kit::S_("jackpotjourney.endlayer_you_have") + " " + countText(starsCollected_) + "/" +
+                                 countText(starsTotal_),
+                             14, 0, 0)
+                     ->group();
+    count->setName(part("stars"));
     auto icon = kit::_newImg(stars_, journeyviews::image("end_layer/star_icon"));
     icon->setScale(0.7, 0.7);
-    icon->setX(70);
+    // The star follows the count closely, the pair centred, whatever the count's length.
+    const double textW = count->width(), iconW = icon->width() * 0.7, gap = 4;
+    count->setX(-(gap + iconW) / 2);
+    icon->setX((textW + gap) / 2);
     struct Side {
         std::shared_ptr<engine::Group>* group;
         double x;
@@ -250,7 +257,12 @@ void JourneyEndLayer::continueAfterReveal() {
                                                 journey.updateListenerCallBack("showStart", nullptr);
                                                 journey.updateListenerCallBack("resetMap", nullptr);
                                             }),
-                                            whileShown([](JourneyEndLayer& self) { self.continuing_ = false; }));
+                                            whileShown([](JourneyEndLayer& self) {
+                                                // The player tapped to go on: say why nothing happened;
+                                                // the next tap asks again.
+                                                self.continuing_ = false;
+                                                servicealerts::showRefusedRequest();
+                                            }));
 }
 
 void JourneyEndLayer::closeLayer() {

@@ -44,21 +44,26 @@ std::shared_ptr<engine::Group> JourneyMapSelection::infoBox() {
     const double w = background->width(), top = -background->height() / 2;
     struct Line {
         const char* key;
-        double y, maxHeight;
+        double maxHeight;
     };
-    for (const Line& line : {Line{"jackpotjourney.mapselection_line1", 30, 30},
-                             Line{"jackpotjourney.mapselection_line2", 75, 40},
-                             Line{"jackpotjourney.mapselection_line3", 130, 50}}) {
+    // Each line starts a fixed gap below the one before, whatever it wraps to,
+    // so the three stand evenly spaced down the box.
+    constexpr double kFirstTop = 20, kGap = 14;
+    double y = top + kFirstTop;
+    for (const Line& line : {Line{"jackpotjourney.mapselection_line1", 30}, Line{"jackpotjourney.mapselection_line2", 40},
+                             Line{"jackpotjourney.mapselection_line3", 50}}) {
         kit::TextOption o;
         o.text = kit::S_(line.key);
         o.size = 10;
         o.align = "left";
         o.anchorX = 0;
+        o.anchorY = 0;
         o.x = -w / 2 + 12;
-        o.y = top + line.y;
+        o.y = y;
         o.maxAreaWidth = w - 24;
         o.maxHeight = line.maxHeight;
-        kit::Utils::createTextOption(box.get(), o);
+        auto text = kit::Utils::createTextOption(box.get(), o);
+        y += text->group()->height() + kGap;
     }
     return box;
 }

@@ -239,6 +239,8 @@ void JourneyTaskRow::drawAchieved(bool animated) {
     if (!subtitle.empty()) boldText(state_.get(), subtitle, 8, 70, 24)->group()->setPosition(6, -3);
     kit::TextOption o;
     o.text = kit::S_("jackpotjourney.taskview_tap_to_collect");
+    // Bold: at its pulse's half alpha the prompt must still read on the green row.
+    o.font = UiManager::getBoldFont();
     o.size = 8;
     o.y = 10;
     o.x = 6;

@@ -416,7 +416,11 @@ std::shared_ptr<RoadToVegasMapTop> RoadToVegasMapTop::init(Params params) {
                                                [] { uiManager->closeByPlayer(); });
     close->view()->setName("roadtovegasv2.maptop.close");
     close->view()->setPosition(width / 2 - 20, -20);
-    content.insert(close->view());
+    // The close does not slide away with the bar: a page scrolled down must
+    // still offer a way out.
+    bar->view_->insert(close->view());
+    bar->close_ = close->view();
+    bar->closeX_ = width / 2 - 20;
     bar->updateData();
     return bar;
 }
@@ -440,6 +444,13 @@ void RoadToVegasMapTop::show(bool visible) {
     tweens_->cancel(content_);
     tweens_->to(content_, {.y = visible ? 0.0 : -150.0, .alpha = visible ? 1.0 : 0.0, .timeMs = 500,
                            .easing = engine::easing::outSine});
+    if (!close_) return;
+    // Collapsed, the back-to-top button takes the top row at the right edge:
+    // the close shrinks into the corner beside it.
+    tweens_->cancel(close_);
+    const double scale = visible ? 1.0 : 0.8;
+    tweens_->to(close_, {.x = visible ? closeX_ : closeX_ + 6, .y = visible ? -20.0 : -23.0, .xScale = scale,
+                         .yScale = scale, .timeMs = 500, .easing = engine::easing::outSine});
 }
 
 void RoadToVegasMapTop::setNaviBarFocus(const std::string& id) {
