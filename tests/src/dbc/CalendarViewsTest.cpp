@@ -127,7 +127,9 @@ TEST_F(CalendarViewsTest, TheGrassIsMadeOnceForTheDoorsAndStaysInFront) {
         ASSERT_GT(background.grass()->numChildren(), 1u);
         const double tileWidth = background.grass()->child(1)->width();
         ASSERT_GT(tileWidth, 0);
-        const auto tiles = 1 + static_cast<std::size_t>(std::max(forDoors, std::ceil(kit::_screenWidth() / tileWidth)));
+        // Each tile is centred on its place, the first on the strip's start.
+        const auto tiles =
+            1 + static_cast<std::size_t>(std::max(forDoors, std::ceil(kit::_screenWidth() / tileWidth + 0.5)));
         EXPECT_EQ(background.grass()->numChildren(), tiles) << doors << " doors";
         const auto grass = background.grass();
         auto doorsAgain = kit::_newGrp();
