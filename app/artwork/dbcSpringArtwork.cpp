@@ -287,12 +287,16 @@ void cookieCrate(Group& g, double w, double h) {
 }
 
 void plusBurst(Group& g, double w, double h) {
-    for (int i = 0; i < 7; ++i) {
-        const double x = w * (0.12 + 0.125 * i), y = h * (0.5 + 0.25 * std::sin(i * 1.7));
-        const double r = h * (i == 3 ? 0.42 : 0.16);
-        polygon(g, starPoints(x, y, r, r * 0.45))->setFill(engine::LinearGradient{rgb(255, 240, 160), kDeepGold});
+    // One big star with the Plus sign on a plate of its own, and small stars
+    // in two mirrored pairs beside it, clear of it.
+    const auto gold = engine::LinearGradient{rgb(255, 240, 160), kDeepGold};
+    for (const double side : {-1.0, 1.0}) {
+        polygon(g, starPoints(w / 2 + side * w * 0.34, h * 0.3, h * 0.12, h * 0.054))->setFill(gold);
+        polygon(g, starPoints(w / 2 + side * w * 0.4, h * 0.66, h * 0.15, h * 0.068))->setFill(gold);
     }
-    letter(g, "+", w / 2, h * 0.55, h * 0.4, rgb(240, 90, 150));
+    polygon(g, starPoints(w / 2, h * 0.5, h * 0.44, h * 0.2))->setFill(gold);
+    engine::Circle::create(&g, w / 2, h * 0.55, h * 0.14)->setFill(kWhite);
+    letter(g, "+", w / 2, h * 0.55, h * 0.24, rgb(240, 90, 150));
 }
 
 }  // namespace

@@ -589,7 +589,9 @@ Paint calendarDoor(engine::Color colour) {
                 p->setStroke(rgb(255, 255, 255, 0.25), 2);
             }
         }
-        auto knob = engine::Circle::create(&g, w * 0.74, h * 0.62, w * 0.045);
+        // Beside the panels and above the price tag the calendar lays over
+        // the door's lower half.
+        auto knob = engine::Circle::create(&g, w * 0.82, h * 0.56, w * 0.045);
         knob->setFill(engine::RadialGradient{rgb(255, 245, 180), kDeepGold});
         // A wreath of blossoms over the arch.
         for (int i = 0; i < 9; ++i) {

@@ -468,8 +468,23 @@ TEST_F(CalendarBuyTicketTest, ARefusalShowsItsMessageOverThePageAndAFailureShows
     ASSERT_TRUE(engine::runtime().runUntil([&] { return view->layer() != nullptr; }, 5000));
     EXPECT_FALSE(view->layer()->titleText());
     EXPECT_EQ(view->layer()->text()->text(), "<b>sold out</b>") << "plain text, unchanged";
-    view->layer()->confirmButton()->view()->deliverTap(engine::TapEvent{});
+    // The answered page hides behind its answer and comes back as it was.
+    const auto pieces = [&view](bool visible) {
+        std::size_t n = 0;
+        for (const auto& piece : view->view()->children()) {
+            n += piece != view->layer()->view() && piece->isVisible() == visible;
+        }
+        return n;
+    };
+    EXPECT_EQ(pieces(true), 0u) << "nothing of the page shows around the message";
+    const std::size_t hidden = pieces(false);
+    EXPECT_GT(hidden, 0u);
+    const auto layer = view->layer();
+    layer->confirmButton()->view()->deliverTap(engine::TapEvent{});
     EXPECT_EQ(page<dbc::BuyTicketOverlay>(), view) << "the page stays";
+    std::size_t back = 0;
+    for (const auto& piece : view->view()->children()) back += piece->isVisible();
+    EXPECT_EQ(back, hidden) << "every piece the message hid shows again";
     EXPECT_FALSE(view->booking());
 
     state(true, 10);

@@ -1,6 +1,7 @@
 // The calendar's scenery and layer kit on the virtual clock: parallax,
 // grass, decorations, snow, meteor, sub-views, message layers, buttons and
 // the FAQ list, with the spring calendar as the running manager.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -115,12 +116,20 @@ TEST_F(CalendarViewsTest, TheBackLayersFollowTheScrollAndTheSkyStopsAtItsEnd) {
 }
 
 TEST_F(CalendarViewsTest, TheGrassIsMadeOnceForTheDoorsAndStaysInFront) {
-    for (const auto& [doors, tiles] : {std::pair{0, 2u}, std::pair{31, 19u}}) {
+    // The strip before the doors and the tiles after them: as many as the
+    // doors ask for, and never fewer than reach across the screen.
+    for (const auto& [doors, forDoors] : {std::pair{0, 1.0}, std::pair{31, 18.0}}) {
         theme("spring", doors);
         dbc::Background background(group, 24000);
         background.addScrollContent(kit::_newGrp());
         background.onFieldsAdded();
         ASSERT_TRUE(background.grass());
+        ASSERT_GT(background.grass()->numChildren(), 1u);
+        const double tileWidth = background.grass()->child(1)->width();
+        ASSERT_GT(tileWidth, 0);
+        // Each tile is centred on its place, the first on the strip's start.
+        const auto tiles =
+            1 + static_cast<std::size_t>(std::max(forDoors, std::ceil(kit::_screenWidth() / tileWidth + 0.5)));
         EXPECT_EQ(background.grass()->numChildren(), tiles) << doors << " doors";
         const auto grass = background.grass();
         auto doorsAgain = kit::_newGrp();

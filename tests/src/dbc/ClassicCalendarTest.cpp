@@ -258,10 +258,11 @@ TEST_F(ClassicCalendarTest, WithNoOpenDoorTheGiftFieldIsTheFocus) {
     EXPECT_EQ(host->shown.back().first, "incompletegiftfield");
 }
 
-// Plus rewards on door 3 (bought, reward open) and door 9 (locked).
+// Plus rewards on door 4 (bought, reward open, beside today's door in view)
+// and door 9 (locked).
 json withPlusRewards(bool owned, const json& reward, bool taken = false) {
     json state = halloweenState();
-    state["calendar"]["rewards"][3]["plusReward"] = {{"active", true}, {"bought", taken}, {"reward", reward}};
+    state["calendar"]["rewards"][4]["plusReward"] = {{"active", true}, {"bought", taken}, {"reward", reward}};
     state["calendar"]["rewards"][9]["plusReward"] = {{"active", false}, {"bought", false}, {"reward", reward}};
     state["plus"] = {{"bought", owned}};
     return state;
@@ -270,7 +271,7 @@ json withPlusRewards(bool owned, const json& reward, bool taken = false) {
 TEST_F(ClassicCalendarTest, WithoutPlusTheRewardsSellPlusFlashOrTurnGrey) {
     newAnswer(withPlusRewards(false, {{"type", "chips"}, {"amount", 5}}));
     doors = makeDoors();
-    auto& reward = *field(*doors, 3).plusReward();
+    auto& reward = *field(*doors, 4).plusReward();
     EXPECT_EQ(reward.view()->y(), 118);
     EXPECT_TRUE(reward.lock());
     reward.activate();
@@ -288,7 +289,7 @@ TEST_F(ClassicCalendarTest, WithoutPlusTheRewardsSellPlusFlashOrTurnGrey) {
 TEST_F(ClassicCalendarTest, ATeasedRewardNeverStandsFadedOutBetweenItsFlashes) {
     newAnswer(withPlusRewards(false, {{"type", "chips"}, {"amount", 5}}));
     doors = makeDoors();
-    auto& reward = *field(*doors, 3).plusReward();
+    auto& reward = *field(*doors, 4).plusReward();
     reward.activate();
     engine::runtime().random().seed(3);
     // A faded-out picture takes no tap: the player's tap would fall through to the scroll view.
@@ -303,7 +304,7 @@ TEST_F(ClassicCalendarTest, WithPlusALockedRewardExplainsAFailedCollectionOpensN
     constexpr const char* kCollect = "daily-bonus-calendar/openPlusReward";
     newAnswer(withPlusRewards(true, {{"type", "chips"}, {"amount", 5}}));
     doors = makeDoors();
-    auto& open = *field(*doors, 3).plusReward();
+    auto& open = *field(*doors, 4).plusReward();
     auto& locked = *field(*doors, 9).plusReward();
     EXPECT_FALSE(open.lock());
     ASSERT_TRUE(locked.lock());
@@ -317,10 +318,10 @@ TEST_F(ClassicCalendarTest, WithPlusALockedRewardExplainsAFailedCollectionOpensN
     ASSERT_TRUE(engine::runtime().runUntil([&] { return !open.isBusy(); }, 8000));
     EXPECT_TRUE(host->shown.empty()) << "nothing granted, nothing shown";
     server().setReply(kCollect, answer(withPlusRewards(true, {{"type", "chips"}, {"amount", 5}}, true)));
-    field(*doors, 3).plusReward()->onTap();
+    field(*doors, 4).plusReward()->onTap();
     ASSERT_TRUE(engine::runtime().runUntil([&] { return !host->shown.empty(); }, 8000));
     EXPECT_EQ(host->shown[0].first, "collectgift");
-    const auto& taken = *field(*doors, 3).plusReward();
+    const auto& taken = *field(*doors, 4).plusReward();
     ASSERT_TRUE(taken.checkmark()) << "the rebuilt reward shows it was taken";
     EXPECT_EQ(taken.checkmark()->x(), 36);
     EXPECT_EQ(taken.checkmark()->y(), -3);

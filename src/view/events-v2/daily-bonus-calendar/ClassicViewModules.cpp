@@ -33,6 +33,8 @@ namespace dbc {
 namespace {
 
 constexpr double kScrollBound = -2437;
+// The themes' side menus reach this far from the screen's left edge.
+constexpr double kSideMenuRoom = 80;
 
 // The standing pieces every theme brings itself: a theme without one
 // cannot open the hub.
@@ -98,6 +100,7 @@ DoorRules classicRules() {
     rules.doorLinesTheme = "summer19";
     // One bound for every theme, whatever its width or door count.
     rules.scrollBound = kScrollBound;
+    rules.sideMenuRoom = kSideMenuRoom;
     return rules;
 }
 

@@ -242,8 +242,8 @@ void Calendar::createFields(bool noScroll) {
         scrollContent_->setScrollLimit(std::min(scrollLimit_, kit::_screenCenterX() - furthest));
     }
     if (noScroll || !scrollTargetX_) return;
-    scrollContent_->scrollView()->scrollToPosition(
-        {.x = std::max(kit::_screenCenterX() - *scrollTargetX_, scrollLimit_), .timeMs = kScrollMs});
+    const double focusX = kit::_screenCenterX() + rules_.sideMenuRoom / 2 - *scrollTargetX_;
+    scrollContent_->scrollView()->scrollToPosition({.x = std::max(focusX, scrollLimit_), .timeMs = kScrollMs});
 }
 
 void Calendar::joinDoors(const std::vector<std::unique_ptr<ContentField>>& fields) {

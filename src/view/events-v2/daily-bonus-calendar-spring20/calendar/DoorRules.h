@@ -51,6 +51,10 @@ struct DoorRules {
     // The furthest position the view scrolls to by itself; none: twice the
     // theme width. Doors beyond it still show when the player drags there.
     std::optional<double> scrollBound;
+    // A side menu over the strip's left end takes this much of the screen
+    // from its left edge: a door whose middle is under it is not shown, and
+    // the focus door stands in the middle of the room that is left.
+    double sideMenuRoom = 0;
     // Played after a tap on a door of day (0-based); none: the spring's sounds.
     std::function<void(std::int64_t day, const std::shared_ptr<TweenGroup>& tweenGroup)> doorTapSound;
 };

@@ -145,10 +145,12 @@ void ScrollContent::update(bool forced) {
     const double lx = layoutManager->getCenterX();
     const double half = scrollView_->width() / 2;
     const double layerX = mainLayerX();
+    const double band = rules_.visibleHalfWidths * lx;
+    // A door under the side menu would peek out between its buttons.
+    const double from = rules_.sideMenuRoom > 0 ? rules_.sideMenuRoom - lx : -band;
     for (const auto& field : strip_) {
         const double p = x + layerX - lx + field->view()->x();
-        const double band = rules_.visibleHalfWidths * lx;
-        if (p > -band && p < band) field->activate();
+        if (p > from && p < band) field->activate();
         else field->deactivate();
     }
     for (const auto& field : fields_) {
@@ -156,8 +158,7 @@ void ScrollContent::update(bool forced) {
         const double p = x + layerX - lx + doorX;
         const double fromMiddle = doorX + x - half;
         if (fromMiddle > -kSnapBand && fromMiddle < kSnapBand) snapTarget_ = field.get();
-        const double band = rules_.visibleHalfWidths * lx;
-        if (p > -band && p < band) field->activate();
+        if (p > from && p < band) field->activate();
         else field->deactivate();
         if (!rules_.fadeAndSnap) continue;
         if (p - 100 < 2 * lx && p + 100 > -2 * lx) {

@@ -216,6 +216,15 @@ std::function<void()> MessageLayer::thenDestroy(std::function<void()> callback) 
 
 void MessageLayer::setPos(double x, double y) { view_->setPosition(x, y); }
 
+void MessageLayer::coverPage(engine::Group& page) {
+    for (const auto& piece : page.children()) {
+        if (piece == view_ || !piece->isVisible()) continue;
+        piece->setVisible(false);
+        covered_.push_back(piece);
+    }
+    page.insert(view_);
+}
+
 void MessageLayer::destroy() {
     if (destroyed_) return;
     destroyed_ = true;
@@ -223,6 +232,10 @@ void MessageLayer::destroy() {
     if (confirm_) confirm_->destroy();
     if (alternative_) alternative_->destroy();
     view_->removeSelf();
+    for (const auto& piece : covered_) {
+        if (auto shown = piece.lock()) shown->setVisible(true);
+    }
+    covered_.clear();
 }
 
 }  // namespace dbc

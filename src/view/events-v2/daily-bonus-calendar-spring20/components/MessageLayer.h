@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/display/Forward.h"
 
@@ -54,6 +55,10 @@ public:
     MessageLayer& operator=(const MessageLayer&) = delete;
 
     void setPos(double x, double y);
+    // Lays the layer over `page` and hides the page's own pieces while it
+    // shows: a dialog half seen around the box that answers it reads as two
+    // dialogs. They come back as the player left them when the layer goes.
+    void coverPage(engine::Group& page);
     // Removes the view and stops the tween group; a second call does nothing.
     void destroy();
 
@@ -80,6 +85,7 @@ private:
     std::shared_ptr<engine::DisplayObject> darkener_;
     std::shared_ptr<kit::TextObject> title_, subHead_, text_;
     std::shared_ptr<CalendarButton> confirm_, alternative_;
+    std::vector<std::weak_ptr<engine::DisplayObject>> covered_;
     bool destroyed_ = false;
 };
 

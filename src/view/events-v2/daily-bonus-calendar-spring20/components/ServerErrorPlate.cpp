@@ -18,7 +18,7 @@ std::shared_ptr<engine::Group> addServerErrorPlate(engine::Group& parent, double
     auto note = kit::_newGrp(&parent);
     note->setPosition(x, y);
     auto plate = engine::RoundedRect::create(note.get(), 0, 0, kWidth, kHeight, 12);
-    plate->setFillColor(0, 0, 0, 0.9);
+    plate->setFillColor(0.07, 0.07, 0.09);
     plate->setStroke(engine::Color{1, 1, 1, 1}, 2);
     kit::Utils::createTextOption(note.get(), {.text = kit::S_("connection.server_error"), .size = 16, .font = titleFont,
                                               .color = "FFFFFF", .x = 0, .y = -22, .maxWidth = kTextWidth});

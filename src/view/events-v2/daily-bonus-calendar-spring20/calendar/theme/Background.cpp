@@ -115,12 +115,15 @@ void Background::onFieldsAdded() {
     const auto* calendar = runningCalendar();
     const double doors = calendar ? static_cast<double>(calendar->getFields().size()) : 0;
     const int parts = static_cast<int>(std::ceil(doors * 800 / 1480));
-    double x = 0;
-    for (int i = 0; i < parts + 1; ++i) {
+    double x = 0, reach = 0;
+    // However few the doors, the strip reaches across the whole screen.
+    for (int i = 0; i < parts + 1 || reach < kit::_screenWidth(); ++i) {
         auto tile = kit::_newImg(grass_, themeImage("background/main_grass"));
         tile->setAnchorY(1);
         tile->setPosition(x, cy + tile->height() / 2 - 20);
         mirrorEven(*tile, i);
+        if (tile->width() <= 0) break;
+        reach = x + (1 - tile->anchorX()) * tile->width();
         x += tile->width();
     }
 }

@@ -233,7 +233,7 @@ void BuyFieldOverlay::showNotEnough() {
 // The page stands right of the calendar's menu: the layer and its darkener
 // are centred on the screen, so the darkener covers the menu too.
 void BuyFieldOverlay::insertLayer() {
-    view()->insert(layer_->view());
+    layer_->coverPage(*view());
     const auto centre = view()->contentToLocal({kit::_screenCenterX(), kit::_screenCenterY()});
     layer_->view()->setPosition(centre.x, centre.y);
 }

@@ -37,6 +37,7 @@ constexpr double kLeftX = -158, kRightX = 136, kHeaderX = -53;
 constexpr double kPageScale = 0.85, kPageY = 25;
 constexpr std::int64_t kBarMs = 400;
 constexpr double kTopRowStep = 68, kTopRowY = -110, kTopRowScale = 0.8;
+constexpr double kPillEnds = 22;
 constexpr double kWalletScale = 0.7, kWalletY = -68;
 
 std::shared_ptr<kit::TextObject> label(engine::Group& parent, const std::string& value, double size, double x,
@@ -57,7 +58,8 @@ std::shared_ptr<engine::Group> button(engine::Group& parent, const std::string& 
     kit::_newImg(content, themeImage(picture));
     if (!caption.empty()) {
         auto text = label(*content, caption, 12, 0, 0, true);
-        text->setMaxSize(content->width() - 10, std::nullopt);
+        // Clear of the pill's half-round ends.
+        text->setMaxSize(content->width() - kPillEnds, std::nullopt);
         if (captionOut) *captionOut = text;
     }
     auto made = kit::Interface::createTouchButton(&parent, content, std::move(onTap));

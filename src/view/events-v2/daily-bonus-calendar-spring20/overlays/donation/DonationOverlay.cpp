@@ -216,7 +216,7 @@ void DonationOverlay::refused() {
     content.confirmText = calendarText("understood");
     content.darkener = true;
     notEnough_ = make(tweenGroup(), std::move(content));
-    if (notEnough_) view()->insert(notEnough_->view());
+    if (notEnough_) notEnough_->coverPage(*view());
 }
 
 void DonationOverlay::destroy() {

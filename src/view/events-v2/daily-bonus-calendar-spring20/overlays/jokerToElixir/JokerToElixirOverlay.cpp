@@ -225,7 +225,7 @@ void JokerToElixirOverlay::finish(bool ok, const std::string& message) {
     content.confirmText = calendarText("understood");
     content.darkener = true;
     refusal_ = make(tweenGroup(), std::move(content));
-    if (refusal_) view()->insert(refusal_->view());
+    if (refusal_) refusal_->coverPage(*view());
 }
 
 void JokerToElixirOverlay::destroy() {

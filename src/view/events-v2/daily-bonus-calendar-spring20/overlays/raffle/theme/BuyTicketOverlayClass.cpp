@@ -213,7 +213,7 @@ void BuyTicketOverlay::showLayer(std::optional<std::string> title, const std::st
     content.darkener = true;
     layer_ = make(tweenGroup(), std::move(content));
     if (!layer_) return;
-    view()->insert(layer_->view());
+    layer_->coverPage(*view());
     if (layer_->confirmButton()) layer_->confirmButton()->view()->setName("raffle.buy.understood");
 }
 

@@ -268,7 +268,7 @@ void NewRaffleSheetOverlay::onBooked(bool ok, const std::string& message) {
     content.darkener = true;
     layer_ = make(tweenGroup(), std::move(content));
     if (!layer_) return;
-    view()->insert(layer_->view());
+    layer_->coverPage(*view());
     if (layer_->confirmButton()) layer_->confirmButton()->view()->setName("raffle.sheet.understood");
 }
 
