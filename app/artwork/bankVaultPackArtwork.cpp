@@ -200,12 +200,13 @@ std::vector<Picture> plusPictures() {
         // board and content plate reach past their longest line.
         // Wider than the content plate (which stands 40 right of the middle), so
         // the plate keeps a margin of wood on its right too.
-        // 230 units high, so the rewards landing in its top left stay inside
-        // its rim; the banner above it is narrow enough to leave them clear.
-        {"plus/confirm/woodBG", 960, 460, gradientPlate(kWood, kDarkWood, kGold, 0.05)},
+        // 270 units high: its top rim runs under the banner and header (135
+        // and 140 above the middle), which hold on to the board, and the
+        // rewards landing in its top left stay inside it, below the banner.
+        {"plus/confirm/woodBG", 960, 540, gradientPlate(kWood, kDarkWood, kGold, 0.05)},
         {"plus/confirm/bannerBG", 440, 80, bannerPlate(pink, deepPink)},
         // A flat glint behind the header (both at 140 above the middle): it
-        // stays inside the screen's top and clear of the board's top rim.
+        // stays inside the screen's top.
         {"plus/confirm/sparkle", 320, 44, sparkleGlow(rgb(255, 220, 120))},
         {"plus/confirm/header", 260, 70, wordedOn(bannerPlate(kGold, kDeepGold), "PLUS", kWhite)},
         {"plus/confirm/BgContent", 710, 200, gradientPlate(rgb(70, 40, 20), rgb(40, 22, 10), kGold, 0.06)},
