@@ -129,8 +129,8 @@ std::shared_ptr<engine::Group> InfoBar777(const std::shared_ptr<TweenGroup>&) {
     auto bar = kit::_newGrp();
     bar->setName("pjp.wheel.infobar777");
     kit::_newImg(bar, "personaljackpotslobby/event_notification");
-    pjpscreen::text(bar.get(), S_("pjp.only_for_start") + " " + S_("pjp.seven_days"), 13, -8);
-    pjpscreen::text(bar.get(), S_("pjp.seven_numbers_daily") + " " + S_("pjp.seven_payout"), 10, 10);
+    pjpscreen::text(bar.get(), S_("pjp.only_for_start") + " " + S_("pjp.seven_days"), 13, -7);
+    pjpscreen::text(bar.get(), S_("pjp.seven_numbers_daily") + " " + S_("pjp.seven_payout"), 10, 9);
     return bar;
 }
 
