@@ -68,9 +68,9 @@ std::vector<Picture> personalJackpots() {
         {p + "main/drawn_numbers/bg", 528, 76, gradientPlate(rgb(110, 30, 120), kNight, kPink, 0.45)},
         // The event's badge on the new-number panel.
         {p + "777_badge", 200, 64, headline("777", rgb(255, 225, 90), rgb(220, 140, 10))},
-        // The wheel's number window on the reading line: a gold frame the
-        // drawn number shows through.
-        {p + "main/wheel/display", 80, 68, gradientPlate(rgb(0, 0, 0, 0), rgb(0, 0, 0, 0), kGold, 0.2)},
+        // The wheel's number window on the reading line: a lit gold frame the
+        // drawn number shows through, plainly a window even while the rings turn.
+        {p + "main/wheel/display", 80, 68, gradientPlate(rgb(255, 230, 140, 0.3), rgb(255, 200, 80, 0.15), kGold, 0.2)},
         // The zero draw's badge on that window, wide enough for its "+1" line.
         {p + "main/wheel/zero_spin_bg", 220, 40, gradientPlate(rgb(110, 30, 120), kNight, kGold, 0.45)},
         // The draw and the collection: number slots, balls and frames. The
