@@ -13,6 +13,7 @@
 #include "engine/input/TouchEvent.h"
 #include "engine/json/JsonRead.h"
 #include "engine/transition/Easing.h"
+#include "src/manager/connectionmanager/ServiceAlerts.h"
 #include "src/manager/layoutManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/soundManager.h"
@@ -262,8 +263,12 @@ void VivudaDarView::tapDrop() {
         if (auto self = weak.lock(); self && !self->destroyed_) self->onPlayReply(reply);
     };
     auto failed = [weak](const nlohmann::json&) {
-        // The board closes on a failed play; a board already gone leaves the screen alone.
-        if (auto self = weak.lock(); self && !self->destroyed_) self->close();
+        // The board closes on a failed play, with a word why; a board already
+        // gone leaves the screen alone.
+        if (auto self = weak.lock(); self && !self->destroyed_) {
+            self->close();
+            servicealerts::showUnusableReply();
+        }
     };
     if (mode_ == Mode::Risk) {
         theBallManager->playRiskMode(bugList_[0]->slot, ok, failed);

@@ -8,6 +8,7 @@
 #include "engine/display/Text.h"
 #include "engine/json/JsonRead.h"
 #include "engine/transition/Easing.h"
+#include "src/manager/connectionmanager/ServiceAlerts.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/soundManager.h"
@@ -130,7 +131,10 @@ void VivudaDarView::createRiskGame() {
                 const nlohmann::json& steps = engine::json::getArray(engine::json::field(reply, "ballData"), "steps");
                 auto self = weak.lock();
                 if (!balldrop::usableBetSteps(steps)) {
-                    if (self && !self->destroyed_) self->close();
+                    if (!self || self->destroyed_) return;
+                    // The board goes with a word why, not silently.
+                    self->close();
+                    servicealerts::showUnusableReply();
                     return;
                 }
                 theBallManager->setRiskPrizes(steps);
@@ -143,7 +147,10 @@ void VivudaDarView::createRiskGame() {
                 self->createGameHint();
             },
             [weak](const nlohmann::json&) {
-                if (auto self = weak.lock(); self && !self->destroyed_) self->close();
+                if (auto self = weak.lock(); self && !self->destroyed_) {
+                    self->close();
+                    servicealerts::showUnusableReply();
+                }
             });
     });
     start->view()->setName("balldrop.start");
