@@ -92,7 +92,9 @@ std::vector<Picture> personalJackpots() {
              }
              engine::Circle::create(&g, w * 0.45 + 14, h * 0.6 - 4, h * 0.1)->setFill(rgb(230, 255, 220));
          }},
-        {p + "win_layer/arrow", 36, 54, [](engine::Group& g, double w, double h) {
+        // Small enough that a row of three beside the choice hint stays in the
+        // gap between the two payout panels' coin and amount.
+        {p + "win_layer/arrow", 24, 32, [](engine::Group& g, double w, double h) {
              polygon(g, {{w * 0.2, h * 0.1}, {w * 0.9, h / 2}, {w * 0.2, h * 0.9}})->setFill(kGold);
          }},
         {p + "win_layer/chip_stack", 180, 150, icon(rgb(255, 230, 130), kDeepGold, "$$$")},
