@@ -305,8 +305,9 @@ std::vector<Picture> rafflePictures() {
         {"raffle/imgTicket_empty", 180, 76, gradientPlate(paper, rgb(220, 200, 160), kDeepGold, 0.2)},
         {"raffle/imgTicket_invalid", 180, 76, gradientPlate(rgb(200, 190, 180), rgb(150, 140, 130), red, 0.2)},
         // The board's corner ornament: a gingerbread heart edged with white
-        // icing (a white heart a little larger behind the brown one).
-        {"raffle/woodBG_detail", 60, 60, [](engine::Group& g, double w, double h) {
+        // icing (a white heart a little larger behind the brown one). Beside
+        // the tickets' title it fits between the board's rim and the column's.
+        {"raffle/woodBG_detail", 36, 36, [](engine::Group& g, double w, double h) {
              const auto heart = [&g, w, h](double grow, engine::Color colour) {
                  engine::Circle::create(&g, w * 0.32, h * 0.38, w * (0.2 + grow))->setFill(colour);
                  engine::Circle::create(&g, w * 0.68, h * 0.38, w * (0.2 + grow))->setFill(colour);
