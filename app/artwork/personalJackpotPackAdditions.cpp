@@ -47,6 +47,9 @@ std::vector<Picture> personalJackpots() {
         {p + "logo_header", 240, 60, headline("LUCKY 7", kPink, kPlum)},
         {p + "main/bg_rays", 800, 800, glow(rgb(255, 200, 255))},
         {p + "main/lights", 600, 60, bar(rgb(255, 240, 160, 0.6))},
+        // The prize bar's own plate, under its six fields and over the lights,
+        // so that nothing of the screen behind shows through between them.
+        {p + "main/bar_bg", 1040, 60, gradientPlate(rgb(90, 20, 100), kNight, kPink, 0.45)},
         // The wheel's hint bar that drops from the top edge, wide enough for its line of text.
         {p + "main/info_dropdown", 760, 56, gradientPlate(rgb(110, 30, 120), kNight, kPink, 0.4)},
         // The main panel holds the wheel and, in a box at either end, the
