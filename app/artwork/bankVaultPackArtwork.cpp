@@ -200,12 +200,13 @@ std::vector<Picture> plusPictures() {
         // board and content plate reach past their longest line.
         // Wider than the content plate (which stands 40 right of the middle), so
         // the plate keeps a margin of wood on its right too.
-        // 230 units high, so the rewards landing in its top left stay inside
-        // its rim; the banner above it is narrow enough to leave them clear.
-        {"plus/confirm/woodBG", 960, 460, gradientPlate(kWood, kDarkWood, kGold, 0.05)},
+        // 270 units high: its top rim runs under the banner and header (135
+        // and 140 above the middle), which hold on to the board, and the
+        // rewards landing in its top left stay inside it, below the banner.
+        {"plus/confirm/woodBG", 960, 540, gradientPlate(kWood, kDarkWood, kGold, 0.05)},
         {"plus/confirm/bannerBG", 440, 80, bannerPlate(pink, deepPink)},
         // A flat glint behind the header (both at 140 above the middle): it
-        // stays inside the screen's top and clear of the board's top rim.
+        // stays inside the screen's top.
         {"plus/confirm/sparkle", 320, 44, sparkleGlow(rgb(255, 220, 120))},
         {"plus/confirm/header", 260, 70, wordedOn(bannerPlate(kGold, kDeepGold), "PLUS", kWhite)},
         {"plus/confirm/BgContent", 710, 200, gradientPlate(rgb(70, 40, 20), rgb(40, 22, 10), kGold, 0.06)},
@@ -303,20 +304,25 @@ std::vector<Picture> rafflePictures() {
         {"raffle/woodBGMask", 440, 416, maskBox(2, 0.052)},
         {"raffle/imgTicket_empty", 180, 76, gradientPlate(paper, rgb(220, 200, 160), kDeepGold, 0.2)},
         {"raffle/imgTicket_invalid", 180, 76, gradientPlate(rgb(200, 190, 180), rgb(150, 140, 130), red, 0.2)},
-        // The board's corner ornament: a gingerbread heart with white icing.
-        {"raffle/woodBG_detail", 60, 60, [](engine::Group& g, double w, double h) {
-             const engine::Color ginger = rgb(170, 90, 40);
-             engine::Circle::create(&g, w * 0.32, h * 0.38, w * 0.22)->setFill(ginger);
-             engine::Circle::create(&g, w * 0.68, h * 0.38, w * 0.22)->setFill(ginger);
-             polygon(g, {{w * 0.11, h * 0.46}, {w * 0.89, h * 0.46}, {w * 0.5, h * 0.92}})->setFill(ginger);
-             for (const double x : {0.3, 0.5, 0.7}) engine::Circle::create(&g, w * x, h * 0.5, w * 0.05)->setFill(kWhite);
+        // The board's corner ornament: a gingerbread heart edged with white
+        // icing (a white heart a little larger behind the brown one). Beside
+        // the tickets' title it fits between the board's rim and the column's.
+        {"raffle/woodBG_detail", 36, 36, [](engine::Group& g, double w, double h) {
+             const auto heart = [&g, w, h](double grow, engine::Color colour) {
+                 engine::Circle::create(&g, w * 0.32, h * 0.38, w * (0.2 + grow))->setFill(colour);
+                 engine::Circle::create(&g, w * 0.68, h * 0.38, w * (0.2 + grow))->setFill(colour);
+                 polygon(g, {{w * (0.13 - grow), h * 0.46}, {w * (0.87 + grow), h * 0.46}, {w * 0.5, h * (0.88 + grow)}})
+                     ->setFill(colour);
+             };
+             heart(0.04, kWhite);
+             heart(0, rgb(170, 90, 40));
          }},
         {"raffle/btnPastStreams", 180, 60, gradientPlate(rgb(40, 120, 220), rgb(10, 50, 120), kWhite)},
         {"raffle/woodStreamBG", 440, 360, stream},
         {"raffle/woodStreamBG_prizes_2", 440, 360, prizesBoard(board)},
         {"raffle/woodStreamBG_nonprizes_2", 440, 360, gradientPlate(rgb(110, 80, 50), rgb(60, 40, 20), kSteel, 0.06)},
         {"raffle/woodDateBG", 200, 50, gradientPlate(paper, rgb(210, 190, 150), kDeepGold, 0.3)},
-        {"raffle/btnFullscreen", 40, 40, wordedDisc(sky, rgb(30, 90, 160), "[ ]")},
+        {"raffle/btnFullscreen", 40, 40, fullScreenSwitch},
         {"winLayer/balloonWhite", 80, 120, wordedDisc(kWhite, rgb(210, 210, 220), "")},
         {"winLayer/balloonBlue", 80, 120, wordedDisc(sky, rgb(30, 90, 160), "")},
         {"winLayer/header_en", 400, 100, wordedOn(bannerPlate(kGold, kDeepGold), "You won!", kWhite)},

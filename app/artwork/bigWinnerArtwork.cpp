@@ -172,8 +172,8 @@ bool drawBigWinnerPack(const std::filesystem::path& folder, const std::string& i
     }
     // The overview's ladder fills it at its own size; at the win layer's 0.7
     // it holds the headline on its top rim and the step panels, and its
-    // bottom rim lies behind the amount box the bonus brings in, which is
-    // wider than the frame.
+    // bottom rim runs behind the amount box the bonus brings in; the box is
+    // narrower than the frame, so that the rim's corners show either side.
     ok &= drawAll(pack, {{"frame", 960, 460, rim}});
     ok &= drawFramedOverviewPictures(pack, top, bottom, images == "bigwinnerolymp");
     // The inferno overview's intro, played from its pack.
@@ -195,8 +195,8 @@ bool drawBigWinnerPack(const std::filesystem::path& folder, const std::string& i
                           // A line between the step panels and the amount box.
                           {"bonus_en", 300, 32, wordedOn({}, "YOUR BONUS", kGold, 0.85)},
                           {"bonus_de", 300, 32, wordedOn({}, "DEIN BONUS", kGold, 0.85)},
-                          {"amount_display", 700, 150, gradientPlate(kEmber, kNight, kFire, 0.3)},
-                          {"amount_highlighter", 700, 150,
+                          {"amount_display", 560, 130, gradientPlate(kEmber, kNight, kFire, 0.3)},
+                          {"amount_highlighter", 560, 130,
                            gradientPlate(rgb(255, 200, 120, 0.1), rgb(255, 120, 40, 0.05), rgb(255, 220, 120), 0.3)}});
 }
 

@@ -18,10 +18,10 @@ Paint helpPage(bool german, engine::Color top, engine::Color bottom) {
         letter(g, german ? "So geht Bingo" : "How bingo works", w / 2, h * 0.14, h * 0.09, kGold);
         const std::vector<std::pair<std::string, std::string>> steps =
             german ? std::vector<std::pair<std::string, std::string>>{{"Spiele Slots und", "sammle Kugeln."},
-                                                                       {"Mit 30 Kugeln", "startet dein Bingo."},
+                                                                       {"Ab 10 Kugeln", "startet dein Bingo."},
                                                                        {"Volle Reihen bringen", "Chips und Gewinne!"}}
                    : std::vector<std::pair<std::string, std::string>>{{"Play slots and", "collect balls."},
-                                                                       {"With 30 balls", "your bingo starts."},
+                                                                       {"With 10 balls", "your bingo starts."},
                                                                        {"Full rows win", "chips and prizes!"}};
         const engine::Color ballColours[] = {rgb(230, 60, 70), rgb(250, 180, 40), rgb(70, 190, 90), rgb(60, 140, 240)};
         for (int i = 0; i < 3; ++i) {

@@ -90,8 +90,8 @@ std::vector<Picture> pictures() {
         // The welcome view lays its balls 40 to 44 below the tank's centre and
         // up to 20 either side: 120 across, the tank holds them inside its rim.
         {p + "locked_layer_tank", 240, 240, tank(true)},
-        // The welcome view puts the close button 10 units below the screen's top: 20 units high, it stays on it.
-        {p + "close_btn", 40, 40, icon(rgb(230, 60, 70), rgb(140, 20, 30), "x")},
+        // The welcome view keeps the close button's rim 10 units below the screen's top.
+        {p + "close_btn", 64, 64, icon(rgb(230, 60, 70), rgb(140, 20, 30), "x")},
         // Its two buttons stand 104 units either side of the centre: 160 wide, they stay on the dialog.
         {p + "btn_yellow", 320, 80, gradientPlate(rgb(255, 220, 90), rgb(230, 140, 20), kGold, 0.45)},
         {p + "btn_purple", 320, 80, gradientPlate(rgb(170, 90, 230), kNight, kGold, 0.45)},

@@ -47,6 +47,9 @@ std::vector<Picture> personalJackpots() {
         {p + "logo_header", 240, 60, headline("LUCKY 7", kPink, kPlum)},
         {p + "main/bg_rays", 800, 800, glow(rgb(255, 200, 255))},
         {p + "main/lights", 600, 60, bar(rgb(255, 240, 160, 0.6))},
+        // The prize bar's own plate, under its six fields and over the lights,
+        // so that nothing of the screen behind shows through between them.
+        {p + "main/bar_bg", 1040, 60, gradientPlate(rgb(90, 20, 100), kNight, kPink, 0.45)},
         // The wheel's hint bar that drops from the top edge, wide enough for its line of text.
         {p + "main/info_dropdown", 760, 56, gradientPlate(rgb(110, 30, 120), kNight, kPink, 0.4)},
         // The main panel holds the wheel and, in a box at either end, the
@@ -68,9 +71,9 @@ std::vector<Picture> personalJackpots() {
         {p + "main/drawn_numbers/bg", 528, 76, gradientPlate(rgb(110, 30, 120), kNight, kPink, 0.45)},
         // The event's badge on the new-number panel.
         {p + "777_badge", 200, 64, headline("777", rgb(255, 225, 90), rgb(220, 140, 10))},
-        // The wheel's number window on the reading line: a gold frame the
-        // drawn number shows through.
-        {p + "main/wheel/display", 80, 68, gradientPlate(rgb(0, 0, 0, 0), rgb(0, 0, 0, 0), kGold, 0.2)},
+        // The wheel's number window on the reading line: a lit gold frame the
+        // drawn number shows through, plainly a window even while the rings turn.
+        {p + "main/wheel/display", 80, 68, gradientPlate(rgb(255, 230, 140, 0.3), rgb(255, 200, 80, 0.15), kGold, 0.2)},
         // The zero draw's badge on that window, wide enough for its "+1" line.
         {p + "main/wheel/zero_spin_bg", 220, 40, gradientPlate(rgb(110, 30, 120), kNight, kGold, 0.45)},
         // The draw and the collection: number slots, balls and frames. The
@@ -92,7 +95,9 @@ std::vector<Picture> personalJackpots() {
              }
              engine::Circle::create(&g, w * 0.45 + 14, h * 0.6 - 4, h * 0.1)->setFill(rgb(230, 255, 220));
          }},
-        {p + "win_layer/arrow", 36, 54, [](engine::Group& g, double w, double h) {
+        // Small enough that a row of three beside the choice hint stays in the
+        // gap between the two payout panels' coin and amount.
+        {p + "win_layer/arrow", 24, 32, [](engine::Group& g, double w, double h) {
              polygon(g, {{w * 0.2, h * 0.1}, {w * 0.9, h / 2}, {w * 0.2, h * 0.9}})->setFill(kGold);
          }},
         {p + "win_layer/chip_stack", 180, 150, icon(rgb(255, 230, 130), kDeepGold, "$$$")},

@@ -125,7 +125,7 @@ TEST_F(BingoOverlayTest, TheWelcomeViewOffersWhatTheBallsAllow) {
             EXPECT_DOUBLE_EQ(find("bingo.welcome.play")->x(), c.playX);
         }
         const int missing = 10 - c.record["amount"].get<int>();
-        EXPECT_EQ(shows(overlay()->shownView(), "You need " + std::to_string(missing) + " more balls"), c.block);
+        EXPECT_EQ(shows(overlay()->shownView(), std::to_string(missing) + " more balls and your bingo starts"), c.block);
         close();
     }
 }

@@ -10,6 +10,7 @@
 #include "engine/json/JsonRead.h"
 #include "src/manager/assetManager.h"
 #include "src/manager/connectionManager.h"
+#include "src/manager/connectionmanager/ServiceAlerts.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/layoutManager.h"
 #include "src/manager/localizationManager.h"
@@ -37,6 +38,8 @@ namespace ease = engine::easing;
 namespace {
 
 constexpr double kFieldY = -50, kTitleY = -65, kFormY = 20, kBoxY = 128, kButtonBelowBox = 60;
+// The middle of the box's plate, which fills the picture's upper three fifths.
+constexpr double kCounterAboveMiddle = 0.2, kCounterHeight = 0.5;
 constexpr std::int64_t kRainStartMs = 500, kRainStepMs = 80, kClaimDelayMs = 800, kCountMs = 1500;
 
 void play(const char* name) { soundManager->playSFX(name); }
@@ -237,10 +240,14 @@ void BiggestWinOverlay::riseAmountBox() {
     tween_->to(winGroup_, {.y = -50, .timeMs = 500, .easing = ease::inBack});
     tween_->to(amountGroup_, {.y = kBoxY, .timeMs = 600, .delayMs = 250, .easing = ease::outBack});
     glowLoop(highlighter_, 0.5);
-    counter_ = kit::Utils::createTextOption(amountGroup_.get(), {.size = 32,
+    // The box's plate fills its upper part: the counter stands in the plate's
+    // middle, not on the stacks below it.
+    counter_ = kit::Utils::createTextOption(amountGroup_.get(), {.size = 26,
                                                                  .font = FNT->led(),
                                                                  .color = kit::Utils::gradient("d8d8d8", "f5c542"),
-                                                                 .maxWidth = box_->width() - 40});
+                                                                 .y = -box_->height() * kCounterAboveMiddle,
+                                                                 .maxWidth = box_->width() - 40,
+                                                                 .maxHeight = box_->height() * kCounterHeight});
     counter_->group()->setName("bigwin.bonus");
 }
 
@@ -315,6 +322,8 @@ void BiggestWinOverlay::sendClaim() {
 void BiggestWinOverlay::onClaimAnswer(bool ok) {
     if (ok) return flight();
     engine::log::warn("biggest win: the bonus claim failed; the collect button is back");
+    // The player is told why the bonus is still there to collect.
+    servicealerts::showUnusableReply();
     restoreCollect();
 }
 

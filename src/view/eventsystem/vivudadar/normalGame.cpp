@@ -13,6 +13,7 @@
 #include "engine/input/TouchEvent.h"
 #include "engine/json/JsonRead.h"
 #include "engine/transition/Easing.h"
+#include "src/manager/connectionmanager/ServiceAlerts.h"
 #include "src/manager/layoutManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/soundManager.h"
@@ -34,6 +35,9 @@ namespace easing = engine::easing;
 namespace {
 
 constexpr double kPlacerY = -kBoardHeight / 2 + 60, kMarkerAbove = 16, kPinArrayY = -5, kHintY = 20;
+// The hint's top line keeps this much of its plate's width free, a margin
+// inside the rim on either side.
+constexpr double kHintTextInset = 36;
 constexpr std::int64_t kBlinkMs = 400;
 
 }  // namespace
@@ -192,7 +196,7 @@ void VivudaDarView::createGameHint() {
     const double w = plate->width(), h = plate->height() * plate->yScale();
     const std::string clickText = risk ? S_("vivudadarevent.click_slots") : Utils::toUpper(S_("vivudadarevent.click_slots"));
     Utils::createTextOption(hint_.get(), {.text = clickText, .size = 11, .font = UiManager::getBoldFont(),
-                                          .y = -h / 2 + 12, .maxWidth = w - 20, .maxHeight = 14});
+                                          .y = -h / 2 + 12, .maxWidth = w - kHintTextInset, .maxHeight = 14});
     if (!risk) {
         auto icon = _newImg(hint_, "vivudadar/game_normal/Bug_anim1");
         icon->setPosition(-w / 2 + 24, 4);
@@ -262,8 +266,12 @@ void VivudaDarView::tapDrop() {
         if (auto self = weak.lock(); self && !self->destroyed_) self->onPlayReply(reply);
     };
     auto failed = [weak](const nlohmann::json&) {
-        // The board closes on a failed play; a board already gone leaves the screen alone.
-        if (auto self = weak.lock(); self && !self->destroyed_) self->close();
+        // The board closes on a failed play, with a word why; a board already
+        // gone leaves the screen alone.
+        if (auto self = weak.lock(); self && !self->destroyed_) {
+            self->close();
+            servicealerts::showUnusableReply();
+        }
     };
     if (mode_ == Mode::Risk) {
         theBallManager->playRiskMode(bugList_[0]->slot, ok, failed);

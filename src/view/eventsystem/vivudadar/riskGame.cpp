@@ -1,4 +1,5 @@
 // The risk game: the bet chooser over the hidden placer, then one bug.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "engine/display/Text.h"
 #include "engine/json/JsonRead.h"
 #include "engine/transition/Easing.h"
+#include "src/manager/connectionmanager/ServiceAlerts.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/soundManager.h"
@@ -36,6 +38,9 @@ std::int64_t balldrop::maxWinnings(double walletTimesStep) {
 
 namespace {
 
+// What the bet chooser's plate reaches past the pin board, all round together.
+constexpr double kChooserMargin = 12;
+
 // A minus or plus button: both images, the active one shown while it can act.
 struct StepButton {
     std::shared_ptr<engine::Group> view;
@@ -59,9 +64,13 @@ void VivudaDarView::createRiskGame() {
 
     auto chooser = _newGrp(view_);
     chooser->setName("balldrop.bet");
-    chooser->setY(20);
     auto plate = _newImg(chooser, "vivudadar/game_risk_ui/bg_risk_ui");
     const double w = plate->width(), h = plate->height();
+    // The chooser stands over the pin board and its plate covers it whole,
+    // rim and pins, rather than a board peeking out around a smaller panel.
+    chooser->setY(pinArray_->y());
+    plate->setScale(std::max(1.0, (pinArray_->width() + kChooserMargin) / w),
+                    std::max(1.0, (pinArray_->height() + kChooserMargin) / h));
     Utils::createTextOption(chooser.get(), {.text = Utils::toUpper(S_("vivudadarevent.set_your_bet")), .size = 14,
                                             .font = UiManager::getBoldFont(), .y = -h / 2 + 20, .maxWidth = w - 30,
                                             .maxHeight = 18});
@@ -130,7 +139,10 @@ void VivudaDarView::createRiskGame() {
                 const nlohmann::json& steps = engine::json::getArray(engine::json::field(reply, "ballData"), "steps");
                 auto self = weak.lock();
                 if (!balldrop::usableBetSteps(steps)) {
-                    if (self && !self->destroyed_) self->close();
+                    if (!self || self->destroyed_) return;
+                    // The board goes with a word why, not silently.
+                    self->close();
+                    servicealerts::showUnusableReply();
                     return;
                 }
                 theBallManager->setRiskPrizes(steps);
@@ -143,7 +155,10 @@ void VivudaDarView::createRiskGame() {
                 self->createGameHint();
             },
             [weak](const nlohmann::json&) {
-                if (auto self = weak.lock(); self && !self->destroyed_) self->close();
+                if (auto self = weak.lock(); self && !self->destroyed_) {
+                    self->close();
+                    servicealerts::showUnusableReply();
+                }
             });
     });
     start->view()->setName("balldrop.start");

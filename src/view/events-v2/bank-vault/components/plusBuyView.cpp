@@ -20,10 +20,10 @@ namespace {
 
 constexpr std::int64_t kPriceStepMs = 500;
 // The rewards land in the board's top left, 80 to 114 above the middle: the
-// banner and its header stand above them, the board's top edge just beyond
-// them, the title centred under them and the content board with its points
-// in the middle below.
-constexpr double kBannerY = -135, kHeaderY = -140, kContentX = 0, kPointX = -160;
+// banner and its header stand above them on the board's top edge, the title
+// centred under them and the content board with its points in the middle
+// below.
+constexpr double kBannerY = -135, kHeaderY = -140, kContentX = 0, kPointX = -160, kCloseInset = 24;
 
 using bankvault::theme;
 
@@ -103,8 +103,9 @@ PlusBuyView::PlusBuyView(engine::Group& parent, const std::shared_ptr<TweenGroup
             if (!alive.expired()) destroyView();
         },
         theme("/closeBtn"));
-    // On the board's corner: in the screen's corner it lay on the vault's own close.
-    close.view->setPosition(board->width() / 2 - 8, -board->height() / 2 + 8);
+    // Inside the board's corner: in the screen's corner it lay on the vault's
+    // own close, on the rim it lay on the vault's help button.
+    close.view->setPosition(board->width() / 2 - kCloseInset, -board->height() / 2 + kCloseInset);
     close.view->setName("bankvault.plusbuy.close");
 
     priceStep();

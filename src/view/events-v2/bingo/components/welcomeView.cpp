@@ -28,6 +28,8 @@ constexpr double kLogoY = -128;
 // above the panel's lower rim (140 below the centre).
 constexpr double kNeedY = 82;
 constexpr int kBouncers = 10;
+// Half the close button's picture (64 pixels, two to a unit).
+constexpr double kCloseHalf = 16;
 }  // namespace
 
 WelcomeView::~WelcomeView() { destroy(); }
@@ -50,7 +52,7 @@ std::shared_ptr<engine::Group> WelcomeView::createView(const Params& params) {
 
 void WelcomeView::createDefaultElements() {
     const std::string f = bingo::folder() + "/";
-    background_ = kit::_newImg(group_, f + "locked_layer_bg");
+    kit::_newImg(group_, f + "locked_layer_bg");
     auto tank = kit::_newGrp(group_);
     tank->setPosition(0, kWelcomeTankY);
     const int held = std::min(bingoManager->getBallsCount(), 100);
@@ -74,7 +76,9 @@ void WelcomeView::createDefaultElements() {
         destroy();
         bingoManager->closeOverlay();
     });
-    close->setPosition(kit::_screenWidth() / 2 - 20, -screenH / 2 + 10);
+    // Its rim, not its centre, keeps 20 units from the screen's right edge and
+    // 10 from its top: a button big enough for a thumb stays whole on the screen.
+    close->setPosition(kit::_screenWidth() / 2 - 20 - kCloseHalf, -screenH / 2 + 10 + kCloseHalf);
     close->setScale(0.1, 0.1);
     tweens_->to(close, {.xScale = 1, .yScale = 1, .timeMs = 600, .delayMs = 800, .easing = ease::outBounce});
 }
@@ -144,10 +148,10 @@ void WelcomeView::rollEfect() {
         b.hop = static_cast<double>(kit::_random(60, 230));
         b.phase = static_cast<double>(kit::_random(0, 20));
         bouncing_.push_back(b);
-        // The balls roll behind the tank and its count, in front of the background.
+        // The balls roll across the screen behind the panel, so that they are
+        // seen beside it and never cross the tank, its count or the texts.
         b.view->toBack();
     }
-    if (background_) background_->toBack();
     frameListener_ =
         engine::runtime().addFrameListener(std::weak_ptr<const void>(alive_), [this](const auto&) { onFrame(); });
 }

@@ -49,7 +49,6 @@ private:
     void restart(Bouncer& ball);
 
     std::shared_ptr<engine::Group> group_;
-    std::shared_ptr<engine::DisplayObject> background_;
     std::shared_ptr<TweenGroup> tweens_;
     std::shared_ptr<TweenGroup> own_;
     std::vector<Bouncer> bouncing_;

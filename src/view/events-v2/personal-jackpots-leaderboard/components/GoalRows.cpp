@@ -22,6 +22,8 @@ namespace {
 constexpr double kBadgeX = -54, kBarX = 6, kBarY = 6, kPlateX = -13;
 // The fill's width when its picture is missing, so the bar still moves.
 constexpr double kFallbackFillWidth = 110;
+// The share of the reward coin's width inside its rim.
+constexpr double kCoinFace = 0.7;
 
 // The reward badge; with a chips reward its short amount in two lines.
 std::shared_ptr<engine::Group> badge(engine::Group* row, const PJPLeaderboardGoal& goal, bool withAmount) {
@@ -34,8 +36,9 @@ std::shared_ptr<engine::Group> badge(engine::Group* row, const PJPLeaderboardGoa
         const auto [number, unit] = kit::Utils::formatNumber2Split(goal.rewards.front().amount, 2);
         auto shown = pjpscreen::text(group.get(), number, 10, -5);
         shown->group()->setName("pjpleaderboard.goal.badge.number");
-        // A long number ("100.000") shrinks to the coin rather than run off the panel.
-        if (coin->width() > 8) kit::Utils::scaleText(*shown, coin->width() - 4);
+        // A long number ("100.000") shrinks to the coin's face, inside its rim,
+        // rather than run over the rim or off the panel.
+        if (coin->width() > 8) kit::Utils::scaleText(*shown, coin->width() * kCoinFace);
         pjpscreen::text(group.get(), unit, 8, 6)->group()->setName("pjpleaderboard.goal.badge.unit");
     }
     return group;

@@ -28,8 +28,6 @@ constexpr int kSparkleCount = 40;
 constexpr double kSparkleSpread = 2.2;
 constexpr double kBarFromBottom = 22;
 constexpr double kSideX = 190;
-// Between the draw history's strip and the info bar under it.
-constexpr double kInfoBarGap = 3;
 
 void stopDrawSounds() {
     if (!soundManager.exists()) return;
@@ -55,7 +53,6 @@ void PJPWheelOverlay::present() {
     auto logo = kit::_newImg(group, "personaljackpots/logo_perspective");
     logo->setName("pjp.wheel.logo");
     logo->setY(-kit::_screenCenterY() + 2 + logo->height() / 2);
-    logo_ = logo;
     for (const char* part : {"personaljackpots/main/mainpanel_back", "personaljackpots/main/mainpanel_front"}) {
         auto panel = kit::_newImg(group, part);
         const bool back = part[std::char_traits<char>::length(part) - 4] == 'b';
@@ -133,11 +130,12 @@ void PJPWheelOverlay::showInfoBar() {
     const bool event = record && record->eventTime > dataManager->getServerTime();
     auto bar = event ? pjpwheel::InfoBar777(tweenGroup()) : pjpwheel::InfoBar(tweenGroup(), kit::S_("pjp.the_more_lucky_numbers"));
     const double top = -kit::_screenCenterY();
-    // It drops in just under the feature's logo at the top edge, which stays readable.
+    // It drops in to the screen's top edge, over the feature's logo for its
+    // few seconds: the wheel's rim reaches up to just under the logo, and any
+    // lower the bar hid the wheel's top numbers.
     const auto barBox = bar->childrenBounds();
     const double half = barBox.isEmpty() ? 40 : (barBox.yMax - barBox.yMin) / 2;
-    double rest = top + 40;
-    if (logo_) rest = std::max(rest, logo_->y() + logo_->height() / 2 + half + kInfoBarGap);
+    const double rest = top + half;
     const double hidden = top - half;
     bar->setY(hidden);
     content()->insert(bar);
@@ -155,7 +153,6 @@ void PJPWheelOverlay::destroy() {
     numbers_.reset();
     spinsLeft_.reset();
     history_.reset();
-    logo_.reset();
     bar_.reset();
     buttons_.reset();
     if (sparkles_) sparkles_->destroy();

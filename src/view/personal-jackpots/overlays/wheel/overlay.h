@@ -42,7 +42,6 @@ private:
     std::shared_ptr<pjpwheel::Numbers> numbers_;
     std::shared_ptr<pjpwheel::SpinsLeft> spinsLeft_;
     std::shared_ptr<pjpwheel::DrawHistory> history_;
-    std::shared_ptr<engine::DisplayObject> logo_;
     std::shared_ptr<pjpwheel::Bar> bar_;
     std::shared_ptr<engine::Group> buttons_;
     std::shared_ptr<ParticleEffects> sparkles_;

@@ -25,6 +25,9 @@ namespace {
 using kit::S_;
 
 constexpr double kLockedScaleX = 0.8, kLockedScaleY = 0.55;
+// The shared panel is drawn for the lucky-number overlays with a header and
+// four lines; the resume layer's title, line and button fill a smaller one.
+constexpr double kResumeScaleX = 0.8, kResumeScaleY = 0.6;
 
 struct Modal {
     std::shared_ptr<engine::Group> view, panel;
@@ -56,7 +59,7 @@ void removeLater(const std::weak_ptr<engine::Group>& view) {
 std::shared_ptr<engine::Group> ResumeLayer(const std::shared_ptr<TweenGroup>& tween, std::function<void()> onResume) {
     auto own = pjpscreen::subTween(tween);
     if (soundManager.exists()) soundManager->playSFX("alert_warn");
-    auto m = modal(kResumeLayer, "personaljackpots/welcome_back/bg", 2);
+    auto m = modal(kResumeLayer, "personaljackpots/welcome_back/bg", 2, kResumeScaleX, kResumeScaleY);
     pjpscreen::text(m.panel.get(), S_("pjp.welcome_back"), 20, -50, true, 260.0);
     pjpscreen::text(m.panel.get(), S_("pjp.continue_drawing"), 13, -10, true, 260.0);
     std::weak_ptr<engine::Group> weak = m.view;
@@ -129,8 +132,8 @@ std::shared_ptr<engine::Group> InfoBar777(const std::shared_ptr<TweenGroup>&) {
     auto bar = kit::_newGrp();
     bar->setName("pjp.wheel.infobar777");
     kit::_newImg(bar, "personaljackpotslobby/event_notification");
-    pjpscreen::text(bar.get(), S_("pjp.only_for_start") + " " + S_("pjp.seven_days"), 13, -8);
-    pjpscreen::text(bar.get(), S_("pjp.seven_numbers_daily") + " " + S_("pjp.seven_payout"), 10, 10);
+    pjpscreen::text(bar.get(), S_("pjp.only_for_start") + " " + S_("pjp.seven_days"), 13, -7);
+    pjpscreen::text(bar.get(), S_("pjp.seven_numbers_daily") + " " + S_("pjp.seven_payout"), 10, 9);
     return bar;
 }
 
