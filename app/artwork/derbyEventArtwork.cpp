@@ -41,11 +41,16 @@ Paint rim() {
 // The bet chooser's plate: the layer writes its title 42 units above the
 // picture's middle, so the plate reaches 55 above it and leaves its lowest
 // 10 units clear for the win label below.
-Paint chooserPlate() {
-    return [](engine::Group& g, double w, double h) {
+// Unfilled, its bare outline to lay over the plate.
+Paint chooserPlate(bool filled = true) {
+    return [filled](engine::Group& g, double w, double h) {
         constexpr double kClearBelow = 20;
         auto shape = engine::RoundedRect::create(&g, w / 2, (h - kClearBelow) / 2, w - 6, h - kClearBelow - 6, h * 0.1);
-        shape->setFill(engine::LinearGradient{kCream, kSand});
+        if (filled) {
+            shape->setFill(engine::LinearGradient{kCream, kSand});
+        } else {
+            shape->setFill(rgb(0, 0, 0, 0));
+        }
         shape->setStroke(kGold, 4);
     };
 }
@@ -202,7 +207,8 @@ bool drawDerbyEventPack(const std::filesystem::path& folder) {
         });
     }
     ok &= drawAll(pack / "won", {
-        {"middle_gold", 520, 200, rim()},
+        // Laid over "middle" and flashing: the plate's own outline, so the two rims are one.
+        {"middle_gold", 520, 240, chooserPlate(false)},
         {"btn_orange", 260, 80, button(kOrange, rgb(190, 80, 10))},
     });
     std::vector<Picture> lose = {{"button_orange", 260, 80, button(kOrange, rgb(190, 80, 10))}};
