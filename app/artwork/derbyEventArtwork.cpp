@@ -167,7 +167,12 @@ bool drawDerbyEventPack(const std::filesystem::path& folder) {
         {"lights", 600, 500, rim()},
         {"lights1", 600, 500, bulbs(0)},
         {"lights2", 600, 500, bulbs(1)},
-        {"middle", 520, 240, chooserPlate()},
+        // The bet range line's white labels read on a dark band across the plate.
+        {"middle", 520, 240, [](engine::Group& g, double w, double h) {
+             chooserPlate()(g, w, h);
+             engine::RoundedRect::create(&g, w / 2, h * 0.73, w * 0.86, h * 0.15, h * 0.07)
+                 ->setFill(rgb(40, 30, 20, 0.55));
+         }},
         {"btn_minus", 72, 72, wordedDisc(kOrange, rgb(180, 80, 10), "-")},
         {"btn_plus", 72, 72, wordedDisc(kOrange, rgb(180, 80, 10), "+")},
         {"btn_orange", 260, 80, button(kOrange, rgb(190, 80, 10))},
