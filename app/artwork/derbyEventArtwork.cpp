@@ -312,7 +312,16 @@ bool drawDerbyEventPack(const std::filesystem::path& folder) {
         {"middle_display", 400, 36, plate(rgb(30, 30, 30), rgb(10, 10, 10), 0.3)},
         {"offer_de", 120, 70, wordedOn(button(kOrange, rgb(190, 80, 10)), "ANGEBOT", kWhite, 0.3)},
         {"offer_en", 120, 70, wordedOn(button(kOrange, rgb(190, 80, 10)), "OFFER", kWhite, 0.3)},
-        {"hint-horse", 80, 80, horse(rgb(230, 180, 90))},
+        // The hint's speaker: a saddled horse with an eye, mane and tail, a
+        // character rather than a bare shape.
+        {"hint-horse", 80, 80, [](engine::Group& g, double w, double h) {
+             const engine::Color dark = rgb(110, 60, 25);
+             strokes(g, {{w * 0.17, h * 0.52}, {w * 0.06, h * 0.7}}, dark, w * 0.06);
+             horse(rgb(230, 180, 90))(g, w, h);
+             strokes(g, {{w * 0.74, h * 0.5}, {w * 0.93, h * 0.18}}, dark, w * 0.05);
+             engine::RoundedRect::create(&g, w * 0.45, h * 0.47, w * 0.22, h * 0.09, 3)->setFill(rgb(200, 40, 40));
+             engine::Circle::create(&g, w * 0.92, h * 0.26, w * 0.025)->setFill(rgb(30, 20, 10));
+         }},
         {"start_bubble", 220, 70, plate(kWhite, rgb(230, 230, 230), 0.4)},
     };
     const std::pair<const char*, engine::Color> coats[] = {{"blue", rgb(60, 120, 230)}, {"pink", rgb(240, 110, 180)},
