@@ -41,11 +41,16 @@ Paint rim() {
 // The bet chooser's plate: the layer writes its title 42 units above the
 // picture's middle, so the plate reaches 55 above it and leaves its lowest
 // 10 units clear for the win label below.
-Paint chooserPlate() {
-    return [](engine::Group& g, double w, double h) {
+// Unfilled, its bare outline to lay over the plate.
+Paint chooserPlate(bool filled = true) {
+    return [filled](engine::Group& g, double w, double h) {
         constexpr double kClearBelow = 20;
         auto shape = engine::RoundedRect::create(&g, w / 2, (h - kClearBelow) / 2, w - 6, h - kClearBelow - 6, h * 0.1);
-        shape->setFill(engine::LinearGradient{kCream, kSand});
+        if (filled) {
+            shape->setFill(engine::LinearGradient{kCream, kSand});
+        } else {
+            shape->setFill(rgb(0, 0, 0, 0));
+        }
         shape->setStroke(kGold, 4);
     };
 }
@@ -162,7 +167,12 @@ bool drawDerbyEventPack(const std::filesystem::path& folder) {
         {"lights", 600, 500, rim()},
         {"lights1", 600, 500, bulbs(0)},
         {"lights2", 600, 500, bulbs(1)},
-        {"middle", 520, 240, chooserPlate()},
+        // The bet range line's white labels read on a dark band across the plate.
+        {"middle", 520, 240, [](engine::Group& g, double w, double h) {
+             chooserPlate()(g, w, h);
+             engine::RoundedRect::create(&g, w / 2, h * 0.73, w * 0.86, h * 0.15, h * 0.07)
+                 ->setFill(rgb(40, 30, 20, 0.55));
+         }},
         {"btn_minus", 72, 72, wordedDisc(kOrange, rgb(180, 80, 10), "-")},
         {"btn_plus", 72, 72, wordedDisc(kOrange, rgb(180, 80, 10), "+")},
         {"btn_orange", 260, 80, button(kOrange, rgb(190, 80, 10))},
@@ -202,7 +212,8 @@ bool drawDerbyEventPack(const std::filesystem::path& folder) {
         });
     }
     ok &= drawAll(pack / "won", {
-        {"middle_gold", 520, 200, rim()},
+        // Laid over "middle" and flashing: the plate's own outline, so the two rims are one.
+        {"middle_gold", 520, 240, chooserPlate(false)},
         {"btn_orange", 260, 80, button(kOrange, rgb(190, 80, 10))},
     });
     std::vector<Picture> lose = {{"button_orange", 260, 80, button(kOrange, rgb(190, 80, 10))}};
@@ -301,7 +312,16 @@ bool drawDerbyEventPack(const std::filesystem::path& folder) {
         {"middle_display", 400, 36, plate(rgb(30, 30, 30), rgb(10, 10, 10), 0.3)},
         {"offer_de", 120, 70, wordedOn(button(kOrange, rgb(190, 80, 10)), "ANGEBOT", kWhite, 0.3)},
         {"offer_en", 120, 70, wordedOn(button(kOrange, rgb(190, 80, 10)), "OFFER", kWhite, 0.3)},
-        {"hint-horse", 80, 80, horse(rgb(230, 180, 90))},
+        // The hint's speaker: a saddled horse with an eye, mane and tail, a
+        // character rather than a bare shape.
+        {"hint-horse", 80, 80, [](engine::Group& g, double w, double h) {
+             const engine::Color dark = rgb(110, 60, 25);
+             strokes(g, {{w * 0.17, h * 0.52}, {w * 0.06, h * 0.7}}, dark, w * 0.06);
+             horse(rgb(230, 180, 90))(g, w, h);
+             strokes(g, {{w * 0.74, h * 0.5}, {w * 0.93, h * 0.18}}, dark, w * 0.05);
+             engine::RoundedRect::create(&g, w * 0.45, h * 0.47, w * 0.22, h * 0.09, 3)->setFill(rgb(200, 40, 40));
+             engine::Circle::create(&g, w * 0.92, h * 0.26, w * 0.025)->setFill(rgb(30, 20, 10));
+         }},
         {"start_bubble", 220, 70, plate(kWhite, rgb(230, 230, 230), 0.4)},
     };
     const std::pair<const char*, engine::Color> coats[] = {{"blue", rgb(60, 120, 230)}, {"pink", rgb(240, 110, 180)},

@@ -259,6 +259,10 @@ std::vector<Picture> derbyResultPictures() {
 
 std::vector<Picture> derbyDisplayPictures() {
     const std::string p = "derby2019/";
+    const Paint logoBadge = [](Group& g, double w, double h) {
+        gradientPlate(rgb(90, 50, 25), rgb(50, 25, 10), kGold, 0.45)(g, w, h);
+        wordOnLeft("DERBY", rgb(255, 220, 120), 0.62)(g, w, h);
+    };
     std::vector<Picture> list = {
         {p + "game_ui/vyk_mainbg", 300, 500, panel(rgb(30, 70, 40), kDeepTurf)},
         // Wide and tall enough for its title and the longest amount text ("no stake") over each other.
@@ -284,9 +288,10 @@ std::vector<Picture> derbyDisplayPictures() {
          }},
         {p + "game_ui/vyk_reward_chips", 24, 24, withChipMark(icon(kGold, kDeepGold, ""), kWhite)},
         {p + "game_ui/vyk_reward_socket", 28, 28, avatarRing(rgb(200, 200, 210))},
-        // The horseshoe sits over the word mark's right end.
-        {p + "logo/logo_de", 120, 40, wordOnLeft("DERBY", rgb(255, 220, 120), 0.62)},
-        {p + "logo/logo_en", 120, 40, wordOnLeft("DERBY", rgb(255, 220, 120), 0.62)},
+        // The horseshoe sits over the word mark's right end; the mark is a
+        // badge, so word and shoe read as one sign wherever it stands.
+        {p + "logo/logo_de", 120, 40, logoBadge},
+        {p + "logo/logo_en", 120, 40, logoBadge},
         {p + "logo/logo_horse", 30, 30, [](Group& g, double w, double h) { horse(g, 0, 0, w, h, kSaddle, 0); }},
         {p + "logo/logo_horseshoe", 40, 40, horseshoe},
         // Tall enough for a state layer's logo, text and both controls inside its rim.
@@ -307,9 +312,10 @@ std::vector<Picture> derbyDisplayPictures() {
              polygon(g, {{0, 0}, {w, h * 0.1}, {w * 0.85, h * 0.5}, {w, h * 0.9}, {0, h}})->setFill(rgb(220, 40, 40));
              letter(g, "BANG", w * 0.45, h / 2, h * 0.4, kWhite);
          }},
-        {p + "pistol/vyk_gotext_en", 80, 30, word("GO!", rgb(140, 255, 120))},
-        {p + "pistol/vyk_readytext_en", 120, 30, word("READY", rgb(255, 220, 90))},
-        {p + "pistol/vyk_finishtext_en", 120, 30, word("FINISH", kWhite)},
+        // One picture serves every language; the test pack's speaks the build's German.
+        {p + "pistol/vyk_gotext_en", 80, 30, word("LOS!", rgb(140, 255, 120))},
+        {p + "pistol/vyk_readytext_en", 120, 30, word("BEREIT", rgb(255, 220, 90))},
+        {p + "pistol/vyk_finishtext_en", 120, 30, word("ZIEL", kWhite)},
         {p + "pistol/vyk_finish_flag", 60, 60, chequered},
         {p + "track/vyk_track_base", 280, 500, ovalTrack},
         {p + "track/vyk_track_top", 280, 500, trackRails},

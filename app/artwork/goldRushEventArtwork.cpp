@@ -188,7 +188,12 @@ bool drawGoldRushEventPack(const std::filesystem::path& folder) {
     ok &= drawAll(pack / "game" / "layers", {
         {"bg_teamlayer", 560, 380, plate(rock, deepRock, 0.06)},
         {"teamlayer_row", 380, 40, plate(rgb(70, 50, 35), rgb(40, 28, 18), 0.4)},
-        {"btn_chat", 36, 32, disc(kBlue, rgb(30, 100, 150), "...")},
+        // A speech bubble on the disc: the button opens the team chat.
+        {"btn_chat", 36, 32, [](engine::Group& g, double w, double h) {
+             disc(kBlue, rgb(30, 100, 150))(g, w, h);
+             engine::RoundedRect::create(&g, w * 0.5, h * 0.44, w * 0.5, h * 0.36, h * 0.1)->setFill(kWhite);
+             polygon(g, {{w * 0.36, h * 0.58}, {w * 0.48, h * 0.58}, {w * 0.34, h * 0.74}})->setFill(kWhite);
+         }},
         {"ico_bucket_bar", 100, 14, plate(rgb(40, 30, 20), rgb(20, 14, 8), 0.5)},
         {"ico_bucket_bar_fill", 96, 10, plate(kGold, kDeepGold, 0.5)},
         {"bg_chatmenu", 320, 300, plate(rgb(60, 45, 30), rgb(30, 22, 14), 0.06)},

@@ -74,10 +74,10 @@ std::vector<Picture> pictures() {
         {p + "db_btn_info", 24, 24, icon(rgb(60, 120, 230), kDeep, "i")},
         // Narrow and short enough to stand at the screen's right edge in the
         // room between the slot's top bar and the ladder's top; its arrow
-        // points the way the panel goes. The plate runs on past the picture's
-        // right side, so the screen's edge cuts the tab off flat.
+        // points the way the panel goes. A whole tab: its rim shows all round
+        // against the screen's edge, so it never reads as cut off.
         {p + "db_arrowtab", 26, 64, [](Group& g, double w, double h) {
-             gradientPlate(kWall, kDeep, kGold, 0.3)(g, w * 2, h);
+             gradientPlate(kWall, kDeep, kGold, 0.3)(g, w - 2, h);
              polygon(g, {{w * 0.68, h * 0.38}, {w * 0.68, h * 0.62}, {w * 0.3, h * 0.5}})->setFill(kGold);
          }},
         // As tall as its bold 11 text and wide enough for the icon left of a

@@ -131,9 +131,10 @@ std::vector<Picture> slotRace() {
         {p + "countdown/src_countdown_light_green", 22, 22, icon(rgb(140, 255, 120), rgb(20, 150, 40), "")},
         {p + "countdown/src_countdown_light_red", 22, 22, icon(rgb(255, 120, 110), rgb(190, 20, 20), "")},
         {p + "countdown/src_countdown_light_yellow", 22, 22, icon(rgb(255, 240, 120), rgb(220, 150, 0), "")},
-        {p + "countdown/src_countdowntext1", 80, 20, wordedOn(nullptr, "BEREIT", rgb(255, 220, 90), 0.8)},
-        {p + "countdown/src_countdowntext2", 80, 20, wordedOn(nullptr, "QUALIFIZIEREN", rgb(255, 220, 90), 0.8)},
-        {p + "countdown/src_countdowntext3", 80, 20, wordedOn(nullptr, "LOS!", rgb(140, 255, 120), 0.8)},
+        // The words over the board, as wide as most of it so the longest reads well.
+        {p + "countdown/src_countdowntext1", 160, 26, wordedOn(nullptr, "BEREIT", rgb(255, 220, 90), 0.8)},
+        {p + "countdown/src_countdowntext2", 160, 26, wordedOn(nullptr, "QUALIFIZIEREN", rgb(255, 220, 90), 0.8)},
+        {p + "countdown/src_countdowntext3", 160, 26, wordedOn(nullptr, "LOS!", rgb(140, 255, 120), 0.8)},
         {p + "countdown/src_finishtext_en", 100, 26, wordedOn(nullptr, "FINISH", kWhite, 0.8)},
         // Six frames of a waving flag, 86 wide each. The flag keeps to the
         // frame's middle (38 x 44): tilted by 40 degrees 25 units either side

@@ -73,7 +73,8 @@ bool drawChannelSlotRacePack(const std::filesystem::path& folder) {
         {"header_en", 360, 56, word(kRacingRed, rgb(120, 10, 20), "SLOT RACE")},
         {"header_de", 360, 56, word(kRacingRed, rgb(120, 10, 20), "SLOT-RENNEN")},
         {"close_btn", 48, 48, word(rgb(230, 60, 60), rgb(140, 20, 20), "X")},
-        {"box1", 280, 360, plate(rgb(230, 230, 235), rgb(170, 175, 185))},
+        // A deep enough silver that the gold amounts and white place labels stand out.
+        {"box1", 280, 360, plate(rgb(176, 182, 194), rgb(108, 114, 128))},
         // A deeper gold than the amounts written on it, so that they stand out.
         {"box2", 280, 360, plate(rgb(240, 160, 60), rgb(170, 90, 20))},
         {"box3", 280, 360, plate(rgb(60, 110, 220), rgb(20, 40, 120))},

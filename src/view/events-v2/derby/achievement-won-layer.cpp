@@ -27,6 +27,7 @@ constexpr double kWonLogoY = -92, kWonTextY = -14, kWonRewardY = 22, kWonButtonY
 // keeps clear of it on both sides of the centre.
 constexpr double kPinX = -114, kWonTextWidth = 184;
 constexpr double kAllContentY = 30, kAllHeadAbove = 120, kAllMiddleY = -20, kPinStep = 60, kAllAmountY = 52;
+constexpr double kChipsX = 1.75 * kPinStep;
 constexpr double kAllButtonY = 98;
 // Inside the middle part (80 high), clear of its rim and above the pins.
 constexpr double kAllTitleY = -29;
@@ -152,8 +153,9 @@ void AchievementAllWonLayer::init(const OverlayParams& params) {
         kit::_newImg(pin, packPicture("achievement_won/checkmark"))->setPosition(14, 14);
         x += kPinStep;
     }
-    kit::_newImg(middle, packPicture("achievement_won/chips_left"))->setX(-2.1 * kPinStep);
-    kit::_newImg(middle, packPicture("achievement_won/chips_right"))->setX(2.1 * kPinStep);
+    // The piles stand between the outer pins and the plate's rim, inside it.
+    kit::_newImg(middle, packPicture("achievement_won/chips_left"))->setX(-kChipsX);
+    kit::_newImg(middle, packPicture("achievement_won/chips_right"))->setX(kChipsX);
 
     auto amount = kit::_newGrp(content.get());
     amount->setY(kAllAmountY);

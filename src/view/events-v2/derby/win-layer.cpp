@@ -24,6 +24,8 @@ namespace channelrace::horse {
 
 namespace {
 constexpr double kMiddleY = -15, kAmountY = 62, kFlagX = 118, kFlagBottom = 100;
+// The name reads on from just right of the avatar's ring, whatever its length.
+constexpr double kAvatarX = -70, kNameX = -40;
 constexpr std::int64_t kFlagGrowMs = 500;
 
 void raiseFlag(TweenGroup& tweens, engine::Group& content, double x, bool mirrored, std::int64_t delayMs) {
@@ -69,11 +71,11 @@ void WinLayer::init(const OverlayParams& params) {
     const auto& name = dataManager->userField("name");
     kit::Utils::createTextOption(middle.get(), {.text = name.is_string() ? name.get<std::string>() : std::string(),
                                                 .size = 10, .font = UiBlockers::getBoldFont(),
-                                                .color = std::string(style::defaultColor), .x = 20, .y = 5,
-                                                .maxWidth = 150});
+                                                .color = std::string(style::defaultColor), .x = kNameX, .y = 5,
+                                                .maxWidth = 150, .align = "left", .anchorX = 0});
     const auto& league = leagueManager->getUserStatusVO();
     auto avatar = kit::_newGrp(middle.get());
-    avatar->setPosition(-70, 5);
+    avatar->setPosition(kAvatarX, 5);
     const int division = league ? static_cast<int>(engine::json::wholeNumber(league->division, 10, engine::json::range::kLevel, "league:division")) : 10;
     addResultAvatar(*avatar, dataManager->getAvatar(), division, 1);
 

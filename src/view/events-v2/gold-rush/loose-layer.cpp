@@ -18,7 +18,9 @@
 namespace channelrace::gold {
 
 namespace {
-constexpr double kTitleY = -100, kSubtitleY = 78, kHintY = 100;
+// The title stands just above the character, below the race frame's chat
+// bar, which shows through the darkener.
+constexpr double kTitleY = -78, kSubtitleY = 78, kHintY = 100;
 // Where the eyes are on each character.
 struct Eye {
     double x, y;

@@ -13,8 +13,12 @@ namespace channelrace::slot {
 class RaceTrack : public RaceFrame, public std::enable_shared_from_this<RaceTrack> {
 public:
     static constexpr std::int64_t kShowMs = 1000, kHideMs = 500;
-    // The track's picture at full size, centred on the marker layer.
-    static constexpr double kBoxWidth = 470, kBoxHeight = 260;
+    // The room the track needs at full size, centred on the marker layer:
+    // its picture's height, and across both the legs at 219 with the markers
+    // riding them (18 across each side of a leg, the own one a bit more) and
+    // waiting 5 beside the left one, so that no marker reaches over a side
+    // panel or off the screen.
+    static constexpr double kBoxWidth = 2 * (219 + 5 + 22), kBoxHeight = 260;
     // The page stands inside the U, its top at the track's top: within this
     // half width the labels (reading upwards at 197 from the centre) and the
     // markers riding the legs at 219 stay clear of it, and above this line

@@ -15,6 +15,7 @@
 #include "engine/transition/Easing.h"
 #include "src/manager/teaserManager.h"
 #include "src/manager/tweenManager.h"
+#include "src/manager/uimanager/BarLinks.h"
 #include "src/manager/uiManager.h"
 #include "src/view/events-v2/rivozadiravi2/rivozadiravi2-service.h"
 #include "src/view/events-v2/rivozadiravi2/scenario/DERBY/components/logo.h"
@@ -131,10 +132,14 @@ void DerbyEventDisplay::build() {
                 }).view;
     closeTab_->setName("derby.closeTab");
     slotside::keepClear(closeTab_, slotside::Edge::Right);
-    closeTab_->setX(tabX() + kTabParkShift);
+    const auto& metrics = engine::displayMetrics();
+    // Right under the slot's top bar: lower down the room right of the slot
+    // holds the in-game ladder, whose rungs the tab would cover.
+    const TopBarLink* bar = barLinks->initedMainBar();
+    const double barHeight = bar ? bar->getTopBarHeight() : 0;
+    closeTab_->setPosition(tabX() + kTabParkShift, -metrics.contentHeight / 2 + barHeight + closeTab_->height() / 2 + 1);
     closeTab_->setAlpha(0);
 
-    const auto& metrics = engine::displayMetrics();
     infoBar_ = kit::_newGrp(view_);
     infoBar_->setScale(kInfoScale, kInfoScale);
     infoBar_->setPosition(metrics.contentWidth - offsetX_ - kInfoInsetX, -metrics.contentHeight / 2 + kInfoInsetY);

@@ -35,7 +35,7 @@ constexpr double kTopY = -111, kLogoX = 0, kInfoX = -45, kTopCloseY = kTopY, kCl
 // The flag bar's ladder icon reaches 28 units left of its origin, its
 // reward icon 25 right of it: one unit right puts the whole on the centre.
 constexpr double kFlagBarX = 1, kFlagBarY = -92;
-constexpr double kListButtonY = 110, kListButtonParked = 40, kLightsY = -10, kBounce = 0.5;
+constexpr double kListButtonY = 110, kListButtonParked = 40, kLightsY = -10, kLightsScale = 0.88, kBounce = 0.5;
 // The track's figure of eight is 230 high with its cars: shrunk and moved
 // down a little it fits between the top row and the bottom edge.
 constexpr double kTrackScale = 0.8, kTrackY = 14;
@@ -97,8 +97,12 @@ void SlotRaceEventDisplay::build() {
     listHolder->setPosition(-list_->width() / 2, kListTop);
     listHolder->insert(list_->getView());
     lights_ = std::make_unique<SlotRaceStateLights>(setup_);
-    lights_->getView()->setY(kLightsY);
-    trackGroup_->insert(lights_->getView());
+    // The lights fly within their holder, a little smaller than the panel is
+    // wide, so their board and the hint wrapped to it keep clear of its edges.
+    auto lightsHolder = kit::_newGrp(trackGroup_);
+    lightsHolder->setPosition(0, kLightsY);
+    lightsHolder->setScale(kLightsScale, kLightsScale);
+    lightsHolder->insert(lights_->getView());
     listButton_ = addButton(trackGroup_, "game_ui/src_btn_leaderboard", [this] {
         if (list_) list_->show();
     });

@@ -12,9 +12,11 @@
 
 namespace {
 
-// The columns, from the centre of a row 132 wide.
-constexpr double kPlaceX = -56, kHorseX = -40, kAvatarX = -22, kNameX = -6;
-constexpr double kNameMaxWidth = 80;
+// The columns, from the centre of a row 132 wide, side by side without
+// overlapping: the place badge (16 across), the colour dot (12), the avatar
+// (27) and the name, which keeps to the row's right end.
+constexpr double kPlaceX = -55, kHorseX = -38, kAvatarX = -16, kNameX = 1;
+constexpr double kNameMaxWidth = 60;
 constexpr double kAvatarSize = 30, kAvatarScale = 0.9;
 constexpr double kPlaceScale = 0.8;
 constexpr double kNameSize = 9;

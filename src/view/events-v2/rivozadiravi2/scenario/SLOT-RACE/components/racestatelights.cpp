@@ -23,7 +23,7 @@ constexpr const char* kTextNames[] = {"countdown/src_countdowntext1", "countdown
                                       "countdown/src_countdowntext3"};
 constexpr int kReady = 0, kQualify = 1, kGo = 2;
 constexpr double kHiddenTextScale = 0.01;
-constexpr double kTextGap = 4, kDescriptionGap = 4, kDescriptionSize = 7;
+constexpr double kTextGap = 4, kDescriptionGap = 4, kDescriptionSize = 8;
 constexpr const char* kRunTimer = "run";
 constexpr const char* kCountdownTimer = "countdown";
 constexpr const char* kFlyOutTimer = "flyout";
