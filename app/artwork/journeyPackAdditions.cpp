@@ -154,9 +154,9 @@ std::vector<Picture> firstGeneration() {
         {p + "ico_success", 64, 64, good("v")},
         // The count-in's plate behind the challenge's number and its go.
         {p + "golayer", 460, 190, gradientPlate(rgb(40, 150, 200), rgb(10, 50, 100), kGold, 0.3)},
-        {p + "ico_jackpot_lock", 48, 48, sign("JP")},
+        {p + "ico_jackpot_lock", 48, 48, withEmblem(sign(""), Emblem::Seven, 0.3)},
         {p + "ico_pull", 32, 32, sign("v")},
-        {p + "ico_r2v", 48, 48, sign("RV")},
+        {p + "ico_r2v", 48, 48, withEmblem(sign(""), Emblem::Flag, 0.3)},
         {p + "ico_star", 24, 24, star()},
         {p + "ico_star_blank", 24, 24, star(true)},
         {p + "ico_timer", 24, 24, sign("T")},

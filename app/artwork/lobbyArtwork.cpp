@@ -175,7 +175,7 @@ std::vector<Picture> pictures() {
         {"jackpot/light_gold", 40, 40, light},
         {"jackpot/light_red", 40, 40, light},
         {"jackpot/light_blue", 40, 40, light},
-        {"jackpot/jackpot_badge", 64, 64, labelled(disc(kGold, rgb(200, 130, 20), kWhite), "JP", kWhite)},
+        {"jackpot/jackpot_badge", 64, 64, withEmblem(disc(kGold, rgb(200, 130, 20), kWhite), Emblem::Crown, 0.3)},
         {"vip/vip_jp_frame", 320, 320, frame},
         {"vip/vip_jp_box", 260, 48, plate(rgb(30, 10, 50), rgb(10, 0, 20), kGold, 16)},
         {"vip/vip_jp_light1", 40, 40, light},
