@@ -520,8 +520,19 @@ std::vector<PackAddition> featurePackAdditions() {
                           {w * 0.38, h * 0.2}, {w * 0.38, h * 0.5}, {w * 0.2, h * 0.5}})
                   ->setFill(kWhite);
           }},
-          // League points: a green coin with the points' letter.
-          {"leaguev2/league_points_icon", 28, 28, icon(rgb(110, 220, 90), rgb(30, 140, 40), "P")}},
+          // League points: a green coin with a trophy.
+          {"leaguev2/league_points_icon", 28, 28, withEmblem(icon(rgb(110, 220, 90), rgb(30, 140, 40), ""), Emblem::Trophy, 0.3)},
+          // A ranking row's plate, half see-through: the player's own row
+          // lays it twice, which makes that row lighter than the others.
+          {"leaguev2/rank_bg", 880, 80, [](engine::Group& g, double w, double h) {
+              auto plate = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, 14);
+              plate->setFill(engine::LinearGradient{rgb(170, 130, 240, 0.32), rgb(120, 80, 200, 0.26)});
+              plate->setStroke(rgb(200, 170, 255, 0.55), 3);
+          }},
+          // The level beside a player's name: a gold star.
+          {"leaguev2/level_icon", 28, 28, [](engine::Group& g, double w, double h) {
+              emblem(g, Emblem::Star, w / 2, h / 2, w * 0.46);
+          }}},
          {}},
         {"boardgametreasurehunt", boardFrame("boardgametreasurehunt", "SCHATZSUCHE"), {}},
         {"riskybarbilly",
