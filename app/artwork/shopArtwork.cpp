@@ -164,7 +164,7 @@ std::vector<Picture> pictures() {
         {"shop/extras_btn_info", 32, 32, disc(rgb(120, 90, 220), rgb(50, 25, 120), "i")},
         {"shop/extras_btn_close", 32, 32, disc(rgb(220, 90, 120), rgb(120, 25, 50), "x")},
         {"shop/loyalty-bg", 200, 40, roundedBar(Color{0, 0, 0, 0.3}, Color{0, 0, 0, 0.5}, Color{1, 1, 1, 0.4})},
-        {"shop/loyalty-icon", 50, 64, disc(rgb(120, 200, 255), rgb(30, 90, 200), "L")},
+        {"shop/loyalty-icon", 50, 64, withEmblem(disc(rgb(120, 200, 255), rgb(30, 90, 200), ""), Emblem::Crown, 0.3)},
         {"shop/shop_tombola_icon", 64, 48, roundedBar(rgb(255, 200, 80), rgb(220, 120, 20), kWhite)},
         {"shop/info-button", 40, 40, disc(rgb(120, 90, 220), rgb(50, 25, 120), "i")},
         {"shop/items/bonus_chips_active", 180, 140, chipStack(3, false)},
