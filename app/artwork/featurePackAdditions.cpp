@@ -424,8 +424,13 @@ std::vector<Picture> loyalty() {
         list.push_back({p + "ico_small_" + rank, 32, 32, icon(colour, kNight, first)});
         // The status card of the overview, tall enough for its title, gem and name.
         list.push_back({p + "card_" + std::string(rank), 260, 380, statusCard(colour)});
-        // Opal's is drawn over the pack's flat one too.
-        list.push_back({p + "ico_top_" + rank, 24, 24, icon(colour, kNight, first)});
+        // Opal's is drawn over the pack's flat one too: the rank's gem on a
+        // dark disc, as large as the app's own, so beside a title it reads as
+        // the rank's badge.
+        list.push_back({p + "ico_top_" + rank, 48, 48, [colour](engine::Group& g, double w, double h) {
+                            wordedDisc(rgb(60, 30, 90), rgb(20, 8, 40), "")(g, w, h);
+                            loyaltyGem(g, w, h, colour);
+                        }});
     }
     return list;
 }
