@@ -38,7 +38,7 @@ void bigStar(Group& g, double w, double h) {
 bool drawRewardsArtwork(const std::filesystem::path& res) {
     const std::vector<Picture> pictures = {
         {"rewards/reward_dbcmysterybox", 180, 180, roomBelow(giftBox(rgb(120, 200, 90), rgb(255, 90, 120), "?"))},
-        {"rewards/reward_dbcpackage", 180, 180, roomBelow(wordedDisc(rgb(255, 225, 120), rgb(200, 120, 20), "T"))},
+        {"rewards/reward_dbcpackage", 180, 180, roomBelow(withEmblem(wordedDisc(rgb(255, 225, 120), rgb(200, 120, 20), ""), Emblem::Gift, 0.28))},
         {"rewards/reward_raffle", 180, 180, roomBelow(ticketDisc(rgb(200, 120, 250), rgb(120, 60, 190)))},
         {"rewards/reward_xmasbox", 180, 180, roomBelow(giftBox(rgb(220, 40, 50), rgb(250, 210, 80), ""))},
         {"rewards/reward_star", 180, 180, roomBelow(bigStar)},
