@@ -113,7 +113,8 @@ std::vector<Picture> pictures() {
         // The button writes its own label on the plate.
         {"league/btn_myrank", 200, 50, gradientPlate(rgb(120, 220, 90), rgb(30, 140, 40), kWhite, 0.5)},
         {"league/bigstarbg_star_sides", 40, 40, star},
-        {"league/row_star", 32, 32, star},
+        // Large enough to carry a two-digit level on its middle.
+        {"league/row_star", 56, 56, star},
         {"league/top_chip", 40, 40, withChipMark(wordedDisc(rgb(255, 230, 130), kDeepGold, ""), kWhite)},
         {"league/end_bar_fill_left", 20, 32, barEnd},
         {"league/end_bar_fill_middle", 8, 32, barMiddle},

@@ -33,14 +33,13 @@ Paint shaded(Color colour) {
 }
 
 // The header band of the profile, league and loyalty screens: their title,
-// dark brown on a yellow glow in this edition, stands on a lit gold plate in
-// the middle, where it reads; the wallet and the close button keep the dark
-// band at the sides.
+// dark brown on a yellow glow in this edition, reads on a lit gold band; a
+// dark rim below parts the band from the screen under it.
 void header(Group& g, double w, double h) {
-    shaded(rgb(60, 14, 100))(g, w, h);
-    auto plate = engine::RoundedRect::create(&g, w / 2, h * 0.48, w * 0.3, h * 0.72, h * 0.3);
-    plate->setFill(engine::LinearGradient{rgb(255, 236, 150), rgb(225, 160, 50)});
-    plate->setStroke(rgb(150, 80, 10), 3);
+    auto band = engine::Rect::create(&g, w / 2, h / 2, w, h);
+    band->setFill(engine::LinearGradient{rgb(255, 226, 130), rgb(215, 150, 45)});
+    box(g, w / 2, h - 3, w, 6, rgb(110, 50, 10));
+    box(g, w / 2, 1.5, w, 3, rgb(255, 245, 200));
 }
 
 Paint icon(std::string word, Color top, Color bottom) { return wordedOn(plate(top, bottom), std::move(word), kWhite, 0.5); }
