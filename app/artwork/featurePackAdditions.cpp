@@ -409,11 +409,14 @@ std::vector<Picture> loyalty() {
         list.push_back({p + "benefit_info_ico_" + std::to_string(n), 120, 120,
                         benefitIcon(rgb(255, 220, 120), kDeepGold, benefitSigns[n - 1])});
     // The tabs of the loyalty overlay.
-    for (const char* tab : {"stateview", "infoview", "helpview"}) {
-        const std::string sign(1, static_cast<char>(tab[0] - 32));
-        list.push_back({p + "btn_" + tab + "_on", 80, 80, icon(rgb(255, 210, 80), rgb(200, 120, 10), sign)});
-        list.push_back({p + "btn_" + tab + "_off", 80, 80, icon(rgb(120, 80, 180), kNight, sign)});
+    // The status tab shows the rank's crown, the info tab the list of
+    // benefits; help keeps its question mark.
+    for (const auto& [tab, kind] : {std::pair{"stateview", Emblem::Crown}, std::pair{"infoview", Emblem::List}}) {
+        list.push_back({p + "btn_" + tab + "_on", 80, 80, withEmblem(icon(rgb(255, 210, 80), rgb(200, 120, 10), ""), kind, 0.28)});
+        list.push_back({p + "btn_" + tab + "_off", 80, 80, withEmblem(icon(rgb(120, 80, 180), kNight, ""), kind, 0.28)});
     }
+    list.push_back({p + "btn_helpview_on", 80, 80, icon(rgb(255, 210, 80), rgb(200, 120, 10), "?")});
+    list.push_back({p + "btn_helpview_off", 80, 80, icon(rgb(120, 80, 180), kNight, "?")});
     // The ranks' small gems (the pack brings the opal's top icon itself).
     const std::vector<std::pair<const char*, engine::Color>> ranks = {
         {"quartz", rgb(210, 210, 205)}, {"amber", rgb(230, 182, 13)},  {"opal", rgb(166, 139, 253)},
