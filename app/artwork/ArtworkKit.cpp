@@ -338,3 +338,251 @@ Paint withSideWords(Paint base, std::vector<SideWord> words) {
 }
 
 }  // namespace artwork
+
+namespace artwork {
+namespace {
+
+using engine::LinearGradient;
+using engine::Point;
+
+const engine::Color kRim{1, 1, 1, 1};
+
+// The points given in units of r around (cx, cy).
+std::vector<Point> around(double cx, double cy, double r, std::initializer_list<Point> units) {
+    std::vector<Point> points;
+    for (const auto& p : units) points.push_back({cx + p.x * r, cy + p.y * r});
+    return points;
+}
+
+void golden(engine::Shape& shape, double rim) {
+    shape.setFill(LinearGradient{rgb(255, 236, 140), kDeepGold});
+    shape.setStroke(kRim, rim);
+}
+
+void trophy(engine::Group& g, double cx, double cy, double r, double rim) {
+    for (const double side : {-1.0, 1.0}) {
+        auto handle = engine::Circle::create(&g, cx + side * r * 0.62, cy - r * 0.4, r * 0.28);
+        handle->setFillColor(0, 0, 0, 0);
+        handle->setStroke(kGold, r * 0.12);
+    }
+    golden(*polygon(g, around(cx, cy, r, {{-0.7, -0.85}, {0.7, -0.85}, {0.55, -0.15}, {0.15, 0.15}, {0.15, 0.45},
+                                           {-0.15, 0.45}, {-0.15, 0.15}, {-0.55, -0.15}})),
+           rim);
+    auto foot = engine::RoundedRect::create(&g, cx, cy + r * 0.7, r * 1.0, r * 0.3, r * 0.08);
+    golden(*foot, rim);
+}
+
+}  // namespace
+
+void emblem(engine::Group& g, Emblem kind, double cx, double cy, double r) {
+    const double rim = std::max(1.0, r * 0.08);
+    switch (kind) {
+        case Emblem::Chest: {
+            auto body = engine::RoundedRect::create(&g, cx, cy + r * 0.25, r * 1.8, r * 1.1, r * 0.1);
+            body->setFill(LinearGradient{rgb(170, 100, 45), rgb(100, 55, 20)});
+            body->setStroke(kRim, rim);
+            auto lid = engine::RoundedRect::create(&g, cx, cy - r * 0.5, r * 1.8, r * 0.55, r * 0.25);
+            lid->setFill(LinearGradient{rgb(200, 130, 60), rgb(130, 70, 30)});
+            lid->setStroke(kRim, rim);
+            box(g, cx, cy - r * 0.22, r * 1.8, r * 0.14, kGold);
+            golden(*engine::RoundedRect::create(&g, cx, cy, r * 0.34, r * 0.44, r * 0.06), rim * 0.6);
+            break;
+        }
+        case Emblem::Flame:
+            polygon(g, around(cx, cy, r, {{0, -1}, {0.7, 0.1}, {0.55, 0.8}, {0, 1}, {-0.55, 0.8}, {-0.7, 0.1}}))
+                ->setFill(LinearGradient{rgb(255, 220, 80), rgb(240, 80, 30)});
+            polygon(g, around(cx, cy, r, {{0, -0.1}, {0.3, 0.45}, {0, 0.85}, {-0.3, 0.45}}))->setFill(rgb(255, 245, 170));
+            break;
+        case Emblem::Compass: {
+            auto face = engine::Circle::create(&g, cx, cy, r * 0.95);
+            face->setFill(kWhite);
+            face->setStroke(kGold, rim * 1.5);
+            polygon(g, around(cx, cy, r, {{0, -0.8}, {0.25, 0}, {-0.25, 0}}))->setFill(rgb(220, 40, 40));
+            polygon(g, around(cx, cy, r, {{0, 0.8}, {0.25, 0}, {-0.25, 0}}))->setFill(rgb(60, 60, 80));
+            break;
+        }
+        case Emblem::Star:
+            golden(*polygon(g, starPoints(cx, cy + r * 0.08, r, r * 0.45)), rim);
+            break;
+        case Emblem::Seven: {
+            auto seven = polygon(g, around(cx, cy, r, {{-0.6, -0.85}, {0.65, -0.85}, {0.65, -0.55}, {0.0, 0.9},
+                                                         {-0.4, 0.9}, {0.2, -0.5}, {-0.6, -0.5}}));
+            seven->setFill(LinearGradient{rgb(255, 90, 90), rgb(170, 10, 30)});
+            seven->setStroke(kRim, rim);
+            break;
+        }
+        case Emblem::Gift: {
+            auto body = engine::RoundedRect::create(&g, cx, cy + r * 0.3, r * 1.5, r * 1.1, r * 0.08);
+            body->setFill(LinearGradient{rgb(240, 80, 110), rgb(150, 20, 50)});
+            body->setStroke(kRim, rim);
+            auto lid = engine::RoundedRect::create(&g, cx, cy - r * 0.38, r * 1.75, r * 0.4, r * 0.08);
+            lid->setFill(LinearGradient{rgb(255, 110, 140), rgb(190, 40, 70)});
+            lid->setStroke(kRim, rim);
+            box(g, cx, cy + r * 0.1, r * 0.28, r * 1.6, kGold);
+            for (const double side : {-1.0, 1.0})
+                golden(*polygon(g, around(cx, cy, r, {{0, -0.58}, {side * 0.55, -0.95}, {side * 0.5, -0.6}})), rim * 0.6);
+            break;
+        }
+        case Emblem::Crown: {
+            golden(*polygon(g, around(cx, cy, r, {{-0.9, 0.6}, {-0.95, -0.55}, {-0.45, -0.05}, {0, -0.8}, {0.45, -0.05},
+                                                   {0.95, -0.55}, {0.9, 0.6}})),
+                   rim);
+            for (const double x : {-0.95, 0.0, 0.95}) {
+                auto pearl = engine::Circle::create(&g, cx + x * r, cy + (x == 0 ? -0.85 : -0.6) * r, r * 0.14);
+                pearl->setFill(kWhite);
+            }
+            auto jewel = engine::Circle::create(&g, cx, cy + r * 0.25, r * 0.18);
+            jewel->setFill(rgb(220, 40, 70));
+            break;
+        }
+        case Emblem::Wand: {
+            strokes(g, {{cx - r * 0.75, cy + r * 0.8}, {cx + r * 0.15, cy - r * 0.1}}, rgb(60, 30, 20), r * 0.26);
+            strokes(g, {{cx - r * 0.75, cy + r * 0.8}, {cx - r * 0.45, cy + r * 0.5}}, kWhite, r * 0.26);
+            golden(*polygon(g, starPoints(cx + r * 0.35, cy - r * 0.35, r * 0.62, r * 0.28)), rim);
+            for (const auto& [x, y] : {std::pair{-0.55, -0.6}, {0.8, 0.45}, {-0.05, -0.95}}) {
+                auto spark = polygon(g, starPoints(cx + x * r, cy + y * r, r * 0.16, r * 0.06));
+                spark->setFill(kWhite);
+            }
+            break;
+        }
+        case Emblem::ArrowUp: {
+            auto arrow = polygon(g, around(cx, cy, r, {{0, -0.95}, {0.85, -0.05}, {0.35, -0.05}, {0.35, 0.9},
+                                                         {-0.35, 0.9}, {-0.35, -0.05}, {-0.85, -0.05}}));
+            arrow->setFill(LinearGradient{rgb(140, 255, 140), rgb(20, 150, 50)});
+            arrow->setStroke(kRim, rim);
+            break;
+        }
+        case Emblem::Trophy:
+            trophy(g, cx, cy, r, rim);
+            break;
+        case Emblem::Podium: {
+            const struct {
+                double x, top;
+            } steps[] = {{-0.6, 0.05}, {0, -0.35}, {0.6, 0.25}};
+            for (const auto& s : steps) {
+                auto block = engine::Rect::create(&g, cx + s.x * r, cy + (s.top + 0.9) / 2 * r, r * 0.6, (0.9 - s.top) * r);
+                golden(*block, rim * 0.7);
+            }
+            golden(*polygon(g, starPoints(cx, cy - r * 0.68, r * 0.3, r * 0.13)), rim * 0.6);
+            break;
+        }
+        case Emblem::List:
+            for (int i = -1; i <= 1; ++i) {
+                const double y = cy + i * r * 0.6;
+                auto dot = engine::Circle::create(&g, cx - r * 0.7, y, r * 0.16);
+                golden(*dot, rim * 0.5);
+                auto line = engine::RoundedRect::create(&g, cx + r * 0.2, y, r * 1.2, r * 0.28, r * 0.12);
+                line->setFill(kWhite);
+            }
+            break;
+        case Emblem::Ticket: {
+            auto ticket = polygon(g, around(cx, cy, r, {{-0.95, -0.3}, {0.75, -0.75}, {0.82, -0.4}, {0.7, -0.2},
+                                                          {0.95, 0.3}, {-0.75, 0.75}, {-0.82, 0.4}, {-0.7, 0.2}}));
+            ticket->setFill(LinearGradient{rgb(255, 200, 90), rgb(230, 110, 30)});
+            ticket->setStroke(kRim, rim);
+            golden(*polygon(g, starPoints(cx, cy, r * 0.32, r * 0.14)), rim * 0.5);
+            break;
+        }
+        case Emblem::Horseshoe: {
+            std::vector<Point> arc;
+            for (int i = 0; i <= 12; ++i) {
+                const double a = std::numbers::pi * (1.15 - 1.3 * i / 12.0);
+                arc.push_back({cx + std::cos(a) * r * 0.62, cy - std::sin(a) * r * 0.7 + r * 0.05});
+            }
+            strokes(g, arc, kWhite, r * 0.5);
+            strokes(g, arc, rgb(170, 170, 185), r * 0.34);
+            break;
+        }
+        case Emblem::Briefcase: {
+            auto handle = engine::RoundedRect::create(&g, cx, cy - r * 0.55, r * 0.7, r * 0.45, r * 0.12);
+            handle->setFillColor(0, 0, 0, 0);
+            handle->setStroke(kGold, r * 0.14);
+            auto body = engine::RoundedRect::create(&g, cx, cy + r * 0.2, r * 1.9, r * 1.2, r * 0.14);
+            body->setFill(LinearGradient{rgb(150, 90, 50), rgb(80, 40, 20)});
+            body->setStroke(kRim, rim);
+            box(g, cx, cy + r * 0.05, r * 1.9, r * 0.12, kGold);
+            golden(*engine::Rect::create(&g, cx, cy + r * 0.05, r * 0.32, r * 0.28), rim * 0.5);
+            break;
+        }
+        case Emblem::Flag: {
+            strokes(g, {{cx - r * 0.7, cy + r * 0.95}, {cx - r * 0.7, cy - r * 0.95}}, kWhite, r * 0.16);
+            const double left = cx - r * 0.62, top = cy - r * 0.9, cell = r * 0.3;
+            for (int row = 0; row < 3; ++row)
+                for (int col = 0; col < 5; ++col)
+                    box(g, left + (col + 0.5) * cell, top + (row + 0.5) * cell, cell, cell,
+                        (row + col) % 2 ? rgb(30, 30, 30) : kWhite);
+            break;
+        }
+        case Emblem::Gem: {
+            auto gem = polygon(g, around(cx, cy, r, {{-0.55, -0.6}, {0.55, -0.6}, {0.95, -0.15}, {0, 0.9}, {-0.95, -0.15}}));
+            gem->setFill(LinearGradient{rgb(170, 245, 255), rgb(30, 140, 220)});
+            gem->setStroke(kRim, rim);
+            strokes(g, around(cx, cy, r, {{-0.95, -0.15}, {0.95, -0.15}}), kWhite, rim * 0.7);
+            strokes(g, around(cx, cy, r, {{-0.3, -0.15}, {0, 0.9}, {0.3, -0.15}}), kWhite, rim * 0.7);
+            break;
+        }
+        case Emblem::Chart: {
+            const double heights[] = {0.5, 0.9, 1.4};
+            for (int i = 0; i < 3; ++i) {
+                const double x = cx + (i - 1) * r * 0.6, h = heights[i] * r;
+                golden(*engine::Rect::create(&g, x, cy + r * 0.9 - h / 2, r * 0.42, h), rim * 0.6);
+            }
+            strokes(g, around(cx, cy, r, {{-0.9, 0.1}, {-0.3, -0.3}, {0.1, -0.1}, {0.75, -0.8}}), rgb(60, 200, 90), r * 0.18);
+            polygon(g, around(cx, cy, r, {{0.95, -1.0}, {0.9, -0.45}, {0.45, -0.85}}))->setFill(rgb(60, 200, 90));
+            break;
+        }
+        case Emblem::Coin: {
+            auto coin = engine::Circle::create(&g, cx, cy, r * 0.92);
+            golden(*coin, rim);
+            chipMark(g, cx, cy, r * 0.62, kWhite);
+            break;
+        }
+        case Emblem::Ball: {
+            auto ball = engine::Circle::create(&g, cx, cy, r * 0.92);
+            ball->setFill(LinearGradient{kWhite, rgb(200, 200, 215)});
+            ball->setStroke(rgb(120, 60, 200), rim * 1.5);
+            auto band = engine::Circle::create(&g, cx, cy, r * 0.45);
+            band->setFill(rgb(120, 60, 200));
+            auto spot = engine::Circle::create(&g, cx, cy, r * 0.22);
+            spot->setFill(kWhite);
+            break;
+        }
+        case Emblem::Medal: {
+            for (const double side : {-1.0, 1.0})
+                polygon(g, around(cx, cy, r, {{side * 0.15, -1}, {side * 0.6, -1}, {side * 0.35, -0.2}, {side * 0.0, -0.35}}))
+                    ->setFill(side < 0 ? rgb(220, 40, 60) : rgb(40, 90, 200));
+            auto disc = engine::Circle::create(&g, cx, cy + r * 0.3, r * 0.62);
+            golden(*disc, rim);
+            golden(*polygon(g, starPoints(cx, cy + r * 0.32, r * 0.38, r * 0.17)), rim * 0.4);
+            break;
+        }
+        case Emblem::Sun: {
+            for (int i = 0; i < 8; ++i) {
+                const double a = std::numbers::pi * i / 4;
+                strokes(g, {{cx + std::cos(a) * r * 0.6, cy + std::sin(a) * r * 0.6}, {cx + std::cos(a) * r * 0.98, cy + std::sin(a) * r * 0.98}},
+                        rgb(255, 200, 60), r * 0.16);
+            }
+            auto core = engine::Circle::create(&g, cx, cy, r * 0.5);
+            core->setFill(LinearGradient{rgb(255, 240, 120), rgb(250, 150, 30)});
+            core->setStroke(kRim, rim);
+            break;
+        }
+        case Emblem::Snowflake:
+            for (int i = 0; i < 3; ++i) {
+                const double a = std::numbers::pi * i / 3 + std::numbers::pi / 2;
+                const double dx = std::cos(a) * r * 0.95, dy = std::sin(a) * r * 0.95;
+                strokes(g, {{cx - dx, cy - dy}, {cx + dx, cy + dy}}, kWhite, r * 0.14);
+            }
+            engine::Circle::create(&g, cx, cy, r * 0.2)->setFill(rgb(170, 230, 255));
+            break;
+    }
+}
+
+Paint withEmblem(Paint base, Emblem kind, double share, double lift) {
+    return [=](engine::Group& g, double w, double h) {
+        if (base) base(g, w, h);
+        emblem(g, kind, w / 2, h / 2 - h * lift, std::min(w, h) * share);
+    };
+}
+
+}  // namespace artwork

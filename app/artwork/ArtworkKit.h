@@ -114,6 +114,20 @@ Paint roomBelow(Paint base, double share = 0.2);
 // Nine small white bubbles scattered over a bar's fill.
 Paint bubbleSpray();
 
+// A small picture standing for what a badge, card or button offers, so an
+// icon reads by its shape rather than by an abbreviation.
+enum class Emblem {
+    Chest, Flame, Compass, Star, Seven, Gift, Crown, Wand, ArrowUp, Trophy, Podium, List,
+    Ticket, Horseshoe, Briefcase, Flag, Gem, Chart, Coin, Ball, Medal, Sun, Snowflake
+};
+// The emblem centred at (cx, cy), fitting a circle of radius r; drawn in its
+// own colours with a white rim, so it reads on any plate.
+void emblem(engine::Group& parent, Emblem kind, double cx, double cy, double r);
+// What `base` paints (nothing when empty) with the emblem across its middle,
+// its radius a share of the smaller side; centred `lift` of the height above
+// the middle.
+Paint withEmblem(Paint base, Emblem kind, double share = 0.3, double lift = 0);
+
 // A soft glow with a four-pointed sparkle at its centre, for particles.
 Paint sparkleGlow(engine::Color colour);
 

@@ -154,7 +154,7 @@ std::vector<Picture> pictures() {
         {"boostershop/popup/bg", 720, 500, plate(rgb(80, 36, 140), rgb(30, 12, 60), kGold, 40)},
         {"boostershop/popup/devider", 600, 6, glow(rgb(250, 200, 80, 0.9))},
         {"boostershop/popup/buy_button", 160, 70, label("", rgb(120, 215, 80), rgb(30, 140, 40))},
-        {"boostershop/popup/joker_icon", 44, 44, badge("J", kMagenta)},
+        {"boostershop/popup/joker_icon", 44, 44, withJokerMark(badge("", kMagenta), rgb(200, 40, 60), 0.3)},
         {"boostershop/popup/random-balancing-booster", 136, 136, badge("?", rgb(150, 70, 230))},
         {"boostershop/main/mysterybox_bottom", 150, 104, giftPart(rgb(150, 70, 230), rgb(70, 20, 130), false, true)},
         // Boosters by kind.

@@ -90,7 +90,7 @@ bool drawBankVaultContent(const std::filesystem::path& contentFolder) {
                    // The counter's item: the stein the vault's slots collect, as on its tiles.
                    {"item_icon", 30, 30, stein}});
     ok &= drawAll(events / "bank-vault" / "ingame" / "event_flag",
-                  {{"event_flag", 30, 44, wordedOn(gradientPlate(amber, brown, kGold), "BV", kWhite, 0.3)}});
+                  {{"event_flag", 30, 44, withEmblem(gradientPlate(amber, brown, kGold), Emblem::Coin, 0.36)}});
     // The help picture carries its words, so it comes in each language and
     // without one (the English words) for a record that names no language.
     for (const std::string part : {"", "_en", "_de"}) {

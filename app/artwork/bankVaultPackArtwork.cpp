@@ -356,8 +356,8 @@ std::vector<Picture> rewardPictures() {
             {"rewards/Premium", 160, 160, rewardCoin(rgb(250, 120, 200), rgb(150, 30, 110), "VIP")},
             {"rewards/MatchThree_chips", 160, 160, rewardCoin(rgb(120, 230, 120), rgb(30, 130, 40), "M3")},
             {"rewards/Raffle", 160, 160, ticket},
-            {"rewards/LoyaltyPoints", 160, 160, rewardCoin(rgb(120, 90, 230), rgb(50, 30, 140), "LP")},
-            {"rewards/PersonalJackpot_chips", 160, 160, rewardCoin(kGold, rgb(170, 60, 20), "JP")},
+            {"rewards/LoyaltyPoints", 160, 160, withEmblem(rewardCoin(rgb(120, 90, 230), rgb(50, 30, 140), ""), Emblem::Crown, 0.2)},
+            {"rewards/PersonalJackpot_chips", 160, 160, withEmblem(rewardCoin(kGold, rgb(170, 60, 20), ""), Emblem::Seven, 0.2)},
             {"rewards/PersonalJackpotBooster_x3", 160, 160, rewardCoin(rgb(250, 150, 60), rgb(170, 60, 20), "x3")}};
 }
 

@@ -233,7 +233,7 @@ std::vector<Picture> pictures() {
         {"mainbar-v2/btn_shop", 48, 48, shopButton},
         {"mainbar-v2/level_star", 64, 64, levelStar},
         {"mainbar-v2/wallet_bg", 300, 52, pill(rgb(40, 10, 60), rgb(20, 4, 34), kGold, 3)},
-        {"mainbar-v2/joker_icon", 48, 48, markedDisc(rgb(240, 70, 70), rgb(150, 10, 30), "J")},
+        {"mainbar-v2/joker_icon", 48, 48, withJokerMark(markedDisc(rgb(240, 70, 70), rgb(150, 10, 30), ""), rgb(120, 60, 220), 0.32)},
         {"common-v2/coin", 48, 48, coin},
         {"common/display", 400, 100, pill(rgb(60, 20, 90), rgb(20, 6, 36), kGold, 5)},
         {"sidebar/sidebar_strip", 128, 416, sideRail},

@@ -91,7 +91,7 @@ bool drawBingoContent(const std::filesystem::path& contentFolder) {
         {"illu_tank", 98, 98, gradientPlate(rgb(160, 200, 255, 0.5), rgb(90, 110, 200, 0.6), kGold, 0.5)},
         {"illu_tank_glow", 104, 104, gradientPlate(rgb(255, 240, 160, 0.35), rgb(255, 200, 60, 0.2), rgb(255, 240, 160, 0.6), 0.5)},
         {"bg_amount", 56, 24, gradientPlate(rgb(30, 15, 45), rgb(10, 5, 20), kGold, 0.4)},
-        {"event_flag/event_flag", 30, 44, wordedOn(gradientPlate(violet, night, kGold, 0.2), "B", kWhite, 0.4)},
+        {"event_flag/event_flag", 30, 44, withEmblem(gradientPlate(violet, night, kGold, 0.2), Emblem::Ball, 0.36)},
     };
     const engine::Color colours[] = {rgb(230, 60, 70), rgb(250, 180, 40), rgb(70, 190, 90), blue, rgb(190, 80, 220)};
     for (int c = 1; c <= 5; ++c) ingame.push_back({"tank_ball_" + std::to_string(c), 16, 16, ball(colours[c - 1])});

@@ -71,7 +71,7 @@ void diceIcon(Group& g, double w, double h) {
 
 void flag(Group& g, double w, double h) {
     box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(40, 110, 50), rgb(20, 60, 25)});
-    letter(g, "TH", w / 2, h / 2, w * 0.35, kGold);
+    emblem(g, Emblem::Chest, w / 2, h / 2, w * 0.36);
 }
 
 }  // namespace

@@ -151,7 +151,7 @@ bool drawBonusBazarContent(const std::filesystem::path& contentFolder) {
                                      {"quest_bg_icon", 26, 26, wordedDisc(kGold, kDeepGold, "")},
                                      {"bg_item_icon", 44, 40, heart},
                                      {"event_btn", 96, 34, gradientPlate(kGreen, kDeepGreen, kWhite, 0.4)},
-                                     {"event_flag/event_flag", 30, 44, wordedOn(gradientPlate(rgb(150, 40, 110), kPlum, kGold, 0.2), "BB", kWhite, 0.3)}});
+                                     {"event_flag/event_flag", 30, 44, withEmblem(gradientPlate(rgb(150, 40, 110), kPlum, kGold, 0.2), Emblem::Gift, 0.36)}});
     return ok;
 }
 

@@ -20,15 +20,26 @@ Paint rewardPanel(Color top, Color bottom, Color glow) {
     };
 }
 
-// A stack of chips, each a disc with a darker rim.
+// Three stacks of chips seen from the side, each chip an oval with a
+// darker rim, the top one of each carrying the chip's sign: they read as
+// chips standing in the panel's corner.
 Paint chipStack(Color face, Color rim) {
     return [=](Group& g, double w, double h) {
-        const double r = w * 0.3;
-        for (int i = 0; i < 5; ++i) {
-            const double x = w * (i % 2 == 0 ? 0.38 : 0.62), y = h - r - 4 - i * (h - 2 * r - 8) / 4.0;
-            auto chip = engine::Circle::create(&g, x, y, r);
-            chip->setFill(engine::RadialGradient{face, rim});
-            chip->setStroke(rim, 4);
+        const double chipW = w * 0.4, chipH = w * 0.16, step = chipH * 0.45;
+        const struct {
+            double x;
+            int chips;
+        } stacks[] = {{0.28, 6}, {0.72, 4}, {0.5, 3}};
+        for (const auto& stack : stacks) {
+            const double x = w * stack.x, foot = h - chipH / 2 - 4 - (stack.x == 0.5 ? 0 : chipH * 0.35);
+            for (int i = 0; i < stack.chips; ++i) {
+                auto chip = engine::Ellipse::create(&g, x, foot - i * step, chipW, chipH);
+                chip->setFill(engine::LinearGradient{face, rim});
+                chip->setStroke(rim, 3);
+            }
+            auto top = engine::Ellipse::create(&g, x, foot - (stack.chips - 1) * step, chipW * 0.62, chipH * 0.56);
+            top->setFillColor(0, 0, 0, 0);
+            top->setStroke(kWhite, 2);
         }
     };
 }

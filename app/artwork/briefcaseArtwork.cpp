@@ -85,15 +85,14 @@ void check(Group& g, double w, double h) {
     strokes(g, {{w * 0.15, h * 0.55}, {w * 0.4, h * 0.85}, {w * 0.85, h * 0.15}}, rgb(80, 220, 80), 4);
 }
 
-// The game view's flag: a small silver case on the purple plate, the
-// game's word under it, so the flag reads at its 30 units.
+// The game view's flag: a silver case across the purple plate, large
+// enough to read at the flag's 30 units.
 void flag(Group& g, double w, double h) {
     gradientPlate(rgb(120, 50, 140), kNight, kDeepGold, 0.15)(g, w, h);
     auto icon = Group::create(&g);
-    const double iconW = w * 0.64, iconH = h * 0.4;
-    icon->setPosition((w - iconW) / 2, h * 0.14);
+    const double iconW = w * 0.72, iconH = h * 0.45;
+    icon->setPosition((w - iconW) / 2, (h - iconH) / 2);
     suitcase(*icon, iconW, iconH);
-    fitWidth(*letter(g, "DEAL", w / 2, h * 0.74, h * 0.2, kWhite), w * 0.8);
 }
 
 // Shown size in points; pack pictures have twice as many pixels.

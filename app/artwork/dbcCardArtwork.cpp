@@ -132,7 +132,7 @@ bool drawCalendarCardContent(const std::filesystem::path& contentFolder) {
     const auto halloween = events / "halloween19" / "ingame";
     ok &= drawCardFolder(halloween, rgb(240, 140, 40), rgb(90, 30, 90), "Halloween");
     ok &= drawAll(halloween, {{"event_display_booster_bg", 150, 60, plate(rgb(40, 20, 50), rgb(20, 5, 30))},
-                              {"event_flag/event_flag", 30, 44, plate(rgb(240, 140, 40), rgb(90, 30, 90), "H")}});
+                              {"event_flag/event_flag", 30, 44, withEmblem(plate(rgb(240, 140, 40), rgb(90, 30, 90), ""), Emblem::Flame, 0.36)}});
     // The summer and Christmas 2018 cards; their flag is the plain one of the folder.
     const engine::Color sun = rgb(250, 190, 60), sea = rgb(30, 110, 170);
     ok &= drawCardFolder(events / "summer19" / "ingame", sun, sea, "Sommer");

@@ -70,7 +70,7 @@ bool drawDbcClassicPages(const std::filesystem::path& pack, const std::string& t
     std::vector<Picture> pictures = {
         {"joker/buy_elixiers", 820, 460, gradientPlate(violet, night, kGold, 0.05)},
         {"joker/btn", 300, 64, plate(rgb(130, 215, 90), rgb(50, 140, 40))},
-        {"joker/joker", 44, 44, wordedDisc(rgb(160, 90, 210), rgb(80, 30, 130), "J")},
+        {"joker/joker", 44, 44, withJokerMark(wordedDisc(rgb(160, 90, 210), rgb(80, 30, 130), ""), rgb(200, 40, 60), 0.32)},
         {"joker/elexier", 50, 50, wordedDisc(rgb(140, 255, 110), rgb(60, 170, 40), "E")},
         {"elexier-booster", 50, 50, wordedDisc(rgb(255, 170, 60), rgb(200, 90, 20), "E+")},
         // The xmas18 page stands between the hub's top row and the screen's

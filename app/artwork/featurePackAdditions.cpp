@@ -409,11 +409,14 @@ std::vector<Picture> loyalty() {
         list.push_back({p + "benefit_info_ico_" + std::to_string(n), 120, 120,
                         benefitIcon(rgb(255, 220, 120), kDeepGold, benefitSigns[n - 1])});
     // The tabs of the loyalty overlay.
-    for (const char* tab : {"stateview", "infoview", "helpview"}) {
-        const std::string sign(1, static_cast<char>(tab[0] - 32));
-        list.push_back({p + "btn_" + tab + "_on", 80, 80, icon(rgb(255, 210, 80), rgb(200, 120, 10), sign)});
-        list.push_back({p + "btn_" + tab + "_off", 80, 80, icon(rgb(120, 80, 180), kNight, sign)});
+    // The status tab shows the rank's crown, the info tab the list of
+    // benefits; help keeps its question mark.
+    for (const auto& [tab, kind] : {std::pair{"stateview", Emblem::Crown}, std::pair{"infoview", Emblem::List}}) {
+        list.push_back({p + "btn_" + tab + "_on", 80, 80, withEmblem(icon(rgb(255, 210, 80), rgb(200, 120, 10), ""), kind, 0.28)});
+        list.push_back({p + "btn_" + tab + "_off", 80, 80, withEmblem(icon(rgb(120, 80, 180), kNight, ""), kind, 0.28)});
     }
+    list.push_back({p + "btn_helpview_on", 80, 80, icon(rgb(255, 210, 80), rgb(200, 120, 10), "?")});
+    list.push_back({p + "btn_helpview_off", 80, 80, icon(rgb(120, 80, 180), kNight, "?")});
     // The ranks' small gems (the pack brings the opal's top icon itself).
     const std::vector<std::pair<const char*, engine::Color>> ranks = {
         {"quartz", rgb(210, 210, 205)}, {"amber", rgb(230, 182, 13)},  {"opal", rgb(166, 139, 253)},
@@ -424,8 +427,13 @@ std::vector<Picture> loyalty() {
         list.push_back({p + "ico_small_" + rank, 32, 32, icon(colour, kNight, first)});
         // The status card of the overview, tall enough for its title, gem and name.
         list.push_back({p + "card_" + std::string(rank), 260, 380, statusCard(colour)});
-        // Opal's is drawn over the pack's flat one too.
-        list.push_back({p + "ico_top_" + rank, 24, 24, icon(colour, kNight, first)});
+        // Opal's is drawn over the pack's flat one too: the rank's gem on a
+        // dark disc, as large as the app's own, so beside a title it reads as
+        // the rank's badge.
+        list.push_back({p + "ico_top_" + rank, 48, 48, [colour](engine::Group& g, double w, double h) {
+                            wordedDisc(rgb(60, 30, 90), rgb(20, 8, 40), "")(g, w, h);
+                            loyaltyGem(g, w, h, colour);
+                        }});
     }
     return list;
 }
@@ -520,8 +528,19 @@ std::vector<PackAddition> featurePackAdditions() {
                           {w * 0.38, h * 0.2}, {w * 0.38, h * 0.5}, {w * 0.2, h * 0.5}})
                   ->setFill(kWhite);
           }},
-          // League points: a green coin with the points' letter.
-          {"leaguev2/league_points_icon", 28, 28, icon(rgb(110, 220, 90), rgb(30, 140, 40), "P")}},
+          // League points: a green coin with a trophy.
+          {"leaguev2/league_points_icon", 28, 28, withEmblem(icon(rgb(110, 220, 90), rgb(30, 140, 40), ""), Emblem::Trophy, 0.3)},
+          // A ranking row's plate, half see-through: the player's own row
+          // lays it twice, which makes that row lighter than the others.
+          {"leaguev2/rank_bg", 880, 80, [](engine::Group& g, double w, double h) {
+              auto plate = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, 14);
+              plate->setFill(engine::LinearGradient{rgb(170, 130, 240, 0.32), rgb(120, 80, 200, 0.26)});
+              plate->setStroke(rgb(200, 170, 255, 0.55), 3);
+          }},
+          // The level beside a player's name: a gold star.
+          {"leaguev2/level_icon", 28, 28, [](engine::Group& g, double w, double h) {
+              emblem(g, Emblem::Star, w / 2, h / 2, w * 0.46);
+          }}},
          {}},
         {"boardgametreasurehunt", boardFrame("boardgametreasurehunt", "SCHATZSUCHE"), {}},
         {"riskybarbilly",

@@ -97,8 +97,8 @@ bool drawGoldenHourContent(const std::filesystem::path& contentFolder) {
                    // The fill's mask is drawn at twice the units, like every mask.
                    {"quest_bar_mask", 28, 168, maskBox(0, 0.4)},
                    {"quest_bar_reflection", 14, 84, reflection},
-                   {"quest_bar_icon", 22, 22, wordedDisc(kGold, kDeepGold, "%")},
-                   {"ticket_icon", 30, 22, wordedOn(gradientPlate(rgb(255, 90, 210), rgb(160, 0, 120), kWhite), "T", kWhite)},
+                   {"quest_bar_icon", 22, 22, withEmblem(wordedDisc(kGold, kDeepGold, ""), Emblem::Ticket, 0.34)},
+                   {"ticket_icon", 30, 22, withEmblem(gradientPlate(rgb(255, 90, 210), rgb(160, 0, 120), kWhite), Emblem::Ticket, 0.42)},
                    {"cta_btn", 110, 30, gradientPlate(rgb(255, 240, 140), kAmber, kWhite, 0.3)},
                    {"info_btn", 24, 24, wordedDisc(kAmber, kBrown, "i")},
                    {"event_flag/event_flag", 30, 44,

@@ -27,8 +27,13 @@ std::vector<Picture> pictures() {
         {p + "content_bg", 320, 440, panel(kAmber, kBrown)},
         {p + "content_bg_future", 320, 440, panel(rgb(110, 70, 30), kNight)},
         {p + "content_bg_past", 320, 440, panel(rgb(80, 50, 40), kNight)},
-        {p + "img_ticket", 96, 64, icon(kPink, rgb(150, 0, 90), "T")},
-        {p + "img_ticket_inactiv", 96, 64, icon(kGrey, rgb(60, 55, 50), "T")},
+        {p + "img_ticket", 96, 64, withEmblem(icon(kPink, rgb(150, 0, 90), ""), Emblem::Ticket, 0.45)},
+        // The spent ticket: the same ticket under a grey veil.
+        {p + "img_ticket_inactiv", 96, 64, [](engine::Group& g, double w, double h) {
+             withEmblem(icon(kGrey, rgb(60, 55, 50), ""), Emblem::Ticket, 0.45)(g, w, h);
+             auto veil = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, h * 0.3);
+             veil->setFillColor(0.45, 0.42, 0.4, 0.6);
+         }},
         {p + "bg_winner", 84, 84, glow(kGold)},
     };
     for (const std::string locale : {"en", "de"}) {

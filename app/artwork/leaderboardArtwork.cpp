@@ -76,10 +76,10 @@ bool drawLeaderboardArtwork(const std::filesystem::path& res, const std::filesys
         {"popup/btn_close", 56, 56, disc(rgb(240, 80, 140), rgb(160, 20, 80), "x")},
         {"common/friends_facebook", 50, 50, silhouette},
         // The menu's icons, one per board, above their labels.
-        {"leaderboard/menu_current", 48, 48, disc(rgb(120, 200, 255), rgb(30, 80, 170), "1")},
+        {"leaderboard/menu_current", 48, 48, withEmblem(disc(rgb(120, 200, 255), rgb(30, 80, 170), ""), Emblem::Medal)},
         {"leaderboard/menu_total", 48, 48, withChipMark(disc(rgb(255, 220, 110), rgb(190, 120, 20), ""), kWhite)},
-        {"leaderboard/menu_biggest", 48, 48, disc(rgb(255, 140, 120), rgb(170, 40, 40), "W")},
-        {"leaderboard/menu_ratio", 48, 48, disc(rgb(150, 240, 140), rgb(30, 140, 50), "%")},
+        {"leaderboard/menu_biggest", 48, 48, withEmblem(disc(rgb(255, 140, 120), rgb(170, 40, 40), ""), Emblem::Trophy)},
+        {"leaderboard/menu_ratio", 48, 48, withEmblem(disc(rgb(150, 240, 140), rgb(30, 140, 50), ""), Emblem::Chart)},
     };
     return drawAll(res, pictures) && drawAll(masks, {{"player_img_mask", 140, 140, avatarMask}});
 }

@@ -1,4 +1,4 @@
-// The league rank banner: a dark blue plate, a shield-like logo with an "L"
+// The league rank banner: a dark blue plate, a shield-like logo with a cup
 // and a red warning triangle.
 #include "app/artwork/leagueArtwork.h"
 
@@ -18,7 +18,7 @@ void logo(Group& g, double w, double h) {
                               {w * 0.1, h * 0.55}});
     shield->setFill(engine::LinearGradient{kGold, kDeepGold});
     shield->setStroke(kWhite, 2);
-    letter(g, "L", w / 2, h * 0.45, h * 0.5, kWhite);
+    emblem(g, Emblem::Trophy, w / 2, h * 0.42, h * 0.26);
 }
 
 void warningSign(Group& g, double w, double h) {

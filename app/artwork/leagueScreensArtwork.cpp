@@ -113,7 +113,8 @@ std::vector<Picture> pictures() {
         // The button writes its own label on the plate.
         {"league/btn_myrank", 200, 50, gradientPlate(rgb(120, 220, 90), rgb(30, 140, 40), kWhite, 0.5)},
         {"league/bigstarbg_star_sides", 40, 40, star},
-        {"league/row_star", 32, 32, star},
+        // Large enough to carry a two-digit level on its middle.
+        {"league/row_star", 56, 56, star},
         {"league/top_chip", 40, 40, withChipMark(wordedDisc(rgb(255, 230, 130), kDeepGold, ""), kWhite)},
         {"league/end_bar_fill_left", 20, 32, barEnd},
         {"league/end_bar_fill_middle", 8, 32, barMiddle},
@@ -128,12 +129,16 @@ std::vector<Picture> pictures() {
         {"league/overview_pointer", 40, 40, [](Group& g, double w, double h) { arrow(g, w, h, false, kGold); }},
         {"league/stage_highlight", 120, 120, sparkleGlow(rgb(255, 230, 140))},
     };
-    const std::vector<std::pair<const char*, const char*>> tabs = {
-        {"glimmoraliga", "L"}, {"ranking", "#"}, {"overview", "="}, {"help", "?"}};
-    for (const auto& [slug, sign] : tabs) {
-        list.push_back({std::string("league/btn_") + slug + "_on", 80, 80, tabButton(sign, true)});
-        list.push_back({std::string("league/btn_") + slug + "_off", 80, 80, tabButton(sign, false)});
+    // The side menu's tabs: the league's trophy, the ranking's podium, the
+    // overview's list of divisions; help keeps its question mark.
+    const std::vector<std::pair<const char*, Emblem>> tabs = {
+        {"glimmoraliga", Emblem::Trophy}, {"ranking", Emblem::Podium}, {"overview", Emblem::List}};
+    for (const auto& [slug, kind] : tabs) {
+        list.push_back({std::string("league/btn_") + slug + "_on", 80, 80, withEmblem(tabButton("", true), kind, 0.27)});
+        list.push_back({std::string("league/btn_") + slug + "_off", 80, 80, withEmblem(tabButton("", false), kind, 0.27)});
     }
+    list.push_back({"league/btn_help_on", 80, 80, tabButton("?", true)});
+    list.push_back({"league/btn_help_off", 80, 80, tabButton("?", false)});
     for (int division = 1; division <= 10; ++division) {
         list.push_back({"league/bigbadge" + std::to_string(division), 200, 200, badge(division)});
         list.push_back({"league/badge" + std::to_string(division), 100, 100, badge(division)});

@@ -1,5 +1,5 @@
 // The level-up screens: a gold star on a fan of rays, chip stacks, framed
-// boxes and cards in the colour of their reward, each with a letter for
+// boxes and cards in the colour of their reward, each with an emblem for
 // what it stands for.
 #include "app/artwork/levelUpArtwork.h"
 
@@ -88,6 +88,23 @@ Paint card(engine::Color top, engine::Color bottom, const std::string& mark) {
         plate(top, bottom, 10)(g, w, h);
         letter(g, mark, w / 2, h * 0.3, h * 0.22, kWhite);
     };
+}
+
+// A reward card with its emblem where the mark stands.
+Paint emblemCard(engine::Color top, engine::Color bottom, Emblem kind) {
+    return [=](Group& g, double w, double h) {
+        plate(top, bottom, 10)(g, w, h);
+        emblem(g, kind, w / 2, h * 0.3, h * 0.12);
+    };
+}
+
+// The locked card writes its title in light grey and its value in near
+// black: the card is dark where the title stands and carries a light strip
+// under the value, 16 of its 95 units above its foot, so both read.
+void lockedCard(Group& g, double w, double h) {
+    card(rgb(80, 80, 90), rgb(35, 35, 42), "f")(g, w, h);
+    auto strip = engine::RoundedRect::create(&g, w / 2, h * (1 - 16.0 / 95), w - 20, h * 0.2, 8);
+    strip->setFill(engine::LinearGradient{rgb(225, 225, 230), rgb(180, 180, 188)});
 }
 
 Paint roundIcon(engine::Color colour, const std::string& mark) {
@@ -187,7 +204,7 @@ Paint statIcon(engine::Color colour, Stat kind) {
 
 std::vector<Picture> pictures() {
     const auto magenta = rgb(200, 40, 190), violet = rgb(90, 20, 120), blue = rgb(40, 90, 200), navy = rgb(20, 40, 110);
-    const auto green = rgb(40, 170, 90), deepGreen = rgb(10, 90, 40), grey = rgb(120, 120, 120), dark = rgb(60, 60, 60);
+    const auto green = rgb(40, 170, 90), deepGreen = rgb(10, 90, 40);
     const auto orange = rgb(240, 120, 30), brown = rgb(140, 60, 10);
     std::vector<Picture> list = {
         {"levelup/rays", 640, 640, rays(rgb(255, 200, 240, 0.35), 16)},
@@ -199,7 +216,7 @@ std::vector<Picture> pictures() {
         {"levelup/amountbox", 520, 128, plate(violet, rgb(40, 10, 60), 16)},
         {"levelup/multiplier_amountbox", 520, 128, plate(orange, brown, 16)},
         {"levelup/levelup_loyalty_banderole", 440, 48, plate(blue, navy, 8)},
-        {"levelup/levelup_loyalty_badge", 56, 56, roundIcon(blue, "V")},
+        {"levelup/levelup_loyalty_badge", 56, 56, withEmblem(roundIcon(blue, ""), Emblem::Crown, 0.3)},
         {"levelup/particle_magenta", 38, 38, dot(rgb(255, 90, 240))},
         {"levelup/multiplier_info", 460, 88, plate(orange, brown, 12)},
         {"levelup/multiplier_display", 180, 180, roundIcon(orange, "")},
@@ -208,13 +225,13 @@ std::vector<Picture> pictures() {
              chipMark(g, w / 2, h * 0.3, h * 0.1, kWhite);
          }},
         {"levelup/card_fb", 140, 190, card(blue, navy, "f")},
-        {"levelup/card_fb_lock", 140, 190, card(grey, dark, "f")},
-        {"levelup/card_loyaltypoints", 140, 190, card(magenta, violet, "V")},
-        {"levelup/card_magic", 140, 190, card(rgb(120, 60, 220), rgb(50, 20, 120), "M")},
-        {"levelup/card_maxbet", 140, 190, card(green, deepGreen, "B")},
-        {"levelup/card_treasurecard", 140, 190, card(orange, brown, "T")},
-        {"levelup/card_journey", 140, 190, card(rgb(30, 160, 200), rgb(10, 70, 110), "J")},
-        {"levelup/card_league", 140, 190, card(rgb(200, 40, 60), rgb(100, 10, 20), "L")},
+        {"levelup/card_fb_lock", 140, 190, lockedCard},
+        {"levelup/card_loyaltypoints", 140, 190, emblemCard(magenta, violet, Emblem::Crown)},
+        {"levelup/card_magic", 140, 190, emblemCard(rgb(120, 60, 220), rgb(50, 20, 120), Emblem::Wand)},
+        {"levelup/card_maxbet", 140, 190, emblemCard(green, deepGreen, Emblem::ArrowUp)},
+        {"levelup/card_treasurecard", 140, 190, emblemCard(orange, brown, Emblem::Chest)},
+        {"levelup/card_journey", 140, 190, emblemCard(rgb(30, 160, 200), rgb(10, 70, 110), Emblem::Compass)},
+        {"levelup/card_league", 140, 190, emblemCard(rgb(200, 40, 60), rgb(100, 10, 20), Emblem::Trophy)},
         {"levelup/badge", 120, 48, plate(rgb(220, 30, 40), rgb(120, 10, 20), 10)},
         {"levelup/ico_btn_fb", 60, 60, roundIcon(blue, "f")},
         {"common/fb_share_round", 120, 120, labelledRoundIcon(blue, "f")},
@@ -233,7 +250,7 @@ std::vector<Picture> pictures() {
          }},
         {"levelup/maxlvl/particle_magenta", 32, 32, dot(rgb(255, 90, 240))},
         {"levelup/maxlvl/particle_yellow", 32, 32, dot(rgb(255, 230, 90))},
-        {"rewards/reward_maxbet", 160, 160, roomBelow(raisedIcon(green, "B"))},
+        {"rewards/reward_maxbet", 160, 160, roomBelow(withEmblem(raisedIcon(green, ""), Emblem::ArrowUp, 0.17, 0.22))},
         {"rewards/reward_feature", 160, 160, roomBelow(raisedIcon(orange, "!"))},
     };
     const struct {

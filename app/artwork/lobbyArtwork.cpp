@@ -175,7 +175,7 @@ std::vector<Picture> pictures() {
         {"jackpot/light_gold", 40, 40, light},
         {"jackpot/light_red", 40, 40, light},
         {"jackpot/light_blue", 40, 40, light},
-        {"jackpot/jackpot_badge", 64, 64, labelled(disc(kGold, rgb(200, 130, 20), kWhite), "JP", kWhite)},
+        {"jackpot/jackpot_badge", 64, 64, withEmblem(disc(kGold, rgb(200, 130, 20), kWhite), Emblem::Crown, 0.3)},
         {"vip/vip_jp_frame", 320, 320, frame},
         {"vip/vip_jp_box", 260, 48, plate(rgb(30, 10, 50), rgb(10, 0, 20), kGold, 16)},
         {"vip/vip_jp_light1", 40, 40, light},
@@ -481,44 +481,10 @@ static void leaderboardSplash(Group& g, double w, double h, const std::string& n
     fitWidth(*letter(g, name, w / 2, h / 2, h * 0.4, kWhite), w * 0.4);
 }
 
-enum class FlagEmblem { Chest, Flame, Compass, Star, Seven, Gift };
-
 // A side card's folded flag: the card's plate with its event's emblem.
-static void eventFlag(Group& g, double w, double h, FlagEmblem kind) {
+static void eventFlag(Group& g, double w, double h, Emblem kind) {
     plate(rgb(40, 120, 220), rgb(120, 30, 160), kWhite, 8)(g, w, h);
-    const double cx = w / 2, cy = h / 2, r = w * 0.3;
-    switch (kind) {
-        case FlagEmblem::Chest:
-            box(g, cx, cy + r * 0.2, r * 1.8, r * 1.1, engine::LinearGradient{rgb(170, 100, 45), rgb(100, 55, 20)});
-            box(g, cx, cy - r * 0.55, r * 1.8, r * 0.5, engine::LinearGradient{rgb(190, 120, 55), rgb(130, 70, 30)});
-            box(g, cx, cy - r * 0.3, r * 1.8, r * 0.15, kGold);
-            box(g, cx, cy, r * 0.3, r * 0.4, kGold);
-            break;
-        case FlagEmblem::Flame:
-            polygon(g, {{cx, cy - r * 1.3}, {cx + r * 0.9, cy + r * 0.2}, {cx + r * 0.5, cy + r}, {cx - r * 0.5, cy + r},
-                        {cx - r * 0.9, cy + r * 0.2}})
-                ->setFill(engine::LinearGradient{rgb(255, 220, 80), rgb(240, 80, 30)});
-            break;
-        case FlagEmblem::Compass: {
-            auto face = engine::Circle::create(&g, cx, cy, r);
-            face->setFill(kWhite);
-            face->setStroke(kGold, 2);
-            polygon(g, {{cx, cy - r * 0.85}, {cx + r * 0.25, cy}, {cx - r * 0.25, cy}})->setFill(rgb(220, 40, 40));
-            polygon(g, {{cx, cy + r * 0.85}, {cx + r * 0.25, cy}, {cx - r * 0.25, cy}})->setFill(rgb(60, 60, 80));
-            break;
-        }
-        case FlagEmblem::Star:
-            polygon(g, starPoints(cx, cy, r * 1.2, r * 0.5))->setFill(engine::LinearGradient{rgb(255, 240, 150), kDeepGold});
-            break;
-        case FlagEmblem::Seven:
-            letter(g, "7", cx, cy, h * 0.5, kGold);
-            break;
-        case FlagEmblem::Gift:
-            box(g, cx, cy + r * 0.25, r * 1.6, r * 1.2, engine::LinearGradient{rgb(240, 80, 110), rgb(150, 20, 50)});
-            box(g, cx, cy - r * 0.5, r * 1.8, r * 0.4, kGold);
-            box(g, cx, cy, r * 0.3, r * 1.7, kGold);
-            break;
-    }
+    emblem(g, kind, w / 2, h / 2, w * 0.36);
 }
 
 // A mask with two eye holes and a feather on a violet disc.
@@ -601,13 +567,13 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
     ok &= draw(folder / "events/spin-masters/leaderboard/leaderboard_splash.png", 1140, 160,
                [](Group& g) { leaderboardSplash(g, 1140, 160, "SPIN MASTERS"); });
     // The side cards' folded flags carry their event's emblem.
-    for (const auto& [path, kind] : std::vector<std::pair<std::string, FlagEmblem>>{
-             {"events/revarevs-treasure/ingame/event_flag/event_flag.png", FlagEmblem::Chest},
-             {"events/lucky-streak/ingame/event_flag/event_flag.png", FlagEmblem::Flame},
-             {"events/jackpot-journey/ingame/event_flag/event_flag.png", FlagEmblem::Compass},
-             {"events/level-vezevid-x10/ingame/event_flag/event_flag.png", FlagEmblem::Star},
-             {"events/pjp-league/ingame/event_flag/event_flag.png", FlagEmblem::Seven},
-             {"events/collect-event/ingame/event_flag/event_flag.png", FlagEmblem::Gift}}) {
+    for (const auto& [path, kind] : std::vector<std::pair<std::string, Emblem>>{
+             {"events/revarevs-treasure/ingame/event_flag/event_flag.png", Emblem::Chest},
+             {"events/lucky-streak/ingame/event_flag/event_flag.png", Emblem::Flame},
+             {"events/jackpot-journey/ingame/event_flag/event_flag.png", Emblem::Compass},
+             {"events/level-vezevid-x10/ingame/event_flag/event_flag.png", Emblem::Star},
+             {"events/pjp-league/ingame/event_flag/event_flag.png", Emblem::Seven},
+             {"events/collect-event/ingame/event_flag/event_flag.png", Emblem::Gift}}) {
         ok &= draw(folder / path, 30, 44, [kind](Group& g) { eventFlag(g, 30, 44, kind); });
     }
     // The carnival strip's logo: a carnival mask on its round plate, so the

@@ -162,7 +162,7 @@ bool drawMagicBonusArtwork(const std::filesystem::path& res, const std::filesyst
         {"magicbonuswheel/mbw_logo_en", 420, 140, logo},
         {"magicbonuswheel/chip", 60, 60, coin},
         {"magicbonuswheel/premium_icon", 40, 40, badge(kGold, kDeepGold, "P")},
-        {"magicbonuswheel/loyalty_icon", 40, 40, badge(rgb(90, 200, 255), rgb(30, 90, 200), "L")},
+        {"magicbonuswheel/loyalty_icon", 40, 40, withEmblem(badge(rgb(90, 200, 255), rgb(30, 90, 200), ""), Emblem::Crown, 0.3)},
         {"magicbonuswheel/btn_close", 60, 60, closeButton},
     };
     return drawAll(res, pictures) &&

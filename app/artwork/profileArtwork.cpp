@@ -32,6 +32,16 @@ Paint shaded(Color colour) {
     };
 }
 
+// The header band of the profile, league and loyalty screens: their title,
+// dark brown on a yellow glow in this edition, reads on a lit gold band; a
+// dark rim below parts the band from the screen under it.
+void header(Group& g, double w, double h) {
+    auto band = engine::Rect::create(&g, w / 2, h / 2, w, h);
+    band->setFill(engine::LinearGradient{rgb(255, 226, 130), rgb(215, 150, 45)});
+    box(g, w / 2, h - 3, w, 6, rgb(110, 50, 10));
+    box(g, w / 2, 1.5, w, 3, rgb(255, 245, 200));
+}
+
 Paint icon(std::string word, Color top, Color bottom) { return wordedOn(plate(top, bottom), std::move(word), kWhite, 0.5); }
 
 void achievementsLit(Group& g, double w, double h) {
@@ -46,26 +56,34 @@ void achievementsLit(Group& g, double w, double h) {
 
 bool drawProfileArtwork(const std::filesystem::path& res) {
     std::vector<Picture> pictures = {
-        {"profile/profile_header", 1140, 100, shaded(rgb(60, 14, 100))},
+        {"profile/profile_header", 1140, 100, header},
         {"profile/profile_menu_bg", 180, 620, shaded(rgb(30, 6, 54))},
         {"profile/profile_menu_profile_off", 120, 100, icon("P", kPlum, kDeepPlum)},
         {"profile/profile_menu_profile_on", 120, 100, icon("P", rgb(250, 200, 70), rgb(200, 120, 20))},
         // The achievements tab lights the profile button's place: it is the
         // profile's button lit, with a star badge for the achievements.
         {"profile/profile_menu_achievement_on", 120, 100, achievementsLit},
-        {"profile/profile_menu_pjp_off", 120, 100, icon("J", kPlum, kDeepPlum)},
-        {"profile/profile_menu_pjp_on", 120, 100, icon("J", rgb(250, 200, 70), rgb(200, 120, 20))},
+        {"profile/profile_menu_pjp_off", 120, 100, withEmblem(icon("", kPlum, kDeepPlum), Emblem::Seven, 0.26)},
+        {"profile/profile_menu_pjp_on", 120, 100, withEmblem(icon("", rgb(250, 200, 70), rgb(200, 120, 20)), Emblem::Seven, 0.26)},
         {"profile/profile_box_top_top", 916, 20, shaded(rgb(90, 30, 140))},
         {"profile/profile_box_top_middle", 916, 20, shaded(rgb(80, 24, 126))},
         {"profile/profile_box_top_bottom", 916, 20, shaded(rgb(90, 30, 140))},
         {"profile/profile_box_stats", 916, 40, plate(rgb(60, 14, 100), kDeepPlum)},
-        {"profile/profile_expander", 40, 24, wordedOn({}, "^", kGold, 0.9)},
+        // The fold-out bar's arrow: a bold gold chevron across the bar's
+        // height, so the bar reads as something to pull open.
+        {"profile/profile_expander", 40, 24,
+         [](Group& g, double w, double h) {
+             auto chevron = polygon(g, {{w * 0.5, h * 0.08}, {w * 0.95, h * 0.78}, {w * 0.78, h * 0.92}, {w * 0.5, h * 0.5},
+                                        {w * 0.22, h * 0.92}, {w * 0.05, h * 0.78}});
+             chevron->setFill(engine::LinearGradient{rgb(255, 236, 140), kDeepGold});
+             chevron->setStroke(kWhite, 1.5);
+         }},
         {"profile/profile_levelbar_bg", 300, 30, shaded(rgb(20, 4, 36))},
         {"profile/profile_levelbar_fill", 300, 30, shaded(kGold)},
-        {"profile/profile_icon_level", 40, 40, icon("L", rgb(90, 170, 250), rgb(30, 90, 190))},
+        {"profile/profile_icon_level", 40, 40, withEmblem(icon("", rgb(90, 170, 250), rgb(30, 90, 190)), Emblem::Star, 0.3)},
         {"profile/profile_lvlup_notification", 36, 36, icon("!", rgb(250, 80, 80), rgb(170, 20, 20))},
         {"profile/profile_box_bottom", 916, 130, plate()},
-        {"profile/profile_icon_loyalty", 32, 32, icon("V", rgb(200, 120, 250), rgb(120, 40, 190))},
+        {"profile/profile_icon_loyalty", 32, 32, withEmblem(icon("", rgb(200, 120, 250), rgb(120, 40, 190)), Emblem::Crown, 0.3)},
         {"profile/profile_icon_league_up", 32, 32, icon("+", rgb(90, 220, 90), rgb(20, 130, 30))},
         {"profile/profile_icon_league_down", 32, 32, icon("-", rgb(250, 90, 90), rgb(160, 20, 20))},
         {"profile/profile_icon_league_stay", 32, 32, icon("=", rgb(200, 200, 200), rgb(120, 120, 120))},

@@ -164,7 +164,7 @@ std::vector<Picture> pictures() {
         {"shop/extras_btn_info", 32, 32, disc(rgb(120, 90, 220), rgb(50, 25, 120), "i")},
         {"shop/extras_btn_close", 32, 32, disc(rgb(220, 90, 120), rgb(120, 25, 50), "x")},
         {"shop/loyalty-bg", 200, 40, roundedBar(Color{0, 0, 0, 0.3}, Color{0, 0, 0, 0.5}, Color{1, 1, 1, 0.4})},
-        {"shop/loyalty-icon", 50, 64, disc(rgb(120, 200, 255), rgb(30, 90, 200), "L")},
+        {"shop/loyalty-icon", 50, 64, withEmblem(disc(rgb(120, 200, 255), rgb(30, 90, 200), ""), Emblem::Crown, 0.3)},
         {"shop/shop_tombola_icon", 64, 48, roundedBar(rgb(255, 200, 80), rgb(220, 120, 20), kWhite)},
         {"shop/info-button", 40, 40, disc(rgb(120, 90, 220), rgb(50, 25, 120), "i")},
         {"shop/items/bonus_chips_active", 180, 140, chipStack(3, false)},
@@ -172,7 +172,7 @@ std::vector<Picture> pictures() {
         {"shop/items/101", 180, 140, chipStack(1, false)},
         {"shop/items/102", 180, 140, chipStack(2, false)},
         {"shop/items/103", 180, 140, chipStack(3, false)},
-        {"shop/joker/201", 160, 140, disc(rgb(240, 70, 70), rgb(150, 10, 30), "J")},
+        {"shop/joker/201", 160, 140, withJokerMark(disc(rgb(240, 70, 70), rgb(150, 10, 30), ""), rgb(120, 60, 220), 0.32)},
         {"shop/offer_shop/special_offer_bg", 380, 200,
          offerSky},
         {"shop/offer_shop/special_offer_middleground", 380, 200,
@@ -189,7 +189,7 @@ std::vector<Picture> pictures() {
         {"common-v2/chip", 32, 32, disc(kGold, kDeepGold, "")},
         {"common-v2/joker_small", 32, 32, withJokerMark(disc(rgb(240, 70, 70), rgb(150, 10, 30), ""), rgb(120, 60, 220), 0.34)},
         // The wallet's joker, which price tags beside jokers also show.
-        {"mainbar-v3/wallet_joker", 40, 40, disc(rgb(240, 70, 70), rgb(150, 10, 30), "J")},
+        {"mainbar-v3/wallet_joker", 40, 40, withJokerMark(disc(rgb(240, 70, 70), rgb(150, 10, 30), ""), rgb(120, 60, 220), 0.32)},
         // A clear margin round the coin: texts stand close beside it (the personal
         // jackpot's amount 1 unit off), and their glow must not reach the coin.
         {"common-v2/misc/coin", 40, 40, [](Group& g, double w, double h) {

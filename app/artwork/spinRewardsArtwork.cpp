@@ -101,7 +101,7 @@ bool drawSpinRewardsContent(const std::filesystem::path& contentFolder) {
         {"bar_mask", 200, 32, barWindow},
         {"timer_bg", 100, 44, panel("")},
         {"min_bet_bg", 100, 50, panel("")},
-        {"event_flag/event_flag", 30, 44, panel("SR")},
+        {"event_flag/event_flag", 30, 44, withEmblem(panel(""), Emblem::Star, 0.38)},
     });
     ok &= drawAll(base / "notification", {
         {"notification_background", 460, 58, panel("", kNight)},

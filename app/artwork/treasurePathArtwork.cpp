@@ -106,7 +106,7 @@ bool drawTreasurePathContent(const std::filesystem::path& contentFolder) {
                             {"bar_bg_top", 86, 86, gaugeRim},
                             {"chest", 70, 56, chest},
                             {"arrow", 30, 40, arrowDown},
-                            {"event_flag/event_flag", 30, 44, labelled("TP", 16)}});
+                            {"event_flag/event_flag", 30, 44, withEmblem(labelled("", 16), Emblem::Chest, 0.36)}});
 }
 
 }  // namespace artwork

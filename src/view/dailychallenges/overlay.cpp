@@ -32,7 +32,10 @@ constexpr double kThumbSize = 30;
 constexpr double kRowHalfWidth = 200;
 // Far enough below the description band that the frame, which holds the first
 // row's thumbnail, clears the band's text.
-constexpr double kRowsTop = 128;
+// The header keeps below the top bar's height (the diamonds' drop ends 56
+// units down), the rows follow it.
+constexpr double kHeaderTop = 16;
+constexpr double kRowsTop = 128 + kHeaderTop;
 constexpr std::int64_t kShineFirstMs = 1000, kShineEveryMs = 4050;
 const std::int64_t kDiamondDropMs[] = {50, 300, 150};  // left, middle, right
 const std::int64_t kClickMs[] = {320, 420, 580};
@@ -56,7 +59,7 @@ void DailyChallengesOverlay::init(const OverlayParams& params) {
     background->setAlpha(0);
     tweens.to(background, {.alpha = 0.8, .xScale = 2, .yScale = 2, .timeMs = 400, .delayMs = 250});
 
-    buildHeader(-h / 2);
+    buildHeader(-h / 2 + kHeaderTop);
     buildRows(challenges, -h / 2 + kRowsTop);
 
     auto band = kit::_newImg(content(), std::string(kArt) + "text_row");

@@ -376,7 +376,9 @@ void LevelUpOverlay::showNextCard(double nextIncrease) {
     auto badgeText = kit::Utils::createDropShadowText(
         {.text = kit::S_("levelup.next_level_badge"), .size = 7, .font = uiManager->getBoldFont()}, "000000", 0.8);
     badge->insert(badgeText->group());
-    badge->setPosition(-40, -110);
+    // Over the card's upper left corner (the card stands on its bottom
+    // centre, 95 high and 70 wide), so the badge reads as the card's own.
+    badge->setPosition(-22, -88);
     badge->setVisible(false);
     nextCard_->setPosition(width / 2 + kNextCardInset, kFanOriginY - kNextCardRise);
     nextCard_->setScale(1.4, 1.4);
@@ -405,7 +407,9 @@ void LevelUpOverlay::showNextJourneyCard() {
 
 void LevelUpOverlay::showButtons() {
     const double height = layoutManager->getActualSize().second;
-    const double y = height / 2 - 35;
+    // Low enough that the dealt fan's lowest card corners stay clear above
+    // the buttons.
+    const double y = height / 2 - 29;
     auto made = kit::Interface::createPositiveButton(phase2_.get(), kit::S_("button.collect"), [this] { collect(); });
     collect_ = made.view;
     collect_->setName("levelup.collect");
@@ -431,7 +435,9 @@ void LevelUpOverlay::showButtons() {
                                               .font = uiManager->getBoldFont(), .y = 16});
     share_ = kit::Interface::createTouchButton(phase2_.get(), face, [this] { share(); }).view;
     share_->setName("levelup.share");
-    share_->setPosition(130, y);
+    // Close beside the Collect button: the next-level card leans in from
+    // the right edge above and beside it.
+    share_->setPosition(106, y);
     share_->setScale(0.001, 0.001);
     soundManager->playDelayedSound("pop1", 100);
     tweens_->to(share_, {.xScale = 1, .yScale = 1, .timeMs = 500, .delayMs = 100, .easing = ease::outBack,

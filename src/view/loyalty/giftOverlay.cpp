@@ -17,7 +17,8 @@ namespace ease = engine::easing;
 using nlohmann::json;
 
 namespace {
-constexpr double kHeadlineY = -150, kBadgeY = -85, kControlY = 160;
+// The open and collect button stands inside the panel, under the box.
+constexpr double kHeadlineY = -150, kBadgeY = -85, kControlY = 126;
 constexpr double kEdgeGap = 6;  // between the headline or the buttons and the screen's edge
 
 // The visible screen's top and bottom edges in the view's units (the view stands at the centre).
@@ -69,7 +70,9 @@ void LoyaltyGiftOverlay::buildTop(engine::Group& content) {
     badge->setY(kBadgeY);
     kit::_newImg(badge, "loyalty/newstatus_label");
     auto gem = kit::_newImg(badge, "loyalty_internal/ico_big_blank_" + rank);
-    gem->setX(-60);
+    // Beside the label's left end rather than over it, so the label keeps
+    // its whole plate for the rank's name.
+    gem->setX(-138);
     kit::Utils::createTextOption(badge.get(), {.text = loyaltyscreen::upper("loyalty.statename_" + rank), .size = 16,
                                                .font = "Lato-Black", .x = 20, .maxWidth = 120});
     loyaltyscreen::comeIn(*tweens_, badge, -100, false, 750, 150, ease::outBack);
@@ -79,7 +82,7 @@ void LoyaltyGiftOverlay::buildTop(engine::Group& content) {
     }
     desc_ = kit::_newGrp(&content);
     kit::_newImg(desc_, "loyalty/gift_bg");
-    loyaltyscreen::text(*desc_, kit::S_("loyalty.gift_desc"), 13, -40, 300);
+    loyaltyscreen::text(*desc_, kit::S_("loyalty.gift_desc"), 13, -62, 300);
     desc_->setY(60);
 }
 

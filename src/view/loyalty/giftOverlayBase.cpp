@@ -22,7 +22,9 @@ using nlohmann::json;
 
 namespace {
 constexpr const char* kContentMask = "assets/masks/loyalty/gift_box_mask.png";
-constexpr double kBottomY = 60, kBoxY = 40, kLidY = -40, kRowY = 0, kMessageY = 150;
+// The closed box stands over the rays' middle, clear of the panel's lower
+// edge, with room under it for the open button.
+constexpr double kBottomY = 60, kBoxY = 10, kLidY = -40, kRowY = 0, kMessageY = 150;
 constexpr std::size_t kMostShownRewards = 12;
 
 void masked(engine::DisplayObject& object, const char* file, double x, double y) {

@@ -160,10 +160,11 @@ TEST_F(ServiceReplies, ARepeatStandsForAListOfCopiesThatVary) {
       "none": []})"));
   // Numbered texts give each copy its own; appended values follow the copies.
   server().setReply("named", json{{"list", {{"@repeat", 2}, {"@item", {{"rank", 1}}}, {"@vary", {{"rank", 1}}},
-                                            {"@numbered", {{"name", "P{n}"}, {"pic", "/a/{n}/{n}.png"}, {"bad", 3}}},
+                                            {"@numbered", {{"name", "P{n}"}, {"who", "{name}"}, {"pic", "/a/{n}/{n}.png"}, {"bad", 3}}},
                                             {"@append", {{{"rank", 9}}}}}}});
   EXPECT_EQ(parse(post(server().plainUrl("/named")).body), json::parse(R"({"list": [
-      {"rank": 1, "name": "P1", "pic": "/a/1/1.png"}, {"rank": 2, "name": "P2", "pic": "/a/2/2.png"}, {"rank": 9}]})"));
+      {"rank": 1, "name": "P1", "who": "Lena A.", "pic": "/a/1/1.png"},
+      {"rank": 2, "name": "P2", "who": "Jonas A.", "pic": "/a/2/2.png"}, {"rank": 9}]})"));
 }
 
 TEST_F(ServiceReplies, PickTheReplyByAFieldOfThePostedBody) {

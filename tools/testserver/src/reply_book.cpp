@@ -50,8 +50,23 @@ void layOver(json& base, const json& over) {
 // N copies of VALUE in which each numeric field named in "@vary" grows by its step from one copy to
 // the next: long lists without a file of that length. "@numbered": {"field": "text {n}"} sets each
 // copy's field to the text with {n} as the copy's number (1 to N), so every copy has names and
-// addresses of its own; "@append": [VALUES] follows the copies.
+// addresses of its own, and {name} as a player's name for that number ("Lena K."), so a long
+// ranking reads like real players; "@append": [VALUES] follows the copies.
 constexpr std::int64_t kMostRepeats = 1'000'000;
+
+std::string playerName(std::int64_t number) {
+  static const char* const kFirst[] = {"Lena", "Jonas", "Mia",  "Lukas", "Hanna", "Felix", "Emma",
+                                       "Paul", "Lea",   "Finn", "Marie", "Jan",   "Sophie", "Tim",
+                                       "Clara", "Max",  "Ida",  "Noah",  "Greta", "Moritz"};
+  constexpr std::int64_t kCount = sizeof kFirst / sizeof kFirst[0];
+  const std::int64_t i = number - 1;
+  return std::string(kFirst[i % kCount]) + ' ' + static_cast<char>('A' + (i / kCount) % 26) + '.';
+}
+
+void replaceAll(std::string& text, const std::string& token, const std::string& with) {
+  for (auto at = text.find(token); at != std::string::npos; at = text.find(token, at + with.size()))
+    text.replace(at, token.size(), with);
+}
 
 void expandRepeats(json& value) {
   if (value.is_object() && value.contains("@repeat")) {
@@ -76,9 +91,8 @@ void expandRepeats(json& value) {
         for (const auto& [field, pattern] : numbered.items()) {
           if (!pattern.is_string()) continue;
           std::string text = pattern.get<std::string>();
-          const std::string number = std::to_string(i + 1);
-          for (auto at = text.find("{n}"); at != std::string::npos; at = text.find("{n}", at + number.size()))
-            text.replace(at, 3, number);
+          replaceAll(text, "{n}", std::to_string(i + 1));
+          replaceAll(text, "{name}", playerName(i + 1));
           copy[field] = std::move(text);
         }
       }

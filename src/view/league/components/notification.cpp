@@ -149,6 +149,12 @@ std::shared_ptr<engine::Group> LeagueRankNotification::avatar(Banner& banner, co
                                                              engine::setMaskScale(*shown, 0.5, 0.5);
                                                          }
                                                      }});
+        // Masked from the start, so the placeholder shown while the picture
+        // loads is round inside the frame too.
+        if (const auto& shown = lastImage_->getDisplayGroup()) {
+            engine::setMask(*shown, "assets/masks/player_img_mask.png");
+            engine::setMaskScale(*shown, 0.5, 0.5);
+        }
         group->insert(lastImage_->getDisplayGroup());
     } else {
         // Without a picture of its own the ring shows the stand-in face, not a hole.

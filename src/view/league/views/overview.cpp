@@ -58,7 +58,10 @@ void LeagueOverviewView::build() {
     kit::_newImg(teaser, "league/top_chip")->setX(100);
     tweens().to(teaser, {.y = -80, .timeMs = 500, .easing = engine::easing::outBack});
 
-    kit::_newImg(view_, "league/overview_bar")->setY(kColumnY + 30);
+    // The rail goes over the columns' feet once they stand (below), so the
+    // bubbles rising in a column come out from behind it.
+    auto rail = kit::_newImg(view_, "league/overview_bar");
+    rail->setY(kColumnY + 30);
     pointers_.assign(kDivisions + 1, nullptr);
     icons_.assign(kDivisions + 1, nullptr);
     for (int position = 1; position <= kDivisions; ++position) {
@@ -102,6 +105,7 @@ void LeagueOverviewView::build() {
             return true;
         });
     }
+    rail->toFront();
     select(own >= 1 && own <= kDivisions ? own : 1);
 }
 
@@ -116,8 +120,10 @@ void LeagueOverviewView::select(int division) {
     info_->setY(100);
     const DivisionConfigVO* config = leagueManager->getDivisionConfigVO();
     const auto* entry = config ? config->getDivision(division) : nullptr;
+    // The heading stands over its three rows (icons at -90, values ending
+    // at 40), the badge beside them.
     leaguetab::text(*info_, divisionName(division) + " " + overviewUpper("league.league"), 12,
-                    LeagueManager::getDivisionHexColor(division), 0, -30);
+                    LeagueManager::getDivisionHexColor(division), -30, -30);
     if (!entry) return;
     players_ = entry->userLimit < 0 ? kit::S_("league.unlimited") : kit::Utils::formatNumber(entry->userLimit);
     const struct {
