@@ -122,7 +122,6 @@ std::vector<Picture> tierPictures() {
 std::vector<Picture> winnersPictures() {
     const std::string folder = "jackpotbet/info/";
     std::vector<Picture> list = {
-        {folder + "top_chips", 600, 140, coins},
         // Short enough that the list, hidden 148 units below where it shows,
         // lies wholly below the mask's bottom edge.
         {folder + "expanded_tab", 600, 296, gradientPlate(rgb(60, 24, 100, 0.95), rgb(30, 10, 60, 0.95), kGold, 0.06)},
