@@ -20,15 +20,19 @@ Paint rewardPanel(Color top, Color bottom, Color glow) {
     };
 }
 
-// A stack of chips, each a disc with a darker rim.
+// Three stacks of chips seen edge-on, the middle one the tallest, standing on
+// the picture's floor: a still pile, not coins caught in flight.
 Paint chipStack(Color face, Color rim) {
     return [=](Group& g, double w, double h) {
-        const double r = w * 0.3;
-        for (int i = 0; i < 5; ++i) {
-            const double x = w * (i % 2 == 0 ? 0.38 : 0.62), y = h - r - 4 - i * (h - 2 * r - 8) / 4.0;
-            auto chip = engine::Circle::create(&g, x, y, r);
-            chip->setFill(engine::RadialGradient{face, rim});
-            chip->setStroke(rim, 4);
+        const double chipW = w * 0.36, chipH = chipW * 0.36, step = chipH * 0.5;
+        const int heights[] = {6, 9, 5};
+        const double xs[] = {0.27, 0.5, 0.73};
+        for (int s = 0; s < 3; ++s) {
+            for (int i = 0; i < heights[s]; ++i) {
+                auto chip = engine::Ellipse::create(&g, w * xs[s], h - chipH / 2 - 4 - i * step - (s == 1 ? 0 : 2), chipW, chipH);
+                chip->setFill(engine::LinearGradient{face, rim});
+                chip->setStroke(rim, 3);
+            }
         }
     };
 }
