@@ -146,7 +146,9 @@ std::vector<Picture> legacyPictures() {
     // The two info panels carry no word of their own: the layers write their
     // amounts and lines across the panel's middle.
     std::vector<Picture> list = {
-        {"jackpot/prizepot-layer", 700, 480, gradientPlate(purple, deep, kGold, 0.08)},
+        // Tall enough for the thumbnail, the amount, three lines and the
+        // play button under them, all inside its rim.
+        {"jackpot/prizepot-layer", 700, 540, gradientPlate(purple, deep, kGold, 0.08)},
         {"jackpot/jackpot-tower-start", 700, 480, gradientPlate(purple, deep, kGold, 0.08)},
         {"jackpot/prizepot-layer-lights-1", 40, 420, [](Group& g, double w, double h) { bulbs(g, w, h, true); }},
         {"jackpot/prizepot-layer-lights-2", 40, 420, [](Group& g, double w, double h) { bulbs(g, w, h, false); }},
