@@ -66,8 +66,9 @@ void frame(Group& g, double w, double h) {
 // raises it by 50 into the row above: the button keeps to the lower part, clear
 // of the icon standing there.
 void favouritesDivider(Group& g, double w, double h) {
-    const double middle = h * 0.65;
-    box(g, w / 2, middle / 2, 4, middle, engine::LinearGradient{rgb(255, 210, 90, 0), kGold});
+    // The rule starts below the icon above it, never across that icon.
+    const double middle = h * 0.65, top = h * 0.4;
+    box(g, w / 2, (top + middle) / 2, 4, middle - top, engine::LinearGradient{rgb(255, 210, 90, 0), kGold});
     box(g, w / 2, (middle + h) / 2, 4, h - middle, engine::LinearGradient{kGold, rgb(255, 210, 90, 0)});
     auto button = Group::create(&g);
     button->setPosition(w / 2 - 22, middle - 22);
@@ -205,7 +206,14 @@ std::vector<Picture> pictures() {
         {"common-v2/ico_chip", 40, 40, withChipMark(disc(rgb(255, 90, 90), rgb(190, 20, 30), kWhite), kWhite, 0.32)},
         // list entries
         {"vip/vip_slot_lobbyicon", 207, 207, labelled(plate(rgb(60, 20, 90), rgb(20, 6, 36), kGold, 24), "VIP", kGold)},
-        {"lobby/slot_backicon", 207, 207, labelled(plate(rgb(60, 20, 90), rgb(20, 6, 36), kWhite, 24), "<", kWhite)},
+        // A tile in the games' own colours with a round back button on it,
+        // so it reads as a control among the games rather than an empty box.
+        {"lobby/slot_backicon", 207, 207, [](Group& g, double w, double h) {
+             plate(rgb(70, 110, 220), rgb(110, 40, 170), kWhite, 24)(g, w, h);
+             auto button = Group::create(&g);
+             button->setPosition(w / 2 - 50, h / 2 - 50);
+             labelled(disc(rgb(150, 60, 190), rgb(70, 20, 110), kGold), "<", kWhite, 0.55)(*button, 100, 100);
+         }},
         {"lobby-v2/div_favorite_slots_de", 60, 200, favouritesDivider},
         {"lobby-v2/div_favorite_slots_en", 60, 200, favouritesDivider},
     };
