@@ -348,7 +348,6 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/slot-race/mainbar/icon.png", 22, 22, "F"},
     {"events/spin-goal/mainbar/bg.png", 160, 40, ""},
     {"events/spin-goal/mainbar/btn_info.png", 22, 22, "i"},
-    {"events/spin-goal/mainbar/logo.png", 26, 26, "10"},
     // the top-bar strips of the rapid rounds, the risky bar and the spin points
     {"events/rapidrounds/mainbar/bg.png", 160, 40, ""},
     {"events/rapidrounds/mainbar/btn_info.png", 22, 22, "i"},
@@ -618,6 +617,9 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
              {"events/collect-event/ingame/event_flag/event_flag.png", FlagEmblem::Gift}}) {
         ok &= draw(folder / path, 30, 44, [kind](Group& g) { eventFlag(g, 30, 44, kind); });
     }
+    // The spin goal's logo is an emblem, not a number: the count beside it
+    // is the strip's only number.
+    ok &= draw(folder / "events/spin-goal/mainbar/logo.png", 26, 26, [](Group& g) { eventFlag(g, 26, 26, FlagEmblem::Star); });
     // The carnival strip's logo: a carnival mask on its round plate, so the
     // strip names its event when it shows its ticket instead of a symbol.
     ok &= drawAll(folder / "events" / "carnival2019" / "mainbar", {{"logo", 26, 26, carnivalMask}});
