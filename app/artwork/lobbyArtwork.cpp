@@ -158,8 +158,10 @@ std::vector<Picture> pictures() {
          labelled(plate(rgb(40, 40, 60), rgb(20, 20, 30), kWhite, 12), "BGAMING", kWhite, 0.5)},
         {"slot-release/logo_ballywulff", 120, 28,
          labelled(plate(rgb(40, 40, 60), rgb(20, 20, 30), kWhite, 12), "BALLYWULFF", kWhite, 0.5)},
-        {"slot-release/badge_de", 56, 56, labelled(disc(rgb(255, 90, 90), rgb(190, 20, 30), kWhite), "NEU", kWhite, 0.3)},
-        {"slot-release/badge_en", 56, 56, labelled(disc(rgb(255, 90, 90), rgb(190, 20, 30), kWhite), "NEW", kWhite, 0.3)},
+        // Small enough that, at its corner of the thumbnail, it stays above the
+        // game's name.
+        {"slot-release/badge_de", 40, 40, labelled(disc(rgb(255, 90, 90), rgb(190, 20, 30), kWhite), "NEU", kWhite, 0.32)},
+        {"slot-release/badge_en", 40, 40, labelled(disc(rgb(255, 90, 90), rgb(190, 20, 30), kWhite), "NEW", kWhite, 0.32)},
         {"slot-release/div_vertical", 4, 220, divider},
         {"slot-release/div_horizontal", 140, 4, divider},
         // The jackpot plates stay inside their icon's 103.5 units, clear of
