@@ -323,11 +323,6 @@ void MainLobbyScene::drawGamesList(const std::string& filter, bool effect) {
     if ((!in.lastPlayed.empty() || !favs.empty()) && dataManager->hasLobbyFavs()) {
         for (const auto& slug : buildFavouritesRow(*in.games, favs, in.lastPlayed))
             if (auto item = entryFor(slug, true, recordOf(slug))) favourites.push_back(std::move(*item));
-        // The divider closes the player's own row, so that a favourite met
-        // again in the list after it reads as the same game in two places,
-        // not as a copy.
-        if (!favourites.empty())
-            if (auto divider = entryFor("seperator", true, nullptr)) favourites.push_back(std::move(*divider));
     }
     if (filter_ != previousFilter_) list_->resetLastExitXPos();
     previousFilter_ = filter_;
