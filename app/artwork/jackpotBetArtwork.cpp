@@ -39,14 +39,19 @@ void arrow(Group& g, double w, double h) {
         ->setFill(engine::LinearGradient{rgb(255, 120, 60), rgb(200, 30, 40)});
 }
 
-// A pile of chips seen from the front.
+// A mound of chip stacks seen from the front, tallest in the middle: the
+// overlay shows only its upper part above the header, so the stacks' tops
+// must read as chips piled up rather than as loose discs.
 void chips(Group& g, double w, double h) {
+    const int heights[] = {6, 8, 9, 10, 9, 8, 6};
+    const double chipW = w * 0.15, chipH = h * 0.15, step = h * 0.09;
     for (int i = 0; i < 7; ++i) {
-        const double x = w * (0.12 + 0.125 * i);
-        for (int j = 0; j < 3 + (i * 5) % 3; ++j) {
-            auto chip = engine::Ellipse::create(&g, x, h * 0.85 - j * h * 0.16, w * 0.12, h * 0.18);
-            chip->setFill(i % 2 ? kGold : rgb(200, 40, 60));
-            chip->setStroke(kDeepGold, 2);
+        const double x = w * (0.11 + 0.13 * i);
+        for (int j = 0; j < heights[i]; ++j) {
+            auto chip = engine::Ellipse::create(&g, x, h * 0.9 - j * step, chipW, chipH);
+            chip->setFill(i % 2 ? engine::LinearGradient{rgb(255, 225, 110), kDeepGold}
+                                : engine::LinearGradient{rgb(235, 70, 90), rgb(150, 20, 40)});
+            chip->setStroke(i % 2 ? rgb(150, 90, 10) : rgb(255, 235, 235), 2);
         }
     }
 }
@@ -82,7 +87,8 @@ std::vector<Picture> pictures(const std::string& folder, Color deep, Color light
         {folder + "normal_button", 300, 52, face(rgb(90, 140, 220), rgb(30, 60, 140), rgb(200, 220, 255))},
         {folder + "jackpot_button", 300, 52, face(rgb(255, 210, 80), rgb(220, 110, 20), rim)},
         {folder + "jackpot_button_locked", 300, 52, face(rgb(150, 150, 160), rgb(80, 80, 90), rgb(200, 200, 200))},
-        {folder + "emptycell", 300, 52, face(rgb(255, 255, 255, 0.15), rgb(255, 255, 255, 0.05), rgb(255, 255, 255, 0.4))},
+        // A row left free: a faint groove in the frame, no face that asks for a tap.
+        {folder + "emptycell", 300, 52, face(rgb(0, 0, 0, 0.12), rgb(0, 0, 0, 0.04), rgb(255, 255, 255, 0.12))},
         {folder + "arrow", 180, 48, arrow},
         {folder + "close_button", 64, 64, closeButton},
         {folder + "stars", 400, 60, stars},
@@ -114,6 +120,8 @@ std::vector<Picture> pictures(const std::string& folder, Color deep, Color light
 bool drawJackpotBetArtwork(const std::filesystem::path& res) {
     bool ok = drawAll(res, pictures("jackpotbet/", rgb(40, 14, 80), rgb(110, 50, 170)));
     ok &= drawAll(res, pictures("jackpotbet-joker/", rgb(20, 60, 30), rgb(60, 150, 80)));
+    // The info screen's pile above its panel, the joker look's as well.
+    ok &= drawAll(res, {{"jackpotbet/info/top_chips", 600, 140, chips}});
     // The joker spins' purchase question: its panel and the buy button under the text.
     ok &= drawAll(res, {{"jackpotbet-joker/confirm/bg", 560, 280, face(rgb(60, 150, 80), rgb(20, 60, 30), kGold, 0.1)},
                         {"jackpotbet-joker/confirm/quickbuy", 240, 72,

@@ -122,7 +122,6 @@ std::vector<Picture> tierPictures() {
 std::vector<Picture> winnersPictures() {
     const std::string folder = "jackpotbet/info/";
     std::vector<Picture> list = {
-        {folder + "top_chips", 600, 140, coins},
         // Short enough that the list, hidden 148 units below where it shows,
         // lies wholly below the mask's bottom edge.
         {folder + "expanded_tab", 600, 296, gradientPlate(rgb(60, 24, 100, 0.95), rgb(30, 10, 60, 0.95), kGold, 0.06)},
@@ -147,7 +146,9 @@ std::vector<Picture> legacyPictures() {
     // The two info panels carry no word of their own: the layers write their
     // amounts and lines across the panel's middle.
     std::vector<Picture> list = {
-        {"jackpot/prizepot-layer", 700, 480, gradientPlate(purple, deep, kGold, 0.08)},
+        // Tall enough for the thumbnail, the amount, three lines and the
+        // play button under them, all inside its rim.
+        {"jackpot/prizepot-layer", 700, 540, gradientPlate(purple, deep, kGold, 0.08)},
         {"jackpot/jackpot-tower-start", 700, 480, gradientPlate(purple, deep, kGold, 0.08)},
         {"jackpot/prizepot-layer-lights-1", 40, 420, [](Group& g, double w, double h) { bulbs(g, w, h, true); }},
         {"jackpot/prizepot-layer-lights-2", 40, 420, [](Group& g, double w, double h) { bulbs(g, w, h, false); }},

@@ -66,8 +66,9 @@ void frame(Group& g, double w, double h) {
 // raises it by 50 into the row above: the button keeps to the lower part, clear
 // of the icon standing there.
 void favouritesDivider(Group& g, double w, double h) {
-    const double middle = h * 0.65;
-    box(g, w / 2, middle / 2, 4, middle, engine::LinearGradient{rgb(255, 210, 90, 0), kGold});
+    // The rule starts below the icon above it, never across that icon.
+    const double middle = h * 0.65, top = h * 0.4;
+    box(g, w / 2, (top + middle) / 2, 4, middle - top, engine::LinearGradient{rgb(255, 210, 90, 0), kGold});
     box(g, w / 2, (middle + h) / 2, 4, h - middle, engine::LinearGradient{kGold, rgb(255, 210, 90, 0)});
     auto button = Group::create(&g);
     button->setPosition(w / 2 - 22, middle - 22);
@@ -157,8 +158,10 @@ std::vector<Picture> pictures() {
          labelled(plate(rgb(40, 40, 60), rgb(20, 20, 30), kWhite, 12), "BGAMING", kWhite, 0.5)},
         {"slot-release/logo_ballywulff", 120, 28,
          labelled(plate(rgb(40, 40, 60), rgb(20, 20, 30), kWhite, 12), "BALLYWULFF", kWhite, 0.5)},
-        {"slot-release/badge_de", 56, 56, labelled(disc(rgb(255, 90, 90), rgb(190, 20, 30), kWhite), "NEU", kWhite, 0.3)},
-        {"slot-release/badge_en", 56, 56, labelled(disc(rgb(255, 90, 90), rgb(190, 20, 30), kWhite), "NEW", kWhite, 0.3)},
+        // Small enough that, at its corner of the thumbnail, it stays above the
+        // game's name.
+        {"slot-release/badge_de", 40, 40, labelled(disc(rgb(255, 90, 90), rgb(190, 20, 30), kWhite), "NEU", kWhite, 0.32)},
+        {"slot-release/badge_en", 40, 40, labelled(disc(rgb(255, 90, 90), rgb(190, 20, 30), kWhite), "NEW", kWhite, 0.32)},
         {"slot-release/div_vertical", 4, 220, divider},
         {"slot-release/div_horizontal", 140, 4, divider},
         // The jackpot plates stay inside their icon's 103.5 units, clear of
@@ -205,7 +208,14 @@ std::vector<Picture> pictures() {
         {"common-v2/ico_chip", 40, 40, withChipMark(disc(rgb(255, 90, 90), rgb(190, 20, 30), kWhite), kWhite, 0.32)},
         // list entries
         {"vip/vip_slot_lobbyicon", 207, 207, labelled(plate(rgb(60, 20, 90), rgb(20, 6, 36), kGold, 24), "VIP", kGold)},
-        {"lobby/slot_backicon", 207, 207, labelled(plate(rgb(60, 20, 90), rgb(20, 6, 36), kWhite, 24), "<", kWhite)},
+        // A tile in the games' own colours with a round back button on it,
+        // so it reads as a control among the games rather than an empty box.
+        {"lobby/slot_backicon", 207, 207, [](Group& g, double w, double h) {
+             plate(rgb(70, 110, 220), rgb(110, 40, 170), kWhite, 24)(g, w, h);
+             auto button = Group::create(&g);
+             button->setPosition(w / 2 - 50, h / 2 - 50);
+             labelled(disc(rgb(150, 60, 190), rgb(70, 20, 110), kGold), "<", kWhite, 0.55)(*button, 100, 100);
+         }},
         {"lobby-v2/div_favorite_slots_de", 60, 200, favouritesDivider},
         {"lobby-v2/div_favorite_slots_en", 60, 200, favouritesDivider},
     };
@@ -340,7 +350,6 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/slot-race/mainbar/icon.png", 22, 22, "F"},
     {"events/spin-goal/mainbar/bg.png", 160, 40, ""},
     {"events/spin-goal/mainbar/btn_info.png", 22, 22, "i"},
-    {"events/spin-goal/mainbar/logo.png", 26, 26, "10"},
     // the top-bar strips of the rapid rounds, the risky bar and the spin points
     {"events/rapidrounds/mainbar/bg.png", 160, 40, ""},
     {"events/rapidrounds/mainbar/btn_info.png", 22, 22, "i"},
@@ -576,6 +585,9 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
              {"events/collect-event/ingame/event_flag/event_flag.png", Emblem::Gift}}) {
         ok &= draw(folder / path, 30, 44, [kind](Group& g) { eventFlag(g, 30, 44, kind); });
     }
+    // The spin goal's logo is an emblem, not a number: the count beside it
+    // is the strip's only number.
+    ok &= draw(folder / "events/spin-goal/mainbar/logo.png", 26, 26, [](Group& g) { eventFlag(g, 26, 26, FlagEmblem::Star); });
     // The carnival strip's logo: a carnival mask on its round plate, so the
     // strip names its event when it shows its ticket instead of a symbol.
     ok &= drawAll(folder / "events" / "carnival2019" / "mainbar", {{"logo", 26, 26, carnivalMask}});

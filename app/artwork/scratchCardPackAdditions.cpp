@@ -86,18 +86,24 @@ Paint symbolPaint(int n) {
     return [n](Group& g, double w, double h) { symbol(n, g, w, h); };
 }
 
-// The front: a night-blue card with a gold rim and a lighter band of stars
-// above the grid, which covers the lower part.
+// The front: a night-blue card with a gold rim and a lighter band above the
+// grid, which covers the lower part. The band shows the card's rule without
+// words, in every language alike: three equal sevens win.
 Paint front(Color top, Color bottom) {
     return [=](Group& g, double w, double h) {
         gradientPlate(top, bottom, kGold, 0.05)(g, w, h);
         auto band = engine::RoundedRect::create(&g, w / 2, h * 0.17, w * 0.86, h * 0.2, h * 0.05);
         band->setFill(engine::LinearGradient{rgb(255, 255, 255, 0.25), rgb(255, 255, 255, 0.05)});
-        // The stars keep the band's right end free for the show-all control.
-        for (int i = 0; i < 4; ++i) {
-            polygon(g, starPoints(w * (0.16 + 0.12 * i), h * 0.17, h * 0.05, h * 0.02))
-                ->setFill(engine::LinearGradient{rgb(255, 240, 150), kDeepGold});
+        // The symbols keep the band's right end free for the show-all control.
+        const double size = h * 0.11;
+        for (int i = 0; i < 3; ++i) {
+            auto seven = engine::Group::create(&g);
+            seven->setPosition(w * (0.16 + 0.12 * i) - size / 2, h * 0.17 - size / 2);
+            symbol(3, *seven, size, size);
         }
+        letter(g, "=", w * 0.5, h * 0.17, h * 0.09, kWhite);
+        polygon(g, starPoints(w * 0.59, h * 0.17, h * 0.06, h * 0.025))
+            ->setFill(engine::LinearGradient{rgb(255, 240, 150), kDeepGold});
     };
 }
 

@@ -211,7 +211,23 @@ std::vector<Picture> pictures() {
                                ExtraIcon{"inventoryXpbooster", rgb(110, 220, 130), rgb(20, 120, 60), "XP"},
                                ExtraIcon{"loyaltyPoints", rgb(120, 200, 255), rgb(30, 90, 200), "\u2666"},
                                ExtraIcon{"personalJackpot", rgb(250, 90, 90), rgb(150, 20, 30), "7"}}) {
-        list.push_back({std::string("shop/extras/") + e.type, 48, 48, disc(e.light, e.dark, e.sign)});
+        // Large enough to read as a badge at the half size the card shows it.
+        list.push_back({std::string("shop/extras/") + e.type, 68, 68, [e](Group& g, double w, double h) {
+                            disc(e.light, e.dark, "")(g, w, h);
+                            auto ring = engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2 - 8);
+                            ring->setFillColor(0, 0, 0, 0);
+                            ring->setStroke(rgb(255, 255, 255, 0.6), 2);
+                            if (std::string(e.type) == "premium") {
+                                // A crown: the premium state's own emblem.
+                                const double cx = w / 2, cy = h / 2, r = w * 0.26;
+                                polygon(g, {{cx - r, cy + r * 0.6}, {cx - r, cy - r * 0.5}, {cx - r * 0.5, cy},
+                                            {cx, cy - r * 0.8}, {cx + r * 0.5, cy}, {cx + r, cy - r * 0.5},
+                                            {cx + r, cy + r * 0.6}})
+                                    ->setFill(engine::LinearGradient{kWhite, rgb(255, 240, 200)});
+                            } else {
+                                letter(g, e.sign, w / 2, h / 2 + 1, h * (std::string(e.sign).size() > 1 ? 0.36 : 0.46), kWhite);
+                            }
+                        }});
     }
     return list;
 }

@@ -37,7 +37,8 @@ constexpr const char* kSpin2 = "slot_spin2";
 constexpr const char* kLoop = "slot_loop";
 constexpr int kStopBackBy[3] = {0, 1, 3};
 constexpr double kFastSpeed = 35;
-constexpr double kButtonY = 118;
+// Below the machine's lower rim, not across it.
+constexpr double kButtonY = 126;
 constexpr double kOffScreenY = 400;
 constexpr double kWinWidth = 300;  // the win display's width
 

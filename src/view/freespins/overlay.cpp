@@ -32,7 +32,9 @@ constexpr const char* kEmitter = "sparkle-levelup";
 constexpr const char* kSparkleKind = "levelup";
 constexpr double kTiny = 0.01;
 // The lower group's rows, from its centre: header, amount display, banner, button.
-constexpr double kHeaderY = -42, kBannerY = 30, kButtonY = 72;
+// The banner hangs just across the display's lower rim, clear of the counter
+// above it and of the button below.
+constexpr double kHeaderY = -42, kBannerY = 37, kButtonY = 72;
 constexpr double kCounterWidth = 230;
 
 std::shared_ptr<engine::DisplayObject> shrunk(const std::shared_ptr<engine::DisplayObject>& object) {

@@ -22,7 +22,8 @@ using nlohmann::json;
 namespace {
 
 constexpr const char* kFolder = "jackpot-v2/activate/";
-constexpr double kRowGap = 62, kFirstRowY = -40, kMonoRowY = 20, kHandX = 190, kCloseMargin = 30;
+// The three rows stand between the divider and the back button, clear of both.
+constexpr double kRowGap = 58, kFirstRowY = -44, kMonoRowY = 20, kHandX = 190, kCloseMargin = 30;
 constexpr std::int64_t kHandInMs = 1000, kHandOutMs = 500, kMonoHandInMs = 500;
 
 double value(const json& tier, const char* key) { return jsonvalues::toNumber(jr::field(tier, key)).value_or(0); }

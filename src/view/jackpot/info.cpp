@@ -76,11 +76,12 @@ void LegacyJackpotInfo::init(const OverlayParams& params) {
         addLine(*this, kit::S_("jackpot.higherbethigherwin"), 10, 45);
         addLine(*this, kit::S_("jackpot.prizepot_everyspinwin"), 20, 65, true);
     } else {
-        addLine(*this, kit::S_("jackpot.betminimuminfo"), 10, 40);
-        addLine(*this, kit::Utils::formatNumber(number(data, "minbet")) + " CHIPS", 20, 60, true);
-        addLine(*this, kit::S_("jackpot.higherbethigherwin"), 10, 80);
+        addLine(*this, kit::S_("jackpot.betminimuminfo"), 10, 38);
+        addLine(*this, kit::Utils::formatNumber(number(data, "minbet")) + " CHIPS", 20, 57, true);
+        addLine(*this, kit::S_("jackpot.higherbethigherwin"), 10, 76);
     }
-    addPlayNow(*this, 115);
+    // Wholly inside the panel, above its bottom rim.
+    addPlayNow(*this, 107);
     // A prize has no amount to count.
     if (prize.empty()) rise();
 }

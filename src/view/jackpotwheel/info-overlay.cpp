@@ -50,10 +50,13 @@ void JackpotInfoOverlay::build() {
     const std::string folder = joker ? "jackpotbet-joker/" : "jackpotbet/";
     content()->setY(content()->y() + kViewDrop);
 
-    addToContent(kit::_newImg("jackpotbet/info/top_chips"));
+    auto chips = kit::_newImg("jackpotbet/info/top_chips");
+    addToContent(chips);
     panel_ = kit::_newImg(folder + "info/mainui");
     addToContent(panel_);
     const double top = -panel_->height() / 2;
+    // The pile rests on the panel's top edge, its lower half behind it.
+    chips->setY(top - 10);
     auto header = kit::_newImg(folder + "jackpot_header_" + kit::_locale());
     header->setScale(kIconScale, kIconScale);
     header->setY(top + 25);
@@ -64,7 +67,8 @@ void JackpotInfoOverlay::build() {
                                             .placeholder = "games/game_empty",
                                             .fromContentServer = true});
     icon_->getDisplayGroup()->setScale(kIconScale, kIconScale);
-    icon_->getDisplayGroup()->setY(top - 40);
+    // On the pile, above the header, and within the screen's top edge.
+    icon_->getDisplayGroup()->setY(top - 34);
     icon_->getDisplayGroup()->setName("jackpotwheel.info.icon");
     addToContent(icon_->getDisplayGroup());
 

@@ -43,7 +43,9 @@ void ScratchField::build() {
     amount_ = kit::Utils::createTextOption(view_.get(), text);
     amount_->group()->setAlpha(0);
 
-    cover_ = kit::_newGrp(view_);
+    // The coat is clipped to the field, so that neighbouring fields stay
+    // apart as nine covers rather than one silver band.
+    cover_ = engine::Container::create(view_.get(), params_.width, params_.height);
     cover_->setName("magiccards.cover");
     std::weak_ptr<ScratchField> weak = weak_from_this();
     for (int i = 0; i < params_.fields; ++i) {

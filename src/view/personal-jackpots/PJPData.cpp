@@ -92,9 +92,9 @@ std::optional<PJPBooster> newBooster(const json& payload) {
     PJPBooster out;
     out.status = textOf(booster, "status", "");
     // Held to what the booster's plate can show: a multiplier of at most six
-    // digits, an end within the dates a countdown shows.
-    const double multiplier = numberOf(booster, "multiplier");
-    out.multiplier = multiplier >= 0 && multiplier < 1e6 ? multiplier : 0;
+    // characters, an end within the dates a countdown shows.
+    const std::string multiplier = textOf(booster, "multiplier", "");
+    out.multiplier = multiplier.size() <= 6 && multiplier.find('-') == std::string::npos ? multiplier : "";
     out.duration = static_cast<double>(jr::wholeNumber(numberOf(booster, "duration"), 0, jr::range::kSeconds,
                                                        "personal jackpot:booster duration"));
     out.expireAtTs = jr::inRange(jsonvalues::roundHalfUp(numberOf(booster, "expireAtTs") / 1000), 0,

@@ -13,7 +13,8 @@
 // The jackpot's booster; its end in whole seconds of server time.
 struct PJPBooster {
     std::string status;
-    double multiplier = 0;
+    // As the server writes it ("2", "x2"): the booster's plate shows it unchanged.
+    std::string multiplier;
     double duration = 0;
     std::int64_t expireAtTs = 0;
 };

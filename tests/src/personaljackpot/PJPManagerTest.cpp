@@ -109,6 +109,11 @@ TEST_F(PJPManagerTest, RecordDefaults) {
          [](const PJPRecord& r) { EXPECT_EQ(r.booster->expireAtTs, 2); }},
         {"booster2600", {{"booster", {{"status", "active"}, {"expireAtTs", 2600}}}},
          [](const PJPRecord& r) { EXPECT_EQ(r.booster->expireAtTs, 3); }},
+        // The multiplier is kept as written, a number as its shortest text.
+        {"boosterTextMultiplier", {{"booster", {{"multiplier", "x2"}, {"expireAtTs", 2600}}}},
+         [](const PJPRecord& r) { EXPECT_EQ(r.booster->multiplier, "x2"); }},
+        {"boosterNumberMultiplier", {{"booster", {{"multiplier", 1.5}, {"expireAtTs", 2600}}}},
+         [](const PJPRecord& r) { EXPECT_EQ(r.booster->multiplier, "1.5"); }},
         {"boosterWithoutEnd", {{"booster", {{"status", "active"}}}}, [](const PJPRecord& r) { EXPECT_FALSE(r.booster); }},
         {"mistyped", {{"currency", json::array()}, {"numbersCollected", json::array({"7", "x", 42})}, {"amount", "12"}},
          [](const PJPRecord& r) {

@@ -119,8 +119,13 @@ protected:
             if (f) flakes.push_back(f);
         }
         for (int i = 0; i < n && i < static_cast<int>(flakes.size()); ++i) {
-            const auto box = flakes[static_cast<std::size_t>(i)]->contentBounds();
-            engine::input::touchAt((box.xMin + box.xMax) / 2, (box.yMin + box.yMax) / 2, engine::TouchPhase::Moved);
+            const auto& flake = *flakes[static_cast<std::size_t>(i)];
+            // The finger goes where the flake shows: the cover clips the
+            // outer column's flakes at its edge.
+            const auto box = flake.contentBounds(), cover = flake.parent()->contentBounds();
+            const double x = std::clamp((box.xMin + box.xMax) / 2, cover.xMin + 1, cover.xMax - 1);
+            const double y = std::clamp((box.yMin + box.yMax) / 2, cover.yMin + 1, cover.yMax - 1);
+            engine::input::touchAt(x, y, engine::TouchPhase::Moved);
         }
     }
     static std::vector<int> positionsOf(const MagicCardsOverlay& o, int symbol) {

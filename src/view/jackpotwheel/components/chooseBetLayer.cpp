@@ -117,7 +117,9 @@ void ChooseBetLayer::addThumbnail() {
     auto group = thumbnail_->getDisplayGroup();
     group->setName("jackpotbet.thumbnail");
     group->setScale(kThumbScale, kThumbScale);
-    group->setX(x);
+    // Level with the lower rows, clear of the first row's arrow that reaches
+    // out of the frame on the same side.
+    group->setPosition(x, kRowsTop + 2.5 * kRowGap);
     if (!joker) view_->insert(group);
 }
 

@@ -165,8 +165,8 @@ void OfferXmas2018Layer::createGlitz() {
     const struct {
         double x, y, rotation;
         std::int64_t delayMs, timeMs;
-    } sparkles[] = {{-230, -110, 0, 100, 500}, {235, -95, 90, 250, 300}, {-210, 110, 180, 500, 500},
-                    {220, 120, 240, 150, 400}};
+    } sparkles[] = {{-230, -110, 0, 100, 500}, {235, -95, 90, 250, 300}, {-250, 130, 180, 500, 500},
+                    {255, 130, 240, 150, 400}};  // the lower two outside the buy buttons
     for (const auto& s : sparkles) {
         auto sparkle = picture("glitz", *content, true);
         sparkle->setName("offer.glitz");
@@ -317,7 +317,8 @@ void OfferXmas2018Layer::createHeader() {
     const struct {
         double x, y, scale, rotation;
     } stars[] = {{-120, -130, 0.8, 10}, {125, -125, 1, -15}, {40, -70, 0.7, 25},
-                 {two ? -150.0 : -250.0, 90, 0.9, -5}, {two ? 10.0 : 30.0, 120, 0.75, 30}};
+                 {two ? -150.0 : -265.0, 60, 0.9, -5}, {two ? 10.0 : 30.0, 140, 0.75, 30}};
+    // (the lower two beside and below the boxes, clear of their buy buttons)
     int i = 1;
     for (const auto& star : stars) addStar(i++, star.x, star.y, star.scale, star.rotation);
 }

@@ -143,9 +143,7 @@ std::optional<int> nextBoosterFace(int face, bool boosted) {
 std::string boosterText() {
     const auto* record = PJPManager->data.get();
     if (!record || !record->booster) return {};
-    std::string multiplier = std::to_string(record->booster->multiplier);
-    multiplier.erase(multiplier.find_last_not_of('0') + 1);
-    if (!multiplier.empty() && multiplier.back() == '.') multiplier.pop_back();
+    const std::string& multiplier = record->booster->multiplier;
     const std::int64_t left = record->booster->expireAtTs - dataManager->getServerTime();
     return multiplier + " " + kit::Utils::timeToClockSmall(std::max<std::int64_t>(left, 0));
 }

@@ -16,7 +16,7 @@ namespace {
 
 constexpr double kPlateY = -40;     // the plate at the top of the icon
 constexpr double kJackpotCorner = -38;     // the corner badge's x
-constexpr double kJackpotBadgeY = 2;       // and its y, clear of the plate and the name
+constexpr double kJackpotBadgeY = 18;      // and its y, below the plate and the name, above the free-spin display
 constexpr double kJackpotFreeSpinsY = 46;  // the free-spin display under the thumbnail
 constexpr double kJackpotAmountSize = 10;
 

@@ -147,14 +147,22 @@ void GamesList::layout() {
     firstGameX_ = x;
     bool upperTaken = false;  // a small item waits for a partner in its column
     double columnWidth = 0;
+    std::size_t upper = 0;
+    // A small item left alone in its column (a tall one or the end follows)
+    // stands at the row's middle, not at the top over an empty half.
+    const auto closeLone = [&] {
+        if (!upperTaken) return;
+        slots_[upper].y = centre;
+        x += columnWidth + gap;
+        upperTaken = false;
+    };
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const auto& item = entries_[i];
         auto& slot = slots_[i];
         const double width = item.width * s, height = item.height * s;
         const bool small = !singleRow_ && item.height <= 115;
         if (i == preCount_) {
-            if (upperTaken) x += columnWidth + gap;
-            upperTaken = false;
+            closeLone();
             firstGameX_ = x;
         }
         if (small && upperTaken) {
@@ -166,12 +174,12 @@ void GamesList::layout() {
             upperTaken = false;
             continue;
         }
-        if (upperTaken) x += columnWidth + gap;
-        upperTaken = false;
+        closeLone();
         slot.x = x + width / 2;
         if (small) {
             slot.y = centre - height / 2 - gap / 2;
             columnWidth = width;
+            upper = i;
             upperTaken = true;
         } else {
             slot.y = centre;
@@ -180,7 +188,7 @@ void GamesList::layout() {
         slot.right = x + width;
         if (!small) x += width + gap;
     }
-    if (upperTaken) x += columnWidth + gap;
+    closeLone();
     scroll_->setScrollWidth(std::max(x, frameWidth()));
     for (std::size_t i = 0; i < order_.size(); ++i)
         if (order_[i]) place(*order_[i], i);

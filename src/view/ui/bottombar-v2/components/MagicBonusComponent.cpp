@@ -151,14 +151,17 @@ void MagicBonusComponent::openBubble() {
     const double half = width / 2 + kBubbleMargin;
     const double left = layoutManager->getLeft() + half, right = layoutManager->getRight() - half;
     engine::stage().topLayer()->insert(view);
-    view->setPosition(left < right ? std::clamp(at.x, left, right) : at.x, at.y);
+    // The tip stays over the entry; only the box moves in from the edge.
+    view->setPosition(at.x, at.y);
+    const double shift = (left < right ? std::clamp(at.x, left, right) : at.x) - at.x;
+    for (std::size_t i = 1; i < view->numChildren(); ++i) view->child(i)->setX(view->child(i)->x() + shift);
     if (image) {
         auto reduce = TouchGroupButton::create(image, [this] {
             // One video per bubble, however often it is pressed.
             if (++reducePresses_ == 1) adManager->executeReducerMagicBonusTime();
         });
         reduce->view()->setName(kReduceButton);
-        reduce->view()->setPosition(bubble_->buttonX(), bubble_->boxY());
+        reduce->view()->setPosition(bubble_->buttonX() + shift, bubble_->boxY());
         view->insert(reduce->view());
     }
     reducePresses_ = 0;
