@@ -587,7 +587,7 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
     }
     // The spin goal's logo is an emblem, not a number: the count beside it
     // is the strip's only number.
-    ok &= draw(folder / "events/spin-goal/mainbar/logo.png", 26, 26, [](Group& g) { eventFlag(g, 26, 26, FlagEmblem::Star); });
+    ok &= draw(folder / "events/spin-goal/mainbar/logo.png", 26, 26, [](Group& g) { eventFlag(g, 26, 26, Emblem::Star); });
     // The carnival strip's logo: a carnival mask on its round plate, so the
     // strip names its event when it shows its ticket instead of a symbol.
     ok &= drawAll(folder / "events" / "carnival2019" / "mainbar", {{"logo", 26, 26, carnivalMask}});
