@@ -12,10 +12,10 @@ const BriefcaseTheme& dealnodeal() {
         t.pack = "dealnodeal";
         t.textGroup = "dealnodeal.";
         t.loadingTitle = "dealnodeal.title";
-        t.nicknames = {"Big Sal",      "Little Nicky", "Uncle Vito",  "Fat Tony",      "Johnny Two-Times", "Skinny Joe",
-                       "Don Carlo",    "Cousin Frankie", "Mama Rosa", "Lucky Lou",     "Tiny Tommy",       "The Professor",
-                       "Boss Benny",   "Sweet Sonny",  "Slim Vinnie", "Papa Gino",     "Brother Paulie",   "Big Mike",
-                       "Baby Face Enzo", "Captain Sammy", "Nephew Marco", "Short Eddie", "Aunt Carmela",   "Sunny Jimmy",
+        t.nicknames = {"Big Sal",      "Little Nicky", "Onkel Vito",  "Fat Tony",      "Johnny Two-Times", "Skinny Joe",
+                       "Don Carlo",    "Vetter Frankie", "Mama Rosa", "Lucky Lou",     "Tiny Tommy",       "Der Professor",
+                       "Boss Benny",   "Sweet Sonny",  "Slim Vinnie", "Papa Gino",     "Bruder Paulie",   "Big Mike",
+                       "Babyface Enzo", "Kapitän Sammy", "Neffe Marco", "Short Eddie", "Tante Carmela",   "Sunny Jimmy",
                        "Heavy Al",     "Don Rico",     "Chubby Charlie"};
         t.caseBanners = true;
         t.rowGlowHex = "e28141";
