@@ -354,10 +354,14 @@ std::vector<Point> around(double cx, double cy, double r, std::initializer_list<
     return points;
 }
 
-void golden(engine::Shape& shape, double rim) {
-    shape.setFill(LinearGradient{rgb(255, 236, 140), kDeepGold});
+// A shape shaded from `top` to `bottom` inside a white rim: every emblem's
+// parts, so each reads on any plate.
+void shaded(engine::Shape& shape, engine::Color top, engine::Color bottom, double rim) {
+    shape.setFill(LinearGradient{top, bottom});
     shape.setStroke(kRim, rim);
 }
+
+void golden(engine::Shape& shape, double rim) { shaded(shape, rgb(255, 236, 140), kDeepGold, rim); }
 
 void trophy(engine::Group& g, double cx, double cy, double r, double rim) {
     for (const double side : {-1.0, 1.0}) {
@@ -378,12 +382,8 @@ void emblem(engine::Group& g, Emblem kind, double cx, double cy, double r) {
     const double rim = std::max(1.0, r * 0.08);
     switch (kind) {
         case Emblem::Chest: {
-            auto body = engine::RoundedRect::create(&g, cx, cy + r * 0.25, r * 1.8, r * 1.1, r * 0.1);
-            body->setFill(LinearGradient{rgb(170, 100, 45), rgb(100, 55, 20)});
-            body->setStroke(kRim, rim);
-            auto lid = engine::RoundedRect::create(&g, cx, cy - r * 0.5, r * 1.8, r * 0.55, r * 0.25);
-            lid->setFill(LinearGradient{rgb(200, 130, 60), rgb(130, 70, 30)});
-            lid->setStroke(kRim, rim);
+            shaded(*engine::RoundedRect::create(&g, cx, cy + r * 0.25, r * 1.8, r * 1.1, r * 0.1), rgb(170, 100, 45), rgb(100, 55, 20), rim);
+            shaded(*engine::RoundedRect::create(&g, cx, cy - r * 0.5, r * 1.8, r * 0.55, r * 0.25), rgb(200, 130, 60), rgb(130, 70, 30), rim);
             box(g, cx, cy - r * 0.22, r * 1.8, r * 0.14, kGold);
             golden(*engine::RoundedRect::create(&g, cx, cy, r * 0.34, r * 0.44, r * 0.06), rim * 0.6);
             break;
@@ -407,17 +407,12 @@ void emblem(engine::Group& g, Emblem kind, double cx, double cy, double r) {
         case Emblem::Seven: {
             auto seven = polygon(g, around(cx, cy, r, {{-0.6, -0.85}, {0.65, -0.85}, {0.65, -0.55}, {0.0, 0.9},
                                                          {-0.4, 0.9}, {0.2, -0.5}, {-0.6, -0.5}}));
-            seven->setFill(LinearGradient{rgb(255, 90, 90), rgb(170, 10, 30)});
-            seven->setStroke(kRim, rim);
+            shaded(*seven, rgb(255, 90, 90), rgb(170, 10, 30), rim);
             break;
         }
         case Emblem::Gift: {
-            auto body = engine::RoundedRect::create(&g, cx, cy + r * 0.3, r * 1.5, r * 1.1, r * 0.08);
-            body->setFill(LinearGradient{rgb(240, 80, 110), rgb(150, 20, 50)});
-            body->setStroke(kRim, rim);
-            auto lid = engine::RoundedRect::create(&g, cx, cy - r * 0.38, r * 1.75, r * 0.4, r * 0.08);
-            lid->setFill(LinearGradient{rgb(255, 110, 140), rgb(190, 40, 70)});
-            lid->setStroke(kRim, rim);
+            shaded(*engine::RoundedRect::create(&g, cx, cy + r * 0.3, r * 1.5, r * 1.1, r * 0.08), rgb(240, 80, 110), rgb(150, 20, 50), rim);
+            shaded(*engine::RoundedRect::create(&g, cx, cy - r * 0.38, r * 1.75, r * 0.4, r * 0.08), rgb(255, 110, 140), rgb(190, 40, 70), rim);
             box(g, cx, cy + r * 0.1, r * 0.28, r * 1.6, kGold);
             for (const double side : {-1.0, 1.0})
                 golden(*polygon(g, around(cx, cy, r, {{0, -0.58}, {side * 0.55, -0.95}, {side * 0.5, -0.6}})), rim * 0.6);
@@ -448,8 +443,7 @@ void emblem(engine::Group& g, Emblem kind, double cx, double cy, double r) {
         case Emblem::ArrowUp: {
             auto arrow = polygon(g, around(cx, cy, r, {{0, -0.95}, {0.85, -0.05}, {0.35, -0.05}, {0.35, 0.9},
                                                          {-0.35, 0.9}, {-0.35, -0.05}, {-0.85, -0.05}}));
-            arrow->setFill(LinearGradient{rgb(140, 255, 140), rgb(20, 150, 50)});
-            arrow->setStroke(kRim, rim);
+            shaded(*arrow, rgb(140, 255, 140), rgb(20, 150, 50), rim);
             break;
         }
         case Emblem::Trophy:
@@ -478,8 +472,7 @@ void emblem(engine::Group& g, Emblem kind, double cx, double cy, double r) {
         case Emblem::Ticket: {
             auto ticket = polygon(g, around(cx, cy, r, {{-0.95, -0.3}, {0.75, -0.75}, {0.82, -0.4}, {0.7, -0.2},
                                                           {0.95, 0.3}, {-0.75, 0.75}, {-0.82, 0.4}, {-0.7, 0.2}}));
-            ticket->setFill(LinearGradient{rgb(255, 200, 90), rgb(230, 110, 30)});
-            ticket->setStroke(kRim, rim);
+            shaded(*ticket, rgb(255, 200, 90), rgb(230, 110, 30), rim);
             golden(*polygon(g, starPoints(cx, cy, r * 0.32, r * 0.14)), rim * 0.5);
             break;
         }
@@ -497,9 +490,7 @@ void emblem(engine::Group& g, Emblem kind, double cx, double cy, double r) {
             auto handle = engine::RoundedRect::create(&g, cx, cy - r * 0.55, r * 0.7, r * 0.45, r * 0.12);
             handle->setFillColor(0, 0, 0, 0);
             handle->setStroke(kGold, r * 0.14);
-            auto body = engine::RoundedRect::create(&g, cx, cy + r * 0.2, r * 1.9, r * 1.2, r * 0.14);
-            body->setFill(LinearGradient{rgb(150, 90, 50), rgb(80, 40, 20)});
-            body->setStroke(kRim, rim);
+            shaded(*engine::RoundedRect::create(&g, cx, cy + r * 0.2, r * 1.9, r * 1.2, r * 0.14), rgb(150, 90, 50), rgb(80, 40, 20), rim);
             box(g, cx, cy + r * 0.05, r * 1.9, r * 0.12, kGold);
             golden(*engine::Rect::create(&g, cx, cy + r * 0.05, r * 0.32, r * 0.28), rim * 0.5);
             break;
@@ -514,9 +505,7 @@ void emblem(engine::Group& g, Emblem kind, double cx, double cy, double r) {
             break;
         }
         case Emblem::Gem: {
-            auto gem = polygon(g, around(cx, cy, r, {{-0.55, -0.6}, {0.55, -0.6}, {0.95, -0.15}, {0, 0.9}, {-0.95, -0.15}}));
-            gem->setFill(LinearGradient{rgb(170, 245, 255), rgb(30, 140, 220)});
-            gem->setStroke(kRim, rim);
+            shaded(*polygon(g, around(cx, cy, r, {{-0.55, -0.6}, {0.55, -0.6}, {0.95, -0.15}, {0, 0.9}, {-0.95, -0.15}})), rgb(170, 245, 255), rgb(30, 140, 220), rim);
             strokes(g, around(cx, cy, r, {{-0.95, -0.15}, {0.95, -0.15}}), kWhite, rim * 0.7);
             strokes(g, around(cx, cy, r, {{-0.3, -0.15}, {0, 0.9}, {0.3, -0.15}}), kWhite, rim * 0.7);
             break;
@@ -562,9 +551,7 @@ void emblem(engine::Group& g, Emblem kind, double cx, double cy, double r) {
                 strokes(g, {{cx + std::cos(a) * r * 0.6, cy + std::sin(a) * r * 0.6}, {cx + std::cos(a) * r * 0.98, cy + std::sin(a) * r * 0.98}},
                         rgb(255, 200, 60), r * 0.16);
             }
-            auto core = engine::Circle::create(&g, cx, cy, r * 0.5);
-            core->setFill(LinearGradient{rgb(255, 240, 120), rgb(250, 150, 30)});
-            core->setStroke(kRim, rim);
+            shaded(*engine::Circle::create(&g, cx, cy, r * 0.5), rgb(255, 240, 120), rgb(250, 150, 30), rim);
             break;
         }
         case Emblem::Snowflake:
