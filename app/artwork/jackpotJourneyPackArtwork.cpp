@@ -291,11 +291,11 @@ bool drawPanel(const std::filesystem::path& pack) {
         {"btn", 220, 60, gradientPlate(rgb(80, 200, 90), rgb(30, 120, 40), kWhite)},
     });
     ok &= drawAll(pack / "end_layer", {
-        // 200 units high: the choice layout's title, 115 above the centre,
-        // stays above the window's top rim, and the chest layout's button
-        // still fits above its bottom rim.
-        {"background", 640, 400, plate(rgb(40, 110, 170), kDeepSea)},
-        {"bg_mask", 640, 400, gradientPlate(kWhite, kWhite, kWhite, 0.08)},
+        // 280 units high: the choice layout's title, 115 above the centre,
+        // stands inside the window's top, and the chest stands inside it too
+        // with the counter, the texts and the buttons below.
+        {"background", 640, 560, plate(rgb(40, 110, 170), kDeepSea)},
+        {"bg_mask", 640, 560, gradientPlate(kWhite, kWhite, kWhite, 0.08)},
         {"chest1", 140, 110, chest(false)},
         {"chest2", 220, 180, chest(false)},
         {"chest3", 220, 180, chest(true)},

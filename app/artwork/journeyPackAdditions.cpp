@@ -180,9 +180,9 @@ std::vector<Picture> firstGeneration() {
         {p + "bg_infolayer", 520, 130, panel(rgb(80, 80, 100), kNight)},
         // The arrow at the first stage while no challenge runs.
         {p + "start_pointer", 64, 64, icon(rgb(255, 210, 80), rgb(200, 120, 10), ">")},
-        // The jackpot's claim box under the header, holding its two buttons,
-        // and the jackpot window behind its amount, texts and buttons.
-        {p + "jackpot_buttonbox", 450, 90, panel(kTeal, kNight)},
+        // The jackpot's claim box under the header, holding what it claims
+        // over its two buttons, and the jackpot window behind its amount, texts and buttons.
+        {p + "jackpot_buttonbox", 450, 180, panel(kTeal, kNight)},
         {p + "bg_jackpot", 720, 460, panel(kTeal, kNight)},
         {p + "bottom_divider_half", 240, 4, bar(kGold)},
         {p + "btn_grey", 48, 48, icon(rgb(180, 180, 190), rgb(90, 90, 100), "")},

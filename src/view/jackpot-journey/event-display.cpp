@@ -179,7 +179,19 @@ void JourneyEventDisplay::inView(bool state) {
     }
 }
 
-void JourneyEventDisplay::open(std::shared_ptr<journeyviews::SideView> view) { side_ = std::move(view); }
+void JourneyEventDisplay::open(std::shared_ptr<journeyviews::SideView> view) {
+    side_ = std::move(view);
+    fadeMap(0);
+}
+
+// A side view's window lets a little of what lies under it through: the map
+// gives way while one stands over it, so its tiles and nodes do not show
+// through the window's rows, and comes back as the view slides out.
+void JourneyEventDisplay::fadeMap(double alpha) {
+    if (!map_ || !map_->view()) return;
+    tweens_->cancel(map_->view());
+    tweens_->to(map_->view(), {.alpha = alpha, .timeMs = 400, .easing = engine::easing::inOutQuad});
+}
 
 void JourneyEventDisplay::onEvent(const std::string& event, const json& data) {
     if (destroyed) return;
@@ -190,6 +202,7 @@ void JourneyEventDisplay::onEvent(const std::string& event, const json& data) {
         std::erase_if(leaving_, [](const auto& view) { return view->isDestroyed(); });
         leaving_.push_back(leaving);
         leaving->hideView();
+        fadeMap(1);
         return;
     }
     if (side_) return;

@@ -56,6 +56,7 @@ private:
     void build();
     void onEvent(const std::string& event, const nlohmann::json& data);
     void open(std::shared_ptr<journeyviews::SideView> view);
+    void fadeMap(double alpha);
     void countdown();
     void layShadow();
 

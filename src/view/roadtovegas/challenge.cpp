@@ -238,8 +238,10 @@ void RoadToVegasChallengeWindow::addButton(engine::Group& parent, const std::str
         view = kit::Utils::getGenericButton(label, 130, std::move(onTap), colour, 38, 14).view;
     } else {
         // Wide enough for the longer of the two ways on to stand at its size beside its icon.
+        // A size under the plain buttons' so the longer way on keeps a margin
+        // to the button's right end, as the shorter one does.
         view = kit::Utils::getGenericIconButton(kit::_newImg(roadToVegasImage(icon)), label, 196, std::move(onTap),
-                                                colour, 40, 14)
+                                                colour, 40, 12)
                    .view;
     }
     view->setName("roadtovegas.challenge." + id);
@@ -483,7 +485,9 @@ void RoadToVegasChallengeWindow::createCollectedDisplay() {
     }
     fireworks_ = true;
     for (const auto& burst : kBursts) {
-        fireworkEffects->create(*view_, -kWidth / 4 + kit::_random(-40, 40), -kit::_screenHeight() / 4,
+        // High in the window's head, beside its title: the sparks fall
+        // into the head's free room rather than over the table's frame.
+        fireworkEffects->create(*view_, -kWidth / 4 + kit::_random(-40, 40), -kit::_screenHeight() / 4 - 28,
                                 kFirstBurstMs + burst.offsetMs, burst.colour);
     }
     panel_ = kit::_newGrp(view_);

@@ -265,6 +265,8 @@ void RoadToVegasMap::buildHeader() {
     auto bar = kit::_newImg(header, roadToVegasImage("r2v_header"));
     if (bar->width() > 0) bar->setScale(w / bar->width(), 1);
     stars_ = roadToVegasText(*header, starsText(), true, 14, -w / 2 + 60, 0, "FFCD44");
+    // The star before the count says what is counted: the journey's stars.
+    kit::_newImg(header, roadToVegasImage("ico_star"))->setX(-w / 2 + 60 - stars_->getWidth() / 2 - 10);
     // The amount between the title and the lock, shrunk to that room.
     jackpot_ = roadToVegasText(*header, "0", true, 16, jackpotX(w), 0, kit::Utils::gradient("ffffff", "b8a76a"));
     jackpot_->setMaxSize(kJackpotWidth, std::nullopt);
@@ -299,10 +301,20 @@ bool RoadToVegasMap::isLockShown() const { return lock_ && lock_->isVisible(); }
 void RoadToVegasMap::showClaimBox() {
     lock_->setVisible(false);
     claimBox_ = kit::_newGrp(content());
-    claimBox_->setY(-kit::_screenHeight() / 2 + kHeaderHeight + 30);
     auto box = kit::_newImg(claimBox_, roadToVegasImage("jackpot_buttonbox"));
+    const double boxH = box->height();
+    claimBox_->setY(-kit::_screenHeight() / 2 + kHeaderHeight + 4 + boxH / 2);
     // Under the lock it stands for, at the header's right end, clear of the start sign in the middle.
     claimBox_->setX(kit::_screenWidth() / 2 - box->width() / 2 - 6);
+    // What the buttons claim: the journey jackpot and its amount over them.
+    auto title = roadToVegasText(*claimBox_, kit::S_("journey.jackpot_title1"), true, 11, 0, -boxH / 2 + 12, "ffffff");
+    title->setMaxSize(box->width() - 16, std::nullopt);
+    auto amount = roadToVegasText(*claimBox_, kit::Utils::formatNumber(journeyManager->getJackpotAmount()), true, 15,
+                                  0, -boxH / 2 + 31, kit::Utils::gradient("ffffff", "b8a76a"));
+    amount->setMaxSize(box->width() - 50, std::nullopt);
+    amount->group()->setName("roadtovegas.map.claim.amount");
+    auto chip = kit::_newImg(claimBox_, roadToVegasImage("table_chip"));
+    chip->setPosition(-amount->getWidth() / 2 - chip->width() / 2 - 4, amount->group()->y());
     const std::string colour = themeManager->getDefaultButtonHexColor();
     auto collect = kit::Utils::getGenericButton(kit::S_("journey.overlay_collect_button"), 100,
                                                 [this] { collectFromClaimBox(); }, colour, 34, 13);
@@ -310,8 +322,8 @@ void RoadToVegasMap::showClaimBox() {
                                               [this] { dismissClaimBox(); }, colour, 34, 13);
     collect.view->setName("roadtovegas.map.claim.collect");
     later.view->setName("roadtovegas.map.claim.later");
-    collect.view->setX(-55);
-    later.view->setX(55);
+    collect.view->setPosition(-55, boxH / 2 - 22);
+    later.view->setPosition(55, boxH / 2 - 22);
     claimBox_->insert(collect.view);
     claimBox_->insert(later.view);
 }

@@ -16,6 +16,7 @@
 #include "src/view/jackpot-journey/layers/JourneyText.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/Interface.h"
+#include "utils/kit/NumberKit.h"
 #include "utils/kit/TextKit.h"
 #include "utils/kit/TimeKit.h"
 
@@ -24,6 +25,11 @@ namespace {
 using journeymaps::image;
 
 std::string lockedName(const char* part) { return std::string(MapCardLocked::kName) + "." + part; }
+
+std::string costText(double jokerCost) {
+    return kit::Utils::formatNumber(
+        engine::json::wholeNumber(std::round(jokerCost), 0, engine::json::range::kAmount, "journey map:cost"));
+}
 
 // Closes the selection and opens it again from a fresh journey, so a wait
 // that has run out or was bought is not shown again.
@@ -133,7 +139,18 @@ std::shared_ptr<engine::Group> MapCardLocked::create(const JourneyMapEntry& entr
     state->time->group()->setName(lockedName("time"));
     if (entry.jokerCost > 0) {
         auto button = kit::Interface::createTouchButton(state->content.get(), kit::_newImg(image("joker_btn")), onTap);
-        kit::_newImg(button.view, image("jj_ico_unlockmap"));
+        // The button tells its price: the unlock, the number of jokers and
+        // the joker, side by side.
+        kit::_newImg(button.view, image("jj_ico_unlockmap"))->setX(-26);
+        kit::TextOption cost;
+        cost.text = costText(entry.jokerCost);
+        cost.font = UiManager::getBoldFont();
+        cost.size = 14;
+        cost.maxWidth = 30;
+        kit::Utils::createTextOption(button.view.get(), cost)->group()->setName(lockedName("joker.cost"));
+        auto joker = kit::_newImg(button.view, image("reward_joker"));
+        joker->setScale(0.45, 0.45);
+        joker->setX(26);
         button.view->setY(state->halfH - 25);
         button.view->setName(lockedName("joker"));
     }

@@ -76,11 +76,14 @@ void JourneyEndLayer::present() {
     auto background = kit::_newImg(window_, journeyviews::image("end_layer/background"));
     const double bgH = background->height();
     if (auto mask = assetManager->getAssetMask(journeyviews::image("end_layer/bg_mask"))) mask->applyTo(*window_);
+    // The chest stands in the window's upper part, resting on the star
+    // counter, so nothing of it reaches past the window or the screen.
+    constexpr double kChestY = -90;
     closedChest_ = kit::_newImg(group, journeyviews::image("end_layer/chest2"));
-    closedChest_->setY(-bgH / 2);
+    closedChest_->setY(kChestY);
     closedChest_->setAlpha(0);
     openChest_ = kit::_newImg(group, journeyviews::image("end_layer/chest3"));
-    openChest_->setY(-bgH / 2);
+    openChest_->setY(kChestY);
     openChest_->setAlpha(0);
     if (allStars_) {
         buildAllStars(*window_);
@@ -101,8 +104,7 @@ void JourneyEndLayer::present() {
 }
 
 void JourneyEndLayer::buildAllStars(engine::Group& window) {
-    // The count stands low enough that the chest hanging over the window's
-    // top edge leaves its figures clear.
+    // The count stands just under the chest, which rests on its top edge.
     stars_ = kit::_newGrp(&window);
     stars_->setY(-45);
     kit::_newImg(stars_, journeyviews::image("end_layer/bg_overlay"));
@@ -110,14 +112,14 @@ void JourneyEndLayer::buildAllStars(engine::Group& window) {
         part("stars"));
     kit::_newImg(stars_, journeyviews::image("end_layer/star_icon"))->setX(30);
     allStarsTexts_ = kit::_newGrp(&window);
-    journeyText(allStarsTexts_.get(), kit::S_("jackpotjourney.endlayer_congratulations"), 16, 0, -13);
-    journeyText(allStarsTexts_.get(), kit::S_("jackpotjourney.endlayer_end_reached"), 12, 0, 8);
-    journeyText(allStarsTexts_.get(), kit::S_("jackpotjourney.endlayer_desc1"), 10, 0, 35, 220);
+    journeyText(allStarsTexts_.get(), kit::S_("jackpotjourney.endlayer_congratulations"), 16, 0, -5);
+    journeyText(allStarsTexts_.get(), kit::S_("jackpotjourney.endlayer_end_reached"), 12, 0, 17);
+    journeyText(allStarsTexts_.get(), kit::S_("jackpotjourney.endlayer_desc1"), 10, 0, 46, 220);
     // The button goes with the texts at the reveal.
     auto open = textButton(*allStarsTexts_, "jackpotjourney.endlayer_open_chest",
                            whileShown([](JourneyEndLayer& self) { self.openChest(); }));
     open->setName(part("open"));
-    open->setY(80);
+    open->setY(100);
     closedChest_->setAlpha(1);
 }
 
@@ -129,7 +131,7 @@ void JourneyEndLayer::buildChoice(engine::Group& window) {
     title_->setAlpha(0);
     tweenGroup()->to(title_, {.y = -115, .alpha = 1, .timeMs = 500, .easing = ease::outBack});
     stars_ = kit::_newGrp(&window);
-    stars_->setY(-70);
+    stars_->setY(-78);
     auto count = journeyText(stars_.get(),
                              kit::S_("jackpotjourney.endlayer_you_have") + " " + countText(starsCollected_) + "/" +
                                  countText(starsTotal_),
@@ -154,12 +156,12 @@ void JourneyEndLayer::buildChoice(engine::Group& window) {
                                "jackpotjourney.endlayer_open_chest", "open", true}}) {
         auto side = kit::_newGrp(&window);
         side->setX(s.x);
-        kit::_newImg(side, journeyviews::image(s.picture))->setY(-25);
-        journeyText(side.get(), kit::S_(s.text), 8, 0, 20, 140);
+        kit::_newImg(side, journeyviews::image(s.picture))->setY(-20);
+        journeyText(side.get(), kit::S_(s.text), 8, 0, 30, 140);
         auto button = textButton(*side, s.button, s.opens ? whileShown([](JourneyEndLayer& self) { self.openChest(); })
                                                           : whileShown([](JourneyEndLayer& self) { self.closeLayer(); }));
         button->setName(part(s.name));
-        button->setY(70);
+        button->setY(95);
         *s.group = side;
     }
 }

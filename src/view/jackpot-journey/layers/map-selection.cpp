@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Group.h"
@@ -47,9 +48,10 @@ std::shared_ptr<engine::Group> JourneyMapSelection::infoBox() {
         double maxHeight;
     };
     // Each line starts a fixed gap below the one before, whatever it wraps to,
-    // so the three stand evenly spaced down the box.
-    constexpr double kFirstTop = 20, kGap = 14;
-    double y = top + kFirstTop;
+    // so the three stand evenly spaced; the block stands in the box's middle.
+    constexpr double kGap = 14;
+    double y = 0;
+    std::vector<std::shared_ptr<kit::TextObject>> texts;
     for (const Line& line : {Line{"jackpotjourney.mapselection_line1", 30}, Line{"jackpotjourney.mapselection_line2", 40},
                              Line{"jackpotjourney.mapselection_line3", 50}}) {
         kit::TextOption o;
@@ -64,7 +66,10 @@ std::shared_ptr<engine::Group> JourneyMapSelection::infoBox() {
         o.maxHeight = line.maxHeight;
         auto text = kit::Utils::createTextOption(box.get(), o);
         y += text->group()->height() + kGap;
+        texts.push_back(std::move(text));
     }
+    const double shift = top + std::max(12.0, (-2 * top - (y - kGap)) / 2);
+    for (const auto& text : texts) text->group()->setY(text->group()->y() + shift);
     return box;
 }
 
