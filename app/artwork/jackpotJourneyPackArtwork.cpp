@@ -269,7 +269,9 @@ bool drawPanel(const std::filesystem::path& pack) {
         {"bar_fill_maske", 160, 16, gradientPlate(kWhite, kWhite, kWhite, 0.2)},
         {"bar_fill", 160, 16, plate(rgb(80, 220, 90), rgb(30, 150, 40))},
         {"task_bg_joker", 300, 88, plate(rgb(250, 170, 40), rgb(200, 90, 10))},
-        {"task_bg_achieved", 300, 88, plate(rgb(40, 140, 60), rgb(15, 85, 30))},
+        // A deep green: the row's pulsing prompt, white, still reads on it at
+        // half its alpha.
+        {"task_bg_achieved", 300, 88, plate(rgb(25, 100, 45), rgb(8, 55, 20))},
         {"task_bg_collected", 300, 88, plate(rgb(110, 110, 120), rgb(60, 60, 70))},
         {"star", 36, 36, star(kGold)},
         {"plus", 24, 24, word(kGold, kDeepGold, "+")},

@@ -12,6 +12,7 @@
 #include "src/manager/tweenManager.h"
 #include "src/view/roadtovegasv2/assets.h"
 #include "src/view/roadtovegasv2/component/mapspot.h"
+#include "utils/kit/ColorKit.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/TextKit.h"
 
@@ -61,9 +62,14 @@ void MapComponent::show(bool visible) {
     pictureWidth_ = picture->width() > 0 ? picture->width() : kit::_screenWidth();
     pictureHeight_ = picture->height() > 0 ? picture->height() : kit::_screenHeight() * 3;
     const double band = bandHeight(params_.yPos, pictureWidth_, pictureHeight_);
+    // The room over the map that the top bar folds away from: it runs from
+    // the tab bar's dark plum down to a gold seam on the map's edge, so the
+    // folded page reads as a frame over the map, not as an empty band.
     auto top = engine::Rect::create(content_.get(), pictureWidth_ / 2, band / 2, pictureWidth_, band);
-    top->setFillColor(0x33 / 255.0, 0x1d / 255.0, 0x3d / 255.0);
+    top->setFill(kit::Utils::toPaint(kit::Utils::gradient("4a2342", "26101d")));
     content_->insert(0, top);
+    auto seam = engine::Rect::create(content_.get(), pictureWidth_ / 2, band / 2, pictureWidth_, 3);
+    seam->setFillColor(0xf0 / 255.0, 0xc0 / 255.0, 0x40 / 255.0);
     picture_->setY(band / 2);
     buildSpots();
 }

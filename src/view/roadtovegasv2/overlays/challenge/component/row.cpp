@@ -20,7 +20,7 @@ namespace {
 
 constexpr double kStarGap = 8;
 constexpr double kRowAlpha = 0.5, kDimmed = 0.5;
-constexpr double kLift = 5, kRewardTextGap = 9, kRewardEndGap = 3;
+constexpr double kLift = 5, kRewardTextGap = 9, kRewardEndGap = 7;
 constexpr const char* kGreen = "86d638";
 
 std::shared_ptr<kit::TextObject> label(engine::Group& parent, double size, double x, const std::string& align,
