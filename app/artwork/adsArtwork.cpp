@@ -133,7 +133,8 @@ std::vector<Picture> boxPictures(const std::string& folder, Color gift, Color gi
         // What shows of the gift: the background's inside, its rounded corners and all.
         {folder + "giftbox_bg_mask", 290, 290, maskBox(4, 0.1)},
         {folder + "giftbox_shadow", 190, 44, glow(rgb(0, 0, 0, 0.7))},
-        {folder + "giftbox_bottom", 150, 104, giftPart(gift, giftDark, false, false)},
+        // Low enough that an opened box's grown gift stays inside the box.
+        {folder + "giftbox_bottom", 150, 84, giftPart(gift, giftDark, false, false)},
         {folder + "giftbox_top", 172, 48, giftPart(gift, giftDark, true, false)},
         {folder + "giftbox_open_glow", 140, 210, glow(rgb(255, 230, 150, 0.9))},
         {folder + "booster_won_halo", 210, 210, glow(rgb(255, 220, 120, 0.8))},
@@ -156,7 +157,7 @@ std::vector<Picture> pictures() {
         {"boostershop/popup/buy_button", 160, 70, label("", rgb(120, 215, 80), rgb(30, 140, 40))},
         {"boostershop/popup/joker_icon", 44, 44, withJokerMark(badge("", kMagenta), rgb(200, 40, 60), 0.3)},
         {"boostershop/popup/random-balancing-booster", 136, 136, badge("?", rgb(150, 70, 230))},
-        {"boostershop/main/mysterybox_bottom", 150, 104, giftPart(rgb(150, 70, 230), rgb(70, 20, 130), false, true)},
+        {"boostershop/main/mysterybox_bottom", 150, 84, giftPart(rgb(150, 70, 230), rgb(70, 20, 130), false, true)},
         // Boosters by kind.
         {"rewards2/spincupboosterx2", 180, 180, badge("CUP x2", rgb(240, 140, 40))},
         {"rewards2/dbcurrency-booster", 150, 150, badge("x2", rgb(60, 180, 80))},

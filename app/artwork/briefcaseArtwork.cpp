@@ -69,11 +69,23 @@ void marquee(Group& g, double w, double h) {
     }
 }
 
+Paint briefcase(bool open);
+
+// The card's door. Open, it lets the light out onto the game's case, which
+// waits above the "play now" arrow that the card lays over its middle.
 Paint door(bool open) {
     return [open](Group& g, double w, double h) {
         box(g, w / 2, h / 2, w, h, rgb(60, 35, 20));
         box(g, w / 2, h / 2, w - 8, h - 8, open ? rgb(250, 230, 160) : rgb(120, 70, 40));
-        if (!open) letter(g, "?", w / 2, h / 2, h * 0.3, kGold);
+        if (!open) {
+            letter(g, "?", w / 2, h / 2, h * 0.3, kGold);
+            return;
+        }
+        polygon(g, {{w * 0.4, 4}, {w * 0.6, 4}, {w * 0.9, h * 0.9}, {w * 0.1, h * 0.9}})->setFill(rgb(255, 255, 240, 0.55));
+        box(g, w / 2, h * 0.92, w - 8, h * 0.16 - 8, engine::LinearGradient{rgb(150, 90, 50), rgb(90, 45, 20)});
+        auto place = Group::create(&g);
+        place->setPosition(w * 0.28, h * 0.08);
+        briefcase(false)(*place, w * 0.44, h * 0.28);
     };
 }
 

@@ -113,17 +113,28 @@ void arrow(Group& g, double w, double h) {
         ->setFill(engine::LinearGradient{palette->frost, palette->ice});
 }
 
+// A door in its frame. The closed one has a recessed panel, on which the
+// intro writes the counts, and a lever handle by its right edge;
+// the open one lets the light out onto a waiting case above the card's
+// "play now" arrow, which lies over its middle.
 Paint door(bool open) {
     return [open](Group& g, double w, double h) {
         box(g, w / 2, h / 2, w, h, palette->pine);
         box(g, w / 2, h / 2, w - 8, h - 8, open ? rgb(255, 240, 190) : rgb(60, 110, 170));
         box(g, w / 2, 4, w, 8, palette->frost);
-        // The closed door carries the collected count and the cases still
-        // needed across its middle, so its mark sits by the edge: a keyhole.
         if (!open) {
-            engine::Circle::create(&g, w * 0.88, h * 0.46, h * 0.04)->setFill(palette->frost);
-            box(g, w * 0.88, h * 0.54, h * 0.03, h * 0.1, palette->frost);
+            auto inset = engine::RoundedRect::create(&g, w / 2, h * 0.53, w * 0.7, h * 0.76, 6);
+            inset->setFill(rgb(0, 0, 0, 0));
+            inset->setStroke(rgb(30, 60, 110, 0.8), 2);
+            engine::Circle::create(&g, w * 0.93, h * 0.5, h * 0.035)->setFill(palette->frost);
+            box(g, w * 0.9, h * 0.5, w * 0.06, h * 0.025, palette->frost);
+            return;
         }
+        polygon(g, {{w * 0.4, 8}, {w * 0.6, 8}, {w * 0.9, h * 0.9}, {w * 0.1, h * 0.9}})->setFill(rgb(255, 255, 240, 0.5));
+        box(g, w / 2, h * 0.92, w - 8, h * 0.16 - 8, engine::LinearGradient{palette->mid, palette->night});
+        auto place = Group::create(&g);
+        place->setPosition(w * 0.3, h * 0.1);
+        suitcase(*place, w * 0.4, h * 0.24);
     };
 }
 

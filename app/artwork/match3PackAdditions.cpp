@@ -131,6 +131,8 @@ std::vector<Picture> shared(const std::string& pack) {
 
 std::vector<PackAddition> match3PackAdditions() {
     auto prize = shared("match3");
+    // The same rounded panel as the chips card's: one game, one frame.
+    prize.push_back({"match3/layer", 940, 540, panel(kViolet, kNight)});
     prize.push_back({"match3/bonus-arrow", 48, 28, arrow});
     prize.push_back({"match3/coins", 140, 44, coins});
     auto chips = shared("match3chips");

@@ -260,15 +260,23 @@ bool drawScrapbookTeasersArtwork(const std::filesystem::path& res) {
     for (int c = 1; c <= 3; ++c) {
         const std::string n = std::to_string(c);
         const engine::Color colourOf = rocketColours[c - 1];
-        ok &= drawAll(res, {{"newyear2016Teaser/ff1_line" + n, 12, 300, gradientPlate(colourOf, rgb(40, 30, 90, 0), colourOf, 0.5)},
-                            {"newyear2016Teaser/ff1_sline" + n, 10, 380, gradientPlate(colourOf, rgb(40, 30, 90, 0), colourOf, 0.5)},
+        // A rising rocket: a bright head on a trail that fades out below it
+        // (the rocket stands on the trail's foot and climbs to its head).
+        const Paint trail = [colourOf](engine::Group& g, double w, double h) {
+            auto tail = engine::RoundedRect::create(&g, w / 2, h / 2, w * 0.5, h - 2, w * 0.25);
+            tail->setFill(engine::LinearGradient{colourOf, rgb(40, 30, 90, 0)});
+            engine::Circle::create(&g, w / 2, w / 2, w / 2 - 1)->setFill(engine::RadialGradient{kWhite, colourOf});
+        };
+        ok &= drawAll(res, {{"newyear2016Teaser/ff1_line" + n, 12, 300, trail},
+                            {"newyear2016Teaser/ff1_sline" + n, 10, 380, trail},
                             {"newyear2016Teaser/ff1_explosion" + n, 240, 240, sparkleGlow(colourOf)}});
     }
     // The new-year gift's header, caption and ornaments.
     ok &= drawAll(res, {{"newyear2016Teaser/congrats/top2", 320, 320, sparkleGlow(kGold)},
                         // A slim band: laid at half height under the caption, it must stay clear of
-                        // the amount's digits just below.
-                        {"newyear2016Teaser/congrats/blob_halfsize", 300, 68, wordedDisc(rgb(120, 30, 110), rgb(50, 10, 60), "")},
+                        // the amount's digits just below; at twice its width it still ends inside
+                        // the amount box's rounded ends, near whose top it lies.
+                        {"newyear2016Teaser/congrats/blob_halfsize", 236, 68, wordedDisc(rgb(120, 30, 110), rgb(50, 10, 60), "")},
                         // The year stands in the plate's band between the headline
                         // above it and the caption laid over its lower half.
                         {"newyear2016Teaser/congrats/top1", 260, 140,
@@ -344,9 +352,12 @@ bool drawScrapbookTeasersContent(const std::filesystem::path& contentFolder) {
                   {{"lobbyteaser", 109, 200, wordedOn(bannerPlate(rgb(210, 70, 190), rgb(60, 10, 80)), "1 MIO", kGold, 0.09)}});
     for (const char* locale : {"_de", "_en"}) {
         ok &= drawAll(contentFolder / "onemilliongift" / "newyear2016",
-                      // Low enough to leave the year plate under it in sight.
+                      // Low enough to leave the year plate under it in sight. The greeting:
+                      // the amount is the box's below, counted up.
                       {{std::string("headline") + locale, 220, 36,
-                        wordedOn(bannerPlate(rgb(250, 210, 80), rgb(200, 130, 20)), "1.000.000", rgb(90, 20, 90), 0.62)}});
+                        wordedOn(bannerPlate(rgb(250, 210, 80), rgb(200, 130, 20)),
+                                 std::string(locale) == "_de" ? "Frohes neues Jahr!" : "Happy New Year!", rgb(90, 20, 90),
+                                 0.62)}});
     }
     // The ball-drop and Halloween introductions over their teaser records.
     const Paint go = wordedOn(gradientPlate(rgb(120, 220, 60), rgb(40, 140, 20), kWhite, 0.4), "LOS", kWhite, 0.5);

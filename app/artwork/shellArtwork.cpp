@@ -212,18 +212,33 @@ void spinnerPlate(Group& g, double w, double h) {
 // picture, wide enough for the 370-unit texts and the close button.
 constexpr double kFeedbackPanelShift = 32;
 
-// The send button stands 137 below the centre, 19 either side: the panel
-// ends above it (the picture's lower part stays clear), so the button sits
-// under the panel, not across its rim. The text box, 153 left of and 8
-// below the centre, gets a drawn field down to the panel's foot.
+// The picture is shown centred at its pixel size. Its panel starts 136
+// above the centre, under the close button's corner, and its rim runs
+// through the send button's middle, 137 below it: the button sits across it.
+// The text box (153 left of and 8 below the centre) gets a drawn field that
+// ends above the button; a ribbon under the first header line and a plate
+// under the reward line fill the panel's upper part, both centred on the
+// texts' column 32 right of the centre.
 void feedbackBackground(Group& g, double w, double h) {
+    const double cx = w / 2, cy = h / 2, column = cx + kFeedbackPanelShift;
     auto shifted = Group::create(&g);
-    shifted->setX(kFeedbackPanelShift);
-    const double pw = w - kFeedbackPanelShift, ph = h / 2 + 114;
+    shifted->setPosition(kFeedbackPanelShift, cy - 136);
+    const double pw = w - kFeedbackPanelShift, ph = 136 + 141;
     panel(*shifted, pw, ph);
     auto glow = engine::Ellipse::create(shifted.get(), pw / 2, ph * 0.3, pw * 0.8, ph * 0.45);
     glow->setFill(engine::RadialGradient{rgb(255, 180, 90, 0.35), rgb(255, 180, 90, 0)});
-    const double left = w / 2 - 157, top = h / 2 + 4, bottom = h / 2 + 96;
+    auto ribbon = engine::RoundedRect::create(&g, column, cy - 96, 290, 22, 11);
+    ribbon->setFill(engine::LinearGradient{rgb(200, 60, 170), rgb(110, 20, 110)});
+    ribbon->setStroke(kGold, 2);
+    // A speech bubble between the two lines: what the popup asks for.
+    auto bubble = engine::RoundedRect::create(&g, column, cy - 72, 44, 24, 10);
+    bubble->setFill(engine::LinearGradient{rgb(255, 255, 255), rgb(220, 210, 240)});
+    polygon(g, {{column - 8, cy - 61}, {column + 2, cy - 61}, {column - 12, cy - 54}})->setFill(rgb(220, 210, 240));
+    for (int i = -1; i <= 1; ++i) engine::Circle::create(&g, column + i * 11, cy - 72, 3)->setFill(rgb(90, 40, 150));
+    auto reward = engine::RoundedRect::create(&g, column, cy - 46, 220, 18, 9);
+    reward->setFill(rgb(20, 8, 40, 0.7));
+    reward->setStroke(rgb(250, 200, 80, 0.8), 1.5);
+    const double left = cx - 157, top = cy + 4, bottom = cy + 108;
     auto field = engine::RoundedRect::create(&g, left + 189, (top + bottom) / 2, 378, bottom - top, 8);
     field->setFill(rgb(10, 4, 24, 0.55));
     field->setStroke(rgb(200, 170, 240, 0.8), 1.5);

@@ -39,11 +39,13 @@ void showUnusableReply() {
                                     {kit::S_("button.ok")}, {});
 }
 
-void showRefusedRequest() {
+void showRefusedRequest(std::function<void()> onClosed) {
     uiManager->showMessageLayer({.type = "message",
                                  .title = kit::S_("connection.server_error"),
                                  .desc = kit::S_("connection.service_not_available_text"),
-                                 .button = kit::S_("button.ok")});
+                                 .button = kit::S_("button.ok"),
+                                 .onButton = onClosed,
+                                 .onClose = onClosed});
 }
 
 void showGameStartFailed() {

@@ -23,8 +23,9 @@ void showUnusableReply();
 
 // A request the player tapped for was refused and the screen stays as it
 // was: the generic server error in the app's own message window, drawn over
-// that screen.
-void showRefusedRequest();
+// that screen. `onClosed` runs when the player dismisses it (a screen that
+// hid a native field from under the window shows it again).
+void showRefusedRequest(std::function<void()> onClosed = {});
 
 // A slot game that cannot start (its "play" failed, or its page address is
 // unusable): the game start's own error, except over the splash, where a

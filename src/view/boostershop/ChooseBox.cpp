@@ -18,6 +18,10 @@ namespace {
 
 constexpr double kEdge = 72;  // half the box's side, for the glint's lap
 constexpr double kShadeSide = 200;
+// The gift's parts stand this far above the gift's origin: an opened box's
+// gift, moved 60 down and grown by half, then ends on the box's rim.
+constexpr double kGiftLift = 14;
+constexpr double kMissedScale = 0.9;
 constexpr const char* kIdle = "idle";
 constexpr const char* kGlint = "perimeter-particle";
 
@@ -59,17 +63,19 @@ void ChooseBox::build(bool isMystery, std::function<void()> onTap) {
     boxed_ = kit::_newGrp(content_);
     if (auto mask = assetManager->getAssetMask(folder_ + "giftbox_bg_mask")) mask->applyTo(*boxed_);
     shadow_ = kit::_newImg(boxed_, folder_ + "giftbox_shadow");
-    shadow_->setY(30);
+    shadow_->setY(30 - kGiftLift);
     gift_ = kit::_newGrp(boxed_);
     bottom_ = kit::_newImg(gift_, folder_ + (isMystery ? "mysterybox_bottom" : "giftbox_bottom"));
+    bottom_->setY(-kGiftLift);
     inner_ = kit::_newGrp(gift_);
+    inner_->setY(-kGiftLift);
     glow_ = kit::_newImg(inner_, folder_ + "giftbox_open_glow");
     engine::setBlendMode(*glow_, engine::BlendMode::Add);
     glow_->setAnchorY(1);
     glow_->setAlpha(0);
     lid_ = kit::_newImg(gift_, folder_ + "giftbox_top");
     kit::Anim::prepareBrightness(*lid_);
-    lid_->setY(-24);
+    lid_->setY(-24 - kGiftLift);
 
     // Entry: the gift drops in, its shadow grows, the background flashes.
     gift_->setY(-200);
@@ -165,7 +171,7 @@ void ChooseBox::selectMissedBox(BoxPrize prize) {
     prize_ = std::move(prize);
     prize_.halo = false;
     tween_->stopIdTimer(kIdle);
-    tween_->to(view_, {.xScale = 0.9, .yScale = 0.9, .easing = engine::easing::outQuad});
+    tween_->to(view_, {.xScale = kMissedScale, .yScale = kMissedScale, .easing = engine::easing::outQuad});
     // Over the box's background, under the gift: the box goes dark, within its rounded rim.
     auto shade = engine::Rect::create(nullptr, 0, 0, kShadeSide, kShadeSide);
     shade->setFillColor(0, 0, 0, 0.4);
@@ -197,7 +203,10 @@ void ChooseBox::showPrize() {
         auto field = kit::Utils::createBorderTextOption(
             {.text = text, .size = prize_.textSize, .font = FNT->bold(), .maxWidth = 2 * kEdge - 20}, "FFFFFF",
             "14013C", 0.9);
-        field->group()->setY(y);
+        // A shrunk box's lines keep the size and height of the picked one's, so the three rows line up.
+        const double keep = missed_ ? 1 / kMissedScale : 1;
+        field->group()->setScale(keep, keep);
+        field->group()->setY(y * keep);
         content_->insert(field->group());
     };
     line(prize_.name, kEdge + 10);

@@ -12,6 +12,7 @@
 #include "engine/platform/native/TextField.h"
 #include "engine/platform/native/TextInput.h"
 #include "src/manager/connectionManager.h"
+#include "src/manager/connectionmanager/ServiceAlerts.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/layoutManager.h"
 #include "src/manager/localizationManager.h"
@@ -172,6 +173,12 @@ void FeedbackOverlay::send() {
             if (auto s = self()) {
                 s->sending_ = false;
                 if (s->sendButton_) s->sendButton_->setAlpha(1);
+                // The text stays for another try; the player learns why nothing happened. The
+                // native text box would stand over the message, so it waits under it.
+                if (s->textBox_) s->textBox_->setVisible(false);
+                servicealerts::showRefusedRequest([self] {
+                    if (auto shown = self(); shown && shown->textBox_) shown->textBox_->setVisible(true);
+                });
             }
         });
     if (buttonCallBack_) {

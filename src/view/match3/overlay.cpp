@@ -38,6 +38,9 @@ constexpr double kDescX = -184, kDescWidth = 88;
 // The chips variant's prize amounts end left of the symbols the layer shows beside them.
 constexpr double kPrizeRight = -188, kPrizeWidth = 42;
 constexpr double kTapAlpha = 0.01;  // invisible yet taking touches
+constexpr double kNoteWidth = 250;
+// Under the grid's last row, inside the panel.
+constexpr double kPickNoteY = 120;
 constexpr std::int64_t kFlipOutMs = 300, kFlipInMs = 500;
 constexpr std::int64_t kLogoFlashEveryMs = 2000;
 constexpr std::int64_t kRandomFlipMinMs = 100, kRandomFlipMaxMs = 1000;
@@ -81,9 +84,17 @@ kit::TextOption textOf(const std::string& text, double size, double y) {
     return {.text = text, .size = size, .font = UiManager::getBoldFont(), .y = y};
 }
 
+kit::TextOption noteOf(const std::string& text, double y) {
+    kit::TextOption note = textOf(text, 12, y);
+    note.color = "ffd27a";
+    note.maxWidth = kNoteWidth;
+    return note;
+}
+
 }  // namespace match3parts
 
 using match3parts::kGridY;
+using match3parts::noteOf;
 using match3parts::tapArea;
 using match3parts::textOf;
 
@@ -116,6 +127,8 @@ void Match3Overlay::init(const OverlayParams& params) {
     resultTap_.reset();
     wonTap_.reset();
     tutorialTap_.reset();
+    pickNote_.reset();
+    collectNote_.reset();
     isRevealed_ = false;
     canTapLayer_ = true;
     resultShown_ = false;
@@ -250,10 +263,17 @@ void Match3Overlay::onFieldTap(int position) {
     if (!field.hidden) return;
     canTapLayer_ = false;
     field.hidden = false;
+    if (pickNote_) pickNote_->setText("");
     match3Manager->revealField(position - 1, guarded([position](Match3Overlay& self) {
         // The pick did not go through: the field is covered again and takes taps.
         self.fields_[static_cast<std::size_t>(position - 1)].hidden = true;
         self.canTapLayer_ = true;
+        if (!self.pickNote_) {
+            self.pickNote_ = kit::Utils::createTextOption(self.fieldGrp_.get(), noteOf("", kPickNoteY));
+            self.pickNote_->group()->setX(kGridX + kFieldW);
+            self.pickNote_->group()->setName("match3.pick.note");
+        }
+        self.pickNote_->setText(kit::S_("match3.pick_retry"));
     }));
 }
 

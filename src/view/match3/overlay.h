@@ -106,6 +106,8 @@ private:
     std::shared_ptr<kit::TextObject> pickHint_;
     // Under the total after a refused collect: the player may tap again.
     std::shared_ptr<kit::TextObject> collectNote_;
+    // Under the grid after a refused pick: the player may tap a field again.
+    std::shared_ptr<kit::TextObject> pickNote_;
     std::uint64_t showing_ = 0;
     bool isRevealed_ = false;
     bool canTapLayer_ = true;

@@ -24,6 +24,7 @@
 
 using match3parts::sheetAnimation;
 using match3parts::kGridY;
+using match3parts::noteOf;
 using match3parts::tapArea;
 using match3parts::textOf;
 namespace ease = engine::easing;
@@ -33,7 +34,7 @@ namespace {
 constexpr std::int64_t kHeaderBlinkEveryMs = 1000;
 // Low in the middle frame, under the total and its coins (and the chips
 // variant's header).
-constexpr double kCollectNoteY = 100, kCollectNoteWidth = 250;
+constexpr double kCollectNoteY = 100;
 
 }  // namespace
 
@@ -170,10 +171,8 @@ void Match3Overlay::onCollectTap() {
                                self.canTapLayer_ = true;
                                if (!self.resultGrp_) return;
                                if (!self.collectNote_) {
-                                   kit::TextOption note = textOf("", 12, kCollectNoteY);
-                                   note.color = "ffd27a";
-                                   note.maxWidth = kCollectNoteWidth;
-                                   self.collectNote_ = kit::Utils::createTextOption(self.resultGrp_.get(), note);
+                                   self.collectNote_ =
+                                       kit::Utils::createTextOption(self.resultGrp_.get(), noteOf("", kCollectNoteY));
                                    self.collectNote_->group()->setName("match3.collect.note");
                                }
                                self.collectNote_->setText(kit::S_("match3.collect_retry"));

@@ -28,6 +28,9 @@ constexpr double kPanelDown = 16;
 }
 
 void Match3Overlay::showTutorial() {
+    // The panel lies over the grid and the hint beside it; a hint cut off
+    // at the panel's edge would only distract from it.
+    if (pickHint_) pickHint_->group()->setVisible(false);
     tutorialGrp_ = kit::_newGrp();
     tutorialGrp_->setName("match3.tutorial");
     addToContent(tutorialGrp_);
@@ -90,4 +93,5 @@ void Match3Overlay::dismissTutorial() {
     if (tutorialTap_) tutorialTap_->removeSelf();
     tutorialTap_.reset();
     tweenGroup()->to(tutorialGrp_, {.x = 500, .alpha = 0, .timeMs = 500, .easing = ease::inQuad});
+    if (pickHint_ && !isRevealed_) pickHint_->group()->setVisible(true);
 }
