@@ -48,7 +48,9 @@ std::vector<Picture> pictures() {
                         headline(en ? "GOLDEN HOUR" : "GOLDENE STUNDE", kAmber, kBrown)});
         for (const std::string group : {"prizes", "chips"}) {
             const std::string word = group == "chips" ? "CHIPS" : (en ? "PRIZES" : "PREISE");
-            list.push_back({p + group + "/prize_badge_" + locale, 220, 120, headline(word, kGold, kDeepGold)});
+            // A round seal, so the badge reads as a label of the hour's prizes
+            // and not as a button.
+            list.push_back({p + group + "/prize_badge_" + locale, 220, 120, wordedDisc(kGold, kDeepGold, word)});
         }
     }
     return list;
