@@ -148,6 +148,9 @@ std::vector<LoyaltyGiftOverlayBase::Place> LoyaltyMonthlyGiftOverlay::layout(con
 
 void LoyaltyMonthlyGiftOverlay::onBoxOpened() {
     tweens_->to(lid_, {.y = lid_->y() - 80, .timeMs = 400, .easing = ease::inCirc});
+    // A brightness flash: an opacity flash would bring the lid back after
+    // it faded away, left hanging over the headline.
+    engine::setFillEffect(*lid_, "brightness");
     kit::Anim::flash(lid_, 0.75, 400);
     kit::Anim::flash(boxBottom_, 0.75, 400, 100);
     soundManager->playDelayedSound("jingle1", 200);
