@@ -99,7 +99,7 @@ bool drawGoldenHourContent(const std::filesystem::path& contentFolder) {
                    {"quest_bar_reflection", 14, 84, reflection},
                    {"quest_bar_icon", 22, 22, withEmblem(wordedDisc(kGold, kDeepGold, ""), Emblem::Ticket, 0.34)},
                    {"ticket_icon", 30, 22, withEmblem(gradientPlate(rgb(255, 90, 210), rgb(160, 0, 120), kWhite), Emblem::Ticket, 0.42)},
-                   {"cta_btn", 110, 30, gradientPlate(rgb(255, 240, 140), kAmber, kWhite, 0.3)},
+                   {"cta_btn", 96, 30, gradientPlate(rgb(255, 240, 140), kAmber, kWhite, 0.3)},
                    {"info_btn", 24, 24, wordedDisc(kAmber, kBrown, "i")},
                    {"event_flag/event_flag", 30, 44,
                     wordedOn(gradientPlate(kAmber, kBrown, kGold, 0.1), "GH", kWhite, 0.3)}});

@@ -20,7 +20,13 @@ const engine::Color kGrey = rgb(120, 110, 100), kPink = rgb(230, 40, 150);
 std::vector<Picture> pictures() {
     const std::string p = "goldenhour/";
     std::vector<Picture> list = {
-        {p + "bg", 960, 640, panel(kBrown, kNight)},
+        // Rims along the top and the foot only: the carousel, as wide as the
+        // screen, runs out under the screen's sides, and no side rim is there
+        // for its outer cards to cross.
+        {p + "bg", 960, 640, [](engine::Group& g, double w, double h) {
+             engine::Rect::create(&g, w / 2, h / 2, w, h)->setFill(engine::LinearGradient{kBrown, kNight});
+             for (const double y : {3.0, h - 3.0}) engine::Rect::create(&g, w / 2, y, w, 6)->setFill(kGold);
+         }},
         {p + "bg_div", 900, 6, bar(kGold)},
         {p + "close_btn", 60, 60, icon(kAmber, kBrown, "x")},
         {p + "info_btn", 60, 60, icon(kAmber, kBrown, "i")},
@@ -42,7 +48,9 @@ std::vector<Picture> pictures() {
                         headline(en ? "GOLDEN HOUR" : "GOLDENE STUNDE", kAmber, kBrown)});
         for (const std::string group : {"prizes", "chips"}) {
             const std::string word = group == "chips" ? "CHIPS" : (en ? "PRIZES" : "PREISE");
-            list.push_back({p + group + "/prize_badge_" + locale, 220, 120, headline(word, kGold, kDeepGold)});
+            // A round seal, so the badge reads as a label of the hour's prizes
+            // and not as a button.
+            list.push_back({p + group + "/prize_badge_" + locale, 220, 120, wordedDisc(kGold, kDeepGold, word)});
         }
     }
     return list;

@@ -48,7 +48,9 @@ Paint pig(int coins, bool full) {
 
 // A long gold beam fading to its tip, pointing up.
 void ray(Group& g, double w, double h) {
-    auto beam = polygon(g, {{w * 0.4, h}, {w * 0.6, h}, {w * 0.52, 0}, {w * 0.48, 0}});
+    // From the picture's middle up only: its bright foot stays behind the
+    // pig and nothing of it reaches down into the caption under the pig.
+    auto beam = polygon(g, {{w * 0.4, h / 2}, {w * 0.6, h / 2}, {w * 0.52, 0}, {w * 0.48, 0}});
     beam->setFill(engine::LinearGradient{rgb(255, 240, 160, 0), rgb(255, 220, 90, 0.9)});
 }
 

@@ -68,8 +68,9 @@ void LoyaltyMonthlyGiftOverlay::buildTop(engine::Group& content) {
     headline->setY(kGiftHeadlineY);
     kit::Utils::createTextOption(headline.get(), {.text = loyaltyscreen::upper("loyalty.statename_" + rank),
                                                   .size = 18, .font = "Lato-Black", .y = -30, .maxWidth = 300});
-    kit::_newImg(headline, "loyalty/ico_top_" + rank)->setX(-120);
     auto title = kit::_newImg(headline, "loyalty/monthlyGift/header_" + kit::_locale());
+    // The rank gem is pinned over the plate's left end, so the two read as one badge.
+    kit::_newImg(headline, "loyalty/ico_top_" + rank)->setX(2 - title->width() / 2);
     kit::Anim::flash(title, 0.5, 300, 800);
     loyaltyscreen::text(*headline, kit::S_("loyalty.gift_desc"), 13, 35, 360);
     loyaltyscreen::comeIn(*tweens_, headline, -50, false, 500, 0, ease::outBack);
@@ -147,6 +148,9 @@ std::vector<LoyaltyGiftOverlayBase::Place> LoyaltyMonthlyGiftOverlay::layout(con
 
 void LoyaltyMonthlyGiftOverlay::onBoxOpened() {
     tweens_->to(lid_, {.y = lid_->y() - 80, .timeMs = 400, .easing = ease::inCirc});
+    // A brightness flash: an opacity flash would bring the lid back after
+    // it faded away, left hanging over the headline.
+    engine::setFillEffect(*lid_, "brightness");
     kit::Anim::flash(lid_, 0.75, 400);
     kit::Anim::flash(boxBottom_, 0.75, 400, 100);
     soundManager->playDelayedSound("jingle1", 200);

@@ -65,7 +65,7 @@ void PiggyBankOverlay::init(const OverlayParams& params) {
     }
     if (kind_ == Kind::Buy || kind_ == Kind::Open || kind_ == Kind::Collect) {
         const double value = kind_ == Kind::Open ? bank.getBoughtValue() : bank.getValue();
-        line(group, Utils::formatNumber(value), -20, 30)->group()->setName(kValueText);
+        line(group, Utils::formatNumber(value) + " " + S_("topbar.label_chips"), -20, 30)->group()->setName(kValueText);
     }
     if (kind_ == Kind::Open) {
         // The opened piggy fills the panel's lower half.
@@ -73,12 +73,14 @@ void PiggyBankOverlay::init(const OverlayParams& params) {
         pig->setScale(kPigScale, kPigScale);
         pig->setY(kPigY);
     }
-    if (kind_ == Kind::Collect) {
-        // The piggy between the chips it saved and the button that takes them;
-        // the bank then starts anew once the server has one.
+    if (kind_ == Kind::Collect || kind_ == Kind::Buy) {
+        // The piggy between the chips it saved and the button that buys or takes them.
         auto pig = _newImg(group, "bottombar-v2/piggybank/pig_full");
         pig->setScale(kCollectPigScale, kCollectPigScale);
         pig->setY(kCollectPigY);
+    }
+    if (kind_ == Kind::Collect) {
+        // The bank starts anew once the server has one.
         auto collect = Interface::createPositiveButton(group, S_("button.collect"), [this] {
             close();
             piggyBankManager->resetPiggyBank();
@@ -88,7 +90,7 @@ void PiggyBankOverlay::init(const OverlayParams& params) {
     }
     if (kind_ == Kind::Buy) {
         auto buy = Interface::createPositiveButton(group, bank.getPrice(), [] { piggyBankManager->purchase(); });
-        buy.view->setY(50);
+        buy.view->setY(kCollectButtonY);
         buy.view->setName(kBuyButton);
         auto help = Interface::createTextButton(group, TextOption{.text = "?", .size = 18}, "piggybank/btn_info",
                                                 [] { piggyBankManager->showInfoOverlay(); });

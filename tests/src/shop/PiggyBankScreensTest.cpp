@@ -10,6 +10,7 @@
 #include "src/manager/uiManager.h"
 #include "src/view/piggybank/overlays.h"
 #include "tests/src/shell/ShellTest.h"
+#include "utils/kit/Globals.h"
 #include "utils/kit/NumberKit.h"
 
 using nlohmann::json;
@@ -48,7 +49,7 @@ protected:
 TEST_F(PiggyBankScreensTest, TheCollectScreenShowsTheSavedChipsAndItsButtonTakesThem) {
     auto* screen = open("CRACKED");
     ASSERT_TRUE(screen);
-    EXPECT_TRUE(shows(screen->content(), kit::Utils::formatNumber(25000)));
+    EXPECT_TRUE(shows(screen->content(), kit::Utils::formatNumber(25000) + " " + kit::S_("topbar.label_chips")));
     ASSERT_TRUE(find(PiggyBankOverlay::kCollectButton));
     tap(PiggyBankOverlay::kCollectButton);
     EXPECT_TRUE(runUntil([] { return !uiManager->getCurrentOverlay(); }));
@@ -59,6 +60,6 @@ TEST_F(PiggyBankScreensTest, TheCollectScreenShowsTheSavedChipsAndItsButtonTakes
 TEST_F(PiggyBankScreensTest, OnlyTheCollectScreenHasTheCollectButton) {
     auto* screen = open("RUNNING");
     ASSERT_TRUE(screen);
-    EXPECT_TRUE(shows(screen->content(), kit::Utils::formatNumber(25000)));
+    EXPECT_TRUE(shows(screen->content(), kit::Utils::formatNumber(25000) + " " + kit::S_("topbar.label_chips")));
     EXPECT_FALSE(find(PiggyBankOverlay::kCollectButton));
 }

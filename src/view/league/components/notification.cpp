@@ -28,6 +28,7 @@ constexpr const char* kRankNotificationContext = "leagueRankNotification";
 constexpr double kSideRoom = 24;
 constexpr const char* kNoAvatar = "common/friends_facebook";
 constexpr double kNoAvatarSize = 58;  // in the ring, at the avatar's own half scale
+constexpr double kAvatarMaskSize = 140;  // the round mask's own width
 constexpr double kTextMaxHeight = 24;
 constexpr double kAvatarRise = 35;
 constexpr double kAvatarSlide = 100;
@@ -157,10 +158,15 @@ std::shared_ptr<engine::Group> LeagueRankNotification::avatar(Banner& banner, co
         }
         group->insert(lastImage_->getDisplayGroup());
     } else {
-        // Without a picture of its own the ring shows the stand-in face, not a hole.
-        auto face = resource(banner, kNoAvatar, 0, 0, group.get());
+        // Without a picture of its own the ring shows the stand-in face, not a
+        // hole, cut round to the ring like a player's picture.
+        auto round = engine::Group::create(group.get());
+        auto face = resource(banner, kNoAvatar, 0, 0, round.get());
         face->setWidth(kNoAvatarSize);
         face->setHeight(kNoAvatarSize);
+        const double maskScale = kNoAvatarSize / kAvatarMaskSize;
+        engine::setMask(*round, "assets/masks/player_img_mask.png");
+        engine::setMaskScale(*round, maskScale, maskScale);
     }
     auto frame = resource(banner, "profile/profile_player", 0, 0, group.get());
     frame->setScale(0.89, 0.89);
