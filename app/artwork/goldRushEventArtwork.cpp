@@ -204,7 +204,8 @@ bool drawGoldRushEventPack(const std::filesystem::path& folder) {
         {"bg_goldader", 600, 300, plate(rgb(120, 90, 40), rgb(60, 40, 15), 0.08)},
         {"cart", 120, 80, mineCart},
         {"cart_handle", 60, 12, plate(rgb(120, 120, 130), rgb(35, 35, 40), 0.5)},
-        {"rays", 300, 300, sparkleGlow(kGold)},
+        // Flat, so the upward ray ends under the title instead of cutting through it.
+        {"rays", 320, 60, sparkleGlow(kGold)},
     });
     std::vector<Picture> endgame = {
         {"lose_tear", 10, 16, disc(kBlue, rgb(60, 150, 200))},
