@@ -167,7 +167,11 @@ std::vector<Picture> slotRace() {
              {"flag_bonus/flag_on", 24, 24, [](engine::Group& g, double w, double h) {
                   chequeredFlag(g, w * 0.15, h * 0.1, w * 0.75, h * 0.8, 0.3);
               }},
-             {"flag_bonus/flags", 120, 48, gradientPlate(rgb(20, 25, 50), rgb(10, 10, 25), kGold, 0.5)},
+             // The player's flag count: a flag at the plate's left end says what the number counts.
+             {"flag_bonus/flags", 120, 48, [](engine::Group& g, double w, double h) {
+                  gradientPlate(rgb(20, 25, 50), rgb(10, 10, 25), kGold, 0.5)(g, w, h);
+                  chequeredFlag(g, w * 0.14, h * 0.22, w * 0.2, h * 0.56, 0.3);
+              }},
              {"flag_bonus/gauge_left", 80, 320, gradientPlate(rgb(60, 70, 120), kNight, kGold, 0.5)},
              {"flag_bonus/gauge_right", 80, 320, gradientPlate(rgb(60, 70, 120), kNight, kGold, 0.5)},
              {"flag_bonus/button", 240, 60, gradientPlate(rgb(110, 220, 90), rgb(30, 130, 40), kWhite, 0.5)},
