@@ -123,11 +123,13 @@ std::vector<Picture> slotRace() {
         {p + "game_ui/reward_chips", 22, 22, icon(kGold, kDeepGold, "")},
         // A dark sign behind the word above the board, the board and the two
         // lines of the qualifying hint below it, so the hint stays readable
-        // where it crosses the track's rings.
-        {p + "countdown/src_countdown_backshadow", 208, 150, [](engine::Group& g, double w, double h) {
+        // where it crosses the track's rings. Behind the finish flag it
+        // spans the panel's width and no more.
+        {p + "countdown/src_countdown_backshadow", 216, 150, [](engine::Group& g, double w, double h) {
              engine::RoundedRect::create(&g, w / 2, h / 2, w, h, 18)->setFill(rgb(10, 10, 20, 0.9));
          }},
-        {p + "countdown/src_countdown_bg", 200, 44, lightsBoard},
+        // Long enough that the outer lamps (27.7 units apart) sit clear of its rounded ends.
+        {p + "countdown/src_countdown_bg", 216, 44, lightsBoard},
         {p + "countdown/src_countdown_light_green", 22, 22, icon(rgb(140, 255, 120), rgb(20, 150, 40), "")},
         {p + "countdown/src_countdown_light_red", 22, 22, icon(rgb(255, 120, 110), rgb(190, 20, 20), "")},
         {p + "countdown/src_countdown_light_yellow", 22, 22, icon(rgb(255, 240, 120), rgb(220, 150, 0), "")},
