@@ -217,7 +217,8 @@ std::vector<Picture> derbyResultPictures() {
         {p + "winlayer/rays", 400, 400, sunRays},
         {p + "winlayer/grass", 1140, 60, grassStrip},
         {p + "winlayer/podium", 80, 60, podiumBlock},
-        {p + "winlayer/username_box", 80, 18, gradientPlate(rgb(60, 40, 20), rgb(30, 20, 10), kGold, 0.5)},
+        // Tall enough for the racer's name (size 11) inside its rim.
+        {p + "winlayer/username_box", 96, 28, gradientPlate(rgb(60, 40, 20), rgb(30, 20, 10), kGold, 0.5)},
         {p + "winlayer/flag", 60, 120, [](Group& g, double w, double h) {
              box(g, 4, h / 2, 4, h, rgb(110, 70, 40));
              polygon(g, {{6, 4}, {w - 2, 22}, {6, 40}})->setFill(rgb(220, 40, 40));
