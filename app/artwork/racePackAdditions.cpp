@@ -172,7 +172,7 @@ std::vector<Picture> slotRace() {
              // The player's flag count: a flag at the plate's left end says what the number counts.
              {"flag_bonus/flags", 120, 48, [](engine::Group& g, double w, double h) {
                   gradientPlate(rgb(20, 25, 50), rgb(10, 10, 25), kGold, 0.5)(g, w, h);
-                  chequeredFlag(g, w * 0.14, h * 0.22, w * 0.2, h * 0.56, 0.3);
+                  chequeredFlag(g, w * 0.17, h * 0.22, w * 0.2, h * 0.56, 0.3);
               }},
              {"flag_bonus/gauge_left", 80, 320, gradientPlate(rgb(60, 70, 120), kNight, kGold, 0.5)},
              {"flag_bonus/gauge_right", 80, 320, gradientPlate(rgb(60, 70, 120), kNight, kGold, 0.5)},
