@@ -353,8 +353,9 @@ bool drawDbcXmas18Pack(const std::filesystem::path& pack) {
         {"calendar/buy_layer/reward_gift_bottom", 260, 200, gradientPlate(rgb(220, 40, 60), rgb(150, 20, 40), rgb(250, 210, 90), 0.1)},
         {"calendar/buy_layer/reward_gift_top", 290, 80, gradientPlate(rgb(240, 60, 80), rgb(170, 30, 50), rgb(250, 210, 90), 0.2)},
         {"headline_banner_layer", 520, 100, plate(rgb(250, 220, 140), rgb(220, 170, 80))},
-        // The turning rays stay within the gift card, under its headline.
-        {"addon/xmas-box/ray", 380, 380, [](Group& g, double w, double h) {
+        // The turning rays stay within the gift card, under its headline, and
+        // their tips end below the reward's label over the picture.
+        {"addon/xmas-box/ray", 300, 300, [](Group& g, double w, double h) {
              for (int i = 0; i < 12; ++i) {
                  const double a = i * 3.14159 / 6, b = a + 0.2;
                  polygon(g, {{w / 2, h / 2}, {w / 2 + w / 2 * std::cos(a), h / 2 + h / 2 * std::sin(a)},

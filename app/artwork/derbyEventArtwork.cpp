@@ -336,12 +336,10 @@ bool drawDerbyEventPack(const std::filesystem::path& folder) {
                                  coat.b + (1 - coat.b) * share, 1};
         };
         game.push_back({std::string("player_") + colour, 72, 20, plate(tint(0.65), tint(0.4), 0.5)});
-        // A hedge along the lane's lower edge; above it the turf shows. The
-        // track narrows towards the back ("row_1" is the back lane), so each
-        // rider's tag at its lane's left end stands 14 units right of the one
-        // in front and the avatars (15 high, 10 apart) keep clear.
-        const int hedgeWidth = 400 - (3 - i) * 56;
-        game.push_back({"row_" + std::to_string(i + 1), hedgeWidth, 14, [](engine::Group& g, double w, double h) {
+        // A hedge along the lane's lower edge; above it the turf shows. All
+        // lanes are as long: the frame sets each further lane back by a
+        // horse's width, so the track runs aslant and the horses wait side by side.
+        game.push_back({"row_" + std::to_string(i + 1), 272, 14, [](engine::Group& g, double w, double h) {
                             engine::RoundedRect::create(&g, w / 2, h - 3, w, 6, 3)->setFill(rgb(30, 110, 40));
                         }});
     }

@@ -217,7 +217,8 @@ std::vector<Picture> derbyResultPictures() {
         {p + "winlayer/rays", 400, 400, sunRays},
         {p + "winlayer/grass", 1140, 60, grassStrip},
         {p + "winlayer/podium", 80, 60, podiumBlock},
-        {p + "winlayer/username_box", 80, 18, gradientPlate(rgb(60, 40, 20), rgb(30, 20, 10), kGold, 0.5)},
+        // Tall enough for the racer's name (size 11) inside its rim.
+        {p + "winlayer/username_box", 96, 28, gradientPlate(rgb(60, 40, 20), rgb(30, 20, 10), kGold, 0.5)},
         {p + "winlayer/flag", 60, 120, [](Group& g, double w, double h) {
              box(g, 4, h / 2, 4, h, rgb(110, 70, 40));
              polygon(g, {{6, 4}, {w - 2, 22}, {6, 40}})->setFill(rgb(220, 40, 40));
@@ -261,17 +262,18 @@ std::vector<Picture> derbyDisplayPictures() {
     const std::string p = "derby2019/";
     const Paint logoBadge = [](Group& g, double w, double h) {
         gradientPlate(rgb(90, 50, 25), rgb(50, 25, 10), kGold, 0.45)(g, w, h);
-        wordOnLeft("DERBY", rgb(255, 220, 120), 0.62)(g, w, h);
+        // Clear of the badge's rounded left end; the horse sits on the right part.
+        fitWidth(*letter(g, "DERBY", w * 0.37, h / 2, h * 0.5, rgb(255, 220, 120)), w * 0.46);
     };
     std::vector<Picture> list = {
         {p + "game_ui/vyk_mainbg", 300, 500, panel(rgb(30, 70, 40), kDeepTurf)},
         // Wide and tall enough for its title and the longest amount text ("no stake") over each other.
         {p + "game_ui/vyk_bg_chipsprize", 170, 50, gradientPlate(rgb(40, 40, 50), rgb(15, 15, 20), kGold, 0.3)},
         // A whole tab at the screen's right edge: the display sets it one
-        // unit past the edge, so the plate ends that far inside the picture
-        // and its rim shows all round.
-        {p + "game_ui/vyk_btn_eventclose", 28, 64, [](Group& g, double w, double h) {
-             constexpr double kPastEdge = 3;
+        // unit past the edge, so the plate ends well inside the picture and
+        // stands clear of the edge with its rim showing all round.
+        {p + "game_ui/vyk_btn_eventclose", 36, 64, [](Group& g, double w, double h) {
+             constexpr double kPastEdge = 10;
              gradientPlate(rgb(230, 60, 60), rgb(140, 20, 20), kWhite, 0.3)(g, w - kPastEdge, h);
              letter(g, "X", (w - kPastEdge) / 2, h / 2, w * 0.6, kWhite);
          }},

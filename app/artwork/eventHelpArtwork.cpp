@@ -44,12 +44,13 @@ void horse(engine::Group& g, double x, double y, double w, double h, engine::Col
 }
 
 // The derby page's information: a race horse at the left, the words between
-// its head (at 0.35 of the width) and the bonus badge laid over the last fifth.
+// its head (at 0.35 of the width) and the bonus badge laid over the last
+// quarter, clear of both.
 Paint derbyInfo(std::string text) {
     return [text](engine::Group& g, double w, double h) {
         gradientPlate(kNight, kNight, kGold, 0.2)(g, w, h);
         horse(g, w * 0.05, h * 0.25, w * 0.3, h * 0.5, rgb(150, 90, 50));
-        fitWidth(*letter(g, text, w * 0.59, h / 2, h * 0.13, kWhite), w * 0.36);
+        fitWidth(*letter(g, text, w * 0.56, h / 2, h * 0.13, kWhite), w * 0.3);
     };
 }
 
@@ -125,8 +126,10 @@ bool drawDerbyHelp(const std::filesystem::path& events) {
         // The button stands 140 below the centre: 34 high, it stays on the screen.
         pictures.push_back({"btn_" + locale, 150, 34, plate(rgb(120, 200, 70), rgb(40, 120, 30), button, 0.5)});
         pictures.push_back({"logo_" + locale, 220, 50, plate(kGold, kDeepGold, "DERBY", 0.55)});
-        // Across the page; the bonus badge, 165 right of the centre, lies on its right end.
-        pictures.push_back({"info_" + locale, 400, 170, derbyInfo(info)});
+        // Across the page, 10 above its centre: wide enough that the bonus
+        // badge (165 right of the centre, 90 wide) lies inside its right end,
+        // and tall down towards the button, ending just under the logo.
+        pictures.push_back({"info_" + locale, 440, 184, derbyInfo(info)});
         pictures.push_back({"bonus_" + locale, 90, 90, wordedDisc(kGold, kDeepGold, bonus)});
     }
     bool ok = drawAll(events / "derby" / "infolayer", pictures);

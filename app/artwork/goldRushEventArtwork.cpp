@@ -33,7 +33,8 @@ Paint figure(engine::Color coat, double lift = 0, double facing = 1) {
         const double up = std::abs(u);
         const auto at = [&](double dx, double dy) { return engine::Point{cx + dx * u, dy * up - lift}; };
         const engine::Color dark{coat.r * 0.55, coat.g * 0.55, coat.b * 0.55, 1};
-        const engine::Color trousers = rgb(70, 50, 35), skin = rgb(250, 205, 165), steel = rgb(170, 170, 180);
+        // Denim, so the legs read on the frame's dark brown and the boots do not float.
+        const engine::Color trousers = rgb(70, 105, 170), skin = rgb(250, 205, 165), steel = rgb(170, 170, 180);
         strokes(g, {at(1.4, 6.8), at(3.4, 2.6)}, rgb(120, 80, 40), up * 0.5);
         strokes(g, {at(2.2, 2.2), at(3.3, 2.4), at(4.3, 3.4)}, steel, up * 0.6);
         for (const double side : {-1.0, 1.0}) {
@@ -204,7 +205,8 @@ bool drawGoldRushEventPack(const std::filesystem::path& folder) {
         {"bg_goldader", 600, 300, plate(rgb(120, 90, 40), rgb(60, 40, 15), 0.08)},
         {"cart", 120, 80, mineCart},
         {"cart_handle", 60, 12, plate(rgb(120, 120, 130), rgb(35, 35, 40), 0.5)},
-        {"rays", 300, 300, sparkleGlow(kGold)},
+        // Flat, so the upward ray ends under the title instead of cutting through it.
+        {"rays", 320, 60, sparkleGlow(kGold)},
     });
     std::vector<Picture> endgame = {
         {"lose_tear", 10, 16, disc(kBlue, rgb(60, 150, 200))},

@@ -123,11 +123,13 @@ std::vector<Picture> slotRace() {
         {p + "game_ui/reward_chips", 22, 22, icon(kGold, kDeepGold, "")},
         // A dark sign behind the word above the board, the board and the two
         // lines of the qualifying hint below it, so the hint stays readable
-        // where it crosses the track's rings.
-        {p + "countdown/src_countdown_backshadow", 208, 150, [](engine::Group& g, double w, double h) {
+        // where it crosses the track's rings. Behind the finish flag it
+        // spans the panel's width and no more.
+        {p + "countdown/src_countdown_backshadow", 216, 150, [](engine::Group& g, double w, double h) {
              engine::RoundedRect::create(&g, w / 2, h / 2, w, h, 18)->setFill(rgb(10, 10, 20, 0.9));
          }},
-        {p + "countdown/src_countdown_bg", 200, 44, lightsBoard},
+        // Long enough that the outer lamps (27.7 units apart) sit clear of its rounded ends.
+        {p + "countdown/src_countdown_bg", 216, 44, lightsBoard},
         {p + "countdown/src_countdown_light_green", 22, 22, icon(rgb(140, 255, 120), rgb(20, 150, 40), "")},
         {p + "countdown/src_countdown_light_red", 22, 22, icon(rgb(255, 120, 110), rgb(190, 20, 20), "")},
         {p + "countdown/src_countdown_light_yellow", 22, 22, icon(rgb(255, 240, 120), rgb(220, 150, 0), "")},
@@ -167,7 +169,11 @@ std::vector<Picture> slotRace() {
              {"flag_bonus/flag_on", 24, 24, [](engine::Group& g, double w, double h) {
                   chequeredFlag(g, w * 0.15, h * 0.1, w * 0.75, h * 0.8, 0.3);
               }},
-             {"flag_bonus/flags", 120, 48, gradientPlate(rgb(20, 25, 50), rgb(10, 10, 25), kGold, 0.5)},
+             // The player's flag count: a flag at the plate's left end says what the number counts.
+             {"flag_bonus/flags", 120, 48, [](engine::Group& g, double w, double h) {
+                  gradientPlate(rgb(20, 25, 50), rgb(10, 10, 25), kGold, 0.5)(g, w, h);
+                  chequeredFlag(g, w * 0.17, h * 0.22, w * 0.2, h * 0.56, 0.3);
+              }},
              {"flag_bonus/gauge_left", 80, 320, gradientPlate(rgb(60, 70, 120), kNight, kGold, 0.5)},
              {"flag_bonus/gauge_right", 80, 320, gradientPlate(rgb(60, 70, 120), kNight, kGold, 0.5)},
              {"flag_bonus/button", 240, 60, gradientPlate(rgb(110, 220, 90), rgb(30, 130, 40), kWhite, 0.5)},
@@ -209,9 +215,9 @@ std::vector<Picture> derby() {
     const std::vector<std::pair<const char*, engine::Color>> colours = {
         {"blue", rgb(60, 140, 255)}, {"pink", rgb(255, 110, 190)}, {"purple", rgb(160, 90, 230)},
         {"yellow", rgb(255, 210, 60)}};
-    // The race list over the track, 140 by 220: its header above its top
-    // edge, the column titles, then four rows of 40 at the list's pitch of 50.
-    list.push_back({p + "game_ui/vyk_leaderboard_bg", 280, 440, panel(rgb(70, 45, 25), rgb(35, 22, 12))});
+    // The race list over the track, 140 by 240: its header on the upper
+    // band, the column titles, then four rows of 40 at the list's pitch of 50.
+    list.push_back({p + "game_ui/vyk_leaderboard_bg", 280, 480, panel(rgb(70, 45, 25), rgb(35, 22, 12))});
     list.push_back({p + "game_ui/vyk_leaderboard_activeheader", 280, 40,
                     headline("", rgb(255, 210, 80), rgb(200, 120, 10))});
     list.push_back({p + "game_ui/vyk_leaderboard_row_active", 264, 80,

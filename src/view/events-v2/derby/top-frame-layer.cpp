@@ -39,11 +39,13 @@ namespace {
 
 constexpr const char* kColours[] = {"blue", "pink", "purple", "yellow"};
 constexpr double kLaneGap = 10, kFrontLaneY = 20, kTagX = -40, kRiseFrom = 15, kHintX = 58, kHintY = 20;
-constexpr double kFloorY = 32, kPanelInset = 4, kPanelY = -18, kTrackX = -60, kOfferY = 18;
+constexpr double kFloorY = 32, kPanelInset = 4, kPanelY = -18, kTrackX = -24, kOfferY = 18;
 constexpr std::size_t kNameBytes = 6;
-// A tag's right end stands 22 units left of its start line, so the horse of
-// the lane in front (13 wide, centred on its own start line) stays clear of
-// it when the track narrows towards the back.
+// Each lane further back is set back by more than a horse's width (26), so
+// the horses wait side by side at the start instead of on each other, and a
+// tag (15 high, its right end 22 left of its start line) stands clear of the
+// horses of the lanes beside it. The lettering lies halfway along the back lanes.
+constexpr double kLaneSetBack = 28, kLetteringX = -25;
 // Inside a rider's tag (36 wide): the avatar in its frame (15 wide) at the
 // left end, the name starting right of the frame and shrunk to end inside the tag.
 constexpr double kTagAvatarX = -12, kTagNameLeft = -4, kTagNameWidth = 21;
@@ -137,7 +139,7 @@ std::shared_ptr<engine::DisplayObject> TopFrameLayer::create() {
     view_->insert(achievementsButton->view());
     track_ = kit::_newGrp(view_.get());
     track_->setX(kTrackX);
-    picture(*track_, "loka_" + localizationManager->getLocaleShort());
+    picture(*track_, "loka_" + localizationManager->getLocaleShort())->setX(kLetteringX);
     lanes_.clear();
     lanes_.resize(kLanes);
     // The back lanes first, so each nearer lane is drawn over the one behind.
@@ -201,7 +203,7 @@ void TopFrameLayer::buildLane(int index) {
     lane.colour = kColours[index];
     lane.group = kit::_newGrp(track_.get());
     lane.baseY = kFrontLaneY - index * kLaneGap;
-    lane.group->setY(lane.baseY);
+    lane.group->setPosition(-index * kLaneSetBack, lane.baseY);
     lane.hedge = picture(*lane.group, "row_" + std::to_string(kLanes - index));
     lane.width = lane.hedge->width();
     auto sheet = assetManager->getImageSheet(gamePicture("horse-run-" + lane.colour),

@@ -24,8 +24,9 @@ namespace channelrace::horse {
 
 namespace {
 constexpr double kMiddleY = -15, kAmountY = 62, kFlagX = 118, kFlagBottom = 100;
-// The name reads on from just right of the avatar's ring, whatever its length.
-constexpr double kAvatarX = -70, kNameX = -40;
+// The avatar in its ring (45 wide) and the name just right of it stand as
+// one pair centred in the card, whatever the name's length.
+constexpr double kRingWidth = 45, kNameGap = 8;
 constexpr std::int64_t kFlagGrowMs = 500;
 
 void raiseFlag(TweenGroup& tweens, engine::Group& content, double x, bool mirrored, std::int64_t delayMs) {
@@ -69,13 +70,15 @@ void WinLayer::init(const OverlayParams& params) {
                                                 .color = std::string(style::defaultColor),
                                                 .y = -30, .shadowColor = std::string("ffffff")});
     const auto& name = dataManager->userField("name");
-    kit::Utils::createTextOption(middle.get(), {.text = name.is_string() ? name.get<std::string>() : std::string(),
-                                                .size = 10, .font = UiBlockers::getBoldFont(),
-                                                .color = std::string(style::defaultColor), .x = kNameX, .y = 5,
-                                                .maxWidth = 150, .align = "left", .anchorX = 0});
+    auto nameText = kit::Utils::createTextOption(
+        middle.get(), {.text = name.is_string() ? name.get<std::string>() : std::string(), .size = 10,
+                       .font = UiBlockers::getBoldFont(), .color = std::string(style::defaultColor), .y = 5,
+                       .maxWidth = 150, .align = "left", .anchorX = 0});
+    const double pairLeft = -(kRingWidth + kNameGap + (nameText ? nameText->getWidth() : 0)) / 2;
+    if (nameText) nameText->group()->setX(pairLeft + kRingWidth + kNameGap);
     const auto& league = leagueManager->getUserStatusVO();
     auto avatar = kit::_newGrp(middle.get());
-    avatar->setPosition(kAvatarX, 5);
+    avatar->setPosition(pairLeft + kRingWidth / 2, 5);
     const int division = league ? static_cast<int>(engine::json::wholeNumber(league->division, 10, engine::json::range::kLevel, "league:division")) : 10;
     addResultAvatar(*avatar, dataManager->getAvatar(), division, 1);
 

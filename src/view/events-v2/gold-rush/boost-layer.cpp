@@ -21,7 +21,8 @@ namespace channelrace::gold {
 
 namespace {
 constexpr const char* kShadow = "82510f";
-constexpr double kTitleY = -40, kSubtitleY = 62, kCartY = 20, kRaysY = -8;
+// The popped-up cart and its handle stand clear below the title.
+constexpr double kTitleY = -40, kSubtitleY = 62, kCartY = 20, kRaysY = 2;
 }  // namespace
 
 void BoostLayer::init(const OverlayParams& params) {

@@ -29,7 +29,9 @@ using engine::easing::outBack;
 namespace {
 
 constexpr const char* kContext = "gold rush help";
-constexpr double kTitleY = -105, kPlankY = -15, kBucketX = -150, kBucketY = 70, kFloorY = 130, kButtonY = 120;
+// The bucket picture (the bucket with its caption) stands centred like the
+// title and the planks above it.
+constexpr double kTitleY = -105, kPlankY = -15, kBucketX = 0, kBucketY = 70, kFloorY = 130, kButtonY = 120;
 constexpr double kCloseX = 205, kCloseY = -125, kGoldX = -50, kRushX = 55, kPulseScale = 0.9;
 constexpr std::int64_t kSparkStarts[4] = {1550, 1350, 1750, 1950};
 

@@ -35,7 +35,9 @@ constexpr double kTopY = -111, kLogoX = 0, kInfoX = -45, kTopCloseY = kTopY, kCl
 // The flag bar's ladder icon reaches 28 units left of its origin, its
 // reward icon 25 right of it: one unit right puts the whole on the centre.
 constexpr double kFlagBarX = 1, kFlagBarY = -92;
-constexpr double kListButtonY = 110, kListButtonParked = 40, kLightsY = -10, kLightsScale = 0.88, kBounce = 0.5;
+// The list button stands at the right end of the flag bar's line, above
+// the race list, so the shown list's rows keep clear of it.
+constexpr double kListButtonY = kFlagBarY, kListButtonParked = 40, kLightsY = -10, kLightsScale = 0.88, kBounce = 0.5;
 // The track's figure of eight is 230 high with its cars: shrunk and moved
 // down a little it fits between the top row and the bottom edge.
 constexpr double kTrackScale = 0.8, kTrackY = 14;

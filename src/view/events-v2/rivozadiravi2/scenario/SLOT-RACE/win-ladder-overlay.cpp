@@ -39,6 +39,8 @@ constexpr double kRewardTextWidth = 60;
 // The flag count's plate stands inside the cockpit's left border, left of
 // the info line.
 constexpr double kInfoWidth = 200;
+// The count reads right of the flag painted at the plate's left end.
+constexpr double kCountTextShift = 7, kCountTextWidth = 38;
 constexpr double kPointerX = -165, kInfoY = 80, kInfoSize = 8, kCountX = -135, kCountY = 80;
 constexpr double kGoY = 110, kGaugeY = 0, kLogoY = -110, kLadderBounce = 0.5;
 constexpr std::int64_t kGaugeMs = 500;
@@ -137,7 +139,8 @@ void SlotRaceWinLadderOverlay::present() {
     auto flags = img(content, "flag_bonus/flags");
     flags->setPosition(kCountX, kCountY);
     kit::Utils::createTextOption(&content, {.text = kit::Utils::formatNumber(count_), .size = kRowTextSize, .font = bold,
-                                            .x = kCountX, .y = kCountY});
+                                            .x = kCountX + kCountTextShift, .y = kCountY,
+                                            .maxWidth = kCountTextWidth});
     const double halfWidth = kit::_screenWidth() / 2;
     for (const auto& [name, side] : {std::pair{"flag_bonus/gauge_left", -1.0}, std::pair{"flag_bonus/gauge_right", 1.0}}) {
         auto gauge = img(content, name);

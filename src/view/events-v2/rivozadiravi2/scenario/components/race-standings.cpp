@@ -18,7 +18,7 @@ RaceStandings::RaceStandings(const SlotRaceSetup& setup, const Look& look)
     view_->setName(look_.viewName);
     auto background = kit::_newImg(view_, slotrace::asset(setup_, look_.background));
     background->setAnchor(0, 0);
-    background->setPosition(0, 0);
+    background->setPosition(0, -look_.backgroundAbove);
     width_ = background->width();
     rowLayer_ = kit::_newGrp(view_);
     rowLayer_->setX(width_ / 2);

@@ -54,6 +54,9 @@ protected:
         double firstRowY;
         const char* finalSound;  // played as the final view slides in
         const char* missingRow;  // the log line of a racer without a row, before its id
+        // How far the background reaches above the list's origin, so a
+        // header above the rows stands on the list rather than on what lies under it.
+        double backgroundAbove = 0;
     };
 
     RaceStandings(const SlotRaceSetup& setup, const Look& look);

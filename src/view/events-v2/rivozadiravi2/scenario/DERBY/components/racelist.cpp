@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr double kHeaderY = -12, kTitleBarY = 15;
+// The header stands above the rows on the background's upper band.
+constexpr double kHeaderY = -12, kTitleBarY = 15, kBackgroundAbove = 24;
 constexpr double kRankColumnX = 14, kNameColumnX = 60;
 constexpr double kListTitleSize = 11, kColumnSize = 8;
 
@@ -30,7 +31,8 @@ DerbyRaceList::DerbyRaceList(const DerbySetup& setup)
                             .background = "game_ui/vyk_leaderboard_bg",
                             .firstRowY = kFirstRowY,
                             .finalSound = "horse_snort",
-                            .missingRow = "derby race list has no row for the horse"}),
+                            .missingRow = "derby race list has no row for the horse",
+                            .backgroundAbove = kBackgroundAbove}),
       derbySetup_(setup) {
     raceHeader_ = header(*view_, derbySetup_, "rivozadiravi2_derby2019.list_title", width() / 2, 0);
     finalHeader_ = header(*view_, derbySetup_, "rivozadiravi2_derby2019.result", width() / 2, 1);
