@@ -324,8 +324,9 @@ void BiggestWinOverlay::sendClaim() {
 void BiggestWinOverlay::onClaimAnswer(bool ok) {
     if (ok) return flight();
     engine::log::warn("biggest win: the bonus claim failed; the collect button is back");
-    // The player is told why the bonus is still there to collect.
-    servicealerts::showUnusableReply();
+    // The player is told why the bonus is still there to collect, in the
+    // app's own message window over the celebration.
+    servicealerts::showRefusedRequest();
     restoreCollect();
 }
 
