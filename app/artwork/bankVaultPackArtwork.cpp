@@ -173,10 +173,11 @@ std::vector<Picture> overlayPictures() {
         {"eventTimer", 150, 80, gradientPlate(rgb(20, 40, 80), rgb(8, 16, 40), rgb(101, 227, 253), 0.25)},
         // The menu's buttons stand 60 units apart and each icon rides 22
         // above its button's middle, over the top rim: plates 48 units high
-        // and icons 22 wide keep every icon clear of the button above.
-        {"menuBtnBlue", 140, 96, menuPlate(blue, deepBlue)},
-        {"menuBtnYellow", 140, 96, menuPlate(yellow, deepYellow)},
-        {"menuBtnPlus", 140, 96, menuPlate(rgb(250, 120, 220), rgb(160, 30, 140))},
+        // and icons 22 wide keep every icon clear of the button above. The
+        // plates are 76 wide, so that a label at its full 60 keeps a margin.
+        {"menuBtnBlue", 152, 96, menuPlate(blue, deepBlue)},
+        {"menuBtnYellow", 152, 96, menuPlate(yellow, deepYellow)},
+        {"menuBtnPlus", 152, 96, menuPlate(rgb(250, 120, 220), rgb(160, 30, 140))},
         {"menuIconEvent", 44, 44, vault},
         {"menuIconRaffle", 44, 44, ticket},
         {"menuIconPlus", 44, 44, wordedDisc(rgb(250, 120, 220), rgb(160, 30, 140), "+")},
