@@ -154,7 +154,8 @@ void RaffleDayComp::showDay(int day, int type, const json& id) {
         tweens_->to(detail, {.xScale = 1, .yScale = 1, .timeMs = 350, .delayMs = 350, .easing = ease::inOutBack});
         const struct {
             double scale, turn, x, y;
-        } flowers[] = {{0.6, 60, kTicketsX + 52, -104}, {0.4, 30, kTicketsX + 62, -92}};
+        } flowers[] = {// beside the title, above the column's rim (its top 93 above the middle)
+                       {0.6, 60, kTicketsX + 52, -104}, {0.4, 30, kTicketsX + 63, -101}};
         for (const auto& f : flowers) {
             auto flower = kit::_newImg(decorations_, theme("/raffle/imgFlower"));
             flower->setScale(f.scale, f.scale);
