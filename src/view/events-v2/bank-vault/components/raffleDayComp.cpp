@@ -41,8 +41,9 @@ namespace {
 constexpr const char* kLog = "bankVaultRaffleDay";
 constexpr double kTicketsX = -110, kWinnersX = 75, kNextDrawX = -55, kNextDrawDrop = 10;
 constexpr double kButtonTextInset = 16;
-// The board's heading and date plate above the stream, which sits lower.
-constexpr double kPlateDrop = 6, kStreamDrop = 12;
+// The board's heading and date plate above the stream, which sits lower:
+// the plate's lower rim keeps just clear of the stream's top edge.
+constexpr double kPlateDrop = 3, kStreamDrop = 12;
 enum Layer { Tickets, Winners, NextDraw, TicketsTitle, WinnersTitle };
 
 using bankvault::theme;
