@@ -62,6 +62,18 @@ void ticket(engine::Group& g, double w, double h) {
     polygon(body, starPoints(bh, bh / 2, bh * 0.24, bh * 0.1))->setFill(kGold);
 }
 
+// A party balloon: an oval body with a shine, a knot and a curled string,
+// so that the win's balloons read as balloons and not as loose ovals.
+Paint balloon(engine::Color top, engine::Color bottom) {
+    return [=](engine::Group& g, double w, double h) {
+        strokes(g, {{w * 0.5, h * 0.72}, {w * 0.42, h * 0.8}, {w * 0.56, h * 0.88}, {w * 0.46, h * 0.98}},
+                rgb(235, 235, 240), w * 0.025);
+        polygon(g, {{w * 0.44, h * 0.73}, {w * 0.56, h * 0.73}, {w * 0.5, h * 0.66}})->setFill(bottom);
+        engine::Ellipse::create(&g, w / 2, h * 0.36, w * 0.86, h * 0.64)->setFill(engine::LinearGradient{top, bottom});
+        engine::Ellipse::create(&g, w * 0.34, h * 0.22, w * 0.16, h * 0.14)->setFill(engine::Color{1, 1, 1, 0.55});
+    };
+}
+
 // The vault's ticket, which writes the won ticket's number on its field.
 void numberTicket(engine::Group& g, double w, double h) { ticketBody(g, w, h); }
 
@@ -161,10 +173,11 @@ std::vector<Picture> overlayPictures() {
         {"eventTimer", 150, 80, gradientPlate(rgb(20, 40, 80), rgb(8, 16, 40), rgb(101, 227, 253), 0.25)},
         // The menu's buttons stand 60 units apart and each icon rides 22
         // above its button's middle, over the top rim: plates 48 units high
-        // and icons 22 wide keep every icon clear of the button above.
-        {"menuBtnBlue", 140, 96, menuPlate(blue, deepBlue)},
-        {"menuBtnYellow", 140, 96, menuPlate(yellow, deepYellow)},
-        {"menuBtnPlus", 140, 96, menuPlate(rgb(250, 120, 220), rgb(160, 30, 140))},
+        // and icons 22 wide keep every icon clear of the button above. The
+        // plates are 76 wide, so that a label at its full 60 keeps a margin.
+        {"menuBtnBlue", 152, 96, menuPlate(blue, deepBlue)},
+        {"menuBtnYellow", 152, 96, menuPlate(yellow, deepYellow)},
+        {"menuBtnPlus", 152, 96, menuPlate(rgb(250, 120, 220), rgb(160, 30, 140))},
         {"menuIconEvent", 44, 44, vault},
         {"menuIconRaffle", 44, 44, ticket},
         {"menuIconPlus", 44, 44, wordedDisc(rgb(250, 120, 220), rgb(160, 30, 140), "+")},
@@ -323,8 +336,8 @@ std::vector<Picture> rafflePictures() {
         {"raffle/woodStreamBG_nonprizes_2", 440, 360, gradientPlate(rgb(110, 80, 50), rgb(60, 40, 20), kSteel, 0.06)},
         {"raffle/woodDateBG", 200, 50, gradientPlate(paper, rgb(210, 190, 150), kDeepGold, 0.3)},
         {"raffle/btnFullscreen", 40, 40, fullScreenSwitch},
-        {"winLayer/balloonWhite", 80, 120, wordedDisc(kWhite, rgb(210, 210, 220), "")},
-        {"winLayer/balloonBlue", 80, 120, wordedDisc(sky, rgb(30, 90, 160), "")},
+        {"winLayer/balloonWhite", 80, 120, balloon(kWhite, rgb(200, 200, 214))},
+        {"winLayer/balloonBlue", 80, 120, balloon(sky, rgb(30, 90, 160))},
         {"winLayer/header_en", 400, 100, wordedOn(bannerPlate(kGold, kDeepGold), "You won!", kWhite)},
         {"winLayer/header_de", 400, 100, wordedOn(bannerPlate(kGold, kDeepGold), "Gewonnen!", kWhite)},
         {"winLayer/imgPrizes", 180, 160, prizePresents},

@@ -96,8 +96,10 @@ void columnPanel(Group& g, double w, double h) {
 
 // The default pack's overview: headline, columns, bars, cup and button.
 bool drawOverviewPictures(const std::filesystem::path& pack) {
-    return drawAll(pack, {{"headline_en", 440, 90, wordedOn({}, "BIGGEST WINNER", kGold, 0.42)},
-                          {"headline_de", 440, 90, wordedOn({}, "GRÖSSTER GEWINNER", kGold, 0.38)},
+    // The headline's words fill its picture's height: the overview puts its
+    // stroke half the picture's height below the words.
+    return drawAll(pack, {{"headline_en", 440, 52, wordedOn({}, "BIGGEST WINNER", kGold, 0.72)},
+                          {"headline_de", 440, 52, wordedOn({}, "GRÖSSTER GEWINNER", kGold, 0.65)},
                           {"headline_stroke", 480, 12, strip(kGold, kDeepGold)},
                           {"headline_blob", 36, 36, dotOf(rgb(255, 240, 170))},
                           {"headline_blob_trail", 60, 12, strip(rgb(255, 240, 170, 0.2), rgb(255, 240, 170, 0.8))},

@@ -204,6 +204,11 @@ std::vector<Picture> jackpotLeague() {
              ring->setFillColor(0, 0, 0, 0);
              ring->setStroke(kGold, 3);
          }},
+        // A goal's plate, 23 of the goal row's 29 units: its label (9 above
+        // the row's middle) and its bar with the amount (6 below) both stand
+        // on it; the pack's thinner plate left them on its rims.
+        {p + "indicator_bonus_sticky", 200, 46, gradientPlate(rgb(70, 160, 70), rgb(20, 90, 35), rgb(150, 230, 120), 0.3)},
+        {p + "indicator_bonus_integrated", 200, 46, gradientPlate(rgb(70, 160, 70), rgb(20, 90, 35), rgb(150, 230, 120), 0.3)},
         // A goal's reward medal, at 0.8 about 22 units: room for the short
         // amount in two lines, inside the 29-high goal row.
         {p + "reward", 56, 56, icon(rgb(255, 210, 80), rgb(200, 120, 10), "")},

@@ -13,6 +13,7 @@
 #include "src/manager/apiSessionCall.h"
 #include "src/manager/assetFeatureLoadManager.h"
 #include "src/manager/bannerQueueLink.h"
+#include "src/manager/connectionmanager/ServiceAlerts.h"
 #include "src/manager/connectionmanager/ServiceWire.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/datamanager/JsonValues.h"
@@ -375,8 +376,13 @@ void PJPManagerClass::openWheel() { showNow(kWheelOverlay); }
 void PJPManagerClass::showWheel(bool checkNumbers) {
     adManager->checkPJPInterstitial([checkNumbers, session = loginSession->token()] {
         if (!LoginSession::isLive(session)) return;
-        PJPManager->loadDrawData([checkNumbers](bool ok) {
-            if (!ok) return;
+        PJPManager->loadDrawData([checkNumbers, session](bool ok) {
+            // The player asked for the wheel: a refused draw says so rather
+            // than leave the tap unanswered.
+            if (!ok) {
+                if (LoginSession::isLive(session)) servicealerts::showRefusedRequest();
+                return;
+            }
             PJPManager->showWithPack([checkNumbers] {
                 auto& self = *PJPManager;
                 if (self.currentDraw && self.currentDraw->status == STATUS::COLLECTABLE) return self.showCollection();

@@ -171,6 +171,10 @@ TEST_F(BiggestWinOverlayTest, AFailedClaimBringsTheButtonBackAndASecondTapClaims
     EXPECT_FALSE(overlay()->claimed());
     EXPECT_DOUBLE_EQ(overlay()->amountGroup()->alpha(), 1) << "the box is back";
     EXPECT_EQ(dataManager->getWallet() == 350000, false);
+    // The refusal is told in the app's message window, over the celebration.
+    ASSERT_TRUE(find("genericMessage.button"));
+    tap("genericMessage.button");
+    advance(800);
     server().clearReply(kClaim);
     tapCollect();
     advance(800);

@@ -23,6 +23,8 @@
 
 namespace {
 
+constexpr double kInfoScale = 0.8;
+
 constexpr const char* kFlaskTimer = "anim";
 constexpr const char* kInviteTimer = "invite";
 constexpr const char* kGloss = "common-v2/fx/shop_big_gloss";
@@ -92,7 +94,11 @@ void GameViewTeaserVivudaDar::onAssetsComplete(BulkImageList& list) {
     if (auto* button = list.find("btn_info"); button && button->group) {
         auto view = kit::TouchGroupButton::create(button->group, info)->view();
         content()->insert(view);
-        view->setPosition(45, -85);
+        // On the logo's upper right corner, a little smaller, so that it keeps
+        // inside the side bar's frame (52 right of the panel's middle) and off
+        // the logo's word.
+        view->setScale(kInfoScale, kInfoScale);
+        view->setPosition(41, -93);
     }
     if (auto* tablet = list.find("hieroglyphics"); tablet && tablet->group) content()->insert(tablet->group);
     if (auto* glow = list.find("hieroglyphics_glow"); glow && glow->group) {

@@ -39,7 +39,9 @@ namespace {
 
 constexpr double kFieldY = -50, kTitleY = -65, kFormY = 20, kBoxY = 128, kButtonBelowBox = 60;
 // The middle of the box's plate, which fills the picture's upper three fifths.
-constexpr double kCounterAboveMiddle = 0.2, kCounterHeight = 0.5;
+// The digits keep inside the plate's gold rim: taller, their top and bottom
+// bars lay on the rim and the number read garbled.
+constexpr double kCounterAboveMiddle = 0.2, kCounterHeight = 0.36;
 constexpr std::int64_t kRainStartMs = 500, kRainStepMs = 80, kClaimDelayMs = 800, kCountMs = 1500;
 
 void play(const char* name) { soundManager->playSFX(name); }
@@ -322,8 +324,9 @@ void BiggestWinOverlay::sendClaim() {
 void BiggestWinOverlay::onClaimAnswer(bool ok) {
     if (ok) return flight();
     engine::log::warn("biggest win: the bonus claim failed; the collect button is back");
-    // The player is told why the bonus is still there to collect.
-    servicealerts::showUnusableReply();
+    // The player is told why the bonus is still there to collect, in the
+    // app's own message window over the celebration.
+    servicealerts::showRefusedRequest();
     restoreCollect();
 }
 

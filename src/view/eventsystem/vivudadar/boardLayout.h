@@ -12,7 +12,9 @@ inline constexpr double kDoorWidth = 40, kDoorHeight = 200;
 // Doors stand on the board's sides, half over its rim, so that moved apart
 // for the game they still hold on to it; they slide in from further out.
 inline constexpr double kDoorX = kBoardWidth / 2 - 4, kDoorSlide = 60, kDoorApart = 14;
-inline constexpr double kPlateX = 72, kPlateY = 18, kPlateWidth = 130, kPlateHeight = 200;
+// The two mode plates keep clear of the doors and their inner handles,
+// which stand from 24 units inside the rim.
+inline constexpr double kPlateX = 64, kPlateY = 18, kPlateWidth = 112, kPlateHeight = 200;
 inline constexpr double kHeaderY = -kBoardHeight / 2 + 36;
 
 }  // namespace balldrop::layout

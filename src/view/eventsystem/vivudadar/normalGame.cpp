@@ -270,7 +270,7 @@ void VivudaDarView::tapDrop() {
         // gone leaves the screen alone.
         if (auto self = weak.lock(); self && !self->destroyed_) {
             self->close();
-            servicealerts::showUnusableReply();
+            servicealerts::showRefusedRequest();
         }
     };
     if (mode_ == Mode::Risk) {

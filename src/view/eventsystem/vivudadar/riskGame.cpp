@@ -142,7 +142,7 @@ void VivudaDarView::createRiskGame() {
                     if (!self || self->destroyed_) return;
                     // The board goes with a word why, not silently.
                     self->close();
-                    servicealerts::showUnusableReply();
+                    servicealerts::showRefusedRequest();
                     return;
                 }
                 theBallManager->setRiskPrizes(steps);
@@ -157,7 +157,7 @@ void VivudaDarView::createRiskGame() {
             [weak](const nlohmann::json&) {
                 if (auto self = weak.lock(); self && !self->destroyed_) {
                     self->close();
-                    servicealerts::showUnusableReply();
+                    servicealerts::showRefusedRequest();
                 }
             });
     });

@@ -19,11 +19,16 @@ namespace ease = engine::easing;
 namespace {
 
 constexpr std::int64_t kPriceStepMs = 500;
-// The rewards land in the board's top left, 80 to 114 above the middle: the
-// banner and its header stand above them on the board's top edge, the title
-// centred under them and the content board with its points in the middle
-// below.
-constexpr double kBannerY = -135, kHeaderY = -140, kContentX = 0, kPointX = -160, kCloseInset = 24;
+// The rewards land 80 to 114 above the middle as one row centred on the
+// board (their landing places lie 55 left of the popup's middle, so the row
+// moves by that much): the banner and its header stand above them on the
+// board's top edge, the title centred under them and the content board with
+// its points in the middle below.
+constexpr double kBannerY = -135, kHeaderY = -140, kContentX = 0, kPointX = -160, kRewardRowX = 55;
+// The close stands where the vault's own close stands, 25 in from the
+// screen's corner, and so covers it: beside it, the vault's dimmed close read
+// as a second way out.
+constexpr double kCloseInset = 25;
 
 using bankvault::theme;
 
@@ -52,7 +57,7 @@ PlusBuyView::PlusBuyView(engine::Group& parent, const std::shared_ptr<TweenGroup
     auto dimmer = engine::Rect::create(container_.get(), 0, 0, kit::_screenWidth(), kit::_screenHeight());
     dimmer->setFillColor(0, 0, 0, 0.6);
     kit::Utils::stopPropagation(*dimmer);
-    auto board = kit::_newImg(container_, theme("/plus/confirm/woodBG"));
+    kit::_newImg(container_, theme("/plus/confirm/woodBG"));
     kit::_newImg(container_, theme("/plus/confirm/bannerBG"))->setY(kBannerY);
     kit::_newImg(container_, theme("/plus/confirm/sparkle"))->setY(kHeaderY);
     auto header = kit::_newImg(container_, theme("/plus/confirm/header"));
@@ -62,11 +67,11 @@ PlusBuyView::PlusBuyView(engine::Group& parent, const std::shared_ptr<TweenGroup
     tweens_->to(header, {.alpha = 1, .xScale = 1, .yScale = 1, .timeMs = 300, .easing = ease::outBack});
     for (const FlyIn& fly : kRewards) {
         auto image = kit::_newImg(container_, theme(fly.image));
-        image->setPosition(300, fly.fromY);
+        image->setPosition(300 + kRewardRowX, fly.fromY);
         image->setScale(fly.scale, fly.scale);
         image->setAlpha(0);
         image->setRotation(-360);
-        tweens_->to(image, {.x = fly.toX, .y = fly.toY, .alpha = 1, .rotation = fly.turn, .timeMs = fly.timeMs,
+        tweens_->to(image, {.x = fly.toX + kRewardRowX, .y = fly.toY, .alpha = 1, .rotation = fly.turn, .timeMs = fly.timeMs,
                             .easing = ease::inOutQuint});
     }
     kit::_newImg(container_, theme("/plus/confirm/BgContent"))->setPosition(kContentX, 5);
@@ -103,9 +108,7 @@ PlusBuyView::PlusBuyView(engine::Group& parent, const std::shared_ptr<TweenGroup
             if (!alive.expired()) destroyView();
         },
         theme("/closeBtn"));
-    // Inside the board's corner: in the screen's corner it lay on the vault's
-    // own close, on the rim it lay on the vault's help button.
-    close.view->setPosition(board->width() / 2 - kCloseInset, -board->height() / 2 + kCloseInset);
+    close.view->setPosition(kit::_screenWidth() / 2 - kCloseInset, -kit::_screenHeight() / 2 + kCloseInset);
     close.view->setName("bankvault.plusbuy.close");
 
     priceStep();

@@ -41,8 +41,9 @@ namespace {
 constexpr const char* kLog = "bankVaultRaffleDay";
 constexpr double kTicketsX = -110, kWinnersX = 75, kNextDrawX = -55, kNextDrawDrop = 10;
 constexpr double kButtonTextInset = 16;
-// The board's heading and date plate above the stream, which sits lower.
-constexpr double kPlateDrop = 6, kStreamDrop = 12;
+// The board's heading and date plate above the stream, which sits lower:
+// the plate's lower rim keeps just clear of the stream's top edge.
+constexpr double kPlateDrop = 3, kStreamDrop = 12;
 enum Layer { Tickets, Winners, NextDraw, TicketsTitle, WinnersTitle };
 
 using bankvault::theme;
@@ -154,7 +155,8 @@ void RaffleDayComp::showDay(int day, int type, const json& id) {
         tweens_->to(detail, {.xScale = 1, .yScale = 1, .timeMs = 350, .delayMs = 350, .easing = ease::inOutBack});
         const struct {
             double scale, turn, x, y;
-        } flowers[] = {{0.6, 60, kTicketsX + 52, -104}, {0.4, 30, kTicketsX + 62, -92}};
+        } flowers[] = {// beside the title, above the column's rim (its top 93 above the middle)
+                       {0.6, 60, kTicketsX + 52, -104}, {0.4, 30, kTicketsX + 63, -101}};
         for (const auto& f : flowers) {
             auto flower = kit::_newImg(decorations_, theme("/raffle/imgFlower"));
             flower->setScale(f.scale, f.scale);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
 #include "engine/platform/native/WebView.h"
 #include "engine/platform/url/UrlOpener.h"
 #include "src/manager/tweenManager.h"
@@ -25,6 +26,21 @@ using bankvault::theme;
 VideoView::VideoView(engine::Group& parent, const std::shared_ptr<TweenGroup>& tweens, const nlohmann::json& raffleId)
     : tweens_(tweens ? tweens->createSubTweenGroup() : TweenGroup::create()), container_(kit::_newGrp(&parent)) {
     container_->setName("bankvault.video");
+    // The recording has no blocker, so the days and the page stay usable
+    // around it; a veil over the wooden page, which takes no touch, still
+    // sets the window apart from the tickets and winners beneath it.
+    const engine::Group* raffle = parent.parent();
+    if (auto page = raffle ? raffle->findByName(theme("/raffle/woodBG")) : nullptr) {
+        const auto box = page->contentBounds();
+        const auto low = container_->contentToLocal({box.xMin, box.yMin});
+        const auto high = container_->contentToLocal({box.xMax, box.yMax});
+        auto veil = engine::RoundedRect::create(container_.get(), (low.x + high.x) / 2, (low.y + high.y) / 2,
+                                                high.x - low.x, high.y - low.y, 14);
+        veil->setName("bankvault.video.veil");
+        veil->setFillColor(0, 0, 0, 0.55);
+        veil->setAlpha(0);
+        tweens_->to(veil, {.alpha = 1, .timeMs = 500});
+    }
     auto frame = kit::_newImg(container_, theme("/raffle/woodStreamBG"));
     frame->setAlpha(0);
     // The recording stands over its day panel: a tap on it must not reach

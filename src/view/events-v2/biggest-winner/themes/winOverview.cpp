@@ -27,6 +27,10 @@ using nlohmann::json;
 
 namespace {
 
+// The default headline stands low enough to keep its words under the top
+// bar's rim (over it, the dimmed coin counter showed through the letters),
+// its stroke on the table's top edge.
+constexpr double kDefaultHeadlineY = -109;
 constexpr double kOverviewHeadlineY = -122, kButtonY = 128, kHeadingY = -52, kDrop = 80;
 constexpr double kInfoBoxX = 170, kInfoBoxY = 55;
 
@@ -130,7 +134,7 @@ void BigWinnerWinOverview::buildOverview() {
 
 void BigWinnerWinOverview::buildHeadline() {
     auto headline = kit::_newGrp(middle_);
-    headline->setY(kOverviewHeadlineY);
+    headline->setY(kDefaultHeadlineY);
     auto title = kit::_newImg(headline, images_ + "headline_" + kit::_locale());
     auto stroke = kit::_newImg(headline, images_ + "headline_stroke");
     stroke->setY(title->height() / 2);

@@ -22,6 +22,8 @@
 
 namespace {
 
+constexpr double kLogoScale = 0.8, kLogoInset = 8;
+
 namespace ez = engine::easing;
 using Event = PJPManagerClass::EVENT;
 constexpr int kSparkleCount = 40;
@@ -49,10 +51,14 @@ void PJPWheelOverlay::present() {
     auto rays = kit::_newImg(group, "personaljackpots/main/bg_rays");
     rays->setScale(0.1, 0.1);
     tweenGroup()->to(rays, {.xScale = 0.8, .yScale = 0.8, .timeMs = 1000, .delayMs = 100, .easing = ez::outBack});
-    // The logo stands between the screen's top edge and the wheel's rim.
+    // The logo stands in the top left corner, above the lucky numbers: the
+    // draw history holds the top edge's middle, and over the logo there it
+    // cut the logo's words in half.
     auto logo = kit::_newImg(group, "personaljackpots/logo_perspective");
     logo->setName("pjp.wheel.logo");
-    logo->setY(-kit::_screenCenterY() + 2 + logo->height() / 2);
+    logo->setScale(kLogoScale, kLogoScale);
+    logo->setPosition(-kit::_screenCenterX() + kLogoInset + logo->width() * kLogoScale / 2,
+                      -kit::_screenCenterY() + kLogoInset + logo->height() * kLogoScale / 2);
     for (const char* part : {"personaljackpots/main/mainpanel_back", "personaljackpots/main/mainpanel_front"}) {
         auto panel = kit::_newImg(group, part);
         const bool back = part[std::char_traits<char>::length(part) - 4] == 'b';
