@@ -242,6 +242,14 @@ void clover(Group& g, double w, double h) {
         }
     }
     disc(g, w * 0.5, h * 0.5, w * 0.1, leaf);
+    // Dark clefts between the leaves and a pale vein down each leaf's middle
+    // part the green into four hearts.
+    for (const auto& [dx, dy] : {std::pair{1.0, 1.0}, {1.0, -1.0}, {-1.0, 1.0}, {-1.0, -1.0}}) {
+        strokes(g, {{w * 0.5, h * 0.5}, {w * (0.5 + dx * 0.2), h * (0.5 + dy * 0.2)}}, rgb(30, 100, 30), 3);
+    }
+    for (const auto& [dx, dy] : {std::pair{0.0, -1.0}, {1.0, 0.0}, {0.0, 1.0}, {-1.0, 0.0}}) {
+        strokes(g, {{w * 0.5, h * 0.5}, {w * (0.5 + dx * 0.2), h * (0.5 + dy * 0.2)}}, rgb(170, 230, 140), 1.5);
+    }
 }
 
 void sparkler(Group& g, double w, double h) {
