@@ -43,6 +43,13 @@ void basket(engine::Group& g, double w, double h) {
     fill(engine::Circle::create(&g, w * 0.62, h * 0.33, h * 0.12), rgb(120, 180, 250));
 }
 
+// The race's basket: the same basket with a pale tag across its front,
+// where the strip writes its countdown in black.
+void stripBasket(engine::Group& g, double w, double h) {
+    basket(g, w, h);
+    box(g, w / 2, h * 0.7, w * 0.84, h * 0.26, rgb(255, 244, 214));
+}
+
 void carrot(engine::Group& g, double w, double h) {
     polygon(g, {{w * 0.2, h * 0.25}, {w * 0.8, h * 0.25}, {w / 2, h}})->setFillColor(kOrange.r, kOrange.g, kOrange.b, 1);
     box(g, w / 2, h * 0.12, w * 0.5, h * 0.24, kDeepMeadow);
@@ -126,7 +133,8 @@ bool drawEasterArtwork(const std::filesystem::path& root) {
     const auto res = root / "assets" / "res";
     std::vector<Picture> pictures = {
         {"easter/easter_bg", 568, 84, gradientPlate(kMeadow, kDeepMeadow, rgb(250, 240, 200), 0.3)},
-        {"easter/easter_basket", 60, 60, basket},
+        // Narrow enough to stand inside the strip's end margin at the path's end.
+        {"easter/easter_basket", 52, 52, stripBasket},
         {"easter/carrot", 16, 28, carrot},
         {"easter/easter_bubble", 480, 80, gradientPlate(kWhite, rgb(235, 235, 235), rgb(120, 120, 120), 0.45)},
         {"levelup/level_up_coin_big", 70, 72, withChipMark(wordedDisc(kGold, kDeepGold, ""), kWhite)},

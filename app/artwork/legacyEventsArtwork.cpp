@@ -229,8 +229,10 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                 const double x = *teaser.pointsX * 2;
                 card = [card, label, x](engine::Group& g, double w, double h) {
                     card(g, w, h);
-                    polygon(g, starPoints(w / 2 + x - 100, h / 2 + 172, 30, 12))->setFill(kGold);
-                    letter(g, label, w / 2 + x, h / 2 + 150, h * 0.025, kGold);
+                    // The label large enough to read at the size a lobby
+                    // tile shows the card; the star keeps left of it.
+                    polygon(g, starPoints(w / 2 + x - 115, h / 2 + 172, 30, 12))->setFill(kGold);
+                    letter(g, label, w / 2 + x, h / 2 + 148, h * 0.032, kGold);
                 };
             }
             // The generic card's two countdowns (120 and 140 below its middle:

@@ -42,8 +42,8 @@ Paint worded(engine::Color top, engine::Color bottom, const std::string& text, d
 
 // The panel beside a slot: its left edge lies under the screen's, so its
 // word stands in the part that shows. A plain picture says what the event is
-// about without words: a row of album stickers under the edition's name, the
-// last ones still pale.
+// about without words: a column of album stickers under the edition's name,
+// the last one still pale.
 Paint panel(engine::Color top, engine::Color bottom, const std::string& text, const std::string& active) {
     return [top, bottom, text, active](engine::Group& g, double w, double h) {
         gradientPlate(top, bottom, kGold, 0.2)(g, w, h);
@@ -53,10 +53,12 @@ Paint panel(engine::Color top, engine::Color bottom, const std::string& text, co
         for (const StickerEdition& edition : stickerEditions()) {
             if (edition.active == active) stickers = &edition;
         }
-        const double r = w * 0.085;
+        // One above the other in the panel's lower half, large enough to
+        // tell what each sticker shows.
+        const double r = w * 0.14;
         for (int i = 0; i < 3; ++i) {
             auto sticker = engine::Group::create(&g);
-            sticker->setPosition(w * 0.6 + (i - 1) * r * 2.3 - r, h * 0.58 - r);
+            sticker->setPosition(w * 0.6 - r, h * 0.56 + i * r * 2.3 - r);
             if (stickers) {
                 scrapbookSticker(stickers->kinds[static_cast<std::size_t>(i)])(*sticker, 2 * r, 2 * r);
             } else {

@@ -232,12 +232,23 @@ void clock(Group& g, double w, double h) {
 
 void clover(Group& g, double w, double h) {
     const engine::Paint leaf = shade(rgb(110, 200, 80), rgb(40, 130, 40));
-    strokes(g, {{w * 0.5, h * 0.5}, {w * 0.58, h * 0.84}}, rgb(40, 130, 40), 4);
-    for (const auto& [x, y] : {std::pair{0.5, 0.32}, {0.68, 0.5}, {0.5, 0.66}, {0.32, 0.5}}) {
+    strokes(g, {{w * 0.5, h * 0.5}, {w * 0.6, h * 0.86}}, rgb(40, 130, 40), 4);
+    // Four heart-shaped leaves meeting in the middle: each two round lobes
+    // side by side, the pair's tip closed by a disc at the centre.
+    for (const auto& [dx, dy] : {std::pair{0.0, -1.0}, {1.0, 0.0}, {0.0, 1.0}, {-1.0, 0.0}}) {
         for (const double side : {-1.0, 1.0}) {
-            const bool upright = x == 0.5;
-            disc(g, w * (x + (upright ? side * 0.06 : 0)), h * (y + (upright ? 0 : side * 0.06)), w * 0.09, leaf);
+            const double x = 0.5 + dx * 0.17 + dy * side * 0.075, y = 0.5 + dy * 0.17 + dx * side * 0.075;
+            disc(g, w * x, h * y, w * 0.11, leaf);
         }
+    }
+    disc(g, w * 0.5, h * 0.5, w * 0.1, leaf);
+    // Dark clefts between the leaves and a pale vein down each leaf's middle
+    // part the green into four hearts.
+    for (const auto& [dx, dy] : {std::pair{1.0, 1.0}, {1.0, -1.0}, {-1.0, 1.0}, {-1.0, -1.0}}) {
+        strokes(g, {{w * 0.5, h * 0.5}, {w * (0.5 + dx * 0.2), h * (0.5 + dy * 0.2)}}, rgb(30, 100, 30), 3);
+    }
+    for (const auto& [dx, dy] : {std::pair{0.0, -1.0}, {1.0, 0.0}, {0.0, 1.0}, {-1.0, 0.0}}) {
+        strokes(g, {{w * 0.5, h * 0.5}, {w * (0.5 + dx * 0.2), h * (0.5 + dy * 0.2)}}, rgb(170, 230, 140), 1.5);
     }
 }
 

@@ -82,11 +82,12 @@ std::vector<PackAddition> thermometerPackAdditions() {
     }
     // The overview's frame and its terms page.
     const std::vector<Picture> overview = {
-        // A dark band under the tab bar, so the tabs' gold script reads on it.
+        // A dark band under the tab bar, so the tabs' gold script reads on
+        // it; clear of the frame's rim above it.
         {"thermometerevent/overlaybg", 1000, 560,
          [](engine::Group& g, double w, double h) {
              panel(rgb(40, 150, 190), rgb(10, 60, 100))(g, w, h);
-             engine::RoundedRect::create(&g, w / 2, h * 0.05, w * 0.72, h * 0.075, h * 0.0375)
+             engine::RoundedRect::create(&g, w / 2, h * 0.0786, w * 0.72, h * 0.075, h * 0.0375)
                  ->setFill(engine::LinearGradient{rgb(10, 35, 70), rgb(15, 50, 85)});
          }},
         {"thermometerevent/info_plank_small", 200, 56, panel(rgb(170, 120, 60), rgb(110, 70, 30))},

@@ -188,11 +188,14 @@ void EasterGame::createPlayer() {
 void EasterGame::createTarget() {
     basket_ = kit::_newGrp(race_);
     basket_->setPosition(xOf(lastWayPoint()), kMiddle);
-    kit::_newImg(basket_, "easter/easter_basket");
+    auto picture = kit::_newImg(basket_, "easter/easter_basket");
+    // On the tag across the basket's front, below its rim and eggs.
     countdown_ = kit::Utils::createTextOption(basket_.get(), {.text = clock(countdownValue_),
                                                               .size = 7,
                                                               .font = UiBlockers::getBoldFont(),
-                                                              .color = "000000"});
+                                                              .color = "000000",
+                                                              .y = picture->height() * 0.2,
+                                                              .maxWidth = picture->width() * 0.8});
     countdown_->group()->setName("easter.countdown");
 }
 

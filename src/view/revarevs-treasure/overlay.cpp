@@ -41,7 +41,7 @@ namespace {
 
 constexpr double kChestY = 150, kBoxesY = -35, kBoxSpacing = 165, kSlideUp = 200;
 // The lock panel's text column beside the "open now" button.
-constexpr double kLockTextX = -30, kLockTextWidth = 105;
+constexpr double kLockTextX = -36, kLockTextWidth = 96;
 
 bool setting(const char* key) { return FeatureConfigManager::isValue("revarev", key); }
 
@@ -400,7 +400,8 @@ void RevarevsTreasureOverlay::buildLockPanel() {
             self->claim(true);
         });
         openNow_->setName("revarevstreasure.openNow");
-        openNow_->setPosition(70, 4);
+        // Inside the panel's right end, clear of its rim.
+        openNow_->setPosition(62, 4);
     }
     lockPanel_->setAlpha(0);
     tweenGroup()->to(lockPanel_, {.alpha = 1, .timeMs = 500});

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -69,9 +71,11 @@ std::shared_ptr<engine::RoundedRect> plate(engine::Group& parent, double x, doub
     return shape;
 }
 
-void text(engine::Group& parent, const kit::TextOption& option, const char* name = nullptr) {
+std::shared_ptr<kit::TextObject> text(engine::Group& parent, const kit::TextOption& option,
+                                      const char* name = nullptr) {
     auto shown = kit::Utils::createTextOption(&parent, option);
     if (name) shown->group()->setName(name);
+    return shown;
 }
 
 // A slug a player may read ("mask", "item2", "bronze"); one of digits or
@@ -128,8 +132,9 @@ void addSticker(engine::Group& card, std::int64_t id, const std::string& name, b
     if (!collected) sticker->setAlpha(0.6);
 }
 
-void addCard(engine::Group& page, std::size_t index, std::int64_t id, const json& state, const json& config,
-             const std::string& textGroup, double perGroup) {
+// Builds one group's card and answers its name label.
+std::shared_ptr<kit::TextObject> addCard(engine::Group& page, std::size_t index, std::int64_t id, const json& state,
+                                         const json& config, const std::string& textGroup, double perGroup) {
     const double x = (static_cast<double>(index % kColumns) - 1) * kCardStepX;
     const double y = kPageTop + 14 + kCardHeight / 2 + static_cast<double>(index / kColumns) * kCardStepY;
     auto card = engine::Group::create(&page);
@@ -142,8 +147,8 @@ void addCard(engine::Group& page, std::size_t index, std::int64_t id, const json
           complete ? Rgb{0.9, 0.7, 0.2} : Rgb{0.75, 0.68, 0.58}, complete ? 2.5 : 1.5);
     const std::string name = groupName(textGroup, id, config);
     addSticker(*card, id, name, parts > 0);
-    text(*card, {.text = name, .size = 11, .font = fontManager->bold(), .color = {"4A2A12"}, .y = 20,
-                 .maxWidth = kCardWidth - 10});
+    auto label = text(*card, {.text = name, .size = 11, .font = fontManager->bold(), .color = {"4A2A12"}, .y = 20,
+                              .maxWidth = kCardWidth - 6});
     text(*card, {.text = scrapbooknumbers::text(jr::field(state, "parts")) + " / " + scrapbooknumbers::text(perGroup),
                  .size = 11, .color = {complete ? "2E8B2E" : "6B5A48"}, .y = 36, .maxWidth = kCardWidth - 10},
          "scrapbook.group.parts");
@@ -158,6 +163,7 @@ void addCard(engine::Group& page, std::size_t index, std::int64_t id, const json
         tick->setStrokeColor(1, 1, 1);
         tick->setStrokeWidth(2.2);
     }
+    return label;
 }
 
 void buildStagePage(engine::Group& page) {
@@ -228,11 +234,17 @@ void buildGroupPage(engine::Group& page, const std::string& textGroup) {
     const json& states = sb.getGroupStatus();
     const double perGroup = sb.getTotalFieldPartsByStageId(sb.getActiveStageId());
     std::size_t index = 0;
+    std::vector<std::shared_ptr<kit::TextObject>> labels;
     for (std::int64_t id = 1; states.is_object() && states.contains(std::to_string(id)); ++id) {
         if (index == static_cast<std::size_t>(kColumns * kRows)) break;
-        addCard(page, index++, id, states[std::to_string(id)], jr::field(configs, std::to_string(id)), textGroup,
-                perGroup);
+        labels.push_back(addCard(page, index++, id, states[std::to_string(id)], jr::field(configs, std::to_string(id)),
+                                 textGroup, perGroup));
     }
+    // The cards' names share one size, that of the longest one fitted to its
+    // card: names of different sizes side by side look like a fault.
+    double least = 1;
+    for (const auto& label : labels) least = std::min(least, label->group()->xScale());
+    for (const auto& label : labels) label->group()->setScale(least, least);
 }
 
 }  // namespace

@@ -101,9 +101,12 @@ void ScrapbookLiveRaffle::init(const OverlayParams& params) {
     }
     rows.push_back(numbers);
     buildPanel(kit::S_("scrapbook.liveraffle"), rows);
-    // The stream below the title and the first ticket rows.
-    webView_ = engine::platform::WebView::create(layoutManager->getCenterX() - kWidth / 2 + 40,
-                                                  layoutManager->getCenterY() - 10, kWidth - 80, kHeight / 2 - 30);
+    // The stream fills the panel below the title and the ticket rows, in
+    // the 16:9 of a video, so the picture reaches the frame's edges and the
+    // stream's corner badge sits in its corner.
+    constexpr double kStreamTop = -48, kStreamHeight = kHeight / 2 - 12 - kStreamTop, kStreamWidth = kStreamHeight * 16 / 9;
+    webView_ = engine::platform::WebView::create(layoutManager->getCenterX() - kStreamWidth / 2,
+                                                  layoutManager->getCenterY() + kStreamTop, kStreamWidth, kStreamHeight);
     webView_->setOwner(view());
     // The stream's address is server data: only a usable page address loads.
     const std::string url = jr::getString(params.data(), "streamingURL", "", "scrapbook live raffle");

@@ -45,5 +45,7 @@ void GameViewMiniBaseClass::onAssetsComplete(BulkImageList& list) {
     auto frame = kit::_newImg(content(), kFrame);
     frame->setX(-flagWidth / 2 + frame->width() / 2);
     badge_ = kit::Utils::createBadge(content().get(), 0);
-    badge_->view()->setPosition(frame->width() / 2 - 3, 19);
+    // The badge (radius 9 and its rim) keeps within the frame's right edge:
+    // the side bar ends there and would cut it.
+    badge_->view()->setPosition(-flagWidth / 2 + frame->width() - 10, 19);
 }

@@ -125,7 +125,7 @@ void MainBarTeaserBase::onAssetsComplete(BulkImageList& list) {
         });
         button->view()->setName("mainbar.teaser." + slug + ".info");
         content_->insert(button->view());
-        button->view()->setX(halfWidth - info->group->width() / 2);
+        button->view()->setX(halfWidth - kInfoInset - info->group->width() / 2);
     }
     onBuilt();
     // A background larger than the bar's teaser window shrinks the strip as

@@ -74,7 +74,7 @@ void MainBarTeaserScrapImpl2::onBuilt() {
     auto* bg = picture("bg");
     auto* info = picture("btn_info");
     if (bg && bg->group && info && info->group) {
-        const double infoLeft = bg->group->width() / 2 - info->group->width();
+        const double infoLeft = bg->group->width() / 2 - kInfoInset - info->group->width();
         // Pictures too small to leave any room keep the full width.
         if (const double room = infoLeft - kInfoGap - partsX() - kLabelX; room > 0) width = std::min(width, room);
     }
@@ -170,7 +170,7 @@ void MainBarTeaserScrapImpl2::showTicket() {
     auto* info = picture("btn_info");
     if (bg && bg->group && logo && logo->group && info && info->group) {
         const double left = logo->group->x() + logo->group->width() / 2;
-        const double right = bg->group->width() / 2 - info->group->width();
+        const double right = bg->group->width() / 2 - kInfoInset - info->group->width();
         if (right > left) ticket_->setX((left + right) / 2);
     }
 }

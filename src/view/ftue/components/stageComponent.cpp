@@ -7,6 +7,7 @@
 #include "engine/display/Image.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/ftueManager.h"
+#include "src/manager/localizationManager.h"
 #include "src/manager/soundManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
@@ -97,7 +98,8 @@ void StageButton::initMainStage() {
     playGroup_ = _newGrp(stage_);
     playGroup_->setY(56);
     _newImg(playGroup_, "ftue/btn_play")->setScale(0.8, 0.8);
-    Utils::createTextOption(playGroup_.get(), {.text = "PLAY", .size = 15, .font = UiManager::getBoldFont(),
+    // The button's word is a fixed source text, translated by the catalogue.
+    Utils::createTextOption(playGroup_.get(), {.text = _("PLAY"), .size = 15, .font = UiManager::getBoldFont(),
                                                .color = "FFFFFF", .y = -3, .shadowColor = "000000",
                                                .shadowAlpha = 0.5, .shadowSizeX = 1, .shadowSizeY = 1});
     const bool unblocked = ftueManager->isUnblockedStage(record_.stageId);

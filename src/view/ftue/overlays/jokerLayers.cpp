@@ -42,23 +42,32 @@ void FtueJokerLayer::imageTap(const std::shared_ptr<engine::DisplayObject>& obje
     if (parent) parent->insert(static_cast<std::size_t>(index), touch->view());
 }
 
+std::shared_ptr<TextObject> FtueJokerLayer::jokerPrice(engine::Group* parent, std::int64_t price, double size,
+                                                     bool jokerFirst) {
+    auto priceText = Utils::createTextOption(parent, {.text = Utils::formatNumber(static_cast<double>(price)),
+                                                      .size = size, .font = UiManager::getBoldFont(),
+                                                      .color = "FFFFFF", .y = -2});
+    auto joker = _newImg(parent, "common-v2/joker_small");
+    // The joker stands a little taller than the digits, so that it reads as
+    // the currency the price is in and not as a dot beside it.
+    const double scale = joker->height() > 0 ? size * 1.3 / joker->height() : 1;
+    joker->setScale(scale, scale);
+    // Price and joker read as one: side by side, the pair centred on the
+    // button whatever the price's width.
+    constexpr double kGap = 4;
+    const double textW = priceText->getWidth(), jokerW = joker->width() * scale;
+    const double left = -(textW + kGap + jokerW) / 2;
+    priceText->group()->setX(jokerFirst ? left + jokerW + kGap + textW / 2 : left + textW / 2);
+    joker->setPosition(jokerFirst ? left + jokerW / 2 : left + textW + kGap + jokerW / 2, -2);
+    return priceText;
+}
+
 std::shared_ptr<engine::Group> FtueJokerLayer::buyButton(engine::Group* parent, const std::string& name,
                                                          std::int64_t price, std::function<void()> onTap) {
     auto group = _newGrp(parent);
     group->setName(name);
     _newImg(group, "ftue/overlays/extend/cta_buy_button");
-    auto priceText = Utils::createTextOption(group.get(), {.text = Utils::formatNumber(static_cast<double>(price)),
-                                                           .size = 20, .font = UiManager::getBoldFont(),
-                                                           .color = "FFFFFF", .y = -2})
-                         ->group();
-    priceText->setName(name + ".price");
-    auto joker = _newImg(group, "common-v2/joker_small");
-    // The price and its joker read as one: side by side, the pair centred
-    // on the button whatever the price's width.
-    constexpr double kGap = 4;
-    const double pair = priceText->width() + kGap + joker->width();
-    priceText->setX(-pair / 2 + priceText->width() / 2);
-    joker->setPosition(pair / 2 - joker->width() / 2, -2);
+    jokerPrice(group.get(), price, 20, false)->group()->setName(name + ".price");
     auto touch = TouchGroupButton::create(group, std::move(onTap));
     parent->insert(touch->view());
     return group;
@@ -106,7 +115,9 @@ void FtueUnlockOverlay::init(const OverlayParams& params) {
     auto button = buyButton(content().get(), "ftue.unlock.buy", ftueManager->getUnlockCost(),
                             on(weak_from_this(), &FtueUnlockOverlay::unlock));
     button->setPosition(w / 4, h / 4);
-    addClose(w / 2 - 20, -h / 2 + 20, [] { uiManager->hideOverlay(); });
+    // Exactly over the path screen's own close, which does the same: the
+    // dimmed one would otherwise show beside it, a second X.
+    addClose(_screenWidth() / 2 - 30, -_screenHeight() / 2 + 30, [] { uiManager->hideOverlay(); });
 }
 
 void FtueUnlockOverlay::unlock() {
@@ -166,6 +177,9 @@ void FtueUnlockChooseOverlay::showChoice() {
     info_.reset();
     choice_ = _newGrp(content());
     choice_->setName("ftue.unlock.choice");
+    // A little under full size, so that the right panel's corner keeps clear
+    // of the close in the screen's corner.
+    choice_->setScale(0.95, 0.95);
     side(-125, false);
     side(125, true);
     if (close_) close_->toFront();
@@ -217,10 +231,7 @@ std::shared_ptr<engine::Group> FtueUnlockChooseOverlay::side(double x, bool plus
     button->setY(h / 2 - 30);
     _newImg(button, plus ? "ftue/overlays/unlock2/btn_layer_plus" : "ftue/overlays/unlock2/btn_layer_free");
     if (plus) {
-        _newImg(button, "common-v2/joker_small")->setScale(0.7, 0.7);
-        plusPrice_ = Utils::createTextOption(
-            button.get(), {.text = Utils::formatNumber(static_cast<double>(ftueManager->getUnlockPlusCost())),
-                           .size = 18, .font = UiManager::getBoldFont(), .color = "FFFFFF", .x = 20, .y = -2});
+        plusPrice_ = jokerPrice(button.get(), ftueManager->getUnlockPlusCost(), 18, true);
     } else {
         Utils::createTextOption(button.get(), {.text = S_("ftue.play_now"), .size = 16,
                                                .font = UiManager::getBoldFont(), .color = "FFFFFF", .y = -2,

@@ -26,6 +26,10 @@ protected:
     // The buy button "cta_buy_button" with price and joker icon.
     std::shared_ptr<engine::Group> buyButton(engine::Group* parent, const std::string& name, std::int64_t price,
                                              std::function<void()> onTap);
+    // The price and the joker icon side by side, centred on the parent's
+    // middle; the joker ahead of the price when jokerFirst.
+    static std::shared_ptr<kit::TextObject> jokerPrice(engine::Group* parent, std::int64_t price, double size,
+                                                       bool jokerFirst);
     void addClose(double x, double y, std::function<void()> onTap);
     // Runs service(onSuccess, onFailure) unless one is running.
     void buy(const std::function<void(std::function<void()>, std::function<void()>)>& service,

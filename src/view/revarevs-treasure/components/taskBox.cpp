@@ -64,13 +64,21 @@ std::shared_ptr<engine::Group> jokerButton(engine::Group* parent, const std::str
     const double w = std::max(bg->width(), 60.0);
     kit::Utils::createTextOption(group.get(), {.text = caption, .size = 9, .font = UiManager::getBoldFont(),
                                                .color = "ffffff", .y = -bg->height() / 4, .maxWidth = w - 10});
-    auto price_ = kit::Utils::createTextOption(group.get(), {.text = std::to_string(price), .size = 16,
+    constexpr double kPriceSize = 16;
+    auto price_ = kit::Utils::createTextOption(group.get(), {.text = std::to_string(price), .size = kPriceSize,
                                                              .font = UiManager::getBoldFont(), .color = "ffffff",
-                                                             .x = -8, .y = bg->height() / 6, .maxWidth = w / 2});
+                                                             .y = bg->height() / 6, .maxWidth = w / 2});
     price_->group()->setName("revarevstreasure.jokerPrice");
     auto joker = kit::_newImg(group, "mainbar-v3/wallet_joker");
-    joker->setScale(0.5, 0.5);
-    joker->setPosition(14, bg->height() / 6);
+    // As tall as the digits and a little more, so the joker reads as the
+    // price's currency; price and joker centred as one pair.
+    const double scale = joker->height() > 0 ? kPriceSize * 1.3 / joker->height() : 0.5;
+    joker->setScale(scale, scale);
+    constexpr double kGap = 3;
+    const double textW = price_->getWidth(), jokerW = joker->width() * scale;
+    const double left = -(textW + kGap + jokerW) / 2;
+    price_->group()->setX(left + textW / 2);
+    joker->setPosition(left + textW + kGap + jokerW / 2, bg->height() / 6);
     return kit::Interface::createTouchButton(parent, group, std::move(onTap)).view;
 }
 

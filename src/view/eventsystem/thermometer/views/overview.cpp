@@ -1,5 +1,7 @@
 #include "src/view/eventsystem/thermometer/views/overview.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -25,7 +27,8 @@ using nlohmann::json;
 
 namespace {
 
-constexpr double kTabY = -128, kTabGap = 110, kPageY = 18;
+// The tab bar, its selected plank included, keeps inside the frame's top rim.
+constexpr double kTabY = -118, kTabGap = 110, kPageY = 18;
 constexpr double kTabLabelMargin = 14;
 
 struct TabRow {
@@ -115,6 +118,11 @@ void ThermometerOverview::buildTabs() {
         tabs_[row.page] = tab;
         x += kTabGap;
     }
+    // The three labels share one size, that of the longest fitted to its
+    // plank: one tab set smaller than the others reads as a fault.
+    double least = 1;
+    for (const auto& [page, tab] : tabs_) least = std::min(least, tab->label->group()->xScale());
+    for (const auto& [page, tab] : tabs_) tab->label->group()->setScale(least, least);
 }
 
 void ThermometerOverview::markTabs(const std::string& pageId) {
