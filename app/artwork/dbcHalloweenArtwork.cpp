@@ -247,7 +247,9 @@ bool drawDbcHalloweenPack(const std::filesystem::path& pack) {
         {"btn_cta", 190, 54, plate(rgb(250, 140, 40), rgb(200, 80, 10))},
         {"btn_cancel", 190, 54, plate(rgb(60, 80, 140), rgb(20, 30, 70))},
         // Its title runs nearly as wide as the plate: small corners keep clear of its ends.
-        {"infolayer/infolayer_bg", 620, 420, gradientPlate(rgb(60, 30, 90), rgb(30, 15, 50), kWhite, 0.12)},
+        // No taller than its title, text and button need: the layer sets them at
+        // fixed places from its middle and its foot.
+        {"infolayer/infolayer_bg", 620, 390, gradientPlate(rgb(60, 30, 90), rgb(30, 15, 50), kWhite, 0.12)},
         {"how_to_layer/infolayer_bg", 1180, 680, backdrop(rgb(50, 25, 80), rgb(25, 12, 40))},
         {"how_to_layer/calendar/steps_bg", 1000, 260, stepsStrip},
         {"how_to_layer/calendar/step_3", 80, 80, wordedDisc(rgb(240, 120, 30), rgb(170, 60, 10), "?")},
