@@ -72,14 +72,15 @@ bool drawPumpkinSkeleton(const std::filesystem::path& folder) {
     ok &= writeText(folder / "pumpkins.atlas", atlas);
 
     using nlohmann::json;
-    // Drawn at 0.2 in the calendar: a pumpkin of 640 units stands 128 high, the doors 160 apart.
+    // Drawn at 0.2 in the calendar: a pumpkin of 560 units stands 112 high, the doors 160 apart,
+    // so a milestone pumpkin (0.24, lifted) keeps clear of its neighbours and the headline.
     json skins = json::array({{{"name", "default"}, {"attachments", json::object()}}});
     for (int n = 1; n <= 16; ++n) {
         for (const auto& [state, region] : {std::pair<std::string, std::string>{"active_", "pumpkin_lit"},
                                             {"inactive_", "pumpkin_dark"}}) {
             // Skin 16 is the last door's king.
             const std::string worn = n == 16 ? region + "_king" : region;
-            json attachment = {{"name", worn}, {"width", 640}, {"height", 640}};
+            json attachment = {{"name", worn}, {"width", 560}, {"height", 560}};
             json slot = {{"pumpkin", attachment}};
             skins.push_back({{"name", state + std::to_string(n)}, {"attachments", {{"pumpkin", slot}}}});
         }
@@ -261,7 +262,8 @@ bool drawDbcHalloweenPack(const std::filesystem::path& pack) {
     for (const std::string locale : {"de", "en"}) {
         pictures.push_back({"how_to_layer/calendar/headline-" + locale, 600, 110,
                             plate(kPumpkin, kDeepPumpkin, locale == "de" ? "So geht's" : "How it works")});
-        pictures.push_back({"calendar/logo_wide-" + locale, 336, 80,
+        // A slim bar: the milestone pumpkins, larger and lifted, rise close below it.
+        pictures.push_back({"calendar/logo_wide-" + locale, 336, 56,
                             plate(kPumpkin, kDeepPumpkin, locale == "de" ? "Kürbis-Kalender" : "Pumpkin Calendar")});
         const std::vector<std::string> words = locale == "de" ? std::vector<std::string>{"Kalender", "Lose", "Preise"}
                                                               : std::vector<std::string>{"Calendar", "Raffle", "Prizes"};
