@@ -82,6 +82,14 @@ bool drawDbcBannerContent(const std::filesystem::path& contentFolder) {
                           {teaserPicture("lobbyteaser_" + locale,
                                          wordedInPill(gradientPlate(rgb(90, 170, 90), rgb(30, 90, 40), kGold),
                                                       en ? "Calendar" : "Kalender", kWhite))});
+            // Today's draw and the draw under way show drawn balls under their word.
+            const auto drawPlate = gradientPlate(rgb(40, 120, 220), rgb(120, 30, 160), kGold);
+            ok &= drawAll(events / ("dbc-" + theme + "-raffle-today-chips"),
+                          {teaserPicture("lobbyteaser_" + locale, wordedOnTop(withDrawnBalls(drawPlate),
+                                                                              en ? "Chips Raffle" : "Chips-Verlosung", kWhite))});
+            ok &= drawAll(events / ("dbc-" + theme + "-raffle-now"),
+                          {teaserPicture("lobbyteaser_" + locale,
+                                         wordedOnTop(withDrawnBalls(drawPlate), en ? "Raffle" : "Verlosung", kWhite))});
             // Pale towards its foot, where the next draw's violet date stands.
             ok &= drawAll(events / ("dbc-" + theme + "-raffle"),
                           {teaserPicture("lobbyteaser_" + locale,

@@ -272,11 +272,19 @@ bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::
         main.push_back({"btn_buyticket_" + locale, 170, 36,
                         buyTicketPlate(rgb(110, 200, 90), rgb(40, 130, 40), locale == "de" ? "Los kaufen" : "Buy ticket", pumpkin)});
     }
+    // The drawn values show their symbols at well under half size on the
+    // gold strips: a digit filling most of its disc still reads there.
+    const auto symbolDisc = [](engine::Color face, engine::Color rim, std::string digit) -> Paint {
+        return [=](engine::Group& g, double w, double h) {
+            wordedDisc(face, rim, "")(g, w, h);
+            letter(g, digit, w / 2, h / 2, h * 0.62, kWhite);
+        };
+    };
     std::vector<Picture> symbols;
     for (int n = 1; n <= 9; ++n) {
         const std::string name = "symbol_" + std::to_string(n);
-        symbols.push_back({name, 30, 30, wordedDisc(rgb(110, 90, 140), rgb(60, 45, 80), std::to_string(n))});
-        symbols.push_back({name + "_active", 30, 30, wordedDisc(kGold, rgb(200, 120, 20), std::to_string(n))});
+        symbols.push_back({name, 30, 30, symbolDisc(rgb(110, 90, 140), rgb(60, 45, 80), std::to_string(n))});
+        symbols.push_back({name + "_active", 30, 30, symbolDisc(kGold, rgb(200, 120, 20), std::to_string(n))});
     }
     std::vector<Picture> intro = {
         {"step1_bg", 150, 190, raffleStep(1, c.box, c.deepBox)},

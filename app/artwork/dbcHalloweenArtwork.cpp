@@ -72,14 +72,15 @@ bool drawPumpkinSkeleton(const std::filesystem::path& folder) {
     ok &= writeText(folder / "pumpkins.atlas", atlas);
 
     using nlohmann::json;
-    // Drawn at 0.2 in the calendar: a pumpkin of 640 units stands 128 high, the doors 160 apart.
+    // Drawn at 0.2 in the calendar: a pumpkin of 560 units stands 112 high, the doors 160 apart,
+    // so a milestone pumpkin (0.24, lifted) keeps clear of its neighbours and the headline.
     json skins = json::array({{{"name", "default"}, {"attachments", json::object()}}});
     for (int n = 1; n <= 16; ++n) {
         for (const auto& [state, region] : {std::pair<std::string, std::string>{"active_", "pumpkin_lit"},
                                             {"inactive_", "pumpkin_dark"}}) {
             // Skin 16 is the last door's king.
             const std::string worn = n == 16 ? region + "_king" : region;
-            json attachment = {{"name", worn}, {"width", 640}, {"height", 640}};
+            json attachment = {{"name", worn}, {"width", 560}, {"height", 560}};
             json slot = {{"pumpkin", attachment}};
             skins.push_back({{"name", state + std::to_string(n)}, {"attachments", {{"pumpkin", slot}}}});
         }
@@ -247,7 +248,9 @@ bool drawDbcHalloweenPack(const std::filesystem::path& pack) {
         {"btn_cta", 190, 54, plate(rgb(250, 140, 40), rgb(200, 80, 10))},
         {"btn_cancel", 190, 54, plate(rgb(60, 80, 140), rgb(20, 30, 70))},
         // Its title runs nearly as wide as the plate: small corners keep clear of its ends.
-        {"infolayer/infolayer_bg", 620, 420, gradientPlate(rgb(60, 30, 90), rgb(30, 15, 50), kWhite, 0.12)},
+        // No taller than its title, text and button need: the layer sets them at
+        // fixed places from its middle and its foot.
+        {"infolayer/infolayer_bg", 620, 390, gradientPlate(rgb(60, 30, 90), rgb(30, 15, 50), kWhite, 0.12)},
         {"how_to_layer/infolayer_bg", 1180, 680, backdrop(rgb(50, 25, 80), rgb(25, 12, 40))},
         {"how_to_layer/calendar/steps_bg", 1000, 260, stepsStrip},
         {"how_to_layer/calendar/step_3", 80, 80, wordedDisc(rgb(240, 120, 30), rgb(170, 60, 10), "?")},
@@ -259,7 +262,8 @@ bool drawDbcHalloweenPack(const std::filesystem::path& pack) {
     for (const std::string locale : {"de", "en"}) {
         pictures.push_back({"how_to_layer/calendar/headline-" + locale, 600, 110,
                             plate(kPumpkin, kDeepPumpkin, locale == "de" ? "So geht's" : "How it works")});
-        pictures.push_back({"calendar/logo_wide-" + locale, 336, 80,
+        // A slim bar: the milestone pumpkins, larger and lifted, rise close below it.
+        pictures.push_back({"calendar/logo_wide-" + locale, 336, 56,
                             plate(kPumpkin, kDeepPumpkin, locale == "de" ? "Kürbis-Kalender" : "Pumpkin Calendar")});
         const std::vector<std::string> words = locale == "de" ? std::vector<std::string>{"Kalender", "Lose", "Preise"}
                                                               : std::vector<std::string>{"Calendar", "Raffle", "Prizes"};

@@ -458,7 +458,7 @@ std::vector<Picture> doors() {
 }
 
 std::vector<Picture> plusPictures() {
-    return {at("plus_feature/reward_star", 84, 84, star(rgb(255, 240, 170), rgb(255, 255, 255))),
+    return {at("plus_feature/reward_star", 78, 78, star(rgb(255, 240, 170), rgb(255, 255, 255))),
             at("plus_feature/lock", 30, 38, lock),
             at("plus_feature/plus_btn", 120, 40, plate(rgb(240, 110, 160), rgb(170, 30, 90), kGold, 0.45)),
             // On the Plus offer's top-left corner: small enough that, turned,

@@ -60,12 +60,17 @@ Paint donationTeaser(std::string word, std::string label, double clearShare, dou
     };
 }
 
-Paint boardingLamp(engine::Color bulb) {
-    return [bulb](Group& g, double w, double h) {
-        auto housing = engine::RoundedRect::create(&g, w / 2, h / 2, w - 2, h - 2, (h - 2) / 2);
-        housing->setFill(rgb(40, 45, 60));
-        housing->setStroke(kWhite, 1.5);
-        engine::Circle::create(&g, w / 2, h / 2, h * 0.3)->setFill(bulb);
+// The boarding card's two signal lamps on their bar, one lit: the card
+// swaps the two pictures, so the lamps blink by turns.
+Paint boardingLamps(bool leftLit) {
+    return [leftLit](Group& g, double w, double h) {
+        const engine::Color lit = rgb(255, 210, 60), dim = rgb(90, 80, 60);
+        for (const bool left : {true, false}) {
+            const double x = left ? w * 0.28 : w * 0.72;
+            auto bulb = engine::Circle::create(&g, x, h / 2, h * 0.42);
+            bulb->setFill(left == leftLit ? engine::Paint{engine::RadialGradient{kWhite, lit}} : engine::Paint{dim});
+            bulb->setStroke(rgb(40, 45, 60), 1.5);
+        }
     };
 }
 
@@ -261,8 +266,8 @@ bool drawDbcSummerPack(const std::filesystem::path& pack) {
         {"calendar/door_frame", 170, 210, gradientPlate(rgb(30, 70, 145), rgb(10, 30, 80), kGold, 0.08)},
         {"calendar/door_activeheader", 160, 42, plate(kBlue, rgb(10, 60, 140))},
         // The boarding lamp, off and lit: a bulb in a dark housing.
-        {"calendar/door_lights1", 40, 20, boardingLamp(rgb(110, 110, 110))},
-        {"calendar/door_lights2", 40, 20, boardingLamp(rgb(120, 255, 120))},
+        {"calendar/door_lights1", 40, 20, boardingLamps(true)},
+        {"calendar/door_lights2", 40, 20, boardingLamps(false)},
         {"calendar/door_btn_open", 140, 42, plate(rgb(90, 200, 80), rgb(30, 130, 30))},
         {"calendar/door_badge_raffle", 44, 44, ticketDisc(rgb(250, 220, 90), rgb(200, 150, 30))},
         {"calendar/polaroid_bg", 170, 205, gradientPlate(kWhite, rgb(235, 235, 235), rgb(180, 180, 180), 0.03)},

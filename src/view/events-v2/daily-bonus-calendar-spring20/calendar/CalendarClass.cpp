@@ -156,9 +156,10 @@ void Calendar::createFields(bool noScroll) {
         toldNoDoors_ = true;
         engine::log::warn("dbc: the calendar state has no doors");
         servicealerts::showUnusableReply();
-        // The alert's words stay on the page where the doors would stand,
-        // between the side menu and the factory panel, under the Plus badge.
-        noDoorsNote_ = addServerErrorPlate(*view_, -46, 10, calendar->getThemeFont());
+        // The alert's words stay on the page where the doors would stand:
+        // in the screen's middle, which the side menu, the Plus badge and
+        // the factory panel leave free.
+        noDoorsNote_ = addServerErrorPlate(*view_, 0, 10, calendar->getThemeFont());
         noDoorsNote_->setName("calendar.noDoors");
     }
     if (!records.empty() && noDoorsNote_) {

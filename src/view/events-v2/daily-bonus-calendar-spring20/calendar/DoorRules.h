@@ -39,7 +39,7 @@ struct DoorRules {
     std::pair<double, double> plusCheckAt{30, 0}, plusLockAt{-30, 20};
     // The Plus reward's two text lines under its picture: the first line's
     // place, the step to the second and their sizes.
-    double plusTitleY = 40, plusLineStep = 14, plusTitleSize = 10, plusSubtitleSize = 11;
+    double plusTitleY = 43, plusLineStep = 13, plusTitleSize = 10, plusSubtitleSize = 11;
     // The theme's donation teasers (its `donation`) and completion gift
     // (its `hasGiftField`, until booked) stand in the strip.
     bool stripFields = false;

@@ -139,11 +139,12 @@ DoorContent::DoorContent(Setup setup, Look look)
         number_ = makeDayNumber(n);
         number_->setScale(0.7, 0.7);
         // On the house's left edge below the price badge across its top; a
-        // door without a house picture has its number at the spring door's corner.
+        // door without a house picture has its number beside the spring
+        // door's upper left, clear of its flower arch.
         if (house_ && house_->width() > 0) {
             number_->setPosition(-house_->width() / 2 - 4, -house_->height() / 2 + 45);
         } else {
-            number_->setPosition(-80, -110);
+            number_->setPosition(-112, -110);
         }
         content_->insert(number_);
     }
@@ -164,7 +165,8 @@ DoorContent::DoorContent(Setup setup, Look look)
     }
     if (kind_ == Kind::Open && record_.hasTicketInside) {
         raffleBadge_ = kit::_newImg(content_, themeImage("calendar/door_badge_raffle"));
-        raffleBadge_->setX(80);
+        // Pinned inside the door's upper right corner, within its frame.
+        raffleBadge_->setX(45);
         raffleBadge_->setY(-100);
     }
     if (kind_ == Kind::Purchased) {

@@ -148,13 +148,15 @@ void BuyFieldOverlay::showBuyUI() {
         skeletonFile_ = std::move(made.skeletonFile);
     }
 
-    auto title = outlined(*buyStage_, calendarText("open_door_title"), 26, -height / 2 + 45);
+    // The title stands in the popup's frame above the door scene, the
+    // question on the meadow below the door.
+    auto title = outlined(*buyStage_, calendarText("open_door_title"), 26, -height / 2 + 24);
     kit::TextOption question;
     question.text = calendar ? calendar->getLocaText("open_door_question", {{"amount", kit::Utils::formatNumber(cost_)}})
                              : "open_door_question";
     question.font = font();
     question.size = 18;
-    question.y = height / 2 - 105;
+    question.y = height / 2 - 97;
     question.maxAreaWidth = 420;
     const std::string glow = calendar ? calendar->edition().theme.glow() : "#ac21bc";
     auto questionText = kit::Utils::createGlowTextOption(question, "FFFFFF", glow);

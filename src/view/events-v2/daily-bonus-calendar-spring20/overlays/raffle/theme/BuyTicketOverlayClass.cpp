@@ -98,7 +98,8 @@ void BuyTicketOverlay::showBuyUI() {
     const double price = calendar->getNewTicketCost(slug_);
     const auto start = broadcast ? engine::json::wholeNumber(broadcast->start) : 0;
 
-    kit::_newImg(view(), themeImage(look_.ticketIcon))->setY(top + bg_->height() / 4);
+    auto ticket = kit::_newImg(view(), themeImage(look_.ticketIcon));
+    ticket->setY(top + bg_->height() / 4);
 
     auto priceGroup = kit::_newGrp(view());
     if (!look_.costGround.empty()) costPlate_ = kit::_newImg(priceGroup, themeImage(look_.costGround));
@@ -135,6 +136,13 @@ void BuyTicketOverlay::showBuyUI() {
     // the ticket: nothing of it hangs over the side panel the popup lies on.
     const double badgeWidth = date_->bg() ? date_->bg()->width() : 0;
     date_->view()->setPosition(-bg_->width() / 2 + badgeWidth / 2 + kBadgeInset, top + kBadgeTop);
+    // Without a star beside it, the ticket and its price stand in the middle
+    // of the room the badge leaves on their right, so that room is not empty.
+    if (!look_.decoBesideTicket) {
+        const double room = (badgeWidth + kBadgeInset) / 2;
+        ticket->setX(room);
+        priceGroup->setX(room);
+    }
     kit::Anim::rotaShake(date_->view());
 
     text = {};

@@ -127,11 +127,18 @@ void RaffleOverlay::buildStrip() {
         // page would stand empty and unexplained.
         engine::log::warn("dbc: the calendar has no broadcasts; the raffle view shows an empty strip");
         servicealerts::showUnusableReply();
-        // The alert's words stay on the page too where the boxes would
-        // stand, so the page explains itself once the alert is gone (and
-        // where no native alert is drawn).
-        const double x = (layout_.leftAt.first + layout_.rightAt.first) / 2, y = layout_.leftAt.second;
-        addServerErrorPlate(*boxes_, x, y, calendar->getThemeFont())->setName("raffle.noDraws");
+        // The alert's words stay on the page too, so the page explains
+        // itself once the alert is gone (and where no native alert is
+        // drawn): in the screen's middle, once the host has shifted the page
+        // beside its menu.
+        auto plate = addServerErrorPlate(*boxes_, 0, 0, calendar->getThemeFont());
+        plate->setName("raffle.noDraws");
+        std::weak_ptr<engine::Group> weakPlate = plate, weakView = view();
+        tweenGroup()->timer(1, [weakPlate, weakView] {
+            auto shown = weakPlate.lock();
+            auto page = weakView.lock();
+            if (shown && page) shown->setX(-page->x());
+        });
         return;
     }
     // Every badge steps by the same width; only those near the strip are made.
