@@ -58,11 +58,11 @@ TEST_F(LeaderboardPictureTest, TheBoardShowsItsHeaderTheOwnRowAndTheRows) {
     EXPECT_TRUE(shows(board->view(), "Gast"));
     EXPECT_TRUE(shows(board->view(), "Mira"));
     EXPECT_TRUE(shows(board->view(), "500,000") || shows(board->view(), "500.000"));
-    // The test server's next update lies an hour ahead, by its own clock in
+    // The test server's next update lies 45:25 ahead, by its own clock in
     // whole seconds: a second either way of the app's.
     const std::string next = board->nextUpdateText();
-    EXPECT_TRUE(next == "Next update in 01:00:00" || next == "Next update in 01:00:01" ||
-                next.find("in 00:59:") != std::string::npos)
+    EXPECT_TRUE(next == "Next update in 00:45:24" || next == "Next update in 00:45:25" ||
+                next == "Next update in 00:45:26")
         << next;
     ASSERT_TRUE(screenshot("leaderboard"));
     // The header's purple and the gold coin of the first prize.

@@ -118,7 +118,7 @@ TEST_F(PiggyBankBarTest, TheBuyScreenBuysAndItsHelpOpens) {
     };
     piggyBankManager->showOverlay();
     ASSERT_EQ(uiManager->getCurrentOverlayName().value_or(""), PiggyBankManager::kBuyOverlay);
-    EXPECT_TRUE(shows(engine::stage().root(), kit::Utils::formatNumber(2500000)));
+    EXPECT_TRUE(shows(engine::stage().root(), kit::Utils::formatNumber(2500000) + " " + kit::S_("topbar.label_chips")));
     engine::runtime().advance(2100);  // past the opening's block of scene changes
     tap(PiggyBankOverlay::kHelpButton);
     EXPECT_EQ(uiManager->getCurrentOverlayName().value_or(""), PiggyBankManager::kHelpOverlay);
