@@ -206,11 +206,11 @@ std::vector<Picture> pictures() {
         {"jackpot-v2/jp_tower_lobby/highlight_tower3", 150, 36, light},
         // As large as the views expect: they show it at half to two thirds of its size beside the amounts.
         {"common-v2/ico_chip", 40, 40, withChipMark(disc(rgb(255, 90, 90), rgb(190, 20, 30), kWhite), kWhite, 0.32)},
-        // list entries
-        {"vip/vip_slot_lobbyicon", 207, 207, labelled(plate(rgb(60, 20, 90), rgb(20, 6, 36), kGold, 24), "VIP", kGold)},
+        // list entries, as large as a game thumbnail shows beside them
+        {"vip/vip_slot_lobbyicon", 176, 176, labelled(plate(rgb(60, 20, 90), rgb(20, 6, 36), kGold, 24), "VIP", kGold)},
         // A tile in the games' own colours with a round back button on it,
         // so it reads as a control among the games rather than an empty box.
-        {"lobby/slot_backicon", 207, 207, [](Group& g, double w, double h) {
+        {"lobby/slot_backicon", 176, 176, [](Group& g, double w, double h) {
              plate(rgb(70, 110, 220), rgb(110, 40, 170), kWhite, 24)(g, w, h);
              auto button = Group::create(&g);
              button->setPosition(w / 2 - 50, h / 2 - 50);
@@ -224,17 +224,19 @@ std::vector<Picture> pictures() {
 
 // The content server's pictures: path under app_production, size in pixels
 // and the label drawn on it. Later features add their rows here.
+// The games' thumbnails are 110 square, the size the lobby asks for, so a
+// game drawn at its natural size matches one drawn at the asked size.
 struct ContentPicture {
     std::string path;
     int width, height;
     std::string label;
 };
 const std::vector<ContentPicture> kContentPictures = {
-    {"games-live/book-of-glimmer/thumbnail.png", 128, 128, "Book of Glimmer"},
-    {"games-live/fruit-parade/thumbnail.png", 128, 128, "Fruit Parade"},
-    {"games-live/lucky-sevens/thumbnail.png", 128, 128, "Lucky Sevens"},
-    {"games-live/opal-palace/thumbnail.png", 128, 128, "Opal Palace"},
-    {"games-live/crown-jewels/thumbnail.png", 128, 128, "Crown Jewels"},
+    {"games-live/book-of-glimmer/thumbnail.png", 110, 110, "Book of Glimmer"},
+    {"games-live/fruit-parade/thumbnail.png", 110, 110, "Fruit Parade"},
+    {"games-live/lucky-sevens/thumbnail.png", 110, 110, "Lucky Sevens"},
+    {"games-live/opal-palace/thumbnail.png", 110, 110, "Opal Palace"},
+    {"games-live/crown-jewels/thumbnail.png", 110, 110, "Crown Jewels"},
     // A game's background, as the new-record window shows it.
     {"games-live/book-of-glimmer/bg.png", 570, 360, "Book of Glimmer"},
     {"games-live/fruit-parade/bg.png", 570, 360, "Fruit Parade"},
@@ -243,8 +245,8 @@ const std::vector<ContentPicture> kContentPictures = {
     {"games-live/fruit-parade/slotnado_popup_en.png", 380, 220, "Fruit Parade unlocked"},
     {"games-live/fruit-parade/slotnado_popup_de.png", 380, 220, "Fruit Parade freigeschaltet"},
     {"games-live/crown-prize/jackpot_tower.png", 220, 410, "Crown Prize"},
-    {"games-live/opal-palace/thumbnail.png", 128, 128, "Opal Palace"},
-    {"games-live/sapphire-vault/thumbnail.png", 128, 128, "Sapphire Vault"},
+    {"games-live/opal-palace/thumbnail.png", 110, 110, "Opal Palace"},
+    {"games-live/sapphire-vault/thumbnail.png", 110, 110, "Sapphire Vault"},
     {"events/dbc-spring-raffle-today-chips/lobbyteaser_de.png", 109, 200, "Chips-Verlosung"},
     {"events/dbc-spring-raffle-today-chips/lobbyteaser_en.png", 109, 200, "Chips Raffle"},
     {"events/dbc-spring-raffle-now/lobbyteaser_de.png", 109, 200, "Verlosung"},
@@ -310,7 +312,7 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/lucky-streak/ingame/bg.png", 136, 300, "Lucky Streak"},
     // the jackpot journey beside the slot
     {"events/jackpot-journey/ingame/bg.png", 136, 300, "Journey"},
-    {"games-live/glimmer-tower/thumbnail.png", 128, 128, "Glimmer Tower"},
+    {"games-live/glimmer-tower/thumbnail.png", 110, 110, "Glimmer Tower"},
     // the level goal beside the slot
     {"events/level-vezevid-x10/ingame/logo/logo.png", 100, 44, "Levelziel"},
     {"events/level-vezevid-x10/ingame/bg_count.png", 100, 36, ""},
