@@ -432,14 +432,19 @@ void towerBack(Group& g, double w, double h) {
     }
 }
 
-// The games list's mask: shown all over but for its right end, which fades
+// The games list's mask: shown all over but for its two ends, which fade
 // out, so a game cut at the list's edge fades into the lobby instead of
-// ending in a hard line beside the side menu.
+// ending in a hard line beside the side menu or the teasers.
 void listFade(Group& g, double w, double h) {
     // Wide enough that a game cut at the edge visibly fades away, so it
     // reads as more of the list, not as a tile running under the side menu.
     const double fade = w * 0.1;
-    box(g, (w - fade) / 2, h / 2, w - fade, h, kWhite);
+    // At the left no wider than the gap before the first game, which the
+    // list at its start shows whole.
+    const double lead = w * 0.02;
+    box(g, lead + (w - fade - lead) / 2, h / 2, w - fade - lead, h, kWhite);
+    box(g, lead / 2, h / 2, lead, h,
+        engine::LinearGradient{engine::Color{0, 0, 0, 1}, kWhite, engine::GradientDirection::Right});
     box(g, w - fade / 2, h / 2, fade, h,
         engine::LinearGradient{kWhite, engine::Color{0, 0, 0, 1}, engine::GradientDirection::Right});
 }
