@@ -324,8 +324,10 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/level-vezevid-x10/ingame/cattle_skull.png", 30, 20, "S"},
     {"events/level-vezevid-x10/ingame/vulture.png", 36, 24, "V"},
     {"events/level-vezevid-x10/ingame/icon_nextlevel.png", 50, 50, ""},
-    {"events/level-vezevid-x10/ingame/icon_star_1.png", 40, 40, ""},
-    {"events/level-vezevid-x10/ingame/icon_star_2.png", 40, 40, ""},
+    // Small enough that the column of badges, stacked closer and smaller
+    // towards the top, keeps each badge clear of the next.
+    {"events/level-vezevid-x10/ingame/icon_star_1.png", 30, 30, ""},
+    {"events/level-vezevid-x10/ingame/icon_star_2.png", 30, 30, ""},
     // the personal-jackpot leaderboard beside the slot
     {"events/pjp-league/ingame/bg.png", 136, 300, ""},
     {"events/collect-event/ingame/bg.png", 136, 300, ""},
