@@ -569,7 +569,9 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
             // rim too.
             const bool teaser = picture.path.find("/lobbyteaser") != std::string::npos;
             const double x = underInfo ? w * 0.4 : w / 2;
-            const double most = underInfo ? w * 0.56 : teaser ? w * 0.7 : w * 0.9;
+            // A thumbnail's name keeps clear of its rounded rim and of the
+            // badge on its upper right corner.
+            const double most = underInfo ? w * 0.56 : teaser ? w * 0.7 : thumbnail ? w * 0.78 : w * 0.9;
             auto word = letter(g, picture.label, x, y, size, kWhite);
             // A word too wide is set again at the size that fits rather than
             // squeezed: squeezed letters drift apart.
