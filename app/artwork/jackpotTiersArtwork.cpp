@@ -30,15 +30,16 @@ Paint glow(Color colour) {
 }
 
 // Scattered chips, seen from above, each wholly inside the picture (a chip
-// on the edge would show cut by a straight line).
+// on the edge would show cut by a straight line). Faint: the tiers' rows
+// stand on them, and bright chips there read as coins flying over the rows.
 void coins(Group& g, double w, double h) {
     const double largest = std::min(w, h) * 0.08 + 2;
     for (int i = 0; i < 24; ++i) {
         const double x = largest + (w - 2 * largest) * ((i * 37) % 100) / 100.0;
         const double y = largest + (h - 2 * largest) * ((i * 61) % 100) / 100.0;
         auto chip = engine::Circle::create(&g, x, y, std::min(w, h) * (0.05 + (i % 3) * 0.015));
-        chip->setFill(i % 2 ? kGold : rgb(220, 60, 80));
-        chip->setStroke(kDeepGold, 2);
+        chip->setFill(i % 2 ? rgb(255, 200, 60, 0.18) : rgb(220, 60, 80, 0.18));
+        chip->setStroke(rgb(180, 120, 20, 0.25), 2);
     }
 }
 
@@ -53,13 +54,14 @@ void bucket(Group& g, double w, double h) {
     }
 }
 
-// A pointing hand: a palm and one finger upwards.
+// A pointing hand: a palm and one finger to the left, where the row it
+// stands beside ends in its button.
 void hand(Group& g, double w, double h) {
     const Color skin = rgb(255, 214, 170), rim = rgb(150, 90, 50);
-    auto finger = engine::RoundedRect::create(&g, w * 0.42, h * 0.32, w * 0.24, h * 0.6, w * 0.12);
+    auto finger = engine::RoundedRect::create(&g, w * 0.32, h * 0.4, w * 0.6, h * 0.24, h * 0.12);
     finger->setFillColor(skin.r, skin.g, skin.b);
     finger->setStroke(rim, 3);
-    auto palm = engine::RoundedRect::create(&g, w * 0.55, h * 0.72, w * 0.8, h * 0.5, w * 0.2);
+    auto palm = engine::RoundedRect::create(&g, w * 0.72, h * 0.56, w * 0.5, h * 0.8, w * 0.2);
     palm->setFillColor(skin.r, skin.g, skin.b);
     palm->setStroke(rim, 3);
 }
@@ -98,7 +100,7 @@ std::vector<Picture> tierPictures() {
         {folder + "bg_bucket", 240, 280, bucket},
         {folder + "divider", 520, 6, line(rgb(255, 215, 140, 0.8))},
         {folder + "btn_cancel", 360, 70, gradientPlate(rgb(150, 150, 170), rgb(80, 80, 100), kWhite, 0.45)},
-        {folder + "hand", 80, 100, hand},
+        {folder + "hand", 100, 80, hand},
         {folder + "icon_jackpot", 320, 110, wordedOn(gradientPlate(rgb(255, 80, 200), rgb(150, 20, 120), kGold), "JACKPOT", kWhite)},
         {folder + "btn_normal", 150, 70, gradientPlate(rgb(110, 210, 90), rgb(30, 130, 40), kWhite, 0.45)},
         {folder + "btn_highlight", 150, 70, glow(rgb(255, 255, 220, 0.8))},
@@ -128,8 +130,9 @@ std::vector<Picture> winnersPictures() {
         {folder + "separator_primary", 580, 6, line(rgb(255, 215, 140, 0.9))},
         {folder + "separator_secondary", 540, 4, line(rgb(255, 255, 255, 0.35))},
         // As wide as the panel: the latest winner's avatar at its left and the
-        // show-more button at its right end both stand on it.
-        {folder + "yellowbar", 720, 60, gradientPlate(rgb(255, 220, 90), rgb(220, 150, 20), rgb(255, 245, 200), 0.2)},
+        // show-more button at its right end both stand on it; as high as the
+        // avatar, which would stick out of a lower bar.
+        {folder + "yellowbar", 720, 76, gradientPlate(rgb(255, 220, 90), rgb(220, 150, 20), rgb(255, 245, 200), 0.2)},
         {folder + "button", 140, 50, gradientPlate(rgb(110, 210, 90), rgb(30, 130, 40), kWhite, 0.45)},
     };
     // The ordinary and the joker look share the panel's shape: 200 units

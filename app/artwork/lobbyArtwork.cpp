@@ -206,11 +206,11 @@ std::vector<Picture> pictures() {
         {"jackpot-v2/jp_tower_lobby/highlight_tower3", 150, 36, light},
         // As large as the views expect: they show it at half to two thirds of its size beside the amounts.
         {"common-v2/ico_chip", 40, 40, withChipMark(disc(rgb(255, 90, 90), rgb(190, 20, 30), kWhite), kWhite, 0.32)},
-        // list entries
-        {"vip/vip_slot_lobbyicon", 207, 207, labelled(plate(rgb(60, 20, 90), rgb(20, 6, 36), kGold, 24), "VIP", kGold)},
+        // list entries, as large as a game thumbnail shows beside them
+        {"vip/vip_slot_lobbyicon", 176, 176, labelled(plate(rgb(60, 20, 90), rgb(20, 6, 36), kGold, 24), "VIP", kGold)},
         // A tile in the games' own colours with a round back button on it,
         // so it reads as a control among the games rather than an empty box.
-        {"lobby/slot_backicon", 207, 207, [](Group& g, double w, double h) {
+        {"lobby/slot_backicon", 176, 176, [](Group& g, double w, double h) {
              plate(rgb(70, 110, 220), rgb(110, 40, 170), kWhite, 24)(g, w, h);
              auto button = Group::create(&g);
              button->setPosition(w / 2 - 50, h / 2 - 50);
@@ -224,17 +224,19 @@ std::vector<Picture> pictures() {
 
 // The content server's pictures: path under app_production, size in pixels
 // and the label drawn on it. Later features add their rows here.
+// The games' thumbnails are 110 square, the size the lobby asks for, so a
+// game drawn at its natural size matches one drawn at the asked size.
 struct ContentPicture {
     std::string path;
     int width, height;
     std::string label;
 };
 const std::vector<ContentPicture> kContentPictures = {
-    {"games-live/book-of-glimmer/thumbnail.png", 128, 128, "Book of Glimmer"},
-    {"games-live/fruit-parade/thumbnail.png", 128, 128, "Fruit Parade"},
-    {"games-live/lucky-sevens/thumbnail.png", 128, 128, "Lucky Sevens"},
-    {"games-live/opal-palace/thumbnail.png", 128, 128, "Opal Palace"},
-    {"games-live/crown-jewels/thumbnail.png", 128, 128, "Crown Jewels"},
+    {"games-live/book-of-glimmer/thumbnail.png", 110, 110, "Book of Glimmer"},
+    {"games-live/fruit-parade/thumbnail.png", 110, 110, "Fruit Parade"},
+    {"games-live/lucky-sevens/thumbnail.png", 110, 110, "Lucky Sevens"},
+    {"games-live/opal-palace/thumbnail.png", 110, 110, "Opal Palace"},
+    {"games-live/crown-jewels/thumbnail.png", 110, 110, "Crown Jewels"},
     // A game's background, as the new-record window shows it.
     {"games-live/book-of-glimmer/bg.png", 570, 360, "Book of Glimmer"},
     {"games-live/fruit-parade/bg.png", 570, 360, "Fruit Parade"},
@@ -243,8 +245,8 @@ const std::vector<ContentPicture> kContentPictures = {
     {"games-live/fruit-parade/slotnado_popup_en.png", 380, 220, "Fruit Parade unlocked"},
     {"games-live/fruit-parade/slotnado_popup_de.png", 380, 220, "Fruit Parade freigeschaltet"},
     {"games-live/crown-prize/jackpot_tower.png", 220, 410, "Crown Prize"},
-    {"games-live/opal-palace/thumbnail.png", 128, 128, "Opal Palace"},
-    {"games-live/sapphire-vault/thumbnail.png", 128, 128, "Sapphire Vault"},
+    {"games-live/opal-palace/thumbnail.png", 110, 110, "Opal Palace"},
+    {"games-live/sapphire-vault/thumbnail.png", 110, 110, "Sapphire Vault"},
     {"events/deal-or-no-deal/lobbyteaser.png", 109, 200, "Koffer-Deal"},
     {"events/locked-game/lobbyteaser.png", 109, 200, "Gesperrt"},
     // Teasers that sort the games list.
@@ -297,7 +299,7 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/lucky-streak/ingame/bg.png", 136, 300, "Lucky Streak"},
     // the jackpot journey beside the slot
     {"events/jackpot-journey/ingame/bg.png", 136, 300, "Journey"},
-    {"games-live/glimmer-tower/thumbnail.png", 128, 128, "Glimmer Tower"},
+    {"games-live/glimmer-tower/thumbnail.png", 110, 110, "Glimmer Tower"},
     // the level goal beside the slot
     {"events/level-vezevid-x10/ingame/logo/logo.png", 100, 44, "Levelziel"},
     {"events/level-vezevid-x10/ingame/bg_count.png", 100, 36, ""},
@@ -309,8 +311,10 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/level-vezevid-x10/ingame/cattle_skull.png", 30, 20, "S"},
     {"events/level-vezevid-x10/ingame/vulture.png", 36, 24, "V"},
     {"events/level-vezevid-x10/ingame/icon_nextlevel.png", 50, 50, ""},
-    {"events/level-vezevid-x10/ingame/icon_star_1.png", 40, 40, ""},
-    {"events/level-vezevid-x10/ingame/icon_star_2.png", 40, 40, ""},
+    // Small enough that the column of badges, stacked closer and smaller
+    // towards the top, keeps each badge clear of the next.
+    {"events/level-vezevid-x10/ingame/icon_star_1.png", 30, 30, ""},
+    {"events/level-vezevid-x10/ingame/icon_star_2.png", 30, 30, ""},
     // the personal-jackpot leaderboard beside the slot
     {"events/pjp-league/ingame/bg.png", 136, 300, ""},
     {"events/collect-event/ingame/bg.png", 136, 300, ""},
@@ -417,14 +421,19 @@ void towerBack(Group& g, double w, double h) {
     }
 }
 
-// The games list's mask: shown all over but for its right end, which fades
+// The games list's mask: shown all over but for its two ends, which fade
 // out, so a game cut at the list's edge fades into the lobby instead of
-// ending in a hard line beside the side menu.
+// ending in a hard line beside the side menu or the teasers.
 void listFade(Group& g, double w, double h) {
     // Wide enough that a game cut at the edge visibly fades away, so it
     // reads as more of the list, not as a tile running under the side menu.
     const double fade = w * 0.1;
-    box(g, (w - fade) / 2, h / 2, w - fade, h, kWhite);
+    // At the left no wider than the gap before the first game, which the
+    // list at its start shows whole.
+    const double lead = w * 0.02;
+    box(g, lead + (w - fade - lead) / 2, h / 2, w - fade - lead, h, kWhite);
+    box(g, lead / 2, h / 2, lead, h,
+        engine::LinearGradient{engine::Color{0, 0, 0, 1}, kWhite, engine::GradientDirection::Right});
     box(g, w - fade / 2, h / 2, fade, h,
         engine::LinearGradient{kWhite, engine::Color{0, 0, 0, 1}, engine::GradientDirection::Right});
 }
@@ -547,9 +556,9 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
             // rim too.
             const bool teaser = picture.path.find("/lobbyteaser") != std::string::npos;
             const double x = underInfo ? w * 0.4 : w / 2;
-            // A thumbnail's name keeps clear of its white rim, as a card's
-            // title would.
-            const double most = underInfo ? w * 0.56 : teaser ? w * 0.7 : thumbnail ? w * 0.8 : w * 0.9;
+            // A thumbnail's name keeps clear of its rounded rim and of the
+            // badge on its upper right corner.
+            const double most = underInfo ? w * 0.56 : teaser ? w * 0.7 : thumbnail ? w * 0.78 : w * 0.9;
             auto word = letter(g, picture.label, x, y, size, kWhite);
             // A word too wide is set again at the size that fits rather than
             // squeezed: squeezed letters drift apart.

@@ -114,10 +114,11 @@ void redButton(Group& g, double w, double h) {
 // widest screen, with light mist drifting over it.
 void fog(Group& g, double w, double h) {
     auto veil = engine::Rect::create(&g, w / 2, h / 2, w, h);
-    veil->setFill(engine::RadialGradient{rgb(15, 22, 50, 0.82), rgb(6, 8, 25, 0.92)});
+    // Dark enough that the lobby's labels do not read through between the boxes.
+    veil->setFill(engine::RadialGradient{rgb(15, 22, 50, 0.97), rgb(6, 8, 25, 0.99)});
     for (int i = 0; i < 5; ++i) {
         auto cloud = engine::Ellipse::create(&g, w * (0.15 + 0.175 * i), h * 0.55, w * 0.35, h * 0.6);
-        cloud->setFill(engine::RadialGradient{rgb(220, 235, 255, 0.15), rgb(220, 235, 255, 0)});
+        cloud->setFill(engine::RadialGradient{rgb(220, 235, 255, 0.1), rgb(220, 235, 255, 0)});
     }
 }
 

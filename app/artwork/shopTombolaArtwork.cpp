@@ -21,10 +21,14 @@ bool drawShopTombolaContent(const std::filesystem::path& contentFolder) {
                              Tile{"shoptombola20000-winner", "The winner", "Der Gewinner"},
                              Tile{"shoptombola-info", "How to win", "So gewinnst du"}}) {
         for (const std::string locale : {"en", "de"}) {
-            ok &= drawAll(events / tile.folder,
-                          {{"lobbyteaser_" + locale, 109, 200,
-                            wordedOn(gradientPlate(violet, plum, kGold), locale == "en" ? tile.en : tile.de, kWhite,
-                                     0.1)}});
+            const std::string word = locale == "en" ? tile.en : tile.de;
+            // The lobby shows a teaser inside an oval frame: its word keeps
+            // a margin from the oval's rim.
+            const Paint paint = [=](engine::Group& g, double w, double h) {
+                gradientPlate(violet, plum, kGold)(g, w, h);
+                fitWidth(*letter(g, word, w / 2, h / 2, h * 0.1, kWhite), w * 0.7);
+            };
+            ok &= drawAll(events / tile.folder, {{"lobbyteaser_" + locale, 109, 200, paint}});
         }
     }
     // The shop's banner of each theme; before the tombola's own record has

@@ -42,6 +42,8 @@ const std::vector<Tone>& effects() {
         {"pop_reward", Voice::Bell, run({C6, G6}, 80)},
         {"pop_riskoverlay", Voice::Blip, {{G5, 80}}},
         {"mark", Voice::Bell, {{A5, 150}}},
+        // A scratch card's field plays one of mark1 to mark3 as it is scratched.
+        {"mark1", Voice::Bell, {{G5, 150}}},
         {"mark2", Voice::Bell, {{C6, 150}}},
         {"mark3", Voice::Bell, {{E6, 150}}},
         {"moep1", Voice::Blip, {{A3, 160}}},

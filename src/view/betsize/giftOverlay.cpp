@@ -37,7 +37,8 @@ namespace {
 constexpr const char* kStageMask = "assets/masks/betsize/mask.png";
 constexpr const char* kInnerMask = "assets/masks/loyalty/gift_box_mask.png";
 constexpr double kPanelRise = 100, kBoxRise = 120, kRaysRise = 60;
-constexpr double kHeadlineY = -102, kLogoY = -136, kStageY = 20, kBoxY = 50, kLabelY = 122, kRowY = -65;
+// The labels stand below the open box, which drops a little as it opens.
+constexpr double kHeadlineY = -102, kLogoY = -136, kStageY = 20, kBoxY = 44, kLabelY = 125, kRowY = -65;
 constexpr double kInnerY = 20;  // where the icons start inside the box
 
 constexpr double kTextWidth = 360;

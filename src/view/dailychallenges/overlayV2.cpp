@@ -35,9 +35,9 @@ constexpr double kBoxWidth = 100, kBoxHeight = 96, kOverlap = 2;
 constexpr double kOverviewThumbSize = 60, kBarWidth = 80;
 // Inside the box, from its centre: the icon above the title, the bar at the bottom.
 constexpr double kIconY = -16, kBarY = 34;
-// A game's thumbnail reaches the box's top edge; the title's centre keeps
-// kTitleGap below the icon's lower edge.
-constexpr double kThumbY = -kBoxHeight / 2 + kOverviewThumbSize / 2, kTitleY = 16, kTitleGap = 9;
+// A game's thumbnail reaches up to just inside the box's rim; the title's
+// centre keeps kTitleGap below the icon's lower edge.
+constexpr double kThumbY = -kBoxHeight / 2 + kOverviewThumbSize / 2 + 3, kTitleY = 16, kTitleGap = 8;
 
 std::string overviewArt(const std::string& name) { return std::string(kOverviewArt) + name; }
 

@@ -38,7 +38,8 @@ constexpr const char* kLoop = "slot_loop";
 constexpr int kStopBackBy[3] = {0, 1, 3};
 constexpr double kFastSpeed = 35;
 // Below the machine's lower rim, not across it.
-constexpr double kButtonY = 126;
+constexpr double kButtonY = 124;
+constexpr double kLowered = 14;
 constexpr double kOffScreenY = 400;
 constexpr double kWinWidth = 300;  // the win display's width
 
@@ -122,6 +123,9 @@ void DailyChallengesSlotOverlay::build() {
     auto& tweens = *tweenGroup();
     tweens.cancel(getDarkener());
 
+    // A little below the middle, so the title and its diamond above the
+    // machine stay clear of the top bar.
+    content()->setY(content()->y() + kLowered);
     machine_ = kit::_newGrp(content());
     kit::_newImg(machine_, reelArt("background"));
     kit::_newImg(machine_, reelArt("sparkle_left"))->setX(-170);
@@ -150,8 +154,11 @@ void DailyChallengesSlotOverlay::build() {
     }
 
     auto titleGroup = kit::_newGrp(content());
-    titleGroup->setY(-118);
-    kit::_newImg(titleGroup, reelArt("diamond"))->setY(-22);
+    // Across the machine's upper rim, the diamond just above it.
+    titleGroup->setY(-100);
+    auto diamond = kit::_newImg(titleGroup, reelArt("diamond"));
+    diamond->setScale(0.8, 0.8);
+    diamond->setY(-18);
     auto title = kit::Utils::createGlowTextOption({.text = kit::S_("dailychallenges.yourbonus"), .size = 20,
                                                    .font = "Lato-Bold"},
                                                   "ffffff", "ffd200");

@@ -10,6 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/display/FillEffect.h"
 #include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/connectionManager.h"
 #include "src/manager/layoutManager.h"
@@ -108,6 +109,13 @@ std::vector<std::function<void()>> MultiWheelOverlay::buildSteps() {
         backdrop_ = _newGrp();
         backdrop_->setAlpha(0.75);
         addToContent(backdrop_);
+        // The screen's own black ground: what lies behind (the lobby, a
+        // banner) must not show through the pulsing quarters.
+        const auto [width, height] = layoutManager->getActualSize();
+        blackout_ = engine::Rect::create(backdrop_.get(), 0, 0, width, height);
+        blackout_->setFillColor(0, 0, 0);
+        blackout_->setAlpha(0);
+        blackout_->addTouchListener([](const engine::TouchEvent&) { return true; });
     });
     steps.emplace_back([this] {
         background_ = std::make_shared<MultiWheelBackground>();
@@ -269,6 +277,9 @@ void MultiWheelOverlay::intro() {
     for (const auto& shown : {background_->getView(), top_, wheelBlock_, wheel_, badge_}) shown->setVisible(true);
     closeButton_->setVisible(true);
     backdrop_->setAlpha(1);
+    t.to(blackout_, {.alpha = 1, .timeMs = 500, .easing = engine::easing::outCirc});
+    background_->getView()->setAlpha(0);
+    t.to(background_->getView(), {.alpha = 1, .timeMs = 550, .easing = engine::easing::outQuad});
     t.timer(150, [this] {
         tweenGroup()->to(wheel_, {.rotation = 40, .timeMs = 800, .easing = engine::easing::inSine});
         // Its end starts the idle motions, unless the stop came first.
@@ -536,6 +547,7 @@ void MultiWheelOverlay::destroy() {
     if (background_) background_->destroy();
     background_.reset();
     backdrop_.reset();
+    blackout_.reset();
     top_.reset();
     badge_.reset();
     badgeBlink_.reset();

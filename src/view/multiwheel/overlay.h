@@ -90,6 +90,7 @@ private:
 
     std::shared_ptr<MultiWheelBackground> background_;
     std::shared_ptr<engine::Group> backdrop_, top_, wheelBlock_, wheel_, button_;
+    std::shared_ptr<engine::Rect> blackout_;
     std::shared_ptr<engine::DisplayObject> buttonImage_, waiter_, closeButton_, rimGlow_;
     std::shared_ptr<kit::TextObject> price_, spinLabel_, maxWin_;
     std::shared_ptr<engine::Group> badge_;

@@ -100,7 +100,9 @@ void ChooseBetLayer::addThumbnail() {
     const std::string url = thumbnailUrl();
     if (url.empty()) return;
     const bool joker = kind_ != Kind::Ordinary;
-    const double x = -(frame_->width() / 2) - 40;
+    // Left of the frame with its edge on the frame's rim, so the picture
+    // reads as part of the dialog, not as a lobby tile left undimmed.
+    const double x = -(frame_->width() / 2) - 24;
     std::weak_ptr<engine::Group> view = view_;
     thumbnail_ = kit::RemoteSourceImage::create(
         {.url = url,

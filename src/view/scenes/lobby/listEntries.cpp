@@ -17,6 +17,9 @@ LobbyListHooks* currentLobbyListHooks() { return dynamic_cast<LobbyListHooks*>(u
 
 namespace {
 
+// How much lower than its slot's centre a game icon draws its thumbnail.
+constexpr double kGameContentY = 7;
+
 void filterGamesList(const char* filter) {
     if (auto* hooks = currentLobbyListHooks()) hooks->filterGamesList(filter);
 }
@@ -36,7 +39,9 @@ ButtonEntry::~ButtonEntry() {
 void ButtonEntry::init() {
     if (removed_ || content_) return;
     content_ = _newGrp();
-    _newImg(content_, look_.image);
+    // As low as a game's thumbnail sits in its icon, so the entry lines up
+    // with the games beside it.
+    _newImg(content_, look_.image)->setY(kGameContentY);
     button_ = TouchGroupButton::create(content_, look_.onTap);
     group_->insert(button_->view());
 }

@@ -142,32 +142,30 @@ void GamesList::layout() {
         const double room = band_->second - band_->first - 2 * kBandMargin;
         scale_ = std::clamp(room / (kReachUp + kReachDown), 0.1, 1.0);
     }
-    const double s = scale_, gap = kGap * s, centre = rowCentre();
+    const double s = scale_, gap = kGap * s, pitch = kSmallPitch * s, centre = rowCentre();
     double x = gap;
     firstGameX_ = x;
     bool upperTaken = false;  // a small item waits for a partner in its column
     double columnWidth = 0;
-    std::size_t upper = 0;
     // A small item left alone in its column (a tall one or the end follows)
-    // stands at the row's middle, not at the top over an empty half.
+    // keeps its place on the upper line, in the grid with its neighbours.
     const auto closeLone = [&] {
         if (!upperTaken) return;
-        slots_[upper].y = centre;
         x += columnWidth + gap;
         upperTaken = false;
     };
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const auto& item = entries_[i];
         auto& slot = slots_[i];
-        const double width = item.width * s, height = item.height * s;
-        const bool small = !singleRow_ && item.height <= 115;
+        const double width = item.width * s;
+        const bool small = !singleRow_ && item.height <= kSmallPitch;
         if (i == preCount_) {
             closeLone();
             firstGameX_ = x;
         }
         if (small && upperTaken) {
             slot.x = x + columnWidth / 2;
-            slot.y = centre + height / 2 + gap / 2;
+            slot.y = centre + pitch / 2 + gap / 2;
             slot.left = x;
             slot.right = x + width;
             x += std::max(columnWidth, width) + gap;
@@ -177,9 +175,8 @@ void GamesList::layout() {
         closeLone();
         slot.x = x + width / 2;
         if (small) {
-            slot.y = centre - height / 2 - gap / 2;
+            slot.y = centre - pitch / 2 - gap / 2;
             columnWidth = width;
-            upper = i;
             upperTaken = true;
         } else {
             slot.y = centre;

@@ -41,6 +41,9 @@ public:
     // Shown all over but for its right end, which fades out.
     static constexpr const char* kFadeMask = "assets/masks/lobby/gameslist_fade.png";
     static constexpr double kGap = 8;
+    // The two rows of small items stand on fixed lines, the tallest small
+    // item's height apart, so items of the two small heights line up.
+    static constexpr double kSmallPitch = 115;
     // Room left at the list's left edge for the teaser carousel.
     static constexpr double kCarouselRoom = 150;
     // The tallest item's reach above and below the rows' centre line, with
