@@ -9,12 +9,16 @@
 # kept. Either way each reply a step waits for (a "when" or an expected trace line of a service
 # path) is kept, up to the one it met: the script reads on only once it came. Everything after
 # that is the feature's own and rewritten.
+# hostile_road.sh TRACE SCRIPT waited
+# Prints, as the test server's --hostile-grow-kept list (PATH@N,...), the waited-for replies that
+# came after the road: of each such PATH, the kept replies after its first N are the feature's own,
+# kept only so the script reads on, and their lists still grow.
 set -euo pipefail
-trace="$1" script="$2"
+trace="$1" script="$2" mode="${3:-road}"
 steps="$(jq -c '[to_entries[] | {step: (.key + 1), action: .value.action,
                  path: ((.value.when // {}) as $w | if $w.kind == "service" then $w.path
                         elif (.value.trace // {}).kind == "service" then .value.trace.path else null end)}]' "$script")"
-jq -rs --argjson steps "$steps" '
+jq -rs --argjson steps "$steps" --arg mode "$mode" '
   # What a reply is named by on the server: its path, or push:EVENT.
   def name: if .kind == "http" and .method == "POST" then (.path | sub("\\?.*"; "") | ltrimstr("/"))
             elif .kind == "socketio" and .event == "event" and (.name | type) == "string" then "push:\(.name)"
@@ -34,6 +38,11 @@ jq -rs --argjson steps "$steps" '
   | [$steps[] | select(.path != null) | . as $s
      | ([$lines | to_entries[] | select(.value.kind == "script" and .value.step == $s.step) | .key] | first) as $at
      | select($at != null) | {key: $s.path, value: (counts($lines; $at)[$s.path] // 0)}] as $waits
-  | reduce ($waits[]) as $w ($road; .[$w.key] = ([.[$w.key] // 0, $w.value] | max))
-  | to_entries | map(select(.value > 0) | "\(.key)@\(.value)") | join(",")
+  | if $mode == "waited" then
+      [$waits[] | select(.value > ($road[.key] // 0)) | {key, value: ($road[.key] // 0)}]
+      | group_by(.key) | map(.[0]) | map("\(.key)@\(.value)") | join(",")
+    else
+      reduce ($waits[]) as $w ($road; .[$w.key] = ([.[$w.key] // 0, $w.value] | max))
+      | to_entries | map(select(.value > 0) | "\(.key)@\(.value)") | join(",")
+    end
 ' "$trace"
