@@ -72,8 +72,8 @@ if [[ ! -s "$normal_trace" ]]; then
   exit 1
 fi
 keep="$("$root/tests/app/hostile_road.sh" "$normal_trace" "$script" 2>/dev/null || true)"
-# The feature's replies the script waits for are kept, yet their lists grow as the others do.
-grow_kept="$("$root/tests/app/hostile_road.sh" "$normal_trace" "$script" waited 2>/dev/null || true)"
+# Of the kept replies, those of the feature keep their values, yet their lists grow as the others do.
+grow_kept="$("$root/tests/app/hostile_road.sh" "$normal_trace" "$script" growing 2>/dev/null || true)"
 
 # The steps allowed to fail, from the skips file beside the script.
 skips_file="${script%.json}.hostile-skips"
