@@ -38,12 +38,13 @@ constexpr double kLeftGap = 5, kRightGap = 10, kTooltipAbove = 5;
 // Halves upwards.
 double roundHalfUp(double v) { return std::floor(v + 0.5); }
 
-// The goals the bar has points for; a longer list from the server shows its
-// first ones rather than piling the rest on the bar's start.
+// The goals the bar has places for: its four points and its start, where a
+// fifth goal stands. Later goals would only pile up on that one, so a longer
+// list from the server shows its first ones.
 json thresholdsOf(const json& record) {
     const auto& list = engine::json::getArray(record, "thresholds", kContext);
     if (!list.is_array()) return json::array();
-    constexpr std::size_t kGoals = std::size(PaymentBarMainView::kPoints) - 1;
+    constexpr std::size_t kGoals = std::size(PaymentBarMainView::kPoints);
     if (list.size() <= kGoals) return list;
     engine::log::once(engine::log::Level::Info, "paymentbar.goals",
                       "payment bar: shows the first " + std::to_string(kGoals) + " of " +
