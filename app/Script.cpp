@@ -20,7 +20,7 @@ struct ActionInfo {
     std::initializer_list<const char*> fields;  // besides "action" and the start fields
 };
 
-const std::array<ActionInfo, 13> kActions{{
+const std::array<ActionInfo, 14> kActions{{
     {"tap", Action::Tap, {"object", "under", "x", "y", "hold"}},
     {"drag", Action::Drag, {"from", "to", "duration"}},
     {"type", Action::Type, {"text"}},
@@ -33,6 +33,7 @@ const std::array<ActionInfo, 13> kActions{{
     {"page-loaded", Action::PageLoaded, {}},
     {"page-message", Action::PageMessage, {"text"}},
     {"open", Action::Open, {"overlay", "teaser", "banner", "params", "close", "pack"}},
+    {"seed", Action::Seed, {"value"}},
     {"quit", Action::Quit, {}},
 }};
 
@@ -200,6 +201,12 @@ void readAction(const json& step, const ActionInfo& info, ScriptStep& out) {
             }
             out.json = std::make_shared<const json>(step.value("params", json::object()));
             break;
+        case Action::Seed: {
+            auto it = step.find("value");
+            if (it == step.end() || !it->is_number_unsigned()) fault("seed needs \"value\": a whole number from 0");
+            out.seed = it->get<std::uint64_t>();
+            break;
+        }
         case Action::PageLoaded:
         case Action::Quit:
             break;

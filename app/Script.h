@@ -19,7 +19,7 @@ struct ScriptStep {
         At,     // ms after the script started
         When,   // a trace line matching `when` written since the previous step began acting, within timeoutMs
     };
-    enum class Action { Tap, Drag, Type, Key, Alert, Screenshot, DumpTree, Expect, Server, PageLoaded, PageMessage, Open, Quit };
+    enum class Action { Tap, Drag, Type, Key, Alert, Screenshot, DumpTree, Expect, Server, PageLoaded, PageMessage, Open, Seed, Quit };
     enum class Expect { Object, Text, Trace };
 
     int index = 0;  // 1 for the first step
@@ -43,6 +43,7 @@ struct ScriptStep {
     Expect expect = Expect::Object;
     bool negate = false;  // expect: the object, text or line is not there
     std::string path;     // server: a control endpoint ("/__control/push")
+    std::uint64_t seed = 0;  // seed: what the app's random source starts from
     // open: an overlay, a teaser or a banner by module path, with `json`
     // its params (a banner's: the data of its record).
     bool openTeaser = false;

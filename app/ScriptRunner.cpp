@@ -220,6 +220,7 @@ struct ScriptRunner::State {
             case Action::PageLoaded: return pageLoaded();
             case Action::PageMessage: return pageMessage(s);
             case Action::Open: return open(s);
+            case Action::Seed: return seed(s);
             case Action::Quit: return done();
         }
     }
@@ -409,6 +410,13 @@ struct ScriptRunner::State {
 
     // A headless web view has no page of its own: the step stands for every
     // page being loaded finishing its load, as a window's panel does.
+    // The app's draws (a reward slot's chance, a shuffle) from here on follow the seed, so a run
+    // can reach the outcome it photographs whatever was drawn before it.
+    void seed(const ScriptStep& s) {
+        engine::runtime().random().seed(s.seed);
+        done({{"seed", s.seed}});
+    }
+
     void pageLoaded() {
         int pages = 0;
         for (const auto& view : engine::platform::webViews().all()) {

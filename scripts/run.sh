@@ -60,13 +60,15 @@ fi
 # GLIMMORA_HOSTILE_KEEP=PATH@N,push:EVENT@N: the first N replies of each go out
 # as they came (the road to a replay's screens).
 # GLIMMORA_HOSTILE_GROW=1|2|3: every list of that third of the lists' places
-# grows to 10,000 distinct entries.
+# grows to 10,000 distinct entries; GLIMMORA_HOSTILE_GROW_KEPT=PATH@N,...: the
+# kept replies of PATH after its first N still grow theirs.
 hostile=()
 if [[ -n "${GLIMMORA_HOSTILE_SEED:-}" ]]; then
   hostile=(--hostile "$GLIMMORA_HOSTILE_SEED")
   [[ -n "${GLIMMORA_HOSTILE_ONLY:-}" ]] && hostile+=(--hostile-only "$GLIMMORA_HOSTILE_ONLY")
   [[ -n "${GLIMMORA_HOSTILE_KEEP:-}" ]] && hostile+=(--hostile-keep "$GLIMMORA_HOSTILE_KEEP")
   [[ -n "${GLIMMORA_HOSTILE_GROW:-}" ]] && hostile+=(--hostile-grow "$GLIMMORA_HOSTILE_GROW")
+  [[ -n "${GLIMMORA_HOSTILE_GROW_KEPT:-}" ]] && hostile+=(--hostile-grow-kept "$GLIMMORA_HOSTILE_GROW_KEPT")
 fi
 # GLIMMORA_SPEND_SEED=N: the first reply of each spending call (the app's own
 # list) is a 504, 3 s late or dropped, as seed N picks; the app presses back

@@ -50,7 +50,9 @@ const json& eventOutputData() {
 
 void BoardgameManager::init() {
     record("init");
-    if (record_->is_null()) getStatus();
+    if (!record_->is_null() || startAsked_) return;
+    startAsked_ = true;
+    getStatus();
 }
 
 void BoardgameManager::getStatus(std::function<void()> continuation) {
@@ -59,9 +61,13 @@ void BoardgameManager::getStatus(std::function<void()> continuation) {
     connectionManager->boardgameStatus(
         [session, rollRepliesAtAsk, continuation = std::move(continuation)](const json& reply) {
             if (!LoginSession::isLive(session)) return engine::log::debug("board status of an ended session dropped");
+            boardgameManager->startAsked_ = false;
             boardgameManager->takeStatus(reply, rollRepliesAtAsk, continuation);
         },
-        [](const json&) { engine::log::warn("board status failed; the board stays as it was"); });
+        [session](const json&) {
+            if (LoginSession::isLive(session)) boardgameManager->startAsked_ = false;
+            engine::log::warn("board status failed; the board stays as it was");
+        });
 }
 
 void BoardgameManager::takeStatus(const json& reply, unsigned rollRepliesAtAsk,
@@ -316,6 +322,7 @@ void BoardgameManager::reset() {
     *goal_ = json();
     stage_ = 0;
     rollInFlight_ = false;
+    startAsked_ = false;
 }
 
 // --- Banner --------------------------------------------------------------------------

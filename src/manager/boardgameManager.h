@@ -101,6 +101,9 @@ private:
     std::optional<std::string> theme_;
     bool pricesLoaded_ = false;
     bool rollInFlight_ = false;
+    // A start asks for the status once: a list of many board events starts
+    // the board as often, and each would ask again while the first is out.
+    bool startAsked_ = false;
     // Counts roll replies, so a status asked before the last one does not
     // put the earlier position and dice back.
     unsigned rollReplies_ = 0;

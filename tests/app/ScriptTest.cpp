@@ -97,6 +97,8 @@ TEST(ScriptParseTest, MalformedScriptsSayWhichStepAndWhy) {
         {R"([{"action": "open", "overlay": "a", "params": []}])", "step 1: \"params\" needs a JSON object"},
         {R"([{"action": "open", "overlay": "a", "close": true}])",
          "step 1: \"close\" is true or false, and only for a teaser"},
+        {R"([{"action": "seed"}])", "step 1: seed needs \"value\": a whole number from 0"},
+        {R"([{"action": "seed", "value": -3}])", "step 1: seed needs \"value\": a whole number from 0"},
     };
     for (const auto& c : cases) {
         std::string error;

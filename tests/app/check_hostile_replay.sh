@@ -72,6 +72,8 @@ if [[ ! -s "$normal_trace" ]]; then
   exit 1
 fi
 keep="$("$root/tests/app/hostile_road.sh" "$normal_trace" "$script" 2>/dev/null || true)"
+# Of the kept replies, those of the feature keep their values, yet their lists grow as the others do.
+grow_kept="$("$root/tests/app/hostile_road.sh" "$normal_trace" "$script" growing 2>/dev/null || true)"
 
 # The steps allowed to fail, from the skips file beside the script.
 skips_file="${script%.json}.hostile-skips"
@@ -94,10 +96,11 @@ fi
 
 echo "hostile replay of $scenario/$name with seed $seed (lists of round $seed_index grow)${limit_ms:+ (app time limit $limit_ms ms)}"
 [[ -n "$keep" ]] && echo "kept as they came: $keep"
+[[ -n "$grow_kept" ]] && echo "kept, their lists growing: $grow_kept"
 (
   cd "$work" &&
     GLIMMORA_SKIP_BUILD=1 GLIMMORA_SCENARIO="$scenario" GLIMMORA_HOSTILE_SEED="$seed" GLIMMORA_HOSTILE_KEEP="$keep" \
-      GLIMMORA_HOSTILE_GROW="$seed_index" \
+      GLIMMORA_HOSTILE_GROW="$seed_index" GLIMMORA_HOSTILE_GROW_KEPT="$grow_kept" \
       BUILD_DIR="$build" \
       timeout -k 5 "$wall_seconds" "$root/scripts/run.sh" --headless --clock virtual --script "$script" --lenient \
       --trace "$work/trace.jsonl"

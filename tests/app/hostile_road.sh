@@ -9,12 +9,20 @@
 # kept. Either way each reply a step waits for (a "when" or an expected trace line of a service
 # path) is kept, up to the one it met: the script reads on only once it came. Everything after
 # that is the feature's own and rewritten.
+# hostile_road.sh TRACE SCRIPT growing
+# Prints, as the test server's --hostile-grow-kept list (PATH@N,...), the kept replies whose lists
+# still grow, behind the values they came with: of each PATH, those after its first N. They are
+# the feature's replies a step waits for, the road's replies that open the feature, and, for a
+# script with no player step, the login's and the lobby's too. A script that opens a feature keeps
+# the login's and the lobby's own replies whole (quickSignup, init, config, heartbeat, games): the
+# lobby shows the first 30 of a grown list of events, and the feature's teaser may not be among
+# them. Their lists grow in the replays of the scripts that stay in the lobby.
 set -euo pipefail
-trace="$1" script="$2"
+trace="$1" script="$2" mode="${3:-road}"
 steps="$(jq -c '[to_entries[] | {step: (.key + 1), action: .value.action,
                  path: ((.value.when // {}) as $w | if $w.kind == "service" then $w.path
                         elif (.value.trace // {}).kind == "service" then .value.trace.path else null end)}]' "$script")"
-jq -rs --argjson steps "$steps" '
+jq -rs --argjson steps "$steps" --arg mode "$mode" '
   # What a reply is named by on the server: its path, or push:EVENT.
   def name: if .kind == "http" and .method == "POST" then (.path | sub("\\?.*"; "") | ltrimstr("/"))
             elif .kind == "socketio" and .event == "event" and (.name | type) == "string" then "push:\(.name)"
@@ -34,6 +42,14 @@ jq -rs --argjson steps "$steps" '
   | [$steps[] | select(.path != null) | . as $s
      | ([$lines | to_entries[] | select(.value.kind == "script" and .value.step == $s.step) | .key] | first) as $at
      | select($at != null) | {key: $s.path, value: (counts($lines; $at)[$s.path] // 0)}] as $waits
-  | reduce ($waits[]) as $w ($road; .[$w.key] = ([.[$w.key] // 0, $w.value] | max))
-  | to_entries | map(select(.value > 0) | "\(.key)@\(.value)") | join(",")
+  | if $mode == "growing" then
+      ["quickSignup", "init", "config", "heartbeat", "games"] as $lobby
+      | ([$road | keys[] | select(startswith("push:") or startswith("__control") | not)
+          | select(($acts | length) == 0 or (. as $k | $lobby | index($k) | not)) | {key: ., value: 0}]
+         + [$waits[] | select(.value > ($road[.key] // 0)) | {key, value: ($road[.key] // 0)}])
+      | group_by(.key) | map(min_by(.value)) | map("\(.key)@\(.value)") | join(",")
+    else
+      reduce ($waits[]) as $w ($road; .[$w.key] = ([.[$w.key] // 0, $w.value] | max))
+      | to_entries | map(select(.value > 0) | "\(.key)@\(.value)") | join(",")
+    end
 ' "$trace"

@@ -118,7 +118,17 @@ void BookedRewardsLayer::build(const nlohmann::json& goods, const std::optional<
 
     row_ = kit::_newGrp(content_);
     row_->setName("bookedrewards.row");
-    icons_ = makeIcons(goods, *row_);
+    // The row does not scroll: at its smallest scale it holds the goods whose
+    // slots fit the panel, and the goods beyond them are left out.
+    const auto room = static_cast<std::size_t>(
+        std::max(1.0, (panelW - kPanelMargin) / (slotWidth() * scaleFor(goods.size()))));
+    if (goods.size() > room) {
+        engine::log::info(std::string(name()) + ": " + std::to_string(goods.size() - room) +
+                          " goods beyond the panel's room are left out");
+    }
+    icons_ = makeIcons(goods.size() > room ? nlohmann::json(goods.begin(), goods.begin() + static_cast<std::ptrdiff_t>(room))
+                                           : goods,
+                       *row_);
     layoutRow(goods, panelW);
 
     kit::TextOption more;

@@ -1,5 +1,8 @@
 #include "src/view/dailychallenges/overlay.h"
 
+#include <algorithm>
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -142,7 +145,16 @@ void DailyChallengesOverlay::buildRows(json& challenges, double top) {
     rows->setY(top);
     rows->setAlpha(0);
     tweens.to(rows, {.alpha = 1, .timeMs = 1000});
-    for (std::size_t n = 0; n < challenges.size(); ++n) {
+    // The list does not scroll: it shows the rows its frame holds, a row
+    // step each, and leaves out the rest.
+    auto frame = kit::_newImg(std::string(kArt) + "table_frame");
+    const std::size_t fits = std::max<std::size_t>(1, static_cast<std::size_t>(frame->height() / kRowStep));
+    const std::size_t shown = std::min(challenges.size(), fits);
+    if (shown < challenges.size()) {
+        engine::log::info("daily challenges: " + std::to_string(challenges.size() - shown) +
+                          " challenges beyond the overview's room are left out");
+    }
+    for (std::size_t n = 0; n < shown; ++n) {
         json& challenge = challenges[n];
         if (!challenge.is_object()) continue;
         if (!challenge.contains("title") || !challenge["title"].is_string()) challenge["title"] = "?";
@@ -187,8 +199,8 @@ void DailyChallengesOverlay::buildRows(json& challenges, double top) {
             progress->group()->setName(kProgress);
         }
     }
-    auto frame = kit::_newImg(content(), std::string(kArt) + "table_frame");
-    frame->setY(top + kRowStep * (static_cast<double>(challenges.size()) - 1) / 2);
+    content()->insert(frame);
+    frame->setY(top + kRowStep * (static_cast<double>(shown) - 1) / 2);
 }
 
 void DailyChallengesOverlay::destroy() {

@@ -1,6 +1,7 @@
 #include "src/view/dailychallenges/overlayV2.h"
 
 #include <algorithm>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -38,6 +39,10 @@ constexpr double kIconY = -16, kBarY = 34;
 // A game's thumbnail reaches up to just inside the box's rim; the title's
 // centre keeps kTitleGap below the icon's lower edge.
 constexpr double kThumbY = -kBoxHeight / 2 + kOverviewThumbSize / 2 + 3, kTitleY = 16, kTitleGap = 8;
+
+// The grid's middle below the screen's; the text of challenges left ends
+// this far below the screen's top edge.
+constexpr double kGridCentre = 30, kLeftBottom = 62;
 
 std::string overviewArt(const std::string& name) { return std::string(kOverviewArt) + name; }
 
@@ -92,9 +97,18 @@ void DailyChallengesOverlayV2::init(const OverlayParams& params) {
         if (dailyoverview::isDone(challenge)) challenge["progress"] = 1;
         grid.push_back(challenge);
     }
-    const int rowsCount = (static_cast<int>(grid.size()) + kPerRow - 1) / kPerRow;
     const double stepX = kBoxWidth - kOverlap, stepY = kBoxHeight - kOverlap;
-    const double top = -stepY * (rowsCount - 1) / 2 + 30;
+    // The grid does not scroll: it takes the rows that fit between the text
+    // of challenges left and the screen's bottom edge, centred as it is laid.
+    const double halfRoom = std::min(h / 2 + kGridCentre - kLeftBottom, h / 2 - kGridCentre);
+    const int fits = std::max(1, static_cast<int>(halfRoom * 2 / stepY));
+    if (static_cast<int>(grid.size()) > fits * kPerRow) {
+        engine::log::info("daily challenges: " + std::to_string(grid.size() - fits * kPerRow) +
+                          " challenges beyond the grid's room are left out");
+        grid.erase(grid.begin() + fits * kPerRow, grid.end());
+    }
+    const int rowsCount = (static_cast<int>(grid.size()) + kPerRow - 1) / kPerRow;
+    const double top = -stepY * (rowsCount - 1) / 2 + kGridCentre;
     for (std::size_t i = 0; i < grid.size(); ++i) {
         // Rows fill from the left; a short last row starts under the first box.
         const int column = static_cast<int>(i) % kPerRow, row = static_cast<int>(i) / kPerRow;

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/display/FillEffect.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
@@ -695,8 +696,14 @@ void RevarevsTreasureOverlay::createRewardsUI(const json& rewards) {
     static const std::vector<std::vector<std::pair<double, double>>> kPlaces = {
         {{0, -40}}, {{-100, -40}, {100, -40}}, {{-150, -25}, {0, -60}, {150, -25}}};
     json list = rewards.is_array() ? rewards : json::array();
+    // The chest has places for three rewards: a longer list shows its first three.
+    if (list.size() > kPlaces.size()) {
+        engine::log::warn("treasure chest: " + std::to_string(list.size()) + " rewards listed; the first " +
+                          std::to_string(kPlaces.size()) + " are shown");
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(kPlaces.size()), list.end());
+    }
     const auto count = list.size();
-    if (count >= 1 && count <= 3) {
+    if (count >= 1) {
         for (std::size_t i = 0; i < count; ++i) {
             auto view = treasurereward::create(list[i], tweenGroup());
             view.group->setName("revarevstreasure.reward" + std::to_string(i + 1));

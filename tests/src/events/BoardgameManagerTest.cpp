@@ -127,6 +127,22 @@ TEST_F(BoardgameTest, RebuildsLoadTheStatusOnlyWhileNoRecordIsHeld) {
     EXPECT_TRUE(bodyOf("/" + std::string(kStatus)).contains("sessionId"));
 }
 
+// A list of a thousand board events starts the board a thousand times: it asks for its status once.
+TEST_F(BoardgameTest, ManyBoardEventsAskForTheStatusOnce) {
+    ServiceTest::reply(kStatus, status(3, 35.9));
+    json events = json::array();
+    for (int i = 0; i < 1000; ++i) {
+        json event = boardEvent();
+        event["slug"] = "board-game-" + std::to_string(i);
+        events.push_back(event);
+    }
+    eventManager->refreshFromServer(events);
+    ASSERT_TRUE(waitForAnswers(1));
+    engine::runtime().advance(200);
+    EXPECT_EQ(asked(kStatus), 1u);
+    EXPECT_TRUE(boardgameManager->hasBoardgameData());
+}
+
 TEST_F(BoardgameTest, AStatusSetsTheBoardAndTheStoreIsAskedOnceForTheSortedPackages) {
     const json packages = json::array({{{"id", 3}, {"shopPriceId", "inv_dice_roll_paid_3999"}},
                                        {{"id", 1}, {"shopPriceId", "inv_dice_roll_paid_499"}},

@@ -170,6 +170,32 @@ TEST_F(Control, TheHostileModeKeepsTheRoadsFirstReplies) {
   EXPECT_NE(post(server().plainUrl("/road")).body, plain);
 }
 
+// A kept reply a script waits for inside its feature still grows its lists, in one round of three,
+// behind the entries and values it came with; the road's own kept replies stay as they came.
+TEST_F(Control, KeptRepliesAfterTheRoadGrowTheirListsBehindTheirOwnValues) {
+  const json players = json::array({{{"id", 7}, {"name", "Ada"}, {"score", 12}}, {{"id", 8}, {"name", "Bo"}, {"score", 9}}});
+  const json reply = {{"status", 200}, {"title", "Liga"}, {"players", players}, {"tiers", json::array({1, 2, 3})}};
+  control("reply", {{"path", "road"}, {"reply", reply}});
+  std::map<std::string, int> roundsGrown;
+  for (int round = 1; round <= 3; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    control("hostile", {{"seed", 11}, {"percent", 100}, {"grow", round}, {"keep", {"road@2"}}, {"growKept", {"road@1"}}});
+    EXPECT_EQ(parse(post(server().plainUrl("/road")).body), reply) << "the road's own reply";
+    const json kept = parse(post(server().plainUrl("/road")).body);
+    EXPECT_EQ(kept.at("title"), "Liga");
+    for (const char* key : {"players", "tiers"}) {
+      const json& got = kept.at(key);
+      const json& own = reply.at(key);
+      ASSERT_GE(got.size(), own.size()) << key;
+      for (std::size_t i = 0; i < own.size(); ++i) EXPECT_EQ(got[i], own[i]) << key << " entry " << i;
+      if (got.size() == own.size()) continue;
+      ++roundsGrown[key];
+      EXPECT_EQ(got.size(), 10000u) << key;
+    }
+  }
+  for (const char* key : {"players", "tiers"}) EXPECT_EQ(roundsGrown[key], 1) << key;
+}
+
 TEST_F(Control, AFaultOnAPurchaseCloseEndsWithItsTimesAndTheBookAnswersAgain) {
   const std::string close = "/purchase/playstore/close";
   control("fault", {{"path", close}, {"times", 1}, {"http", 500}, {"body", {{"status", 500}}}});

@@ -117,6 +117,7 @@ ControlAnswer post(Services& s, const std::string& name, const json& in) {
     const auto only = texts("only");
     settings.only = {only.begin(), only.end()};
     settings.keep = HostileTable::keepOf(texts("keep"));
+    settings.growKept = HostileTable::keepOf(texts("growKept"));
     const json& grow = in.contains("grow") ? in.at("grow") : json(0);
     settings.growRound = grow.is_number_integer() ? std::clamp(grow.get<int>(), 0, 3) : 0;
     s.hostile.set(std::move(settings));

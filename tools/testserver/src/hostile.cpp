@@ -53,6 +53,9 @@ struct Walk {
   std::uint64_t shapeBase;  // the place's own, the same for each of its replies
   int percent;
   int growRound;
+  // A kept reply keeps every value it came with: only its lists of this round grow, by entries
+  // after its own, so what the script waits for is still there.
+  bool growOnly = false;
   int hugeTexts = 0;
   std::size_t grownBytes = 0;
 
@@ -117,7 +120,8 @@ struct Walk {
   void visit(json& value, std::uint64_t path, std::uint64_t shape, int depth) {
     if (value.is_object()) {
       // A key the record should have, missing: now and then one of an inner object's keys goes.
-      if (depth > 0 && !value.empty() && static_cast<int>(mix(base ^ path ^ 0x6b6579ULL) % 300) < percent) {
+      if (!growOnly && depth > 0 && !value.empty() &&
+          static_cast<int>(mix(base ^ path ^ 0x6b6579ULL) % 300) < percent) {
         auto it = value.begin();
         std::advance(it, static_cast<std::ptrdiff_t>(mix(base ^ path) % value.size()));
         value.erase(it);
@@ -138,7 +142,7 @@ struct Walk {
     const std::uint64_t h = mix(base ^ path);
     if (item.is_array() && !item.empty() && growsInRound(shape)) return grow(item, path, shape, depth);
     const bool leafOrList = !item.is_object() && !item.is_null();
-    if (leafOrList && static_cast<int>(h % 100) < percent) {
+    if (!growOnly && leafOrList && static_cast<int>(h % 100) < percent) {
       bool grown = false;
       json rewritten = hostile(item, h, grown);
       if (grown) return grow(item, path, shape, depth);
@@ -157,7 +161,7 @@ struct Walk {
     if (own >= kLongList) return;
     const std::size_t bytes = first.dump().size() * (kLongList - own);
     if (grownBytes + bytes > kMostGrownBytes) {
-      list.insert(list.begin(), first);
+      if (!growOnly) list.insert(list.begin(), first);
       return;
     }
     grownBytes += bytes;
@@ -215,6 +219,7 @@ void HostileTable::rewrite(json& value, std::string_view where, std::optional<st
   std::uint64_t base = 0;
   int percent = 0;
   int growRound = 0;
+  bool growOnly = false;
   {
     const std::lock_guard lock(mutex_);
     if (!settings_.seed) return;
@@ -223,16 +228,25 @@ void HostileTable::rewrite(json& value, std::string_view where, std::optional<st
     if (const auto kept = settings_.keep.find(name); kept != settings_.keep.end()) {
       auto seen = seen_.find(name);
       if (seen == seen_.end()) seen = seen_.emplace(std::string(name), 0).first;
-      if (++seen->second <= kept->second) return;
+      if (++seen->second <= kept->second) {
+        const auto growing = settings_.growKept.find(name);
+        if (settings_.growRound == 0 || growing == settings_.growKept.end() || seen->second <= growing->second)
+          return;
+        growOnly = true;
+      }
     }
     if (!covers(scope.value_or(where))) return;
-    auto it = calls_.find(where);
-    if (it == calls_.end()) it = calls_.emplace(std::string(where), 0).first;
-    base = mix(*settings_.seed ^ hashOf(where, 0xcbf29ce484222325ULL) ^ mix(++it->second));
+    if (!growOnly) {
+      auto it = calls_.find(where);
+      if (it == calls_.end()) it = calls_.emplace(std::string(where), 0).first;
+      base = mix(*settings_.seed ^ hashOf(where, 0xcbf29ce484222325ULL) ^ mix(++it->second));
+    }
     percent = settings_.percent;
     growRound = settings_.growRound;
   }
-  Walk{base, hashOf(where, 0x84222325cbf29ce4ULL), percent, growRound}.visit(value, 0, 0, 0);
+  Walk walk{base, hashOf(where, 0x84222325cbf29ce4ULL), percent, growRound};
+  walk.growOnly = growOnly;
+  walk.visit(value, 0, 0, 0);
 }
 
 std::string HostileTable::rewrite(const std::string& text, std::string_view where,

@@ -26,6 +26,9 @@ struct HostileSettings {
   // The first so many replies of a service path (or "push:EVENT") go out as they came: the login,
   // the lobby and what opens a feature, so a replay reaches the feature and meets its own replies.
   std::map<std::string, std::uint64_t, std::less<>> keep;
+  // Of the kept replies of a path here, those after its first N (the ones a script waits for once
+  // it has opened its feature) still grow their lists of the round, behind what they came with.
+  std::map<std::string, std::uint64_t, std::less<>> growKept;
   // 1, 2 or 3: every list of the third of list places this round picks grows to 10,000 entries
   // (the other lists never grow), so three rounds grow each list once. 0: lists grow by chance.
   int growRound = 0;

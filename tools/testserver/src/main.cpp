@@ -15,6 +15,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: testserver [--port N] [--plain-port N] [--scenario DIR] [--content DIR] [--hostile SEED]\n"
     "                  [--hostile-only PATH,PATH,...] [--hostile-keep PATH@N,...] [--hostile-grow ROUND]\n"
+    "                  [--hostile-grow-kept PATH@N,...]\n"
     "  --port N        TLS port on 127.0.0.1; 0 picks a free one (default 0)\n"
     "  --plain-port N  plain-HTTP port; 0 picks a free one, -1 opens none (default 0)\n"
     "  --scenario DIR  folder of service replies (default: the source tree's default scenario)\n"
@@ -29,6 +30,8 @@ constexpr const char* kUsage =
     "                  for pushes) go out as they came\n"
     "  --hostile-grow ROUND  with --hostile: 1, 2 or 3 grows every list of that third of the lists'\n"
     "                  places to 10,000 entries (default 0: by chance)\n"
+    "  --hostile-grow-kept LIST  with --hostile-grow: the kept replies of each PATH@N after its first N\n"
+    "                  still grow their lists, behind the values they came with\n"
     "Once listening it prints port=, plain_port=, ca_file=, scenario= and content= lines.\n";
 
 int toInt(std::string_view option, const char* text) {
@@ -81,8 +84,10 @@ int main(int argc, char** argv) {
       if (!options.spendFaultSeed) options.spendFaultSeed = 1;
     } else if (arg == "--spend-seed") {
       options.spendFaultSeed = static_cast<std::uint64_t>(std::strtoull(value, nullptr, 10));
-    } else if (arg == "--hostile-only" || arg == "--hostile-keep") {
-      auto& items = arg == "--hostile-only" ? options.hostileOnly : options.hostileKeep;
+    } else if (arg == "--hostile-only" || arg == "--hostile-keep" || arg == "--hostile-grow-kept") {
+      auto& items = arg == "--hostile-only"   ? options.hostileOnly
+                    : arg == "--hostile-keep" ? options.hostileKeep
+                                              : options.hostileGrowKept;
       std::string_view list = value;
       while (!list.empty()) {
         const auto comma = list.find(',');

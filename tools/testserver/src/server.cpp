@@ -66,6 +66,7 @@ struct Server::Impl {
       hostile.seed = options.hostileSeed;
       hostile.only = {options.hostileOnly.begin(), options.hostileOnly.end()};
       hostile.keep = HostileTable::keepOf(options.hostileKeep);
+      hostile.growKept = HostileTable::keepOf(options.hostileGrowKept);
       hostile.growRound = options.hostileGrowRound;
       services.hostile.set(std::move(hostile));
     }

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/display/Group.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/soundManager.h"
@@ -109,9 +110,18 @@ void UnpackingLayerOverlay::startDealing() {
                                            const auto kind = kindOf(card);
                                            auto it = std::find_if(s->slots_.begin(), s->slots_.end(),
                                                                   [&](const Slot& slot) { return slot.kind == kind; });
+                                           // Two rows of four kinds, each card dealt in turn: a
+                                           // longer deal shows what the rows and a short wait hold.
+                                           if (s->slotOf_.size() == kMostDealt ||
+                                               (it == s->slots_.end() && s->slots_.size() == 2 * kSlotsPerRow)) {
+                                               engine::log::warn("unpacking: " + std::to_string(cards.size()) +
+                                                                 " cards dealt; the first " +
+                                                                 std::to_string(s->slotOf_.size()) + " are shown");
+                                               break;
+                                           }
                                            if (it == s->slots_.end()) {
                                                Slot slot{.kind = kind, .number = static_cast<int>(s->slots_.size()) + 1};
-                                               const bool first = slot.number <= 4;
+                                               const bool first = slot.number <= kSlotsPerRow;
                                                slot.group = _newGrp(first ? s->row1_ : s->row2_);
                                                slot.group->setX((first ? slot.number : slot.number - 4) * kSlotGap);
                                                s->slots_.push_back(std::move(slot));
@@ -162,7 +172,7 @@ void UnpackingLayerOverlay::dealNext() {
     Anim::flash(pack_.glow, 0.6);
     Anim::flash(covered->getBackground(), 0.3);
     const int number = slot.number;
-    const bool last = next_ >= cards.size();
+    const bool last = next_ >= slotOf_.size();
     tweenGroup()->to(holder, {.y = -20, .xScale = 1.6, .yScale = 1.6, .timeMs = 400, .easing = ease::outQuad,
                               .onComplete = [self, holder, index, number, last](engine::DisplayObject&) {
                                   auto s = self();

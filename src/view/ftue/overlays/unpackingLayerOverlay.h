@@ -22,6 +22,7 @@ public:
     static constexpr const char* kFolder = "treasurecards/unboxing/";
     static constexpr std::int64_t kHintEveryMs = 2000, kTearAtMs = 2000, kCloseAfterLastMs = 3000;
     static constexpr double kSlotGap = 100, kSecondRowBelow = 94;
+    static constexpr std::size_t kSlotsPerRow = 4, kMostDealt = 40;
 
     struct Slot {
         std::string kind;  // slug + "_r" + rarity

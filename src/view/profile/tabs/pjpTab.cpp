@@ -1,11 +1,14 @@
 #include "src/view/profile/tabs/pjpTab.h"
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/display/Group.h"
 #include "engine/json/JsonRead.h"
+#include "engine/widgets/RowWindow.h"
 #include "engine/widgets/ScrollView.h"
 #include "src/manager/layoutManager.h"
 #include "src/manager/localizationManager.h"
@@ -21,6 +24,8 @@ using nlohmann::json;
 namespace {
 constexpr const char* kPjpHistoryContext = "pjpHistory";
 constexpr double kHeaderHeight = 40;
+// Rows made beyond each edge of the list's frame, so a flick shows made rows.
+constexpr double kRowsAround = 10;
 }  // namespace
 
 std::shared_ptr<PjpTab> PjpTab::create(ProfileOverlay&) {
@@ -74,7 +79,7 @@ const json* PjpTab::payoutOf(const json& jackpot, const json& data) {
 }
 
 void PjpTab::fill(const json& data) {
-    if (isDestroyed() || !rows_.empty()) return;
+    if (isDestroyed() || !entries_.empty()) return;
     std::vector<const json*> jackpots;
     for (const auto& jackpot : jr::getArray(data, "jackpots", kPjpHistoryContext)) {
         if (jackpot.is_object()) jackpots.push_back(&jackpot);
@@ -82,20 +87,55 @@ void PjpTab::fill(const json& data) {
     std::stable_sort(jackpots.begin(), jackpots.end(), [](const json* a, const json* b) {
         return jr::getNumber(*a, "createdTs", 0, kPjpHistoryContext) > jr::getNumber(*b, "createdTs", 0, kPjpHistoryContext);
     });
-    for (const json* jackpot : jackpots) {
-        const json* transfer = payoutOf(*jackpot, data);
-        if (!transfer) continue;
-        auto row = PjpElement::init(static_cast<int>(rows_.size()), columns_, *jackpot, *transfer);
-        row->getView()->setPosition(listWidth_ / 2,
-                                    PjpElement::kHeight * (static_cast<double>(rows_.size()) + 0.5));
-        list_->insert(row->getView());
-        rows_.push_back(std::move(row));
+    // Each jackpot's payout looked up once by its id (the first chip
+    // transfer, else the first money transfer), so a long history with long
+    // transfer lists opens at once rather than comparing every pair.
+    std::map<std::string, const json*> payouts;
+    for (const char* list : {"moneyTransfers", "chipsTransfers"}) {
+        const auto& transfers = jr::getArray(data, list, kPjpHistoryContext);
+        for (auto it = transfers.rbegin(); it != transfers.rend(); ++it) {
+            if (!it->is_object()) continue;
+            const json& id = jr::field(*it, "jackpotId");
+            if (!id.is_null()) payouts[id.dump()] = &*it;
+        }
     }
+    for (const json* jackpot : jackpots) {
+        const json& id = jr::field(*jackpot, "id");
+        if (id.is_null()) continue;
+        const auto payout = payouts.find(id.dump());
+        if (payout == payouts.end()) continue;
+        // Kept as copies: the answer the history came in does not outlive this call.
+        entries_.push_back({*jackpot, *payout->second});
+    }
+    rows_.assign(entries_.size(), nullptr);
+    list_->setScrollHeight(PjpElement::kHeight * static_cast<double>(entries_.size()));
+    // The rows are made only near the list's frame, so a history of any
+    // length costs what its shown rows cost.
+    if (window_) window_->clear();
+    window_ = engine::widgets::RowWindow::create(
+        list_, {.around = kRowsAround * PjpElement::kHeight,
+                .show = [this](std::size_t i) { makeRow(i); },
+                .hide = [this](std::size_t i) {
+                    if (rows_[i]) rows_[i]->destroy();
+                    rows_[i].reset();
+                }});
+    window_->setEvenRows(entries_.size(), 0, PjpElement::kHeight, PjpElement::kHeight);
+}
+
+void PjpTab::makeRow(std::size_t i) {
+    auto row = PjpElement::init(static_cast<int>(i), columns_, entries_[i].first, entries_[i].second);
+    row->getView()->setPosition(listWidth_ / 2, PjpElement::kHeight * (static_cast<double>(i) + 0.5));
+    list_->insert(row->getView());
+    rows_[i] = std::move(row);
 }
 
 void PjpTab::destroy() {
     if (isDestroyed()) return;
-    for (auto& row : rows_) row->destroy();
+    if (window_) window_->clear();
+    window_.reset();
+    for (auto& row : rows_)
+        if (row) row->destroy();
     rows_.clear();
+    entries_.clear();
     ProfileTabBase::destroy();
 }

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/display/FillEffect.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
@@ -351,6 +353,13 @@ std::shared_ptr<RoadToVegasMapTop> RoadToVegasMapTop::init(Params params) {
     });
     // The goals centred on the grey bar, which spans from the first to the last.
     constexpr double kGoalsCentre = 40;
+    // As many goals as the band holds between the logo and the close: the lowest ones.
+    const auto room = static_cast<std::size_t>(std::max(1.0, std::floor((width / 2 - kGoalsCentre - 50) * 2 / kStarSpacing) + 1));
+    if (records.size() > room) {
+        engine::log::warn("road to vegas: " + std::to_string(records.size()) + " star goals listed; the band shows the first " +
+                          std::to_string(room));
+        records.resize(room);
+    }
     const double span = records.empty() ? 0 : static_cast<double>(records.size() - 1) * kStarSpacing;
     grayBar->setX(kGoalsCentre);
     if (grayBar->width() > 0 && span > 0) grayBar->setXScale(span / grayBar->width());

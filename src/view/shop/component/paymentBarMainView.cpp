@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/display/Group.h"
 #include "engine/display/Mask.h"
 #include "engine/json/JsonRead.h"
@@ -35,10 +38,18 @@ constexpr double kLeftGap = 5, kRightGap = 10, kTooltipAbove = 5;
 // Halves upwards.
 double roundHalfUp(double v) { return std::floor(v + 0.5); }
 
-const json& thresholdsOf(const json& record) {
-    static const json none = json::array();
+// The goals the bar has places for: its four points and its start, where a
+// fifth goal stands. Later goals would only pile up on that one, so a longer
+// list from the server shows its first ones.
+json thresholdsOf(const json& record) {
     const auto& list = engine::json::getArray(record, "thresholds", kContext);
-    return list.is_array() ? list : none;
+    if (!list.is_array()) return json::array();
+    constexpr std::size_t kGoals = std::size(PaymentBarMainView::kPoints);
+    if (list.size() <= kGoals) return list;
+    engine::log::once(engine::log::Level::Info, "paymentbar.goals",
+                      "payment bar: shows the first " + std::to_string(kGoals) + " of " +
+                          std::to_string(list.size()) + " goals");
+    return json(list.begin(), list.begin() + kGoals);
 }
 
 double progressOf(const json& threshold) { return engine::json::getNumber(threshold, "progress", 0, kContext); }

@@ -43,6 +43,9 @@ struct Options {
   // With the seed: "PATH@N" keeps the first N replies of PATH (or "push:EVENT") as they came,
   // "PATH" every one: the road to a replay's screens.
   std::vector<std::string> hostileKeep;
+  // With the seed and a grow round: "PATH@N", the kept replies of PATH after its first N still grow
+  // their lists (the replies a script waits for inside its feature).
+  std::vector<std::string> hostileGrowKept;
   // With the seed: 1, 2 or 3 grows every list of that third of list places; 0 grows by chance.
   int hostileGrowRound = 0;
   std::function<void(std::string_view)> log;  // empty: lines go to stderr

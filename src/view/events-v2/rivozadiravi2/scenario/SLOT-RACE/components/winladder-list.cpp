@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/display/Group.h"
 #include "engine/widgets/ScrollView.h"
 #include "src/manager/assetManager.h"
@@ -16,6 +17,7 @@ namespace slotrace {
 namespace {
 constexpr const char* kContext = "slot race win ladder";
 constexpr double kHintSize = 8, kHintAlpha = 0.8, kHintWidth = 250;
+constexpr std::size_t kMostSteps = 100;
 }  // namespace
 
 void WinLadderList::build(engine::Group& content, Options options) {
@@ -30,6 +32,13 @@ void WinLadderList::build(engine::Group& content, Options options) {
                                                   .verticalLocked = true,
                                                   .bounce = false,
                                                   .scrollBar = false});
+    // A ladder is a few dozen steps the window glides through: a longer one keeps its first
+    // hundred rather than build and glide past thousands.
+    if (options.steps.size() > kMostSteps) {
+        engine::log::warn("slot race win ladder: " + std::to_string(options.steps.size()) +
+                          " steps listed; the first " + std::to_string(kMostSteps) + " are shown");
+        options.steps.resize(kMostSteps);
+    }
     const std::vector<WinLadderStep> steps(options.steps.rbegin(), options.steps.rend());
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const auto& step = steps[i];
