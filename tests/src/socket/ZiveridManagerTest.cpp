@@ -1,5 +1,6 @@
 // The world-cup buddy on its own channel socket against the loopback
 // server, and its state, price and revive rules with faked store links.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +38,11 @@ protected:
 
 TEST_F(ZiveridManagerTest, ConnectsOnItsEntryPointSubscribesToStatusAndTakesPushedRecords) {
     ziveridManager->init(hostAndPort());
+    // A rebuild listing the buddy's event many times: the opening socket goes on.
+    const std::weak_ptr<SocketIOClass> opening = ziveridManager->socketService().socketIO()->weak_from_this();
+    for (int copy = 0; copy < 50; ++copy) ziveridManager->init(hostAndPort());
+    ASSERT_FALSE(opening.expired());
+    EXPECT_EQ(ziveridManager->socketService().socketIO(), opening.lock().get());
     ASSERT_TRUE(pumpUntil([] { return ziveridManager->socketService().isConnected(); }));
     auto sockets = waitForOpenSockets(1);
     ASSERT_EQ(sockets.size(), 1u);

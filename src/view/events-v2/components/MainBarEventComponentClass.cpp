@@ -1,9 +1,11 @@
 #include "src/view/events-v2/components/MainBarEventComponentClass.h"
 
+#include <string>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/display/Group.h"
 #include "engine/display/Mask.h"
 #include "engine/display/ScreenKinds.h"
@@ -85,9 +87,15 @@ void MainBarTeaserFrame::createList(const std::vector<std::shared_ptr<nlohmann::
     builtFrom_.clear();
     listGroup_ = kit::_newGrp(container_);
     current_ = 1;
+    std::size_t repeats = 0;
     for (const auto& record : records) {
         if (!record) continue;
-        builtFrom_.insert(engine::json::getString(*record, "slug", {}, "TeaserRecord"));
+        const std::string slug = engine::json::getString(*record, "slug", {}, "TeaserRecord");
+        // One teaser per event: a record listed again under its slug would turn the same teaser by twice.
+        if (!builtFrom_.insert(slug).second && !slug.empty()) {
+            ++repeats;
+            continue;
+        }
         // The window turns through its teasers one by one: past the first few
         // dozen a list is no rotation, and the rest are left out, not built.
         if (list_.size() >= kMostTeasers) continue;
@@ -97,6 +105,8 @@ void MainBarTeaserFrame::createList(const std::vector<std::shared_ptr<nlohmann::
         listGroup_->insert(teaser->view());
         list_.push_back(std::move(teaser));
     }
+    if (repeats > 0)
+        engine::log::info("top bar teasers: " + std::to_string(repeats) + " records repeating a shown event's slug are left out");
     showStrip(false);
 }
 

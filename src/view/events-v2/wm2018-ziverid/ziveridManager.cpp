@@ -37,6 +37,10 @@ void ZiveridManager::init(const nlohmann::json& sockURL) {
 
 void ZiveridManager::connectToService() {
     if (sockService_->isConnected() || host_.empty()) return;
+    // Each copy of the buddy's event in one rebuild asks again: a socket to this host that is still
+    // opening, or reconnecting by itself, goes on; a new one would only tear it down.
+    const SocketIOClass* held = sockService_->socketIO();
+    if (held && !held->isShutDown() && sockService_->socketURL() == host_) return;
     sockService_->setIntent("connect", [this](const nlohmann::json& data) { onSockConnect(data); });
     sockService_->setIntent("PROGRESS", [this](const nlohmann::json& data) { onProgress(data); });
     sockService_->connect(host_, kEntryPoint);
