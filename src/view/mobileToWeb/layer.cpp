@@ -148,6 +148,8 @@ void MobileToWebLayer::buildCodeTexts() {
     codeSlot_ = kit::_newGrp(content_);
     codeSlot_->setName("mobileToWeb.code");
     codeSlot_->setY(-25);
+    // Turns where the code will stand until one comes in (a refused request is asked again).
+    picturePopup::spinner(*codeSlot_, *tweens_);
     line(g, S_("mobileToWeb.text1", {kit::TextParam("codeurl", codeAddress())}), FNT->regular(), 13, 0, 30, "center");
     line(g, S_("mobileToWeb.text2"), FNT->regular(), 13, 0, 55, "center");
     line(g, S_("mobileToWeb.text3"), FNT->regular(), 13, 0, 80, "center");
