@@ -261,9 +261,19 @@ void JourneyEndLayer::continueAfterReveal() {
                                             }),
                                             whileShown([](JourneyEndLayer& self) {
                                                 // The player tapped to go on: say why nothing happened;
-                                                // the next tap asks again.
+                                                // the next tap asks again. The message stands alone,
+                                                // the window comes back once it is closed.
                                                 self.continuing_ = false;
-                                                servicealerts::showRefusedRequest();
+                                                std::vector<std::shared_ptr<engine::Group>> hidden;
+                                                for (const auto& part : {self.window_, self.title_, self.closeButton_, self.stars_,
+                                                                         self.left_, self.right_, self.allStarsTexts_, self.prompt_}) {
+                                                    if (!part || !part->isVisible()) continue;
+                                                    part->setVisible(false);
+                                                    hidden.push_back(part);
+                                                }
+                                                servicealerts::showRefusedRequest(self.whileShown([hidden](JourneyEndLayer&) {
+                                                    for (const auto& part : hidden) part->setVisible(true);
+                                                }));
                                             }));
 }
 
