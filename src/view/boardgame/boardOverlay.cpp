@@ -292,7 +292,7 @@ void BoardOverlay::onRoll(const json& rolled, const json& steps, const json& sta
                     if (id.is_number()) ids.push_back(static_cast<int>(engine::json::wholeNumber(id.get<double>(), 0, engine::json::range::kIndex, "board game:field id")));
                 }
             }
-            walk(ids, 0, guarded([this, stage] { walkEnded(stage); }));
+            walk(std::make_shared<const std::vector<int>>(ids), 0, guarded([this, stage] { walkEnded(stage); }));
         }));
     }));
     dices_->rollDices(dice);
@@ -310,9 +310,10 @@ void BoardOverlay::showPrizes(std::vector<int> prizeDice, std::size_t index, Ste
     layers_.push_back(layer);
 }
 
-void BoardOverlay::walk(std::vector<int> ids, std::size_t index, Step done) {
-    if (index >= ids.size()) return done();
-    const int id = ids[index];
+void BoardOverlay::walk(std::shared_ptr<const std::vector<int>> ids, std::size_t index, Step done) {
+    while (index < ids->size() && !fieldById((*ids)[index])) ++index;
+    if (index >= ids->size()) return done();
+    const int id = (*ids)[index];
     if (const json* jump = setup_->getRunInteractionByFields(fieldId_, id)) {
         const std::string sound = engine::json::getString(*jump, "playSound", "", kContext);
         if (!sound.empty()) soundManager->play(sound);
@@ -320,7 +321,7 @@ void BoardOverlay::walk(std::vector<int> ids, std::size_t index, Step done) {
             if (name.is_string()) animateDecoration(name.get<std::string>());
         }
     }
-    moveToField(id, true, true, guarded([this, ids = std::move(ids), index, done] { walk(ids, index + 1, done); }));
+    moveToField(id, true, true, guarded([this, ids, index, done] { walk(ids, index + 1, done); }));
 }
 
 void BoardOverlay::walkEnded(const json& stage) {

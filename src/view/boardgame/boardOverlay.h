@@ -68,7 +68,9 @@ private:
     void refresh();
     void onRoll(const nlohmann::json& dice, const nlohmann::json& steps, const nlohmann::json& stage);
     void showPrizes(std::vector<int> prizeDice, std::size_t index, Step done);
-    void walk(std::vector<int> ids, std::size_t index, Step done);
+    // The path is shared, not copied, from step to step; ids of no field are passed over in a
+    // loop, so a long path of unknown fields neither deepens the stack nor copies itself.
+    void walk(std::shared_ptr<const std::vector<int>> ids, std::size_t index, Step done);
     void walkEnded(const nlohmann::json& stage);
     void changeStage(int replyStage);
     void animateDecoration(const std::string& id);
