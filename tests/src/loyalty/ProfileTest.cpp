@@ -23,6 +23,7 @@
 #include "src/data/vo/notificationDataVO.h"
 #include "src/view/profile/components/achievementElement.h"
 #include "src/view/profile/components/achievementNotification.h"
+#include "src/view/personal-jackpots/PJPManager.h"
 #include "src/view/profile/components/avatar.h"
 #include "src/view/profile/components/pjpElement.h"
 #include "src/view/profile/components/twoStatesButton.h"
@@ -308,9 +309,9 @@ TEST_F(ProfileTest, HistoryListsPaidJackpotsNewestFirstWithTheChipPayoutFirst) {
                                         {{"jackpotId", 1}, {"amountText", "7"}, {"status", "pending"}}})}};
     tab->fill(data);
     ASSERT_EQ(tab->rows().size(), 2u);  // jackpot 3 has no payout
-    EXPECT_EQ(PjpTab::payoutOf(data["jackpots"][1], data)->at("amountText"), "5");
     auto newest = tab->rows()[0]->getView();
     EXPECT_TRUE(hasText(newest, "17"));
+    EXPECT_TRUE(hasText(newest, PJPManager->formatPrice("5", "")));  // the chip payout, not the money one
     EXPECT_TRUE(find(newest, "profile.pjp.hit"));
     EXPECT_TRUE(find(newest, "profile.pjp.finished"));
     EXPECT_TRUE(find(tab->rows()[1]->getView(), "profile.pjp.pending"));

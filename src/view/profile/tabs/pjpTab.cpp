@@ -67,17 +67,6 @@ void PjpTab::build() {
     list_->setName("profile.pjp.list");
 }
 
-const json* PjpTab::payoutOf(const json& jackpot, const json& data) {
-    const json& id = jr::field(jackpot, "id");
-    if (id.is_null()) return nullptr;
-    for (const char* list : {"chipsTransfers", "moneyTransfers"}) {
-        for (const auto& transfer : jr::getArray(data, list, kPjpHistoryContext)) {
-            if (transfer.is_object() && jr::field(transfer, "jackpotId") == id) return &transfer;
-        }
-    }
-    return nullptr;
-}
-
 void PjpTab::fill(const json& data) {
     if (isDestroyed() || !entries_.empty()) return;
     std::vector<const json*> jackpots;

@@ -25,8 +25,6 @@ public:
     void destroy() override;
     // Per listed jackpot, its row while made, else null.
     const std::vector<std::shared_ptr<PjpElement>>& rows() const { return rows_; }
-    // The payout of a jackpot: its first chip transfer, else its first money transfer.
-    static const nlohmann::json* payoutOf(const nlohmann::json& jackpot, const nlohmann::json& data);
 
 private:
     void build();
