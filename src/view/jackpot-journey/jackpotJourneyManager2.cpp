@@ -1,6 +1,8 @@
 #include "src/view/jackpot-journey/jackpotJourneyManager2.h"
 
 #include <cmath>
+#include <string>
+#include <unordered_map>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -253,11 +255,16 @@ void JackpotJourneyManager::updateTasks(const json& nodeSlug, const json& update
     if (!node || !updates.is_array()) return;
     json merged = json::array();
     if (node->tasks) {
+        // The updates by id, in their order, read once: a long task list
+        // against a long update list stays linear.
+        std::unordered_map<std::string, std::vector<const json*>> byId;
+        for (const json& update : updates) byId[journey::taskId(update)].push_back(&update);
         for (auto& task : *node->tasks) {
-            for (const json& update : updates) {
-                if (journey::createTaskVo(update).id != task.id) continue;
-                task.status = jr::getString(update, "status", task.status, kContext);
-                task.progress = jr::getNumber(update, "progress", task.progress, kContext);
+            const auto found = byId.find(task.id);
+            if (found == byId.end()) continue;
+            for (const json* update : found->second) {
+                task.status = jr::getString(*update, "status", task.status, kContext);
+                task.progress = jr::getNumber(*update, "progress", task.progress, kContext);
                 merged.push_back(task.id);
             }
         }

@@ -61,11 +61,16 @@ json rewardRecords(const json& entries) {
 
 }  // namespace
 
+std::string taskId(const json& entry) {
+    if (!entry.is_object()) return {};
+    const json& id = jr::field(entry, "id");
+    return id.is_string() ? id.get<std::string>() : (id.is_number_integer() ? id.dump() : "");
+}
+
 TaskVO createTaskVo(const json& entry) {
     TaskVO task;
     if (!entry.is_object()) return task;
-    const json& id = jr::field(entry, "id");
-    task.id = id.is_string() ? id.get<std::string>() : (id.is_number_integer() ? id.dump() : "");
+    task.id = taskId(entry);
     task.status = jr::getString(entry, "status", "", kContext);
     task.type = jr::getString(entry, "type", "", kContext);
     task.goal = jr::getNumber(entry, "goal", 0, kContext);

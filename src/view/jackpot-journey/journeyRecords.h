@@ -39,6 +39,8 @@ struct MapVO {
     std::map<long long, NodeVO> nodes;
 };
 
+// A task entry's id as text ("" when it has none), without reading the rest.
+std::string taskId(const nlohmann::json& entry);
 // A task from a server entry; an absent entry gives an empty record.
 TaskVO createTaskVo(const nlohmann::json& entry);
 // A node number: a whole positive number or its text; none otherwise.

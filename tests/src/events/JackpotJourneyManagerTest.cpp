@@ -171,6 +171,16 @@ TEST_F(JackpotJourneyTest, PushedTasksMergeIntoFetchedListsOrBecomeTheList) {
     EXPECT_EQ(task->goal, 50) << "what the push lacks stays";
     EXPECT_EQ(m.getNodeBySlug("1")->starsAchieved, 1);
 
+    // Several updates of one task apply in their order; what a later one lacks the earlier one set.
+    heard.clear();
+    m.updateTasks("1", json::array({{{"id", "b"}, {"progress", 20}, {"status", "running"}},
+                                    {{"id", "zz"}, {"progress", 99}},
+                                    {{"id", "b"}, {"progress", 30}}}));
+    EXPECT_EQ(heard, std::vector<std::string>{R"(updateTaskProgress {"taskIds":["b","b"]})"});
+    EXPECT_EQ(m.getTaskByNodeSlugAndTaskId("1", "b")->progress, 30);
+    EXPECT_EQ(m.getTaskByNodeSlugAndTaskId("1", "b")->status, "running");
+    EXPECT_EQ(m.getTaskByNodeSlugAndTaskId("1", "a")->progress, 100) << "an unnamed task keeps its progress";
+
     heard.clear();
     m.updateTasks("2", json::array({{{"id", "c"}, {"progress", 40}, {"status", "running"}}}));
     EXPECT_EQ(heard, std::vector<std::string>{R"(updateTaskProgress {"taskIds":[]})"});
