@@ -59,8 +59,10 @@ Paint button(engine::Color top, engine::Color bottom) { return gradientPlate(top
 // readable on the light green of the band.
 Paint turfLettering(std::string text) {
     return [text](engine::Group& g, double w, double) {
-        letter(g, text, w / 2, 10, 13, rgb(10, 50, 15, 0.8));
-        letter(g, text, w / 2, 9, 13, rgb(255, 250, 230));
+        // Mown into the grass rather than a label: it names the meeting and
+        // marks no place on the lanes.
+        letter(g, text, w / 2, 10, 13, rgb(10, 50, 15, 0.5));
+        letter(g, text, w / 2, 9, 13, rgb(200, 235, 170, 0.7));
     };
 }
 // A stage medal: a disc with a star on it, the star white on the gold stage.
@@ -290,7 +292,9 @@ bool drawDerbyEventPack(const std::filesystem::path& folder) {
             for (int i = 0; i < 4; ++i) {
                 engine::Group& part = *engine::Group::create(&g);
                 part.setPosition(0, frame * i);
-                horse(coat)(part, w, frame);
+                // Short of the frame's edge: hooves touching it bleed into the
+                // top of the next frame as specks above the running horse.
+                horse(coat)(part, w, frame * 0.94);
                 box(part, w * (0.2 + 0.1 * i), frame * 0.95, 8, 4, rgb(60, 40, 20));
             }
         };
@@ -302,8 +306,8 @@ bool drawDerbyEventPack(const std::filesystem::path& folder) {
         {"btn_achievements", 72, 56, medal()},
         // Lettering painted on the turf under the lanes. It fills the strip of turf between the two back lanes' hedges: the 7
         // units just above the picture's middle, where the track sets it.
-        {"loka_de", 200, 30, turfLettering("START")},
-        {"loka_en", 200, 30, turfLettering("START")},
+        {"loka_de", 200, 30, turfLettering("DERBY")},
+        {"loka_en", 200, 30, turfLettering("DERBY")},
         // The floor stays inside the narrowest screen's width.
         {"middle", 1100, 24, plate(kSand, rgb(180, 150, 90), 0.3)},
         {"lights_full", 1100, 24, bulbs(0)},

@@ -122,14 +122,15 @@ bool drawDerbyHelp(const std::filesystem::path& events) {
     std::vector<Picture> pictures = {{"bg", 480, 300, plate(kTurf, kDeepTurf)}, {"btn_close", 34, 34, cross()}};
     for (const auto& [locale, info, bonus, button] :
          std::vector<std::tuple<std::string, std::string, std::string, std::string>>{
-             {"de", "Wetten, drehen, gewinnen", "Bonus!", "Weiter"}, {"en", "Bet, spin and win", "Bonus!", "Continue"}}) {
+             // On two lines: on one, the words shrink to a fraction of the page.
+             {"de", "Wetten, drehen,\ngewinnen", "Bonus!", "Weiter"}, {"en", "Bet, spin\nand win", "Bonus!", "Continue"}}) {
         // The button stands 140 below the centre: 34 high, it stays on the screen.
         pictures.push_back({"btn_" + locale, 150, 34, plate(rgb(120, 200, 70), rgb(40, 120, 30), button, 0.5)});
         pictures.push_back({"logo_" + locale, 220, 50, plate(kGold, kDeepGold, "DERBY", 0.55)});
-        // Across the page, 10 above its centre: wide enough that the bonus
-        // badge (165 right of the centre, 90 wide) lies inside its right end,
-        // and tall down towards the button, ending just under the logo.
-        pictures.push_back({"info_" + locale, 440, 184, derbyInfo(info)});
+        // Across the page's middle: wide enough that the bonus badge (165
+        // right of the centre, 90 wide) lies inside its right end, and tall
+        // from just under the logo down towards the button.
+        pictures.push_back({"info_" + locale, 440, 200, derbyInfo(info)});
         pictures.push_back({"bonus_" + locale, 90, 90, wordedDisc(kGold, kDeepGold, bonus)});
     }
     bool ok = drawAll(events / "derby" / "infolayer", pictures);

@@ -256,6 +256,7 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/roadtovegas/lobbyteaser.png", 109, 200, "Road to Vegas"},
     {"events/summer-festival/lobbyteaser.png", 109, 200, "Sommerfest"},
     {"events/spin-masters/lobbyteaser.png", 109, 200, "Spin Masters"},
+    {"events/spin-cup/lobbyteaser.png", 109, 200, "Dreh-Pokal"},
     {"events/slot-release/lobbyteaser.png", 109, 200, "Neue Slots"},
     {"events/booster-shop/lobbyteaser.png", 109, 200, "Booster-Shop"},
     // Broken in two: one line would shrink its letters until they blur apart.

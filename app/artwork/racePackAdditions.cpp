@@ -78,8 +78,9 @@ std::vector<Picture> slotRace() {
     std::vector<Picture> list = {
         // Laid around the slot's page, which shows through its clear middle.
         {p + "game_ui/src_game_shadow", 200, 200, frameShadow(24)},
-        // Eight rows of 20 under the list's header.
-        {p + "game_ui/src_leaderboard_bg", 200, 372, panel(rgb(40, 50, 90), kNight)},
+        // Eight rows of 20 under the list's header; as wide as the display, so
+        // the cars on the track's outer edge stay hidden behind the open list.
+        {p + "game_ui/src_leaderboard_bg", 220, 372, panel(rgb(40, 50, 90), kNight)},
         // The titles overlap the list's top rim a little and stand high
         // enough to cover a car waiting at the top of the track behind them.
         {p + "game_ui/src_leaderboard_activ", 200, 44, headline("", rgb(255, 210, 80), rgb(200, 120, 10))},

@@ -167,7 +167,14 @@ bool drawWorldCup(const std::filesystem::path& events) {
         // The buddy's strip: its life bar, danger sign and stage pictures.
         {"bar", 60, 8, plate(rgb(120, 230, 80), rgb(40, 150, 30))},
         {"icon_danger", 20, 20, wordedDisc(rgb(240, 60, 40), rgb(150, 20, 10), "!")},
-        {"sprites/stage0", 56, 34, worded(rgb(90, 90, 90), rgb(40, 40, 40), "KO", 0.5)},
+        // The knocked-out buddy: a grey ball as big as the other moods' one,
+        // so it stays inside the strip with the danger sign on its edge.
+        {"sprites/stage0", 56, 34, [](engine::Group& g, double w, double h) {
+             auto ball = engine::Circle::create(&g, w / 2, h / 2, h / 2 - 3);
+             ball->setFill(engine::LinearGradient{rgb(120, 120, 120), rgb(50, 50, 50)});
+             ball->setStroke(kGold, 2);
+             letter(g, "KO", w / 2, h / 2, h * 0.4, kWhite);
+         }},
     });
     // Moods 1 to 4: a sheet of eight frames of 56 x 34, the buddy bobbing:
     // a football with a face, its smile growing with its mood.

@@ -98,7 +98,9 @@ bool drawChannelSlotRacePack(const std::filesystem::path& folder) {
         {"top_bg", 560, 128, plate(kAsphalt, kDeepAsphalt, 0.2)},
         {"top_light_off", 76, 76, wordedDisc(rgb(70, 70, 80), rgb(20, 20, 25), "")},
         {"top_light_on", 76, 76, wordedDisc(rgb(255, 60, 60), rgb(150, 0, 0), "")},
-        {"top_select", 460, 28, clear(rgb(255, 210, 80, 0.45))},
+        // Lower than the rows' pitch, so a highlighted row just below the
+        // result window leaves no edge showing under the rows in it.
+        {"top_select", 460, 26, clear(rgb(255, 210, 80, 0.45))},
         {"top_flag_big", 36, 36, wordedDisc(kWhite, kRacingRed, "F")},
     });
     const auto dim = [](const char* letter) { return wordedDisc(rgb(150, 150, 160), rgb(70, 70, 80), letter); };

@@ -10,7 +10,7 @@
 #include "utils/kit/Anim.h"
 
 namespace {
-constexpr double kHelpCloseX = 200, kHelpCloseY = -120, kButtonY = 140, kHelpLogoY = -130, kInfoY = -10, kBonusX = 165;
+constexpr double kHelpCloseX = 200, kHelpCloseY = -120, kButtonY = 140, kHelpLogoY = -130, kInfoY = 0, kBonusX = 165;
 constexpr double kBonusBounce = 0.3, kHelpLogoBounce = 2;
 }  // namespace
 

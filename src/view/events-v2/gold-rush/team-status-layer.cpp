@@ -27,6 +27,8 @@ namespace {
 
 constexpr const char* kLayers = "goldrushevent/game/layers/";
 constexpr double kHeaderY = -72, kTeamFirstRowY = -46, kTotalsY = 58, kTotalsX = 70, kTeamCloseInset = 10;
+// The totals' sparkles glint either side of the score, not over it or the team name under it.
+constexpr double kSparkBeside = 26;
 
 std::string whole(double value) { return std::to_string(engine::json::wholeNumber(std::floor(value), 0, engine::json::range::kSignedAmount)); }
 
@@ -134,8 +136,8 @@ void TeamStatusLayer::buildTotals(engine::Group& panel, int ownIndex, int otherI
     const struct {
         double x, y;
         std::int64_t delayMs;
-    } sparks[] = {{-kTotalsX - 14, kTotalsY - 8, 620}, {-kTotalsX + 12, kTotalsY + 6, 200},
-                  {kTotalsX - 12, kTotalsY - 6, 1220}, {kTotalsX + 14, kTotalsY + 8, 1700}};
+    } sparks[] = {{-kTotalsX - kSparkBeside, kTotalsY - 6, 620}, {-kTotalsX + kSparkBeside, kTotalsY - 2, 200},
+                  {kTotalsX - kSparkBeside, kTotalsY - 2, 1220}, {kTotalsX + kSparkBeside, kTotalsY - 6, 1700}};
     for (const auto& s : sparks) {
         auto spark = kit::_newImg(&panel, "goldrushevent/endgame/win_spark");
         spark->setPosition(s.x, s.y);

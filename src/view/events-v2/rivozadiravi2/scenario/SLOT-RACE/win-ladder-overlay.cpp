@@ -30,9 +30,9 @@ using nlohmann::json;
 namespace {
 
 constexpr const char* kContext = "slot race win ladder";
-constexpr double kLadderCloseInset = 25, kTitleY = -88, kFlagsColumnX = -85, kRewardColumnX = 40;
+constexpr double kLadderCloseInset = 25, kTitleY = -88;
 constexpr double kLadderY = 0, kRowTextSize = 10;
-constexpr double kThresholdFrameX = slotrace::WinLadderList::kLeftCellX, kRewardFrameX = slotrace::WinLadderList::kRightCellX, kRewardImageX = -40, kRewardTextX = 50;
+constexpr double kThresholdFrameX = slotrace::WinLadderList::kLeftCellX, kRewardFrameX = slotrace::WinLadderList::kRightCellX, kRewardImageX = -40, kRewardTextShift = 10;
 // A long reward name shrinks to the cell's room right of its icon, a few
 // units clear of the icon and of the cell's right end.
 constexpr double kRewardTextWidth = 60;
@@ -125,8 +125,8 @@ void SlotRaceWinLadderOverlay::present() {
     auto logo = img(content, "flag_bonus/loka_" + localizationManager->getLocaleShort());
     logo->setY(kLogoY);
     const auto bold = UiBlockers::getBoldFont();
-    for (const auto& [slug, x] : {std::pair{"rivozadiravi2_slotrace.winlevel", kFlagsColumnX},
-                                  std::pair{"rivozadiravi2_slotrace.bonus", kRewardColumnX}}) {
+    for (const auto& [slug, x] : {std::pair{"rivozadiravi2_slotrace.winlevel", kThresholdFrameX},
+                                  std::pair{"rivozadiravi2_slotrace.bonus", kRewardFrameX}}) {
         kit::Utils::createTextOption(&content, {.text = kit::S_(slug), .size = kRowTextSize, .font = bold, .x = x, .y = kTitleY});
     }
     buildLadder(content);
@@ -195,7 +195,7 @@ void SlotRaceWinLadderOverlay::buildLadder(engine::Group& content) {
                                 }
                                 auto reward = text;
                                 reward.text = row.reward.text;
-                                reward.x = kRewardTextX;
+                                reward.x = kRewardFrameX + kRewardTextShift;
                                 reward.maxWidth = kRewardTextWidth;
                                 auto rewardText = kit::Utils::createTextOption(&group, reward);
                                 if (!reached) {

@@ -28,7 +28,8 @@ namespace slotrace {
 class WinLadderList {
 public:
     static constexpr double kWidth = 270, kHeight = 126, kRowGap = 28, kFirstRowOffset = 17;
-    static constexpr double kLeftCellX = -85, kRightCellX = 40;
+    // The two cells stand evenly about the middle, as the selection frame does.
+    static constexpr double kLeftCellX = -62, kRightCellX = 62;
     static constexpr double kAvatarSize = 35, kAvatarScale = 0.78;
     static constexpr std::int64_t kScrollMs = 500;
 
