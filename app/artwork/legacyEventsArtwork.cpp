@@ -323,11 +323,14 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
         return wordedOn(bannerPlate(top, bottom), word, kWhite, 0.3);
     };
     ok &= drawAll(contentFolder / "events2" / "legacy-generic",
-                  // The name above the round's countdown, clear of the rim.
+                  // The name above the round's countdown, clear of the rim. The
+                  // teaser shows the picture at its own size, so the small word
+                  // gets a dark shadow to stay white and sharp on the plate.
                   {{"topteaser_bg", 75, 42,
                     [](engine::Group& g, double w, double h) {
                         bannerPlate(rgb(90, 30, 140), rgb(30, 10, 60))(g, w, h);
-                        fitWidth(*letter(g, "DREH-AKTION", w / 2, h * 0.4, h * 0.24, kWhite), w * 0.74);
+                        fitWidth(*letter(g, "DREH-AKTION", w / 2 + 0.7, h * 0.4 + 0.7, h * 0.26, rgb(20, 0, 30)), w * 0.78);
+                        fitWidth(*letter(g, "DREH-AKTION", w / 2, h * 0.4, h * 0.26, kWhite), w * 0.78);
                     }},
                    {"deal", 75, 42, topPlate("ANGEBOT", rgb(220, 150, 30), rgb(120, 60, 10))},
                    {"small_dual_bg", 160, 38, topPlate("2 ANGEBOTE", rgb(40, 120, 220), rgb(10, 40, 110))},
@@ -399,11 +402,12 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
     // The Halloween tile's field symbol stands in its middle, 6 above the
     // centre, over the parts count: the tile's sides leave no room for the
     // name in one line, so a moon with a bat stands left of the symbol and a
-    // pumpkin right of it, which say Halloween without words.
+    // pumpkin right of it, which say Halloween without words; both keep
+    // clear of the tile's rounded rim.
     ok &= drawAll(contentFolder / "events2" / "halloween2017-sb-noprizes",
                   {{"topteaser_bg", kTileWidth, kTileHeight, finer([](engine::Group& g, double w, double h) {
                         bannerPlate(rgb(230, 120, 30), rgb(80, 30, 10))(g, w, h);
-                        const double mx = w * 0.19, my = h * 0.36, mr = h * 0.17;
+                        const double mx = w * 0.235, my = h * 0.36, mr = h * 0.15;
                         engine::Circle::create(&g, mx, my, mr)->setFill(rgb(255, 240, 170));
                         engine::Circle::create(&g, mx + mr * 0.45, my - mr * 0.25, mr * 0.85)->setFill(rgb(170, 80, 25));
                         const double bx = mx - mr * 0.2, by = my + mr * 0.1, b = mr * 0.75;
@@ -411,7 +415,7 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                                     {bx - b * 0.45, by - b * 0.05}, {bx, by + b * 0.35}, {bx + b * 0.45, by - b * 0.05},
                                     {bx + b * 0.8, by + b * 0.05}, {bx + b, by - b * 0.45}})
                             ->setFill(rgb(40, 20, 40));
-                        const double px = w * 0.81, py = h * 0.36, r = h * 0.15;
+                        const double px = w * 0.765, py = h * 0.36, r = h * 0.135;
                         box(g, px, py - r * 0.95, r * 0.25, r * 0.45, rgb(70, 110, 30));
                         auto body = engine::Ellipse::create(&g, px, py, r * 2.3, r * 2);
                         body->setFill(engine::LinearGradient{rgb(255, 170, 50), rgb(210, 90, 10)});

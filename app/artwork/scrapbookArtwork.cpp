@@ -138,8 +138,9 @@ bool drawCarnival(const std::filesystem::path& events) {
     help.push_back({"headline_en", 260, 36, worded(kGold, kDeepGold, "How it works")});
     ok &= drawAll(carnival / "infolayer", help);
     ok &= drawAll(events / "carnival2019-raffletime",
-                  {{"lobbyteaser_de", 109, 200, worded(kViolet, kNight, "Ziehung", 0.14)},
-                   {"lobbyteaser_en", 109, 200, worded(kViolet, kNight, "Raffle", 0.14)}});
+                  // Small enough that the word keeps clear of the tile's gold rim.
+                  {{"lobbyteaser_de", 109, 200, worded(kViolet, kNight, "Ziehung", 0.11)},
+                   {"lobbyteaser_en", 109, 200, worded(kViolet, kNight, "Raffle", 0.11)}});
     return ok;
 }
 
@@ -160,7 +161,9 @@ void footballBuddy(engine::Group& g, double x, double y, int mood) {
 bool drawWorldCup(const std::filesystem::path& events) {
     const auto cup = events / "wm2018";
     bool ok = drawAll(cup / "mainbar", {
-        {"bg", 150, 50, plate(kTurf, kDeepTurf)},
+        // Wide enough for the ticket count, the group's symbol and a parts
+        // label such as "3/10 (+2)" at a readable size before the info button.
+        {"bg", 190, 50, plate(kTurf, kDeepTurf)},
         {"btn_info", 22, 22, wordedDisc(rgb(90, 180, 240), rgb(30, 100, 180), "i")},
         {"logo", 60, 30, worded(kGold, kDeepGold, "WM")},
         {"ico_tickets", 26, 18, plate(kGold, kDeepGold)},
@@ -208,7 +211,7 @@ bool drawOktoberfest(const std::filesystem::path& events) {
     auto help = helpPictures(amber, brown, {"infolayer_01", "infolayer_02", "infolayer_03"});
     help.push_back({"headline_de", 260, 36, worded(kGold, kDeepGold, "Oktoberfest")});
     help.push_back({"headline_en", 260, 36, worded(kGold, kDeepGold, "Oktoberfest")});
-    return drawAll(events / "oktoberfest2018", {{"lobbyteaser", 109, 200, worded(amber, brown, "WIESN", 0.14)}}) &&
+    return drawAll(events / "oktoberfest2018", {{"lobbyteaser", 109, 200, worded(amber, brown, "WIESN", 0.12)}}) &&
            drawAll(events / "oktoberfest2018" / "infolayer", help);
 }
 

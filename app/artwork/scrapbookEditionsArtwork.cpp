@@ -117,10 +117,10 @@ bool drawScrapbookEditionsContent(const std::filesystem::path& contentFolder) {
     const auto events = contentFolder / "events";
     const engine::Color violet = rgb(120, 40, 170), night = rgb(30, 10, 60);
     // The tall tiles keep small corners, so their rim stays clear of the
-    // tile's page dots at the bottom.
-    bool ok = drawAll(events / "album", {{"lobbyteaser", 109, 200, worded(violet, night, "ALBUM", 0.16, 0.08)}});
+    // tile's page dots at the bottom; their words keep clear of the rim.
+    bool ok = drawAll(events / "album", {{"lobbyteaser", 109, 200, worded(violet, night, "ALBUM", 0.12, 0.08)}});
     ok &= drawAll(events / "album-winners",
-                  {{"lobbyteaser", 109, 200, worded(kGold, kDeepGold, "GEWINNER", 0.12, 0.08)}});
+                  {{"lobbyteaser", 109, 200, worded(kGold, kDeepGold, "GEWINNER", 0.1, 0.08)}});
     // Gold on the dark violet reads at a glance.
     ok &= drawAll(events / "album" / "notification",
                   {{"livestream_de", 300, 60, worded(violet, night, "Live-Ziehung", 0.3, 0.2, kGold)},

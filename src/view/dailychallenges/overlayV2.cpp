@@ -41,8 +41,9 @@ constexpr double kIconY = -16, kBarY = 34;
 constexpr double kThumbY = -kBoxHeight / 2 + kOverviewThumbSize / 2 + 3, kTitleY = 16, kTitleGap = 8;
 
 // The grid's middle below the screen's; the text of challenges left ends
-// this far below the screen's top edge.
-constexpr double kGridCentre = 30, kLeftBottom = 62;
+// this far below the screen's top edge. The head and the clock stand under
+// the top bar, which stays on screen dimmed.
+constexpr double kGridCentre = 30, kLeftBottom = 88, kTitleTop = 56, kTimerTop = 66;
 
 std::string overviewArt(const std::string& name) { return std::string(kOverviewArt) + name; }
 
@@ -74,7 +75,7 @@ void DailyChallengesOverlayV2::init(const OverlayParams& params) {
     kit::_newImg(content(), overviewArt("bg_dailyquest"))->setAlpha(0.6);
 
     auto timer = kit::_newGrp(content());
-    timer->setPosition(-w / 2 + 60, -h / 2 + 24);
+    timer->setPosition(-w / 2 + 60, -h / 2 + kTimerTop);
     kit::_newImg(timer, overviewArt("bg_timer"));
     kit::Utils::createTextOption(timer.get(), {.text = kit::S_("dailychallenges.timeleftforchallenge"), .size = 8,
                                                .y = -7, .maxWidth = 100});
@@ -83,11 +84,11 @@ void DailyChallengesOverlayV2::init(const OverlayParams& params) {
     dailyoverview::runCountdown(*tweenGroup(), countdown_);
 
     kit::Utils::createTextOption(content().get(), {.text = kit::Utils::toUpper(kit::S_("dailychallengesv2.title")),
-                                                   .size = 22, .font = "Lato-Bold", .y = -h / 2 + 30});
+                                                   .size = 22, .font = "Lato-Bold", .y = -h / 2 + kTitleTop});
     const int left = 3 - dailyChallengesManager->getCompletedChallenges();
     const std::string leftText = left == 1 ? kit::S_("dailychallengesv2.onemore_desc")
                                            : kit::S_("dailychallengesv2.manymore_desc", {{"amount", left}});
-    kit::Utils::createTextOption(content().get(), {.text = leftText, .size = 12, .y = -h / 2 + 54})
+    kit::Utils::createTextOption(content().get(), {.text = leftText, .size = 12, .y = -h / 2 + kTitleTop + 24})
         ->group()
         ->setName(kLeft);
 

@@ -22,8 +22,9 @@ using nlohmann::json;
 namespace {
 
 constexpr const char* kFolder = "jackpot-v2/activate/";
-// The three rows stand between the divider and the back button, clear of both.
-constexpr double kRowGap = 58, kFirstRowY = -44, kMonoRowY = 20, kHandX = 190, kCloseMargin = 30;
+// The head starts under the top bar, which stays on screen dimmed; the three
+// rows stand between the divider and the back button, clear of both.
+constexpr double kTitleTop = 54, kRowGap = 53, kFirstRowY = -30, kMonoRowY = 30, kHandX = 190, kCloseMargin = 30;
 constexpr std::int64_t kHandInMs = 1000, kHandOutMs = 500, kMonoHandInMs = 500;
 
 double value(const json& tier, const char* key) { return jsonvalues::toNumber(jr::field(tier, key)).value_or(0); }
@@ -112,10 +113,11 @@ void JackpotActivationLayer::present() {
     const Texts texts = textsFor(tiers_, lastBet_);
     auto head = kit::_newGrp();
     addToContent(head);
-    text(head, texts.title, 20, -bottom + 30, "jackpot-v2.info.title");
-    text(head, texts.subtitle, 12, -bottom + 55, "jackpot-v2.info.subtitle");
-    text(head, "jackpot.activate_desc", 10, -bottom + 75, "jackpot-v2.info.desc");
-    kit::_newImg(head, std::string(kFolder) + "divider")->setY(-bottom + 88);
+    const double top = -bottom + kTitleTop;
+    text(head, texts.title, 20, top, "jackpot-v2.info.title");
+    text(head, texts.subtitle, 12, top + 22, "jackpot-v2.info.subtitle");
+    text(head, "jackpot.activate_desc", 10, top + 38, "jackpot-v2.info.desc");
+    kit::_newImg(head, std::string(kFolder) + "divider")->setY(top + 48);
 
     auto back = kit::_newGrp();
     back->setName("jackpot-v2.info.back");

@@ -24,7 +24,9 @@ namespace sendPersonalInfoView {
 
 namespace {
 
-constexpr double kInfoY = -86, kDateY = 72;
+// The send button keeps a margin above the panel's lower edge; the three
+// birth-date bars stand the same gap apart.
+constexpr double kInfoY = -86, kDateY = 64, kSendY = 100;
 
 struct BarPlace {
     const char* name;
@@ -38,14 +40,14 @@ struct BarPlace {
 // In the order of Form::Field.
 const BarPlace kBars[] = {
     {"personaldata.forename", "personal_info.first_name", "transaction_payout.tab_to_edit", bars::VIEW_TYPE::GREY_BIG,
-     "no-emoji", 256, 0, -54},
+     "no-emoji", 256, 0, -58},
     {"personaldata.surname", "personal_info.last_name", "transaction_payout.tab_to_edit", bars::VIEW_TYPE::GREY_BIG,
-     "no-emoji", 256, 0, -21},
+     "no-emoji", 256, 0, -25},
     {"personaldata.email", "personal_info.email_name", "transaction_payout.tab_to_edit", bars::VIEW_TYPE::GREY_BIG,
-     "email", 256, 0, 12},
-    {"personaldata.day", "personal_info.day", nullptr, bars::VIEW_TYPE::GREY_TINY, "default", 2, -95, kDateY},
-    {"personaldata.month", "personal_info.month", nullptr, bars::VIEW_TYPE::GREY_TINY, "default", 2, -20, kDateY},
-    {"personaldata.year", "personal_info.year", nullptr, bars::VIEW_TYPE::GREY_SMALL, "default", 4, 80, kDateY},
+     "email", 256, 0, 8},
+    {"personaldata.day", "personal_info.day", nullptr, bars::VIEW_TYPE::GREY_TINY, "default", 2, -86, kDateY},
+    {"personaldata.month", "personal_info.month", nullptr, bars::VIEW_TYPE::GREY_TINY, "default", 2, -15, kDateY},
+    {"personaldata.year", "personal_info.year", nullptr, bars::VIEW_TYPE::GREY_SMALL, "default", 4, 71, kDateY},
 };
 
 }  // namespace
@@ -81,7 +83,7 @@ void Form::build() {
                                                        .color = "ffffff", .x = -125, .y = kInfoY,
                                                        .maxAreaWidth = 245, .align = "left", .anchorX = 0});
     kit::Utils::createTextOption(view_.get(), {.text = kit::S_("personal_info.birthday"), .size = 15,
-                                               .color = "ffffff", .y = kDateY - 28});
+                                               .color = "ffffff", .y = kDateY - 26});
     std::weak_ptr<Form> weak = weak_from_this();
     auto changed = [weak](const std::string&) {
         if (auto self = weak.lock()) self->updateSendState();
@@ -98,7 +100,7 @@ void Form::build() {
         if (auto self = weak.lock()) self->send();
     }));
     send_->getView()->setName("personaldata.send");
-    send_->getView()->setY(110);
+    send_->getView()->setY(kSendY);
     view_->insert(send_->getView());
     building_ = false;
     updateSendState();
