@@ -72,11 +72,11 @@ if [[ ! -s "$normal_trace" ]]; then
   exit 1
 fi
 keep="$("$root/tests/app/hostile_road.sh" "$normal_trace" "$script" 2>/dev/null || true)"
-# With GLIMMORA_HOSTILE_GROW_ROAD=1 the kept replies of the feature keep their values, yet their
-# lists grow as the others do. Off by default until the journey's grown task lists no longer slow
-# a replay sixty-fold and the competitions' grown replays keep their timing under a sanitizer.
+# The kept replies of the feature keep their values, yet their lists grow as the others do, so
+# the screens the road opens show long lists too. GLIMMORA_HOSTILE_GROW_ROAD=0 keeps them as they
+# came, to tell a fault of the grown lists from one of the rewritten values.
 grow_kept=""
-if [[ "${GLIMMORA_HOSTILE_GROW_ROAD:-0}" == 1 ]]; then
+if [[ "${GLIMMORA_HOSTILE_GROW_ROAD:-1}" == 1 ]]; then
   grow_kept="$("$root/tests/app/hostile_road.sh" "$normal_trace" "$script" growing 2>/dev/null || true)"
 fi
 

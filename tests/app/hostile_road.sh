@@ -9,7 +9,7 @@
 # kept. Either way each reply a step waits for (a "when" or an expected trace line of a service
 # path) is kept, up to the one it met: the script reads on only once it came. Everything after
 # that is the feature's own and rewritten.
-# hostile_road.sh TRACE SCRIPT growing (used with GLIMMORA_HOSTILE_GROW_ROAD=1)
+# hostile_road.sh TRACE SCRIPT growing (unless GLIMMORA_HOSTILE_GROW_ROAD=0)
 # Prints, as the test server's --hostile-grow-kept list (PATH@N,...), the kept replies whose lists
 # still grow, behind the values they came with: of each PATH, those after its first N. They are
 # the feature's replies a step waits for, the road's replies that open the feature, and, for a
