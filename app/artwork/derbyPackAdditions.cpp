@@ -227,8 +227,11 @@ std::vector<Picture> derbyResultPictures() {
         {p + "winlayer/rewards_bg", 240, 224, panel(rgb(60, 40, 20), rgb(30, 20, 10))},
         {p + "winlayer/chipamount_bg", 200, 44, gradientPlate(rgb(240, 180, 60), kSaddle, kWhite, 0.4)},
         {p + "winlayer/chip_amount_bg", 140, 22, gradientPlate(rgb(30, 20, 10), rgb(10, 5, 0), kGold, 0.5)},
-        // A slot holds its icon, name and amount one under the other.
-        {p + "winlayer/reward_empty", 80, 76, gradientPlate(rgb(50, 40, 30), rgb(25, 20, 15), rgb(120, 100, 80), 0.2)},
+        // A slot holds its icon, name and amount one under the other; one not
+        // reached shows a faint question mark, so it reads as still to win and
+        // not as a picture that failed to load.
+        {p + "winlayer/reward_empty", 80, 76,
+         wordedOn(gradientPlate(rgb(50, 40, 30), rgb(25, 20, 15), rgb(120, 100, 80), 0.2), "?", rgb(120, 100, 80), 0.5)},
         {p + "winlayer/reward_full", 80, 76, gradientPlate(rgb(120, 80, 30), rgb(70, 45, 15), kGold, 0.2)},
         {p + "winlayer/chips_reward", 24, 24, withChipMark(icon(kGold, kDeepGold, ""), kWhite)},
         {p + "winlayer/horseshoe_reward", 24, 24, [](Group& g, double w, double h) { horseshoe(g, w, h); }},
@@ -269,13 +272,13 @@ std::vector<Picture> derbyDisplayPictures() {
         {p + "game_ui/vyk_mainbg", 300, 500, panel(rgb(30, 70, 40), kDeepTurf)},
         // Wide and tall enough for its title and the longest amount text ("no stake") over each other.
         {p + "game_ui/vyk_bg_chipsprize", 170, 50, gradientPlate(rgb(40, 40, 50), rgb(15, 15, 20), kGold, 0.3)},
-        // A whole tab at the screen's right edge: the display sets it one
-        // unit past the edge, so the plate ends well inside the picture and
-        // stands clear of the edge with its rim showing all round.
-        {p + "game_ui/vyk_btn_eventclose", 36, 64, [](Group& g, double w, double h) {
-             constexpr double kPastEdge = 10;
-             gradientPlate(rgb(230, 60, 60), rgb(140, 20, 20), kWhite, 0.3)(g, w - kPastEdge, h);
-             letter(g, "X", (w - kPastEdge) / 2, h / 2, w * 0.6, kWhite);
+        // A round close at the screen's right edge, as wide as it is high so
+        // it reads as a button and not a sliver: the display sets it one unit
+        // past the edge, so the disc ends inside the picture and stands clear
+        // of the edge with its rim showing all round.
+        {p + "game_ui/vyk_btn_eventclose", 52, 48, [](Group& g, double w, double h) {
+             constexpr double kPastEdge = 4;
+             icon(rgb(230, 60, 60), rgb(140, 20, 20), "X")(g, w - kPastEdge, h);
          }},
         {p + "game_ui/vyk_btn_info", 30, 30, icon(rgb(60, 120, 230), rgb(20, 40, 120), "i")},
         {p + "game_ui/vyk_btn_leaderboard", 44, 40, [](Group& g, double w, double h) {

@@ -243,13 +243,14 @@ std::vector<Picture> boardFrame(const std::string& pack, const std::string& titl
             {p + "interactionbar_rolldeactive", 300, 120,
              gradientPlate(rgb(170, 170, 170), rgb(95, 95, 95), rgb(60, 60, 60), 0.3)},
             // Lit amber under the black count at its left; the label's pale
-            // green face stands on a deep red-brown field over its right two
-            // thirds (on amber it read faintly, on green as greyed).
+            // green face stands on a near-black brown field over its right two
+            // thirds, dark enough for the pale letters to stand out (on amber
+            // it read faintly, on green as greyed, on red-brown weakly).
             {p + "interactionbar_rolltouch", 300, 120,
              [](engine::Group& g, double w, double h) {
                  gradientPlate(rgb(255, 205, 80), rgb(225, 125, 25), kWhite, 0.3)(g, w, h);
                  auto field = engine::RoundedRect::create(&g, w * 0.64, h / 2, w * 0.6, h - 28, h * 0.22);
-                 field->setFill(engine::LinearGradient{rgb(150, 55, 20), rgb(95, 30, 10)});
+                 field->setFill(engine::LinearGradient{rgb(75, 30, 12), rgb(40, 16, 6)});
              }},
             // The fill's stretched middle, shaded from top to bottom.
             {p + "fillbar_middle", 2, 24, [](engine::Group& g, double w, double h) {

@@ -154,8 +154,9 @@ void DailyChallengesSlotOverlay::build() {
     }
 
     auto titleGroup = kit::_newGrp(content());
-    // Across the machine's upper rim, the diamond just above it.
-    titleGroup->setY(-100);
+    // Inside the machine, between its upper rim and the reels' window, so
+    // no rim line runs through the letters; the diamond sits on the rim.
+    titleGroup->setY(-92);
     auto diamond = kit::_newImg(titleGroup, reelArt("diamond"));
     diamond->setScale(0.8, 0.8);
     diamond->setY(-18);

@@ -1,5 +1,6 @@
 #include "src/view/jackpot-journey/jackpotJourneyManager2.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <unordered_map>
@@ -326,7 +327,13 @@ double JackpotJourneyManager::getStarsCollected() const {
 double JackpotJourneyManager::getStarsTotal() const {
     const auto* map = getCurrentMapVO();
     if (!map) return 1;
-    return map->starsTotal >= 0 ? map->starsTotal : 0;
+    if (map->starsTotal >= 0) return map->starsTotal;
+    // A map whose own total is missing or unreadable still has its nodes'
+    // stars: counting those keeps a map from reading as all stars collected
+    // of none.
+    double total = 0;
+    for (const auto& [number, node] : map->nodes) total += std::max(0.0, node.starsTotal);
+    return total;
 }
 
 std::size_t JackpotJourneyManager::getNodeTotal() const {

@@ -159,7 +159,8 @@ void LeagueOverlayV2::build(const nlohmann::json& league) {
             list_->insert(block.view);
             if (block.ranking)
                 rankings_.push_back(std::make_unique<leaguev2::RankingWindow>(
-                    list_, block.ranking, block.rankingLayer, y + block.rankingTop));
+                    list_, block.ranking, block.rankingLayer, y + block.rankingTop,
+                    leaguev2::FrameSpan{block.frameLayer, y, block.frameTop, block.frameHeight}));
             blocks_.push_back(block.view);
             y += block.height + kBlockGap;
         }

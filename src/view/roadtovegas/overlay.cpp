@@ -442,6 +442,9 @@ void RoadToVegasMap::jumpToGamePosition(std::int64_t scrollTimeMs) {
 
 void RoadToVegasMap::showChallenge(int stage) {
     rollinInfoBar();
+    // With the bar rolled away the map reaches down under the window, so no
+    // empty band shows where the bar stood.
+    fitScrollToBar(false);
     if (stage <= 0) stage = journeyManager->getCurrentChallengeId();
     if (stage <= 0 || challengePending_) return;
     challengePending_ = true;
@@ -462,6 +465,7 @@ void RoadToVegasMap::showChallenge(int stage) {
 
 void RoadToVegasMap::onChallengeClosed() {
     buildInfoBar();
+    fitScrollToBar(true);
     fillUpJackpot(true);
     updateStartArrow();
     // A window that rebuilds itself closes and opens in one go; the map's
@@ -475,6 +479,16 @@ void RoadToVegasMap::buildInfoBar() {
     infoBar_.reset();
     if (!built_ || !content()) return;
     infoBar_ = RoadToVegasInfoBar::build(*content(), *tweenGroup(), [this] { showChallenge(0); });
+}
+
+void RoadToVegasMap::fitScrollToBar(bool barShown) {
+    if (!scroll_) return;
+    const double h = kit::_screenHeight();
+    const double bar = barShown && journeyManager->getCurrentChallenge() ? RoadToVegasInfoBar::height() : 0;
+    const double height = h - kHeaderHeight - bar;
+    scroll_->setHeight(height);
+    // The top edge stays put, so the map does not move.
+    scroll_->setY(-h / 2 + kHeaderHeight + height / 2);
 }
 
 void RoadToVegasMap::rolloutInfoBar(std::int64_t delayMs) {

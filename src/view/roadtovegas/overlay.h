@@ -105,6 +105,9 @@ private:
     void showClaimBox();
     void fillUpJackpot(bool forced = false);
     void buildInfoBar();
+    // The map's window down to the screen's foot (while a challenge window
+    // has rolled the info bar away) or back to the bar's top edge.
+    void fitScrollToBar(bool barShown);
     void updateStartArrow();
     void showDragInfo(bool down);
     void startRunLight();

@@ -96,6 +96,16 @@ TEST_F(JackpotJourneyTest, BeforeTheFirstJourneyTheGettersAnswerTheirDefaultsAnd
     EXPECT_NEAR(m.getExpireIn(), 3600, 2);
 }
 
+TEST_F(JackpotJourneyTest, AMapTotalOutOfRangeCountsTheNodesStarsSoTheMapIsNotAllCollected) {
+    json data = journey(3600);
+    data["starsTotal"] = 1e300;
+    data["starsCollected"] = 0;
+    data["nodes"] = json::array({node(1, "running", "task-game", 0), node(2, "finished", "task-game", 3)});
+    ASSERT_TRUE(fetch(data));
+    EXPECT_EQ(jackpotJourneyManager->getStarsTotal(), 6);
+    EXPECT_LT(jackpotJourneyManager->getStarsCollected(), jackpotJourneyManager->getStarsTotal());
+}
+
 TEST_F(JackpotJourneyTest, TheCountdownTicksAtOnceAndRefetchesWithinItsSpreadAfterZero) {
     ASSERT_TRUE(fetch(journey(3)));
     auto& m = *jackpotJourneyManager;

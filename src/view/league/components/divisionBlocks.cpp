@@ -27,6 +27,11 @@ constexpr const char* kGrey = "777777";
 constexpr double kBoxStep = 58, kCompactHeight = 260, kMarkerHeight = DivisionRanking::kMarkerHeight,
                  kRowHeight = DivisionRanking::kRowHeight;
 constexpr int kLowestDivision = 11;
+// The tallest division frame middle drawn as one picture: a picture is
+// scaled whole to its size on screen, and one stretched over a division of
+// many thousands would pass what the painter can scale, so a longer middle is
+// laid in pieces near the list's frame (RankingWindow).
+constexpr double kFramePieceMost = 4000;
 
 std::shared_ptr<kit::TextObject> text(engine::Group& parent, const std::string& value, double size,
                                       const kit::ColorSpec& colour, double x, double y,
@@ -145,7 +150,11 @@ Block centred(std::shared_ptr<engine::Group> content, double height, std::option
     auto view = kit::_newGrp();
     view->insert(content);
     content->setY(-height / 2);
-    return {view, height, offset, nullptr, nullptr, 0};
+    Block block;
+    block.view = std::move(view);
+    block.height = height;
+    block.playerOffset = offset;
+    return block;
 }
 
 }  // namespace
@@ -188,9 +197,13 @@ Block currentDivision(const nlohmann::json& data) {
     height += 10;
     auto top = kit::_newImg(background, "leaguev2/current_league_bg_top");
     top->setY(10);
-    auto middle = kit::_newImg(background, "leaguev2/current_league_bg_middle");
-    middle->setY(height / 2);
-    middle->setHeight(std::max(1.0, height - 40));
+    const double middleHeight = std::max(1.0, height - 40);
+    const bool pieces = middleHeight > kFramePieceMost;
+    if (!pieces) {
+        auto middle = kit::_newImg(background, "leaguev2/current_league_bg_middle");
+        middle->setY(height / 2);
+        middle->setHeight(middleHeight);
+    }
     auto bottom = kit::_newImg(background, "leaguev2/current_league_bg_top");
     bottom->setScale(1, -1);
     bottom->setY(height - 10);
@@ -198,6 +211,11 @@ Block currentDivision(const nlohmann::json& data) {
     block.ranking = std::move(ranking);
     block.rankingLayer = std::move(rankingLayer);
     block.rankingTop = rankingTop;
+    if (pieces) {
+        block.frameLayer = background;
+        block.frameTop = 20;
+        block.frameHeight = middleHeight;
+    }
     return block;
 }
 

@@ -26,6 +26,11 @@ struct Block {
     std::shared_ptr<DivisionRanking> ranking;
     std::shared_ptr<engine::Group> rankingLayer;
     double rankingTop = 0;
+    // A division too long for its frame's middle to be one picture: the
+    // group its pieces go in (origin at the block's top edge) and the span
+    // they cover, from `frameTop` for `frameHeight`; empty otherwise.
+    std::shared_ptr<engine::Group> frameLayer;
+    double frameTop = 0, frameHeight = 0;
 };
 
 Block currentDivision(const nlohmann::json& division);

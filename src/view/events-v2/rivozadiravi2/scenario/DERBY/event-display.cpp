@@ -37,7 +37,7 @@ using State = DerbyRaceState::State;
 
 namespace {
 // The info bar's place from the screen's top right corner, below the slot's top bar.
-constexpr double kInfoScale = 0.9, kDisplayLogoScale = 0.7, kInfoInsetX = 30, kInfoInsetY = 60, kLogoGap = 60;
+constexpr double kInfoScale = 0.9, kDisplayLogoScale = 0.7, kInfoInsetX = 36, kInfoInsetY = 60, kLogoGap = 60;
 constexpr double kListButtonFlash = 0.2, kShadowExtraWidth = 30, kShadowHeightFactor = 1.3;
 constexpr std::int64_t kTabFadeMs = 250, kTabShowDelayMs = 300;
 constexpr const char* kHelpSlug = "rivozadiravi2-derby";
