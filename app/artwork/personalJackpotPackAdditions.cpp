@@ -219,9 +219,9 @@ std::vector<Picture> jackpotLeague() {
         // it, where the pack's thin bar ran through the label's letters.
         {p + "bar", 110, 18, gradientPlate(rgb(20, 60, 25), rgb(10, 40, 15), rgb(150, 230, 120), 0.5)},
         {p + "bar_fill", 110, 18, gradientPlate(rgb(120, 215, 95), rgb(40, 150, 50), rgb(190, 245, 160), 0.5)},
-        // A goal's reward medal, at 0.8 about 22 units: room for the short
+        // A goal's reward medal, at 0.8 about 26 units: room for the short
         // amount in two lines, inside the 29-high goal row.
-        {p + "reward", 56, 56, icon(rgb(255, 210, 80), rgb(200, 120, 10), "")},
+        {p + "reward", 64, 64, icon(rgb(255, 210, 80), rgb(200, 120, 10), "")},
         // The panel's title plate above its countdown, 80 by 20 units.
         {p + "logo", 160, 40, headline("LUCKY 7 LIGA", rgb(255, 210, 80), rgb(200, 120, 10))},
         // The help layer, 520 by 320 units: its panel, the page dots and the
