@@ -205,8 +205,9 @@ bool drawBetSizeArtwork(const std::filesystem::path& res, const std::filesystem:
                                {"rewards/reward_jackpotjoker", 180, 180, roomBelow(withJokerMark(symbol(rgb(240, 90, 90), rgb(150, 10, 30), ""), rgb(120, 60, 220), 0.28, 0.05))},
                                {"rewards/reward_treasure-cards", 180, 180, roomBelow(symbol(rgb(255, 200, 120), rgb(150, 70, 20), "T"))},
                            });
-    // The stage shows its middle; the box's inner area shows what rose above its rim.
-    ok &= drawAll(masks, {{"betsize/mask", 720, 600, maskOf(0.02, 0.98, 40)},
+    // The stage shows its middle, down to just inside the panel's bottom rim, so
+    // the rays end on the panel; the box's inner area shows what rose above its rim.
+    ok &= drawAll(masks, {{"betsize/mask", 720, 600, maskOf(0.02, 0.88, 40)},
                           {"loyalty/gift_box_mask", 480, 800, maskOf(0, 0.4, 4)},
                           // The board's opened treasure shows its sparkles inside the chest only.
                           {"boardgame/mask_treasure_1", 400, 400, maskOf(0.1, 0.9, 40)},

@@ -76,7 +76,7 @@ bool drawDbcBannerContent(const std::filesystem::path& contentFolder) {
             ok &= drawAll(events / ("dbc-" + theme + "-calendar-newdoor"),
                           {teaserPicture("lobbyteaser_" + locale,
                                          wordedOnTop(withDoor(gradientPlate(rgb(90, 170, 90), rgb(30, 90, 40), kGold)),
-                                                     en ? "New door" : "Heute neu", kWhite))});
+                                                     en ? "New today" : "Heute neu", kWhite))});
             // The lobby teaser of a calendar whose door of today is taken or missing.
             ok &= drawAll(events / ("dbc-" + theme + "-calendar-chips"),
                           {teaserPicture("lobbyteaser_" + locale,

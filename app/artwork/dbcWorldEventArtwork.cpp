@@ -131,7 +131,8 @@ Picture at(std::string name, int w, int h, Paint paint) { return {"worlddonate/"
 
 bool drawWorldDonationPictures(const std::filesystem::path& pack) {
     const engine::Color teal = rgb(40, 150, 110), night = rgb(15, 60, 45);
-    const Paint panel = gradientPlate(rgb(60, 140, 95, 0.97), rgb(20, 70, 45, 0.97), kGold, 0.06);
+    // Opaque: what lies under the overlay (the top bar, a banner) must not show through.
+    const Paint panel = gradientPlate(rgb(60, 140, 95), rgb(20, 70, 45), kGold, 0.06);
     std::vector<Picture> pictures = {
         at("background", 520, 300, panel),
         at("help_layer_bg", 520, 300, rulesPanel(panel)),

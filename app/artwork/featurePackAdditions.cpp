@@ -571,8 +571,10 @@ std::vector<PackAddition> featurePackAdditions() {
           {"premiumshop/sc_shop_item_bg_div", 220, 40,
            gradientPlate(rgb(55, 30, 90), rgb(45, 22, 75), rgb(55, 30, 90), 0.5)},
           // The panel stays within the screen's height (about 327 units), its
-          // rim in sight above the logo and below the selection's countdown.
-          {"premiumshop/sc_shop_bg", 1000, 640, gradientPlate(rgb(70, 25, 110), rgb(30, 8, 55), kGold, 0.04)},
+          // rim in sight above the logo and below the selection's countdown; it
+          // is as wide as the 800-unit card list, whose columns run past the
+          // screen's sides, so no card stands out beyond the panel's rim.
+          {"premiumshop/sc_shop_bg", 1600, 640, gradientPlate(rgb(70, 25, 110), rgb(30, 8, 55), kGold, 0.04)},
           // The logo plate names the shop.
           {"premiumshop/sc_shop_logo", 360, 90, trophyShopLogo("TROPHY SHOP")},
           {"premiumshop/sc_shop_logo_en", 360, 90, trophyShopLogo("TROPHY SHOP")},

@@ -71,9 +71,15 @@ std::vector<Picture> personalJackpots() {
         {p + "main/drawn_numbers/bg", 528, 76, gradientPlate(rgb(110, 30, 120), kNight, kPink, 0.45)},
         // The event's badge on the new-number panel.
         {p + "777_badge", 200, 64, headline("777", rgb(255, 225, 90), rgb(220, 140, 10))},
-        // The wheel's number window on the reading line: a lit gold frame the
-        // drawn number shows through, plainly a window even while the rings turn.
-        {p + "main/wheel/display", 80, 68, gradientPlate(rgb(255, 230, 140, 0.3), rgb(255, 200, 80, 0.15), kGold, 0.2)},
+        // The wheel's number window on the reading line: a gold frame, clear
+        // inside, that the drawn number shows through, plainly a window even
+        // while the rings turn. It is just the inner ring's digit wide, so it
+        // does not reach far under the hub beside it.
+        {p + "main/wheel/display", 62, 68, [](engine::Group& g, double w, double h) {
+             auto frame = engine::RoundedRect::create(&g, w / 2, h / 2, w - 8, h - 8, h * 0.18);
+             frame->setFill(rgb(255, 230, 140, 0.08));
+             frame->setStroke(kGold, 6);
+         }},
         // The zero draw's badge on that window, wide enough for its "+1" line.
         {p + "main/wheel/zero_spin_bg", 220, 40, gradientPlate(rgb(110, 30, 120), kNight, kGold, 0.45)},
         // The draw and the collection: number slots, balls and frames. The
@@ -209,9 +215,13 @@ std::vector<Picture> jackpotLeague() {
         // on it; the pack's thinner plate left them on its rims.
         {p + "indicator_bonus_sticky", 200, 46, gradientPlate(rgb(70, 160, 70), rgb(20, 90, 35), rgb(150, 230, 120), 0.3)},
         {p + "indicator_bonus_integrated", 200, 46, gradientPlate(rgb(70, 160, 70), rgb(20, 90, 35), rgb(150, 230, 120), 0.3)},
-        // A goal's reward medal, at 0.8 about 22 units: room for the short
+        // A goal's bar, 9 units high: its amount label (8 high) stands inside
+        // it, where the pack's thin bar ran through the label's letters.
+        {p + "bar", 110, 18, gradientPlate(rgb(20, 60, 25), rgb(10, 40, 15), rgb(150, 230, 120), 0.5)},
+        {p + "bar_fill", 110, 18, gradientPlate(rgb(120, 215, 95), rgb(40, 150, 50), rgb(190, 245, 160), 0.5)},
+        // A goal's reward medal, at 0.8 about 26 units: room for the short
         // amount in two lines, inside the 29-high goal row.
-        {p + "reward", 56, 56, icon(rgb(255, 210, 80), rgb(200, 120, 10), "")},
+        {p + "reward", 64, 64, icon(rgb(255, 210, 80), rgb(200, 120, 10), "")},
         // The panel's title plate above its countdown, 80 by 20 units.
         {p + "logo", 160, 40, headline("LUCKY 7 LIGA", rgb(255, 210, 80), rgb(200, 120, 10))},
         // The help layer, 520 by 320 units: its panel, the page dots and the

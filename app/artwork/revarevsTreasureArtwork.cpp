@@ -43,8 +43,13 @@ void chipHeap(engine::Group& g, double w, double h) {
 void openingSheet(engine::Group& g, double, double) {
     for (int i = 0; i < 7; ++i) {
         const double fx = (i % 4) * 221.0, fy = (i / 4) * 166.5;
-        const double lid = 30 + i * 6.0;
-        box(g, fx + 110.5, fy + 70 - lid / 2, 160 - i * 3.0, lid, kDarkBrown);
+        const double lid = 30 + i * 6.0, lidWidth = 160 - i * 3.0;
+        // The lid's inside, dark wood in a gold rim with a gold band across:
+        // read as the open lid, not as a flat plate over what stands behind.
+        auto inside = engine::RoundedRect::create(&g, fx + 110.5, fy + 70 - lid / 2, lidWidth, lid, 6);
+        inside->setFill(engine::LinearGradient{rgb(60, 28, 10), kDarkBrown});
+        inside->setStroke(kGold, 3);
+        box(g, fx + 110.5, fy + 70 - lid / 2, lidWidth * 0.12, lid - 6, kDeepGold);
         box(g, fx + 110.5, fy + 110, 160, 80, kBrown);
         if (i > 0) box(g, fx + 110.5, fy + 72, 150, 4, kGold);
         box(g, fx + 110.5, fy + 75, 160, 4, kGold);

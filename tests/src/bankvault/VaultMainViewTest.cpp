@@ -22,6 +22,7 @@
 #include "src/manager/assetManager/FeaturePackAssets.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/tweenManager.h"
+#include "src/manager/uiManager.h"
 #include "src/view/events-v2/bank-vault/bankVaultManager.h"
 #include "src/view/events-v2/bank-vault/components/mainView.h"
 #include "src/view/events-v2/bank-vault/components/tileComp.h"
@@ -349,6 +350,23 @@ TEST_F(VaultMainViewTest, ACollectWithThreeLocksOpenResetsTheTileAndShakesEveryL
     ASSERT_TRUE(view->tile(1)->prize());
     EXPECT_EQ(view->tile(1)->prize()->prizeImg()->name(), "bankvaultwiesnzauber/rewards/Premium");
     EXPECT_FALSE(view->vaultOpened());
+}
+
+// A refused collect once left the full tile as it was without a word.
+TEST_F(VaultMainViewTest, ARefusedCollectTellsThePlayerAndLeavesTheTileFull) {
+    const json full = json::array({tile(0, 10, 10), tile(1, 10, 10), tile(2, 10, 10), tile(3, 10, 4)});
+    ASSERT_TRUE(load(record(full)));
+    server().setReply(kCollect, {{"@replies", json::array({{{"http", 500}}})}});
+    open();
+    wait(3000);
+    tap("bankvault.tile.1");
+    tap("bankvault.confirm.yes");
+    ASSERT_TRUE(runUntil([] { return linesOf(kCollect, "failure") >= 1; }));
+    wait(600);
+    ASSERT_EQ(uiManager->messageLayers.size(), 1u);
+    EXPECT_EQ(uiManager->messageLayers[0].title, kit::S_("connection.server_error"));
+    EXPECT_EQ(shown(view->tile(1)->countText()) + shown(view->tile(1)->maxText()), "10/10");
+    EXPECT_TRUE(view->tile(1)->showsFullBackground());
 }
 
 TEST_F(VaultMainViewTest, ACollectWithFourLocksOpenOpensTheVaultOnceAndTheTicketFliesOff) {

@@ -27,7 +27,7 @@ namespace pjpscreen {
 
 namespace {
 constexpr std::int64_t kTapDelayMs = 300, kGlossEveryMs = 5000, kSparkleEveryMs = 12000;
-constexpr double kSloganBelowEdge = 7;
+constexpr double kSloganBelowEdge = 10, kSloganGap = 3;
 }  // namespace
 
 namespace {
@@ -120,12 +120,12 @@ std::shared_ptr<engine::Group> header(engine::Group* parent, double width, doubl
     logo->setScale(scale, scale);
     logo->setAnchor(0, 0.5);
     logo->setX(-width / 2 + width * 0.08);
-    auto slogan = text(group.get(), kit::S_("pjp.slogan"), 12, 0);
-    // Its left edge right of the logo: the whole text group moves, so its
-    // shadow layer stays under the text.
-    slogan->group()->setX(logo->x() + logo->width() * scale + 10 + slogan->getWidth() / 2);
+    auto slogan = text(group.get(), kit::S_("pjp.slogan"), 10, 0);
+    // Its left edge just right of the logo, so it reads as the logo's line:
+    // the whole text group moves, so its shadow layer stays under the text.
+    slogan->group()->setX(logo->x() + logo->width() * scale + kSloganGap + slogan->getWidth() / 2);
     // The logo hangs across the panel's top edge; the slogan beside it stands
-    // just inside the panel, so the edge's line never runs through its letters.
+    // inside the panel, clear of the edge's gold rim.
     slogan->group()->setY(slogan->getHeight() / 2 + kSloganBelowEdge);
     return group;
 }

@@ -11,6 +11,7 @@
 #include "engine/skeletal/AnimationState.h"
 #include "engine/skeletal/SkeletonAnimation.h"
 #include "engine/transition/Transition.h"
+#include "src/manager/connectionmanager/ServiceAlerts.h"
 #include "src/manager/soundManager.h"
 #include "src/manager/spineManager.h"
 #include "src/manager/tweenManager.h"
@@ -76,7 +77,11 @@ MainView::MainView(engine::Group& parent, const std::shared_ptr<TweenGroup>& twe
     for (int i = 1; i <= 4; ++i) {
         tiles_[static_cast<std::size_t>(i - 1)] = std::make_shared<TileComp>(
             *container_, tweens_, i, [this, alive, i](std::optional<bool> ok, const json& data) {
-                if (!alive.expired() && ok == true) getTicket(i, data);
+                if (alive.expired()) return;
+                if (ok == true) return getTicket(i, data);
+                // A refused collect leaves the tile full: the player hears why
+                // nothing happened instead of tapping on in vain.
+                if (ok == false) servicealerts::showRefusedRequest();
             });
     }
     buildVault();

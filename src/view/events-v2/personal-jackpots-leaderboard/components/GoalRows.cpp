@@ -19,11 +19,12 @@ namespace pjpleaderboard {
 namespace {
 
 // Within the panel's 110, the rows standing 13 right of its centre line.
-constexpr double kBadgeX = -54, kBarX = 6, kBarY = 6, kPlateX = -13;
+constexpr double kBadgeX = -52, kBarX = 6, kBarY = 6, kPlateX = -13;
 // The fill's width when its picture is missing, so the bar still moves.
 constexpr double kFallbackFillWidth = 110;
-// The share of the reward coin's width inside its rim.
-constexpr double kCoinFace = 0.7;
+// The share of the reward coin's width a short amount may take: a wide,
+// low line such as "100.000" still clears the round rim there.
+constexpr double kCoinFace = 0.82;
 
 // The reward badge; with a chips reward its short amount in two lines.
 std::shared_ptr<engine::Group> badge(engine::Group* row, const PJPLeaderboardGoal& goal, bool withAmount) {
