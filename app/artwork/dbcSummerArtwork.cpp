@@ -243,7 +243,16 @@ bool drawDbcSummerPack(const std::filesystem::path& pack) {
                  ->setFill(rgb(200, 40, 40));
              polygon(g, {{w * 0.5, h * 0.05}, {w * 0.5, h * 0.65}, {w * 0.15, h * 0.65}})->setFill(rgb(250, 220, 90));
          }},
-        {"calendar/door_line", 300, 8, [](Group& g, double w, double h) { box(g, w / 2, h / 2, w, 3, kWhite); }},
+        // The flight route between two cards: gold dashes edged in deep blue, so
+        // it reads over the white clouds as well as over the sea.
+        {"calendar/door_line", 300, 8,
+         [](Group& g, double w, double h) {
+             for (double x = 0; x < w; x += 20) {
+                 auto dash = engine::RoundedRect::create(&g, x + 7, h / 2, 14, 5, 2.5);
+                 dash->setFill(kGold);
+                 dash->setStroke(kDeepSea, 1);
+             }
+         }},
         {"calendar/calendar_gift", 150, 150, giftDisc},
         // The booked card's badge: a padlock on a grey plate.
         {"calendar/door_badge_lock", 44, 50,
