@@ -257,7 +257,8 @@ bool drawDbcHalloweenPack(const std::filesystem::path& pack) {
         {"lotterie/lottery_main/navi_new_default", 110, 130, plate(rgb(90, 60, 130), rgb(50, 30, 80))},
         {"lotterie/lottery_main/navi_new_active", 110, 130, plate(rgb(70, 200, 70), rgb(30, 130, 30))},
         {"lotterie/lottery_main/navi_old_default", 110, 130, plate(rgb(120, 120, 130), rgb(70, 70, 80))},
-        {"lotterie/lottery_main/navi_old_active", 110, 130, plate(rgb(170, 170, 180), rgb(110, 110, 120))},
+        // A picked past draw is marked as picked like a coming one, only muted.
+        {"lotterie/lottery_main/navi_old_active", 110, 130, plate(rgb(90, 175, 90), rgb(45, 110, 45))},
     };
     for (const std::string locale : {"de", "en"}) {
         pictures.push_back({"how_to_layer/calendar/headline-" + locale, 600, 110,

@@ -149,7 +149,8 @@ std::vector<Picture> standingPieces(engine::Color top, engine::Color bottom) {
             {"lotterie/lottery_main/navi_new_default", 110, 130, plate(top, bottom)},
             {"lotterie/lottery_main/navi_new_active", 110, 130, plate(rgb(250, 200, 80), rgb(200, 130, 20))},
             {"lotterie/lottery_main/navi_old_default", 110, 130, plate(rgb(120, 120, 130), rgb(70, 70, 80))},
-            {"lotterie/lottery_main/navi_old_active", 110, 130, plate(rgb(170, 170, 180), rgb(110, 110, 120))},
+            // A picked past draw is marked as picked like a coming one, only muted.
+            {"lotterie/lottery_main/navi_old_active", 110, 130, plate(rgb(225, 185, 100), rgb(165, 115, 40))},
             {"navigation/navi_bg", 150, 380, plate(top, bottom)},
             {"elexier-booster-btn", 192, 84, elixirBoosterPlate(rgb(90, 200, 80), rgb(40, 120, 40))},
             {"btn_close", 80, 80, wordedDisc(rgb(240, 90, 60), rgb(170, 40, 20), "X")},
