@@ -21,14 +21,17 @@ const engine::Color kNight = rgb(30, 24, 60), kDusk = rgb(80, 50, 110), kPumpkin
                     kDeepPumpkin = rgb(170, 60, 10), kGrass = rgb(40, 90, 50), kMoss = rgb(20, 50, 30);
 
 void pumpkinFace(Group& g, double w, double h, engine::Color top, engine::Color bottom, bool lit) {
-    auto body = engine::Circle::create(&g, w / 2, h * 0.55, std::min(w, h) * 0.42);
+    auto body = engine::Circle::create(&g, w / 2, h * 0.57, std::min(w, h) * 0.38);
     body->setFill(engine::LinearGradient{top, bottom});
     body->setStroke(rgb(90, 40, 10), 3);
-    box(g, w * 0.46, h * 0.04, w * 0.08, h * 0.14, rgb(60, 110, 40));
+    box(g, w * 0.46, h * 0.14, w * 0.08, h * 0.14, rgb(60, 110, 40));
+    // The face sits low on the body: a bought pumpkin's reward floats just
+    // above its middle, and on a larger, lifted milestone pumpkin it would
+    // otherwise hide the eyes.
     const engine::Color eyes = lit ? rgb(255, 230, 90) : rgb(60, 30, 10);
-    polygon(g, {{w * 0.3, h * 0.5}, {w * 0.4, h * 0.38}, {w * 0.45, h * 0.5}})->setFill(eyes);
-    polygon(g, {{w * 0.55, h * 0.5}, {w * 0.6, h * 0.38}, {w * 0.7, h * 0.5}})->setFill(eyes);
-    polygon(g, {{w * 0.3, h * 0.66}, {w * 0.5, h * 0.78}, {w * 0.7, h * 0.66}})->setFill(eyes);
+    polygon(g, {{w * 0.3, h * 0.67}, {w * 0.4, h * 0.55}, {w * 0.45, h * 0.67}})->setFill(eyes);
+    polygon(g, {{w * 0.55, h * 0.67}, {w * 0.6, h * 0.55}, {w * 0.7, h * 0.67}})->setFill(eyes);
+    polygon(g, {{w * 0.32, h * 0.76}, {w * 0.5, h * 0.87}, {w * 0.68, h * 0.76}})->setFill(eyes);
 }
 
 bool writeText(const std::filesystem::path& file, const std::string& text) {
@@ -257,7 +260,8 @@ bool drawDbcHalloweenPack(const std::filesystem::path& pack) {
         {"lotterie/lottery_main/navi_new_default", 110, 130, plate(rgb(90, 60, 130), rgb(50, 30, 80))},
         {"lotterie/lottery_main/navi_new_active", 110, 130, plate(rgb(70, 200, 70), rgb(30, 130, 30))},
         {"lotterie/lottery_main/navi_old_default", 110, 130, plate(rgb(120, 120, 130), rgb(70, 70, 80))},
-        {"lotterie/lottery_main/navi_old_active", 110, 130, plate(rgb(170, 170, 180), rgb(110, 110, 120))},
+        // A picked past draw is marked as picked like a coming one, only muted.
+        {"lotterie/lottery_main/navi_old_active", 110, 130, plate(rgb(90, 175, 90), rgb(45, 110, 45))},
     };
     for (const std::string locale : {"de", "en"}) {
         pictures.push_back({"how_to_layer/calendar/headline-" + locale, 600, 110,

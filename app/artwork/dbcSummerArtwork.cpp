@@ -149,7 +149,8 @@ std::vector<Picture> standingPieces(engine::Color top, engine::Color bottom) {
             {"lotterie/lottery_main/navi_new_default", 110, 130, plate(top, bottom)},
             {"lotterie/lottery_main/navi_new_active", 110, 130, plate(rgb(250, 200, 80), rgb(200, 130, 20))},
             {"lotterie/lottery_main/navi_old_default", 110, 130, plate(rgb(120, 120, 130), rgb(70, 70, 80))},
-            {"lotterie/lottery_main/navi_old_active", 110, 130, plate(rgb(170, 170, 180), rgb(110, 110, 120))},
+            // A picked past draw is marked as picked like a coming one, only muted.
+            {"lotterie/lottery_main/navi_old_active", 110, 130, plate(rgb(225, 185, 100), rgb(165, 115, 40))},
             {"navigation/navi_bg", 150, 380, plate(top, bottom)},
             {"elexier-booster-btn", 192, 84, elixirBoosterPlate(rgb(90, 200, 80), rgb(40, 120, 40))},
             {"btn_close", 80, 80, wordedDisc(rgb(240, 90, 60), rgb(170, 40, 20), "X")},
@@ -243,7 +244,16 @@ bool drawDbcSummerPack(const std::filesystem::path& pack) {
                  ->setFill(rgb(200, 40, 40));
              polygon(g, {{w * 0.5, h * 0.05}, {w * 0.5, h * 0.65}, {w * 0.15, h * 0.65}})->setFill(rgb(250, 220, 90));
          }},
-        {"calendar/door_line", 300, 8, [](Group& g, double w, double h) { box(g, w / 2, h / 2, w, 3, kWhite); }},
+        // The flight route between two cards: gold dashes edged in deep blue, so
+        // it reads over the white clouds as well as over the sea.
+        {"calendar/door_line", 300, 8,
+         [](Group& g, double w, double h) {
+             for (double x = 0; x < w; x += 20) {
+                 auto dash = engine::RoundedRect::create(&g, x + 7, h / 2, 14, 5, 2.5);
+                 dash->setFill(kGold);
+                 dash->setStroke(kDeepSea, 1);
+             }
+         }},
         {"calendar/calendar_gift", 150, 150, giftDisc},
         // The booked card's badge: a padlock on a grey plate.
         {"calendar/door_badge_lock", 44, 50,

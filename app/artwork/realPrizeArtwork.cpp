@@ -45,9 +45,11 @@ Paint cardFace(Color top, Color bottom) {
     };
 }
 
+// Light enough that the unlit card reads as resting, not as disabled: the
+// two cards light up in turn.
 void dimmer(Group& g, double w, double h) {
     auto shade = engine::RoundedRect::create(&g, w / 2, h / 2, w - 8, h - 8, h * 0.1);
-    shade->setFillColor(0, 0, 0, 0.45);
+    shade->setFillColor(0, 0, 0, 0.15);
 }
 
 Paint corner(bool top) {

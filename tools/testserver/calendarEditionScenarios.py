@@ -122,6 +122,11 @@ def state(theme, opened=None, every_door=False, booked=False, ticket_bought=Fals
         "jokerExchange": [{"amount": 10, "jokers": 1}, {"amount": 30, "jokers": 3}, {"amount": 60, "jokers": 5}],
         "boosters": [{"jokers": 5, "hours": 1}],
     }
+    if theme == "xmas19":
+        # The winter's live view shows each draw's prize beside its drawn symbols.
+        for slug, prize in [("draw-yesterday", ("bike", "Ein Winterrad")), ("draw-now", ("tablet", "Ein Tablet")),
+                            ("draw-tomorrow", ("trip", "Ein Wochenendtrip"))]:
+            data["raffleConfig"][slug]["prizes"] = [{"slug": prize[0], "title": prize[1]}]
     if theme in CLASSIC_RAFFLES:
         classic_raffles(data, theme)
         if ticket_bought:

@@ -16,6 +16,7 @@
 #include "src/manager/layoutManager.h"
 #include "src/manager/soundManager.h"
 #include "src/manager/tweenManager.h"
+#include "src/manager/uiManager.h"
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarCore.h"
 #include "src/view/events-v2/daily-bonus-calendar-core/CalendarModules.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/CalendarViewModules.h"
@@ -158,8 +159,11 @@ void Calendar::createFields(bool noScroll) {
         servicealerts::showUnusableReply();
         // The alert's words stay on the page where the doors would stand:
         // in the screen's middle, which the side menu, the Plus badge and
-        // the factory panel leave free.
-        noDoorsNote_ = addServerErrorPlate(*view_, 0, 10, calendar->getThemeFont());
+        // the factory panel leave free. Its OK leaves the calendar, as the
+        // close button does: a calendar without doors has nothing to offer.
+        noDoorsNote_ = addServerErrorPlate(*view_, 0, 10, calendar->getThemeFont(), tweenGroup_, [] {
+            if (uiManager.exists()) uiManager->closeByPlayer();
+        });
         noDoorsNote_->setName("calendar.noDoors");
     }
     if (!records.empty() && noDoorsNote_) {

@@ -26,6 +26,10 @@ namespace {
 
 constexpr double kMysteryBoxScale = 1.4;
 constexpr double kPictureScale = 0.3;
+// Each flash brings the picture back whole (its brightness does the flash), so a
+// waiting reward never stays half see-through.
+constexpr double kPictureShown = 1;
+constexpr std::int64_t kFlashMs = 600;
 constexpr double kSideStarX = 140;
 
 nlohmann::json rewardsOf(const nlohmann::json& reward) { return {{"rewards", nlohmann::json::array({reward})}}; }
@@ -143,7 +147,7 @@ bool PlusRewardView::waitsForTap() const {
 void PlusRewardView::attention() {
     const auto* calendar = runningCalendar();
     if (content_->alpha() != 1 || !calendar || !calendar->hasPlus() || !waitsForTap()) return;
-    kit::Anim::fadeInFlash(picture_, 0.5, 600);
+    kit::Anim::fadeInFlash(picture_, kPictureShown, kFlashMs);
     kit::Anim::hover(pictureGroup_);
 }
 
@@ -156,7 +160,7 @@ void PlusRewardView::tease() {
         teasing_ = true;
         const std::int64_t delay = record_.day * kTeaseStepMs;
         tweenGroup_->timer(delay, [this] {
-            kit::Anim::fadeInFlash(picture_, 0.5, 600);
+            kit::Anim::fadeInFlash(picture_, kPictureShown, kFlashMs);
             kit::Anim::hover(pictureGroup_, 1.15, 400, 600);
         });
         tweenGroup_->timer(delay + kTeaseMs, [this] { teasing_ = false; });

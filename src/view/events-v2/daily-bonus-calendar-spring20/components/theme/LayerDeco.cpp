@@ -17,7 +17,9 @@ void flashLater(const std::weak_ptr<TweenGroup>& weakGroup, const std::weak_ptr<
     group->timer(delayMs, [weakGroup, weakStar] {
         auto star = weakStar.lock();
         if (!star) return;
-        kit::Anim::fadeInFlash(star, 0.4);
+        // Back at full strength after each twinkle: a star left half faded
+        // reads as a picture caught mid-way.
+        kit::Anim::fadeInFlash(star, 1);
         kit::Anim::rotaShake(star);
         flashLater(weakGroup, weakStar, kit::_random(3000, 6000));
     });

@@ -245,6 +245,8 @@ void BuyFieldOverlay::showMessage(const std::string& text) {
     auto make = calendarModules().find<modules::LayerMake>("components.theme.InfoLayerClass");
     if (!make) return engine::log::warn("dbc: no info layer is registered for the booking's message");
     LayerContent content;
+    // Headed as the app heads every message the server sends back.
+    content.title = kit::S_("connection.server_error");
     content.subTitle = text;
     content.confirmText = calendarText("understood");
     content.darkener = true;

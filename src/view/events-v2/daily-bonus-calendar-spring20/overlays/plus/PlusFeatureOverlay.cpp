@@ -31,6 +31,8 @@ constexpr double kTouchWidth = 130, kTouchHeight = 70;
 // The price button's share of the lower panel (the button is 120 wide), and
 // how far left of the panel's middle its title and text stand for it.
 constexpr double kPriceRoom = 124, kTextShift = -12;
+// The margin the texts keep from the lower panel's right rim.
+constexpr double kRimRoom = 24;
 
 // A type or sub-type as text: numbers as whole numbers, anything else empty.
 std::string kindPart(const nlohmann::json& value) {
@@ -94,7 +96,7 @@ PlusFeatureOverlay::PlusFeatureOverlay(std::weak_ptr<CalendarHost> main, const n
     // In the band above the upper panel, drawn after the panels so nothing covers it.
     head.y = -kit::_screenCenterY() + 16;
     buildUpperPanel();
-    buildLowerPanel();
+    buildLowerPanel(!owned);
     headline_ = kit::Utils::createTextOption(view().get(), head);
     // The close button leads back to the doors, not out of the calendar.
     std::weak_ptr<CalendarHost> host = CalendarSubView::host();
@@ -168,7 +170,7 @@ void PlusFeatureOverlay::buildUpperPanel() {
     star->setRotation(-10);
 }
 
-void PlusFeatureOverlay::buildLowerPanel() {
+void PlusFeatureOverlay::buildLowerPanel(bool priceComes) {
     lower_ = kit::_newGrp(view());
     lower_->setName("lowerPanel");
     lower_->setY(105);
@@ -178,18 +180,21 @@ void PlusFeatureOverlay::buildLowerPanel() {
     kit::_newImg(lower_, themeImage("layer_plus_buy/img_cookiebox"))->setX(-w / 2 + 50);
     kit::_newImg(lower_, themeImage("layer_plus_buy/icon_plus"))->setX(-w / 2 + 80);
     lowerWidth_ = w;
-    // Between the box on the left and the price button at the right end.
+    // Between the box on the left and the price button at the right end; an
+    // owner gets no button, so the texts take the panel up to its right rim.
+    const double room = priceComes ? w - 2 * kPriceRoom : w - kPriceRoom - kRimRoom;
+    const double textX = priceComes ? kTextShift : (kPriceRoom - kRimRoom) / 2;
     kit::TextOption title{.text = calendarText("plus_cookiebox_title"), .size = 16, .font = FontManager().bold()};
-    title.x = kTextShift;
+    title.x = textX;
     title.y = -15;
-    title.maxWidth = w - 2 * kPriceRoom;
+    title.maxWidth = room;
     kit::Utils::createTextOption(lower_.get(), title);
     const auto described = plusCookieText(FeatureConfigManager::getValue("xmas2019", "extraCookieAmount"));
     if (!described) return;
     kit::TextOption desc{.text = *described, .size = 12};
-    desc.x = kTextShift;
+    desc.x = textX;
     desc.y = 10;
-    desc.maxAreaWidth = w - 2 * kPriceRoom;
+    desc.maxAreaWidth = room;
     cookieText_ = kit::Utils::createTextOption(lower_.get(), desc);
 }
 

@@ -76,7 +76,7 @@ protected:
 
 private:
     void buildUpperPanel();
-    void buildLowerPanel();
+    void buildLowerPanel(bool priceComes);
 
     std::shared_ptr<engine::Group> upper_, lower_;
     double lowerWidth_ = 400;

@@ -130,8 +130,11 @@ void RaffleOverlay::buildStrip() {
         // The alert's words stay on the page too, so the page explains
         // itself once the alert is gone (and where no native alert is
         // drawn): in the screen's middle, once the host has shifted the page
-        // beside its menu.
-        auto plate = addServerErrorPlate(*boxes_, 0, 0, calendar->getThemeFont());
+        // beside its menu. Its OK leads back to the doors.
+        std::weak_ptr<CalendarHost> owner = host();
+        auto plate = addServerErrorPlate(*boxes_, 0, 0, calendar->getThemeFont(), tweenGroup(), [owner] {
+            if (auto main = owner.lock()) main->showOverlay("calendar", nlohmann::json::object());
+        });
         plate->setName("raffle.noDraws");
         std::weak_ptr<engine::Group> weakPlate = plate, weakView = view();
         tweenGroup()->timer(1, [weakPlate, weakView] {

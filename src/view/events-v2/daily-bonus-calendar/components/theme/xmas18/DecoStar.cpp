@@ -18,7 +18,8 @@ void twinkleLater(const std::shared_ptr<TweenGroup>& tweens, std::weak_ptr<engin
         const auto view = star.lock();
         const auto image = picture.lock();
         if (!view || view->isRemoved() || !image) return;
-        kit::Anim::fadeInFlash(image, 0.4);
+        // Back at full strength after each twinkle, never left half faded.
+        kit::Anim::fadeInFlash(image, 1);
         kit::Anim::rotaShake(view);
         twinkleLater(tweens, star, picture, kit::_random(3000, 6000));
     });

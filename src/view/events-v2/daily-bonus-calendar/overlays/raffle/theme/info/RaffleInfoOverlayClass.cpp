@@ -59,8 +59,9 @@ std::shared_ptr<engine::Group> stepBox(engine::Group* parent, const std::string&
                              .color = step->colour, .shadowColor = std::string("000000")};
         text.maxAreaWidth = bg->width() - step->wrapLess;
         text.maxHeight = step->maxHeight;
-        // Under the step's picture, which fills the box's upper part.
-        text.y = step == &first ? (second ? 10 : 25) : bg->height() / 2 - 30;
+        // Under the step's picture, which fills the box's upper part; every
+        // box's first text at one height, so the captions line up side by side.
+        text.y = step == &first ? 10 : bg->height() / 2 - 30;
         kit::Utils::createTextOption(box.get(), text);
     }
     return box;
