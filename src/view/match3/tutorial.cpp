@@ -42,6 +42,9 @@ void Match3Overlay::showTutorial() {
     kit::Utils::createTextOption(panel.get(),
                                  textOf(kit::S_("match3.tuto_desc1a") + "= " + kit::S_("match3.tuto_desc1b"), 12, 42));
     kit::Utils::createTextOption(panel.get(), textOf(kit::S_("match3.tuto_desc2"), 12, 64));
+    // The panel has no button: it says how it goes away.
+    auto hint = kit::Utils::createTextOption(panel.get(), textOf(kit::Utils::toUpper(kit::S_("ftue.tap_continue")), 9, 88));
+    hint->group()->setAlpha(0.8);
     for (int i = 1; i <= 3; ++i) {
         auto tile = kit::_newGrp(panel);
         tile->setPosition((i - 2) * 48, -22);
