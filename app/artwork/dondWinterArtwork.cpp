@@ -18,9 +18,14 @@ namespace {
 // fir, or the Halloween's night, pumpkin, candle light and dusk.
 struct Palette {
     engine::Color night, ice, frost, pine, mid;
+    // The garland over the intro's door: its band's top colour and its baubles.
+    engine::Color garland, bauble;
 };
-const Palette kWinter{rgb(14, 30, 70), rgb(170, 215, 250), rgb(235, 245, 255), rgb(20, 80, 60), rgb(40, 80, 150)};
-const Palette kHalloween{rgb(35, 12, 45), rgb(240, 140, 40), rgb(255, 225, 160), rgb(50, 25, 60), rgb(90, 40, 110)};
+const Palette kWinter{rgb(14, 30, 70),   rgb(170, 215, 250), rgb(235, 245, 255), rgb(20, 80, 60),
+                      rgb(40, 80, 150),  rgb(40, 120, 80),   rgb(220, 50, 60)};
+// A garland of dusk purple with little pumpkins, not the winter's fir and baubles.
+const Palette kHalloween{rgb(35, 12, 45),  rgb(240, 140, 40), rgb(255, 225, 160), rgb(50, 25, 60),
+                         rgb(90, 40, 110), rgb(20, 10, 25),   rgb(245, 130, 30)};
 // The palette of the pack being drawn (the paints below read it).
 const Palette* palette = &kWinter;
 
@@ -213,14 +218,14 @@ void openDoor(Group& g, double w, double h) {
     box(g, w / 2, h * 0.34, w * 0.06, h * 0.03, rgb(60, 30, 30));
 }
 
-// A garland of fir with red baubles over the door.
+// A garland over the door, with baubles in the theme's colours.
 void garland(Group& g, double w, double h) {
     auto band = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h * 0.6, h * 0.3);
-    band->setFill(engine::LinearGradient{rgb(40, 120, 80), palette->pine});
+    band->setFill(engine::LinearGradient{palette->garland, palette->pine});
     band->setStroke(palette->frost, 2);
     for (int i = 0; i < 7; ++i) {
         const double x = w * (0.1 + 0.8 * i / 6.0);
-        engine::Circle::create(&g, x, h * (i % 2 ? 0.72 : 0.3), h * 0.12)->setFill(rgb(220, 50, 60));
+        engine::Circle::create(&g, x, h * (i % 2 ? 0.72 : 0.3), h * 0.12)->setFill(palette->bauble);
     }
 }
 

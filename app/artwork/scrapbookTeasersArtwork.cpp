@@ -276,7 +276,12 @@ bool drawScrapbookTeasersArtwork(const std::filesystem::path& res) {
                         // A slim band: laid at half height under the caption, it must stay clear of
                         // the amount's digits just below; at twice its width it still ends inside
                         // the amount box's rounded ends, near whose top it lies.
-                        {"newyear2016Teaser/congrats/blob_halfsize", 236, 68, wordedDisc(rgb(120, 30, 110), rgb(50, 10, 60), "")},
+                        // A soft glow with no rim: a rim would cross the caption laid on it.
+                        {"newyear2016Teaser/congrats/blob_halfsize", 236, 68,
+                         [](engine::Group& g, double w, double h) {
+                             auto glow = engine::Ellipse::create(&g, w / 2, h / 2, w, h);
+                             glow->setFill(engine::RadialGradient{rgb(70, 10, 80, 0.9), rgb(70, 10, 80, 0)});
+                         }},
                         // The year stands in the plate's band between the headline
                         // above it and the caption laid over its lower half.
                         {"newyear2016Teaser/congrats/top1", 260, 140,

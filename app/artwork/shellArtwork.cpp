@@ -206,15 +206,17 @@ void spinnerPlate(Group& g, double w, double h) {
     plate->setFillColor(0, 0, 0, 0.55);
 }
 
-// The popup centres its texts 32 units right of the picture's centre, its
-// send button on the centre and its close button 220 right of it: the panel
-// is drawn 16 units right, between the two, in a wider, otherwise clear
-// picture, wide enough for the 370-unit texts and the close button.
+// The popup centres its texts 32 units right of the picture's centre and its
+// close button 220 right of it; our openers put the send button under the
+// texts too. The panel is drawn centred on that column, in a wider,
+// otherwise clear picture, wide enough for the 370-unit texts and reaching
+// the close button's corner.
 constexpr double kFeedbackPanelShift = 32;
 
 // The picture is shown centred at its pixel size. Its panel starts 136
 // above the centre, under the close button's corner, and its rim runs
-// through the send button's middle, 137 below it: the button sits across it.
+// through the send button's middle, 137 below it: the button sits across it,
+// as the 320-unit screen leaves no room under it.
 // The text box (153 left of and 8 below the centre) gets a drawn field that
 // ends above the button; a ribbon under the first header line and a plate
 // under the reward line fill the panel's upper part, both centred on the
@@ -222,8 +224,8 @@ constexpr double kFeedbackPanelShift = 32;
 void feedbackBackground(Group& g, double w, double h) {
     const double cx = w / 2, cy = h / 2, column = cx + kFeedbackPanelShift;
     auto shifted = Group::create(&g);
-    shifted->setPosition(kFeedbackPanelShift, cy - 136);
-    const double pw = w - kFeedbackPanelShift, ph = 136 + 141;
+    shifted->setPosition(2 * kFeedbackPanelShift, cy - 136);
+    const double pw = w - 2 * kFeedbackPanelShift, ph = 136 + 141;
     panel(*shifted, pw, ph);
     auto glow = engine::Ellipse::create(shifted.get(), pw / 2, ph * 0.3, pw * 0.8, ph * 0.45);
     glow->setFill(engine::RadialGradient{rgb(255, 180, 90, 0.35), rgb(255, 180, 90, 0)});

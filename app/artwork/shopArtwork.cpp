@@ -173,6 +173,8 @@ std::vector<Picture> pictures() {
         {"shop/items/102", 180, 140, chipStack(2, false)},
         {"shop/items/103", 180, 140, chipStack(3, false)},
         {"shop/joker/201", 160, 140, withJokerMark(disc(rgb(240, 70, 70), rgb(150, 10, 30), ""), rgb(120, 60, 220), 0.32)},
+        // The larger pack's picture, gold where the small one is red.
+        {"shop/joker/203", 160, 140, withJokerMark(disc(rgb(250, 180, 50), rgb(170, 90, 10), ""), rgb(120, 60, 220), 0.32)},
         {"shop/offer_shop/special_offer_bg", 380, 200,
          offerSky},
         {"shop/offer_shop/special_offer_middleground", 380, 200,

@@ -53,7 +53,8 @@ void LegacyJackpotInfo::init(const OverlayParams& params) {
     const auto& data = params.data();
     addToContent(kit::_newImg("jackpot/prizepot-layer"));
     thumbnail_ = legacyjackpot::addThumbnail(*this, jr::getString(data, "game", "", kName), 110);
-    thumbnail_->getDisplayGroup()->setY(-60);
+    // High in the panel, so the amount under it has room to breathe.
+    thumbnail_->getDisplayGroup()->setY(-67);
     const std::string prize = jr::getString(data, "prize", "", kName);
     if (!prize.empty()) {
         thumbnail_->getDisplayGroup()->setScale(0.7, 0.7);
@@ -69,7 +70,7 @@ void LegacyJackpotInfo::init(const OverlayParams& params) {
         amount_ = legacyjackpot::addAmount(*this, jr::getString(data, "title", "", kName), 18, 30);
     } else {
         value_ = number(data, "amount");
-        amount_ = legacyjackpot::addAmount(*this, kit::Utils::formatNumber(value_), 23, 10);
+        amount_ = legacyjackpot::addAmount(*this, kit::Utils::formatNumber(value_), 23, 12);
     }
     legacyjackpot::addLights(*this);
     if (jr::getString(data, "style", "standard", kName) == "prizepot") {

@@ -30,6 +30,7 @@
 namespace {
 
 constexpr const char* kLeagueOverlayContext = "league overlay";
+constexpr double kHelpUnderBand = 22;
 
 std::string design(const char* id, const char* fallback) {
     const auto& value = themeManager->getDesignValueById(id);
@@ -202,7 +203,11 @@ void LeagueOverlayV2::showHelp() {
     addToContent(back->view());
     help_ = std::make_unique<LeagueHelpView>();
     help_->init();
-    if (help_->getView()) addToContent(help_->getView());
+    if (const auto& view = help_->getView()) {
+        addToContent(view);
+        // The help's frame starts under the header band, not under its shadow.
+        view->setY(kHelpUnderBand);
+    }
     if (statusBar_) statusBar_->view()->setVisible(false);
     if (list_) list_->setVisible(false);
     helpButton_->setAlpha(0);

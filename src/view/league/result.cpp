@@ -223,8 +223,12 @@ void LeagueResultOverlay::build(double lastDivision, double currentDivision, dou
                                                               .color = statusLabel.colour});
     label->group()->setName("league.result.status.label");
     if (*statusLabel.icon) {
+        // Icon and label are centred in the box as one line.
         auto icon = kit::_newImg(status_, statusLabel.icon);
-        icon->setX(-label->getWidth() / 2 - 12);
+        constexpr double kGap = 4;
+        const double line = icon->width() + kGap + label->getWidth();
+        icon->setX(-line / 2 + icon->width() / 2);
+        label->group()->setX(line / 2 - label->getWidth() / 2);
     }
     status_->setVisible(outcome_ != Outcome::Held);
 

@@ -24,7 +24,7 @@ using nlohmann::json;
 namespace {
 // The headline's rank name and the collect button stay inside the screen's
 // 320-unit height.
-constexpr double kGiftHeadlineY = -110, kGiftControlY = 130;
+constexpr double kGiftHeadlineY = -102, kGiftControlY = 130;
 constexpr double kLineXs[] = {-100, 0, 110, -200, 200};
 
 bool isChips(const json& item) { return item.is_object() && item.value("type", json()) == "chips"; }
@@ -67,7 +67,7 @@ void LoyaltyMonthlyGiftOverlay::buildTop(engine::Group& content) {
     auto headline = kit::_newGrp(&content);
     headline->setY(kGiftHeadlineY);
     kit::Utils::createTextOption(headline.get(), {.text = loyaltyscreen::upper("loyalty.statename_" + rank),
-                                                  .size = 18, .font = "Lato-Black", .y = -30, .maxWidth = 300});
+                                                  .size = 16, .font = "Lato-Black", .y = -28, .maxWidth = 300});
     auto title = kit::_newImg(headline, "loyalty/monthlyGift/header_" + kit::_locale());
     // The rank gem is pinned over the plate's left end, so the two read as one badge.
     kit::_newImg(headline, "loyalty/ico_top_" + rank)->setX(2 - title->width() / 2);
@@ -94,6 +94,9 @@ void LoyaltyMonthlyGiftOverlay::buildControls(engine::Group& content) {
     auto area = engine::Rect::create(open_.get(), 0, 0, w, h);
     area->setAlpha(0);
     area->setHitTestable(true);
+    // The whole screen opens the box: the place of the collect button says so.
+    kit::Utils::createTextOption(open_.get(), {.text = kit::S_("loyalty.gift_touch_open"), .size = 12,
+                                               .y = kGiftControlY, .maxWidth = 360});
     loyaltyscreen::onTouchEnded(*open_, [self = self()] {
         auto s = self();
         if (!s || s->isOpened()) return;

@@ -84,6 +84,12 @@ kit::TextOption textOf(const std::string& text, double size, double y) {
     return {.text = text, .size = size, .font = UiManager::getBoldFont(), .y = y};
 }
 
+kit::TextOption tapHintOf(double y) {
+    kit::TextOption hint = textOf(kit::Utils::toUpper(kit::S_("ftue.tap_continue")), 9, y);
+    hint.color = "d8cce8";
+    return hint;
+}
+
 kit::TextOption noteOf(const std::string& text, double y) {
     kit::TextOption note = textOf(text, 12, y);
     note.color = "ffd27a";
@@ -129,6 +135,7 @@ void Match3Overlay::init(const OverlayParams& params) {
     tutorialTap_.reset();
     pickNote_.reset();
     collectNote_.reset();
+    collectHint_.reset();
     isRevealed_ = false;
     canTapLayer_ = true;
     resultShown_ = false;

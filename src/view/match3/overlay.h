@@ -105,7 +105,7 @@ private:
     // The pick instruction beside the grid; it goes once the picks are over.
     std::shared_ptr<kit::TextObject> pickHint_;
     // Under the total after a refused collect: the player may tap again.
-    std::shared_ptr<kit::TextObject> collectNote_;
+    std::shared_ptr<kit::TextObject> collectNote_, collectHint_;
     // Under the grid after a refused pick: the player may tap a field again.
     std::shared_ptr<kit::TextObject> pickNote_;
     std::uint64_t showing_ = 0;

@@ -25,6 +25,8 @@ std::shared_ptr<engine::DisplayObject> tapArea(engine::Group* parent, double w, 
 std::shared_ptr<engine::DisplayObject> sheetAnimation(const std::string& path, double frameW, double frameH,
                                                       std::int64_t loopMs, bool play, double scale);
 kit::TextOption textOf(const std::string& text, double size, double y = 0);
+// The layers that a tap anywhere moves on have no button: this line says so.
+kit::TextOption tapHintOf(double y);
 // A note in pale gold, at most 250 wide, that tells why a tap did nothing.
 kit::TextOption noteOf(const std::string& text, double y);
 

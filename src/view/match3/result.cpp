@@ -26,6 +26,7 @@ using match3parts::sheetAnimation;
 using match3parts::kGridY;
 using match3parts::noteOf;
 using match3parts::tapArea;
+using match3parts::tapHintOf;
 using match3parts::textOf;
 namespace ease = engine::easing;
 
@@ -35,6 +36,8 @@ constexpr std::int64_t kHeaderBlinkEveryMs = 1000;
 // Low in the middle frame, under the total and its coins (and the chips
 // variant's header).
 constexpr double kCollectNoteY = 100;
+// Low on the won layer's plate, under the won item.
+constexpr double kTapHintY = 110;
 
 }  // namespace
 
@@ -102,6 +105,7 @@ void Match3Overlay::showWonLayer() {
             wonGrp_->insert(picture);
         }
     }
+    kit::Utils::createTextOption(wonGrp_.get(), tapHintOf(kTapHintY));
     soundManager->playSFX("level_up_5");
     onTap(wonTap_, [](Match3Overlay& self) {
         if (!self.wonGrp_ || !self.wonGrp_->isVisible()) return;
@@ -150,7 +154,12 @@ void Match3Overlay::showChipRewardLayer() {
 
     canTapLayer_ = false;
     kit::Utils::ScoreOptions count;
-    count.onComplete = guarded([](Match3Overlay& self) { self.canTapLayer_ = true; });
+    count.onComplete = guarded([](Match3Overlay& self) {
+        self.canTapLayer_ = true;
+        if (!self.resultGrp_) return;
+        self.collectHint_ = kit::Utils::createTextOption(self.resultGrp_.get(), tapHintOf(kCollectNoteY));
+        self.collectHint_->group()->setName("match3.collect.hint");
+    });
     kit::Utils::showScoreOption(amount_, match3Manager->getChipsTotal(), 0, kCountMs, textOf("", 24), count);
 
     resultTap_ = tapArea(resultGrp_.get(), kit::_screenWidth(), kit::_screenHeight());
@@ -164,6 +173,8 @@ void Match3Overlay::onCollectTap() {
     canTapLayer_ = false;
     collecting_ = true;
     if (collectNote_) collectNote_->setText("");
+    // The refusal's note takes the hint's place when the collect fails.
+    if (collectHint_) collectHint_->group()->setVisible(false);
     // The coins fly only for chips the server booked.
     match3Manager->collect(guarded([](Match3Overlay& self) { self.createCoinFlow(); }),
                            guarded([](Match3Overlay& self) {

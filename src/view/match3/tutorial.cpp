@@ -20,6 +20,7 @@
 
 using match3parts::sheetAnimation;
 using match3parts::tapArea;
+using match3parts::tapHintOf;
 using match3parts::textOf;
 namespace ease = engine::easing;
 
@@ -42,6 +43,7 @@ void Match3Overlay::showTutorial() {
     kit::Utils::createTextOption(panel.get(),
                                  textOf(kit::S_("match3.tuto_desc1a") + "= " + kit::S_("match3.tuto_desc1b"), 12, 42));
     kit::Utils::createTextOption(panel.get(), textOf(kit::S_("match3.tuto_desc2"), 12, 64));
+    kit::Utils::createTextOption(panel.get(), tapHintOf(88));
     for (int i = 1; i <= 3; ++i) {
         auto tile = kit::_newGrp(panel);
         tile->setPosition((i - 2) * 48, -22);

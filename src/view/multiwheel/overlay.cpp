@@ -254,15 +254,19 @@ void MultiWheelOverlay::buildBadge() {
     // The info badge at the wheel's left edge: the amount, then the largest multiplier, in turns.
     badge_ = _newGrp();
     badge_->setName("multiwheel.badge");
-    _newImg(badge_, "multiwheel/arrowbadge");
+    // Both texts stay on the badge's plate, clear of its point: a longer one wraps.
+    const double textWidth = _newImg(badge_, "multiwheel/arrowbadge")->width() - 20;
     badgeBlink_ = _newImg(badge_, "multiwheel/arrowbadge_seq");
     TextOption amount{.text = Utils::toUpper(S_("multiwheel.layer_info1")) + "\n" + Utils::formatNumber(manager.getChipAmount()),
                       .size = 11,
-                      .font = UiManager::getBoldFont()};
+                      .font = UiManager::getBoldFont(),
+                      .maxWidth = textWidth};
     badgeTexts_[0] = Utils::createTextOption(badge_.get(), amount)->group();
     TextOption most{.text = Utils::toUpper(S_("multiwheel.layer_info2", {{"count", numberText(manager.getMaxMultiplierValue())}})),
                     .size = 11,
-                    .font = UiManager::getBoldFont()};
+                    .font = UiManager::getBoldFont(),
+                    .maxHeight = 30.0,
+                    .maxAreaWidth = textWidth};
     badgeTexts_[1] = Utils::createTextOption(badge_.get(), most)->group();
     badgeTexts_[1]->setAlpha(0);
     badge_->setRotation(20);

@@ -237,6 +237,7 @@ void BriefcaseMessageOverlay::buildCollect() {
     headline.y = -128;
     current_->insert(kit::Utils::createGlowTextOption(headline, "FFFFFF", theme_.roundGlowHex, 10, 7, 0.7)->group());
     soundManager->playSFX(theme_.pack + "/sounds/deal_coin_upup");
+    winRow_ = engine::Group::create(current_.get());
     if (theme_.winChip) {
         buildCountedWin();
     } else {
@@ -247,12 +248,15 @@ void BriefcaseMessageOverlay::buildCollect() {
         icon_ = rewardIcon::createItem(extras[0], true);
         if (icon_ && icon_->isValidItem()) {
             const auto& view = icon_->getView();
-            current_->insert(view);
-            // Right of the amount as it will end, whatever its length.
+            winRow_->insert(view);
+            // Right of the amount as it will end, whatever its length; the two
+            // stand centred as one row.
             kit::TextOption won{.text = kit::Utils::formatNumber(number("winChips")), .size = 40,
                                 .font = UiBlockers::getBoldFont()};
             const double amountHalf = kit::Utils::createTextOption(nullptr, won)->getWidth() / 2;
-            view->setPosition(std::max(120.0, amountHalf + kIconGap + view->width() / 2), 0);
+            const double iconX = amountHalf + kIconGap + view->width() / 2;
+            view->setPosition(iconX, 0);
+            winRow_->setX(-(iconX + view->width() / 2 - amountHalf) / 2);
             view->setScale(0.1, 0.1);
             view->setAlpha(0);
             viewTweens_->to(view, {.alpha = 1, .xScale = 1, .yScale = 1, .timeMs = 500, .delayMs = 300,
@@ -281,7 +285,7 @@ void BriefcaseMessageOverlay::buildCountedWin() {
     figure.size = 40;
     figure.font = UiBlockers::getBoldFont();
     figure.color = kit::GradientPaint{"FFFFFF", "FFEE7A", "down"};
-    auto amountGroup = engine::Group::create(current_.get());
+    auto amountGroup = engine::Group::create(winRow_.get());
     auto amount = kit::Utils::createDropShadowText(figure, "000000", 0.5, 2);
     amountGroup->insert(amount->group());
     winFigures_ = {amount};
@@ -315,7 +319,7 @@ void BriefcaseMessageOverlay::buildOutlinedWin() {
     auto ahead = createTextField(front);
     winFigures_.clear();
     for (const auto& field : {behind, ahead}) {
-        current_->insert(field->view());
+        winRow_->insert(field->view());
         field->setScore(0);
         field->showScore(number("winChips"), 2000);
         winFigures_.push_back(field->textObject());

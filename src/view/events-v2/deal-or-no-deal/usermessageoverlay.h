@@ -65,6 +65,8 @@ private:
     std::shared_ptr<TweenGroup> tweens_, viewTweens_;
     std::vector<std::shared_ptr<engine::DisplayObject>> buttons_;
     std::shared_ptr<RewardIcon> icon_;
+    // The win amount and its extra reward's icon, centred together.
+    std::shared_ptr<engine::Group> winRow_;
     std::vector<std::shared_ptr<kit::TextObject>> winFigures_;
     bool shown_ = false;
 

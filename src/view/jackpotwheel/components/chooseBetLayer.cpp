@@ -8,6 +8,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/display/Group.h"
+#include "engine/display/Image.h"
+#include "engine/display/Shapes.h"
 #include "engine/json/JsonRead.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/dataManager.h"
@@ -102,15 +104,28 @@ void ChooseBetLayer::addThumbnail() {
     const bool joker = kind_ != Kind::Ordinary;
     // Left of the frame with its edge on the frame's rim, so the picture
     // reads as part of the dialog, not as a lobby tile left undimmed.
-    const double x = -(frame_->width() / 2) - 24;
+    const double x = -(frame_->width() / 2) - 24, y = kRowsTop + 2.5 * kRowGap, rim = -(frame_->width() / 2) + 6;
     std::weak_ptr<engine::Group> view = view_;
     thumbnail_ = kit::RemoteSourceImage::create(
         {.url = url,
          .placeholder = joker ? std::string() : std::string("games/game_empty"),
          .onLoaded =
-             [view, joker](kit::RemoteSourceImage& image) {
+             [view, joker, x, y, rim](kit::RemoteSourceImage& image) {
                  auto group = view.lock();
-                 if (!joker || !group) return;
+                 if (!group) return;
+                 // A gold-rimmed tab that runs under the frame's rim holds the
+                 // picture, so it reads as the dialog's, not as a lobby tile
+                 // the darkener missed.
+                 if (const auto& picture = image.getImage()) {
+                     const double w = picture->width() * kThumbScale + 10, h = picture->height() * kThumbScale + 10;
+                     const double left = x - w / 2;
+                     auto tab = engine::RoundedRect::create(nullptr, (left + rim) / 2, y, rim - left, h, 6);
+                     tab->setFillColor(0.12, 0.3, 0.16);
+                     tab->setStrokeColor(0.98, 0.78, 0.25);
+                     tab->setStrokeWidth(2);
+                     group->insert(1, tab);
+                 }
+                 if (!joker) return;
                  // The joker look shows the picture only once it is there.
                  group->insert(image.getDisplayGroup());
                  kit::Anim::flash(image.getDisplayGroup(), 0.6);
@@ -121,7 +136,7 @@ void ChooseBetLayer::addThumbnail() {
     group->setScale(kThumbScale, kThumbScale);
     // Level with the lower rows, clear of the first row's arrow that reaches
     // out of the frame on the same side.
-    group->setPosition(x, kRowsTop + 2.5 * kRowGap);
+    group->setPosition(x, y);
     if (!joker) view_->insert(group);
 }
 

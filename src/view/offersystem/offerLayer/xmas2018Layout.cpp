@@ -218,8 +218,8 @@ void OfferXmas2018Layer::createOfferBox(const Slot& slot) {
         texts.get(), {.text = kit::Utils::toUpper("+" + points + " " + kit::S_("rewards.reward_loyaltypoints")),
                       .size = 10 * s, .font = "Lato-Bold", .y = 12});
     auto icon = kit::_newImg(texts, "shop/loyalty-icon");
-    icon->setScale(0.65 * s * 0.5, 0.65 * s * 0.5);
-    icon->setPosition(line->group()->width() / 2 + 8 * s, 12);
+    icon->setScale(0.65 * s, 0.65 * s);
+    icon->setPosition(line->group()->width() / 2 + 10 * s, 12);
     parts.push_back(chips);
 
     double y = 40 + lower + look.textOffset;

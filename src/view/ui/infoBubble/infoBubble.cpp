@@ -10,7 +10,7 @@
 #include "utils/kit/Globals.h"
 
 std::shared_ptr<InfoBubble> InfoBubble::create(const std::string& text, double width, bool pointUp,
-                                               double rightRoom) {
+                                               double rightRoom, double tipLength) {
     constexpr double kPadding = 10, kMinButtonHeight = 36;
     auto bubble = std::make_shared<InfoBubble>();
     bubble->view_ = kit::_newGrp();
@@ -25,9 +25,11 @@ std::shared_ptr<InfoBubble> InfoBubble::create(const std::string& text, double w
     auto probe = engine::Text::create(nullptr, o);
     const double height = std::max(probe->height(), rightRoom > 0 ? kMinButtonHeight : 0.0) + 2 * kPadding;
     const double sign = pointUp ? 1 : -1;
-    const double boxY = sign * (height / 2 + 10);
-    auto tip = engine::Polygon::create(bubble->view_.get(), 0, sign * 5,
-                                       {{-8, -sign * 5}, {8, -sign * 5}, {0, sign * 5}});
+    const double half = tipLength / 2;
+    const double boxY = sign * (height / 2 + tipLength);
+    // The tip's base goes a little into the box, so the two read as one shape.
+    auto tip = engine::Polygon::create(bubble->view_.get(), 0, sign * half,
+                                       {{-8, sign * (half + 1)}, {8, sign * (half + 1)}, {0, -sign * half}});
     tip->setFillColor(1, 1, 1);
     auto box = engine::RoundedRect::create(bubble->view_.get(), 0, boxY, width, height, 8);
     box->setFillColor(1, 1, 1);

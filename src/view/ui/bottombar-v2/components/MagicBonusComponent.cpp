@@ -26,10 +26,10 @@
 using namespace kit;
 
 namespace {
-constexpr double kClockY = kEntryLabelY, kMagicBubbleY = -60;
-// The bubble stands high and narrow enough above the entry to leave the
-// lobby carousel's corner controls there free.
-constexpr double kPlainBubbleWidth = 120, kReduceBubbleWidth = 220, kBubbleMargin = 4;
+// The bubble's tip stands just over the wheel it tells about, and its long
+// tip lifts the narrow box clear of the lobby carousel's corner controls.
+constexpr double kClockY = kEntryLabelY, kMagicBubbleY = -22, kBubbleTip = 38;
+constexpr double kPlainBubbleWidth = 120, kReduceBubbleWidth = 220, kBubbleMargin = 4, kScreenEdgeRoom = 10;
 constexpr const char* kReduceImage = "common/btn_waitingtime_";
 constexpr const char* kCoinImage = "common-v2/coin";
 }  // namespace
@@ -142,13 +142,13 @@ void MagicBonusComponent::openBubble() {
     // The reduce button stands to the right of the text, inside the box.
     auto image = reduction ? _newImg(kReduceImage + localizationManager->getLocaleShort()) : nullptr;
     bubble_ = InfoBubble::create(waitingBubbleText(reduction), width, false,
-                                 image ? image->width() + kBubbleMargin * 2 : 0);
+                                 image ? image->width() + kBubbleMargin * 2 : 0, kBubbleTip);
     const auto& view = bubble_->view();
     // Over the bar and the lobby rather than inside the entry, whose place
     // in the bar it would widen, and kept within the visible screen: the
     // entry stands at the screen's edge.
     const auto at = content_->localToContent({0, kMagicBubbleY});
-    const double half = width / 2 + kBubbleMargin;
+    const double half = width / 2 + kScreenEdgeRoom;
     const double left = layoutManager->getLeft() + half, right = layoutManager->getRight() - half;
     engine::stage().topLayer()->insert(view);
     // The tip stays over the entry; only the box moves in from the edge.
