@@ -106,7 +106,7 @@ std::vector<Picture> slotRace() {
         // The panel beside the slot, as high as the room below the slot's top bar.
         {p + "game_ui/src_mainbg", 220, 500, panel(rgb(30, 40, 80), kNight)},
         // The top row's middle between the info and close buttons, its word readable.
-        {p + "game_ui/src_logo", 120, 32, headline("SLOT RACE", rgb(230, 60, 50), rgb(140, 20, 20))},
+        {p + "game_ui/src_logo", 120, 32, headline("SLOT-RENNEN", rgb(230, 60, 50), rgb(140, 20, 20))},
         {p + "game_ui/src_btn_eventclose", 24, 24, icon(rgb(230, 60, 60), rgb(140, 20, 20), "X")},
         {p + "game_ui/src_btn_info", 24, 24, icon(rgb(60, 120, 230), kNight, "i")},
         {p + "game_ui/src_btn_leaderboard", 30, 30, [](engine::Group& g, double w, double h) {
@@ -159,7 +159,7 @@ std::vector<Picture> slotRace() {
     for (const auto& [name, width, height, paint] : std::vector<Picture>{
              {"flag_bonus/background", 1400, 680, gradientPlate(rgb(20, 25, 50), kNight, kNight, 0.0)},
              {"flag_bonus/bg", 700, 460, panel(rgb(40, 50, 90), kNight)},
-             {"flag_bonus/loka_de", 320, 64, headline("SLOT RACE", red, darkRed)},
+             {"flag_bonus/loka_de", 320, 64, headline("SLOT-RENNEN", red, darkRed)},
              {"flag_bonus/loka_en", 320, 64, headline("SLOT RACE", red, darkRed)},
              // Light, so a step not yet reached (its frame at half opacity, its
              // words black at half opacity) still reads on the dark cockpit.
