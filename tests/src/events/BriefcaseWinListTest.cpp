@@ -105,6 +105,16 @@ TEST_F(BriefcaseWinListTest, EqualValuesStrikeTogetherAndAListBuiltMidGameShowsI
     engine::runtime().advance(3000);
     EXPECT_EQ(markers(), before) << "no sound for strikes shown at build";
 
+    // More values than the column holds keep the twelve smallest; a strike still finds its row.
+    std::vector<double> many;
+    for (int i = 1; i <= 10000; ++i) many.push_back(i);
+    WinList crowded(theme, entries(many, {}));
+    ASSERT_EQ(crowded.rows().size(), 12u);
+    EXPECT_EQ(crowded.rows()[11]->getValue(), 12);
+    crowded.updateData(entries(many, {3, 9000}));
+    EXPECT_TRUE(crowded.rows()[2]->isStruck());
+    EXPECT_FALSE(crowded.rows()[3]->isStruck());
+
     WinList empty(theme, std::nullopt);
     EXPECT_TRUE(empty.rows().empty());
     EXPECT_EQ(empty.getView()->numChildren(), 2u) << "only the two backgrounds";

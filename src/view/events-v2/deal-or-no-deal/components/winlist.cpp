@@ -1,7 +1,9 @@
 #include "src/view/events-v2/deal-or-no-deal/components/winlist.h"
 
 #include <string>
+#include <unordered_map>
 
+#include "engine/core/Log.h"
 #include "engine/display/Group.h"
 #include "utils/kit/Globals.h"
 
@@ -14,8 +16,14 @@ WinList::WinList(const BriefcaseTheme& theme, const std::optional<std::vector<Wi
     }
     if (!entries) return;
     last_ = *entries;
+    if (entries->size() > kMostRows) {
+        engine::log::once(engine::log::Level::Warn, "briefcase.winlist",
+                          "briefcase: " + std::to_string(entries->size()) + " values for the win list, its column holds " +
+                              std::to_string(kMostRows));
+    }
     double y = kFirstRowY;
     for (const auto& entry : *entries) {
+        if (rows_.size() == kMostRows) break;
         auto row = std::make_unique<WinListRow>(theme, entry);
         row->getView()->setPosition(0, y);
         view_->insert(row->getView());
@@ -28,10 +36,11 @@ WinList::~WinList() = default;
 
 void WinList::updateData(const std::optional<std::vector<WinListEntry>>& entries) {
     if (entries) last_ = *entries;
+    // Of equal values the last entry holds, as if each had been applied in turn.
+    std::unordered_map<double, const WinListEntry*> byValue;
+    for (const auto& entry : last_) byValue[entry.value] = &entry;
     for (const auto& row : rows_) {
-        for (const auto& entry : last_) {
-            if (entry.value == row->getValue()) row->updateData(entry);
-        }
+        if (const auto found = byValue.find(row->getValue()); found != byValue.end()) row->updateData(*found->second);
     }
 }
 

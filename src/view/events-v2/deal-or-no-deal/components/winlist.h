@@ -12,6 +12,9 @@ class WinList {
 public:
     static constexpr double kFirstRowY = 13;
     static constexpr double kRowStep = 26.3;
+    // The column's 316 units hold twelve rows; more values than that from the
+    // server are left out, the smallest kept.
+    static constexpr std::size_t kMostRows = 12;
 
     // No list: only the two background pictures.
     WinList(const BriefcaseTheme& theme, const std::optional<std::vector<WinListEntry>>& entries);
