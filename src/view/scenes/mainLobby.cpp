@@ -310,9 +310,12 @@ void MainLobbyScene::drawGamesList(const std::string& filter, bool effect) {
             if (slug.is_string()) records.emplace(slug.get<std::string>(), &game);
         }
     }
+    // A slug the table lacks is in no game record either: it answers the
+    // null record rather than a second search through every game.
+    static const json kNoGame;
     const auto recordOf = [&records](const std::string& slug) -> const json* {
         const auto found = records.find(slug);
-        return found == records.end() ? nullptr : found->second;
+        return found == records.end() ? &kNoGame : found->second;
     };
     std::vector<GamesList::Entry> content, favourites;
     for (const auto& entry : entries)
