@@ -88,7 +88,7 @@ std::vector<Picture> personalJackpots() {
         {p + "win_layer/number_glow", 110, 110, glow(rgb(255, 230, 130))},
         {p + "win_layer/drawn_number_regular", 72, 72, icon(rgb(255, 240, 255), kPink, "")},
         {p + "win_layer/your_number_regular", 72, 72, icon(rgb(255, 240, 150), kDeepGold, "")},
-        {p + "win_layer/frame", 800, 240, panel(kPlum, kNight)},
+        {p + "win_layer/frame", 800, 280, panel(kPlum, kNight)},
         // The money prize's frame holds a fanned bundle of notes, the money
         // side's counterpart of the chip stack (the logo tag sits at its top right).
         {p + "win_layer/money_frame", 240, 152, [](engine::Group& g, double w, double h) {
