@@ -257,12 +257,14 @@ std::vector<Picture> jackpotLeague() {
              }
          }},
         // A soft shaft of light standing behind the first three boxes, brighter
-        // than the glow all boxes have.
-        {p + "infolayer/beam", 320, 400, [](engine::Group& g, double w, double h) {
+        // than the glow all boxes have. Beam and glow stay narrower than the
+        // boxes' 124-unit step: the next box's light would wash out this
+        // box's place plate and prizes.
+        {p + "infolayer/beam", 240, 400, [](engine::Group& g, double w, double h) {
              engine::Ellipse::create(&g, w / 2, h / 2, w, h)
                  ->setFill(engine::RadialGradient{rgb(255, 200, 255, 0.5), rgb(255, 200, 255, 0)});
          }},
-        {p + "infolayer/bg_glow", 600, 400, glow(kPink)},
+        {p + "infolayer/bg_glow", 240, 400, glow(kPink)},
         {p + "infolayer/separator", 180, 4, bar(kPink)},
         {p + "roundwinlayer/2", 120, 120, icon(rgb(230, 230, 235), rgb(120, 120, 130), "2")},
         {p + "roundwinlayer/laurels", 300, 200, glow(kGold)},
