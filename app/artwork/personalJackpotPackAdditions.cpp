@@ -106,7 +106,7 @@ std::vector<Picture> personalJackpots() {
         {p + "win_layer/arrow", 24, 32, [](engine::Group& g, double w, double h) {
              polygon(g, {{w * 0.2, h * 0.1}, {w * 0.9, h / 2}, {w * 0.2, h * 0.9}})->setFill(kGold);
          }},
-        {p + "win_layer/chip_stack", 180, 150, icon(rgb(255, 230, 130), kDeepGold, "$$$")},
+        {p + "win_layer/chip_stack", 180, 150, withChipMark(icon(rgb(255, 230, 130), kDeepGold, ""), kWhite)},
         {p + "win_layer/chips_only", 180, 150, withChipMark(icon(rgb(255, 230, 130), kDeepGold, ""), kWhite)},
         {p + "win_layer/chipstack_glow", 220, 220, glow(rgb(255, 230, 130))},
         {p + "win_layer/nowinbg_glow", 320, 240, glow(rgb(180, 180, 255))},
