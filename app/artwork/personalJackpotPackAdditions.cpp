@@ -80,6 +80,14 @@ std::vector<Picture> personalJackpots() {
              frame->setFill(rgb(255, 230, 140, 0.08));
              frame->setStroke(kGold, 6);
          }},
+        // The spin button's label, low on the button: the front arrow stands
+        // on the button's middle and would hide a word there.
+        {p + "main/wheel/spin_text_de", 80, 72, [](engine::Group& g, double w, double h) {
+             letter(g, "DREHEN", w / 2, h * 0.84, h * 0.15, kWhite);
+         }},
+        {p + "main/wheel/spin_text_en", 80, 72, [](engine::Group& g, double w, double h) {
+             letter(g, "SPIN", w / 2, h * 0.84, h * 0.15, kWhite);
+         }},
         // The zero draw's badge on that window, wide enough for its "+1" line.
         {p + "main/wheel/zero_spin_bg", 220, 40, gradientPlate(rgb(110, 30, 120), kNight, kGold, 0.45)},
         // The draw and the collection: number slots, balls and frames. The
