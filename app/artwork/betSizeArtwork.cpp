@@ -199,8 +199,9 @@ bool drawBetSizeArtwork(const std::filesystem::path& res, const std::filesystem:
                                // No baked word: the screens write the booster's factor and name over it.
                                {"rewards/reward_xpboost", 180, 180, roomBelow(xpBoostSymbol)},
                                {"rewards/reward_chips", 180, 180, roomBelow(withChipMark(symbol(rgb(255, 230, 130), rgb(200, 120, 20), ""), kWhite, 0.2))},
-                               // The VIP look of the chips reward (the monthly gift): a deeper gold stack.
-                               {"rewards/vip_reward_chips", 180, 180, roomBelow(symbol(rgb(255, 215, 90), rgb(150, 70, 10), "$$"))},
+                               // The VIP look of the chips reward (the monthly gift): a deeper gold
+                               // chip, a little smaller, since that gift lifts its amount 15 units.
+                               {"rewards/vip_reward_chips", 180, 180, roomBelow(withChipMark(symbol(rgb(255, 215, 90), rgb(150, 70, 10), ""), kWhite, 0.2), 0.3)},
                                {"rewards/reward_jokers", 180, 180, roomBelow(withJokerMark(symbol(rgb(230, 120, 255), rgb(90, 20, 140), ""), rgb(200, 40, 60), 0.28, 0.05))},
                                {"rewards/reward_jackpotjoker", 180, 180, roomBelow(withJokerMark(symbol(rgb(240, 90, 90), rgb(150, 10, 30), ""), rgb(120, 60, 220), 0.28, 0.05))},
                                {"rewards/reward_treasure-cards", 180, 180, roomBelow(symbol(rgb(255, 200, 120), rgb(150, 70, 20), "T"))},

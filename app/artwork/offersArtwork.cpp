@@ -176,7 +176,7 @@ bool drawOffersContent(const std::filesystem::path& contentFolder) {
            drawAll(contentFolder / "events" / "offer-spring",
                    {{"lobbyteaser", 109, 200, teaser(rgb(40, 120, 220), rgb(200, 40, 120), "ANGEBOT")}}) &&
            drawAll(contentFolder / "events" / "offer-page",
-                   {{"lobbyteaser", 109, 200, teaser(rgb(60, 160, 240), rgb(20, 60, 150), "DEALS")}}) &&
+                   {{"lobbyteaser", 109, 200, teaser(rgb(60, 160, 240), rgb(20, 60, 150), "ANGEBOTE")}}) &&
            // The tutorial's starter offer in the games list, one per language; its
            // word stays above the clock the cell prints 21 units over its middle.
            drawAll(contentFolder / "events" / "starterpack-offer",

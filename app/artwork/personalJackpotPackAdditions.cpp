@@ -80,6 +80,14 @@ std::vector<Picture> personalJackpots() {
              frame->setFill(rgb(255, 230, 140, 0.08));
              frame->setStroke(kGold, 6);
          }},
+        // The spin button's label, low on the button: the front arrow stands
+        // on the button's middle and would hide a word there.
+        {p + "main/wheel/spin_text_de", 80, 72, [](engine::Group& g, double w, double h) {
+             letter(g, "DREHEN", w / 2, h * 0.84, h * 0.15, kWhite);
+         }},
+        {p + "main/wheel/spin_text_en", 80, 72, [](engine::Group& g, double w, double h) {
+             letter(g, "SPIN", w / 2, h * 0.84, h * 0.15, kWhite);
+         }},
         // The zero draw's badge on that window, wide enough for its "+1" line.
         {p + "main/wheel/zero_spin_bg", 220, 40, gradientPlate(rgb(110, 30, 120), kNight, kGold, 0.45)},
         // The draw and the collection: number slots, balls and frames. The
@@ -88,7 +96,7 @@ std::vector<Picture> personalJackpots() {
         {p + "win_layer/number_glow", 110, 110, glow(rgb(255, 230, 130))},
         {p + "win_layer/drawn_number_regular", 72, 72, icon(rgb(255, 240, 255), kPink, "")},
         {p + "win_layer/your_number_regular", 72, 72, icon(rgb(255, 240, 150), kDeepGold, "")},
-        {p + "win_layer/frame", 800, 240, panel(kPlum, kNight)},
+        {p + "win_layer/frame", 800, 280, panel(kPlum, kNight)},
         // The money prize's frame holds a fanned bundle of notes, the money
         // side's counterpart of the chip stack (the logo tag sits at its top right).
         {p + "win_layer/money_frame", 240, 152, [](engine::Group& g, double w, double h) {
@@ -106,7 +114,7 @@ std::vector<Picture> personalJackpots() {
         {p + "win_layer/arrow", 24, 32, [](engine::Group& g, double w, double h) {
              polygon(g, {{w * 0.2, h * 0.1}, {w * 0.9, h / 2}, {w * 0.2, h * 0.9}})->setFill(kGold);
          }},
-        {p + "win_layer/chip_stack", 180, 150, icon(rgb(255, 230, 130), kDeepGold, "$$$")},
+        {p + "win_layer/chip_stack", 180, 150, withChipMark(icon(rgb(255, 230, 130), kDeepGold, ""), kWhite)},
         {p + "win_layer/chips_only", 180, 150, withChipMark(icon(rgb(255, 230, 130), kDeepGold, ""), kWhite)},
         {p + "win_layer/chipstack_glow", 220, 220, glow(rgb(255, 230, 130))},
         {p + "win_layer/nowinbg_glow", 320, 240, glow(rgb(180, 180, 255))},
@@ -210,18 +218,18 @@ std::vector<Picture> jackpotLeague() {
              ring->setFillColor(0, 0, 0, 0);
              ring->setStroke(kGold, 3);
          }},
-        // A goal's plate, 23 of the goal row's 29 units: its label (9 above
-        // the row's middle) and its bar with the amount (6 below) both stand
-        // on it; the pack's thinner plate left them on its rims.
-        {p + "indicator_bonus_sticky", 200, 46, gradientPlate(rgb(70, 160, 70), rgb(20, 90, 35), rgb(150, 230, 120), 0.3)},
-        {p + "indicator_bonus_integrated", 200, 46, gradientPlate(rgb(70, 160, 70), rgb(20, 90, 35), rgb(150, 230, 120), 0.3)},
+        // A goal's plate, 28 of the goal row's 29 units: its label (7 above
+        // the row's middle, 9 high) and its bar with the amount (6 below)
+        // both stand inside its rims.
+        {p + "indicator_bonus_sticky", 200, 56, gradientPlate(rgb(70, 160, 70), rgb(20, 90, 35), rgb(150, 230, 120), 0.3)},
+        {p + "indicator_bonus_integrated", 200, 56, gradientPlate(rgb(70, 160, 70), rgb(20, 90, 35), rgb(150, 230, 120), 0.3)},
         // A goal's bar, 9 units high: its amount label (8 high) stands inside
         // it, where the pack's thin bar ran through the label's letters.
         {p + "bar", 110, 18, gradientPlate(rgb(20, 60, 25), rgb(10, 40, 15), rgb(150, 230, 120), 0.5)},
         {p + "bar_fill", 110, 18, gradientPlate(rgb(120, 215, 95), rgb(40, 150, 50), rgb(190, 245, 160), 0.5)},
-        // A goal's reward medal, at 0.8 about 26 units: room for the short
-        // amount in two lines, inside the 29-high goal row.
-        {p + "reward", 64, 64, icon(rgb(255, 210, 80), rgb(200, 120, 10), "")},
+        // A goal's reward medal, at 0.8 about 29 units: room for a long
+        // amount ("100.000") at a readable size, inside the 29-high goal row.
+        {p + "reward", 72, 72, icon(rgb(255, 210, 80), rgb(200, 120, 10), "")},
         // The panel's title plate above its countdown, 80 by 20 units.
         {p + "logo", 160, 40, headline("LUCKY 7 LIGA", rgb(255, 210, 80), rgb(200, 120, 10))},
         // The help layer, 520 by 320 units: its panel, the page dots and the
@@ -257,12 +265,14 @@ std::vector<Picture> jackpotLeague() {
              }
          }},
         // A soft shaft of light standing behind the first three boxes, brighter
-        // than the glow all boxes have.
-        {p + "infolayer/beam", 320, 400, [](engine::Group& g, double w, double h) {
+        // than the glow all boxes have. Beam and glow stay narrower than the
+        // boxes' 124-unit step: the next box's light would wash out this
+        // box's place plate and prizes.
+        {p + "infolayer/beam", 240, 400, [](engine::Group& g, double w, double h) {
              engine::Ellipse::create(&g, w / 2, h / 2, w, h)
                  ->setFill(engine::RadialGradient{rgb(255, 200, 255, 0.5), rgb(255, 200, 255, 0)});
          }},
-        {p + "infolayer/bg_glow", 600, 400, glow(kPink)},
+        {p + "infolayer/bg_glow", 240, 400, glow(kPink)},
         {p + "infolayer/separator", 180, 4, bar(kPink)},
         {p + "roundwinlayer/2", 120, 120, icon(rgb(230, 230, 235), rgb(120, 120, 130), "2")},
         {p + "roundwinlayer/laurels", 300, 200, glow(kGold)},

@@ -82,7 +82,7 @@ void LegacyJackpotInfo::init(const OverlayParams& params) {
         addLine(*this, kit::S_("jackpot.higherbethigherwin"), 10, 76);
     }
     // Wholly inside the panel, above its bottom rim.
-    addPlayNow(*this, 107);
+    addPlayNow(*this, 112);
     // A prize has no amount to count.
     if (prize.empty()) rise();
 }

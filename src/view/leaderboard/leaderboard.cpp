@@ -294,9 +294,13 @@ void LegacyLeaderboardOverlay::showBoard(const json& ranking) {
     const double alpha = headAlpha.is_number() ? headAlpha.get<double>() : 0.5;
     const char* heads[] = {"leaderboard.rank", "leaderboard.player", "leaderboard.level", board->scoreLabel,
                            "leaderboard.reward"};
-    const double columns[] = {0.06, 0.25, 0.5, 0.64, 0.91};
+    // Over the rows' own columns (a row starts 5 in from the list's edge): the
+    // level over its star, the score's label ending where the scores end.
+    const double columns[] = {0.06, 0.25, 0.5, 0.7, 0.91};
+    const char* aligns[] = {"center", "center", "center", "right", "center"};
     for (std::size_t k = 0; k < std::size(heads); ++k) {
-        if (heads[k]) ranking::label(head.get(), S_(heads[k]), 10, columns[k] * width, 0)->group()->setAlpha(alpha);
+        if (heads[k])
+            ranking::label(head.get(), S_(heads[k]), 10, columns[k] * width + 5, 0, aligns[k])->group()->setAlpha(alpha);
     }
     head->setY(8);
     list_->insert(head);

@@ -316,9 +316,11 @@ void OfferXmas2018Layer::createHeader() {
     const bool two = offerParserManager->getNumberOfOffers() == 2;
     const struct {
         double x, y, scale, rotation;
-    } stars[] = {{-120, -130, 0.8, 10}, {125, -125, 1, -15}, {40, -70, 0.7, 25},
+    } stars[] = {{-120, -130, 0.8, 10}, {125, -125, 1, -15}, {-140, -70, 0.7, 25},
                  {two ? -150.0 : -265.0, 60, 0.9, -5}, {two ? 10.0 : 30.0, 140, 0.75, 30}};
-    // (the lower two beside and below the boxes, clear of their buy buttons)
+    // (the third in the gap between the badge, the headline and the first box, off
+    // their top edges; the lower two beside and below the boxes, clear of their
+    // buy buttons)
     int i = 1;
     for (const auto& star : stars) addStar(i++, star.x, star.y, star.scale, star.rotation);
 }

@@ -19,7 +19,7 @@ namespace pjpleaderboard {
 namespace {
 
 // Within the panel's 110, the rows standing 13 right of its centre line.
-constexpr double kBadgeX = -52, kBarX = 6, kBarY = 6, kPlateX = -13;
+constexpr double kBadgeX = -49, kBarX = 6, kBarY = 6, kPlateX = -13;
 // The fill's width when its picture is missing, so the bar still moves.
 constexpr double kFallbackFillWidth = 110;
 // The share of the reward coin's width a short amount may take: a wide,
