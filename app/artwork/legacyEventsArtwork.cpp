@@ -525,13 +525,22 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                         titledCard(rgb(70, 70, 70), rgb(200, 200, 205), l == "_en" ? "VIP LOCKED" : "VIP GESPERRT", 0.14)},
                        {"super_infobutton" + l, 80, 30,
                         wordedOn(gradientPlate(rgb(250, 200, 60), rgb(200, 120, 20), kWhite, 0.4), "INFO",
-                                 rgb(60, 20, 0), 0.4)}});
+                                 rgb(60, 20, 0), 0.62)}});
     }
+    // The slot's side column lays these pills on the screen's left edge: a
+    // clear margin on both ends keeps the pill off the edge.
+    const auto insetPlate = [&topPlate](const char* word, engine::Color top, engine::Color bottom) -> Paint {
+        return [plate = topPlate(word, top, bottom)](engine::Group& g, double w, double h) {
+            auto inner = engine::Group::create(&g);
+            inner->setX(w * 0.06);
+            plate(*inner, w * 0.88, h);
+        };
+    };
     ok &= drawAll(contentFolder / "events2" / "vip-slots",
-                  {{"small_dual_bg", 160, 38, topPlate("VIP-SLOTS", rgb(40, 40, 40), rgb(120, 90, 20))},
-                   {"small_dual_back_bg", 160, 38, topPlate("ALLE SLOTS", rgb(40, 120, 220), rgb(10, 40, 110))},
-                   {"small_single_bg", 160, 38, topPlate("VIP-SLOTS", rgb(40, 40, 40), rgb(120, 90, 20))},
-                   {"small_single_back_bg", 160, 38, topPlate("ALLE SLOTS", rgb(40, 120, 220), rgb(10, 40, 110))}});
+                  {{"small_dual_bg", 160, 38, insetPlate("VIP-SLOTS", rgb(40, 40, 40), rgb(120, 90, 20))},
+                   {"small_dual_back_bg", 160, 38, insetPlate("ALLE SLOTS", rgb(40, 120, 220), rgb(10, 40, 110))},
+                   {"small_single_bg", 160, 38, insetPlate("VIP-SLOTS", rgb(40, 40, 40), rgb(120, 90, 20))},
+                   {"small_single_back_bg", 160, 38, insetPlate("ALLE SLOTS", rgb(40, 120, 220), rgb(10, 40, 110))}});
     // The board game's older super and top teasers: the name stands above the
     // texts and the dice bar that the teasers write on the lower part. The
     // bar shows only its filled part, so each picture carries the bar's

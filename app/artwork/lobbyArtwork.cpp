@@ -137,7 +137,14 @@ std::vector<Picture> pictures() {
         {"levelup/chainparticle2", 48, 48, light},
         // game icons
         {"games/game_empty", 220, 220, plate(rgb(70, 50, 100), rgb(40, 24, 60), rgb(255, 255, 255, 0.3), 24)},
-        {"vip/vip_gameframe", 207, 207, frame},
+        // The icon's picture stands high in this frame and a VIP game may take
+        // the list's lower line: the ring keeps close under the picture, so
+        // its lower edge stays above the bottom bar.
+        {"vip/vip_gameframe", 207, 207, [](Group& g, double w, double h) {
+             auto r = engine::RoundedRect::create(&g, w / 2, (h - 12) / 2, w - 8, h - 20, 14);
+             r->setFillColor(0, 0, 0, 0);
+             r->setStroke(kGold, 8);
+         }},
         {"lobby/premium_badge", 56, 56, labelled(disc(kGold, rgb(200, 130, 20), kWhite), "P", kWhite, 0.55)},
         {"lobby/badge_freespin", 56, 56, labelled(disc(rgb(140, 200, 40), rgb(60, 130, 10), kWhite), "FS", kWhite)},
         // One picture for every language: a sparkling star on the red disc, not a word.

@@ -41,8 +41,9 @@ protected:
     // The active field's parts and, on a change of field, its symbol.
     void showParts();
     const std::shared_ptr<engine::Group>& partGroup() const { return partGrp_; }
-    // Where the symbol and its parts text stand, from the strip's centre.
-    virtual double partsX() const { return 0; }
+    // Where the symbol and its parts text stand, from the strip's centre:
+    // the symbol just right of the logo (26 wide, centred 30 left of it).
+    virtual double partsX() const { return 22; }
 
 private:
     void showTicket();

@@ -18,7 +18,7 @@ namespace {
 
 constexpr double kButtonX = 105, kBoxX = 10, kLabelX = -110, kPulseScale = 1.02, kDriftShare = 0.3;
 // A locked button: its lock at the left, the level text in the room beside it.
-constexpr double kLockX = -25, kLockScale = 0.8, kLockedTextShift = 9, kLockedTextWidth = 50;
+constexpr double kLockX = -25, kLockScale = 0.8, kLockedTextShift = 9.5, kLockedTextWidth = 44;
 
 double tierValue(const nlohmann::json& tier, const char* key) {
     return jsonvalues::toNumber(jr::field(tier, key)).value_or(0);
