@@ -295,10 +295,10 @@ void rewardLayer(Group& g, double w, double h) {
     }
     // What the layer grants, on a gold ribbon between the congratulation
     // and the tap hint, so the player sees the reward, not only the cheer.
-    auto ribbon = engine::RoundedRect::create(&g, w / 2, h * 0.59, w * 0.42, 24 * u, 12 * u);
+    auto ribbon = engine::RoundedRect::create(&g, w / 2, h * 0.575, w * 0.42, 22 * u, 11 * u);
     ribbon->setFill(engine::LinearGradient{kGold, kDeepGold});
     ribbon->setStroke(kWhite, 1.5 * u);
-    letter(g, "+ CHIPS", w / 2, h * 0.59 + u, 15 * u, kWhite);
+    letter(g, "+ CHIPS", w / 2, h * 0.575 + u, 14 * u, kWhite);
 }
 
 }  // namespace
