@@ -251,8 +251,10 @@ std::vector<Picture> secondGeneration() {
     const std::string p = "roadtovegasv2/";
     std::vector<Picture> list = {
         // The challenge's ground, wide enough for its table right of the
-        // centre and the slot, stars and bar left of it; its light beams.
-        {p + "challenge/bg_ui", 1200, 600, challengeGround},
+        // centre and the slot, stars and bar left of it, and a little taller
+        // than the screen, so nothing of the bar below shows at its edges;
+        // its light beams.
+        {p + "challenge/bg_ui", 1200, 650, challengeGround},
         {p + "challenge/spot", 160, 720, beam},
         // The count-in's plate, large enough for the stage line and the go.
         {p + "challenge/golayer", 640, 300, gradientPlate(rgb(255, 220, 90), rgb(190, 130, 20), kWhite, 0.3)},

@@ -557,7 +557,16 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
                             {cx - s * 0.2, cy + s * 0.9}, {cx - s * 0.2, cy + s * 0.5}, {cx - s * 0.6, cy + s * 0.3}})
                     ->setFill(engine::LinearGradient{rgb(255, 230, 120), rgb(210, 150, 30)});
             }
-            const double y = thumbnail ? h * 0.34 : tower ? h * 0.2 : trophyShop ? h * 0.4 : h / 2;
+            // An unlocked game's announcement: its heading stands in the top
+            // half and a row of reels fills the lower left, across from the
+            // play button that the window lays on the lower right.
+            const bool unlocked = picture.path.find("/slotnado_popup_") != std::string::npos;
+            if (unlocked) {
+                auto reels = Group::create(&g);
+                reels->setPosition(w * 0.1, h * 0.7);
+                slotReels(rgb(255, 240, 200), rgb(220, 190, 140), kGold)(*reels, w * 0.42, h * 0.24);
+            }
+            const double y = thumbnail ? h * 0.34 : tower ? h * 0.2 : trophyShop ? h * 0.4 : unlocked ? h * 0.36 : h / 2;
             // A lobby teaser's frame is an oval inside the picture's edges:
             // its word keeps a margin from the oval's rim. Under an info
             // button the word keeps a margin from the plate's rounded left

@@ -44,10 +44,11 @@ void openingSheet(engine::Group& g, double, double) {
     for (int i = 0; i < 7; ++i) {
         const double fx = (i % 4) * 221.0, fy = (i / 4) * 166.5;
         const double lid = 30 + i * 6.0, lidWidth = 160 - i * 3.0;
-        // The lid's inside, dark wood in a gold rim with a gold band across:
-        // read as the open lid, not as a flat plate over what stands behind.
+        // The lid's inside, wood as warm as the body's in a gold rim with a
+        // gold band across: under the prize's light it reads as a solid open
+        // lid, not as a hollow frame.
         auto inside = engine::RoundedRect::create(&g, fx + 110.5, fy + 70 - lid / 2, lidWidth, lid, 6);
-        inside->setFill(engine::LinearGradient{rgb(60, 28, 10), kDarkBrown});
+        inside->setFill(engine::LinearGradient{rgb(110, 58, 24), kBrown});
         inside->setStroke(kGold, 3);
         box(g, fx + 110.5, fy + 70 - lid / 2, lidWidth * 0.12, lid - 6, kDeepGold);
         box(g, fx + 110.5, fy + 110, 160, 80, kBrown);
@@ -85,6 +86,12 @@ void opaqueWindow(engine::Group& g, double w, double h) {
 std::vector<Picture> pictures() {
     const auto plate = gradientPlate(kPurple, kDeepPurple, kGold, 0.12);
     const auto button = gradientPlate(rgb(255, 210, 80), kDeepGold, kWhite, 0.4);
+    const auto taskPlate = gradientPlate(rgb(160, 90, 220), kPurple, kGold, 0.5);
+    // A play mark on the plate: tapping it starts a video.
+    const Paint videoPlay = [taskPlate](engine::Group& g, double w, double h) {
+        taskPlate(g, w, h);
+        polygon(g, {{w * 0.38, h * 0.28}, {w * 0.38, h * 0.72}, {w * 0.74, h * 0.5}})->setFill(kWhite);
+    };
     const auto dark = gradientPlate(rgb(40, 15, 70), rgb(20, 5, 40), rgb(160, 90, 220), 0.3);
     std::vector<Picture> list = {
         {"bg/ft_challenge_bg", 570, 320, gradientPlate(rgb(90, 30, 140), rgb(20, 5, 45), rgb(90, 30, 140), 0)},
@@ -147,9 +154,22 @@ std::vector<Picture> pictures() {
         {"ft_challenge_headline_de", 260, 40, wordedOn(plate, "SCHATZTRUHE", kGold)},
         {"ft_challenge_headline_en", 260, 40, wordedOn(plate, "TREASURE CHEST", kGold)},
         {"btn_help", 36, 36, wordedOn(gradientPlate(rgb(160, 90, 220), kPurple, kWhite, 0.5), "?", kWhite)},
-        {"icons/icon_default", 60, 60, wordedOn(gradientPlate(rgb(160, 90, 220), kPurple, kGold, 0.5), "*", kGold)},
-        {"icons/icon_level-up", 60, 60, wordedOn(gradientPlate(rgb(160, 90, 220), kPurple, kGold, 0.5), "LV", kGold)},
-        {"icons/icon_watch-video", 60, 60, wordedOn(gradientPlate(rgb(160, 90, 220), kPurple, kGold, 0.5), ">", kGold)},
+        // One icon a task kind, each saying what the task asks; a kind
+        // without its own falls back to the gift.
+        {"icons/icon_default", 60, 60, withEmblem(taskPlate, Emblem::Gift, 0.32)},
+        {"icons/icon_level-up", 60, 60, wordedOn(taskPlate, "LV", kGold)},
+        {"icons/icon_watch-video", 60, 60, videoPlay},
+        {"icons/icon_watch-videos", 60, 60, videoPlay},
+        {"icons/icon_make-spins", 60, 60, withEmblem(taskPlate, Emblem::Seven, 0.32)},
+        {"icons/icon_win-chips", 60, 60, withChipMark(taskPlate, kGold, 0.32)},
+        {"icons/icon_verify-email", 60, 60, wordedOn(taskPlate, "@", kGold)},
+        {"icons/icon_magic-bonus-wheel", 60, 60, withEmblem(taskPlate, Emblem::Wand, 0.32)},
+        {"icons/icon_special-win", 60, 60, withEmblem(taskPlate, Emblem::Trophy, 0.32)},
+        {"icons/icon_collect-symbols", 60, 60, withEmblem(taskPlate, Emblem::Horseshoe, 0.32)},
+        {"icons/icon_win-streak", 60, 60, withEmblem(taskPlate, Emblem::Flame, 0.32)},
+        {"icons/icon_collect-treasure-cards", 60, 60, withEmblem(taskPlate, Emblem::Chest, 0.32)},
+        {"icons/icon_collect-stars", 60, 60, withEmblem(taskPlate, Emblem::Star, 0.32)},
+        {"icons/icon_collect-daily-league-bonus", 60, 60, withEmblem(taskPlate, Emblem::Medal, 0.32)},
         {"joker/cta_button", 90, 40, button},
         {"joker/lock_bg", 240, 46, dark},
         {"joker/task_card", 150, 150, gradientPlate(rgb(120, 40, 170), kDeepPurple, kGold, 0.12)},

@@ -293,6 +293,12 @@ void rewardLayer(Group& g, double w, double h) {
         }
         polygon(g, starPoints(x, h * 0.22, 8 * u, 3 * u))->setFill(Color{1, 1, 1, 0.85});
     }
+    // What the layer grants, on a gold ribbon between the congratulation
+    // and the tap hint, so the player sees the reward, not only the cheer.
+    auto ribbon = engine::RoundedRect::create(&g, w / 2, h * 0.575, w * 0.42, 22 * u, 11 * u);
+    ribbon->setFill(engine::LinearGradient{kGold, kDeepGold});
+    ribbon->setStroke(kWhite, 1.5 * u);
+    letter(g, "+ CHIPS", w / 2, h * 0.575 + u, 14 * u, kWhite);
 }
 
 }  // namespace

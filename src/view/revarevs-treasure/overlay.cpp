@@ -715,7 +715,7 @@ void RevarevsTreasureOverlay::createRewardsUI(const json& rewards) {
     }
     auto hint = _newGrp(root_);
     hint->setName("revarevstreasure.collectHint");
-    hint->setY(110);
+    hint->setY(147);  // under the open chest, not across it
     auto bg = _newImg(hint, "revarevchest/ft_challenge_timer_bg");
     bg->setYScale(0.6);
     kit::Utils::createTextOption(hint.get(), text(kit::S_("revarevstreasure.tapcollect"), 12));

@@ -107,7 +107,7 @@ void TaskBox::build() {
     jokerCard_ = kit::_newImg(view_, "revarevchest/joker/task_card");
     jokerCard_->setVisible(false);
     glimmer_ = std::make_shared<ParticleEffects>(host_.tweens);
-    glimmer_->view()->setY(-40);
+    glimmer_->view()->setY(-36);
     view_->insert(glimmer_->view());
     auto spark1 = kit::_newGrp(glimmer_->view());
     auto spark2 = kit::_newGrp(glimmer_->view());
@@ -141,7 +141,7 @@ void TaskBox::buildIcon() {
     const auto slug = jr::getString(options, "gameSlug", "", kContext);
     const auto type = jr::getString(task_, "type", "", kContext);
     auto holder = kit::_newGrp(view_);
-    holder->setY(-40);
+    holder->setY(-36);  // a game's 65-high thumbnail stays inside the box's rim
     if (!slug.empty() && kit::isSafeAssetPath(slug)) {
         const auto game = dataManager->getGameBySlug(slug);
         const bool multilingual = jr::getInt(jr::getObject(game, "mobile"), "multilingual", 0) == 1;

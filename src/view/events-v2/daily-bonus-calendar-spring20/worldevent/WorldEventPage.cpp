@@ -165,9 +165,10 @@ void WorldEventPage::build() {
     box_->setY(kBoxY);
     auto coins = kit::_newGrp(box_);
     coins->setY(-72);
+    // The flares flank the coins in a flat ring, clear of the supply box above.
     for (int i = 0; i < 8; ++i) {
         const double angle = i * std::numbers::pi / 4;
-        flare(coins, "worlddonate/light_flare_coins", std::cos(angle) * 40, std::sin(angle) * 20, 0.6 + 0.1 * (i % 3));
+        flare(coins, "worlddonate/light_flare_coins", std::cos(angle) * 48, std::sin(angle) * 8, 0.6 + 0.1 * (i % 3));
     }
     kit::_newImg(coins, themeImage("worlddonate/chips"));
     kit::Anim::bounce(coins, 0.8);
