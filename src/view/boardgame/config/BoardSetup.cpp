@@ -96,7 +96,7 @@ constexpr const char* kSharedDecorations = R"([
               {"time": 300, "delay": 2400, "y": -8, "rotation": 6}, {"time": 300, "delay": 2700, "y": 0, "rotation": 0},
               {"time": 300, "delay": 3200, "y": 0, "rotation": 0}],
    "sounds": [{"sound": "chimpchill30", "delay": 300}, {"sound": "chimpchill3", "delay": 1800}]},
-  {"id": "fox1", "posX": -240, "posY": 110, "assetId": "fox1", "touchable": true, "autoAnimationProbability": 30,
+  {"id": "fox1", "posX": -190, "posY": 60, "assetId": "fox1", "touchable": true, "autoAnimationProbability": 30,
    "assetAnimation": ["0000", "0001", "0002", "0003"], "tweens": [{"time": 600, "x": 30, "y": -20}]},
   {"id": "billy1", "posX": -175, "posY": -90, "assetId": "billy1", "touchable": true, "autoAnimationProbability": 0,
    "tweens": [{"time": 400, "y": -20}, {"time": 400, "delay": 400, "y": 0}], "sounds": [{"sound": "chimprage", "delay": 0}]},
