@@ -11,9 +11,12 @@
 namespace {
 
 constexpr double kStep = 30;
-// The strip and the two server buttons stand on one plate in the middle of
-// the dimmed screen, so nothing of the screen below runs through them.
-constexpr double kPlateMargin = 16, kStripTop = -58, kButtonY = 30, kButtonGap = 150, kPlateHeight = 140;
+// The strip stands on a plate in the middle of the dimmed screen, so nothing
+// of the screen below runs through it. The two buttons that stand in for the
+// server lie under the plate's lower edge, too faint to be seen: a player
+// sees the race alone, and a script still taps them by name.
+constexpr double kPlateMargin = 16, kStripTop = -20, kButtonY = 48, kButtonGap = 150, kPlateHeight = 76;
+constexpr double kServerButtonAlpha = 0.002;
 
 }  // namespace
 
@@ -47,9 +50,9 @@ void EasterHostOverlay::init(const OverlayParams& params) {
                                                       .x = x, .y = kButtonY},
                                                      kit::Interface::kPositiveImage, std::move(tap));
         made.view->setName(name);
+        made.view->setAlpha(kServerButtonAlpha);
     };
-    // The buttons say what they do for the race: the first moves the rabbit
-    // on, the second ends the game.
+    // The first moves the rabbit on, the second ends the game.
     button("easter.host.update", "Fortschritt +30 %", -kButtonGap / 2, [this, weak] {
         if (auto g = weak.lock()) {
             progress_ += kStep;

@@ -315,7 +315,7 @@ bool drawBriefcasePack(const std::filesystem::path& folder) {
     const auto main = pack / "mainlayer";
     bool ok = drawAll(pack, {at("bg", 568, 320, table),
                              at("logo/logo_en", 200, 90, wordedOn(plate(kLilac, rgb(120, 40, 150)), "DEAL?", kWhite, 0.4)),
-                             at("logo/logo_de", 200, 90, wordedOn(plate(kLilac, rgb(120, 40, 150)), "DEAL?", kWhite, 0.4))});
+                             at("logo/logo_de", 200, 90, wordedOn(plate(kLilac, rgb(120, 40, 150)), "KOFFER-DEAL", kWhite, 0.4))});
     // The frame stands inside the screen's height, its lines in view at the
     // top and the bottom; the table behind it stays within its lines.
     ok &= drawAll(main, {at("border_bg", 520, 308, table),
@@ -325,9 +325,16 @@ bool drawBriefcasePack(const std::filesystem::path& folder) {
                          at("sound_off", 34, 34, speaker(false))});
     ok &= drawAll(main / "chooselayer", {at("background", 400, 300, stageOf(true)),
                                          at("lamp", 50, 70, lamp),
-                                         // Tall enough, and square enough at its ends, for the slanted round and
-                                         // the line under it, whose ends run low at the left.
-                                         at("background_title", 280, 76, gradientPlate(rgb(240, 170, 60), rgb(170, 80, 20), kDeepGold, 0.2)),
+                                         // A sign slanted like the round and the line under it (15 degrees,
+                                         // rising to the right), so the words run along its edges.
+                                         at("background_title", 240, 124, [](Group& g, double w, double h) {
+                                             const double x0 = w * 0.04, x1 = w * 0.96, rise = (x1 - x0) * 0.268, band = 64;
+                                             const double left = (h + rise - band) / 2;
+                                             auto sign = polygon(g, {{x0, left}, {x1, left - rise},
+                                                                     {x1, left - rise + band}, {x0, left + band}});
+                                             sign->setFill(engine::LinearGradient{rgb(240, 170, 60), rgb(170, 80, 20)});
+                                             sign->setStroke(kDeepGold, 4);
+                                         }),
                                          // The platform stands right of the shelf's last row, clear of its cases.
                                          // Low enough to leave room for its label under it.
                                          at("background_platform", 104, 48, glowOf(rgb(255, 220, 120, 0.6))),

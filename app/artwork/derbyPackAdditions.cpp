@@ -271,7 +271,7 @@ std::vector<Picture> derbyDisplayPictures() {
     std::vector<Picture> list = {
         {p + "game_ui/vyk_mainbg", 300, 500, panel(rgb(30, 70, 40), kDeepTurf)},
         // Wide and tall enough for its title and the longest amount text ("no stake") over each other.
-        {p + "game_ui/vyk_bg_chipsprize", 170, 50, gradientPlate(rgb(40, 40, 50), rgb(15, 15, 20), kGold, 0.3)},
+        {p + "game_ui/vyk_bg_chipsprize", 170, 64, gradientPlate(rgb(40, 40, 50), rgb(15, 15, 20), kGold, 0.3)},
         // A round close at the screen's right edge, as wide as it is high so
         // it reads as a button and not a sliver: the display sets it one unit
         // past the edge, so the disc ends inside the picture and stands clear

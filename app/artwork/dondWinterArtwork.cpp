@@ -308,9 +308,16 @@ bool drawThemedPack(const std::filesystem::path& folder, const std::string& pack
                                        at("sound_on", 34, 34, soundOn),
                                        at("sound_off", 34, 34, soundOff)});
     ok &= drawAll(pack / "mainlayer" / "chooselayer", {at("background", 400, 300, backdrop),
-                                                       // Tall enough, and square enough at its ends, for the slanted round and
-                                                       // the line under it, whose ends run low at the left.
-                                                       at("background_title", 280, 76, gradientPlate(palette->mid, palette->night, palette->ice, 0.2)),
+                                                       // A sign slanted like the round and the line under it, as the
+                                                       // first theme's.
+                                                       at("background_title", 240, 124, [](Group& g, double w, double h) {
+                                                           const double x0 = w * 0.04, x1 = w * 0.96, rise = (x1 - x0) * 0.268;
+                                                           const double band = 64, left = (h + rise - band) / 2;
+                                                           auto sign = polygon(g, {{x0, left}, {x1, left - rise},
+                                                                                   {x1, left - rise + band}, {x0, left + band}});
+                                                           sign->setFill(engine::LinearGradient{palette->mid, palette->night});
+                                                           sign->setStroke(palette->ice, 4);
+                                                       }),
                                                        // The platform stands right of the shelf's last row, clear of its cases.
                                                        // Low enough to leave room for its label under it.
                                                        at("background_platform", 104, 48, plate(palette->frost, palette->ice)),

@@ -87,8 +87,8 @@ std::vector<Picture> pictures(const std::string& folder, Color deep, Color light
         {folder + "normal_button", 300, 52, face(rgb(90, 140, 220), rgb(30, 60, 140), rgb(200, 220, 255))},
         {folder + "jackpot_button", 300, 52, face(rgb(255, 210, 80), rgb(220, 110, 20), rim)},
         {folder + "jackpot_button_locked", 300, 52, face(rgb(150, 150, 160), rgb(80, 80, 90), rgb(200, 200, 200))},
-        // A row left free: a faint groove in the frame, no face that asks for a tap.
-        {folder + "emptycell", 300, 52, face(rgb(0, 0, 0, 0.12), rgb(0, 0, 0, 0.04), rgb(255, 255, 255, 0.12))},
+        // A row left free: a line of stars as an ornament, no face that asks for a tap.
+        {folder + "emptycell", 300, 52, stars},
         {folder + "arrow", 180, 48, arrow},
         {folder + "close_button", 64, 64, closeButton},
         {folder + "stars", 400, 60, stars},

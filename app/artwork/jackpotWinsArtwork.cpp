@@ -57,12 +57,13 @@ Paint softDisc(Color colour) {
     };
 }
 
-// Twelve segments in two colours with a gold hub.
+// Six segments in two colours with a gold hub, one per value the test
+// server sends for the wheel.
 void wheelFields(Group& g, double w, double h) {
     const double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2 - 2;
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < 6; ++i) {
         std::vector<Point> points{{cx, cy}};
-        for (int k = 0; k <= 6; ++k) points.push_back(onCircle(cx, cy, r, i * 30 - 15 + k * 5));
+        for (int k = 0; k <= 12; ++k) points.push_back(onCircle(cx, cy, r, i * 60 - 30 + k * 5));
         polygon(g, points)->setFill(i % 2 ? rgb(120, 30, 160) : rgb(60, 20, 110));
     }
     engine::Circle::create(&g, cx, cy, r * 0.18)->setFill(engine::LinearGradient{kGold, kDeepGold});

@@ -230,9 +230,19 @@ std::vector<Picture> derby() {
         list.push_back({p + "game_ui/vyk_leaderboard_" + name, 28, 28, icon(colour, kNight, "")});
     }
     list.push_back({p + "game_ui/vyk_leaderboard_default", 28, 28, icon(rgb(170, 170, 170), kNight, "")});
-    // The horse's rank badges, and the places of the list, the flag and the
-    // place indicator (a place that is no number shows as 8).
-    for (int n = 1; n <= 4; ++n) list.push_back({p + "track/vyk_" + std::to_string(n), 24, 24, placeBadge(n)});
+    // The horse's rank badges, drawn in the lower right corner of a square as
+    // large as the avatar frame they are centred on, so they sit on the ring,
+    // not on the face.
+    for (int n = 1; n <= 4; ++n) {
+        list.push_back({p + "track/vyk_" + std::to_string(n), 64, 64, [n](engine::Group& g, double w, double h) {
+                            constexpr double kSide = 24;
+                            auto corner = engine::Group::create(&g);
+                            corner->setPosition(w - kSide, h - kSide);
+                            placeBadge(n)(*corner, kSide, kSide);
+                        }});
+    }
+    // The places of the list, the flag and the place indicator (a place that
+    // is no number shows as 8).
     for (int n = 1; n <= 8; ++n) list.push_back({p + "game_ui/vyk_rank" + std::to_string(n), 40, 40, placeBadge(n)});
     for (auto& picture : derbyDisplayPictures()) list.push_back(std::move(picture));
     return list;

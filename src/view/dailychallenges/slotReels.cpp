@@ -156,11 +156,11 @@ void DailyChallengesSlotOverlay::build() {
     auto titleGroup = kit::_newGrp(content());
     // Inside the machine, between its upper rim and the reels' window, so
     // no rim line runs through the letters; the diamond sits on the rim.
-    titleGroup->setY(-92);
+    titleGroup->setY(-91);
     auto diamond = kit::_newImg(titleGroup, reelArt("diamond"));
-    diamond->setScale(0.8, 0.8);
-    diamond->setY(-18);
-    auto title = kit::Utils::createGlowTextOption({.text = kit::S_("dailychallenges.yourbonus"), .size = 20,
+    diamond->setScale(0.6, 0.6);
+    diamond->setY(-19);
+    auto title = kit::Utils::createGlowTextOption({.text = kit::S_("dailychallenges.yourbonus"), .size = 18,
                                                    .font = "Lato-Bold"},
                                                   "ffffff", "ffd200");
     titleGroup->insert(title->group());

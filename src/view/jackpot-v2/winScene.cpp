@@ -21,7 +21,7 @@ namespace {
 
 // The headline stands between the screen's own title bar and the amount,
 // and the button low, so neither covers what the screen below still shows.
-constexpr double kButtonY = 128, kButtonDrop = 100, kDimFlash = 0.3, kHeadlineY = -62, kBoxY = 15;
+constexpr double kButtonY = 138, kButtonDrop = 100, kDimFlash = 0.3, kHeadlineY = -62, kBoxY = 15;
 constexpr int kCoinCount = 500;
 constexpr std::int64_t kButtonInDelayMs = 300, kButtonInMs = 500, kGlowEveryMs = 2000;
 constexpr std::int64_t kStarsFromMs = 3200, kStarsFlashMs = 1500, kHeadlineSweepMs = 3000, kButtonSweepMs = 1000;

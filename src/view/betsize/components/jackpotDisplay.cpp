@@ -7,6 +7,7 @@
 #include "engine/display/Group.h"
 #include "engine/json/JsonRead.h"
 #include "src/manager/fontManager.h"
+#include "src/manager/localizationManager.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/NumberKit.h"
 #include "utils/kit/TextKit.h"
@@ -33,9 +34,12 @@ BetSizeJackpotDisplay::BetSizeJackpotDisplay(const nlohmann::json& jackpots, boo
     if (!jackpots.is_array()) return;
     for (const auto& jackpot : jackpots) {
         if (!jackpot.is_object() || lines_.size() == kMostLines) continue;
-        std::string line = kit::Utils::toUpper(engine::json::getString(jackpot, "type", "jackpot", kJackpotDisplayContext));
+        // The entry's type is a server word ("grand", "joker"), not a text to show.
+        std::string line = kit::Utils::toUpper(kit::S_("jackpotbetlayer.jackpot_type_jackpot"));
         if (withAmounts) line += " " + kit::Utils::formatNumber(engine::json::getNumber(jackpot, "amount", 0, kJackpotDisplayContext));
-        if (withMinBets && engine::json::field(jackpot, "minBetAmount").is_number())
+        // The panel's own min-bet line already names the smallest bet.
+        const auto& minBet = engine::json::field(jackpot, "minBetAmount");
+        if (withMinBets && minBet.is_number() && minBet.get<double>() != minBet_)
             line += " / " + kit::Utils::formatNumber(engine::json::getNumber(jackpot, "minBetAmount", 0, kJackpotDisplayContext));
         kit::TextOption option;
         option.text = line;

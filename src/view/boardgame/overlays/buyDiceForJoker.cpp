@@ -66,10 +66,12 @@ void BuyDiceForJoker::build() {
         row->setY((static_cast<double>(i) - 1) * kRowGap + 20);
         themeImage(row, "joker_to_dice/joker-pay-row");
         auto die = themeImage(row, "dices/dice2-xp-booster-3x");
-        die->setScale(0.5, 0.5);
+        die->setScale(0.8, 0.8);
         die->setX(-120);
+        // Between the die and the button, nearer the die it counts.
         kit::Utils::createTextOption(row.get(), {.text = packages_[i].amount + " " + kit::S_("boardgame.extra_rolls"),
-                                                 .size = 14, .font = UiManager::getBoldFont(), .color = "ffffff"});
+                                                 .size = 14, .font = UiManager::getBoldFont(), .color = "ffffff",
+                                                 .x = -30});
         auto button = kit::Interface::createTextButton(
             row.get(),
             {.text = kit::Utils::formatNumber(packages_[i].price), .size = 14, .font = UiManager::getBoldFont(),

@@ -56,7 +56,8 @@ void BoardHelpLayer::build() {
     rebuildList();
     auto corner = engine::Rect::create(panel.get(), 160, -108, 40, 40);
     corner->setName("boardgame.help.close");
-    corner->setAlpha(0.01);
+    // Too faint to tint the panel (the panel draws the close mark), yet shown, so it takes taps.
+    corner->setAlpha(0.002);
     corner->setHitTestable(true);
     std::weak_ptr<BoardPiece> weak = weak_from_this();
     corner->addTapListener([weak](const engine::TapEvent&) {

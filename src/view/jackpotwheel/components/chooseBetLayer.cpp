@@ -104,7 +104,7 @@ void ChooseBetLayer::addThumbnail() {
     const bool joker = kind_ != Kind::Ordinary;
     // Left of the frame with its edge on the frame's rim, so the picture
     // reads as part of the dialog, not as a lobby tile left undimmed.
-    const double x = -(frame_->width() / 2) - 24, y = kRowsTop + 2.5 * kRowGap, rim = -(frame_->width() / 2) + 6;
+    const double x = -(frame_->width() / 2) - 36, y = kRowsTop + 2.5 * kRowGap, rim = -(frame_->width() / 2) + 6;
     std::weak_ptr<engine::Group> view = view_;
     thumbnail_ = kit::RemoteSourceImage::create(
         {.url = url,
