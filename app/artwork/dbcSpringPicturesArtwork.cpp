@@ -559,9 +559,11 @@ std::vector<Picture> donationTeaser() {
 std::vector<Picture> donation() {
     std::vector<Picture> pictures = {
         at("donation/layer/bg_layer", 480, 310, panel()),
-        at("donation/layer/tasso", 120, 60, word(plate(rgb(120, 180, 230), rgb(50, 110, 180), kWhite, 0.3), "Tiere", 0.35)),
-        at("donation/layer/krebs", 120, 60, word(plate(rgb(240, 150, 190), rgb(190, 70, 120), kWhite, 0.3), "Krebshilfe", 0.35)),
-        at("donation/layer/kinder", 120, 60, word(plate(rgb(255, 210, 100), rgb(230, 140, 40), kWhite, 0.3), "Kinder", 0.35)),
+        // Charity logos, not buttons: the stars go to all three, so none is
+        // drawn as a pressable, coloured pill.
+        at("donation/layer/tasso", 120, 50, word(plate(kWhite, rgb(225, 235, 245), rgb(50, 110, 180), 0.12), "Tiere", 0.4, rgb(50, 110, 180))),
+        at("donation/layer/krebs", 120, 50, word(plate(kWhite, rgb(245, 225, 235), rgb(190, 70, 120), 0.12), "Krebshilfe", 0.4, rgb(190, 70, 120))),
+        at("donation/layer/kinder", 120, 50, word(plate(kWhite, rgb(250, 240, 220), rgb(230, 140, 40), 0.12), "Kinder", 0.4, rgb(230, 140, 40))),
         at("donation/layer/bg_layer_donation_slider", 300, 20, bar),
         at("donation/layer/bg_layer_donation_handle", 30, 30, disc(kGold, kDeepGold, kWhite)),
         at("donation/layer/bg_layer_donation_info", 74, 30, plate(rgb(60, 40, 25), rgb(30, 20, 10), kGold, 0.4)),
