@@ -1,5 +1,6 @@
 #include "app/artwork/dbcSpringPicturesArtwork.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -100,7 +101,12 @@ void hills(Group& g, double w, double h) {
     std::vector<engine::Point> ridge = {{0, h}};
     for (int i = 0; i <= 24; ++i) {
         const double x = w * i / 24.0;
-        ridge.push_back({x, h * (0.35 + 0.25 * std::sin(x / w * 2 * std::numbers::pi) * 0.8 + 0.05 * std::sin(x / w * 9))});
+        const double top = h * (0.35 + 0.25 * std::sin(x / w * 2 * std::numbers::pi) * 0.8 + 0.05 * std::sin(x / w * 9));
+        // The ridge runs down to the ground at both ends, so a hill shown on
+        // its own (the buy scene) ends in slopes, not cut edges.
+        const double edge = std::min(1.0, std::min(x, w - x) / (w * 0.18));
+        const double rise = edge * edge * (3 - 2 * edge);
+        ridge.push_back({x, h - (h - top) * rise});
     }
     ridge.push_back({w, h});
     polygon(g, ridge)->setFill(engine::LinearGradient{rgb(130, 200, 100), rgb(70, 140, 60)});
