@@ -89,12 +89,14 @@ bool drawDbcClassicPages(const std::filesystem::path& pack, const std::string& t
     const auto blue = rgb(120, 220, 255), deepBlue = rgb(20, 80, 170);
     std::vector<Tone> tones;
     if (theme == "halloween19") {
-        // The page lays an invisible buy area with its label 90 units below
-        // its middle: the picture carries the button's plate there.
+        // The page lays an invisible buy area with its label about two fifths of
+        // its height below its middle: the picture carries the button's plate
+        // there. Large enough that the page's close button sits on its top
+        // right corner.
         const Paint page = gradientPlate(rgb(120, 40, 140), night, kGold, 0.05);
-        pictures.push_back({"plus_feature/plus-bg", 560, 480, [page](engine::Group& g, double w, double h) {
+        pictures.push_back({"plus_feature/plus-bg", 700, 560, [page](engine::Group& g, double w, double h) {
                                 page(g, w, h);
-                                auto plate = engine::RoundedRect::create(&g, w / 2, h / 2 + 180, 260, 72, 36);
+                                auto plate = engine::RoundedRect::create(&g, w / 2, h / 2 + h * 0.39, 260, 72, 36);
                                 plate->setFill(engine::LinearGradient{rgb(255, 160, 60), rgb(200, 80, 20)});
                                 plate->setStroke(kWhite, 4);
                             }});

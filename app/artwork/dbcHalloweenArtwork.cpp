@@ -21,7 +21,9 @@ const engine::Color kNight = rgb(30, 24, 60), kDusk = rgb(80, 50, 110), kPumpkin
                     kDeepPumpkin = rgb(170, 60, 10), kGrass = rgb(40, 90, 50), kMoss = rgb(20, 50, 30);
 
 void pumpkinFace(Group& g, double w, double h, engine::Color top, engine::Color bottom, bool lit) {
-    auto body = engine::Circle::create(&g, w / 2, h * 0.57, std::min(w, h) * 0.38);
+    // Squat and nearly as wide as its page: a bought pumpkin's check mark
+    // sits on its right flank.
+    auto body = engine::Ellipse::create(&g, w / 2, h * 0.57, w * 0.96, h * 0.76);
     body->setFill(engine::LinearGradient{top, bottom});
     body->setStroke(rgb(90, 40, 10), 3);
     box(g, w * 0.46, h * 0.14, w * 0.08, h * 0.14, rgb(60, 110, 40));
@@ -75,15 +77,16 @@ bool drawPumpkinSkeleton(const std::filesystem::path& folder) {
     ok &= writeText(folder / "pumpkins.atlas", atlas);
 
     using nlohmann::json;
-    // Drawn at 0.2 in the calendar: a pumpkin of 560 units stands 112 high, the doors 160 apart,
-    // so a milestone pumpkin (0.24, lifted) keeps clear of its neighbours and the headline.
+    // Drawn at 0.2 in the calendar: a pumpkin of 560 units stands 112 high and 136 wide (its page
+    // stretched sideways), the doors 160 apart, so a milestone pumpkin (0.24, lifted) keeps clear
+    // of its neighbours and the headline.
     json skins = json::array({{{"name", "default"}, {"attachments", json::object()}}});
     for (int n = 1; n <= 16; ++n) {
         for (const auto& [state, region] : {std::pair<std::string, std::string>{"active_", "pumpkin_lit"},
                                             {"inactive_", "pumpkin_dark"}}) {
             // Skin 16 is the last door's king.
             const std::string worn = n == 16 ? region + "_king" : region;
-            json attachment = {{"name", worn}, {"width", 560}, {"height", 560}};
+            json attachment = {{"name", worn}, {"width", 680}, {"height", 560}};
             json slot = {{"pumpkin", attachment}};
             skins.push_back({{"name", state + std::to_string(n)}, {"attachments", {{"pumpkin", slot}}}});
         }

@@ -1,5 +1,6 @@
 #include "app/artwork/dbcSpringPicturesArtwork.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -100,7 +101,12 @@ void hills(Group& g, double w, double h) {
     std::vector<engine::Point> ridge = {{0, h}};
     for (int i = 0; i <= 24; ++i) {
         const double x = w * i / 24.0;
-        ridge.push_back({x, h * (0.35 + 0.25 * std::sin(x / w * 2 * std::numbers::pi) * 0.8 + 0.05 * std::sin(x / w * 9))});
+        const double top = h * (0.35 + 0.25 * std::sin(x / w * 2 * std::numbers::pi) * 0.8 + 0.05 * std::sin(x / w * 9));
+        // The ridge runs down to the ground at both ends, so a hill shown on
+        // its own (the buy scene) ends in slopes, not cut edges.
+        const double edge = std::min(1.0, std::min(x, w - x) / (w * 0.18));
+        const double rise = edge * edge * (3 - 2 * edge);
+        ridge.push_back({x, h - (h - top) * rise});
     }
     ridge.push_back({w, h});
     polygon(g, ridge)->setFill(engine::LinearGradient{rgb(130, 200, 100), rgb(70, 140, 60)});
@@ -559,9 +565,11 @@ std::vector<Picture> donationTeaser() {
 std::vector<Picture> donation() {
     std::vector<Picture> pictures = {
         at("donation/layer/bg_layer", 480, 310, panel()),
-        at("donation/layer/tasso", 120, 60, word(plate(rgb(120, 180, 230), rgb(50, 110, 180), kWhite, 0.3), "Tiere", 0.35)),
-        at("donation/layer/krebs", 120, 60, word(plate(rgb(240, 150, 190), rgb(190, 70, 120), kWhite, 0.3), "Krebshilfe", 0.35)),
-        at("donation/layer/kinder", 120, 60, word(plate(rgb(255, 210, 100), rgb(230, 140, 40), kWhite, 0.3), "Kinder", 0.35)),
+        // Charity logos, not buttons: the stars go to all three, so none is
+        // drawn as a pressable, coloured pill.
+        at("donation/layer/tasso", 120, 50, word(plate(kWhite, rgb(225, 235, 245), rgb(50, 110, 180), 0.12), "Tiere", 0.4, rgb(50, 110, 180))),
+        at("donation/layer/krebs", 120, 50, word(plate(kWhite, rgb(245, 225, 235), rgb(190, 70, 120), 0.12), "Krebshilfe", 0.4, rgb(190, 70, 120))),
+        at("donation/layer/kinder", 120, 50, word(plate(kWhite, rgb(250, 240, 220), rgb(230, 140, 40), 0.12), "Kinder", 0.4, rgb(230, 140, 40))),
         at("donation/layer/bg_layer_donation_slider", 300, 20, bar),
         at("donation/layer/bg_layer_donation_handle", 30, 30, disc(kGold, kDeepGold, kWhite)),
         at("donation/layer/bg_layer_donation_info", 74, 30, plate(rgb(60, 40, 25), rgb(30, 20, 10), kGold, 0.4)),

@@ -48,8 +48,10 @@ void headphones(Group& g, double w, double h) {
 
 bool drawTreasureCardPrizesContent(const std::filesystem::path& contentFolder) {
     const auto prizes = contentFolder / "treasure-card";
+    // The prize card and the delivery form stretch "prize_box" over a large
+    // box on a wide screen: drawn large, it stays sharp there.
     bool ok = drawAll(prizes / "golden-crown",
-                      {{"prize_thumb", 72, 64, crown}, {"prize_big", 200, 180, crown}, {"prize_box", 90, 90, crown}});
+                      {{"prize_thumb", 72, 64, crown}, {"prize_big", 200, 180, crown}, {"prize_box", 400, 400, crown}});
     // The prize pot's lobby icon shows the crown itself over its display.
     // Its upper part only: the prize's title is written over the picture's
     // lower part and must stay clear.

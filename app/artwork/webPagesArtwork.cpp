@@ -83,7 +83,9 @@ Paint pageStudio(std::string badgeWord, Color badgeColour) {
             const double bx = w / 2 + balls[i].first * h * 0.3, by = h * 0.55 + balls[i].second * h * 0.3;
             auto ball = engine::Circle::create(&g, bx, by, h * 0.06);
             ball->setFill(colours[i]);
-            letter(g, std::to_string(7 * static_cast<int>(i) + 3), bx, by, h * 0.05, kWhite);
+            // Balls still in the drum: none of them one the test draws have
+            // already taken out (17, 30, 41, 5, 9, 12).
+            letter(g, std::to_string(7 * static_cast<int>(i) + 4), bx, by, h * 0.05, kWhite);
         }
         const double badgeW = 60 + 15.0 * static_cast<double>(badgeWord.size());
         auto badge = engine::RoundedRect::create(&g, 15 + badgeW / 2, 36, badgeW, 40, 8);

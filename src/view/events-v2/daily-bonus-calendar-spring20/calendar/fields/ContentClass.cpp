@@ -159,15 +159,17 @@ DoorContent::DoorContent(Setup setup, Look look)
         text.size = 20;
         text.x = 12;
         kit::Utils::createTextOption(priceButton_.get(), text);
-        // In front of the door's lower half: the door rises from its origin,
-        // which stands just above the screen's bottom edge.
-        priceButton_->setY(-45);
+        // In front of the door's lower half, clear above the grass strip's
+        // blades: the door rises from its origin, which stands just above
+        // the screen's bottom edge.
+        priceButton_->setY(-58);
     }
     if (kind_ == Kind::Open && record_.hasTicketInside) {
         raffleBadge_ = kit::_newImg(content_, themeImage("calendar/door_badge_raffle"));
-        // Pinned inside the door's upper right corner, within its frame.
-        raffleBadge_->setX(45);
-        raffleBadge_->setY(-100);
+        // Pinned on the frame at the door's upper right corner, over neither
+        // of its windows.
+        raffleBadge_->setX(62);
+        raffleBadge_->setY(-118);
     }
     if (kind_ == Kind::Purchased) {
         const std::string picture = rewardPicture(*record_.reward);

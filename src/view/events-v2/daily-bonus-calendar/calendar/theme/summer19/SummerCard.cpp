@@ -106,7 +106,7 @@ void SummerCard::drawOpen(bool touchDisabled) {
     if (const auto mask = assetManager->getAssetMask(themeImage("calendar/door_frame_mask2"))) mask->applyTo(*frame_);
     kit::_newImg(group, themeImage("calendar/door_activeheader"))->setY(-36);
     kit::Utils::createTextOption(group.get(), line(record().title, 15, -36, "FFFFFF"));
-    kit::Utils::createTextOption(group.get(), line(cardText("boarding"), 9, -22, "3cb043"));
+    kit::Utils::createTextOption(group.get(), line(cardText("boarding"), 9, -22, "7ee86f"));
     lampOff_ = kit::_newImg(group, themeImage("calendar/door_lights1"));
     lampOn_ = kit::_newImg(group, themeImage("calendar/door_lights2"));
     // Inside the card's rim and above the price's star.

@@ -24,7 +24,7 @@ ElixirBoosterClass::ElixirBoosterClass(std::weak_ptr<CalendarHost> parent) {
     text.font = calendar ? calendar->getThemeFont() : text.font;
     text.size = 10;
     text.color = "000000";
-    text.x = 18;
+    text.x = 12;
     text.y = 29;
     text.maxAreaWidth = 50;
     label_ = kit::Utils::createTextOption(content.get(), text);

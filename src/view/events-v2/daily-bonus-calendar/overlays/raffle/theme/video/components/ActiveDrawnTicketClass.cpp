@@ -19,7 +19,9 @@ namespace dbc::classic {
 
 namespace {
 
-constexpr double kTicketSymbolStep = 37, kDigitStep = 20, kNumberStep = 21, kMarkAbove = 9;
+// Digits as far apart and as large as on a decided ticket below (its row
+// drawn at 0.8), so the rows of the list line up.
+constexpr double kTicketSymbolStep = 37, kDigitStep = 16, kNumberStep = 21, kMarkAbove = 9;
 
 bool inMatches(const nlohmann::json& value, const nlohmann::json& matches) {
     return matches.is_array() && std::find(matches.begin(), matches.end(), value) != matches.end();
@@ -43,7 +45,7 @@ ActiveDrawnTicket::ActiveDrawnTicket(const std::shared_ptr<TweenGroup>& tweenGro
     }
     auto bg = kit::_newImg(content_, themeImage("lotterie/" + background_));
     const double step = theme == "halloween19" ? kTicketSymbolStep : theme == "summer19" ? kDigitStep : kNumberStep;
-    const double first = -step * (static_cast<double>(wanted) - 1) / 2 - (theme == "summer19" ? 10 : 0);
+    const double first = -step * (static_cast<double>(wanted) - 1) / 2;
     for (std::size_t i = 0; i < count; ++i) {
         const double x = first + step * static_cast<double>(i);
         const auto value = ticketValue(values[i]);
@@ -57,7 +59,7 @@ ActiveDrawnTicket::ActiveDrawnTicket(const std::shared_ptr<TweenGroup>& tweenGro
         }
         const std::string text = value ? std::to_string(*value) : std::string();
         numbers_.push_back(text);
-        kit::TextOption number{.text = text, .size = theme == "summer19" ? 14.0 : 11.0, .font = FontManager().bold(),
+        kit::TextOption number{.text = text, .size = theme == "summer19" ? 16.0 : 11.0, .font = FontManager().bold(),
                                .color = "000000", .x = x, .y = theme == "xmas18" ? 5.0 : 0.0};
         number.shadowColor = "FFFFFF";
         kit::Utils::createTextOption(content_.get(), number);
