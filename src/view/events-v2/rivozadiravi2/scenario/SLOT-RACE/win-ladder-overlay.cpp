@@ -30,7 +30,7 @@ using nlohmann::json;
 namespace {
 
 constexpr const char* kContext = "slot race win ladder";
-constexpr double kLadderCloseInset = 25, kTitleY = -88;
+constexpr double kLadderCloseInset = 25, kTitleY = -76;
 constexpr double kLadderY = 0, kRowTextSize = 10;
 constexpr double kThresholdFrameX = slotrace::WinLadderList::kLeftCellX, kRewardFrameX = slotrace::WinLadderList::kRightCellX, kRewardImageX = -40, kRewardTextShift = 10;
 // A long reward name shrinks to the cell's room right of its icon, a few
