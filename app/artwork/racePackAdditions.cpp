@@ -200,7 +200,7 @@ std::vector<Picture> slotRace() {
     for (int n = 1; n <= 8; ++n) {
         // Small enough that a row's place badge at a quarter of its size
         // stays inside the row, left of the avatar.
-        list.push_back({p + "game_ui/src_rank" + std::to_string(n), 60, 60,
+        list.push_back({p + "game_ui/src_rank" + std::to_string(n), 72, 72,
                         icon(n == 1 ? rgb(255, 220, 110) : rgb(120, 130, 200), n == 1 ? kDeepGold : kNight,
                              std::to_string(n))});
     }
