@@ -112,7 +112,8 @@ std::vector<Picture> pictures() {
         {p + "bingo_title_de", 400, 80, headline("BINGO!", kViolet, kNight)},
         {p + "end_title_en", 400, 80, headline("WELL DONE", kViolet, kNight)},
         {p + "end_title_de", 400, 80, headline("GUT GEMACHT", kViolet, kNight)},
-        {p + "bingo_and", 60, 60, icon(kGold, kDeepGold, "+")},
+        // Violet, not gold: it stands on the pale glow between the panels.
+        {p + "bingo_and", 60, 60, icon(rgb(150, 70, 210), rgb(80, 20, 130), "+")},
         {p + "bingo_coins", 300, 120, glow(rgb(255, 220, 90))},
         {p + "end_coins", 300, 120, glow(rgb(255, 220, 90))},
         {p + "bingo_flash", 500, 300, glow(rgb(220, 230, 255))},
