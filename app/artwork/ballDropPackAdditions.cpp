@@ -167,9 +167,13 @@ std::vector<Picture> pictures() {
         {p + "game_normal/bug_normal_big", 40, 40, icon(kTurquoise, kNile, "")},
         {p + "game_risk/bug_risk_big", 40, 40, icon(kEmber, kBlood, "")},
         {p + "game_normal/Bug_anim1", 40, 40, icon(kTurquoise, kNile, "")},
-        {p + "game_normal/ui_setbug", 360, 80, panel(kNile, kNight)},
-        {p + "game_normal/arrow_up", 40, 40, icon(kSand, kUmber, "^")},
-        {p + "game_risk/arrow_up_risk", 40, 40, icon(kEmber, kDusk, "^")},
+        // The placing hint lies over the pin rows: as wide as the pins, so
+        // none peeks out at its sides.
+        {p + "game_normal/ui_setbug", 440, 80, panel(kNile, kNight)},
+        // The arrows point at the placer: an arrow, small enough to stay
+        // clear of the pins below it.
+        {p + "game_normal/arrow_up", 30, 30, withEmblem({}, Emblem::ArrowUp, 0.45)},
+        {p + "game_risk/arrow_up_risk", 30, 30, withEmblem({}, Emblem::ArrowUp, 0.45)},
         {p + "game_normal/cta_normal", 240, 70, button("")},
         {p + "game_risk/cta_risk", 240, 70, button("")},
         {p + "game_risk/cta_risk_disabled", 240, 70, panel(rgb(120, 120, 120), rgb(60, 60, 60))},

@@ -112,10 +112,29 @@ std::vector<Picture> pictures() {
         {p + "bingo_title_de", 400, 80, headline("BINGO!", kViolet, kNight)},
         {p + "end_title_en", 400, 80, headline("WELL DONE", kViolet, kNight)},
         {p + "end_title_de", 400, 80, headline("GUT GEMACHT", kViolet, kNight)},
-        {p + "bingo_and", 60, 60, icon(kGold, kDeepGold, "+")},
-        {p + "bingo_coins", 300, 120, glow(rgb(255, 220, 90))},
+        // Violet, not gold: it stands on the pale glow between the panels.
+        {p + "bingo_and", 60, 60, icon(rgb(150, 70, 210), rgb(80, 20, 130), "+")},
+        // Coins scattered to both sides of the middle, where the plus sign
+        // between the prizes stays clear to read.
+        {p + "bingo_coins", 300, 120,
+         [](Group& g, double w, double h) {
+             const double spots[][2] = {{0.13, 0.3}, {0.16, 0.72}, {0.27, 0.2}, {0.3, 0.86},
+                                        {0.87, 0.3}, {0.84, 0.72}, {0.73, 0.2}, {0.7, 0.86}};
+             for (const auto& [x, y] : spots) {
+                 auto coin = engine::Ellipse::create(&g, w * x, h * y, 26, 17);
+                 coin->setFill(engine::LinearGradient{rgb(255, 230, 120), rgb(200, 140, 20)});
+                 coin->setStroke(rgb(150, 100, 20), 1);
+             }
+         }},
         {p + "end_coins", 300, 120, glow(rgb(255, 220, 90))},
-        {p + "bingo_flash", 500, 300, glow(rgb(220, 230, 255))},
+        // The flash rests at full opacity over the prizes between its
+        // flickers: a faint light, so the plus sign and the coins under it
+        // keep their colours.
+        {p + "bingo_flash", 500, 300,
+         [](Group& g, double w, double h) {
+             engine::Ellipse::create(&g, w / 2, h / 2, w, h)
+                 ->setFill(engine::RadialGradient{{220 / 255.0, 230 / 255.0, 1, 0.3}, {220 / 255.0, 230 / 255.0, 1, 0}});
+         }},
     };
     for (int colour = 1; colour <= 5; ++colour) {
         list.push_back({p + "locked_layer_ball_0" + std::to_string(colour), 48, 48,

@@ -205,8 +205,17 @@ bool drawDerbyEventPack(const std::filesystem::path& folder) {
     });
     // The result layers: the panels, the winner plates, the top plate and the chips of the fountain.
     for (const char* layer : {"won", "lose"}) {
+        const bool lose = std::string(layer) == "lose";
         ok &= drawAll(pack / layer, {
-            {"bg", 600, 560, plate(kTurf, kDeepTurf, 0.06)},
+            // The lose layer writes its ranking rows in dark letters below the
+            // winner's plate: they stand on a light band of their own there.
+            {"bg", 600, 560, [lose](engine::Group& g, double w, double h) {
+                 plate(kTurf, kDeepTurf, 0.06)(g, w, h);
+                 if (!lose) return;
+                 auto band = engine::RoundedRect::create(&g, w / 2, h * 0.665, w * 0.84, h * 0.28, 16);
+                 band->setFill(engine::LinearGradient{rgb(250, 242, 215), rgb(235, 220, 180)});
+                 band->setStroke(kGold, 3);
+             }},
             {"bg_lights", 600, 560, rim()},
             {"bg_lights1", 600, 560, bulbs(0)},
             {"bg_lights2", 600, 560, bulbs(1)},

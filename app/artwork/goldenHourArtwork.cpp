@@ -40,7 +40,9 @@ void slots(engine::Group& g, double w, double h) {
 // so that the prize reads as the watch it is and needs no word on it.
 void watch(engine::Group& g, double w, double h) {
     const double r = std::min(w, h) * 0.32;
-    box(g, w / 2, h / 2, r * 1.1, h - 4, engine::LinearGradient{rgb(120, 70, 20), rgb(70, 35, 10)});
+    // The strap stops short of the picture's edges: a card's border passes
+    // close under the prize.
+    box(g, w / 2, h / 2, r * 1.1, h * 0.72, engine::LinearGradient{rgb(120, 70, 20), rgb(70, 35, 10)});
     auto rim = engine::Circle::create(&g, w / 2, h / 2, r);
     rim->setFill(engine::LinearGradient{kGold, kDeepGold});
     rim->setStroke(rgb(120, 70, 10), 2);

@@ -345,8 +345,6 @@ const std::vector<ContentPicture> kContentPictures = {
     // size of the bar's teaser window
     {"events/slot-race/mainbar/bg.png", 160, 40, ""},
     {"events/slot-race/mainbar/btn_info.png", 22, 22, "i"},
-    {"events/slot-race/mainbar/logo.png", 26, 26, "SR"},
-    {"events/slot-race/mainbar/icon.png", 22, 22, "F"},
     {"events/spin-goal/mainbar/bg.png", 160, 40, ""},
     {"events/spin-goal/mainbar/btn_info.png", 22, 22, "i"},
     // the top-bar strips of the rapid rounds, the risky bar and the spin points
@@ -603,6 +601,10 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
     // The spin goal's logo is an emblem, not a number: the count beside it
     // is the strip's only number.
     ok &= draw(folder / "events/spin-goal/mainbar/logo.png", 26, 26, [](Group& g) { eventFlag(g, 26, 26, Emblem::Star); });
+    // The slot race's strip shows its cup as logo and a flag beside the
+    // player's flag count, pictures rather than letters.
+    ok &= draw(folder / "events/slot-race/mainbar/logo.png", 26, 26, [](Group& g) { eventFlag(g, 26, 26, Emblem::Trophy); });
+    ok &= draw(folder / "events/slot-race/mainbar/icon.png", 22, 22, [](Group& g) { eventFlag(g, 22, 22, Emblem::Flag); });
     // The carnival strip's logo: a carnival mask on its round plate, so the
     // strip names its event when it shows its ticket instead of a symbol.
     ok &= drawAll(folder / "events" / "carnival2019" / "mainbar", {{"logo", 26, 26, carnivalMask}});

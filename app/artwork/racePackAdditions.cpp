@@ -87,7 +87,8 @@ std::vector<Picture> slotRace() {
         {p + "game_ui/src_leaderboard_finish", 200, 44, headline("", rgb(60, 60, 60), rgb(20, 20, 20))},
         {p + "game_ui/src_leaderboard_row_active", 190, 40, gradientPlate(rgb(255, 210, 80), rgb(200, 120, 10), kWhite, 0.3)},
         {p + "game_ui/src_leaderboard_row_norm", 190, 40, gradientPlate(rgb(60, 70, 120), rgb(30, 35, 70), kWhite, 0.3)},
-        {p + "game_ui/src_leaderboard_row_mask", 190, 40, maskBox(0, 0.3)},
+        // The avatar shows inside the row's rim, not over it.
+        {p + "game_ui/src_leaderboard_row_mask", 190, 40, maskBox(5, 0.3)},
         {p + "game_ui/src_bar_mask_flag", 86, 14, maskBox(0, 0.5)},
         {p + "game_ui/src_lap_bg", 60, 24, gradientPlate(rgb(40, 40, 50), rgb(10, 10, 20), kGold, 0.4)},
         {p + "game_ui/src_flag", 22, 22, icon(kWhite, rgb(40, 40, 40), "F")},
@@ -197,7 +198,9 @@ std::vector<Picture> slotRace() {
         list.push_back({p + "game_ui/src_lap_" + std::to_string(n), 40, 40, wordedOn(nullptr, std::to_string(n), kWhite, 0.8)});
     }
     for (int n = 1; n <= 8; ++n) {
-        list.push_back({p + "game_ui/src_rank" + std::to_string(n), 80, 80,
+        // Small enough that a row's place badge at a quarter of its size
+        // stays inside the row, left of the avatar.
+        list.push_back({p + "game_ui/src_rank" + std::to_string(n), 72, 72,
                         icon(n == 1 ? rgb(255, 220, 110) : rgb(120, 130, 200), n == 1 ? kDeepGold : kNight,
                              std::to_string(n))});
     }

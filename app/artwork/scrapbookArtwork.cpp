@@ -171,12 +171,18 @@ bool drawWorldCup(const std::filesystem::path& events) {
         {"bar", 60, 8, plate(rgb(120, 230, 80), rgb(40, 150, 30))},
         {"icon_danger", 20, 20, wordedDisc(rgb(240, 60, 40), rgb(150, 20, 10), "!")},
         // The knocked-out buddy: a grey ball as big as the other moods' one,
-        // so it stays inside the strip with the danger sign on its edge.
+        // so it stays inside the strip with the danger sign on its edge; its
+        // crossed-out eyes and flat mouth tell it is out, with no letters.
         {"sprites/stage0", 56, 34, [](engine::Group& g, double w, double h) {
-             auto ball = engine::Circle::create(&g, w / 2, h / 2, h / 2 - 3);
+             const double x = w / 2, y = h / 2;
+             auto ball = engine::Circle::create(&g, x, y, h / 2 - 3);
              ball->setFill(engine::LinearGradient{rgb(120, 120, 120), rgb(50, 50, 50)});
              ball->setStroke(kGold, 2);
-             letter(g, "KO", w / 2, h / 2, h * 0.4, kWhite);
+             for (const double dx : {-5.0, 5.0}) {
+                 strokes(g, {{x + dx - 2.5, y - 5.5}, {x + dx + 2.5, y - 0.5}}, kWhite, 1.6);
+                 strokes(g, {{x + dx - 2.5, y - 0.5}, {x + dx + 2.5, y - 5.5}}, kWhite, 1.6);
+             }
+             strokes(g, {{x - 5, y + 5}, {x + 5, y + 5}}, kWhite, 1.6);
          }},
     });
     // Moods 1 to 4: a sheet of eight frames of 56 x 34, the buddy bobbing:

@@ -78,7 +78,7 @@ bool drawChannelSlotRacePack(const std::filesystem::path& folder) {
         // A deeper gold than the amounts written on it, so that they stand out.
         {"box2", 280, 360, plate(rgb(240, 160, 60), rgb(170, 90, 20))},
         {"box3", 280, 360, plate(rgb(60, 110, 220), rgb(20, 40, 120))},
-        {"ico_flag", 24, 24, wordedDisc(kWhite, rgb(60, 60, 60), "F")},
+        {"ico_flag", 24, 24, withEmblem(wordedDisc(kWhite, rgb(60, 60, 60), ""), Emblem::Flag, 0.34)},
         {"btn_green", 220, 44, plate(rgb(120, 210, 60), rgb(40, 120, 20), 0.4)},
         {"btn_grey", 280, 44, plate(rgb(170, 170, 170), rgb(90, 90, 90), 0.4)},
         {"ico_diamond", 28, 24, gem()},
@@ -101,7 +101,7 @@ bool drawChannelSlotRacePack(const std::filesystem::path& folder) {
         // Lower than the rows' pitch, so a highlighted row just below the
         // result window leaves no edge showing under the rows in it.
         {"top_select", 460, 26, clear(rgb(255, 210, 80, 0.45))},
-        {"top_flag_big", 36, 36, wordedDisc(kWhite, kRacingRed, "F")},
+        {"top_flag_big", 36, 36, withEmblem(wordedDisc(kWhite, kRacingRed, ""), Emblem::Flag, 0.34)},
     });
     const auto dim = [](const char* letter) { return wordedDisc(rgb(150, 150, 160), rgb(70, 70, 80), letter); };
     ok &= drawAll(pack / "flag_bonus", {
@@ -112,19 +112,20 @@ bool drawChannelSlotRacePack(const std::filesystem::path& folder) {
         {"close_button", 56, 56, word(rgb(230, 60, 60), rgb(140, 20, 20), "X")},
         {"rectangle_glow", 196, 48, plate(rgb(255, 210, 80), rgb(200, 120, 10), 0.3)},
         {"rectangle_normal", 196, 48, plate(rgb(225, 230, 240), rgb(165, 175, 200), 0.3)},
-        {"flag_on", 32, 32, wordedDisc(kWhite, kRacingRed, "F")},
-        {"flag_off", 32, 32, wordedDisc(rgb(150, 150, 150), rgb(60, 60, 60), "F")},
-        {"chips_on", 32, 32, wordedDisc(kGold, rgb(160, 100, 10), "C")},
-        {"chips_off", 32, 32, dim("C")},
-        {"wintergift_on", 32, 32, wordedDisc(rgb(120, 200, 255), rgb(20, 80, 160), "G")},
-        {"wintergift_off", 32, 32, dim("G")},
+        {"flag_on", 32, 32, withEmblem(wordedDisc(kWhite, kRacingRed, ""), Emblem::Flag, 0.34)},
+        {"flag_off", 32, 32, withEmblem(wordedDisc(rgb(150, 150, 150), rgb(60, 60, 60), ""), Emblem::Flag, 0.34)},
+        // The rewards' icons show what they give: a chip, a gift.
+        {"chips_on", 32, 32, withEmblem(wordedDisc(kGold, rgb(160, 100, 10), ""), Emblem::Coin, 0.34)},
+        {"chips_off", 32, 32, withEmblem(dim(""), Emblem::Coin, 0.34)},
+        {"wintergift_on", 32, 32, withEmblem(wordedDisc(rgb(120, 200, 255), rgb(20, 80, 160), ""), Emblem::Gift, 0.34)},
+        {"wintergift_off", 32, 32, withEmblem(dim(""), Emblem::Gift, 0.34)},
         {"tc_on", 32, 32, wordedDisc(rgb(200, 120, 255), rgb(90, 20, 140), "T")},
         {"tc_off", 32, 32, dim("T")},
         {"3gewinnt_on", 32, 32, wordedDisc(rgb(120, 230, 120), rgb(20, 120, 40), "3")},
         {"3gewinnt_off", 32, 32, dim("3")},
         {"selected", 560, 60, clear(rgb(255, 255, 255, 0.25))},
         {"pointer", 90, 60, plate(rgb(255, 210, 80), rgb(200, 120, 10), 0.5)},
-        {"flags", 80, 80, wordedDisc(kWhite, kRacingRed, "F")},
+        {"flags", 80, 80, withEmblem(wordedDisc(kWhite, kRacingRed, ""), Emblem::Flag, 0.34)},
     });
     return ok;
 }

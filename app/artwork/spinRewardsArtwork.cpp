@@ -74,14 +74,16 @@ void digitDisplay(Group& g, double w, double h) {
 
 // The min-bet notice's picture: the overlay centres it and writes its three
 // lines and its button from 9 to 120 units below the centre, so the heading
-// keeps to the upper third and the lower half stays plain.
+// and its rule keep to the upper half, close above the lines, and the lower
+// half stays plain. The heading names the event: the first line already
+// says "minimum bet".
 Paint minBetNotice(const std::string& heading) {
     return [heading](Group& g, double w, double h) {
         auto r = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, 18);
         r->setFill(engine::LinearGradient{kPurple, kNight});
         r->setStroke(kGold, 3);
-        letter(g, heading, w / 2, h * 0.2, 26, kGold);
-        box(g, w / 2, h * 0.36, w * 0.7, 2, kGold);
+        letter(g, heading, w / 2, h * 0.27, 26, kGold);
+        box(g, w / 2, h * 0.42, w * 0.7, 2, kGold);
     };
 }
 
@@ -123,9 +125,9 @@ bool drawSpinRewardsContent(const std::filesystem::path& contentFolder) {
         {"button_de", 160, 44, panel("OK")},
     });
     ok &= drawAll(base / "minbet", {
-        {"eventbet", 320, 270, minBetNotice("Min. bet")},
-        {"eventbet_de", 320, 270, minBetNotice("Mindesteinsatz")},
-        {"eventbet_en", 320, 270, minBetNotice("Minimum bet")},
+        {"eventbet", 320, 270, minBetNotice("Spin Rewards")},
+        {"eventbet_de", 320, 270, minBetNotice("Dreh-Prämien")},
+        {"eventbet_en", 320, 270, minBetNotice("Spin Rewards")},
     });
     return ok;
 }

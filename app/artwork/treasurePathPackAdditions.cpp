@@ -307,7 +307,7 @@ Picture trailStretch(std::size_t k) {
 Picture ground(int piece, Color before, Color fill, Color after) {
     return {"ftue/map/map_mg_" + std::to_string(piece + 1), 1500, 520, [=](Group& g, double w, double h) {
                 box(g, w / 2, h / 2, w, h, fill);
-                constexpr double kFade = 160;
+                constexpr double kFade = 400;  // a long, gentle blend: a short one reads as a dark band
                 const auto mid = [](Color a, Color b) {
                     return Color{(a.r + b.r) / 2, (a.g + b.g) / 2, (a.b + b.b) / 2, 1};
                 };
@@ -469,6 +469,12 @@ std::vector<PackAddition> treasurePathPackAdditions() {
                  // Wider than the play button under it (220 x 72 at scale 0.8), so
                  // the lock covers it whole.
                  {"ftue/gameasset_socket_locked_btn", 190, 66, lockedButton},
+                 // Under a stage's card only its lower rim shows: a soft shadow
+                 // the card casts on the ground, not a grey disc.
+                 {"ftue/gameasset_socket_activ", 160, 160,
+                  [](Group& g, double w, double h) {
+                      engine::Ellipse::create(&g, w / 2, h * 0.86, w * 0.85, h * 0.22)->setFill(Color{0, 0, 0, 0.22});
+                  }},
                  {"ftue/gameasset_socket_lock_ico", 44, 52, padlock},
                  // Wide enough for the longer labels the layers write on it.
                  {"ftue/btn_play", 220, 72, raisedButton},

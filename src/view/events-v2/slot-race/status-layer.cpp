@@ -24,7 +24,8 @@ namespace channelrace::slot {
 
 namespace {
 constexpr const char* kContext = "slot race status layer";
-constexpr double kTitleY = -80, kTitleWidth = 110, kLogoGap = 10, kCloseInset = 12;
+// The column titles stand just above the ladder's window (126 high, centred).
+constexpr double kTitleY = -69, kTitleWidth = 110, kLogoGap = 10, kCloseInset = 12;
 constexpr double kIconOffset = -22, kNumberOffset = 8, kRowTextSize = 10;
 constexpr double kInfoY = 88, kInfoSize = 8, kCounterX = -195, kCounterY = 45;
 constexpr const char* kAheadInk = "1c2f6b";

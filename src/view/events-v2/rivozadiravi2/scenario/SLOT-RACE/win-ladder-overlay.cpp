@@ -30,7 +30,9 @@ using nlohmann::json;
 namespace {
 
 constexpr const char* kContext = "slot race win ladder";
-constexpr double kLadderCloseInset = 25, kTitleY = -88;
+// The column titles stand just above the ladder's window, which is 126
+// high and centred on the overlay.
+constexpr double kLadderCloseInset = 25, kTitleY = -69;
 constexpr double kLadderY = 0, kRowTextSize = 10;
 constexpr double kThresholdFrameX = slotrace::WinLadderList::kLeftCellX, kRewardFrameX = slotrace::WinLadderList::kRightCellX, kRewardImageX = -40, kRewardTextShift = 10;
 // A long reward name shrinks to the cell's room right of its icon, a few
