@@ -102,8 +102,7 @@ void ChooseBetLayer::addThumbnail() {
     const std::string url = thumbnailUrl();
     if (url.empty()) return;
     const bool joker = kind_ != Kind::Ordinary;
-    // Left of the frame with its edge on the frame's rim, so the picture
-    // reads as part of the dialog, not as a lobby tile left undimmed.
+    // Wholly left of the frame, on a tab that runs under the frame's rim.
     const double x = -(frame_->width() / 2) - 36, y = kRowsTop + 2.5 * kRowGap, rim = -(frame_->width() / 2) + 6;
     std::weak_ptr<engine::Group> view = view_;
     thumbnail_ = kit::RemoteSourceImage::create(
