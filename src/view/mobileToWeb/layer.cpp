@@ -44,7 +44,9 @@ std::shared_ptr<kit::TextObject> line(engine::Group* parent, const std::string& 
     o.y = y;
     o.align = align;
     o.anchorX = align == "left" ? 0 : 0.5;
-    o.maxAreaWidth = 230;
+    // Wide enough that the code address stays on one line: the teaser's
+    // left column ends before the browser window, the centred lines use the plate.
+    o.maxAreaWidth = align == "left" ? 270 : 380;
     o.color = "ffffff";
     return kit::Utils::createTextOption(parent, o);
 }
