@@ -298,11 +298,17 @@ Paint storeBadge(std::string text) {
 
 // The blocker's full-screen picture: the game's new home with room below
 // its centre for the store badge or the open button.
-void updateBackground(Group& g, double w, double h) {
+// Between the apps and the badge two lines tell the player what to do.
+void updateBackground(Group& g, double w, double h, const std::string& code) {
     switchBackdrop(g, w, h);
     auto apps = Group::create(&g);
     apps->setPosition(w * 0.3, h * 0.22);
     switchApps(*apps, w * 0.4, h * 0.4);
+    const bool de = code == "de";
+    letter(g, de ? "Diese App wird bald abgeschaltet." : "This app will be switched off soon.", w / 2, h * 0.64, 17,
+           kWhite);
+    letter(g, de ? "Hol dir die neue App und spiel mit deinem Konto weiter." : "Get the new app and play on with your account.",
+           w / 2, h * 0.72, 12, rgb(255, 220, 150));
 }
 
 std::vector<Picture> pictures() {
@@ -366,7 +372,7 @@ bool drawFeedbackBackgrounds(const std::filesystem::path& content) {
     // The app switch's blocker asks for a ".jpg"; the picture loader reads the format from the bytes.
     for (const char* code : {"de", "en"}) {
         ok &= draw(content / "app_production/popup/update-full-screen" / (std::string("background_") + code + ".jpg"),
-                   700, 330, [](Group& g) { updateBackground(g, 700, 330); });
+                   700, 330, [code](Group& g) { updateBackground(g, 700, 330, code); });
     }
     return ok;
 }

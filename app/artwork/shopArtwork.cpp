@@ -268,6 +268,10 @@ void helpPicture(Group& g, double w, double h) {
         letter(g, std::to_string(i + 1), x - stepW / 2 + 4, stepY - stepH / 2 + 5, h * 0.06, kWhite);
         if (i < 2) letter(g, ">", x + w * 0.15, stepY, h * 0.1, kGold);
     }
+    // Each step says what to do, under its icon.
+    letter(g, "Drehen", w * 0.2, stepY + stepH * 0.33, h * 0.045, kWhite);
+    letter(g, "Sterne sammeln", w * 0.5, stepY + stepH * 0.33, h * 0.045, kWhite);
+    letter(g, "Gewinn holen", w * 0.8, stepY + stepH * 0.33, h * 0.045, kWhite);
 }
 
 // The win-and-gain event's reward layer: a gold-framed plate with a burst
