@@ -33,10 +33,13 @@ namespace {
 
 constexpr const char* kContext = "purchased layer";
 constexpr double kGoodsY = -32, kBarY = 52, kNextRewardY = 105;
+// The next reward's plate and the shop button stand side by side as one row,
+// centred under the bar: the plate sits left of the middle by half the button.
+constexpr double kNextRewardX = -54;
 // The bar's plate reaches higher than the bar, round the goal icons over it.
 constexpr double kBarPlateLift = -17;
 constexpr double kGoodsLift = -7;
-constexpr double kNextIconX = -110, kNextTextX = 10, kNextTextWidth = 190, kShopButtonX = 215, kShopButtonScale = 0.7;
+constexpr double kNextIconX = -110, kNextTextX = 10, kNextTextWidth = 190, kShopButtonX = 199, kShopButtonScale = 0.7;
 
 // The booked goods, a chips entry added from `chips` when they hold none.
 json goodsOf(const json& data) {
@@ -170,7 +173,7 @@ void PurchasedLayerOverlay::buildPaymentBar(engine::Group& parent, double y) {
     section->setY(y);
     auto reward = kit::_newGrp(&parent);
     reward->setName("purchasedlayer.nextreward");
-    reward->setY(kNextRewardY);
+    reward->setPosition(kNextRewardX, kNextRewardY);
     auto plate = kit::_newImg(reward, "purchased_layer/nextreward_bg");
     auto& icon = *nextReward_->getView();
     icon.setX(kNextIconX);
