@@ -133,9 +133,10 @@ void registrationField(Group& g, double w, double h) {
 // A round bonus badge under the registration's numbers.
 void bonusBadge(Group& g, double w, double h) {
     auto d = engine::Circle::create(&g, w / 2, h / 2, w / 2 - 3);
-    // Deep purple, so the pink bonus texts drawn on it keep their contrast.
-    d->setFill(engine::RadialGradient{rgb(95, 30, 120), rgb(45, 10, 70)});
-    d->setStroke(kWhite, 3);
+    // Pale gold: the deep pink bonus texts and their white shadow stand out
+    // on it, where on a dark disc the shadow blurs them.
+    d->setFill(engine::RadialGradient{rgb(255, 250, 230), rgb(250, 215, 130)});
+    d->setStroke(rgb(200, 60, 170), 3);
 }
 
 // A star of points with a word on it.

@@ -25,6 +25,8 @@
 namespace {
 
 constexpr std::int64_t kBadgeSwayMs = 2000;
+// The resend screen's button, under its three lines.
+constexpr double kResendButtonY = 90;
 
 std::string themeHex(const char* id, const char* fallback) {
     auto hex = themeManager->getDesignText(id);
@@ -195,20 +197,20 @@ void ResendActivationOverlay::init(const OverlayParams& params) {
     present();
     buildFrame("", 0);
     auto header = glowHeader("login.new_registration_header3", 24, "FF00DB");
-    header->group()->setY(-70);
+    header->group()->setY(-55);
     addToContent(header->group());
     auto line1 = kit::Utils::createDropShadowText(
         {.text = kit::S_("login.new_registration_desc3", {{"email", dataManager->getUserEmail()}}), .size = 14,
          .font = FNT->bold(), .maxAreaWidth = 420},
         "000000");
     line1->field()->setFill(kit::Utils::toPaint(kit::ColorSpec("FFBFF6")));
-    line1->group()->setY(-30);
+    line1->group()->setY(-15);
     addToContent(line1->group());
     auto line2 = kit::Utils::createDropShadowText(
         {.text = kit::S_("login.new_registration_desc4"), .size = 14, .font = FNT->bold(), .maxAreaWidth = 420},
         "000000");
     line2->field()->setFill(kit::Utils::toPaint(kit::ColorSpec("FFBFF6")));
-    line2->group()->setY(5);
+    line2->group()->setY(20);
     addToContent(line2->group());
     addMainButton("login.new_registration_button3", 18, [this] {
         track("overlay_email_resend_press");
@@ -216,6 +218,9 @@ void ResendActivationOverlay::init(const OverlayParams& params) {
         connectionManager->resendNewsletterActivation([](const nlohmann::json&) {}, [](const nlohmann::json&) {});
         close();
     });
+    // Three lines only: the button follows them instead of waiting at the
+    // bottom edge, where the long form needs it.
+    mainButton().view->setY(kResendButtonY);
 }
 
 void registerEmailRegistrationOverlays(OverlayRegistry& registry) {
