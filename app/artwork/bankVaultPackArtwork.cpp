@@ -221,7 +221,9 @@ std::vector<Picture> plusPictures() {
         // A flat glint behind the header (both at 140 above the middle): it
         // stays inside the screen's top.
         {"plus/confirm/sparkle", 320, 44, sparkleGlow(rgb(255, 220, 120))},
-        {"plus/confirm/header", 260, 70, wordedOn(bannerPlate(kGold, kDeepGold), "PLUS", kWhite)},
+        // The word alone: the banner under it is already the plate. Dark, so
+        // that it reads over the glint's white middle and the pink alike.
+        {"plus/confirm/header", 260, 70, wordedOn({}, "PLUS", rgb(80, 10, 70), 0.6)},
         {"plus/confirm/BgContent", 710, 200, gradientPlate(rgb(70, 40, 20), rgb(40, 22, 10), kGold, 0.06)},
         {"plus/confirm/bulletPoint", 20, 20, wordedDisc(kGold, kDeepGold, "")},
     };

@@ -194,9 +194,12 @@ bool drawBigWinnerPack(const std::filesystem::path& folder, const std::string& i
     }
     return ok && drawAll(pack / "winlayer",
                          {{"display_small", 200, 72, gradientPlate(rgb(10, 10, 30), kNight, rgb(45, 200, 223), 0.3)},
-                          // A line between the step panels and the amount box.
-                          {"bonus_en", 300, 32, wordedOn({}, "YOUR BONUS", kGold, 0.85)},
-                          {"bonus_de", 300, 32, wordedOn({}, "DEIN BONUS", kGold, 0.85)},
+                          // A line between the step panels and the amount box, on a
+                          // dark plate of its own: the chip stacks rise behind it.
+                          {"bonus_en", 300, 32,
+                           wordedOn(gradientPlate(kEmber, kNight, kFire, 0.3), "YOUR BONUS", kGold, 0.75)},
+                          {"bonus_de", 300, 32,
+                           wordedOn(gradientPlate(kEmber, kNight, kFire, 0.3), "DEIN BONUS", kGold, 0.75)},
                           {"amount_display", 560, 130, gradientPlate(kEmber, kNight, kFire, 0.3)},
                           {"amount_highlighter", 560, 130,
                            gradientPlate(rgb(255, 200, 120, 0.1), rgb(255, 120, 40, 0.05), rgb(255, 220, 120), 0.3)}});
