@@ -23,7 +23,12 @@ constexpr double kServerButtonAlpha = 0.002;
 nlohmann::json EasterHostOverlay::sampleRecord() {
     return {{"progress", 0},
             {"remaining", 600},
-            {"rewards", {{"25", {{"amount", 5000}, {"rarity", 1}, {"hidden", false}}}, {"100", {{"amount", 250000}}}}},
+            // Eggs along the whole way, so that a race under way still shows
+            // what lies ahead of the rabbit.
+            {"rewards", {{"25", {{"amount", 5000}, {"rarity", 1}, {"hidden", false}}},
+                         {"50", {{"amount", 10000}, {"rarity", 1}, {"hidden", false}}},
+                         {"75", {{"amount", 20000}, {"rarity", 1}, {"hidden", false}}},
+                         {"100", {{"amount", 250000}}}}},
             {"config", {{"duration", 600}, {"cooldown", 60}, {"offer", "x"}}}};
 }
 

@@ -240,8 +240,15 @@ std::vector<Picture> boardFrame(const std::string& pack, const std::string& titl
             // blocked, and lit while a roll is ready; the bar writes the count
             // and the label over them.
             {p + "interactionbar_rollactive", 300, 120, button("")},
+            // Greyed, with a dark field under the label's right two thirds:
+            // the blocked label's grey letters read on it, and the black
+            // count keeps its light grey at the left.
             {p + "interactionbar_rolldeactive", 300, 120,
-             gradientPlate(rgb(170, 170, 170), rgb(95, 95, 95), rgb(60, 60, 60), 0.3)},
+             [](engine::Group& g, double w, double h) {
+                 gradientPlate(rgb(170, 170, 170), rgb(95, 95, 95), rgb(60, 60, 60), 0.3)(g, w, h);
+                 auto field = engine::RoundedRect::create(&g, w * 0.64, h / 2, w * 0.6, h - 28, h * 0.22);
+                 field->setFill(engine::LinearGradient{rgb(52, 48, 46), rgb(30, 27, 26)});
+             }},
             // Lit amber under the black count at its left; the label's pale
             // green face stands on a near-black brown field over its right two
             // thirds, dark enough for the pale letters to stand out (on amber

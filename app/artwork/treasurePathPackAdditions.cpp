@@ -464,8 +464,11 @@ std::vector<PackAddition> treasurePathPackAdditions() {
                  {"ftue/logo_de", 400, 136, logo("SCHATZPFAD")},
                  {"ftue/logo_en", 400, 136, logo("TREASURE PATH")},
                  {"ftue/timerBG", 220, 52, gradientPlate(rgb(40, 20, 60, 0.86), rgb(40, 20, 60, 0.86), kGold, 0.12)},
-                 {"ftue/overlays/logo/logo_de", 440, 140, logo("SCHATZPFAD")},
-                 {"ftue/overlays/logo/logo_en", 440, 140, logo("TREASURE PATH")},
+                 // The task scroll's plate sits on the parchment's top edge, which
+                 // stands 70 points under the screen's on the lowest screen: a plate
+                 // 110 tall keeps its top on screen.
+                 {"ftue/overlays/logo/logo_de", 400, 110, logo("SCHATZPFAD")},
+                 {"ftue/overlays/logo/logo_en", 400, 110, logo("TREASURE PATH")},
                  // Wider than the play button under it (220 x 72 at scale 0.8), so
                  // the lock covers it whole.
                  {"ftue/gameasset_socket_locked_btn", 190, 66, lockedButton},
