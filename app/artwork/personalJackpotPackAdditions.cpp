@@ -57,11 +57,12 @@ std::vector<Picture> personalJackpots() {
         // wheel's centre.
         {p + "main/mainpanel_back", 1060, 360, mainPanelBack},
         {p + "main/mainpanel_front", 1060, 360, gradientPlate(rgb(0, 0, 0, 0), rgb(60, 0, 70, 0.3), kPink, 0.06)},
-        // The max pointer frames one prize field of the bar, whose fields stand 72 units apart.
-        {p + "main/maxpayout_back", 152, 80, panel(kPlum, kNight)},
-        {p + "main/maxpayout_front", 152, 80, gradientPlate(rgb(0, 0, 0, 0), rgb(0, 0, 0, 0), kGold, 0.3)},
+        // The max pointer frames one prize field of the bar, whose fields stand 72 units apart;
+        // barely taller than the bar, so it frames the field without hanging below the bar.
+        {p + "main/maxpayout_back", 152, 66, panel(kPlum, kNight)},
+        {p + "main/maxpayout_front", 152, 66, gradientPlate(rgb(0, 0, 0, 0), rgb(0, 0, 0, 0), kGold, 0.3)},
         // Added onto the prize under it: dim enough that its amount stays readable.
-        {p + "main/maxpayout_glow", 176, 100, glow(rgb(140, 100, 40))},
+        {p + "main/maxpayout_glow", 176, 84, glow(rgb(140, 100, 40))},
         // The lit background of the prize the hits have reached, as wide as its field.
         {p + "main/current_payout", 140, 52, gradientPlate(rgb(250, 150, 250), kPlum, kPink, 0.3)},
         {p + "main/current_payout_final", 140, 52, gradientPlate(rgb(255, 225, 120), rgb(200, 120, 10), kGold, 0.3)},
