@@ -175,6 +175,16 @@ std::vector<Picture> personalJackpots() {
                         wordedOn(gradientPlate(rgb(150, 230, 150), rgb(40, 130, 60), rgb(20, 80, 30), 0.1), "EUR",
                                  rgb(20, 80, 30), 0.5)});
     }
+    // The wheel's digits turn with their fields, so they are drawn in the
+    // app's round bold type: a turned 7 or 3 still reads as that digit,
+    // where blocky segments would read as letters. A bar under the 6 and the
+    // 9 tells them apart however the ring stands, as on billiard balls.
+    for (int d = 0; d <= 9; ++d) {
+        list.push_back({p + "main/wheel/numbers/" + std::to_string(d), 32, 44, [d](engine::Group& g, double w, double h) {
+                            letter(g, std::to_string(d), w / 2, h * 0.42, h * 0.8, kWhite);
+                            if (d == 6 || d == 9) box(g, w / 2, h * 0.8, w * 0.6, h * 0.08, kWhite);
+                        }});
+    }
     return list;
 }
 
