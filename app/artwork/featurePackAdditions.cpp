@@ -330,9 +330,9 @@ std::vector<Picture> boardTheme(const std::string& pack, const BoardLook& look) 
 std::vector<Picture> loyalty() {
     const std::string p = "loyalty/";
     std::vector<Picture> list = {
-        // The gift's panel stands below the rank badge and ends above the
-        // screen's bottom edge.
-        {p + "gift_bg", 840, 380, panel(kViolet, kNight)},
+        // The gift's panel starts under the rank badge's gem, holds the row of
+        // rewards that rises out of the box, and ends above the screen's bottom edge.
+        {p + "gift_bg", 840, 440, panel(kViolet, kNight)},
         {p + "gift_rays", 600, 600, glow(rgb(255, 230, 150))},
         {p + "gift_box_bottom_open", 200, 140, gradientPlate(rgb(230, 60, 90), rgb(130, 20, 40), kGold, 0.08)},
         {p + "gift_box_top_open", 220, 100, gradientPlate(rgb(250, 90, 120), rgb(160, 30, 60), kGold, 0.12)},

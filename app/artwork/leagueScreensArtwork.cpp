@@ -83,14 +83,21 @@ void barEnd(Group& g, double w, double h) {
         ->setFill(engine::LinearGradient{rgb(140, 240, 120), rgb(30, 150, 50)});
 }
 
-// A rising bubble: a clear ring with a glint, faint, so the box reads as
-// fizzing and not as holding a grey disc; it enters and leaves through the
-// box's edge under the mask, which ends inside the gold rim.
+// A rising cluster of bubbles: clear rings with a glint, faint and of
+// mixed sizes, so the box reads as fizzing and not as holding one grey
+// disc; it enters and leaves through the box's edge under the mask, which
+// ends inside the gold rim.
 void bubble(Group& g, double w, double h) {
-    auto ring = engine::Ellipse::create(&g, w / 2, h / 2, w - 4, h - 4);
-    ring->setFill(rgb(255, 255, 255, 0.08));
-    ring->setStroke(rgb(220, 235, 255, 0.5), 2);
-    engine::Ellipse::create(&g, w * 0.36, h * 0.34, w * 0.2, h * 0.14)->setFill(rgb(255, 255, 255, 0.6));
+    // Centre and diameter of each ring, as shares of the picture.
+    static const double rings[][3] = {{0.2, 0.8, 0.22}, {0.55, 0.62, 0.3}, {0.82, 0.85, 0.14},
+                                      {0.35, 0.35, 0.16}, {0.75, 0.22, 0.2}, {0.12, 0.12, 0.1}};
+    for (const auto& r : rings) {
+        const double x = w * r[0], y = h * r[1], d = w * r[2];
+        auto ring = engine::Ellipse::create(&g, x, y, d, d);
+        ring->setFill(rgb(255, 255, 255, 0.08));
+        ring->setStroke(rgb(220, 235, 255, 0.5), 2);
+        engine::Ellipse::create(&g, x - d * 0.14, y - d * 0.16, d * 0.2, d * 0.14)->setFill(rgb(255, 255, 255, 0.6));
+    }
 }
 
 void barMiddle(Group& g, double w, double h) {
@@ -118,8 +125,8 @@ std::vector<Picture> pictures() {
         {"league/top_chip", 40, 40, withChipMark(wordedDisc(rgb(255, 230, 130), kDeepGold, ""), kWhite)},
         {"league/end_bar_fill_left", 20, 32, barEnd},
         {"league/end_bar_fill_middle", 8, 32, barMiddle},
-        {"league/fill_bubbles", 40, 40, bubble},
-        {"league/fill_bubbles2", 28, 28, bubble},
+        {"league/fill_bubbles", 240, 240, bubble},
+        {"league/fill_bubbles2", 180, 180, bubble},
         {"league/ico_up", 40, 40, [](Group& g, double w, double h) { arrow(g, w, h, true, rgb(48, 209, 109)); }},
         {"league/ico_down", 40, 40, [](Group& g, double w, double h) { arrow(g, w, h, false, rgb(231, 37, 125)); }},
         {"league/ico_crown", 40, 40, crown},

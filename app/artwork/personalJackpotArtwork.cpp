@@ -109,7 +109,17 @@ bool drawPersonalJackpotArtwork(const std::filesystem::path& res) {
                             // The event's pointer ball, as big as the plain one it replaces.
                             {"personaljackpotslobby/icon_event", 120, 120, wordedDisc(kPink, kDeepPink, "777")},
                             {"personaljackpotslobby/cta_button_glow", 320, 100, glow},
-                            {"personaljackpotslobby/cta_button_sparkle", 60, 60, sparkleGlow(kWhite)},
+                            // The buttons' sparkle travels over their label: a faint small glint,
+                            // so the label stays readable while it passes.
+                            {"personaljackpotslobby/cta_button_sparkle", 60, 60,
+                             [](Group& g, double w, double h) {
+                                 engine::Ellipse::create(&g, w / 2, h / 2, w * 0.7, h * 0.7)
+                                     ->setFill(engine::RadialGradient{rgb(255, 255, 255, 0.2), rgb(255, 255, 255, 0)});
+                                 const double c = w / 2, r = w * 0.3, t = w * 0.03;
+                                 polygon(g, {{c, c - r}, {c + t, c - t}, {c + r, c}, {c + t, c + t}, {c, c + r},
+                                             {c - t, c + t}, {c - r, c}, {c - t, c - t}})
+                                     ->setFill(rgb(255, 255, 255, 0.3));
+                             }},
                             // The profile's personal jackpot tab: each plate is the
                             // backdrop of a whole row, so no column's text runs into
                             // it; the header's ball fits inside its plate.

@@ -57,11 +57,12 @@ std::vector<Picture> personalJackpots() {
         // wheel's centre.
         {p + "main/mainpanel_back", 1060, 360, mainPanelBack},
         {p + "main/mainpanel_front", 1060, 360, gradientPlate(rgb(0, 0, 0, 0), rgb(60, 0, 70, 0.3), kPink, 0.06)},
-        // The max pointer frames one prize field of the bar, whose fields stand 72 units apart.
-        {p + "main/maxpayout_back", 152, 80, panel(kPlum, kNight)},
-        {p + "main/maxpayout_front", 152, 80, gradientPlate(rgb(0, 0, 0, 0), rgb(0, 0, 0, 0), kGold, 0.3)},
+        // The max pointer frames one prize field of the bar, whose fields stand 72 units apart;
+        // barely taller than the bar, so it frames the field without hanging below the bar.
+        {p + "main/maxpayout_back", 152, 66, panel(kPlum, kNight)},
+        {p + "main/maxpayout_front", 152, 66, gradientPlate(rgb(0, 0, 0, 0), rgb(0, 0, 0, 0), kGold, 0.3)},
         // Added onto the prize under it: dim enough that its amount stays readable.
-        {p + "main/maxpayout_glow", 176, 100, glow(rgb(140, 100, 40))},
+        {p + "main/maxpayout_glow", 176, 84, glow(rgb(140, 100, 40))},
         // The lit background of the prize the hits have reached, as wide as its field.
         {p + "main/current_payout", 140, 52, gradientPlate(rgb(250, 150, 250), kPlum, kPink, 0.3)},
         {p + "main/current_payout_final", 140, 52, gradientPlate(rgb(255, 225, 120), rgb(200, 120, 10), kGold, 0.3)},
@@ -173,6 +174,16 @@ std::vector<Picture> personalJackpots() {
         list.push_back({p + "win_layer/currency/cash" + std::to_string(n), 80, 40,
                         wordedOn(gradientPlate(rgb(150, 230, 150), rgb(40, 130, 60), rgb(20, 80, 30), 0.1), "EUR",
                                  rgb(20, 80, 30), 0.5)});
+    }
+    // The wheel's digits turn with their fields, so they are drawn in the
+    // app's round bold type: a turned 7 or 3 still reads as that digit,
+    // where blocky segments would read as letters. A bar under the 6 and the
+    // 9 tells them apart however the ring stands, as on billiard balls.
+    for (int d = 0; d <= 9; ++d) {
+        list.push_back({p + "main/wheel/numbers/" + std::to_string(d), 32, 44, [d](engine::Group& g, double w, double h) {
+                            letter(g, std::to_string(d), w / 2, h * 0.42, h * 0.8, kWhite);
+                            if (d == 6 || d == 9) box(g, w / 2, h * 0.8, w * 0.6, h * 0.08, kWhite);
+                        }});
     }
     return list;
 }

@@ -102,6 +102,10 @@ bool drawPJPBarsMasksAndSkeleton(const std::filesystem::path& root) {
 }
 
 bool drawPJPBarsArtwork(const std::filesystem::path& res) {
+    const auto sevenBall = [](Group& g, double w, double h) {
+        countBall(g, w, h);
+        letter(g, "7", w / 2, h / 2, h * 0.6, kWhite);
+    };
     return drawAll(res, {
                             {"personaljackpotslobby/main", 360, 84, plate},
                             {"personaljackpotslobby/topbar_fill", 240, 60, tint(rgb(200, 90, 220, 0.45), rgb(121, 18, 127, 0.45))},
@@ -113,11 +117,7 @@ bool drawPJPBarsArtwork(const std::filesystem::path& res) {
                             {"personaljackpotslobby/lucky_numbers", 64, 64, countBall},
                             // The feature's icon (the bottom bar's info button, the wheel's top
                             // prize marker): the ball with the feature's lucky seven on it.
-                            {"personaljackpotslobby/icon", 120, 120,
-                             [](Group& g, double w, double h) {
-                                 countBall(g, w, h);
-                                 letter(g, "7", w / 2, h / 2, h * 0.6, kWhite);
-                             }},
+                            {"personaljackpotslobby/icon", 120, 120, sevenBall},
                             {"personaljackpotslobby/dropdown_notification/dropdown_notification", 1000, 120,
                              gradientPlate(rgb(120, 30, 140), rgb(50, 8, 70), kGold)},
                             // The in-game bar: a plate with the count at its left, the logo at its right,
@@ -131,7 +131,8 @@ bool drawPJPBarsArtwork(const std::filesystem::path& res) {
                             {"personaljackpotslobby/ingame_status/bar_fill", 120, 8, bar(rgb(120, 220, 90), rgb(30, 140, 40))},
                             {"personaljackpotslobby/ingame_status/bar_glow", 12, 8, glow},
                             {"personaljackpotslobby/ingame_status/luckyball", 50, 50, countBall},
-                            {"personaljackpotslobby/ingame_status/logo_icon", 40, 40, countBall},
+                            // The in-game bar's logo: the feature's seven ball, as its icon.
+                            {"personaljackpotslobby/ingame_status/logo_icon", 40, 40, sevenBall},
                         });
 }
 

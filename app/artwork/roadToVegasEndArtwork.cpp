@@ -22,7 +22,14 @@ void backdrop(Group& g, double w, double h) {
     }
 }
 
-void sign(Group& g, double w, double h) { gradientPlate(rgb(250, 200, 60), rgb(200, 130, 20), rgb(120, 40, 20))(g, w, h); }
+// A road sign on two posts: the posts stand on the screen's bottom edge, the
+// board above them, so the sign does not read as a block cut by the edge.
+void sign(Group& g, double w, double h) {
+    const double board = h * 0.7;
+    for (const double x : {w * 0.25, w * 0.75})
+        box(g, x, board + (h - board) / 2, w * 0.06, h - board, rgb(110, 50, 25));
+    gradientPlate(rgb(250, 200, 60), rgb(200, 130, 20), rgb(120, 40, 20))(*Group::create(&g), w, board);
+}
 
 void closeMark(Group& g, double w, double h) {
     auto ring = engine::Circle::create(&g, w / 2, h / 2, w / 2 - 2);

@@ -18,7 +18,7 @@ using nlohmann::json;
 
 namespace {
 // The open and collect button stands inside the panel, under the box.
-constexpr double kHeadlineY = -150, kBadgeY = -85, kControlY = 126;
+constexpr double kHeadlineY = -150, kBadgeY = -85, kGiftPanelY = 45, kControlY = 126;
 constexpr double kEdgeGap = 6;  // between the headline or the buttons and the screen's edge
 
 // The visible screen's top and bottom edges in the view's units (the view stands at the centre).
@@ -64,6 +64,14 @@ void LoyaltyGiftOverlay::buildTop(engine::Group& content) {
     headline->setY(std::max(kHeadlineY, topEdge() + headline->height() / 2 + kEdgeGap));
     loyaltyscreen::comeIn(*tweens_, headline, -50, false, 500, 0, ease::outBack);
 
+    // The panel stays as the rewards' backing, its top under the rank's gem
+    // and high enough for the rewards' row; only its call to open the box goes.
+    auto panel = kit::_newGrp(&content);
+    kit::_newImg(panel, "loyalty/gift_bg");
+    panel->setY(kGiftPanelY);
+    desc_ = kit::_newGrp(panel);
+    loyaltyscreen::text(*desc_, kit::S_("loyalty.gift_desc"), 13, -62, 300);
+
     const std::string rank = rankName();
     auto badge = kit::_newGrp(&content);
     badge->setName("loyalty.gift.badge");
@@ -74,16 +82,12 @@ void LoyaltyGiftOverlay::buildTop(engine::Group& content) {
     // its whole plate for the rank's name.
     gem->setX(-138);
     kit::Utils::createTextOption(badge.get(), {.text = loyaltyscreen::upper("loyalty.statename_" + rank), .size = 16,
-                                               .font = "Lato-Black", .x = 20, .maxWidth = 120});
+                                               .font = "Lato-Black", .maxWidth = 120});
     loyaltyscreen::comeIn(*tweens_, badge, -100, false, 750, 150, ease::outBack);
     if (engine::setFillEffect(*gem, "brightness")) {
         engine::setEffectParam(*gem, "intensity", 1);
         shine(tweens_, gem, 0, 100, 500);
     }
-    desc_ = kit::_newGrp(&content);
-    kit::_newImg(desc_, "loyalty/gift_bg");
-    loyaltyscreen::text(*desc_, kit::S_("loyalty.gift_desc"), 13, -62, 300);
-    desc_->setY(60);
 }
 
 void LoyaltyGiftOverlay::buildControls(engine::Group& content) {

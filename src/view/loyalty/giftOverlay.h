@@ -31,5 +31,5 @@ protected:
     void onRevealed() override;
 
 private:
-    std::shared_ptr<engine::Group> desc_;  // the panel asking to open the box
+    std::shared_ptr<engine::Group> desc_;  // the panel's call to open the box
 };

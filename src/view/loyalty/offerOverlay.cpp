@@ -34,7 +34,7 @@ constexpr double kIconStep = 120, kIconScale = 0.9;
 // this gap to the screen's edges.
 // The goods row stands high enough in the panel that its labels end above
 // the price, which ends above the buy button.
-constexpr double kTitleInset = 40, kOfferEdgeGap = 6, kPriceY = 70, kGoodsY = 5;
+constexpr double kTitleInset = 40, kOfferEdgeGap = 6, kPriceY = 68, kGoodsY = -6;
 
 int rankShown(const json& record) {
     for (const char* key : {"newLevel", "currentLevel"}) {

@@ -148,9 +148,10 @@ void LeagueMyLeagueView::buildBoxes(double division) {
     } else {
         kit::_newImg(view_, "league/ico_down")->setPosition(40, top);
         leaguetab::text(group, upper("league.relegation"), 11, kPink, 80, top);
-        // Without a division status the rank is not known: the box says so.
+        // Without a division status the rank is not known: the box names the
+        // relegation and no rank, as "no relegation" would be untrue here.
         relegation_ = status ? upper("league.at_rank", {{"amount", kit::Utils::formatNumber(status->relegateRank)}})
-                             : upper("league.no_relegation");
+                             : std::string();
         leaguetab::text(group, relegation_, 10, "ffffff", 80, top + 14);
     }
 }

@@ -139,7 +139,9 @@ std::shared_ptr<NumbersLayer> NumbersLayer::create(const std::shared_ptr<TweenGr
     if (rankName != "none") icon->setY(3);
     pjpscreen::text(status.get(), kit::S_("pjp.loyalty_status"), 11, 0)->group()->setX(-fw / 4 - 10);
     auto bonusText = pjpscreen::text(status.get(), kit::S_("pjp.loyalty_bonus") + " " + bonus, 11, 0);
-    // Its right end keeps clear of the close button on the frame's corner.
+    // It fits between the rank's icon and the close button on the frame's
+    // corner, its right end clear of the button.
+    kit::Utils::scaleText(*bonusText, fw / 2 - kCloseClearance - icon->width() * icon->xScale() / 2 - 6);
     bonusText->group()->setX(std::min(fw / 4 + 10, fw / 2 - kCloseClearance - bonusText->getWidth() / 2));
     bonusText->group()->setName("pjp.numberslayer.bonus");
     auto close = kit::Interface::createCloseButton(layer->content_.get(), [weak] {
