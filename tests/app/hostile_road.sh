@@ -12,11 +12,12 @@
 # hostile_road.sh TRACE SCRIPT growing (unless GLIMMORA_HOSTILE_GROW_ROAD=0)
 # Prints, as the test server's --hostile-grow-kept list (PATH@N,...), the kept replies whose lists
 # still grow, behind the values they came with: of each PATH, those after its first N. They are
-# the feature's replies a step waits for, the road's replies that open the feature, and, for a
-# script with no player step, the login's and the lobby's too. A script that opens a feature keeps
-# the login's and the lobby's own replies whole (quickSignup, init, config, heartbeat, games): the
-# lobby shows the first 30 of a grown list of events, and the feature's teaser may not be among
-# them. Their lists grow in the replays of the scripts that stay in the lobby.
+# the feature's replies a step waits for, the road's replies that open the feature, the login's
+# (quickSignup, init, config) and, for a script with no player step, the lobby's too. A script
+# that opens a feature keeps the lobby's own lists whole (heartbeat, games): the lobby shows the
+# first 30 of a grown list of events, so the feature's teaser may not be among them, and a grown
+# games list moves the game a step taps. Their lists grow in the replays of the scripts that stay
+# in the lobby.
 set -euo pipefail
 trace="$1" script="$2" mode="${3:-road}"
 steps="$(jq -c '[to_entries[] | {step: (.key + 1), action: .value.action,
@@ -43,7 +44,7 @@ jq -rs --argjson steps "$steps" --arg mode "$mode" '
      | ([$lines | to_entries[] | select(.value.kind == "script" and .value.step == $s.step) | .key] | first) as $at
      | select($at != null) | {key: $s.path, value: (counts($lines; $at)[$s.path] // 0)}] as $waits
   | if $mode == "growing" then
-      ["quickSignup", "init", "config", "heartbeat", "games"] as $lobby
+      ["heartbeat", "games"] as $lobby
       | ([$road | keys[] | select(startswith("push:") or startswith("__control") | not)
           | select(($acts | length) == 0 or (. as $k | $lobby | index($k) | not)) | {key: ., value: 0}]
          + [$waits[] | select(.value > ($road[.key] // 0)) | {key, value: ($road[.key] // 0)}])
