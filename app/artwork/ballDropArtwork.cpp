@@ -23,11 +23,15 @@ bool drawBallDropMasks(const std::filesystem::path& masks) {
 }
 
 bool drawBallDropContent(const std::filesystem::path& contentFolder) {
-    const auto plate = wordedOn(gradientPlate(rgb(40, 90, 170), rgb(20, 30, 70), kGold), "Ball drop", kWhite, 0.15);
-    bool ok = true;
-    for (const std::string part : {"", "_en", "_de"})
-        ok &= drawAll(contentFolder / "events" / "vivudadar", {{"lobbyteaser" + part, 109, 200, plate}});
-    return ok;
+    // The word stands in the player's language, small enough to stay inside
+    // the carousel's rounded window.
+    const auto plate = [](const char* word) {
+        return wordedOn(gradientPlate(rgb(40, 90, 170), rgb(20, 30, 70), kGold), word, kWhite, 0.11);
+    };
+    return drawAll(contentFolder / "events" / "vivudadar",
+                   {{"lobbyteaser", 109, 200, plate("Ball drop")},
+                    {"lobbyteaser_en", 109, 200, plate("Ball drop")},
+                    {"lobbyteaser_de", 109, 200, plate("Ballfall")}});
 }
 
 }  // namespace artwork

@@ -20,6 +20,8 @@ using tones::Voice;
 const engine::Color kSand = rgb(214, 170, 90), kUmber = rgb(90, 55, 20), kNile = rgb(40, 90, 170);
 const engine::Color kNight = rgb(20, 30, 70), kBlood = rgb(170, 30, 30), kDusk = rgb(70, 10, 15);
 const engine::Color kTurquoise = rgb(70, 200, 200), kEmber = rgb(255, 90, 60);
+// The normal game's bug is light, so it stands out on the board's blue.
+const engine::Color kBug = rgb(200, 255, 245);
 
 // A bucket heaped with chips, the same both ways round: the win layer
 // mirrors the right-hand pair, so it carries no sign that would read backwards.
@@ -162,11 +164,13 @@ std::vector<Picture> pictures() {
         {p + "game_normal/start_normal", 440, 40, bar(kSand)},
         {p + "game_risk/start_risk", 440, 40, bar(kEmber)},
         {p + "game_normal/slotmarker", 20, 20, glow(kTurquoise)},
-        {p + "game_normal/pin_array", 480, 300, pinArray(rgb(30, 50, 110, 0.4), rgb(10, 20, 50, 0.4), kSand)},
-        {p + "game_risk/pin_array_risk", 480, 300, pinArray(rgb(110, 30, 30, 0.4), rgb(50, 10, 10, 0.4), kSand)},
-        {p + "game_normal/bug_normal_big", 40, 40, icon(kTurquoise, kNile, "")},
+        // The pins' plate lies over the falling bugs: faint, so they keep their
+        // colour behind it.
+        {p + "game_normal/pin_array", 480, 300, pinArray(rgb(30, 50, 110, 0.15), rgb(10, 20, 50, 0.15), kSand)},
+        {p + "game_risk/pin_array_risk", 480, 300, pinArray(rgb(110, 30, 30, 0.15), rgb(50, 10, 10, 0.15), kSand)},
+        {p + "game_normal/bug_normal_big", 40, 40, icon(kBug, kTurquoise, "")},
         {p + "game_risk/bug_risk_big", 40, 40, icon(kEmber, kBlood, "")},
-        {p + "game_normal/Bug_anim1", 40, 40, icon(kTurquoise, kNile, "")},
+        {p + "game_normal/Bug_anim1", 40, 40, icon(kBug, kTurquoise, "")},
         // The placing hint lies over the pin rows: as wide as the pins, so
         // none peeks out at its sides.
         {p + "game_normal/ui_setbug", 440, 80, panel(kNile, kNight)},

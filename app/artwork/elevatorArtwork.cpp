@@ -142,9 +142,9 @@ bool drawElevatorContent(const std::filesystem::path& contentFolder) {
     ok &= drawAll(ingame,
                   {{"bg_elevator", 108, 190, floorWall},
                    {"bg_elevator_door", 40, 88, doorLeaf},
-                   // Light enough for the small dark target words on it, and tall enough
-                   // that they keep clear of its rim.
-                   {"bg_arrows", 88, 18, gradientPlate(rgb(255, 236, 170), rgb(240, 200, 90), rgb(150, 95, 20), 0.4)},
+                   // Light enough for the small dark target words on it, and a
+                   // little higher than the words, so they do not fill it to its rims.
+                   {"bg_arrows", 88, 16, gradientPlate(rgb(255, 236, 170), rgb(240, 200, 90), rgb(150, 95, 20), 0.4)},
                    {"floor_display_arrow_on", 12, 10, triangle(rgb(255, 90, 60))},
                    {"floor_display_arrow_off", 12, 10, triangle(rgb(80, 40, 40))},
                    // Brought forward, the sign keeps above the chip stack.

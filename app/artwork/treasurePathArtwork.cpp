@@ -1,6 +1,5 @@
 #include "app/artwork/treasurePathArtwork.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "app/artwork/ArtworkKit.h"
@@ -20,13 +19,18 @@ void liquid(engine::Group& g, double w, double h) {
     box(g, w / 2, 3, w, 6, rgb(250, 200, 90));
 }
 
+// The gauge is a rounded square, not a disc: away from the stage's own slot
+// the stage's square game tile stands on it, and the rim then frames the
+// tile evenly instead of a disc's edges peeking out beside it.
+constexpr double kGaugeCorner = 14;
+
 void gaugeBack(engine::Group& g, double w, double h) {
-    auto disc = engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2 - 1);
-    disc->setFill(engine::LinearGradient{rgb(40, 15, 70), rgb(15, 5, 30)});
+    auto plate = engine::RoundedRect::create(&g, w / 2, h / 2, w - 2, h - 2, kGaugeCorner);
+    plate->setFill(engine::LinearGradient{rgb(40, 15, 70), rgb(15, 5, 30)});
 }
 
 void gaugeRim(engine::Group& g, double w, double h) {
-    auto ring = engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2 - 3);
+    auto ring = engine::RoundedRect::create(&g, w / 2, h / 2, w - 6, h - 6, kGaugeCorner - 2);
     ring->setFillColor(0, 0, 0, 0);
     ring->setStroke(kGold, 4);
 }

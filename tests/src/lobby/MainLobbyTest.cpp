@@ -426,7 +426,8 @@ TEST_F(MainLobbyTest, BesideTheCarouselTheListStartsRightOfItsRoomAndWithoutItTa
     const auto first = [] { return lobby()->getGameIcon("g0")->group()->contentBounds(); };
     list->enableFullMode(false);
     EXPECT_DOUBLE_EQ(list->getView()->contentBounds().xMin, GamesList::kCarouselRoom) << "the room is outside the clipped frame";
-    EXPECT_GE(first().xMin, GamesList::kCarouselRoom);
+    EXPECT_GE(first().xMin, GamesList::kCarouselRoom + GamesList::kCarouselLead)
+        << "at the start the first game keeps clear of the carousel's edge";
     EXPECT_LE(list->items()[0]->group()->contentBounds().xMax, GamesList::kCarouselRoom)
         << "the favourites row waits left of the frame's edge, not under the carousel";
     list->enableFullMode(true);

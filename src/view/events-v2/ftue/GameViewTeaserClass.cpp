@@ -93,9 +93,10 @@ void GameViewTeaserFtue::onAssetsComplete(BulkImageList& list) {
     placePicture(list, "bar_reflection", *progress_)->setY(-16);
     task_ = Utils::createTextOption(progress_.get(), {.size = 10, .font = bold, .maxHeight = barBottom->height() - 20,
                                                       .maxAreaWidth = barBottom->width() + 10});
-    // The stage's game icon stands a little above the bar's middle so its frame keeps clear of the button.
+    // The stage's game icon stands on the gauge's rim's middle, so the rim
+    // frames it evenly and keeps clear of the button.
     iconGroup_ = _newGrp(progress_);
-    iconGroup_->setY(-4);
+    iconGroup_->setY(-2);
     progress_->setName("gameview.ftue.progress");
     progress_->setHitTestable(true);
     progress_->addTapListener([](const engine::TapEvent&) {

@@ -89,7 +89,9 @@ void ChooseBetLayer::addHeader() {
     header->setName(name + kit::_locale());
     header->setY(kTitleY - 30);
     kit::Anim::flash(header, 0.6);
-    tween_->timer(kHeaderFlashMs, [header] { kit::Anim::fadeInFlash(header, 0.3); }, -1);
+    // Each flash fades the header in to whole again: it is the title the chip
+    // stack rests behind, so it never stays see-through.
+    tween_->timer(kHeaderFlashMs, [header] { kit::Anim::fadeInFlash(header, 1); }, -1);
 }
 
 std::string ChooseBetLayer::thumbnailUrl() const {

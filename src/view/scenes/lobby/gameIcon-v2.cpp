@@ -17,7 +17,9 @@ using namespace kit;
 namespace {
 
 constexpr double kContentLift = 20;
-constexpr double kTickerY = 78;
+// The ticker plate sits on the thumbnail's lower rim, so it reads as the
+// game's own jackpot and not as a label of the row below.
+constexpr double kTickerY = 62;
 constexpr double kLogoY = 102;
 
 using jackpotkit::designNumber;

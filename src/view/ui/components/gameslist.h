@@ -44,8 +44,13 @@ public:
     // The two rows of small items stand on fixed lines, the tallest small
     // item's height apart, so items of the two small heights line up.
     static constexpr double kSmallPitch = 115;
-    // Room left at the list's left edge for the teaser carousel.
-    static constexpr double kCarouselRoom = 150;
+    // Room left at the list's left edge for the teaser carousel: its frame
+    // ends there, so a game scrolled to the left slides under the carousel's
+    // edge instead of being cut off in the open beside it.
+    static constexpr double kCarouselRoom = 128;
+    // Beside the carousel the list's start stands this much further in, so
+    // the first game keeps clear of the carousel and its gift icon.
+    static constexpr double kCarouselLead = 22;
     // The tallest item's reach above and below the rows' centre line, with
     // the badges and plates that stand out of its edges.
     static constexpr double kReachUp = 119, kReachDown = 112;

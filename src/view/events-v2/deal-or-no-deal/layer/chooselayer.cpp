@@ -78,8 +78,8 @@ void ChooseLayer::build() {
     // The round and the description stand high on the plate: both are
     // tilted, and the description's left end runs low, onto the plate's
     // lower border if they stood at the plate's middle. The plate's lower
-    // edge stays above the handles of the top row's cases, 73 above the middle.
-    kit::_newImg(content_, folder + "background_title")->setPosition(kPlayX, -118);
+    // edge stays above the handles of the top row's cases.
+    kit::_newImg(content_, folder + "background_title")->setPosition(kPlayX, -120);
     kit::TextOption title;
     title.text = text("round", game ? game->getRound() : 0);
     title.size = 26;

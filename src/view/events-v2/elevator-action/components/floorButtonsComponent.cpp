@@ -17,8 +17,8 @@ namespace {
 
 constexpr double kButtonX = 26;
 // The word after a refused choice, two short lines under the buttons, on the
-// wall above its bottom rim.
-constexpr double kNoteY = 26, kNoteWidth = 96, kNoteHeight = 18;
+// wall above its bottom rim, large enough to read beside the slot.
+constexpr double kNoteY = 26, kNoteWidth = 96, kNoteHeight = 22;
 constexpr std::int64_t kPressMs = 1000;
 
 void brightness(engine::DisplayObject& image, double intensity) {
@@ -53,7 +53,7 @@ void FloorButtonsComponent::draw(BulkImageList& list) {
     takeButton_ = make("btn_take", kTakeName, kButtonX, PRESS_ACCEPT, takeImage_);
     kit::TextOption o;
     o.font = UiManager::getBoldFont();
-    o.size = 7;
+    o.size = 9;
     o.color = "ffd27a";
     o.y = kNoteY;
     o.maxAreaWidth = kNoteWidth;

@@ -25,12 +25,12 @@ namespace {
 using Status = ElevatorManager::LEVEL_STATUS;
 
 // From the top of the 190 high wall: the floor counter, the car (its gold
-// frame 96 high, ending at 24), the arrow plate (14 high, hung on the
+// frame 96 high, ending at 24), the arrow plate (16 high, hung on the
 // frame's lower edge) and, a little apart from it, the status panel (50
 // high), which ends on the wall's bottom rim, so that no part covers
 // another's words. The choice buttons stand in the panel's upper part and
 // leave its lower part to the word after a refused choice.
-constexpr double kCarX = -15, kCarY = -24, kCounterY = -82, kArrowsY = 31;
+constexpr double kCarX = -15, kCarY = -24, kCounterY = -82, kArrowsY = 32;
 constexpr double kPanelY = 66, kButtonsY = 55;
 constexpr std::int64_t kFocusFadeMs = 750, kFailSoundMs = 1000, kPartyDoorDelayMs = 50;
 
