@@ -172,14 +172,18 @@ bool drawDerbyHelp(const std::filesystem::path& events) {
     return ok;
 }
 
-// The mine's plank floor under the help page's button: inset from both ends,
-// so it stays inside the page's rounded lower corners, with a rail on top.
+// The mine's plank floor either side of the help page's button: inset from
+// both ends, so it stays inside the page's rounded lower corners, with a
+// rail on top; the middle stays open, so the button stands clear of it.
 void mineFloor(engine::Group& g, double w, double h) {
-    constexpr double kInset = 44;
-    auto planks = engine::RoundedRect::create(&g, w / 2, h / 2, w - 2 * kInset, h - 12, 8);
-    planks->setFill(engine::LinearGradient{rgb(120, 82, 44), rgb(80, 52, 26)});
-    for (double x = kInset + 36; x < w - kInset - 10; x += 36) box(g, x, h / 2, 2, h - 14, rgb(60, 38, 18));
-    box(g, w / 2, 7, w - 2 * kInset - 8, 3, rgb(170, 170, 180));
+    constexpr double kInset = 44, kGap = 190;
+    const double side = (w - 2 * kInset - kGap) / 2;
+    for (const double left : {kInset, w - kInset - side}) {
+        auto planks = engine::RoundedRect::create(&g, left + side / 2, h / 2, side, h - 12, 8);
+        planks->setFill(engine::LinearGradient{rgb(120, 82, 44), rgb(80, 52, 26)});
+        for (double x = left + 36; x < left + side - 10; x += 36) box(g, x, h / 2, 2, h - 14, rgb(60, 38, 18));
+        box(g, left + side / 2, 7, side - 8, 3, rgb(170, 170, 180));
+    }
 }
 
 bool drawGoldRushHelp(const std::filesystem::path& events) {
