@@ -119,13 +119,15 @@ Paint bucket(std::string caption) {
 }
 
 bool drawDerbyHelp(const std::filesystem::path& events) {
-    std::vector<Picture> pictures = {{"bg", 480, 300, plate(kTurf, kDeepTurf)}, {"btn_close", 34, 34, cross()}};
+    // Nearly the screen's height: the button, 140 below the centre, stands
+    // inside the page's lower rim rather than across it.
+    std::vector<Picture> pictures = {{"bg", 480, 318, plate(kTurf, kDeepTurf)}, {"btn_close", 34, 34, cross()}};
     for (const auto& [locale, info, bonus, button] :
          std::vector<std::tuple<std::string, std::string, std::string, std::string>>{
              // On two lines: on one, the words shrink to a fraction of the page.
              {"de", "Wetten, drehen,\ngewinnen", "Bonus!", "Weiter"}, {"en", "Bet, spin\nand win", "Bonus!", "Continue"}}) {
-        // The button stands 140 below the centre: 34 high, it stays on the screen.
-        pictures.push_back({"btn_" + locale, 150, 34, plate(rgb(120, 200, 70), rgb(40, 120, 30), button, 0.5)});
+        // The button stands 140 below the centre: 30 high, it stays on the page.
+        pictures.push_back({"btn_" + locale, 150, 30, plate(rgb(120, 200, 70), rgb(40, 120, 30), button, 0.55)});
         pictures.push_back({"logo_" + locale, 220, 50, plate(kGold, kDeepGold, "DERBY", 0.55)});
         // Across the page's middle: wide enough that the bonus badge (165
         // right of the centre, 90 wide) lies inside its right end, and tall
