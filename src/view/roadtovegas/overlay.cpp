@@ -155,7 +155,7 @@ void RoadToVegasMap::onJourneyData() {
     }
     auto sign = kit::_newImg(inner, roadToVegasImage("start", true));
     sign->setScale(0.75, 0.75);
-    sign->setPosition(mapWidth / 2, kInfoHeight + 20);
+    sign->setPosition(mapWidth / 2, kInfoHeight + 12);
     buildStages(*inner, mapWidth, mapHeight);
     inner->setScale(scale_, scale_);
     scroll_->measureContent();
