@@ -151,7 +151,8 @@ std::vector<Picture> standingPieces(engine::Color top, engine::Color bottom) {
             {"lotterie/lottery_main/navi_old_default", 110, 130, plate(rgb(120, 120, 130), rgb(70, 70, 80))},
             // A picked past draw is marked as picked like a coming one, only muted.
             {"lotterie/lottery_main/navi_old_active", 110, 130, plate(rgb(225, 185, 100), rgb(165, 115, 40))},
-            {"navigation/navi_bg", 150, 380, plate(top, bottom)},
+            // A little wider than the tabs that stand on it, so none overhangs it.
+            {"navigation/navi_bg", 160, 380, plate(top, bottom)},
             {"elexier-booster-btn", 192, 84, elixirBoosterPlate(rgb(90, 200, 80), rgb(40, 120, 40))},
             {"btn_close", 80, 80, wordedDisc(rgb(240, 90, 60), rgb(170, 40, 20), "X")},
             {"btn_info", 80, 80, wordedDisc(rgb(90, 160, 240), rgb(40, 90, 170), "i")},
@@ -298,9 +299,9 @@ bool drawDbcSummerPack(const std::filesystem::path& pack) {
                             plate(kSea, kDeepSea, locale == "de" ? "Sommer-Kalender" : "Summer Calendar")});
     }
     for (int n = 1; n <= 4; ++n) {
-        pictures.push_back({"navigation/navi" + std::to_string(n) + "_norm", 160, 100,
+        pictures.push_back({"navigation/navi" + std::to_string(n) + "_norm", 150, 100,
                             withMenuIcon(plate(rgb(250, 250, 250), rgb(210, 220, 230)), n)});
-        pictures.push_back({"navigation/navi" + std::to_string(n) + "_active", 160, 100,
+        pictures.push_back({"navigation/navi" + std::to_string(n) + "_active", 150, 100,
                             withMenuIcon(plate(rgb(255, 240, 120), rgb(240, 190, 40)), n)});
     }
     bool ok = drawAll(pack, pictures);
