@@ -281,7 +281,12 @@ bool drawDbcSummerPack(const std::filesystem::path& pack) {
         {"calendar/door_lights2", 40, 20, boardingLamps(false)},
         {"calendar/door_btn_open", 140, 42, plate(rgb(90, 200, 80), rgb(30, 130, 30))},
         {"calendar/door_badge_raffle", 44, 44, ticketDisc(rgb(250, 220, 90), rgb(200, 150, 30))},
-        {"calendar/polaroid_bg", 170, 205, gradientPlate(kWhite, rgb(235, 235, 235), rgb(180, 180, 180), 0.03)},
+        // A bought card's white title stands on a band of sky at its top.
+        {"calendar/polaroid_bg", 170, 205,
+         [](Group& g, double w, double h) {
+             gradientPlate(kWhite, rgb(235, 235, 235), rgb(180, 180, 180), 0.03)(g, w, h);
+             box(g, w / 2, h * 0.15, w - 24, h * 0.19, engine::LinearGradient{rgb(90, 170, 230), rgb(40, 110, 190)});
+         }},
         {"calendar/buy_layer/reward_chips", 200, 200, withChipMark(wordedDisc(rgb(250, 220, 90), rgb(200, 150, 30), ""), kWhite)},
         {"calendar/buy_layer/reward_Raffle", 220, 220, ticketDisc(rgb(200, 120, 250), rgb(120, 60, 190))},
         {"calendar/door_badge_check", 44, 44, wordedDisc(rgb(110, 220, 100), rgb(40, 140, 40), "OK")},
