@@ -356,7 +356,20 @@ std::vector<Picture> scenery() {
             at("background/main_hills_1", 400, 170, hills),
             at("background/main_grass", 740, 90, grass),
             at("bg_anim/spring_dandylion-seed3", 40, 60, seed),
-            at("bg_anim/easter_parachute", 50, 70, mysteryBox(kBlossom)),
+            // A painted egg drifting under a small parachute: scenery behind
+            // the doors, unlike the reward boxes it must not be taken for.
+            at("bg_anim/easter_parachute", 50, 70,
+               [](Group& g, double w, double h) {
+                   std::vector<engine::Point> canopy;
+                   for (int i = 0; i <= 12; ++i) {
+                       const double a = std::numbers::pi * (1 + i / 12.0);
+                       canopy.push_back({w / 2 + std::cos(a) * w * 0.46, h * 0.3 + std::sin(a) * h * 0.26});
+                   }
+                   polygon(g, canopy)->setFill(rgb(255, 235, 110, 0.8));
+                   strokes(g, {{w * 0.05, h * 0.3}, {w * 0.5, h * 0.62}, {w * 0.95, h * 0.3}}, rgb(120, 90, 60, 0.7), 1);
+                   auto egg = engine::RoundedRect::create(&g, w / 2, h * 0.79, w * 0.34, h * 0.36, w * 0.17);
+                   egg->setFill(engine::LinearGradient{rgb(180, 225, 255, 0.85), rgb(120, 170, 240, 0.85)});
+               }),
             // The carnival sub-theme's fireworks and highlights.
             at("bg_anim/firework", 60, 60, star(rgb(255, 110, 70), rgb(255, 230, 120))),
             at("bg_anim/global-highlights", 30, 30, star(rgb(255, 255, 255), rgb(255, 240, 170))),
@@ -597,9 +610,9 @@ Paint calendarDoor(engine::Color colour) {
                 p->setStroke(rgb(255, 255, 255, 0.25), 2);
             }
         }
-        // Beside the panels and above the price tag the calendar lays over
-        // the door's lower half.
-        auto knob = engine::Circle::create(&g, w * 0.82, h * 0.56, w * 0.045);
+        // Beside the upper panels, clear above the price tag the calendar
+        // lays over the door's lower half.
+        auto knob = engine::Circle::create(&g, w * 0.82, h * 0.49, w * 0.045);
         knob->setFill(engine::RadialGradient{rgb(255, 245, 180), kDeepGold});
         // A wreath of blossoms over the arch.
         for (int i = 0; i < 9; ++i) {
