@@ -547,8 +547,9 @@ std::vector<Picture> layers() {
     };
     // The info pages' panel pictures: what each rule is about.
     const std::vector<std::pair<std::string, Paint>> icons = {
-        {"04", calendarDoor(rgb(200, 90, 70))}, {"05", star(rgb(255, 230, 90), kWhite)}, {"06", mysteryBox(rgb(160, 90, 210))},
-        {"07", cookie}, {"08", factory}, {"09", chips}, {"10", ticket}, {"11", plusInRays}, {"12", checkMark}};
+        {"04", calendarDoor(rgb(200, 90, 70))}, {"05", mysteryBox(rgb(160, 90, 210))}, {"06", star(rgb(255, 230, 90), kWhite)},
+        {"07", slotReels(rgb(120, 60, 170), rgb(70, 30, 110), kGold)}, {"08", calendarDoor(rgb(90, 120, 200))},
+        {"09", chips}, {"10", star(rgb(255, 160, 70), kWhite)}, {"11", plusInRays}, {"12", mysteryBox(kGold)}};
     for (const auto& [n, paint] : icons) pictures.push_back(at("how_to_layer/icon_" + n, 80, 80, paint));
     return pictures;
 }
