@@ -522,11 +522,11 @@ std::vector<Picture> layers() {
         at("popup/bg_small", 290, 170, panel()),
         at("popup/alpha_bg_big", 400, 200, whiteMask),
         at("popup/raffle_ticket", 120, 60, ticket),
-        // Faint empty stars the popups lay behind their text and button: a
-        // backdrop, so nothing of it reads as a control or a stray shape.
+        // Faint empty stars the popups lay below their text: one at each end,
+        // beside the button and clear of the lines above it.
         at("popup/not_enough_stars", 220, 60, [](Group& g, double w, double h) {
-            for (int i = 0; i < 5; ++i) {
-                const double cx = w * (0.1 + 0.2 * i), cy = h * (i % 2 ? 0.35 : 0.6), r = h * (i % 2 ? 0.26 : 0.32);
+            for (int i = 0; i < 5; i += 4) {
+                const double cx = w * (0.1 + 0.2 * i), cy = h * 0.6, r = h * 0.32;
                 auto outline = polygon(g, starPoints(cx, cy, r, r * 0.45));
                 outline->setFill(rgb(255, 255, 255, 0.08));
                 outline->setStroke(rgb(255, 255, 255, 0.22), 2);
