@@ -574,16 +574,30 @@ std::vector<Picture> donationTeaser() {
     return pictures;
 }
 
+Paint charityLogo(engine::Color colour, std::string name) {
+    return [=](Group& g, double w, double h) {
+        const double cx = h / 2, cy = h / 2, r = h * 0.44;
+        auto badge = engine::Circle::create(&g, cx, cy, r);
+        badge->setFill(colour);
+        badge->setStroke(kWhite, 2);
+        for (const double side : {-1.0, 1.0}) engine::Circle::create(&g, cx + side * r * 0.27, cy - r * 0.12, r * 0.3)->setFill(kWhite);
+        polygon(g, {{cx - r * 0.55, cy - r * 0.02}, {cx + r * 0.55, cy - r * 0.02}, {cx, cy + r * 0.58}})->setFill(kWhite);
+        auto label = letter(g, name, (h + w) / 2, h / 2, h * 0.34, kWhite);
+        fitWidth(*label, w - h - 4);
+    };
+}
+
 // The donation page: its panel, the three charities, the slider, and the
 // teaser's board.
 std::vector<Picture> donation() {
     std::vector<Picture> pictures = {
         at("donation/layer/bg_layer", 480, 310, panel()),
-        // Charity logos, not buttons: the stars go to all three, so none is
-        // drawn as a pressable, coloured pill.
-        at("donation/layer/tasso", 120, 50, word(plate(kWhite, rgb(225, 235, 245), rgb(50, 110, 180), 0.12), "Tiere", 0.4, rgb(50, 110, 180))),
-        at("donation/layer/krebs", 120, 50, word(plate(kWhite, rgb(245, 225, 235), rgb(190, 70, 120), 0.12), "Krebshilfe", 0.4, rgb(190, 70, 120))),
-        at("donation/layer/kinder", 120, 50, word(plate(kWhite, rgb(250, 240, 220), rgb(230, 140, 40), 0.12), "Kinder", 0.4, rgb(230, 140, 40))),
+        // Charity logos, not buttons: the stars go to all three, so each is
+        // a heart badge beside its name, with no plate that could read as a
+        // pressable or selectable pill.
+        at("donation/layer/tasso", 120, 50, charityLogo(rgb(60, 130, 210), "Tiere")),
+        at("donation/layer/krebs", 120, 50, charityLogo(rgb(215, 80, 140), "Krebshilfe")),
+        at("donation/layer/kinder", 120, 50, charityLogo(rgb(240, 150, 40), "Kinder")),
         at("donation/layer/bg_layer_donation_slider", 300, 20, bar),
         at("donation/layer/bg_layer_donation_handle", 30, 30, disc(kGold, kDeepGold, kWhite)),
         at("donation/layer/bg_layer_donation_info", 74, 30, plate(rgb(60, 40, 25), rgb(30, 20, 10), kGold, 0.4)),
