@@ -22,18 +22,20 @@ const engine::Color kNight = rgb(30, 24, 60), kDusk = rgb(80, 50, 110), kPumpkin
 
 void pumpkinFace(Group& g, double w, double h, engine::Color top, engine::Color bottom, bool lit) {
     // Squat and nearly as wide as its page: a bought pumpkin's check mark
-    // sits on its right flank.
-    auto body = engine::Ellipse::create(&g, w / 2, h * 0.57, w * 0.96, h * 0.76);
+    // sits on its right flank. The body fills the lower two thirds of the
+    // page, so a larger, lifted milestone pumpkin keeps its stem clear of the
+    // headline and the reward texts and the price tag stand close below it.
+    auto body = engine::Ellipse::create(&g, w / 2, h * 0.65, w * 0.96, h * 0.66);
     body->setFill(engine::LinearGradient{top, bottom});
     body->setStroke(rgb(90, 40, 10), 3);
-    box(g, w * 0.46, h * 0.14, w * 0.08, h * 0.14, rgb(60, 110, 40));
-    // The face sits low on the body: a bought pumpkin's reward floats just
-    // above its middle, and on a larger, lifted milestone pumpkin it would
-    // otherwise hide the eyes.
+    box(g, w * 0.46, h * 0.29, w * 0.08, h * 0.07, rgb(60, 110, 40));
+    // The face sits low on the body: a bought pumpkin's reward floats over
+    // its top, and on a larger, lifted milestone pumpkin it would otherwise
+    // hide the eyes.
     const engine::Color eyes = lit ? rgb(255, 230, 90) : rgb(60, 30, 10);
-    polygon(g, {{w * 0.3, h * 0.67}, {w * 0.4, h * 0.55}, {w * 0.45, h * 0.67}})->setFill(eyes);
-    polygon(g, {{w * 0.55, h * 0.67}, {w * 0.6, h * 0.55}, {w * 0.7, h * 0.67}})->setFill(eyes);
-    polygon(g, {{w * 0.32, h * 0.76}, {w * 0.5, h * 0.87}, {w * 0.68, h * 0.76}})->setFill(eyes);
+    polygon(g, {{w * 0.3, h * 0.7}, {w * 0.4, h * 0.59}, {w * 0.45, h * 0.7}})->setFill(eyes);
+    polygon(g, {{w * 0.55, h * 0.7}, {w * 0.6, h * 0.59}, {w * 0.7, h * 0.7}})->setFill(eyes);
+    polygon(g, {{w * 0.32, h * 0.78}, {w * 0.5, h * 0.88}, {w * 0.68, h * 0.78}})->setFill(eyes);
 }
 
 bool writeText(const std::filesystem::path& file, const std::string& text) {
@@ -59,9 +61,9 @@ bool drawPumpkinSkeleton(const std::filesystem::path& folder) {
                         lit);
             if (i >= 2) {
                 const double w = kFace, h = kFace;
-                auto crown = polygon(*face, {{w * 0.32, h * 0.22}, {w * 0.32, h * 0.1}, {w * 0.41, h * 0.16},
-                                             {w * 0.5, h * 0.07}, {w * 0.59, h * 0.16}, {w * 0.68, h * 0.1},
-                                             {w * 0.68, h * 0.22}});
+                auto crown = polygon(*face, {{w * 0.32, h * 0.35}, {w * 0.32, h * 0.23}, {w * 0.41, h * 0.29},
+                                             {w * 0.5, h * 0.2}, {w * 0.59, h * 0.29}, {w * 0.68, h * 0.23},
+                                             {w * 0.68, h * 0.35}});
                 crown->setFill(engine::LinearGradient{rgb(255, 230, 90), rgb(210, 150, 20)});
                 crown->setStroke(rgb(120, 70, 10), 2);
             }
@@ -77,16 +79,16 @@ bool drawPumpkinSkeleton(const std::filesystem::path& folder) {
     ok &= writeText(folder / "pumpkins.atlas", atlas);
 
     using nlohmann::json;
-    // Drawn at 0.2 in the calendar: a pumpkin of 560 units stands 112 high and 136 wide (its page
-    // stretched sideways), the doors 160 apart, so a milestone pumpkin (0.24, lifted) keeps clear
-    // of its neighbours and the headline.
+    // Drawn at 0.2 in the calendar: a page of 680 by 640 units stands 136 wide and 128 high, its
+    // body in the lower two thirds, the doors 160 apart, so a milestone pumpkin (0.24, lifted)
+    // keeps clear of its neighbours and the headline.
     json skins = json::array({{{"name", "default"}, {"attachments", json::object()}}});
     for (int n = 1; n <= 16; ++n) {
         for (const auto& [state, region] : {std::pair<std::string, std::string>{"active_", "pumpkin_lit"},
                                             {"inactive_", "pumpkin_dark"}}) {
             // Skin 16 is the last door's king.
             const std::string worn = n == 16 ? region + "_king" : region;
-            json attachment = {{"name", worn}, {"width", 680}, {"height", 560}};
+            json attachment = {{"name", worn}, {"width", 680}, {"height", 640}};
             json slot = {{"pumpkin", attachment}};
             skins.push_back({{"name", state + std::to_string(n)}, {"attachments", {{"pumpkin", slot}}}});
         }
@@ -197,7 +199,9 @@ bool drawDbcHalloweenPack(const std::filesystem::path& pack) {
         {"checkmark", 40, 40, wordedDisc(rgb(110, 220, 100), rgb(40, 140, 40), "OK")},
         {"calendar/buy_layer/reward_chips", 200, 200, withChipMark(wordedDisc(rgb(250, 220, 90), rgb(200, 150, 30), ""), kWhite)},
         {"calendar/buy_layer/reward_raffle", 200, 200, ticketDisc(rgb(200, 120, 250), rgb(120, 60, 190))},
-        {"plus_feature/reward_hole", 90, 60, plate(rgb(40, 30, 60), rgb(20, 15, 30))},
+        // Wide enough that the lock and the check mark, set 30 and 36 beside
+        // the prize, sit on its two ends.
+        {"plus_feature/reward_hole", 130, 60, plate(rgb(40, 30, 60), rgb(20, 15, 30))},
         // A padlock: a steel shackle over its body, so the locked Plus prize reads as locked.
         {"plus_feature/lock", 30, 36,
          [](Group& g, double w, double h) {

@@ -356,7 +356,20 @@ std::vector<Picture> scenery() {
             at("background/main_hills_1", 400, 170, hills),
             at("background/main_grass", 740, 90, grass),
             at("bg_anim/spring_dandylion-seed3", 40, 60, seed),
-            at("bg_anim/easter_parachute", 50, 70, mysteryBox(kBlossom)),
+            // A painted egg drifting under a small parachute: scenery behind
+            // the doors, unlike the reward boxes it must not be taken for.
+            at("bg_anim/easter_parachute", 50, 70,
+               [](Group& g, double w, double h) {
+                   std::vector<engine::Point> canopy;
+                   for (int i = 0; i <= 12; ++i) {
+                       const double a = std::numbers::pi * (1 + i / 12.0);
+                       canopy.push_back({w / 2 + std::cos(a) * w * 0.46, h * 0.3 + std::sin(a) * h * 0.26});
+                   }
+                   polygon(g, canopy)->setFill(rgb(255, 235, 110, 0.8));
+                   strokes(g, {{w * 0.05, h * 0.3}, {w * 0.5, h * 0.62}, {w * 0.95, h * 0.3}}, rgb(120, 90, 60, 0.7), 1);
+                   auto egg = engine::RoundedRect::create(&g, w / 2, h * 0.79, w * 0.34, h * 0.36, w * 0.17);
+                   egg->setFill(engine::LinearGradient{rgb(180, 225, 255, 0.85), rgb(120, 170, 240, 0.85)});
+               }),
             // The carnival sub-theme's fireworks and highlights.
             at("bg_anim/firework", 60, 60, star(rgb(255, 110, 70), rgb(255, 230, 120))),
             at("bg_anim/global-highlights", 30, 30, star(rgb(255, 255, 255), rgb(255, 240, 170))),
@@ -509,11 +522,11 @@ std::vector<Picture> layers() {
         at("popup/bg_small", 290, 170, panel()),
         at("popup/alpha_bg_big", 400, 200, whiteMask),
         at("popup/raffle_ticket", 120, 60, ticket),
-        // Faint empty stars the popups lay behind their text and button: a
-        // backdrop, so nothing of it reads as a control or a stray shape.
+        // Faint empty stars the popups lay below their text: one at each end,
+        // beside the button and clear of the lines above it.
         at("popup/not_enough_stars", 220, 60, [](Group& g, double w, double h) {
-            for (int i = 0; i < 5; ++i) {
-                const double cx = w * (0.1 + 0.2 * i), cy = h * (i % 2 ? 0.35 : 0.6), r = h * (i % 2 ? 0.26 : 0.32);
+            for (int i = 0; i < 5; i += 4) {
+                const double cx = w * (0.1 + 0.2 * i), cy = h * 0.6, r = h * 0.32;
                 auto outline = polygon(g, starPoints(cx, cy, r, r * 0.45));
                 outline->setFill(rgb(255, 255, 255, 0.08));
                 outline->setStroke(rgb(255, 255, 255, 0.22), 2);
@@ -534,8 +547,9 @@ std::vector<Picture> layers() {
     };
     // The info pages' panel pictures: what each rule is about.
     const std::vector<std::pair<std::string, Paint>> icons = {
-        {"04", calendarDoor(rgb(200, 90, 70))}, {"05", star(rgb(255, 230, 90), kWhite)}, {"06", mysteryBox(rgb(160, 90, 210))},
-        {"07", cookie}, {"08", factory}, {"09", chips}, {"10", ticket}, {"11", plusInRays}, {"12", checkMark}};
+        {"04", calendarDoor(rgb(200, 90, 70))}, {"05", mysteryBox(rgb(160, 90, 210))}, {"06", star(rgb(255, 230, 90), kWhite)},
+        {"07", slotReels(rgb(120, 60, 170), rgb(70, 30, 110), kGold)}, {"08", calendarDoor(rgb(90, 120, 200))},
+        {"09", chips}, {"10", star(rgb(255, 160, 70), kWhite)}, {"11", plusInRays}, {"12", mysteryBox(kGold)}};
     for (const auto& [n, paint] : icons) pictures.push_back(at("how_to_layer/icon_" + n, 80, 80, paint));
     return pictures;
 }
@@ -560,16 +574,30 @@ std::vector<Picture> donationTeaser() {
     return pictures;
 }
 
+Paint charityLogo(engine::Color colour, std::string name) {
+    return [=](Group& g, double w, double h) {
+        const double cx = h / 2, cy = h / 2, r = h * 0.44;
+        auto badge = engine::Circle::create(&g, cx, cy, r);
+        badge->setFill(colour);
+        badge->setStroke(kWhite, 2);
+        for (const double side : {-1.0, 1.0}) engine::Circle::create(&g, cx + side * r * 0.27, cy - r * 0.12, r * 0.3)->setFill(kWhite);
+        polygon(g, {{cx - r * 0.55, cy - r * 0.02}, {cx + r * 0.55, cy - r * 0.02}, {cx, cy + r * 0.58}})->setFill(kWhite);
+        auto label = letter(g, name, (h + w) / 2, h / 2, h * 0.34, kWhite);
+        fitWidth(*label, w - h - 4);
+    };
+}
+
 // The donation page: its panel, the three charities, the slider, and the
 // teaser's board.
 std::vector<Picture> donation() {
     std::vector<Picture> pictures = {
         at("donation/layer/bg_layer", 480, 310, panel()),
-        // Charity logos, not buttons: the stars go to all three, so none is
-        // drawn as a pressable, coloured pill.
-        at("donation/layer/tasso", 120, 50, word(plate(kWhite, rgb(225, 235, 245), rgb(50, 110, 180), 0.12), "Tiere", 0.4, rgb(50, 110, 180))),
-        at("donation/layer/krebs", 120, 50, word(plate(kWhite, rgb(245, 225, 235), rgb(190, 70, 120), 0.12), "Krebshilfe", 0.4, rgb(190, 70, 120))),
-        at("donation/layer/kinder", 120, 50, word(plate(kWhite, rgb(250, 240, 220), rgb(230, 140, 40), 0.12), "Kinder", 0.4, rgb(230, 140, 40))),
+        // Charity logos, not buttons: the stars go to all three, so each is
+        // a heart badge beside its name, with no plate that could read as a
+        // pressable or selectable pill.
+        at("donation/layer/tasso", 120, 50, charityLogo(rgb(60, 130, 210), "Tiere")),
+        at("donation/layer/krebs", 120, 50, charityLogo(rgb(215, 80, 140), "Krebshilfe")),
+        at("donation/layer/kinder", 120, 50, charityLogo(rgb(240, 150, 40), "Kinder")),
         at("donation/layer/bg_layer_donation_slider", 300, 20, bar),
         at("donation/layer/bg_layer_donation_handle", 30, 30, disc(kGold, kDeepGold, kWhite)),
         at("donation/layer/bg_layer_donation_info", 74, 30, plate(rgb(60, 40, 25), rgb(30, 20, 10), kGold, 0.4)),
@@ -597,9 +625,9 @@ Paint calendarDoor(engine::Color colour) {
                 p->setStroke(rgb(255, 255, 255, 0.25), 2);
             }
         }
-        // Beside the panels and above the price tag the calendar lays over
-        // the door's lower half.
-        auto knob = engine::Circle::create(&g, w * 0.82, h * 0.56, w * 0.045);
+        // Beside the upper panels, clear above the price tag the calendar
+        // lays over the door's lower half.
+        auto knob = engine::Circle::create(&g, w * 0.82, h * 0.49, w * 0.045);
         knob->setFill(engine::RadialGradient{rgb(255, 245, 180), kDeepGold});
         // A wreath of blossoms over the arch.
         for (int i = 0; i < 9; ++i) {

@@ -151,8 +151,10 @@ std::vector<Picture> standingPieces(engine::Color top, engine::Color bottom) {
             {"lotterie/lottery_main/navi_old_default", 110, 130, plate(rgb(120, 120, 130), rgb(70, 70, 80))},
             // A picked past draw is marked as picked like a coming one, only muted.
             {"lotterie/lottery_main/navi_old_active", 110, 130, plate(rgb(225, 185, 100), rgb(165, 115, 40))},
-            {"navigation/navi_bg", 150, 380, plate(top, bottom)},
-            {"elexier-booster-btn", 192, 84, elixirBoosterPlate(rgb(90, 200, 80), rgb(40, 120, 40))},
+            // A little wider than the tabs that stand on it, so none overhangs it.
+            {"navigation/navi_bg", 160, 380, plate(top, bottom)},
+            // Light: the button writes its label in black.
+            {"elexier-booster-btn", 192, 84, elixirBoosterPlate(rgb(215, 245, 190), rgb(150, 215, 120))},
             {"btn_close", 80, 80, wordedDisc(rgb(240, 90, 60), rgb(170, 40, 20), "X")},
             {"btn_info", 80, 80, wordedDisc(rgb(90, 160, 240), rgb(40, 90, 170), "i")},
             {"btn_cta", 190, 54, plate(rgb(90, 200, 80), rgb(30, 130, 30))},
@@ -280,7 +282,12 @@ bool drawDbcSummerPack(const std::filesystem::path& pack) {
         {"calendar/door_lights2", 40, 20, boardingLamps(false)},
         {"calendar/door_btn_open", 140, 42, plate(rgb(90, 200, 80), rgb(30, 130, 30))},
         {"calendar/door_badge_raffle", 44, 44, ticketDisc(rgb(250, 220, 90), rgb(200, 150, 30))},
-        {"calendar/polaroid_bg", 170, 205, gradientPlate(kWhite, rgb(235, 235, 235), rgb(180, 180, 180), 0.03)},
+        // A bought card's white title stands on a band of sky at its top.
+        {"calendar/polaroid_bg", 170, 205,
+         [](Group& g, double w, double h) {
+             gradientPlate(kWhite, rgb(235, 235, 235), rgb(180, 180, 180), 0.03)(g, w, h);
+             box(g, w / 2, h * 0.15, w - 24, h * 0.19, engine::LinearGradient{rgb(90, 170, 230), rgb(40, 110, 190)});
+         }},
         {"calendar/buy_layer/reward_chips", 200, 200, withChipMark(wordedDisc(rgb(250, 220, 90), rgb(200, 150, 30), ""), kWhite)},
         {"calendar/buy_layer/reward_Raffle", 220, 220, ticketDisc(rgb(200, 120, 250), rgb(120, 60, 190))},
         {"calendar/door_badge_check", 44, 44, wordedDisc(rgb(110, 220, 100), rgb(40, 140, 40), "OK")},
@@ -298,9 +305,9 @@ bool drawDbcSummerPack(const std::filesystem::path& pack) {
                             plate(kSea, kDeepSea, locale == "de" ? "Sommer-Kalender" : "Summer Calendar")});
     }
     for (int n = 1; n <= 4; ++n) {
-        pictures.push_back({"navigation/navi" + std::to_string(n) + "_norm", 160, 100,
+        pictures.push_back({"navigation/navi" + std::to_string(n) + "_norm", 150, 100,
                             withMenuIcon(plate(rgb(250, 250, 250), rgb(210, 220, 230)), n)});
-        pictures.push_back({"navigation/navi" + std::to_string(n) + "_active", 160, 100,
+        pictures.push_back({"navigation/navi" + std::to_string(n) + "_active", 150, 100,
                             withMenuIcon(plate(rgb(255, 240, 120), rgb(240, 190, 40)), n)});
     }
     bool ok = drawAll(pack, pictures);
@@ -344,7 +351,14 @@ bool drawDbcXmas18Pack(const std::filesystem::path& pack) {
         {"calendar/doors/door_badge_lotto", 50, 50, ticketDisc(rgb(250, 220, 90), rgb(200, 150, 30))},
         {"calendar/doors/door_open", 190, kDoorHeight, gradientPlate(rgb(40, 20, 60), rgb(20, 10, 30), rgb(250, 210, 90), 0.1)},
         {"calendar/doors/door_badge_check", 44, 44, wordedDisc(rgb(110, 220, 100), rgb(40, 140, 40), "OK")},
-        {"starcount_bg", 130, 48, plate(rgb(40, 20, 80), rgb(20, 10, 40))},
+        // The price stands in the middle; the star at the plate's left end
+        // says what it is counted in (where the ticket purchase lays its own
+        // star icon over it).
+        {"starcount_bg", 130, 48, [](Group& g, double w, double h) {
+             plate(rgb(40, 20, 80), rgb(20, 10, 40))(g, w, h);
+             polygon(g, starPoints(w * 0.16, h / 2, h * 0.22, h * 0.09))
+                 ->setFill(engine::LinearGradient{rgb(255, 240, 150), rgb(230, 170, 30)});
+         }},
         // As wide as the hub leaves between its wallet and the booster button.
         // The screens write their headline 8 units above the picture's middle:
         // the plate stands that much higher, its lowest 16 units left clear.
@@ -391,21 +405,21 @@ bool drawDbcXmas18Pack(const std::filesystem::path& pack) {
             piece.paint = plate(rgb(215, 215, 220), rgb(165, 165, 175));
         if (piece.name == "lotterie/lottery_main/navi_old_active")
             piece.paint = plate(rgb(235, 235, 240), rgb(190, 190, 200));
-        // Wide enough for a label beside the star at full size ("Jetzt spenden").
+        // Wide enough for the longest label at full size ("Jetzt spenden").
+        // A plain plate: a star on it would read as a price it does not name.
         if (piece.name == "btn_cta" || piece.name == "btn_cancel") piece.width = 230;
-        if (piece.name != "btn_cta") continue;
-        // The theme's labels stand a little left of the middle: the right end
-        // carries a star.
-        piece.paint = [](Group& g, double w, double h) {
-            plate(rgb(90, 200, 80), rgb(30, 130, 30))(g, w, h);
-            polygon(g, starPoints(w * 0.9, h / 2, h * 0.24, h * 0.1))
-                ->setFill(engine::LinearGradient{rgb(255, 240, 150), rgb(230, 170, 30)});
-        };
+        if (piece.name == "btn_cta") piece.paint = plate(rgb(90, 200, 80), rgb(30, 130, 30));
     }
     pictures.insert(pictures.end(), standing.begin(), standing.end());
     for (const std::string locale : {"de", "en"}) {
         const bool de = locale == "de";
-        pictures.push_back({"calendar/doors/door_opentext_" + locale, 160, 48, plate(rgb(90, 200, 80), rgb(30, 130, 30), de ? "Öffnen" : "Open")});
+        // A golden word on the door, not a button: the dialog's own buttons
+        // are the only ones beside it.
+        pictures.push_back({"calendar/doors/door_opentext_" + locale, 160, 48, [de](Group& g, double w, double h) {
+                                const std::string word = de ? "Öffnen" : "Open";
+                                letter(g, word, w / 2 + 1.5, h / 2 + 2, h * 0.66, kWhite);
+                                letter(g, word, w / 2, h / 2, h * 0.66, rgb(90, 40, 140));
+                            }});
         // The doors write the total 98.5 below the picture's middle (the big
         // one) and 71.5 below it (the small one): the pictures reach down to
         // hold it on their band.

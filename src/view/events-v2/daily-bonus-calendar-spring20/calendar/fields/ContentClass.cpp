@@ -139,12 +139,13 @@ DoorContent::DoorContent(Setup setup, Look look)
         number_ = makeDayNumber(n);
         number_->setScale(0.7, 0.7);
         // On the house's left edge below the price badge across its top; a
-        // door without a house picture has its number beside the spring
-        // door's upper left, clear of its flower arch.
+        // door without a house picture has its number in the empty corner
+        // at the upper left of its rounded arch, where it reads as the
+        // door's own and not as a neighbour's.
         if (house_ && house_->width() > 0) {
             number_->setPosition(-house_->width() / 2 - 4, -house_->height() / 2 + 45);
         } else {
-            number_->setPosition(-112, -110);
+            number_->setPosition(-85, -162);
         }
         content_->insert(number_);
     }
@@ -166,10 +167,10 @@ DoorContent::DoorContent(Setup setup, Look look)
     }
     if (kind_ == Kind::Open && record_.hasTicketInside) {
         raffleBadge_ = kit::_newImg(content_, themeImage("calendar/door_badge_raffle"));
-        // Pinned on the frame at the door's upper right corner, over neither
-        // of its windows.
-        raffleBadge_->setX(62);
-        raffleBadge_->setY(-118);
+        // In the empty corner at the upper right of the rounded arch,
+        // clear of its frame and blossoms.
+        raffleBadge_->setX(92);
+        raffleBadge_->setY(-169);
     }
     if (kind_ == Kind::Purchased) {
         const std::string picture = rewardPicture(*record_.reward);

@@ -24,9 +24,10 @@ namespace dbc {
 
 namespace {
 
-// How far the corner star's middle stands in from the popup's edges, or,
-// for a star inside the corner, its edges.
-constexpr double kDecoCornerInset = 14, kDecoMargin = 4;
+// How far the corner star's middle stands in from the popup's right and
+// bottom edges (it sits on the rim, clear of the confirm button beside it
+// and of the wallets' row below), or, for a star inside the corner, its edges.
+constexpr double kDecoCornerInsetX = 10, kDecoCornerInsetY = 24, kDecoMargin = 4;
 // The headline's band at the popup's top, which a star beside the ticket keeps below.
 constexpr double kDecoUnderHeadline = 45;
 
@@ -79,7 +80,7 @@ BuyTicketOverlay::BuyTicketOverlay(std::weak_ptr<CalendarHost> main, const json&
                 deco->setPosition(bg_->width() / 2 - deco->width() / 2 - kDecoMargin,
                                   -bg_->height() / 2 + kDecoUnderHeadline + deco->height() / 2);
             } else {
-                deco->setPosition(bg_->width() / 2 - kDecoCornerInset, bg_->height() / 2 - kDecoCornerInset);
+                deco->setPosition(bg_->width() / 2 - kDecoCornerInsetX, bg_->height() / 2 - kDecoCornerInsetY);
             }
         }
     }
