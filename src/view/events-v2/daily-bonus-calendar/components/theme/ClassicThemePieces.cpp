@@ -49,14 +49,12 @@ std::optional<FieldPosition> zigzagPosition(std::int64_t index, std::int64_t las
     struct Jitter {
         std::int64_t x = 0, y = 0;
     };
-    // The upper cards rise no higher than keeps their lock badges clear of
-    // the header buttons above the row.
     static const auto table = [] {
         engine::Random draw(classicRunSeed() + 1);
         std::array<Jitter, kEntries + 1> jitter{};
         for (std::int64_t i = 1; i <= kEntries; ++i) {
             jitter[static_cast<std::size_t>(i)] = {draw.integer(-10, 10),
-                                                   i % 2 == 0 ? draw.integer(-25, 0) : draw.integer(0, 50)};
+                                                   i % 2 == 0 ? draw.integer(-40, 0) : draw.integer(0, 50)};
         }
         return jitter;
     }();
