@@ -168,10 +168,14 @@ void popupClose(Group& g, double w, double h) {
     strokes(g, {{w * 0.68, h * 0.32}, {w * 0.32, h * 0.68}}, kWhite, 4);
 }
 
-Paint popupPicture(const std::string& headline) {
+// A row of coins over the headline and one line of what is new under it;
+// the popup's button covers the picture's lowest fifth.
+Paint popupPicture(const std::string& headline, const std::string& line) {
     return [=](Group& g, double w, double h) {
         glowPanel(rgb(40, 20, 110), rgb(12, 6, 40), rgb(255, 160, 220, 0.4))(g, w, h);
-        letter(g, headline, w / 2, h * 0.4, h * 0.14, kGold);
+        for (const double share : {0.38, 0.62, 0.5}) emblem(g, Emblem::Coin, w * share, h * 0.19, h * 0.09);
+        letter(g, headline, w / 2, h * 0.42, h * 0.14, kGold);
+        letter(g, line, w / 2, h * 0.6, h * 0.07, kWhite);
     };
 }
 
@@ -225,7 +229,8 @@ bool drawPopupContent(const std::filesystem::path& content) {
     for (const std::string locale : {"", "de", "en"}) {
         const std::string suffix = "_" + locale;
         const bool english = locale == "en";
-        ok &= drawAll(base, {{"bg" + suffix, 400, 260, popupPicture(english ? "New in the casino!" : "Neu im Casino!")},
+        ok &= drawAll(base, {{"bg" + suffix, 400, 260, popupPicture(english ? "New in the casino!" : "Neu im Casino!",
+                                                              english ? "New slots are waiting for you!" : "Neue Slots warten auf dich!")},
                              {"btn" + suffix, 160, 50, popupButton(rgb(90, 220, 110), rgb(20, 120, 40),
                                                                    english ? "See the offer" : "Zum Angebot")},
                              {"btn_close" + suffix, 40, 40, popupClose}});

@@ -43,9 +43,13 @@ Paint button(Color top, Color bottom, Color border, std::string mark = {}, Color
         auto plate = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, h * 0.3);
         plate->setFill(engine::LinearGradient{top, bottom});
         plate->setStroke(border, 3);
-        auto shine = engine::RoundedRect::create(&g, w / 2, h * 0.3, w - 16, h * 0.36, h * 0.16);
-        shine->setFillColor(1, 1, 1, 0.22);
-        if (mark.empty()) return;
+        // A sign-in button is a flat plate with its mark's white disc, like the
+        // guest button beside it: a shine would stand out as a strip by the disc.
+        if (mark.empty()) {
+            auto shine = engine::RoundedRect::create(&g, w / 2, h * 0.3, w - 16, h * 0.36, h * 0.16);
+            shine->setFillColor(1, 1, 1, 0.22);
+            return;
+        }
         const double r = h * 0.25, x = 6 + r;
         engine::Circle::create(&g, x, h / 2, r)->setFillColor(1, 1, 1);
         letter(g, mark, x, h / 2 + 1, r * (mark.size() > 1 ? 1.0 : 1.6), markColour);
@@ -194,7 +198,8 @@ std::vector<Picture> pictures() {
         {"login/btn_google", 232, 72, button(rgb(90, 95, 110), rgb(45, 48, 60), rgb(20, 20, 28), "G", rgb(60, 60, 70))},
         {"login/btn_vk", 232, 72, button(rgb(90, 130, 185), rgb(45, 85, 140), rgb(20, 45, 85), "VK", rgb(55, 95, 150))},
         {"common-v2/buttons/btn_green", 280, 84, button(green1, green2, greenEdge)},
-        {"dataprotection/btn_green", 320, 80, button(green1, green2, greenEdge)},
+        // Centred 22 above the screen's bottom edge: low enough to keep clear of it.
+        {"dataprotection/btn_green", 320, 64, button(green1, green2, greenEdge)},
         {"login/login_cta", 360, 80, button(gold1, gold2, goldEdge)},
         {"common-v2/buttons/btn_close", 56, 56, disc(rgb(240, 80, 140), rgb(160, 20, 80), Mark::Cross)},
         {"login/ico_success", 48, 48, disc(rgb(110, 220, 90), rgb(30, 140, 40), Mark::Tick)},
