@@ -14,7 +14,8 @@
 
 namespace {
 constexpr const char* kContext = "otherprofile";
-constexpr double kWidth = 300, kHeight = 160;
+// A small card: it holds the title and the name only.
+constexpr double kWidth = 300, kHeight = 110;
 }  // namespace
 
 void OtherProfileOverlay::init(const OverlayParams& params) {
@@ -35,8 +36,8 @@ void OtherProfileOverlay::init(const OverlayParams& params) {
     frame->setStrokeWidth(3);
     kit::Utils::stopPropagation(*frame);
     kit::Utils::createTextOption(content().get(), {.text = kit::Utils::toUpper(kit::S_("profile.label_profile")),
-                                                   .size = 16, .font = uiManager->getBoldFont(), .y = -40});
-    auto nameText = kit::Utils::createTextOption(content().get(), {.text = name, .size = 18, .y = 10,
+                                                   .size = 16, .font = uiManager->getBoldFont(), .y = -22});
+    auto nameText = kit::Utils::createTextOption(content().get(), {.text = name, .size = 18, .y = 16,
                                                                    .maxWidth = kWidth - 40});
     nameText->group()->setName("profile.other.name");
     auto closeButton = kit::Interface::createCloseButton(content().get(), [this] { close(); });

@@ -61,7 +61,9 @@ std::shared_ptr<engine::Group> box(const std::shared_ptr<TweenGroup>& tween, std
     bg->setY(70);
     // The place picture is named by whole numbers only.
     auto place = kit::_newImg(group, "pjpleague/infolayer/position_" + PJPLeaderboardInfoOverlay::placesOf(index, tier));
-    place->setY(index == 0 ? -88 : -80);
+    // Wholly above the box's top edge: the plate is only partly opaque once
+    // it has flashed in, and the edge would show through it.
+    place->setY(index == 0 ? -114 : -106);
     kit::Anim::fadeInFlash(place, 0.6);
     kit::Anim::bounce(place, 1.2);
     kit::_newImg(group, "pjpleague/infolayer/separator")->setY(-40);

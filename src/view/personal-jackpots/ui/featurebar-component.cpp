@@ -19,8 +19,8 @@ namespace {
 constexpr double kBarWidth = 60;
 // Inside the plate (28 units high, its middle 6 below the centre): the
 // jackpot's band with the amount over it, the lucky-number bar under them,
-// the count and the logo clear of both bars' ends.
-constexpr double kAmountY = 2, kNumberBarY = 14, kButtonX = 44;
+// the count and the logo clear of both bars' ends, on the plate's middle.
+constexpr double kAmountY = 2, kNumberBarY = 14, kButtonX = 44, kPillY = 6;
 constexpr const char* kFolder = "personaljackpotslobby/ingame_status/";
 
 std::string image(const char* name) { return std::string(kFolder) + name; }
@@ -31,7 +31,7 @@ void openWheel() { PJPManager->showWheel(true); }
 
 PJPFeatureBarComponent::PJPFeatureBarComponent() : content_(kit::_newGrp()), tween_(TweenGroup::create()) {
     content_->setName(kModule);
-    kit::_newImg(content_, image("bg"))->setY(6);
+    kit::_newImg(content_, image("bg"))->setY(kPillY);
     auto jackpotBar = pjpscreen::maskedGroup(content_.get(), image("topbar_fill_mask"));
     jackpotBar->setY(kAmountY);
     jackpotFill_ = kit::_newImg(jackpotBar, image("topbar_fill"));
@@ -69,10 +69,10 @@ PJPFeatureBarComponent::PJPFeatureBarComponent() : content_(kit::_newGrp()), twe
                              10, 0);
     auto countButton = kit::TouchGroupButton::create(countGroup, openWheel);
     countButton->view()->setName("pjp.featurebar.count");
-    countButton->view()->setX(-kButtonX);
+    countButton->view()->setPosition(-kButtonX, kPillY);
     content_->insert(countButton->view());
     auto logo = kit::TouchGroupButton::create(kit::_newImg(image("logo_icon")), openWheel);
-    logo->view()->setX(kButtonX);
+    logo->view()->setPosition(kButtonX, kPillY);
     content_->insert(logo->view());
     tween_->timer(kFaceMs, [this] { tick(); }, 0);
     listener_ = PJPManager->dispatcher.addEventListener(PJPManagerClass::EVENT::UPDATE, [this](const engine::NamedEvent&) { onUpdate(); });

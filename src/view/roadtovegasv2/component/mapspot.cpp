@@ -69,7 +69,7 @@ std::shared_ptr<RoadToVegasMapSpot> RoadToVegasMapSpot::init(std::int64_t stage,
     spot->view_->setName("roadtovegasv2.map.spot." + std::to_string(stage));
     for (auto& layer : spot->layers_) layer = kit::_newGrp(spot->view_);
     auto area = engine::Rect::create(nullptr, 0, 0, 60, 45);
-    area->setFillColor(0, 0, 0, 0.01);
+    area->setFillColor(0, 0, 0, 0);
     std::weak_ptr<RoadToVegasMapSpot> weak = spot;
     auto button = kit::TouchGroupButton::create(area, [weak] {
         if (auto self = weak.lock()) self->press();

@@ -455,10 +455,10 @@ void RoadToVegasMapTop::show(bool visible) {
                            .easing = engine::easing::outSine});
     if (!close_) return;
     // Collapsed, the back-to-top button takes the top row at the right edge:
-    // the close shrinks into the corner beside it.
+    // the close shrinks into the corner beside it, a hand's breadth apart.
     tweens_->cancel(close_);
-    const double scale = visible ? 1.0 : 0.8;
-    tweens_->to(close_, {.x = visible ? closeX_ : closeX_ + 6, .y = visible ? -20.0 : -23.0, .xScale = scale,
+    const double scale = visible ? 1.0 : 0.75;
+    tweens_->to(close_, {.x = visible ? closeX_ : closeX_ + 8, .y = visible ? -20.0 : -23.0, .xScale = scale,
                          .yScale = scale, .timeMs = 500, .easing = engine::easing::outSine});
 }
 

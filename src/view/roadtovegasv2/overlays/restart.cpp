@@ -328,12 +328,16 @@ std::shared_ptr<RoadToVegasStarGoalWin> RoadToVegasStarGoalWin::initMonth(MonthO
                 kit::Utils::timeToClockAndDay(jr::wholeNumber(o.time, 0, jr::range::kSeconds, "road to vegas:time")),
             11, 30);
     auto badge = kit::_newGrp(sign);
-    // Inside the sign's right edge, clear of the rank.
-    badge->setPosition(86, 10);
-    badge->setScale(0.8, 0.8);
-    kit::_newImg(badge, roadToVegasV2Asset("/reward/star"));
+    // In the sign's lower right corner, beside the time line: the rank's
+    // big letters take the whole width above it.
+    badge->setPosition(82, 30);
+    badge->setScale(0.65, 0.65);
+    // The star is larger than the goal written on it, so its points show.
+    auto star = kit::_newImg(badge, roadToVegasV2Asset("/reward/star"));
+    star->setScale(1.6, 1.6);
+    star->setY(-4);
     caption(*badge, kit::Utils::formatNumber(o.stars), 18, -4);
-    caption(*badge, kit::Utils::toUpper(kit::S_("journeyv2.monthgoal_stars")), 10, 14);
+    caption(*badge, kit::Utils::toUpper(kit::S_("journeyv2.monthgoal_stars")), 10, 24);
 
     window->build(o.chips, kMonthCountMs,
                   kit::Utils::toUpper(kit::S_("journeyv2.monthgoal_bonus", {{"amount", kit::Utils::formatNumber(o.rank)}})),
