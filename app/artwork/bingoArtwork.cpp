@@ -80,8 +80,10 @@ bool drawBingoContent(const std::filesystem::path& contentFolder) {
     std::vector<Picture> ingame = {
         {"bg", 136, 300, gradientPlate(violet, night, kGold, 0.08)},
         {"logo/logo", 100, 40, wordedOn(gradientPlate(violet, night, kGold, 0.3), "Bingo", kWhite, 0.5)},
-        {"bar_fill", 96, 14, gradientPlate(kGold, kDeepGold, kGold, 0.5)},
-        {"bar_mask", 192, 28, white},
+        // Shorter than the task box, so the bar and the ball at its left end
+        // stay inside the box's rim.
+        {"bar_fill", 80, 14, gradientPlate(kGold, kDeepGold, kGold, 0.5)},
+        {"bar_mask", 160, 28, white},
         // Narrower than the card, so that its rim stays inside the card's gold rim.
         {"bg_count", 98, 56, gradientPlate(rgb(50, 25, 70), rgb(25, 10, 40), kGold, 0.2)},
         {"icon_bg_count", 22, 22, ball(rgb(230, 60, 70))},

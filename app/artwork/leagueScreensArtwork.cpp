@@ -134,7 +134,13 @@ std::vector<Picture> pictures() {
         // The rail under the overview's ten division columns, 40 units apart.
         {"league/overview_bar", 820, 24, gradientPlate(rgb(60, 70, 140), rgb(20, 25, 70), kGold, 0.5)},
         {"league/overview_pointer", 40, 40, [](Group& g, double w, double h) { arrow(g, w, h, false, kGold); }},
-        {"league/stage_highlight", 120, 120, sparkleGlow(rgb(255, 230, 140))},
+        // A soft warm halo behind the player's own column: no star points
+        // poking out beside the division's shield.
+        {"league/stage_highlight", 120, 120,
+         [](Group& g, double w, double h) {
+             engine::Ellipse::create(&g, w / 2, h / 2, w, h)
+                 ->setFill(engine::RadialGradient{rgb(255, 230, 140, 0.7), rgb(255, 230, 140, 0)});
+         }},
     };
     // The side menu's tabs: the league's trophy, the ranking's podium, the
     // overview's list of divisions; help keeps its question mark.

@@ -445,14 +445,22 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                         thermometerMark(g, w * 0.1, h * 0.18, h * 0.82);
                         ticketMark(g, w * 0.3, h / 2, h * 1.3, h * 0.6);
                     }},
-                   {"small_dual_bg", 160, 38,
+                   // Two teasers in one: the day's degrees over the tickets
+                   // they bring, each on a plate of its own.
+                   {"small_dual_bg", 160, 80,
                     [](engine::Group& g, double w, double h) {
-                        bannerPlate(rgb(230, 120, 40), rgb(120, 50, 10))(g, w, h);
+                        const double plateH = h * 0.475;
+                        bannerPlate(rgb(230, 120, 40), rgb(120, 50, 10))(g, w, plateH);
                         // A warm day's degrees between the thermometer and the
                         // sun: a degree sign alone reads as a number gone missing.
-                        thermometerMark(g, w * 0.24, h * 0.15, h * 0.85);
-                        fitWidth(*letter(g, "30\u00b0", w * 0.45, h / 2, h * 0.5, kWhite), w * 0.24);
-                        sunMark(g, w * 0.7, h / 2, h * 0.2);
+                        thermometerMark(g, w * 0.24, plateH * 0.15, plateH * 0.85);
+                        fitWidth(*letter(g, "30\u00b0", w * 0.45, plateH / 2, plateH * 0.5, kWhite), w * 0.24);
+                        sunMark(g, w * 0.7, plateH / 2, plateH * 0.2);
+                        auto lower = engine::Group::create(&g);
+                        lower->setY(h - plateH);
+                        bannerPlate(rgb(40, 150, 190), rgb(10, 60, 100))(*lower, w, plateH);
+                        ticketMark(*lower, w * 0.3, plateH / 2, plateH * 1.3, plateH * 0.6);
+                        fitWidth(*letter(*lower, "LOSE", w * 0.62, plateH / 2, plateH * 0.45, kWhite), w * 0.3);
                     }}});
     ok &= drawAll(contentFolder / "events2" / "legacy-rapid",
                   // The name right of centre: the spin-point count stands on

@@ -572,7 +572,23 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
                 reels->setPosition(w * 0.1, h * 0.7);
                 slotReels(rgb(255, 240, 200), rgb(220, 190, 140), kGold)(*reels, w * 0.42, h * 0.24);
             }
-            const double y = thumbnail ? h * 0.34 : tower ? h * 0.2 : trophyShop ? h * 0.4 : unlocked ? h * 0.36 : h / 2;
+            // A daily slot's reel symbol is a picture of its prize: the
+            // prize's emblem fills the top and its name sits along the foot.
+            const bool reelIcon = picture.path.find("/dailychallenges-reel-icons/") != std::string::npos &&
+                                  picture.label != "?";
+            if (reelIcon) {
+                const Emblem kind = picture.label.starts_with("Chips") ? Emblem::Coin
+                                    : picture.label == "Turbo"         ? Emblem::ArrowUp
+                                    : picture.label == "VIP"           ? Emblem::Crown
+                                                                       : Emblem::Star;
+                emblem(g, kind, w / 2, h * 0.4, w * 0.26);
+            }
+            const double y = thumbnail    ? h * 0.34
+                             : tower      ? h * 0.2
+                             : trophyShop ? h * 0.4
+                             : unlocked   ? h * 0.36
+                             : reelIcon   ? h * 0.8
+                                          : h / 2;
             // A lobby teaser's frame is an oval inside the picture's edges:
             // its word keeps a margin from the oval's rim. Under an info
             // button the word keeps a margin from the plate's rounded left

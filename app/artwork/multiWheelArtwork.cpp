@@ -38,8 +38,13 @@ void glowBar(Group& g, double w, double h, Color c) {
 
 void divider(Group& g, double w, double h) { box(g, w / 2, h / 2, w * 0.5, h, engine::LinearGradient{kWhite, kGold}); }
 
+// Its glow sits in the outer corner and fades to near black along the two edges
+// where the four mirrored copies meet, so the pairs' alternating pulse never
+// shows as a seam through the middle of the screen.
 void quarter(Group& g, double w, double h) {
-    box(g, w / 2, h / 2, w, h, engine::RadialGradient{rgb(90, 30, 150), rgb(20, 5, 45)});
+    box(g, w / 2, h / 2, w, h,
+        engine::RadialGradient{.color1 = rgb(90, 30, 150), .color2 = rgb(6, 2, 14), .centerX = 0, .centerY = 0,
+                               .outerRadius = 0.9});
 }
 
 // A shade along a screen edge, darkest at the edge, with a gold thread on

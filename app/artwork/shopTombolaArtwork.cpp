@@ -15,18 +15,20 @@ bool drawShopTombolaContent(const std::filesystem::path& contentFolder) {
         const char* folder;
         const char* en;
         const char* de;
+        Emblem emblem;
     };
-    for (const Tile& tile : {Tile{"shoptombola20000-event", "Tombola", "Tombola"},
-                             Tile{"shoptombola20000-winneryou", "You won!", "Gewonnen!"},
-                             Tile{"shoptombola20000-winner", "The winner", "Der Gewinner"},
-                             Tile{"shoptombola-info", "How to win", "So gewinnst du"}}) {
+    for (const Tile& tile : {Tile{"shoptombola20000-event", "Tombola", "Tombola", Emblem::Ticket},
+                             Tile{"shoptombola20000-winneryou", "You won!", "Gewonnen!", Emblem::Trophy},
+                             Tile{"shoptombola20000-winner", "The winner", "Der Gewinner", Emblem::Crown},
+                             Tile{"shoptombola-info", "How to win", "So gewinnst du", Emblem::List}}) {
         for (const std::string locale : {"en", "de"}) {
             const std::string word = locale == "en" ? tile.en : tile.de;
             // The lobby shows a teaser inside an oval frame: its word keeps
-            // a margin from the oval's rim.
+            // a margin from the oval's rim, under the tile's emblem.
             const Paint paint = [=](engine::Group& g, double w, double h) {
                 gradientPlate(violet, plum, kGold)(g, w, h);
-                fitWidth(*letter(g, word, w / 2, h / 2, h * 0.1, kWhite), w * 0.7);
+                emblem(g, tile.emblem, w / 2, h * 0.38, w * 0.26);
+                fitWidth(*letter(g, word, w / 2, h * 0.62, h * 0.1, kWhite), w * 0.7);
             };
             ok &= drawAll(events / tile.folder, {{"lobbyteaser_" + locale, 109, 200, paint}});
         }

@@ -117,13 +117,14 @@ void LeagueOverviewView::select(int division) {
     if (info_) info_->removeSelf();
     info_ = kit::_newGrp(view_);
     info_->setName("league.overview.info");
-    info_->setY(100);
+    // Low enough that the heading keeps a clear gap under the columns' names.
+    info_->setY(106);
     const DivisionConfigVO* config = leagueManager->getDivisionConfigVO();
     const auto* entry = config ? config->getDivision(division) : nullptr;
     // The heading stands over its three rows (icons at -90, values ending
     // at 40), the badge beside them.
     leaguetab::text(*info_, divisionName(division) + " " + overviewUpper("league.league"), 12,
-                    LeagueManager::getDivisionHexColor(division), -30, -30);
+                    LeagueManager::getDivisionHexColor(division), -30, -32);
     if (!entry) return;
     players_ = entry->userLimit < 0 ? kit::S_("league.unlimited") : kit::Utils::formatNumber(entry->userLimit);
     const struct {
