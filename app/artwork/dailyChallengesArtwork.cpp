@@ -90,7 +90,13 @@ bool drawDailyChallengesArtwork(const std::filesystem::path& res, const std::fil
                             {"dailychallenge/overview/table_row", 800, 30, plate(rgb(40, 24, 80, 0.9), kViolet, 4)},
                             {"dailychallenge/overview/table_frame", 840, 172, frame},
                             {"dailychallenge/overview/ico_checker", 32, 32, check},
-                            {"dailychallenge/overview2/bg_dailyquest", 1136, 640, gradient},
+                            // Shown at 0.6 over the dim layer: opaque to its edges, so the
+                            // lobby's words do not show between the boxes.
+                            {"dailychallenge/overview2/bg_dailyquest", 1136, 640,
+                             [](Group& g, double w, double h) {
+                                 box(g, w / 2, h / 2, w, h, kNight);
+                                 gradient(g, w, h);
+                             }},
                             {"dailychallenge/overview2/bg_timer", 220, 72, plate(rgb(0, 0, 0, 0.6), kGold, 8)},
                             {"dailychallenge/overview2/bg_quest", 192, 184, plate(rgb(40, 24, 80, 0.95), kGold, 8)},
                             {"dailychallenge/overview2/icon_default", 100, 100, icon("?")},

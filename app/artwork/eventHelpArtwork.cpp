@@ -119,13 +119,15 @@ Paint bucket(std::string caption) {
 }
 
 bool drawDerbyHelp(const std::filesystem::path& events) {
-    std::vector<Picture> pictures = {{"bg", 480, 300, plate(kTurf, kDeepTurf)}, {"btn_close", 34, 34, cross()}};
+    // Nearly the screen's height: the button, 140 below the centre, stands
+    // inside the page's lower rim rather than across it.
+    std::vector<Picture> pictures = {{"bg", 480, 318, plate(kTurf, kDeepTurf)}, {"btn_close", 34, 34, cross()}};
     for (const auto& [locale, info, bonus, button] :
          std::vector<std::tuple<std::string, std::string, std::string, std::string>>{
              // On two lines: on one, the words shrink to a fraction of the page.
              {"de", "Wetten, drehen,\ngewinnen", "Bonus!", "Weiter"}, {"en", "Bet, spin\nand win", "Bonus!", "Continue"}}) {
-        // The button stands 140 below the centre: 34 high, it stays on the screen.
-        pictures.push_back({"btn_" + locale, 150, 34, plate(rgb(120, 200, 70), rgb(40, 120, 30), button, 0.5)});
+        // The button stands 140 below the centre: 30 high, it stays on the page.
+        pictures.push_back({"btn_" + locale, 150, 30, plate(rgb(120, 200, 70), rgb(40, 120, 30), button, 0.55)});
         pictures.push_back({"logo_" + locale, 220, 50, plate(kGold, kDeepGold, "DERBY", 0.55)});
         // Across the page's middle: wide enough that the bonus badge (165
         // right of the centre, 90 wide) lies inside its right end, and tall
@@ -172,14 +174,18 @@ bool drawDerbyHelp(const std::filesystem::path& events) {
     return ok;
 }
 
-// The mine's plank floor under the help page's button: inset from both ends,
-// so it stays inside the page's rounded lower corners, with a rail on top.
+// The mine's plank floor either side of the help page's button: inset from
+// both ends, so it stays inside the page's rounded lower corners, with a
+// rail on top; the middle stays open, so the button stands clear of it.
 void mineFloor(engine::Group& g, double w, double h) {
-    constexpr double kInset = 44;
-    auto planks = engine::RoundedRect::create(&g, w / 2, h / 2, w - 2 * kInset, h - 12, 8);
-    planks->setFill(engine::LinearGradient{rgb(120, 82, 44), rgb(80, 52, 26)});
-    for (double x = kInset + 36; x < w - kInset - 10; x += 36) box(g, x, h / 2, 2, h - 14, rgb(60, 38, 18));
-    box(g, w / 2, 7, w - 2 * kInset - 8, 3, rgb(170, 170, 180));
+    constexpr double kInset = 44, kGap = 190;
+    const double side = (w - 2 * kInset - kGap) / 2;
+    for (const double left : {kInset, w - kInset - side}) {
+        auto planks = engine::RoundedRect::create(&g, left + side / 2, h / 2, side, h - 12, 8);
+        planks->setFill(engine::LinearGradient{rgb(120, 82, 44), rgb(80, 52, 26)});
+        for (double x = left + 36; x < left + side - 10; x += 36) box(g, x, h / 2, 2, h - 14, rgb(60, 38, 18));
+        box(g, left + side / 2, 7, side - 8, 3, rgb(170, 170, 180));
+    }
 }
 
 bool drawGoldRushHelp(const std::filesystem::path& events) {

@@ -370,7 +370,7 @@ Paint roadMap(engine::Color top, engine::Color bottom, std::vector<RoadLine> lin
 
 std::vector<PackAddition> journeyPackAdditions() {
     return {{"roadtovegas", firstGeneration(), {}},
-            {"roadtovegasde", {{"roadtovegasde/start", 140, 44, button("START")}, {"roadtovegasde/map", 640, 1600, roadMap(rgb(222, 178, 112), rgb(186, 132, 78), {{rgb(150, 105, 60), 52}, {rgb(70, 58, 66), 40}, {rgb(240, 205, 120, 0.7), 3}})}}, {}},
+            {"roadtovegasde", {{"roadtovegasde/start", 140, 44, button("START")}, {"roadtovegasde/map", 640, 1430, roadMap(rgb(222, 178, 112), rgb(186, 132, 78), {{rgb(150, 105, 60), 52}, {rgb(70, 58, 66), 40}, {rgb(240, 205, 120, 0.7), 3}})}}, {}},
             // The second generation's map: a green land with the gold road its spots stand on.
             {"roadtovegasv2de", {{"roadtovegasv2de/map", 640, 1600, roadMap(rgb(48, 96, 62), rgb(36, 78, 52), {{rgb(150, 110, 50), 22}, {rgb(212, 164, 76), 16}})}}, {}},
             {"roadtovegasv2", secondGeneration(),

@@ -80,9 +80,10 @@ void light(Group& g, double w, double h) {
     e->setFill(engine::RadialGradient{{1, 1, 1, 0.9}, {1, 1, 1, 0}});
 }
 
-void towerRowGlow(Group& g, double w, double h) {
-    auto e = engine::Ellipse::create(&g, w / 2, h / 2, w, h);
-    e->setFill(engine::RadialGradient{{1, 0.8, 0.3, 0}, {1, 0.8, 0.3, 0.75}});
+void towerRowLight(Group& g, double w, double h) {
+    auto r = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, h / 2 - 2);
+    r->setFill(rgb(255, 210, 90, 0.12));
+    r->setStroke(rgb(255, 225, 140, 0.9), 3);
 }
 
 void divider(Group& g, double w, double h) {
@@ -213,11 +214,11 @@ std::vector<Picture> pictures() {
          }},
         {"lobby/play_btn", 100, 44, labelled(plate(rgb(90, 220, 90), rgb(20, 140, 40), kWhite, 20), "SPIELEN", kWhite, 0.5)},
         {"jackpot-v2/jp_tower_lobby/jp_display_tower", 210, 140, plate(rgb(150, 40, 130), rgb(80, 10, 70), kGold, 16)},
-        // The tower's row highlights flash over the white amounts: a warm rim
-        // with a clear middle lights the row and leaves its digits readable.
-        {"jackpot-v2/jp_tower_lobby/highlight_tower1", 190, 36, towerRowGlow},
-        {"jackpot-v2/jp_tower_lobby/highlight_tower2", 170, 36, towerRowGlow},
-        {"jackpot-v2/jp_tower_lobby/highlight_tower3", 150, 36, towerRowGlow},
+        // The tower's row highlights light the row's edge, not its middle:
+        // the white amounts stand right on them and stay readable as the wave passes.
+        {"jackpot-v2/jp_tower_lobby/highlight_tower1", 190, 36, towerRowLight},
+        {"jackpot-v2/jp_tower_lobby/highlight_tower2", 170, 36, towerRowLight},
+        {"jackpot-v2/jp_tower_lobby/highlight_tower3", 150, 36, towerRowLight},
         // As large as the views expect: they show it at half to two thirds of its size beside the amounts.
         {"common-v2/ico_chip", 40, 40, withChipMark(disc(rgb(255, 90, 90), rgb(190, 20, 30), kWhite), kWhite, 0.32)},
         // list entries, as large as a game thumbnail shows beside them

@@ -89,7 +89,7 @@ std::vector<Picture> slotRace() {
         {p + "game_ui/src_leaderboard_row_norm", 190, 40, gradientPlate(rgb(60, 70, 120), rgb(30, 35, 70), kWhite, 0.3)},
         // The avatar shows inside the row's rim, not over it.
         {p + "game_ui/src_leaderboard_row_mask", 190, 40, maskBox(5, 0.3)},
-        {p + "game_ui/src_bar_mask_flag", 86, 14, maskBox(0, 0.5)},
+        {p + "game_ui/src_bar_mask_flag", 86, 20, maskBox(0, 0.5)},
         {p + "game_ui/src_lap_bg", 60, 24, gradientPlate(rgb(40, 40, 50), rgb(10, 10, 20), kGold, 0.4)},
         {p + "game_ui/src_flag", 22, 22, icon(kWhite, rgb(40, 40, 40), "F")},
         {p + "game_ui/reward_scratch-cardgold", 22, 22, icon(rgb(255, 230, 130), kDeepGold, "S")},
@@ -120,8 +120,9 @@ std::vector<Picture> slotRace() {
         {p + "game_ui/src_btn_flag", 22, 22, [](engine::Group& g, double w, double h) {
              chequeredFlag(g, w * 0.15, h * 0.1, w * 0.75, h * 0.8, 0.3);
          }},
-        {p + "game_ui/src_bar_flag", 90, 18, gradientPlate(rgb(20, 25, 50), rgb(10, 10, 25), kGold, 0.5)},
-        {p + "game_ui/src_bar_fill_flag", 86, 14, bar(rgb(110, 220, 90))},
+        // Tall enough that the flag count reads inside it.
+        {p + "game_ui/src_bar_flag", 90, 24, gradientPlate(rgb(20, 25, 50), rgb(10, 10, 25), kGold, 0.5)},
+        {p + "game_ui/src_bar_fill_flag", 86, 20, bar(rgb(110, 220, 90))},
         {p + "game_ui/reward_chips", 22, 22, icon(kGold, kDeepGold, "")},
         // A dark sign behind the word above the board, the board and the two
         // lines of the qualifying hint below it, so the hint stays readable

@@ -349,7 +349,14 @@ bool drawScrapbookTeasersContent(const std::filesystem::path& contentFolder) {
                                 place->setY(h * 0.2);
                                 coin(*place, w * 0.64, h * 0.64);
                             }},
-                           {"cards" + locale, 110, 110, collectionCards(c.top, c.bottom)}});
+                           // The intro lays the picture 30 past the screen's left
+                           // edge: the cards keep to the part right of that.
+                           {"cards" + locale, 110, 110,
+                            [fan = collectionCards(c.top, c.bottom)](engine::Group& g, double w, double h) {
+                                auto place = engine::Group::create(&g);
+                                place->setX(36);
+                                fan(*place, w - 38, h);
+                            }}});
         }
     }
     // The lobby teaser that opens the new-year gift in the default scenario's run.

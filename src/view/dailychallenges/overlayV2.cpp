@@ -164,7 +164,7 @@ void DailyChallengesOverlayV2::buildBox(const json& challenge, int place, double
     const json& titleField = engine::json::field(challenge, "title");
     kit::Utils::createTextOption(box.get(), {.text = titleField.is_string() ? titleField.get<std::string>() : "?",
                                              .size = 9, .y = std::max(kTitleY, iconBottom + kTitleGap),
-                                             .maxWidth = kBoxWidth - 12});
+                                             .maxWidth = kBoxWidth - 18});
     if (done) {
         auto check = kit::_newImg(box, overviewArt("checkmark"));
         check->setName(kCheckmark);

@@ -155,7 +155,7 @@ void RoadToVegasMap::onJourneyData() {
     }
     auto sign = kit::_newImg(inner, roadToVegasImage("start", true));
     sign->setScale(0.75, 0.75);
-    sign->setPosition(mapWidth / 2, kInfoHeight + 20);
+    sign->setPosition(mapWidth / 2, kInfoHeight + 12);
     buildStages(*inner, mapWidth, mapHeight);
     inner->setScale(scale_, scale_);
     scroll_->measureContent();
@@ -209,20 +209,22 @@ void RoadToVegasMap::buildInfoArea(engine::Group& content, double width) {
     const json* starShare = jackpotConfig && jackpotConfig->contains("starShare") ? &(*jackpotConfig)["starShare"] : nullptr;
     const json* bonus = jackpotConfig && jackpotConfig->contains("thresholdBonus") ? &(*jackpotConfig)["thresholdBonus"]
                                                                                  : nullptr;
-    const double top = kInfoHeight - 100;
+    // The tables stand right under the titles: on a wide screen the map's
+    // scale leaves only the area's upper part in view while it is shown.
+    const double top = 86;
     roadToVegasText(content, kit::S_("journey.overlay_tablehead_left"), true, 12, width * 0.25, top, "ffcd44");
     roadToVegasText(content, kit::S_("journey.overlay_tablehead_right"), true, 12, width * 0.75, top, "ffcd44");
     for (int row = 1; row <= 3; ++row) {
         const std::string key = std::to_string(row);
         const std::string threshold = std::to_string(row * 30);
-        const double y = top + row * 22;
+        const double y = top + row * 14;
         roadToVegasText(content, std::string(static_cast<std::size_t>(row), '*') + "  " + amountOf(starShare, key.c_str()),
-                        false, 12, width * 0.25, y, "ffffff")
+                        false, 11, width * 0.25, y, "ffffff")
             ->group()
             ->setName("roadtovegas.map.starshare." + key);
         roadToVegasText(content,
                         threshold + " " + kit::S_("journey.overlay_stars") + "  " + amountOf(bonus, threshold.c_str()),
-                        false, 12, width * 0.75, y, "ffffff")
+                        false, 11, width * 0.75, y, "ffffff")
             ->group()
             ->setName("roadtovegas.map.bonus." + threshold);
     }

@@ -160,7 +160,8 @@ std::shared_ptr<engine::Group> buildRoadToVegasStage(engine::Group& parent, int 
     if (!look.available) {
         auto hit = engine::Rect::create(face.get(), 0, 0, 60, 45);
         hit->setName(name + ".hit");
-        hit->setFillColor(0, 0, 0, 0.01);
+        hit->setAlpha(0);
+        hit->setHitTestable(true);
     }
     auto button = kit::TouchGroupButton::create(face, [stage, open = look.available, onOpen, onLocked] {
         if (open) {

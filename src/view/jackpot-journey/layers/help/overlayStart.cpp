@@ -70,7 +70,8 @@ void JourneyHelpOverlay::present() {
     auto button = kit::Interface::createTextButton(group, okay, "jackpotjourney/end_layer/btn",
                                                    [] { uiManager->hideOverlay(); });
     kit::Utils::scaleText(*button.textfield, button.background->width() * 0.9);
-    button.view->setY(kPanelDrop + panel_->height() * kPanelScale / 2);
+    // Inside the panel's lower edge, so the panel's rim does not cross the button.
+    button.view->setY(kPanelDrop + panel_->height() * kPanelScale / 2 - button.background->height() / 2 - 6);
     button.view->setName(helpName("okay"));
 
     kit::Anim::bounce(content());

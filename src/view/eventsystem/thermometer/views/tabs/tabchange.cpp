@@ -103,6 +103,10 @@ void ThermometerLocationPage::init(const std::string& pageId, ThermometerOvervie
         if (page->showing_ == showing && page->field_) engine::platform::textInput().setFocus(page->field_->field());
         return true;
     });
+    // A dark strip under the status line, like the one under the two lines
+    // above: the red refusal would hardly read on the page's blue.
+    auto statusStrip = engine::Rect::create(right.get(), 0, 12, 190, 16);
+    statusStrip->setFillColor(0, 0, 0, 0.45);
     status_ = kit::Utils::createTextOption(right.get(), {.text = cityText(), .size = 10,
                                                          .font = UiManager::getBoldFont(), .color = kCityColour, .y = 12});
     status_->group()->setName("thermometer.status");

@@ -23,8 +23,8 @@ namespace jr = engine::json;
 
 namespace {
 constexpr const char* kContext = "slot race flag bar";
-// The count stands inside the bar (9 high).
-constexpr double kTextSize = 7, kIconScale = 0.5;
+// The count stands inside the bar (12 high).
+constexpr double kTextSize = 9, kIconScale = 0.5;
 }  // namespace
 
 SlotRaceFlagBonusBar::SlotRaceFlagBonusBar(const SlotRaceSetup& setup)
