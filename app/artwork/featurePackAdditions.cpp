@@ -228,7 +228,28 @@ std::vector<Picture> boardLayers(const std::string& pack) {
 // roll button's looks and the help sign.
 std::vector<Picture> boardFrame(const std::string& pack, const std::string& title) {
     const std::string p = pack + "/";
-    return {{p + "deco_title_de", 400, 100,
+    // The fox by the water: a fox's head with its ears up, not a bare disc
+    // that reads as a picture that failed to load.
+    const Paint fox = [](engine::Group& g, double w, double h) {
+        for (const double side : {-1.0, 1.0}) {
+            polygon(g, {{w * (0.5 + side * 0.36), h * 0.06}, {w * (0.5 + side * 0.1), h * 0.34},
+                        {w * (0.5 + side * 0.4), h * 0.48}})
+                ->setFill(rgb(200, 95, 30));
+        }
+        auto head = engine::Circle::create(&g, w / 2, h * 0.56, w * 0.34);
+        head->setFill(engine::LinearGradient{rgb(240, 135, 50), rgb(195, 85, 25)});
+        head->setStroke(rgb(90, 40, 12), 1.5);
+        polygon(g, {{w * 0.26, h * 0.62}, {w * 0.5, h * 0.92}, {w * 0.74, h * 0.62}, {w * 0.5, h * 0.7}})
+            ->setFill(rgb(255, 244, 225));
+        for (const double x : {0.38, 0.62}) engine::Circle::create(&g, w * x, h * 0.52, w * 0.05)->setFill(rgb(40, 22, 8));
+        engine::Circle::create(&g, w / 2, h * 0.86, w * 0.05)->setFill(rgb(40, 22, 8));
+    };
+    return {{p + "deco_fox1", 50, 50, fox},
+            {p + "deco_fox1_0000", 50, 50, fox},
+            {p + "deco_fox1_0001", 50, 50, fox},
+            {p + "deco_fox1_0002", 50, 50, fox},
+            {p + "deco_fox1_0003", 50, 50, fox},
+            {p + "deco_title_de", 400, 100,
              headline(title, rgb(200, 140, 60), rgb(100, 60, 20))},
             // The interaction bar, wide enough for its progress section's
             // 180-unit texts beside the roll button.

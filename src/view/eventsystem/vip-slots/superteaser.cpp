@@ -70,7 +70,7 @@ void VipSlotSuperTeaser::infoButtonArrived() {
     unlockLine_.clear();
     if (isVipSlotsUnlocked() || !view()) return;
     unlockLine_ = kit::S_("vipslots.min_unlock_desc", {{"status", stateName(getUnlockedRankName())}});
-    auto line = kit::Utils::createTextOption(view().get(), {.text = unlockLine_, .size = 10,
+    auto line = kit::Utils::createTextOption(view().get(), {.text = unlockLine_, .size = 13,
                                                             .font = UiManager::getBoldFont(),
                                                             .color = std::string("ffffff"), .y = kUnlockLineY,
                                                             .maxAreaWidth = 160});

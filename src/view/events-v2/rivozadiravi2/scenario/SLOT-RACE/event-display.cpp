@@ -36,8 +36,9 @@ constexpr double kTopY = -111, kLogoX = 0, kInfoX = -45, kTopCloseY = kTopY, kCl
 // reward icon 25 right of it: one unit right puts the whole on the centre.
 constexpr double kFlagBarX = 1, kFlagBarY = -92;
 // The list button stands at the right end of the flag bar's line, above
-// the race list, so the shown list's rows keep clear of it.
-constexpr double kListButtonY = kFlagBarY, kListButtonParked = 40, kLightsY = -10, kLightsScale = 0.88, kBounce = 0.5;
+// the race list, so the shown list's rows keep clear of it; it stands a
+// rim's width inside the panel's right edge, clear of the golden frame.
+constexpr double kListButtonY = kFlagBarY, kListButtonParked = 40, kListButtonInset = 7, kLightsY = -10, kLightsScale = 0.88, kBounce = 0.5;
 // The track's figure of eight is 230 high with its cars: shrunk and moved
 // down a little it fits between the top row and the bottom edge.
 constexpr double kTrackScale = 0.8, kTrackY = 14;
@@ -109,7 +110,7 @@ void SlotRaceEventDisplay::build() {
         if (list_) list_->show();
     });
     listButton_->setName("slotrace.listButton");
-    listButtonX_ = background_->width() / 2 - listButton_->width() / 2;
+    listButtonX_ = background_->width() / 2 - listButton_->width() / 2 - kListButtonInset;
     listButton_->setPosition(listButtonX_ + kListButtonParked, kListButtonY);
     // Parked, it is hidden: the panel is narrower than the way it slides.
     listButton_->setAlpha(0);

@@ -18,11 +18,11 @@ namespace {
 // clear of the flag count; the place badge, the avatar and the name stand
 // side by side inside the row's rim.
 constexpr double kPlaceX = -38, kAvatarX = -21, kNameX = -9, kFlagsX = 41;
-constexpr double kNameY = -4, kLapY = 4.5;
+constexpr double kNameY = -3.5, kLapY = 5;
 constexpr double kNameMaxWidth = 42;
 constexpr double kItemAvatarSize = 40;
 constexpr double kPlaceScale = 0.25;
-constexpr double kNameSize = 8, kLapSize = 6, kFlagsSize = 10;
+constexpr double kNameSize = 8, kLapSize = 6.5, kFlagsSize = 10;
 
 }  // namespace
 
