@@ -1,7 +1,7 @@
 #include "src/view/league/views/tabView.h"
 
-#include <random>
-
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
 #include "engine/display/FillEffect.h"
 #include "engine/display/Group.h"
 #include "engine/display/Image.h"
@@ -78,9 +78,11 @@ std::shared_ptr<engine::Group> bubbles(engine::Group& parent, TweenGroup& tweens
     }
     static const Bubble looks[] = {{26000, 4000, 1, 1, 1}, {24000, 0, 1, -1, -1}, {22000, 16000, 0.7, 1, -1},
                                    {18000, 500, 0.85, -1, 1}};
-    static std::mt19937 random{std::random_device{}()};
+    // The app's one random source: a run that seeds it gets the same bubbles,
+    // and with them the same bounds of the column a tap aims at.
+    auto& random = engine::runtime().random();
     for (const auto& look : looks) {
-        const bool second = std::uniform_int_distribution<int>(0, 1)(random) == 1;
+        const bool second = random.integer(0, 1) == 1;
         auto bubble = kit::_newImg(group, second ? "league/fill_bubbles2" : "league/fill_bubbles");
         bubble->setAlpha(look.alpha);
         bubble->setScale(look.xScale, look.yScale);
