@@ -226,8 +226,8 @@ void VivudaDarView::createGameHint() {
     Utils::createTextOption(dropButton_.get(), {.text = dropText, .size = 13, .font = UiManager::getBoldFont(),
                                                 .shadowColor = risk ? "000000" : "1a2569", .maxWidth = 100});
     // The normal hint lies over the pins, so its button stands below the prize
-    // line, where no pin or bug path runs.
-    dropButton_->setPosition(0, risk ? h / 2 + 20 : h / 2 + 80);
+    // line, above the glyph strip at the board's foot, where no bug falls.
+    dropButton_->setPosition(0, risk ? h / 2 + 20 : h / 2 + 77);
     dropButton_->setVisible(false);
     hint_->insert(dropButton_);
 }
