@@ -108,8 +108,10 @@ bool drawTreasurePathContent(const std::filesystem::path& contentFolder) {
                             {"countdown_bg", 96, 40, countdownPlate},
                             {"bar_bg_bottom", 86, 86, gaugeBack},
                             {"bar_bg_top", 86, 86, gaugeRim},
-                            {"chest", 70, 56, chest},
-                            {"arrow", 30, 40, arrowDown},
+                            // The chest stands between the win texts above and below it,
+                            // and the arrow bobs clear of the button it points at.
+                            {"chest", 40, 24, chest},
+                            {"arrow", 20, 16, arrowDown},
                             {"event_flag/event_flag", 30, 44, withEmblem(labelled("", 16), Emblem::Chest, 0.36)}});
 }
 

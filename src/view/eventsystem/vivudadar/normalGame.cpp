@@ -225,7 +225,9 @@ void VivudaDarView::createGameHint() {
     const std::string dropText = risk ? S_("vivudadarevent.dropem") : Utils::toUpper(S_("vivudadarevent.dropem"));
     Utils::createTextOption(dropButton_.get(), {.text = dropText, .size = 13, .font = UiManager::getBoldFont(),
                                                 .shadowColor = risk ? "000000" : "1a2569", .maxWidth = 100});
-    dropButton_->setPosition(0, h / 2 + 20);
+    // The normal hint lies over the pins, so its button stands below the prize
+    // line, above the glyph strip at the board's foot, where no bug falls.
+    dropButton_->setPosition(0, risk ? h / 2 + 20 : h / 2 + 77);
     dropButton_->setVisible(false);
     hint_->insert(dropButton_);
 }
