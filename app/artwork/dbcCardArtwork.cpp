@@ -143,8 +143,9 @@ bool drawCalendarCardContent(const std::filesystem::path& contentFolder) {
     const engine::Color pumpkin = rgb(240, 140, 40), dusk = rgb(90, 30, 90);
     ok &= drawAll(events / "halloween19" / "infolayer",
                   {{"infolayer_bg", 580, 330, bannerPlate(pumpkin, dusk)},
-                   {"info_text_en", 230, 200, wordedOn(gradientPlate(dusk, rgb(40, 10, 40), kGold), "Open a pumpkin a day!", kWhite, 0.12)},
-                   {"info_text_de", 230, 200, wordedOn(gradientPlate(dusk, rgb(40, 10, 40), kGold), "Jeden Tag ein Kürbis!", kWhite, 0.12)},
+                   // The info page: a gift over the line and, under it, what the calendar gives.
+                   {"info_text_en", 230, 200, withEmblem(welcomeWords(dusk, rgb(40, 10, 40), "Open a pumpkin a day!", "Each pumpkin holds a prize for you"), Emblem::Gift, 0.12, 0.3)},
+                   {"info_text_de", 230, 200, withEmblem(welcomeWords(dusk, rgb(40, 10, 40), "Jeden Tag ein Kürbis!", "In jedem Kürbis wartet ein Gewinn auf dich"), Emblem::Gift, 0.12, 0.3)},
                    {"btn_close", 34, 34, plate(rgb(230, 60, 60), rgb(150, 20, 20), "X")},
                    {"bg_offer", 210, 250, gradientPlate(rgb(60, 20, 70), rgb(30, 5, 40), kGold)},
                    {"sub_header_en", 180, 36, plate(pumpkin, rgb(180, 80, 20), "Offer")},

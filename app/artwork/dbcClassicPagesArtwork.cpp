@@ -96,6 +96,12 @@ bool drawDbcClassicPages(const std::filesystem::path& pack, const std::string& t
         const Paint page = gradientPlate(rgb(120, 40, 140), night, kGold, 0.05);
         pictures.push_back({"plus_feature/plus-bg", 700, 560, [page](engine::Group& g, double w, double h) {
                                 page(g, w, h);
+                                // In the gaps between the page's lines: a door's reward plus the
+                                // second one Plus adds, and the stars the rewards are paid with.
+                                emblem(g, Emblem::Gift, w / 2 - 65, h / 2 - 150, 30);
+                                letter(g, "+", w / 2, h / 2 - 150, 44, kWhite);
+                                emblem(g, Emblem::Gift, w / 2 + 65, h / 2 - 150, 30);
+                                for (const double dx : {-80.0, 0.0, 80.0}) emblem(g, Emblem::Star, w / 2 + dx, h / 2 + 65, 26);
                                 auto plate = engine::RoundedRect::create(&g, w / 2, h / 2 + h * 0.39, 260, 72, 36);
                                 plate->setFill(engine::LinearGradient{rgb(255, 160, 60), rgb(200, 80, 20)});
                                 plate->setStroke(kWhite, 4);

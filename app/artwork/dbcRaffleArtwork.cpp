@@ -82,15 +82,19 @@ std::vector<Picture> mainPictures() {
         {"lottery_main/navi_new_active", 100, 64, gradientPlate(rgb(230, 120, 200), kPlum, kGold, 0.2)},
         // The left and right boxes beneath the strip.
         {"lottery_main/bg_lottery", 244, 230, gradientPlate(rgb(60, 20, 80, 0.92), rgb(30, 8, 45, 0.92), kGold, 0.06)},
-        // A fade over the box's bottom edge: the list's last rows sink into
-        // the box above the edge, nothing shows below it.
-        {"lottery_main/bg_lottery_bottom", 244, 22,
+        // A fade over the box's bottom edge (the picture's middle): the list's
+        // last rows sink into the box well above the edge, and the box's rim
+        // is drawn again over them, so no row is seen cut by it.
+        {"lottery_main/bg_lottery_bottom", 244, 60,
          [](engine::Group& g, double w, double h) {
-             const engine::Color deep = rgb(30, 8, 45, 0.92);
-             // Ends above the box's rim and clear of its rounded corners.
-             const double fade = h * 0.32;
-             engine::Rect::create(&g, w / 2, fade / 2, w * 0.88, fade)
+             const engine::Color deep = rgb(30, 8, 45);
+             // The fade stays inside the box's rounded corners; below it, the
+             // box's colour and the rim's straight part.
+             const double fade = h / 2 - 10;
+             engine::Rect::create(&g, w / 2, fade / 2, w * 0.92, fade)
                  ->setFill(engine::LinearGradient{engine::Color{deep.r, deep.g, deep.b, 0}, deep});
+             box(g, w / 2, h / 2 - 7.5, w * 0.86, 5, deep);
+             box(g, w / 2, h / 2 - 2.5, w * 0.86, 5, kGold);
          }},
         {"lottery_main/bg_winner", 170, 230, gradientPlate(rgb(50, 25, 90, 0.92), rgb(25, 10, 50, 0.92), kGold, 0.08)},
         {"lottery_main/text_box", 214, 48, gradientPlate(rgb(250, 240, 255, 0.15), rgb(250, 240, 255, 0.05), kWhite, 0.25)},

@@ -138,12 +138,13 @@ DoorContent::DoorContent(Setup setup, Look look)
     if (!isFinalDoor() && (kind_ != Kind::Open || setup.showNumber)) {
         number_ = makeDayNumber(n);
         number_->setScale(0.7, 0.7);
-        // On the house's left edge below the price badge across its top; a
+        // Inside the house's left edge below the price badge across its top
+        // and the roof's corner, so the whole number stands on the door; a
         // door without a house picture has its number in the empty corner
         // at the upper left of its rounded arch, where it reads as the
         // door's own and not as a neighbour's.
         if (house_ && house_->width() > 0) {
-            number_->setPosition(-house_->width() / 2 - 4, -house_->height() / 2 + 45);
+            number_->setPosition(-house_->width() / 2 + 18, -house_->height() / 2 + 55);
         } else {
             number_->setPosition(-85, -162);
         }
