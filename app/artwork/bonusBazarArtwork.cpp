@@ -131,6 +131,21 @@ bool drawBonusBazarContent(const std::filesystem::path& contentFolder) {
     for (const std::string locale : {"en", "de"}) {
         ok &= drawAll(event, {{"lobbyteaser_" + locale, 109, 200,
                                wordedOn(stall, locale == "en" ? "Bazar" : "Basar", kWhite, 0.16)}});
+        // The slider's own picture (its record names this theme), so the slider and the
+        // game list's tile beside it do not show the same stall twice.
+        const bool en = locale == "en";
+        ok &= drawAll(contentFolder / "events" / "bonusbazar-slider",
+                      {{"lobbyteaser_" + locale, 109, 200, [en](Group& g, double w, double h) {
+                            stall(g, w, h);
+                            letter(g, "Bonus", w / 2, h * 0.27, h * 0.09, kBlush);
+                            letter(g, en ? "Bazar" : "Basar", w / 2, h * 0.38, h * 0.13, kWhite);
+                            const double s = w * 0.42, y = h * 0.6;
+                            engine::Circle::create(&g, w / 2 - s * 0.22, y - s * 0.12, s * 0.26)->setFill(kRose);
+                            engine::Circle::create(&g, w / 2 + s * 0.22, y - s * 0.12, s * 0.26)->setFill(kRose);
+                            polygon(g, {{w / 2 - s * 0.47, y - s * 0.05}, {w / 2 + s * 0.47, y - s * 0.05}, {w / 2, y + s * 0.45}})
+                                ->setFill(kRose);
+                            letter(g, en ? "Collect hearts" : "Herzen sammeln", w / 2, h * 0.82, h * 0.055, kWhite);
+                        }}});
     }
     // The logo and the button keep clear of the side bar's rim (the card is 110 wide).
     // The help page of the theme "bonusbazar1", which the overlay's info button opens.

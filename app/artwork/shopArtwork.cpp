@@ -234,15 +234,17 @@ std::vector<Picture> pictures() {
     return list;
 }
 
-// An event's rules page: the event's sun over three numbered steps (spin a
-// slot, collect stars, win coins) joined by arrows, as the real pages draw
-// them, without words, so the one page serves every language.
+// An event's rules page: its heading and a line that says the whole rule in
+// one sentence, over three numbered steps (spin a slot, collect stars, win
+// coins) joined by arrows.
 void helpPicture(Group& g, double w, double h) {
     auto panel = engine::RoundedRect::create(&g, w / 2, h / 2, w - 8, h - 8, 24);
     panel->setFill(engine::LinearGradient{rgb(70, 30, 130), rgb(25, 8, 60)});
     panel->setStroke(kGold, 6);
-    auto sun = engine::Circle::create(&g, w / 2, h * 0.2, h * 0.1);
-    sun->setFill(engine::RadialGradient{rgb(255, 230, 120), rgb(255, 150, 40)});
+    // The rule stands under the heading: the foot of the page is kept free for
+    // the event's own closing button, which some help records lay over it.
+    letter(g, "SO GEHT'S", w / 2, h * 0.12, h * 0.08, kGold);
+    letter(g, "Sammle beim Drehen Sterne und hol dir deinen Gewinn!", w / 2, h * 0.235, h * 0.045, kWhite);
     const double stepW = w * 0.22, stepH = h * 0.4, stepY = h * 0.58;
     for (int i = 0; i < 3; ++i) {
         const double x = w * (0.2 + 0.3 * i);
