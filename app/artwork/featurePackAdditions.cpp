@@ -187,8 +187,8 @@ std::vector<Picture> boardLayers(const std::string& pack) {
         // The next round's layer.
         {p + "layer_nextround_title-de", 300, 70, headline("NÄCHSTE RUNDE", wood, deepWood)},
         {p + "layer_nextround_title-en", 300, 70, headline("NEXT ROUND", wood, deepWood)},
-        {p + "layer_nextround_subtitle-de", 260, 40, headline("Ein neuer Schatz wartet", kViolet, kNight)},
-        {p + "layer_nextround_subtitle-en", 260, 40, headline("A new treasure awaits", kViolet, kNight)},
+        {p + "layer_nextround_subtitle-de", 360, 56, headline("Ein neuer Schatz wartet", kViolet, kNight)},
+        {p + "layer_nextround_subtitle-en", 360, 56, headline("A new treasure awaits", kViolet, kNight)},
         // Tall enough to hold the goal line 80 below its centre; the button
         // as wide as its label.
         {p + "layer_nextround_background", 500, 380, panel(rgb(78, 50, 28), rgb(42, 26, 14))},

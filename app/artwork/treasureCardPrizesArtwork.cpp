@@ -1,6 +1,9 @@
 #include "app/artwork/treasureCardPrizesArtwork.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
 
 #include "app/artwork/ArtworkKit.h"
 #include "engine/display/Group.h"
@@ -32,12 +35,16 @@ void ring(Group& g, double w, double h) {
     stone->setFill(engine::LinearGradient{rgb(150, 220, 255), rgb(30, 100, 210)});
 }
 
-// Headphones: a band over two ear cups.
+// Headphones: a silver arch over two ear cups. The arch stays open below,
+// as a closed dark circle read as a picture still loading.
 void headphones(Group& g, double w, double h) {
-    const double r = std::min(w, h) * 0.34;
-    auto band = engine::Circle::create(&g, w / 2, h * 0.55, r);
-    band->setFillColor(1, 1, 1, 0);
-    band->setStroke(rgb(60, 60, 70), r * 0.18);
+    const double r = w * 0.34;
+    std::vector<engine::Point> arch;
+    for (int step = 0; step <= 16; ++step) {
+        const double angle = std::numbers::pi * (1 + step / 16.0);
+        arch.push_back({w / 2 + r * std::cos(angle), h * 0.62 + r * 1.1 * std::sin(angle)});
+    }
+    strokes(g, arch, rgb(215, 220, 235), std::max(3.0, w * 0.08));
     for (double x : {0.5 - 0.34, 0.5 + 0.34}) {
         auto cup = engine::Ellipse::create(&g, w * x, h * 0.65, w * 0.16, h * 0.36);
         cup->setFill(engine::LinearGradient{rgb(230, 60, 70), rgb(140, 20, 30)});

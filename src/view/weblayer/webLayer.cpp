@@ -67,7 +67,9 @@ bool WebLayer::open(const std::string& url, bool flag, const std::string& slug, 
     view_->setName("webLayer");
     view_->setPosition(kit::_screenCenterX(), kit::_screenCenterY());
     auto darkener = engine::Rect::create(view_.get(), 0, 0, width + 5, height + 5);
-    darkener->setFillColor(0, 0, 0, 0.8);
+    // Opaque: the page's own bar hides the screen below, so no close of
+    // the screen under the page shows beside the page's close.
+    darkener->setFillColor(0.08, 0.03, 0.14, 1);
     kit::Utils::stopPropagation(*darkener);
 
     auto cross = kit::_newGrp();

@@ -13,7 +13,8 @@
 namespace easing = engine::easing;
 
 namespace {
-constexpr double kRibbonY = 40, kButtonY = 120, kTreasureY = -40;
+// The treasure comes to rest standing on the leather strap.
+constexpr double kRibbonY = 30, kButtonY = 120, kTreasureY = -2;
 }
 
 std::string NextRoundLayer::goalTypeSlug(int nextRound) {

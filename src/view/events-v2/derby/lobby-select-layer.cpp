@@ -36,7 +36,7 @@ namespace {
 // screen (320), clear of the stake plate under it.
 constexpr double kLogoY = -130, kTitleY = -92, kInfoY = -74, kBetRowY = -48, kStepX = 100, kRangeY = -22;
 constexpr double kWinLabelY = 12, kFree1Y = 6, kFree2Y = 20, kAmountY = 40, kFlagX = 120, kFlagY = 62;
-constexpr double kButtonY = 100, kButtonX = 80, kChipGap = 4;
+constexpr double kButtonY = 92, kButtonX = 74, kChipGap = 4;
 
 std::shared_ptr<engine::DisplayObject> picture(engine::Group& parent, const std::string& name) {
     return kit::_newImg(&parent, packPicture(name));
