@@ -85,8 +85,7 @@ void InfoLayerOverlay::init(const OverlayParams& params) {
     closeButton_->setName("infolayer.close");
     closeButton_->setWidth(25);
     closeButton_->setHeight(25);
-    // By default in the upper right corner of the layers' 280 x 230 pictures, inside their rounded rim.
-    closeButton_->setPosition(jr::getNumber(data, "closeX", 120, kInfoLayerContext), jr::getNumber(data, "closeY", -95, kInfoLayerContext));
+    closeButton_->setPosition(jr::getNumber(data, "closeX", 118, kInfoLayerContext), jr::getNumber(data, "closeY", -70, kInfoLayerContext));
     closeButton_->setAlpha(0);
     onTap(*closeButton_, closeTap);
 
