@@ -24,13 +24,14 @@ void bubble(Group& g, double w, double h) {
 }
 
 // A ring with a bright head and a fading tail, turned by the loaders.
-// The info bar's fill shows only as a progress line along the bar's lower
+// The info bar's fill shows only as a progress line along the bar's upper
 // edge: the bar's texts (task, stage, time) stand on the bar's middle and
-// stay readable at any progress.
+// stay readable at any progress, and the bar stands on the screen's bottom
+// edge, where a line along its lower edge would read as cut off.
 void infoBarFillMask(Group& g, double w, double h) {
     box(g, w / 2, h / 2, w, h, engine::Color{0, 0, 0, 1});
     const double line = h * 0.16;
-    engine::RoundedRect::create(&g, w / 2, h - line / 2 - h * 0.04, w * 0.98, line, line / 2)->setFill(kWhite);
+    engine::RoundedRect::create(&g, w / 2, line / 2 + h * 0.06, w * 0.98, line, line / 2)->setFill(kWhite);
 }
 
 void rotator(Group& g, double w, double h) {

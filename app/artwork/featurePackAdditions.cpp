@@ -391,7 +391,7 @@ std::vector<Picture> loyalty() {
         {p + "bar_fill_middle", 4, 8, bar(rgb(120, 230, 90))},
         {p + "bar_fill_right", 4, 8, bar(rgb(120, 230, 90))},
         {p + "bar_protect_status", 160, 40, headline("", rgb(90, 160, 230), rgb(20, 60, 130))},
-        {p + "check_positive", 32, 32, icon(rgb(120, 230, 90), rgb(30, 130, 40), "v")},
+        {p + "check_positive", 32, 32, withTickMark(icon(rgb(120, 230, 90), rgb(30, 130, 40), ""), kWhite)},
         {p + "check_negative", 32, 32, icon(rgb(255, 120, 120), rgb(170, 20, 30), "x")},
         {p + "ico_reward_glow", 120, 120, glow(rgb(255, 230, 150))},
     };

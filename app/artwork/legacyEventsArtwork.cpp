@@ -148,12 +148,19 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
     bool ok = true;
     for (const auto& layer : layers) {
         const auto plate = [&](const char* word) {
-            return wordedOn(gradientPlate(layer.top, layer.bottom, kGold, 0.12), word, kWhite, 0.14);
+            const Paint worded = wordedOn(gradientPlate(layer.top, layer.bottom, kGold, 0.12), word, kWhite, 0.16);
+            // The plate fills the picture's lower 200 of 230: its upper right
+            // corner lies under the layer's close (118 right of and 70 above
+            // the centre), and its lower part holds the button (38 high, 87
+            // below the centre) inside the frame.
+            return Paint([worded](engine::Group& g, double w, double h) {
+                auto lowered = engine::Group::create(&g);
+                lowered->setY(h - 200);
+                worded(*lowered, w, 200);
+            });
         };
-        // 230 high: the layer's button (38 high, 87 below the centre) stays
-        // inside the frame instead of lying on its lower edge.
         ok &= drawAll(contentFolder / "popup" / layer.folder,
-                      {{"info_bg_de", 280, 230, plate(layer.de)}, {"info_bg_en", 280, 230, plate(layer.en)}});
+                      {{"info_bg_de", 270, 230, plate(layer.de)}, {"info_bg_en", 270, 230, plate(layer.en)}});
     }
     struct Board {
         const char* slug;

@@ -21,8 +21,8 @@ namespace {
 constexpr double kWelcomeTankY = -10;
 constexpr double kButtonsY = 100;
 constexpr double kButtonOffset = 104;
-// Under the buttons, inside the panel.
-constexpr double kRefusedBelowButtons = 30;
+// Under the buttons, midway between their lower edge and the panel's rim.
+constexpr double kRefusedBelowButtons = 27;
 constexpr double kLogoY = -128;
 // The block view's two lines: under the tank (60 across its centre) and well
 // above the panel's lower rim (140 below the centre).

@@ -17,7 +17,7 @@
 namespace {
 
 constexpr const char* kFolder = "jackpotjourney/help/";
-constexpr double kPanelScale = 0.75, kPanelDrop = 40;
+constexpr double kPanelScale = 0.75, kPanelDrop = 40, kPictureInset = 10;
 
 std::string helpImage(const std::string& name) { return kFolder + name; }
 
@@ -90,7 +90,8 @@ void JourneyHelpOverlay::showPage(int page) {
     auto* group = pageGroup_.get();
     const std::string prefix = "page" + std::to_string(page);
     const std::string texts = "jackpotjourney.help" + std::to_string(page);
-    const double top = kPanelDrop - panel_->height() * kPanelScale / 2 + (page == 2 ? kPage2Drop : 0);
+    // Just inside the panel's top rim, so the rim does not run along the pictures' top edges.
+    const double top = kPanelDrop - panel_->height() * kPanelScale / 2 + kPictureInset + (page == 2 ? kPage2Drop : 0);
 
     auto left = kit::_newImg(group, helpImage(prefix + "_elemlft"));
     left->setPosition(-100, top + left->height() / 2);
