@@ -85,8 +85,14 @@ Paint cardBack(Color colour) {
     };
 }
 
+// The new-cards banner: its plate ends where the cards' dark fade ends (47
+// of its 58 units, the banner's mask cuts there), so the card fan fades into
+// the plate's lower rim instead of running on below a dark band.
+constexpr double kTreasurePlateHeight = 47;
+
 Paint treasurePlate(std::string word) {
-    return [=](Group& g, double w, double h) {
+    return [=](Group& g, double w, double) {
+        const double h = kTreasurePlateHeight;
         bannerPlate(rgb(150, 30, 110), rgb(60, 8, 50))(g, w, h);
         // The word stands on a badge of its own, not loose on the plate.
         auto badge = engine::RoundedRect::create(&g, 60, h / 2, 64, 26, 13);
@@ -102,10 +108,15 @@ void leagueStar(Group& g, double w, double h) {
     s->setStroke(rgb(120, 70, 10), 2);
 }
 
-// White where the banner shows, with soft upper corners.
+// White where the new-cards banner shows. The mask is drawn at twice the
+// banner's units with its centre 14 units below the banner's top, so its top
+// lies 26 units above the banner: the white ends at the plate's lower edge
+// (47 units), which cuts the card fan at the foot of its dark fade.
 void bannerMask(Group& g, double w, double h) {
+    constexpr double kTop = 26, kVisibleFoot = 46.5;
     box(g, w / 2, h / 2, w, h, Color{0, 0, 0, 1});
-    engine::RoundedRect::create(&g, w / 2, h / 2, w - 8, h - 8, 20)->setFillColor(1, 1, 1);
+    const double bottom = (kTop + kVisibleFoot) * 2, top = 8;
+    engine::RoundedRect::create(&g, w / 2, (top + bottom) / 2, w - 8, bottom - top, 24)->setFillColor(1, 1, 1);
 }
 
 // The multiplier wheel's window, moved 18.1 units down over its 58-unit

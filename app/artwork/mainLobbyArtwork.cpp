@@ -73,13 +73,17 @@ void sparkle(Group& g, double w, double h) {
     star->setFill(engine::RadialGradient{kWhite, rgb(255, 240, 180, 0.6)});
 }
 
-// A speech bubble pointing down at the held icon.
+// A speech bubble pointing down at the held icon, tall enough that the
+// button standing 20 points below its centre sits inside it, and opaque so
+// the icon under it does not show through behind the button. The tail leaves
+// the bubble left of the middle, so it points at the icon beside the game's
+// name instead of onto its letters.
 void bubble(Group& g, double w, double h) {
-    const double body = h - 16;
-    auto tail = polygon(g, {{w / 2 - 14, body - 4}, {w / 2 + 14, body - 4}, {w / 2, h}});
-    tail->setFill(rgb(60, 20, 100, 0.95));
+    const double body = h - 16, tail_x = w * 0.2;
+    auto tail = polygon(g, {{tail_x - 14, body - 4}, {tail_x + 14, body - 4}, {tail_x, h}});
+    tail->setFill(rgb(60, 20, 100));
     auto b = engine::RoundedRect::create(&g, w / 2, body / 2, w - 4, body - 4, 16);
-    b->setFill(engine::LinearGradient{rgb(90, 40, 140, 0.95), rgb(50, 15, 90, 0.95)});
+    b->setFill(engine::LinearGradient{rgb(90, 40, 140), rgb(50, 15, 90)});
     b->setStroke(kGold, 3);
 }
 
@@ -130,7 +134,7 @@ bool drawMainLobbyArtwork(const std::filesystem::path& res) {
         {"freespinlayer/amt_display", 560, 110, plate(rgb(20, 10, 40, 0.9), rgb(40, 20, 70, 0.9), kGold, 20)},
         {"freespinlayer/banderole", 460, 70, banderole},
         {"common/sparkle-01", 38, 38, sparkle},
-        {"favorites/bg", 300, 110, bubble},
+        {"favorites/bg", 300, 170, bubble},
         {"favorites/btn", 150, 44, plate(rgb(90, 200, 80), rgb(40, 140, 40), kWhite, 20)},
         {"favorites/favorite_bubble_heart_on", 28, 26, heart(true)},
         {"favorites/favorite_bubble_heart_off", 28, 26, heart(false)},

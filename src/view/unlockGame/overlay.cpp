@@ -71,7 +71,7 @@ void UnlockGameOverlay::init(const OverlayParams& params) {
         plate->setY(kPlateY - kButtonRoom / 2);
         return;
     }
-    auto button = kit::Utils::getGenericButton(kit::S_("unlockgame.button_unlock"), 160, [slug] {
+    auto button = kit::Utils::getGenericButton(kit::S_("unlockgame.button_unlock"), 240, [slug] {
         inventoryManager->unlockGame(slug, [](bool used, const nlohmann::json&) {
             // The inventory opened the game and redrew its icon.
             if (used && uiManager->getCurrentOverlayName() == std::optional<std::string>(kName)) {
