@@ -405,10 +405,16 @@ bool drawDbcXmas18Pack(const std::filesystem::path& pack) {
             piece.paint = plate(rgb(215, 215, 220), rgb(165, 165, 175));
         if (piece.name == "lotterie/lottery_main/navi_old_active")
             piece.paint = plate(rgb(235, 235, 240), rgb(190, 190, 200));
-        // Wide enough for the longest label at full size ("Jetzt spenden").
-        // A plain plate: a star on it would read as a price it does not name.
+        // Wide enough for a label beside the star at full size ("Jetzt spenden").
         if (piece.name == "btn_cta" || piece.name == "btn_cancel") piece.width = 230;
-        if (piece.name == "btn_cta") piece.paint = plate(rgb(90, 200, 80), rgb(30, 130, 30));
+        if (piece.name != "btn_cta") continue;
+        // The theme's confirm labels stand 7 left of the middle: the right end
+        // carries a star.
+        piece.paint = [](Group& g, double w, double h) {
+            plate(rgb(90, 200, 80), rgb(30, 130, 30))(g, w, h);
+            polygon(g, starPoints(w * 0.9, h / 2, h * 0.24, h * 0.1))
+                ->setFill(engine::LinearGradient{rgb(255, 240, 150), rgb(230, 170, 30)});
+        };
     }
     pictures.insert(pictures.end(), standing.begin(), standing.end());
     for (const std::string locale : {"de", "en"}) {
