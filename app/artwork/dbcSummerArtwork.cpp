@@ -379,8 +379,16 @@ bool drawDbcXmas18Pack(const std::filesystem::path& pack) {
          }},
         {"spark1", 40, 40, sparkleGlow(rgb(255, 230, 140))},
         {"spark2", 40, 40, sparkleGlow(rgb(200, 220, 255))},
-        {"calendar/buy_layer/reward_gift_bottom", 260, 200, gradientPlate(rgb(220, 40, 60), rgb(150, 20, 40), rgb(250, 210, 90), 0.1)},
-        {"calendar/buy_layer/reward_gift_top", 290, 80, gradientPlate(rgb(240, 60, 80), rgb(170, 30, 50), rgb(250, 210, 90), 0.2)},
+        // The gift's halves carry one gold ribbon down their middle, so the
+        // closed box reads as a wrapped present to open, not a plain crate.
+        {"calendar/buy_layer/reward_gift_bottom", 260, 200, [](Group& g, double w, double h) {
+             gradientPlate(rgb(220, 40, 60), rgb(150, 20, 40), rgb(250, 210, 90), 0.1)(g, w, h);
+             box(g, w / 2, h / 2, w * 0.14, h - 8, kGold);
+         }},
+        {"calendar/buy_layer/reward_gift_top", 290, 80, [](Group& g, double w, double h) {
+             gradientPlate(rgb(240, 60, 80), rgb(170, 30, 50), rgb(250, 210, 90), 0.2)(g, w, h);
+             box(g, w / 2, h / 2, w * 0.13, h - 8, kGold);
+         }},
         {"headline_banner_layer", 520, 100, plate(rgb(250, 220, 140), rgb(220, 170, 80))},
         // The turning rays stay within the gift card, under its headline, and
         // their tips end below the reward's label over the picture.
