@@ -143,7 +143,6 @@ void GamesList::layout() {
         scale_ = std::clamp(room / (kReachUp + kReachDown), 0.1, 1.0);
     }
     const double s = scale_, gap = kGap * s, pitch = kSmallPitch * s, centre = rowCentre();
-    const double lead = fullMode_ ? 0 : kCarouselLead;
     double x = gap;
     firstGameX_ = x;
     bool upperTaken = false;  // a small item waits for a partner in its column
@@ -164,7 +163,7 @@ void GamesList::layout() {
             closeLone();
             // Beside the carousel the first game stands further in; the
             // favourites row before it waits left of the frame's edge.
-            x += lead;
+            x += carouselLead();
             firstGameX_ = x;
         }
         if (small && upperTaken) {
@@ -239,7 +238,7 @@ void GamesList::enableFullMode(bool full) {
     // carousel; a list scrolled on moves by as much, so the games on screen
     // stay where they are.
     const bool atStart = !scroll_ || scrollOffset() <= startOffset() + 0.5;
-    const double leftBefore = frameLeft() + (fullMode_ ? 0 : kCarouselLead);
+    const double leftBefore = frameLeft() + carouselLead();
     fullMode_ = full;
     if (!scroll_) return;
     placeFrame();
@@ -251,7 +250,7 @@ void GamesList::enableFullMode(bool full) {
     if (atStart)
         scrollToStart();
     else
-        scrollToPosition(scrollOffset() + frameLeft() + (fullMode_ ? 0 : kCarouselLead) - leftBefore);
+        scrollToPosition(scrollOffset() + frameLeft() + carouselLead() - leftBefore);
 }
 
 void GamesList::low() {
@@ -291,7 +290,7 @@ void GamesList::refreshListIcon(const std::string& slug,
 double GamesList::scrollOffset() const { return scroll_ ? -scroll_->contentPosition().x : 0; }
 
 double GamesList::startOffset() const {
-    return std::max(0.0, firstGameX_ - kGap * scale_ - (fullMode_ ? 0 : kCarouselLead));
+    return std::max(0.0, firstGameX_ - kGap * scale_ - carouselLead());
 }
 
 void GamesList::scrollToStart(bool fullLeft) { scrollToPosition(fullLeft ? 0 : startOffset()); }

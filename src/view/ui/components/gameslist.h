@@ -133,6 +133,8 @@ private:
     double rowCentre() const;
     // The clipped frame's left edge and width, by the mode.
     double frameLeft() const;
+    // How much further in the first game stands beside the carousel (none in full mode).
+    double carouselLead() const { return fullMode_ ? 0 : kCarouselLead; }
     double frameWidth() const;
     void placeFrame();
     // The scroll offset of the start (scrollToStart without fullLeft).
