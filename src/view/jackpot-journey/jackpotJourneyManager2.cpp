@@ -95,17 +95,18 @@ void JackpotJourneyManager::request(const char* service, const json& body, std::
         std::move(onFailure), "jackpotJourneyManager");
 }
 
-void JackpotJourneyManager::answerRefusal(const json& reply) {
+void JackpotJourneyManager::answerRefusal(const json& reply, Callback onClosed) {
     const auto& errors = jr::field(reply, "errors");
     const auto* first = errors.is_array() && !errors.empty() ? &errors[0] : nullptr;
     if (first && (jr::getString(*first, "message", "", kContext) == "Not enough credit." ||
                   jr::getNumber(*first, "code", 0, kContext) == 412)) {
         uiManager->hideOverlay();
         uiManager->showOverlay(kBailout, {}, {}, {.ignoreBlock = true});
+        run(onClosed);
         return;
     }
     // The player tapped for this: a refusal must not leave the screen as if nothing was asked.
-    servicealerts::showRefusedRequest();
+    servicealerts::showRefusedRequest(std::move(onClosed));
 }
 
 // A reply whose journey record is merged, then `event` and onDone; with
@@ -229,10 +230,9 @@ void JackpotJourneyManager::serverJourneyNodeRewardCollect(const json& nodeSlug,
             }
             onDone(reply);
         },
-        [onError](const json& reply) {
-            answerRefusal(reply);
-            run(onError);
-        });
+        // The asking screen hears of the failure once its message is closed, so the
+        // message's close and the screen's own never stand on screen together.
+        [onError](const json& reply) { answerRefusal(reply, onError); });
 }
 
 // --- Merges ------------------------------------------------------------------------------

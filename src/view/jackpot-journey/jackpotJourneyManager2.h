@@ -113,7 +113,7 @@ private:
                  std::function<void(const nlohmann::json&)> onFailure);
     // A refused spend or start: a lack of jokers gives way to the joker bail-out,
     // any other refusal shows the generic server error.
-    static void answerRefusal(const nlohmann::json& reply);
+    static void answerRefusal(const nlohmann::json& reply, Callback onClosed = {});
     static std::function<void(const nlohmann::json&)> merging(const char* event, Callback onDone,
                                                               bool needsData = false);
     void startCountdown();

@@ -409,6 +409,8 @@ TEST_F(JackpotJourneyPanelTest, TheMilestoneViewShowsTheLastRewardAndClosesOnlyA
     ASSERT_TRUE(waitForAnswersOf(kRewardCollect, 1));
     engine::runtime().advance(100);
     EXPECT_EQ(panel->sideView(), view) << "a failed collect leaves the view";
+    ASSERT_TRUE(tap("genericMessage.button")) << "the refusal is said";
+    engine::runtime().advance(100);
     reply(kRewardCollect, {{"status", 200}, {"data", journeyOf("running", everyKind())}});
     heard.clear();
     ASSERT_TRUE(tap(std::string(JourneyMilestoneView::kName) + ".collect"));
@@ -485,7 +487,10 @@ TEST_F(JackpotJourneyEndLayerTest, MissingStarsLetTheJourneyGoOnAndAFailedCollec
     ASSERT_TRUE(tap(name() + ".open"));
     ASSERT_TRUE(waitForAnswersOf(kRewardCollect, 1));
     engine::runtime().advance(100);
-    EXPECT_TRUE(find(name() + ".close")->isVisible()) << "closable again";
+    EXPECT_FALSE(find(name() + ".close")->isVisible()) << "one close at a time: the message's";
+    ASSERT_TRUE(tap("genericMessage.button"));
+    engine::runtime().advance(100);
+    EXPECT_TRUE(find(name() + ".close")->isVisible()) << "closable again once the message is closed";
     EXPECT_FALSE(layer->opened());
 
     // Three rewards pop in at 1400, 1800 and 2200 ms.
