@@ -332,7 +332,8 @@ void IngameNotification::layoutStateInfo(Banner& banner) {
     const auto& param = *banner.record.p_notificationParam;
     const auto end = engine::json::getInt(param, "end", 0, kContext, engine::json::range::kTimeSeconds);
     auto countdown = text(banner, {.text = "", .size = 14, .font = uiManager->getBoldFont(), .y = kHeight / 2 + 8});
-    text(banner, {.text = kit::S_(banner.record.p_notificationText), .size = 11, .font = uiManager->getBoldFont(),
+    // The running task's own text, not a key.
+    text(banner, {.text = banner.record.p_notificationText, .size = 11, .font = uiManager->getBoldFont(),
                   .y = kHeight / 2 - 10});
     auto tick = [countdown, end] {
         const auto left = std::max<std::int64_t>(0, end - dataManager->getServerTime());

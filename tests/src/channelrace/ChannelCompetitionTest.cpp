@@ -8,6 +8,7 @@
 
 #include "engine/core/Runtime.h"
 #include "src/socket/SocketServiceClass.h"
+#include "src/view/derby/derbyManager.h"
 #include "src/view/events-v2/channelrace/channel-competition.h"
 #include "tests/src/channelrace/ChannelRaceFixture.h"
 
@@ -91,3 +92,17 @@ TEST_F(ChannelCompetitionTest, SubscribesOnConnectFollowsJoinAndLeaveAndResubscr
 }
 
 }  // namespace
+
+// Before its race is linked a race manager lets a game start at once and
+// drops the calls that need the race.
+TEST(UnlinkedRaceManager, StartsAGameAtOnceAndDropsTheRest) {
+    DerbyManager manager;
+    bool started = false;
+    manager.init(json::object());
+    manager.startGame("book-of-glimmer", [&started] { started = true; });
+    manager.disconnect();
+    EXPECT_TRUE(started);
+    EXPECT_FALSE(manager.isLinked());
+    EXPECT_FALSE(manager.isActive());
+    EXPECT_EQ(manager.getOffsetTop(), 0);
+}

@@ -52,8 +52,8 @@ public:
     GameViewFrameClass* gameViewFrameClass() const { return frame_; }
 
 protected:
-    // Names the pictures and calls the two-argument form; the base shows nothing.
-    virtual void loadAssets() {}
+    // Names the pictures and calls the two-argument form.
+    virtual void loadAssets() = 0;
     // Nothing when a load runs or is done; a missing background is logged
     // and tried again at the next showing.
     void loadAssets(const std::optional<std::string>& backgroundURL, std::shared_ptr<BulkImageList> assets);

@@ -166,6 +166,7 @@ void GameViewFrameClass::rebuild(const std::vector<std::shared_ptr<nlohmann::jso
     // Over the panel's right edge: minimises unless the panel has a close
     // control of its own; the touch ends here either way.
     auto strip = engine::Rect::create(listGroup_.get(), 50, 0, 20, 50);
+    strip->setName("gameview.teasers.handle");
     strip->setVisible(false);
     strip->setHitTestable(true);
     std::weak_ptr<GameViewFrameClass> weak = weak_from_this();

@@ -60,9 +60,9 @@ protected:
     // Starts the first load; members call it at the end of their making.
     void start();
     // The member's value display, after the common build.
-    virtual void onBuilt() {}
+    virtual void onBuilt() = 0;
     // The member's redraw from its owner's values.
-    virtual void refresh() {}
+    virtual void refresh() = 0;
     // An owner's update listener: refreshes this teaser while it is built;
     // called once the teaser is destroyed or has lost its content, it runs
     // `unlisten` instead.

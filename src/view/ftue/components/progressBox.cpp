@@ -16,9 +16,9 @@
 
 using namespace kit;
 
-namespace {
-std::string ingame(const std::string& slug, const std::string& file) { return "events/" + slug + "/ingame/" + file; }
-}  // namespace
+std::string ProgressBox::ingame(const std::string& slug, const std::string& file) {
+    return "events/" + slug + "/ingame/" + file;
+}
 
 std::string ProgressBox::iconUrl(const Params& params) {
     const std::string letter = params.taskId == 2 ? "b" : "a";

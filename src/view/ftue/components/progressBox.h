@@ -39,6 +39,8 @@ public:
     bool isMasked() const { return masked_; }
 
 private:
+    // "events/<slug>/ingame/<file>".
+    static std::string ingame(const std::string& slug, const std::string& file);
     void start(const Params& params);
     void apply(const std::string& text, double progress);
 

@@ -38,12 +38,12 @@ void PJPWinNotification::build(Banner& banner) {
     namespace jr = engine::json;
     const nlohmann::json& payload = jr::getObject(*banner.record.p_notificationData, "payload", kJackpotWinBannerContext);
     const std::string name = winnerName(payload);
-    const auto hits = jsonvalues::toNumber(jr::field(payload, "numbersHit")).value_or(0);
+    const auto numbersHit = jsonvalues::toNumber(jr::field(payload, "numbersHit")).value_or(0);
     resource(banner, "personaljackpotslobby/dropdown_notification/dropdown_notification", 0, kJackpotWinBannerHeight / 2 - 5);
     text(banner, {.text = name, .size = 15, .font = uiManager->getBoldFont(), .color = std::string("ffffff"),
                   .x = -30, .y = kJackpotWinBannerHeight / 2 - 12, .glowColor = std::string(kMain), .glowStrength = 4,
                   .maxWidth = 200.0, .align = "right", .anchorX = 1});
-    text(banner, {.text = kit::S_("pjp.notification", {{"amount", kit::Utils::formatNumber(hits)}}), .size = 15,
+    text(banner, {.text = kit::S_("pjp.notification", {{"amount", kit::Utils::formatNumber(numbersHit)}}), .size = 15,
                   .font = uiManager->getBoldFont(), .color = std::string("ffffff"), .x = -30, .y = kJackpotWinBannerHeight / 2 + 8,
                   .glowColor = std::string(kMain), .glowStrength = 4, .maxWidth = 220.0, .align = "right", .anchorX = 1});
     auto prize = text(banner, {.text = prizeText(payload), .size = 18, .font = uiManager->getBoldFont(),
