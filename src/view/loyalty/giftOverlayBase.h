@@ -80,7 +80,7 @@ protected:
     virtual Reward makeReward(const nlohmann::json& item) = 0;
     // Places by the rewards' own views once all are made.
     virtual std::vector<Place> layout(const std::vector<Reward>& rewards) const = 0;
-    virtual void onBoxOpened() {}
+    virtual void onBoxOpened() = 0;
     virtual void onRevealed() {}
     virtual void onDestroy() {}
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ContentFaults.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/url/UrlOpener.h"
 #include "src/manager/connection/casinoSocket.h"
@@ -131,6 +132,22 @@ TEST_F(GenericLayerTest, PicturesThatNeverArriveCloseThePopupAt10Seconds) {
     engine::runtime().advance(1);
     EXPECT_FALSE(blocked());
     engine::runtime().advance(Popup::kExitMs);
+    engine::runtime().stepFrame();
+    EXPECT_FALSE(popup());
+}
+
+// A picture the server answers with an error is no reason to close early:
+// the popup waits out its 10 s like one still on its way.
+TEST_F(GenericLayerTest, PicturesTheServerDoesNotDeliverCloseThePopupAt10Seconds) {
+    push({{"slug", "missing"}});
+    ASSERT_TRUE(pumpIoUntil([] {
+        const auto& faults = engine::content::faults();
+        return std::any_of(faults.begin(), faults.end(),
+                           [](const auto& f) { return f.name.find("popup/missing/") != std::string::npos; });
+    }));
+    ASSERT_TRUE(popup());
+    EXPECT_FALSE(popup()->isLoaded());
+    engine::runtime().advance(Popup::kLoadCheckMs + Popup::kExitMs);
     engine::runtime().stepFrame();
     EXPECT_FALSE(popup());
 }

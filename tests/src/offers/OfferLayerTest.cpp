@@ -237,6 +237,14 @@ TEST_F(OfferLayerTest, TheBonusBadgeComesOnlyWithMultipliers) {
     EXPECT_FALSE(find("offer.footnote"));
 }
 
+TEST_F(OfferLayerTest, ABonusBadgeWhosePictureFailsShowsNoBadgeButTheOfferStays) {
+    failing.insert("offers/badge_bonus/badge_bonus_bg.png");
+    show({{"offers", offers(1)}, {"multipliers", {{"user", 0}, {"event", 0.25}, {"loyalty", 0}}}});
+    EXPECT_TRUE(offerParserManager->isOfferVisible());
+    EXPECT_FALSE(find("offer.badge.button"));
+    EXPECT_EQ(boxes(), 1);
+}
+
 TEST_F(OfferLayerTest, AFailedPictureOrAnUnusableThemeHidesTheLayer) {
     failing.insert("offers/spring/bg.png");
     show({{"offers", offers(1)}, {"theme", "spring"}}, 500);

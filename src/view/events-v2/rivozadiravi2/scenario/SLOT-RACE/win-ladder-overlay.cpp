@@ -107,7 +107,6 @@ void SlotRaceWinLadderOverlay::init(const OverlayParams& params) {
     setup_ = SlotRaceSetup{};
     const std::string pack = Rivozadiravi2->getScenarioAssetPath();
     if (!pack.empty()) setup_.assetPack = pack;
-    setup_.isInGameVisible = [] { return Rivozadiravi2->isInGameVisible(); };
     count_ = Rivozadiravi2->getScenarioCurrency();
     steps_ = slotrace::winLadderSteps(jr::field(Rivozadiravi2->getConfig(), "rewards"));
     rows_.clear();

@@ -10,6 +10,7 @@
 #include "src/manager/uimanager/SceneHooks.h"
 #include "src/view/events-v2/rivozadiravi2/rivozadiravi2-service.h"
 #include "src/view/events-v2/rivozadiravi2/scenario/SPIN-CUP/components/SpinCupView.h"
+#include "src/view/events-v2/rivozadiravi2/scenario/SPIN-CUP/components/views/RoundViews.h"
 #include "src/view/events-v2/rivozadiravi2/scenario/SPIN-CUP/overlays/spinCupOverlays.h"
 #include "src/view/webview/SlotSide.h"
 #include "utils/kit/Globals.h"
@@ -87,7 +88,7 @@ void SpinCupEventDisplay::onSignal(int id, const std::any& payload) {
     } else if (id == e.GAME_UPDATE) {
         if (!service.isGameStarted()) return;
         if (panel_->subViewSlug() == "Round")
-            panel_->subView()->update();
+            static_cast<RoundView*>(panel_->subView())->update();
         else
             panel_->switchView("Round");
     } else if (id == e.GAME_FINISHED) {

@@ -19,8 +19,9 @@ public:
 
     // The row takes its record's place.
     virtual void update();
-    virtual void onBeforePositionChanged() {}
-    virtual void onPositionChanged(int /*lastPlace*/) {}
+    // Around a change of place: the row's own look of the move.
+    virtual void onBeforePositionChanged() = 0;
+    virtual void onPositionChanged(int lastPlace) = 0;
     // Cancels the row's tweens and removes its view.
     void destroy();
 

@@ -27,7 +27,8 @@ public:
 
     RoundView(const std::shared_ptr<TweenGroup>& tweenGroup, const SpinCupViewParams& params);
     ~RoundView() override;
-    void update() override;
+    // A new game frame; only the leaderboard follows them.
+    void update();
 
     // The y of a place's slot; a place beyond 30 takes the last slot.
     static double positionOf(int place);

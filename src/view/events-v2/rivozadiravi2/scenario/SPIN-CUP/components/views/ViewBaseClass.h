@@ -30,8 +30,6 @@ public:
     const SpinCupViewParams& params() const { return params_; }
     SpinCupShopButton* shopButton() const { return shopButton_.get(); }
 
-    // A new game frame; only the leaderboard follows them.
-    virtual void update() {}
     // Destroys the trophy line, cancels the view's tweens and timers,
     // removes the view, then calls onComplete.
     void destroy(const std::function<void()>& onComplete);
