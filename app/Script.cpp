@@ -20,7 +20,7 @@ struct ActionInfo {
     std::initializer_list<const char*> fields;  // besides "action" and the start fields
 };
 
-const std::array<ActionInfo, 14> kActions{{
+const std::array<ActionInfo, 15> kActions{{
     {"tap", Action::Tap, {"object", "under", "x", "y", "hold"}},
     {"drag", Action::Drag, {"from", "to", "duration"}},
     {"type", Action::Type, {"text"}},
@@ -34,6 +34,7 @@ const std::array<ActionInfo, 14> kActions{{
     {"page-message", Action::PageMessage, {"text"}},
     {"open", Action::Open, {"overlay", "teaser", "banner", "params", "close", "pack"}},
     {"seed", Action::Seed, {"value"}},
+    {"photo", Action::Photo, {"file"}},
     {"quit", Action::Quit, {}},
 }};
 
@@ -169,6 +170,7 @@ void readAction(const json& step, const ActionInfo& info, ScriptStep& out) {
         }
         case Action::Screenshot:
         case Action::DumpTree:
+        case Action::Photo:
             out.file = text(step, "file");
             break;
         case Action::Expect:
