@@ -20,7 +20,7 @@ struct ActionInfo {
     std::initializer_list<const char*> fields;  // besides "action" and the start fields
 };
 
-const std::array<ActionInfo, 15> kActions{{
+const std::array<ActionInfo, 16> kActions{{
     {"tap", Action::Tap, {"object", "under", "x", "y", "hold"}},
     {"drag", Action::Drag, {"from", "to", "duration"}},
     {"type", Action::Type, {"text"}},
@@ -35,6 +35,7 @@ const std::array<ActionInfo, 15> kActions{{
     {"open", Action::Open, {"overlay", "teaser", "banner", "params", "close", "pack"}},
     {"seed", Action::Seed, {"value"}},
     {"photo", Action::Photo, {"file"}},
+    {"start-params", Action::StartParams, {"params"}},
     {"quit", Action::Quit, {}},
 }};
 
@@ -202,6 +203,10 @@ void readAction(const json& step, const ActionInfo& info, ScriptStep& out) {
                 out.openPack = text(step, "pack");
             }
             out.json = std::make_shared<const json>(step.value("params", json::object()));
+            break;
+        case Action::StartParams:
+            if (!step.contains("params") || !step.at("params").is_object()) fault("start-params needs \"params\": a JSON object");
+            out.json = std::make_shared<const json>(step.at("params"));
             break;
         case Action::Seed: {
             auto it = step.find("value");

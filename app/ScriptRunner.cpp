@@ -26,6 +26,7 @@
 #include "engine/json/JsonRead.h"
 #include "engine/net/Http.h"
 #include "engine/platform/alerts/Alerts.h"
+#include "engine/platform/native/FakeNativePlugin.h"
 #include "engine/platform/photos/PhotoLibrary.h"
 #include "engine/platform/native/TextInput.h"
 #include "engine/platform/native/WebView.h"
@@ -223,6 +224,7 @@ struct ScriptRunner::State {
             case Action::Open: return open(s);
             case Action::Seed: return seed(s);
             case Action::Photo: return photo(s);
+            case Action::StartParams: return startParams(s);
             case Action::Quit: return done();
         }
     }
@@ -426,6 +428,14 @@ struct ScriptRunner::State {
         if (!bytes) return fail("no picture \"" + s.file + "\" in the app's resources");
         engine::platform::ScriptedPhotoLibrary::install()->chooseNext(std::move(*bytes));
         done({{"photo", s.file}});
+    }
+
+    // The native plug-in, which the headless app lacks, from here on hands
+    // these start parameters to the app's checks, as on a device opened from
+    // a push or a link.
+    void startParams(const ScriptStep& s) {
+        engine::platform::FakeNativePlugin::install()->setStartingParams(*s.json);
+        done({{"params", *s.json}});
     }
 
     void pageLoaded() {
