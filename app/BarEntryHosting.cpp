@@ -12,6 +12,7 @@
 #include "src/view/ui/bottombar-v2/components/ChallengesComponentClass.h"
 #include "src/view/ui/bottombar-v2/components/HintBadgeClass.h"
 #include "src/view/ui/bottombar-v2/components/roadtovegasv2Icon.h"
+#include "src/view/ui/bottombar-v2/components/treasureCardComponentClass.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ std::optional<ScriptOpener::Built> barEntryLookup(const std::string& path, const
     const nlohmann::json p = params.is_object() ? params : nlohmann::json::object();
     if (path == ChallengesComponentClass::kModule) return entryInPlace<ChallengesComponentClass>(p);
     if (path == RoadToVegasComponentClass::kModule) return entryInPlace<RoadToVegasComponentClass>(p);
+    if (path == TreasureCardComponentClass::kModule) return entryInPlace<TreasureCardComponentClass>(p);
     if (path == HintBadgeClass::kModule) return hintBadge(p);
     return std::nullopt;
 }

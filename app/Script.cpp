@@ -20,7 +20,7 @@ struct ActionInfo {
     std::initializer_list<const char*> fields;  // besides "action" and the start fields
 };
 
-const std::array<ActionInfo, 14> kActions{{
+const std::array<ActionInfo, 16> kActions{{
     {"tap", Action::Tap, {"object", "under", "x", "y", "hold"}},
     {"drag", Action::Drag, {"from", "to", "duration"}},
     {"type", Action::Type, {"text"}},
@@ -34,6 +34,8 @@ const std::array<ActionInfo, 14> kActions{{
     {"page-message", Action::PageMessage, {"text"}},
     {"open", Action::Open, {"overlay", "teaser", "banner", "params", "close", "pack"}},
     {"seed", Action::Seed, {"value"}},
+    {"photo", Action::Photo, {"file"}},
+    {"start-params", Action::StartParams, {"params"}},
     {"quit", Action::Quit, {}},
 }};
 
@@ -169,6 +171,7 @@ void readAction(const json& step, const ActionInfo& info, ScriptStep& out) {
         }
         case Action::Screenshot:
         case Action::DumpTree:
+        case Action::Photo:
             out.file = text(step, "file");
             break;
         case Action::Expect:
@@ -200,6 +203,10 @@ void readAction(const json& step, const ActionInfo& info, ScriptStep& out) {
                 out.openPack = text(step, "pack");
             }
             out.json = std::make_shared<const json>(step.value("params", json::object()));
+            break;
+        case Action::StartParams:
+            if (!step.contains("params") || !step.at("params").is_object()) fault("start-params needs \"params\": a JSON object");
+            out.json = std::make_shared<const json>(step.at("params"));
             break;
         case Action::Seed: {
             auto it = step.find("value");

@@ -19,7 +19,7 @@ struct ScriptStep {
         At,     // ms after the script started
         When,   // a trace line matching `when` written since the previous step began acting, within timeoutMs
     };
-    enum class Action { Tap, Drag, Type, Key, Alert, Screenshot, DumpTree, Expect, Server, PageLoaded, PageMessage, Open, Seed, Quit };
+    enum class Action { Tap, Drag, Type, Key, Alert, Screenshot, DumpTree, Expect, Server, PageLoaded, PageMessage, Open, Seed, Photo, StartParams, Quit };
     enum class Expect { Object, Text, Trace };
 
     int index = 0;  // 1 for the first step
@@ -39,7 +39,7 @@ struct ScriptStep {
     std::string text;                               // type, page-message; expect: a text shown
     std::string key;                                // key
     int button = 1;                                 // alert
-    std::string file;                               // screenshot, dump-tree
+    std::string file;                               // screenshot, dump-tree, photo
     Expect expect = Expect::Object;
     bool negate = false;  // expect: the object, text or line is not there
     std::string path;     // server: a control endpoint ("/__control/push")

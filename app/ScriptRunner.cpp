@@ -26,6 +26,8 @@
 #include "engine/json/JsonRead.h"
 #include "engine/net/Http.h"
 #include "engine/platform/alerts/Alerts.h"
+#include "engine/platform/native/FakeNativePlugin.h"
+#include "engine/platform/photos/PhotoLibrary.h"
 #include "engine/platform/native/TextInput.h"
 #include "engine/platform/native/WebView.h"
 
@@ -221,6 +223,8 @@ struct ScriptRunner::State {
             case Action::PageMessage: return pageMessage(s);
             case Action::Open: return open(s);
             case Action::Seed: return seed(s);
+            case Action::Photo: return photo(s);
+            case Action::StartParams: return startParams(s);
             case Action::Quit: return done();
         }
     }
@@ -415,6 +419,23 @@ struct ScriptRunner::State {
     void seed(const ScriptStep& s) {
         engine::runtime().random().seed(s.seed);
         done({{"seed", s.seed}});
+    }
+
+    // The device's photo library, which the headless app lacks, from here
+    // on answers its next pick with this picture of the app's resources.
+    void photo(const ScriptStep& s) {
+        auto bytes = engine::files().read(s.file, engine::BaseDir::Resource);
+        if (!bytes) return fail("no picture \"" + s.file + "\" in the app's resources");
+        engine::platform::ScriptedPhotoLibrary::install()->chooseNext(std::move(*bytes));
+        done({{"photo", s.file}});
+    }
+
+    // The native plug-in, which the headless app lacks, from here on hands
+    // these start parameters to the app's checks, as on a device opened from
+    // a push or a link.
+    void startParams(const ScriptStep& s) {
+        engine::platform::FakeNativePlugin::install()->setStartingParams(*s.json);
+        done({{"params", *s.json}});
     }
 
     void pageLoaded() {

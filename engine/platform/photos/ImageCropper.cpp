@@ -152,6 +152,8 @@ std::shared_ptr<ImageCropper> ImageCropper::open(const std::shared_ptr<Image>& p
     double buttonsY = std::min(top + h - 22, fy1 + 24);
     s->cancelButton = makeButton(s->root.get(), s->options.cancelLabel, s->centre.x - 65, buttonsY, {0.35, 0.35, 0.35, 1});
     s->useButton = makeButton(s->root.get(), s->options.useLabel, s->centre.x + 65, buttonsY, {0.1, 0.45, 0.85, 1});
+    s->cancelButton->setName("imagecropper.cancel");
+    s->useButton->setName("imagecropper.use");
 
     auto cropper = std::make_shared<ImageCropper>(s);
     // The listeners hold the state: an open cropper lives on its own.

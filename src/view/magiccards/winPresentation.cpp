@@ -34,6 +34,8 @@ namespace {
 // The counter in the box's middle, clear of its top rim; the collect control
 // hangs from the box's lower rim, just inside the screen's bottom edge.
 constexpr double kCounterY = -9, kCollectY = 28;
+// Where the symbols and the amount box rest while the collect is offered.
+constexpr double kSettledWinY = -70, kSettledAmountY = 108;
 
 struct StackPlace {
     double x, y;
@@ -176,8 +178,8 @@ void MagicCardsOverlay::initWinOverlay() {
     tweenGroup()->timer(3200, guarded([] { soundManager->playSFX("magic_bonus_coll"); }));
     tweenGroup()->timer(5000, guarded([this] {
         soundManager->playSFX("jingle2");
-        tweenGroup()->to(winGroup_, {.y = -70, .timeMs = 500, .easing = ease::inBack});
-        tweenGroup()->to(amountGrp_, {.y = 108, .timeMs = 500, .easing = ease::inBack});
+        tweenGroup()->to(winGroup_, {.y = kSettledWinY, .timeMs = 500, .easing = ease::inBack});
+        tweenGroup()->to(amountGrp_, {.y = kSettledAmountY, .timeMs = 500, .easing = ease::inBack});
     }));
     tweenGroup()->timer(kCollectShownMs, guarded([this] {
         auto collect = kit::Utils::getGenericButton(kit::S_("scratchcards.collectrewardbutton"), 200,
@@ -208,11 +210,15 @@ void MagicCardsOverlay::onCollect() {
     tweenGroup()->to(amountGrp_, {.y = 408, .alpha = 0, .timeMs = 500, .easing = ease::inBack});
     tweenGroup()->to(winGroup_, {.y = -470, .timeMs = 500, .delayMs = 400, .easing = ease::inBack});
     tweenGroup()->timer(800, guarded([this] {
-        // The stacks fly only for chips the server booked; a refused collect
-        // gives the player the close control back, the card stays to be
-        // played again.
-        magicCardManager->useCurrentCard(guarded([this] { moveStackToWallet(); }),
-                                         guarded([this] { closeBtn_->setVisible(true); }));
+        // The stacks fly only for chips the server booked; after a refused
+        // collect the win comes back to be collected again, and the close
+        // control lets the player leave the card to be played later.
+        magicCardManager->useCurrentCard(guarded([this] { moveStackToWallet(); }), guarded([this] {
+            collectButtonTouched_ = false;
+            tweenGroup()->to(winGroup_, {.y = kSettledWinY, .timeMs = 300, .easing = ease::outBack});
+            tweenGroup()->to(amountGrp_, {.y = kSettledAmountY, .alpha = 1, .timeMs = 300, .easing = ease::outBack});
+            closeBtn_->setVisible(true);
+        }));
     }));
 }
 

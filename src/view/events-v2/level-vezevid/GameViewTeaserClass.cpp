@@ -135,6 +135,7 @@ void GameViewTeaserLevelVezevid::buildPanels(BulkImageList& list) {
             if (auto self = weak.lock()) teaserManager->touchOnTeaserSimple("infoteaser", self->slug);
         });
         infoButton_ = button->view();
+        infoButton_->setName("levelvezevid.info");
         content()->insert(button->view());
         button->view()->setPosition(kInfoX, kInfoY);
     }

@@ -151,6 +151,7 @@ void ProfileAvatar::startCapture() {
             engine::platform::CropperOptions crop;
             crop.file = kCaptureFile;
             crop.cancelLabel = kit::S_("common.cancel");
+            crop.useLabel = kit::S_("profile.use_photo");
             engine::platform::ImageCropper::open(event.photo, crop,
                                                  [self](const std::shared_ptr<engine::Image>&) { self->onCropped(); });
         });

@@ -29,7 +29,7 @@ namespace {
 // The bubble's tip stands just over the wheel it tells about, and its long
 // tip lifts the narrow box clear of the lobby carousel's corner controls.
 constexpr double kClockY = kEntryLabelY, kMagicBubbleY = -22, kBubbleTip = 38;
-constexpr double kPlainBubbleWidth = 120, kReduceBubbleWidth = 220, kBubbleMargin = 4, kScreenEdgeRoom = 10;
+constexpr double kPlainBubbleWidth = 160, kReduceBubbleWidth = 220, kBubbleMargin = 4, kScreenEdgeRoom = 10;
 constexpr const char* kReduceImage = "common/btn_waitingtime_";
 constexpr const char* kCoinImage = "common-v2/coin";
 }  // namespace

@@ -31,10 +31,8 @@ PiggyBankComponentClass::PiggyBankComponentClass() : icon_(std::make_unique<Pigg
     fill_->setX(-background->width() / 2);
     onUpdate();
     listener_ = piggyBankManager->addChangeListener([this] { onUpdate(); });
-    std::weak_ptr<kit::TextObject> label = label_;
-    languageListener_ = localizationManager->addLanguageChangeListener([label] {
-        if (auto l = label.lock()) l->setText(S_(kTitle));
-    });
+    // The label says "open" on a full bank, so a new language redraws it as a change does.
+    languageListener_ = localizationManager->addLanguageChangeListener([this] { onUpdate(); });
 }
 
 PiggyBankComponentClass::~PiggyBankComponentClass() { destroy(); }
