@@ -150,7 +150,7 @@ TEST_F(CalendarEditionTeasersTest, TheWinterCardSwitchesBackWithinASecondOfTheBo
     calendar->setData(answer(smallState("xmas19", 12))["daily-bonus-calendar"]);
     EXPECT_EQ(card->iconFlashes(), 0) << "an unchanged count does not flash";
     calendar->setData(answer(smallState("xmas19", 14))["daily-bonus-calendar"]);
-    EXPECT_EQ(card->countText(), "14");
+    EXPECT_EQ(card->cardCountText(), "14");
     EXPECT_EQ(card->iconFlashes(), 1);
 }
 
@@ -191,7 +191,7 @@ TEST_F(CalendarEditionTeasersTest, TheHalloweenCardCountsTheBoosterInWholeMinute
         booster(seconds);
         showCard("dbc-halloween19", look);
         ASSERT_TRUE(card->boosterBlock());
-        EXPECT_EQ(card->countdownText(), classic->getLocaText("booster_time", {{"minutes", minutes}, {"seconds", rest}}));
+        EXPECT_EQ(card->cardCountdownText(), classic->getLocaText("booster_time", {{"minutes", minutes}, {"seconds", rest}}));
         EXPECT_EQ(card->boosterBlock()->alpha(), 1);
         card->destroy();
     }

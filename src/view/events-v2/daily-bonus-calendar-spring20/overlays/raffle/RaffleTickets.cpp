@@ -386,9 +386,9 @@ void SmallRaffleList::fill() {
     slots_ = fillOneColumn(list_, slug_, listWidth_);
 }
 
-const std::vector<std::shared_ptr<RaffleTicketComponent>>& SmallRaffleList::slots() const {
+const std::vector<std::shared_ptr<RaffleTicketComponent>>& SmallRaffleList::smallListTickets() const {
     static const std::vector<std::shared_ptr<RaffleTicketComponent>> kNone;
-    return slots_ ? slots_->slots() : kNone;
+    return slots_ ? slots_->slots_ : kNone;
 }
 
 void SmallRaffleList::destroy() {
