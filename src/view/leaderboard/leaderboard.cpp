@@ -88,8 +88,6 @@ bool LegacyLeaderboardOverlay::boardCached(const std::string& board, const std::
     return cache_.count(cacheKey(board, span)) > 0;
 }
 
-std::string LegacyLeaderboardOverlay::boardCountdownText() const { return countdown_ ? countdown_->text() : std::string(); }
-
 void LegacyLeaderboardOverlay::init(const OverlayParams& params) {
     BaseOverlay::init(params);
     *params_ = params.data();

@@ -58,7 +58,6 @@ public:
     const std::string& board() const { return board_; }
     const std::string& span() const { return span_; }
     bool loading() const { return loading_; }
-    std::string boardCountdownText() const;
     // The time left as the line shows it ("62:05"); empty before a countdown.
     const std::string& countdownClock() const { return clock_; }
     // Per placed row (the own row first), its view while made near the frame, else null.

@@ -221,11 +221,6 @@ BroadcastDate::BroadcastDate(const std::shared_ptr<TweenGroup>& tweenGroup, std:
 }
 
 std::unique_ptr<BroadcastDate> makeBroadcastDate(const std::shared_ptr<TweenGroup>& tweenGroup, std::int64_t time,
-                                                 std::function<void()> onTap) {
-    return makeBroadcastDate(tweenGroup, time, std::move(onTap), "overlays.raffle.BroadcastDate");
-}
-
-std::unique_ptr<BroadcastDate> makeBroadcastDate(const std::shared_ptr<TweenGroup>& tweenGroup, std::int64_t time,
                                                  std::function<void()> onTap, const std::string& module) {
     if (const auto make = calendarModules().find<modules::BroadcastDateMake>(module)) {
         return make(tweenGroup, time, std::move(onTap));

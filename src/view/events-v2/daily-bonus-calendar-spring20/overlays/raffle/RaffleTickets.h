@@ -194,11 +194,10 @@ using BroadcastDateMake = std::unique_ptr<BroadcastDate>(const std::shared_ptr<T
                                                          std::int64_t time, std::function<void()> onTap);
 }  // namespace modules
 
-// The running edition's date badge (its "overlays.raffle.BroadcastDate"), the frame's when none.
+// The running edition's date badge (its "overlays.raffle.BroadcastDate", or
+// the module a theme names for its badge), the frame's when none.
 std::unique_ptr<BroadcastDate> makeBroadcastDate(const std::shared_ptr<TweenGroup>& tweenGroup, std::int64_t time,
-                                                 std::function<void()> onTap = {});
-// The same from a module of another name (a theme's badge).
-std::unique_ptr<BroadcastDate> makeBroadcastDate(const std::shared_ptr<TweenGroup>& tweenGroup, std::int64_t time,
-                                                 std::function<void()> onTap, const std::string& module);
+                                                 std::function<void()> onTap = {},
+                                                 const std::string& module = "overlays.raffle.BroadcastDate");
 
 }  // namespace dbc
