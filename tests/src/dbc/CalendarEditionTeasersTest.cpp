@@ -416,4 +416,26 @@ TEST_F(CalendarEditionTeasersTest, TheHalloweenInfoLayerShowsTheOfferOnlyForAKno
     link = saved;
 }
 
+TEST_F(CalendarEditionTeasersTest, TheInfoLayerClosesWhenOneOfItsPicturesDoesNotLoad) {
+    dbc::registerCalendarInfoLayer(uiManager->overlays());
+    const json record = {{"slug", "h19"}, {"source", "daily-bonus-calendar-halloween19"}};
+    teaserManager->openInfoTeaser(record, "ev", {}, false);
+    engine::runtime().advance(300);
+    std::string background;
+    for (const auto& r : pictures.requests) {
+        if (r.url.ends_with("infolayer_bg.png")) background = r.url;
+    }
+    ASSERT_FALSE(background.empty());
+    uiManager->hideOverlay();
+    engine::runtime().advance(1000);
+
+    pictures.failing.insert(background);
+    bool closed = false;
+    teaserManager->openInfoTeaser(record, "ev", [&closed] { closed = true; }, false);
+    ASSERT_TRUE(std::dynamic_pointer_cast<dbc::CalendarInfoLayer>(uiManager->getCurrentOverlay()));
+    engine::runtime().advance(1000);
+    EXPECT_TRUE(closed) << "no half-drawn layer stays";
+    pictures.failing.clear();
+}
+
 }  // namespace
