@@ -84,11 +84,9 @@ LegacyLeaderboardOverlay::~LegacyLeaderboardOverlay() {
     if (orientationListener_) engine::runtime().removeSystemListener(orientationListener_);
 }
 
-bool LegacyLeaderboardOverlay::cached(const std::string& board, const std::string& span) const {
+bool LegacyLeaderboardOverlay::boardCached(const std::string& board, const std::string& span) const {
     return cache_.count(cacheKey(board, span)) > 0;
 }
-
-std::string LegacyLeaderboardOverlay::countdownText() const { return countdown_ ? countdown_->text() : std::string(); }
 
 void LegacyLeaderboardOverlay::init(const OverlayParams& params) {
     BaseOverlay::init(params);

@@ -58,13 +58,12 @@ public:
     const std::string& board() const { return board_; }
     const std::string& span() const { return span_; }
     bool loading() const { return loading_; }
-    std::string countdownText() const;
     // The time left as the line shows it ("62:05"); empty before a countdown.
     const std::string& countdownClock() const { return clock_; }
     // Per placed row (the own row first), its view while made near the frame, else null.
     const std::vector<std::shared_ptr<engine::Group>>& rows() const { return rows_; }
     const std::shared_ptr<engine::widgets::ScrollView>& list() const { return list_; }
-    bool cached(const std::string& board, const std::string& span) const;
+    bool boardCached(const std::string& board, const std::string& span) const;
 
 private:
     void onReply(const nlohmann::json& reply);

@@ -171,16 +171,16 @@ void LeagueOverlayV2::build(const nlohmann::json& league) {
 
 void LeagueOverlayV2::dropRankings() { rankings_.clear(); }
 
-const leaguev2::DivisionRanking* LeagueOverlayV2::ranking() const {
-    return rankings_.empty() ? nullptr : &rankings_.front()->ranking();
+const leaguev2::DivisionRanking* LeagueOverlayV2::firstRanking() const {
+    return rankings_.empty() ? nullptr : rankings_.front()->ranking_.get();
 }
 
-std::shared_ptr<engine::widgets::RowWindow> LeagueOverlayV2::rankingWindow() const {
-    return rankings_.empty() ? nullptr : rankings_.front()->window();
+std::shared_ptr<engine::widgets::RowWindow> LeagueOverlayV2::firstRankingWindow() const {
+    return rankings_.empty() ? nullptr : rankings_.front()->window_;
 }
 
-std::shared_ptr<kit::RowPictures> LeagueOverlayV2::avatars() const {
-    return rankings_.empty() ? nullptr : rankings_.front()->avatars();
+std::shared_ptr<kit::RowPictures> LeagueOverlayV2::firstRankingAvatars() const {
+    return rankings_.empty() ? nullptr : rankings_.front()->avatars_;
 }
 
 void LeagueOverlayV2::scrollToPlayer() {

@@ -56,9 +56,9 @@ public:
     const leaguev2::StatusBar* statusBar() const { return statusBar_.get(); }
     // The player's division's ranking, the window that makes its pieces and
     // their avatars (null without a current division; the first of several).
-    const leaguev2::DivisionRanking* ranking() const;
-    std::shared_ptr<engine::widgets::RowWindow> rankingWindow() const;
-    std::shared_ptr<kit::RowPictures> avatars() const;
+    const leaguev2::DivisionRanking* firstRanking() const;
+    std::shared_ptr<engine::widgets::RowWindow> firstRankingWindow() const;
+    std::shared_ptr<kit::RowPictures> firstRankingAvatars() const;
 
 private:
     void build(const nlohmann::json& league);

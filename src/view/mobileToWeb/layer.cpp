@@ -121,6 +121,13 @@ void MobileToWebLayer::build(const OverlayParams& params) {
         buildCodeTexts();
         requestCode();
     }
+    loadPicture();
+}
+
+// The screen's background; the window shows the spinner until it arrives.
+void MobileToWebLayer::loadPicture() {
+    std::weak_ptr<Overlay> weak = weak_from_this();
+    auto self = [weak] { return std::dynamic_pointer_cast<MobileToWebLayer>(weak.lock()); };
     picture_ = kit::RemoteSourceImage::create({.url = pictureAddress(layerName_),
                                                // A cached picture arrives before create() returns, so
                                                // picture_ is taken from the arrival itself.

@@ -57,6 +57,7 @@ private:
     void build(const OverlayParams& params);
     void buildTeaserTexts();
     void buildCodeTexts();
+    void loadPicture();
     void pictureLoaded();
     void requestCode();
     void onCode(const nlohmann::json& reply);

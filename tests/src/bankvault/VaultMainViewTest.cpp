@@ -137,7 +137,7 @@ TEST_F(VaultMainViewTest, NoNewItemsShowNoCharacterSendNothingAndSetTheCountersA
     EXPECT_FALSE(view->tile(3)->showsFullBackground());
     EXPECT_FALSE(view->lockClosed(1));
     EXPECT_TRUE(view->lockClosed(2));
-    EXPECT_EQ(view->lock(2)->parent()->x(), 33) << "closed beside its tile";
+    EXPECT_EQ(view->tileLock(2)->parent()->x(), 33) << "closed beside its tile";
     EXPECT_EQ(view->tile(1)->container()->x(), -88);
     EXPECT_EQ(view->tile(4)->container()->y(), 61);
 }
@@ -342,7 +342,7 @@ TEST_F(VaultMainViewTest, ACollectWithThreeLocksOpenResetsTheTileAndShakesEveryL
     ASSERT_TRUE(runUntil([] { return linesOf(kCollect) >= 1; }));
     EXPECT_TRUE(runUntil([] { return linesOf(kData) >= 2; })) << "the collect reloads the record";
     wait(100);
-    for (int i = 1; i <= 4; ++i) EXPECT_NE(view->lock(i)->rotation(), 0) << "lock " << i << " shakes";
+    for (int i = 1; i <= 4; ++i) EXPECT_NE(view->tileLock(i)->rotation(), 0) << "lock " << i << " shakes";
     wait(1700);
     EXPECT_EQ(shown(view->tile(1)->countText()) + shown(view->tile(1)->maxText()), "0/25");
     EXPECT_FALSE(view->tile(1)->showsFullBackground());
@@ -410,7 +410,7 @@ TEST_F(VaultMainViewTest, ATicketTapShakesTheLocksAndFlashesExactlyTheClosedTile
     wait(3000);
     tap("bankvault.ticket");
     wait(350);
-    for (int i = 1; i <= 4; ++i) EXPECT_NE(view->lock(i)->rotation(), 0) << "lock " << i;
+    for (int i = 1; i <= 4; ++i) EXPECT_NE(view->tileLock(i)->rotation(), 0) << "lock " << i;
     EXPECT_EQ(view->tile(1)->counterColour(), TileComp::kGreen);
     EXPECT_EQ(view->tile(2)->counterColour(), TileComp::kRed);
     EXPECT_EQ(view->tile(3)->counterColour(), TileComp::kGreen);

@@ -653,10 +653,10 @@ TEST_F(DerbyLayersTest, TheLobbyChoiceStepsByBetAndTakesPartOnlyWithTheChipsForI
     EXPECT_EQ(layer->step(), 1);
     EXPECT_TRUE(layer->minusGrey());
     EXPECT_FALSE(layer->plusGrey());
-    EXPECT_EQ(layer->betText(), kit::S_("derbyevent.freemode_betinfo"));
+    EXPECT_EQ(layer->lobbyBetText(), kit::S_("derbyevent.freemode_betinfo"));
     layer->changeStep(true);
     EXPECT_EQ(layer->step(), 2);
-    EXPECT_EQ(layer->betText(), kit::S_("derbyevent.not_enough_chips"));
+    EXPECT_EQ(layer->lobbyBetText(), kit::S_("derbyevent.not_enough_chips"));
     EXPECT_TRUE(layer->participateGrey());
     EXPECT_TRUE(layer->plusGrey());
     EXPECT_FALSE(layer->minusGrey());
@@ -679,7 +679,7 @@ TEST_F(DerbyLayersTest, TheLobbyChoiceStepsByBetAndTakesPartOnlyWithTheChipsForI
     layer->changeStep(true);
     layer->changeStep(false);
     EXPECT_TRUE(layer->minusGrey());
-    EXPECT_EQ(layer->betText(), kit::S_("derbyevent.freemode_betinfo"));  // whatever the wallet
+    EXPECT_EQ(layer->lobbyBetText(), kit::S_("derbyevent.freemode_betinfo"));  // whatever the wallet
 
     // Closed by the back key: no answer. Playing without: none.
     answers.clear();
@@ -882,15 +882,15 @@ TEST_F(DerbyFrameTest, TheRidersArriveAndTheCountdownFollowsOnTheClock) {
         auto& f = frame();
         f.startMatch(t.timeLeft);
         EXPECT_TRUE(f.horseX(user).has_value());
-        EXPECT_EQ(f.hintText(), kit::S_("derbyevent.waitingforplayers", {{"riders", 3}}));
+        EXPECT_EQ(f.frameHintText(), kit::S_("derbyevent.waitingforplayers", {{"riders", 3}}));
         engine::runtime().advance(t.countdownAt - 10);
         EXPECT_EQ(f.getUIDColors().size(), 4u);  // all placed before the countdown
         EXPECT_EQ(f.getUIDColors().at(user), "blue");
-        EXPECT_NE(f.hintText(), "3..");
+        EXPECT_NE(f.frameHintText(), "3..");
         engine::runtime().advance(20);
-        EXPECT_EQ(f.hintText(), "3..");
+        EXPECT_EQ(f.frameHintText(), "3..");
         engine::runtime().advance(3000);
-        EXPECT_EQ(f.hintText(), kit::S_("derbyevent.go"));
+        EXPECT_EQ(f.frameHintText(), kit::S_("derbyevent.go"));
         engine::runtime().advance(1000);
         engine::runtime().advance(900);
         EXPECT_FALSE(f.hintShown());

@@ -112,7 +112,7 @@ TEST_F(CalendarCardTest, TheBoosterShowsItsCountdownUntilItEndsAndThenThePlainIc
     EXPECT_EQ(card->boosterIcon()->alpha(), 1);
     EXPECT_EQ(card->plainIcon()->alpha(), 0);
     EXPECT_EQ(card->arrows()->alpha(), 1);
-    EXPECT_EQ(card->countdownText(), kit::Utils::timeToClock(3, true));
+    EXPECT_EQ(card->cardCountdownText(), kit::Utils::timeToClock(3, true));
 
     engine::runtime().advance(5000);
     EXPECT_EQ(card->plainIcon()->alpha(), 1) << "within a second of the end";
@@ -131,27 +131,27 @@ TEST_F(CalendarCardTest, TheBoosterShowsItsCountdownUntilItEndsAndThenThePlainIc
 
 TEST_F(CalendarCardTest, TheTextsFollowTheCalendarDataNotTheClock) {
     showCard();
-    EXPECT_EQ(card->countText(), "12");
-    EXPECT_EQ(card->cookieText(), "10/10") << "the amount is capped at the capacity";
+    EXPECT_EQ(card->cardCountText(), "12");
+    EXPECT_EQ(card->cardCookieText(), "10/10") << "the amount is capped at the capacity";
     EXPECT_EQ(card->plainIcon()->alpha(), 1);
 
     install(12, 3, 10);
-    EXPECT_EQ(card->countText(), "12");
-    EXPECT_EQ(card->cookieText(), "3/10");
+    EXPECT_EQ(card->cardCountText(), "12");
+    EXPECT_EQ(card->cardCookieText(), "3/10");
     EXPECT_EQ(card->iconFlashes(), 0) << "an unchanged count does not flash";
 
     engine::runtime().advance(500'000);
-    EXPECT_EQ(card->cookieText(), "3/10") << "the factory's production waits for the next data";
+    EXPECT_EQ(card->cardCookieText(), "3/10") << "the factory's production waits for the next data";
 
     install(15, 1, 8);
-    EXPECT_EQ(card->countText(), "15");
-    EXPECT_EQ(card->cookieText(), "1/8");
+    EXPECT_EQ(card->cardCountText(), "15");
+    EXPECT_EQ(card->cardCookieText(), "1/8");
     EXPECT_EQ(card->iconFlashes(), 1);
 
     card->destroy();
     EXPECT_FALSE(calendar->hasDataUpdateListener(Card::kListenerTag));
     install(20, 2, 8);
-    EXPECT_EQ(card->countText(), "15") << "a destroyed card hears nothing";
+    EXPECT_EQ(card->cardCountText(), "15") << "a destroyed card hears nothing";
     card.reset();
 }
 

@@ -150,7 +150,7 @@ TEST_F(CalendarEditionTeasersTest, TheWinterCardSwitchesBackWithinASecondOfTheBo
     calendar->setData(answer(smallState("xmas19", 12))["daily-bonus-calendar"]);
     EXPECT_EQ(card->iconFlashes(), 0) << "an unchanged count does not flash";
     calendar->setData(answer(smallState("xmas19", 14))["daily-bonus-calendar"]);
-    EXPECT_EQ(card->countText(), "14");
+    EXPECT_EQ(card->cardCountText(), "14");
     EXPECT_EQ(card->iconFlashes(), 1);
 }
 
@@ -191,7 +191,7 @@ TEST_F(CalendarEditionTeasersTest, TheHalloweenCardCountsTheBoosterInWholeMinute
         booster(seconds);
         showCard("dbc-halloween19", look);
         ASSERT_TRUE(card->boosterBlock());
-        EXPECT_EQ(card->countdownText(), classic->getLocaText("booster_time", {{"minutes", minutes}, {"seconds", rest}}));
+        EXPECT_EQ(card->cardCountdownText(), classic->getLocaText("booster_time", {{"minutes", minutes}, {"seconds", rest}}));
         EXPECT_EQ(card->boosterBlock()->alpha(), 1);
         card->destroy();
     }
@@ -414,6 +414,28 @@ TEST_F(CalendarEditionTeasersTest, TheHalloweenInfoLayerShowsTheOfferOnlyForAKno
         EXPECT_TRUE(closed);
     }
     link = saved;
+}
+
+TEST_F(CalendarEditionTeasersTest, TheInfoLayerClosesWhenOneOfItsPicturesDoesNotLoad) {
+    dbc::registerCalendarInfoLayer(uiManager->overlays());
+    const json record = {{"slug", "h19"}, {"source", "daily-bonus-calendar-halloween19"}};
+    teaserManager->openInfoTeaser(record, "ev", {}, false);
+    engine::runtime().advance(300);
+    std::string background;
+    for (const auto& r : pictures.requests) {
+        if (r.url.ends_with("infolayer_bg.png")) background = r.url;
+    }
+    ASSERT_FALSE(background.empty());
+    uiManager->hideOverlay();
+    engine::runtime().advance(1000);
+
+    pictures.failing.insert(background);
+    bool closed = false;
+    teaserManager->openInfoTeaser(record, "ev", [&closed] { closed = true; }, false);
+    ASSERT_TRUE(std::dynamic_pointer_cast<dbc::CalendarInfoLayer>(uiManager->getCurrentOverlay()));
+    engine::runtime().advance(1000);
+    EXPECT_TRUE(closed) << "no half-drawn layer stays";
+    pictures.failing.clear();
 }
 
 }  // namespace

@@ -321,14 +321,14 @@ TEST_F(CalendarOverlayTest, InfoPagesOpenOnTheirMembersPageWithArrowsDotsAndBadg
     auto cookie = std::dynamic_pointer_cast<dbc::InfoPages>(dbc::makeCookieInfo(overlay, json::object()));
     ASSERT_TRUE(cookie);
     EXPECT_EQ(cookie->page(), 3);
-    EXPECT_TRUE(cookie->part("badge"));
-    EXPECT_TRUE(cookie->part("arrowLeft"));
-    EXPECT_LT(cookie->part("arrowLeft")->xScale(), 0) << "mirrored";
-    EXPECT_FALSE(cookie->part("arrowRight"));
-    EXPECT_TRUE(cookie->part("dotTop3"));
-    EXPECT_FALSE(cookie->part("dotTop1"));
-    EXPECT_DOUBLE_EQ(cookie->part("dot2")->x() - cookie->part("dot1")->x(), 18);
-    auto panel12 = std::dynamic_pointer_cast<engine::Group>(cookie->part("panel12"));
+    EXPECT_TRUE(cookie->pagePart("badge"));
+    EXPECT_TRUE(cookie->pagePart("arrowLeft"));
+    EXPECT_LT(cookie->pagePart("arrowLeft")->xScale(), 0) << "mirrored";
+    EXPECT_FALSE(cookie->pagePart("arrowRight"));
+    EXPECT_TRUE(cookie->pagePart("dotTop3"));
+    EXPECT_FALSE(cookie->pagePart("dotTop1"));
+    EXPECT_DOUBLE_EQ(cookie->pagePart("dot2")->x() - cookie->pagePart("dot1")->x(), 18);
+    auto panel12 = std::dynamic_pointer_cast<engine::Group>(cookie->pagePart("panel12"));
     ASSERT_TRUE(panel12);
     EXPECT_EQ(panel12->children().at(1)->name(), "icon");
     EXPECT_GE(cookie->darkener()->width(), kit::_screenWidth() + 200);
@@ -336,14 +336,14 @@ TEST_F(CalendarOverlayTest, InfoPagesOpenOnTheirMembersPageWithArrowsDotsAndBadg
 
     auto raffle = std::dynamic_pointer_cast<dbc::InfoPages>(dbc::makeRaffleInfo(overlay, json::object()));
     EXPECT_EQ(raffle->page(), 2);
-    EXPECT_TRUE(raffle->part("arrowLeft"));
-    EXPECT_TRUE(raffle->part("arrowRight"));
-    EXPECT_FALSE(raffle->part("badge"));
+    EXPECT_TRUE(raffle->pagePart("arrowLeft"));
+    EXPECT_TRUE(raffle->pagePart("arrowRight"));
+    EXPECT_FALSE(raffle->pagePart("badge"));
     raffle->destroy();
 
     auto info = std::dynamic_pointer_cast<dbc::InfoPages>(dbc::makeCalendarInfo(overlay, json::object()));
     EXPECT_EQ(info->page(), 1);
-    auto panel4 = std::dynamic_pointer_cast<engine::Group>(info->part("panel4"));
+    auto panel4 = std::dynamic_pointer_cast<engine::Group>(info->pagePart("panel4"));
     ASSERT_TRUE(panel4);
     EXPECT_EQ(panel4->children().at(1)->name(), "icon");
     info->destroy();
@@ -353,12 +353,12 @@ TEST_F(CalendarOverlayTest, ASwipeOfTenPointsTurnsOnePageOnceTheAreaIsThere) {
     open("calendar");
     auto pages = std::dynamic_pointer_cast<dbc::InfoPages>(dbc::makeCalendarInfo(overlay, json::object()));
     auto swipe = [&](double d) {
-        auto area = pages->part("swipe");
+        auto area = pages->pagePart("swipe");
         if (!area) return false;
         area->deliverTouch(engine::TouchEvent{.phase = engine::TouchPhase::Moved, .x = 100 - d, .xStart = 100});
         return true;
     };
-    EXPECT_FALSE(pages->part("swipe")) << "no area before 500 ms";
+    EXPECT_FALSE(pages->pagePart("swipe")) << "no area before 500 ms";
     engine::runtime().advance(500);
     ASSERT_TRUE(swipe(-10));
     EXPECT_EQ(pages->page(), 1) << "nothing before the first page";
@@ -370,7 +370,7 @@ TEST_F(CalendarOverlayTest, ASwipeOfTenPointsTurnsOnePageOnceTheAreaIsThere) {
     engine::runtime().advance(300);
     pages->showPage(3);
     engine::runtime().advance(300);
-    EXPECT_FALSE(pages->part("swipe")) << "the timer of the page before was replaced";
+    EXPECT_FALSE(pages->pagePart("swipe")) << "the timer of the page before was replaced";
     engine::runtime().advance(200);
     ASSERT_TRUE(swipe(10));
     EXPECT_EQ(pages->page(), 3) << "nothing after the last page";

@@ -161,33 +161,33 @@ TEST_F(CalendarRaffleTest, TheSmallListTurnsIntoResultsOnTheFourthSymbol) {
     state(json::array({{1, 0, 3, 0}, {2, 0, 1, 0}}));
     dbc::SmallRaffleList list(host, "b1");
     EXPECT_FALSE(list.buyButton()) << "a running broadcast sells no tickets";
-    ASSERT_EQ(list.slots().size(), 7u);
+    ASSERT_EQ(list.smallListTickets().size(), 7u);
     for (std::size_t i = 0; i < 2; ++i) {
-        EXPECT_EQ(list.slots()[i]->backgroundName(), "ticket_active");
-        EXPECT_EQ(highlighted(*list.slots()[i]->row()), 4);
-        EXPECT_FALSE(list.slots()[i]->mark());
+        EXPECT_EQ(list.smallListTickets()[i]->backgroundName(), "ticket_active");
+        EXPECT_EQ(highlighted(*list.smallListTickets()[i]->row()), 4);
+        EXPECT_FALSE(list.smallListTickets()[i]->mark());
     }
-    EXPECT_EQ(list.slots()[2]->backgroundName(), "ticket_slot_main");
+    EXPECT_EQ(list.smallListTickets()[2]->backgroundName(), "ticket_slot_main");
 
     draw("20");
-    EXPECT_EQ(list.slots()[0]->backgroundName(), "ticket_active");
-    EXPECT_FALSE(list.slots()[0]->mark()) << "still incomplete";
+    EXPECT_EQ(list.smallListTickets()[0]->backgroundName(), "ticket_active");
+    EXPECT_FALSE(list.smallListTickets()[0]->mark()) << "still incomplete";
 
     draw("2030");
-    ASSERT_EQ(list.slots().size(), 7u);
-    EXPECT_EQ(list.slots()[0]->backgroundName(), "ticket_active");
-    EXPECT_EQ(list.slots()[0]->markName(), "ico_check");
-    EXPECT_EQ(highlighted(*list.slots()[0]->row()), 2);
-    EXPECT_EQ(list.slots()[1]->backgroundName(), "ticket_old");
-    EXPECT_EQ(list.slots()[1]->markName(), "ico_x");
+    ASSERT_EQ(list.smallListTickets().size(), 7u);
+    EXPECT_EQ(list.smallListTickets()[0]->backgroundName(), "ticket_active");
+    EXPECT_EQ(list.smallListTickets()[0]->markName(), "ico_check");
+    EXPECT_EQ(highlighted(*list.smallListTickets()[0]->row()), 2);
+    EXPECT_EQ(list.smallListTickets()[1]->backgroundName(), "ticket_old");
+    EXPECT_EQ(list.smallListTickets()[1]->markName(), "ico_x");
     // The first ticket's mark stands out above it, still inside the list's frame.
-    EXPECT_GE(list.slots()[0]->mark()->contentBounds().yMin, list.list()->contentBounds().yMin);
+    EXPECT_GE(list.smallListTickets()[0]->mark()->contentBounds().yMin, list.list()->contentBounds().yMin);
 
     list.destroy();
     list.destroy();
-    const auto* before = list.slots()[0].get();
+    const auto* before = list.smallListTickets()[0].get();
     draw("1030");
-    EXPECT_EQ(list.slots()[0].get(), before) << "a destroyed list hears no push";
+    EXPECT_EQ(list.smallListTickets()[0].get(), before) << "a destroyed list hears no push";
 }
 
 // Thousands of tickets make only the slots near the frame; the empty slots
@@ -199,21 +199,21 @@ TEST_F(CalendarRaffleTest, ALongSmallListMakesOnlyTheSlotsNearTheFrame) {
     state(tickets);
     dbc::SmallRaffleList list(host, "b1");
     const auto made = [&list] {
-        return std::count_if(list.slots().begin(), list.slots().end(), [](const auto& s) { return s != nullptr; });
+        return std::count_if(list.smallListTickets().begin(), list.smallListTickets().end(), [](const auto& s) { return s != nullptr; });
     };
-    ASSERT_EQ(list.slots().size(), kTickets + 5);
-    ASSERT_TRUE(list.slots().front());
+    ASSERT_EQ(list.smallListTickets().size(), kTickets + 5);
+    ASSERT_TRUE(list.smallListTickets().front());
     EXPECT_LT(made(), 60);
     // The slots stand in the scroll view's content.
-    auto* view = dynamic_cast<engine::widgets::ScrollView*>(list.slots().front()->view()->parent()->parent());
+    auto* view = dynamic_cast<engine::widgets::ScrollView*>(list.smallListTickets().front()->view()->parent()->parent());
     ASSERT_TRUE(view);
     view->scrollToPosition({.y = view->height() - view->scrollHeight(), .timeMs = 0});
     engine::runtime().advance(20);
-    ASSERT_TRUE(list.slots().back()) << "the last empty slot is made";
-    EXPECT_EQ(list.slots().back()->backgroundName(), "ticket_slot_main");
-    ASSERT_TRUE(list.slots()[kTickets - 1]);
-    EXPECT_EQ(list.slots()[kTickets - 1]->backgroundName(), "ticket_active");
-    EXPECT_FALSE(list.slots().front());
+    ASSERT_TRUE(list.smallListTickets().back()) << "the last empty slot is made";
+    EXPECT_EQ(list.smallListTickets().back()->backgroundName(), "ticket_slot_main");
+    ASSERT_TRUE(list.smallListTickets()[kTickets - 1]);
+    EXPECT_EQ(list.smallListTickets()[kTickets - 1]->backgroundName(), "ticket_active");
+    EXPECT_FALSE(list.smallListTickets().front());
     EXPECT_LT(made(), 60);
     list.destroy();
 }
@@ -223,8 +223,8 @@ TEST_F(CalendarRaffleTest, WithoutTicketsTheListHasFiveEmptySlotsAndAFutureOneSe
     auto make = dbc::calendarModules().find<dbc::modules::SmallRaffleListMake>("overlays.raffle.SmallRaffleListClass");
     ASSERT_TRUE(make);
     auto list = make(host, "b1");
-    ASSERT_EQ(list->slots().size(), 5u);
-    for (const auto& slot : list->slots()) EXPECT_EQ(slot->backgroundName(), "ticket_slot_main");
+    ASSERT_EQ(list->smallListTickets().size(), 5u);
+    for (const auto& slot : list->smallListTickets()) EXPECT_EQ(slot->backgroundName(), "ticket_slot_main");
     ASSERT_TRUE(list->buyButton());
 }
 

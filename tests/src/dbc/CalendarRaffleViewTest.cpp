@@ -241,13 +241,13 @@ TEST_F(CalendarRaffleViewTest, TappingADateRebuildsTheBoxesAndCentresItsBadge) {
     EXPECT_EQ(view->badges()[0]->bgActive()->alpha(), 1);
     EXPECT_EQ(view->badges()[2]->bgActive()->alpha(), 0);
     auto results = box<dbc::RaffleListBox>(view->leftBox());
-    ASSERT_EQ(results->slots().size(), 2u + 6u);
-    EXPECT_EQ(results->slots()[0]->backgroundName(), "ticket_active") << "the full match comes first";
-    EXPECT_EQ(results->slots()[0]->markName(), "ico_check");
-    EXPECT_EQ(results->slots()[1]->markName(), "ico_x");
-    EXPECT_LT(results->slots()[0]->view()->x(), results->slots()[1]->view()->x()) << "two columns";
-    const double ticketHeight = results->slots()[0]->background()->height();
-    EXPECT_DOUBLE_EQ(results->slots()[2]->view()->y(), results->slots()[0]->view()->y() + ticketHeight - 5);
+    ASSERT_EQ(results->boxTickets().size(), 2u + 6u);
+    EXPECT_EQ(results->boxTickets()[0]->backgroundName(), "ticket_active") << "the full match comes first";
+    EXPECT_EQ(results->boxTickets()[0]->markName(), "ico_check");
+    EXPECT_EQ(results->boxTickets()[1]->markName(), "ico_x");
+    EXPECT_LT(results->boxTickets()[0]->view()->x(), results->boxTickets()[1]->view()->x()) << "two columns";
+    const double ticketHeight = results->boxTickets()[0]->background()->height();
+    EXPECT_DOUBLE_EQ(results->boxTickets()[2]->view()->y(), results->boxTickets()[0]->view()->y() + ticketHeight - 5);
 
     engine::runtime().advance(99);
     EXPECT_DOUBLE_EQ(contentX(*view), centredX(*view, 3)) << "the strip waits 100 ms";
@@ -293,13 +293,13 @@ TEST_F(CalendarRaffleViewTest, AnEndedBroadcastsTicketsShowTheirResultsAndAnInco
         open("raffle", {{"broadcast", "past"}});
         auto list = box<dbc::RaffleListBox>(raffle()->leftBox());
         ASSERT_TRUE(list);
-        ASSERT_EQ(list->slots().size(), c.tickets.size() + 6);
-        for (std::size_t i = 0; i < list->slots().size(); ++i) {
+        ASSERT_EQ(list->boxTickets().size(), c.tickets.size() + 6);
+        for (std::size_t i = 0; i < list->boxTickets().size(); ++i) {
             const auto& expected = c.backgrounds[std::min(i, c.backgrounds.size() - 1)];
-            EXPECT_EQ(list->slots()[i]->backgroundName(), expected) << i;
+            EXPECT_EQ(list->boxTickets()[i]->backgroundName(), expected) << i;
         }
         if (!c.tickets.empty()) {
-            EXPECT_FALSE(list->slots()[0]->markName().empty()) << "results carry a mark";
+            EXPECT_FALSE(list->boxTickets()[0]->markName().empty()) << "results carry a mark";
         }
     }
 }
@@ -453,8 +453,8 @@ TEST_F(CalendarBuyTicketTest, AfterABookingTheRaffleViewShowsTheNewTicketOnThatD
     EXPECT_EQ(back->currentBroadcastId(), 1u);
     EXPECT_DOUBLE_EQ(contentX(*back), centredX(*back, 1));
     auto list = box<dbc::SmallRaffleList>(back->rightBox());
-    ASSERT_EQ(list->slots().size(), 2u + 5u);
-    EXPECT_EQ(list->slots()[1]->backgroundName(), "ticket_active");
+    ASSERT_EQ(list->smallListTickets().size(), 2u + 5u);
+    EXPECT_EQ(list->smallListTickets()[1]->backgroundName(), "ticket_active");
     EXPECT_EQ(calendar->getStarCount(), 5);
 }
 
@@ -646,14 +646,14 @@ TEST_F(CalendarRaffleViewTest, TheLiveViewTurnsTicketsIntoResultsAndClosesBackWi
     ASSERT_TRUE(live);
     EXPECT_EQ(live->slug(), "live");
     EXPECT_EQ(live->symbols()->row()->numChildren(), 2u);
-    ASSERT_EQ(live->slots().size(), 1u + 5u);
-    EXPECT_EQ(live->slots()[0]->backgroundName(), "ticket_active") << "all highlighted while incomplete";
-    EXPECT_EQ(live->slots()[0]->markName(), "");
+    ASSERT_EQ(live->streamTickets().size(), 1u + 5u);
+    EXPECT_EQ(live->streamTickets()[0]->backgroundName(), "ticket_active") << "all highlighted while incomplete";
+    EXPECT_EQ(live->streamTickets()[0]->markName(), "");
 
     calendar->updateBroadcast({{"slug", "live"}, {"drawn", json::array({"4400"})}});
     EXPECT_EQ(live->symbols()->row()->numChildren(), 4u);
-    EXPECT_EQ(live->slots()[0]->backgroundName(), "ticket_active") << "4,4,0 match";
-    EXPECT_EQ(live->slots()[0]->markName(), "ico_check");
+    EXPECT_EQ(live->streamTickets()[0]->backgroundName(), "ticket_active") << "4,4,0 match";
+    EXPECT_EQ(live->streamTickets()[0]->markName(), "ico_check");
 
     engine::runtime().advance(600);
     ASSERT_TRUE(live->closeButton());

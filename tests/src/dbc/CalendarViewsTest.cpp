@@ -312,7 +312,7 @@ TEST_P(CalendarLayersTest, ALayerBlocksOrPassesTapsAndGoesAfterItsButton) {
     if (row.twoButtons) content.alternativeText = "no";
     layer = dbc::MessageLayer::create(row.style, group, content);
     scene->insert(layer->view());
-    layer->setPos(kit::_screenCenterX(), kit::_screenCenterY());
+    layer->moveLayerTo(kit::_screenCenterX(), kit::_screenCenterY());
 
     // A tap in the screen's corner, beside the layer and its buttons.
     engine::input::touchAt(5, 5, engine::TouchPhase::Began);
@@ -387,15 +387,15 @@ TEST_F(CalendarViewsTest, AnFAQEntryOpensClosesAndOpensAgainWithOneText) {
         }
         EXPECT_DOUBLE_EQ(list.scrollView()->scrollHeight(), total);
     };
-    EXPECT_TRUE(list.isOpen(0));
-    EXPECT_FALSE(list.isOpen(1));
+    EXPECT_TRUE(list.answerShown(0));
+    EXPECT_FALSE(list.answerShown(1));
     expectStacked();
     const auto closedChildren = list.box(1)->numChildren();
     list.toggle(0);
-    EXPECT_FALSE(list.isOpen(0));
+    EXPECT_FALSE(list.answerShown(0));
     expectStacked();
     list.toggle(0);
-    EXPECT_TRUE(list.isOpen(0));
+    EXPECT_TRUE(list.answerShown(0));
     EXPECT_EQ(list.box(0)->numChildren(), closedChildren + 1) << "one text box";
     expectStacked();
 }

@@ -759,13 +759,13 @@ TEST_F(ClassicCalendarTest, HelpListsTheThemesEntriesWithTheFirstOpen) {
             auto* list = help->list();
             ASSERT_TRUE(list) << row.theme;
             ASSERT_EQ(list->size(), row.entries) << row.theme;
-            EXPECT_TRUE(list->isOpen(0)) << row.theme;
-            for (std::size_t i = 1; i < row.entries; ++i) EXPECT_FALSE(list->isOpen(i)) << row.theme << i;
+            EXPECT_TRUE(list->answerShown(0)) << row.theme;
+            for (std::size_t i = 1; i < row.entries; ++i) EXPECT_FALSE(list->answerShown(i)) << row.theme << i;
             ASSERT_TRUE(help->closeButton()) << row.theme;
             EXPECT_TRUE(help->closeButton()->isVisible()) << "shown at once in " << row.theme;
             const double closedBelow = list->box(1)->y();
             list->toggle(0);
-            EXPECT_FALSE(list->isOpen(0));
+            EXPECT_FALSE(list->answerShown(0));
             EXPECT_LT(list->box(1)->y(), closedBelow) << "the next box moves up in " << row.theme;
         }
         overlay->destroy();

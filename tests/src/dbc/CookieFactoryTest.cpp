@@ -222,4 +222,22 @@ TEST_F(CookieFactoryTest, TheUpgradePopupWaitsForTheAnswer) {
     EXPECT_EQ(factory->fillText()->text(), "0/30");
 }
 
+TEST_F(CookieFactoryTest, AnUnansweredUpgradeLeavesThePopupForAnotherTry) {
+    dataManager->setServerTime(1000);
+    installFactory(20, 100, 20, false, 30);
+    auto factory = openFactory();
+    server().setReply(dbc::pathOf(Operation::UpgradeSecondaries),
+                      {{"@replies", json::array({{{"http", 500}, {"empty", true}}})}});
+    factory->tapUpgrade();
+    auto popup = factory->upgradePopup();
+    ASSERT_TRUE(popup);
+    tap(popup->upgradeButton()->view());
+    EXPECT_TRUE(popup->busy());
+    ASSERT_TRUE(engine::runtime().runUntil([&] { return !popup->busy(); }, 8000));
+    EXPECT_EQ(requestsOf(Operation::UpgradeSecondaries), 1u);
+    EXPECT_FALSE(popup->destroyed()) << "the popup stays for another try";
+    EXPECT_FALSE(popup->refusal()) << "no answer gives no reason to show";
+    EXPECT_EQ(factory->factoryAnimationName(), "stage-1_idle");
+}
+
 }  // namespace

@@ -50,7 +50,7 @@ protected:
 TEST_F(GoldenHourTeaserTest, TheBarFollowsTheProgressAndANewTicketCountPops) {
     auto p = panel(day(3, 600, 40));
     ASSERT_TRUE(p->fill());
-    EXPECT_EQ(p->ticketText(), "3");
+    EXPECT_EQ(p->teaserTicketText(), "3");
     advance(100);
     EXPECT_GT(p->ticketGroup()->xScale(), 1) << "the first count pops";
     advance(600);
@@ -63,7 +63,7 @@ TEST_F(GoldenHourTeaserTest, TheBarFollowsTheProgressAndANewTicketCountPops) {
     EXPECT_NEAR(p->fill()->y(), restingFill(*p, 55), 0.01);
 
     push({{"event", "lot-added"}, {"lots", 4}, {"raffleIn", 600}});
-    EXPECT_EQ(p->ticketText(), "4");
+    EXPECT_EQ(p->teaserTicketText(), "4");
     advance(60);
     EXPECT_LT(p->fill()->y(), restingFill(*p, 55)) << "the bar fills first";
     advance(700);
@@ -72,17 +72,17 @@ TEST_F(GoldenHourTeaserTest, TheBarFollowsTheProgressAndANewTicketCountPops) {
 
 TEST_F(GoldenHourTeaserTest, TicketsAndTimeComeFromTheActiveRaffleAndTheTimeStaysAfterTheDraw) {
     auto last = panel({{"status", 200}, {"data", {entry("done", "2026-01-01 08:05:00"), entry("done", "2026-01-01 09:05:00")}}});
-    EXPECT_EQ(last->ticketText(), "0");
+    EXPECT_EQ(last->teaserTicketText(), "0");
     EXPECT_NE(last->raffleAtText().find("09:05"), std::string::npos) << "the last raffle's time";
     auto empty = panel({{"status", 200}, {"data", json::array()}});
-    EXPECT_EQ(empty->ticketText(), "0");
+    EXPECT_EQ(empty->teaserTicketText(), "0");
     EXPECT_EQ(empty->raffleAtText(), "Raffle at ");
 
     auto p = panel(day(3, 2));
     const std::string before = p->raffleAtText();
     EXPECT_NE(before.find("09:05"), std::string::npos);
     advance(3000);
-    EXPECT_EQ(p->clockText(), "00:00");
+    EXPECT_EQ(p->teaserClockText(), "00:00");
     ASSERT_TRUE(load(day(0, 3600)));
     EXPECT_EQ(p->raffleAtText(), before) << "written at build";
 }

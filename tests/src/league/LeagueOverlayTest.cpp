@@ -160,8 +160,8 @@ TEST_F(LeagueOverlayTest, TheMarkersStandBetweenTheirRanks) {
     auto overlay = open(path(5, {{"promotionRank", 3}, {"relegationRank", 45}}));
     ASSERT_TRUE(overlay);
     const auto& block = overlay->blocks()[4];
-    ASSERT_TRUE(overlay->ranking());
-    const auto& pieces = overlay->ranking()->pieces();
+    ASSERT_TRUE(overlay->firstRanking());
+    const auto& pieces = overlay->firstRanking()->pieces();
     ASSERT_EQ(pieces.size(), 52u);
     using Kind = leaguev2::DivisionRanking::Kind;
     EXPECT_EQ(pieces[3].kind, Kind::PromotionMarker);   // after the rows of ranks 1 to 3
@@ -169,7 +169,7 @@ TEST_F(LeagueOverlayTest, TheMarkersStandBetweenTheirRanks) {
     EXPECT_EQ(std::count_if(pieces.begin(), pieces.end(), [](const auto& p) { return p.kind == Kind::Row; }), 50);
     // Made, each marker stands below the row above it and above the one below.
     for (std::size_t marker : {std::size_t{3}, std::size_t{45}}) {
-        const auto& window = overlay->rankingWindow();
+        const auto& window = overlay->firstRankingWindow();
         overlay->list()->scrollToPosition({.y = -window->span(marker).from + 100, .timeMs = 0});
         engine::runtime().advance(20);
         ASSERT_TRUE(window->isMade(marker - 1) && window->isMade(marker) && window->isMade(marker + 1));
@@ -198,9 +198,9 @@ TEST_F(LeagueOverlayTest, TheMarkersStandBetweenTheirRanks) {
 
 TEST_F(LeagueOverlayTest, ADivisionOfTenThousandMakesTheRowsInViewAndAsksOnlyForTheirAvatars) {
     auto overlay = open(path(5, {{"promotionRank", 3}, {"relegationRank", 9000}}, 10000, 1000, 1000, true));
-    ASSERT_TRUE(overlay && overlay->ranking());
-    ASSERT_EQ(overlay->ranking()->pieces().size(), 10002u);
-    const auto& window = overlay->rankingWindow();
+    ASSERT_TRUE(overlay && overlay->firstRanking());
+    ASSERT_EQ(overlay->firstRanking()->pieces().size(), 10002u);
+    const auto& window = overlay->firstRankingWindow();
     const auto& list = overlay->list();
     // At every frame of the glide to the player's row, then at the end and
     // back at the top: the objects follow the rows in view, and the file
@@ -211,8 +211,8 @@ TEST_F(LeagueOverlayTest, ADivisionOfTenThousandMakesTheRowsInViewAndAsksOnlyFor
         EXPECT_LE(window->end() - window->first(), 60u);
         std::size_t rows = 0;
         for (std::size_t i = window->first(); i < window->end(); ++i)
-            rows += overlay->ranking()->pieces()[i].kind == leaguev2::DivisionRanking::Kind::Row;
-        EXPECT_EQ(overlay->avatars()->rowsShown(), rows);
+            rows += overlay->firstRanking()->pieces()[i].kind == leaguev2::DivisionRanking::Kind::Row;
+        EXPECT_EQ(overlay->firstRankingAvatars()->rowsShown(), rows);
         EXPECT_LE(remotefiles::inFlight() + remotefiles::waiting(), window->end() - window->first() + 6);
     };
     for (int frame = 0; frame < 60; ++frame) {

@@ -103,7 +103,7 @@ TEST_F(LegacyScreensTest, TheCountdownShowsMinutesUncappedAndItsEndReloadsOnce) 
     auto overlay = openBoard(board(rows(3), 3725));
     ASSERT_TRUE(overlay);
     EXPECT_EQ(overlay->countdownClock(), "62:05");
-    ASSERT_TRUE(overlay->cached("totalwin", "day"));
+    ASSERT_TRUE(overlay->boardCached("totalwin", "day"));
     // A later answer only replaces the seconds left.
     overlay->setUpdateTimer(2);
     engine::runtime().advance(1000);
@@ -227,7 +227,7 @@ TEST_F(LegacyScreensTest, AFailureSaysSoOnTheEmptyBoardAndAnAnswerAfterClosingIs
     EXPECT_FALSE(overlay->loading());
     EXPECT_TRUE(overlay->rows().empty());
     EXPECT_TRUE(overlay->view()->findByName("leaderboard.load_failed")) << "the player learns why the board is empty";
-    EXPECT_FALSE(overlay->cached("totalwin", "day"));
+    EXPECT_FALSE(overlay->boardCached("totalwin", "day"));
     EXPECT_EQ(uiManager->getCurrentOverlayName(), std::optional<std::string>(LegacyLeaderboardOverlay::kModule));
     uiManager->hideOverlay();
     // Closed while the answer travels: nothing is drawn or started.

@@ -166,11 +166,11 @@ TEST_F(CalendarTeasersTest, TheRaffleTeasersDrawTheNextDrawsDateOnceThePictureAr
         auto teaser = std::dynamic_pointer_cast<CalendarRaffleTeaser>(make(record, c.kind));
         ASSERT_TRUE(teaser);
         ASSERT_TRUE(runUntil([&] { return teaser->pictureLoaded(); }));
-        EXPECT_EQ(teaser->dateText(), c.start ? kit::Utils::timeToDateReadable(*c.start).readable : "");
+        EXPECT_EQ(teaser->raffleDateText(), c.start ? kit::Utils::timeToDateReadable(*c.start).readable : "");
         // Read once: a later draw does not change what is drawn.
         FixedCalendar::drawStart = tomorrow + 86400;
         teaser->inView(true);
-        EXPECT_EQ(teaser->dateText(), c.start ? kit::Utils::timeToDateReadable(*c.start).readable : "");
+        EXPECT_EQ(teaser->raffleDateText(), c.start ? kit::Utils::timeToDateReadable(*c.start).readable : "");
         EXPECT_EQ(ImageTeaser::backgroundPath(*teaser->getConfig(), false), "events/dbc-spring-raffle/lobbyteaser.png");
 
         teaser->destroy();
@@ -233,14 +233,14 @@ TEST_F(CalendarTeasersTest, TheFirstGenerationDoorTeasersDrawTheirThemesExtras) 
     auto summer = std::dynamic_pointer_cast<CalendarDoorTitleTeaser>(
         listed(teaserRecord("s-door", "daily-bonus-calendar-summer19.newdoor", extra)));
     ASSERT_TRUE(summer);
-    EXPECT_EQ(summer->titleText(), "Door 6");
+    EXPECT_EQ(summer->doorTitleText(), "Door 6");
     summer->destroy();
 
     auto winter = std::dynamic_pointer_cast<CalendarDateTeaser>(
         listed(teaserRecord("x-door", "daily-bonus-calendar-xmas18.newdoor", extra)));
     ASSERT_TRUE(winter);
     const auto today = kit::Utils::timeToDateReadable(dataManager->getServerTime());
-    EXPECT_EQ(winter->dayText(), today.day + ".");
+    EXPECT_EQ(winter->dateDayText(), today.day + ".");
     EXPECT_EQ(winter->monthText(), today.month);
     EXPECT_EQ(winter->countdownText(), "") << "no countdown on the calendar sheet";
     winter->destroy();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -133,6 +134,19 @@ TEST_F(MobileToWebTest, TheTeasersButtonOpensTheCodeScreenUnlessTheLoginEnded) {
 }
 
 // Also while the picture is still on its way: the darkener is then the only way out.
+TEST_F(MobileToWebTest, AMissingPictureIsLoggedAndTheCodeScreenKeepsWaiting) {
+    const std::string picture = "/app_production/" + MobileToWebLayer::pictureAddress("mobile-2-web-2");
+    server().setContentRule(picture, {{"http", 404}});
+    ASSERT_TRUE(openCode());
+    const auto logged = [this] {
+        return std::any_of(lines.begin(), lines.end(),
+                           [](const std::string& l) { return l.find("could not be loaded") != std::string::npos; });
+    };
+    EXPECT_TRUE(engine::runtime().runUntil(logged));
+    EXPECT_TRUE(shown(MobileToWebManager::kCodeOverlay)) << "the screen keeps waiting";
+    server().clearContentRule(picture);
+}
+
 TEST_F(MobileToWebTest, ATapOnTheDarkenerClosesTheScreen) {
     reply(kCode, codeReply("AB12", 60));
     auto layer = openCode();

@@ -69,6 +69,7 @@ void GameViewTeaserBankVault::onAssetsComplete(BulkImageList& list) {
     if (auto logo = part("logo")) {
         content()->insert(logo);
         logo->setPosition(0, -80);
+        logo->setName("bankvault.ingame.logo");
         logo->addTapListener([](const engine::TapEvent&) { return true; });
     }
     if (auto info = part("btn_info")) {

@@ -377,13 +377,13 @@ std::string GameViewTeaserCalendar::smallFont() const {
     return look_.smallFont.empty() ? font(runningCalendar()) : look_.smallFont;
 }
 
-std::string GameViewTeaserCalendar::countText() const { return count_ ? count_->text() : std::string(); }
+std::string GameViewTeaserCalendar::cardCountText() const { return count_ ? count_->text() : std::string(); }
 
-std::string GameViewTeaserCalendar::countdownText() const {
+std::string GameViewTeaserCalendar::cardCountdownText() const {
     return countdown_ ? countdown_->text() : std::string();
 }
 
-std::string GameViewTeaserCalendar::cookieText() const { return cookies_ ? cookies_->text() : std::string(); }
+std::string GameViewTeaserCalendar::cardCookieText() const { return cookies_ ? cookies_->text() : std::string(); }
 
 // Behind everything but the background, 30 below its top; the flakes that
 // drift past the background's edges are not drawn.

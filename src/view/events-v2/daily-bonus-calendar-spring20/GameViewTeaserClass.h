@@ -68,9 +68,9 @@ public:
     const std::shared_ptr<engine::DisplayObject>& boosterIcon() const { return starIcon_; }
     const std::shared_ptr<engine::DisplayObject>& plainIcon() const { return currencyIcon_; }
     const std::shared_ptr<engine::DisplayObject>& arrows() const { return arrows_; }
-    std::string countText() const;
-    std::string countdownText() const;
-    std::string cookieText() const;
+    std::string cardCountText() const;
+    std::string cardCountdownText() const;
+    std::string cardCookieText() const;
     int arrowFlashes() const { return arrowFlashes_; }
     const SnowFlakes* snow() const { return snow_.get(); }
     bool snowing() const { return static_cast<bool>(snowFrame_); }

@@ -277,7 +277,7 @@ void LobbySelectLayer::answer(std::optional<std::string> lobbyId) {
 
 bool LobbySelectLayer::minusGrey() const { return minus_.grey && minus_.grey->isVisible(); }
 bool LobbySelectLayer::plusGrey() const { return plus_.grey && plus_.grey->isVisible(); }
-const std::string& LobbySelectLayer::betText() const { return betField_->text(); }
+const std::string& LobbySelectLayer::lobbyBetText() const { return betField_->text(); }
 bool LobbySelectLayer::giftShown() const { return gift_ && gift_->isVisible(); }
 bool LobbySelectLayer::rightFlagShown() const { return rightFlag_ && rightFlag_->isVisible(); }
 

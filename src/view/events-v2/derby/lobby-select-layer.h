@@ -45,7 +45,7 @@ public:
     bool minusGrey() const;
     bool plusGrey() const;
     bool participateGrey() const { return participateGrey_; }
-    const std::string& betText() const;
+    const std::string& lobbyBetText() const;
     bool giftShown() const;
     bool rightFlagShown() const;
 

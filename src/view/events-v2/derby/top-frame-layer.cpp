@@ -496,7 +496,7 @@ void TopFrameLayer::hideHintHorse() {
                        }});
 }
 
-std::string TopFrameLayer::hintText() const { return hintText_ ? hintText_->text() : std::string(); }
+std::string TopFrameLayer::frameHintText() const { return hintText_ ? hintText_->text() : std::string(); }
 
 std::optional<double> TopFrameLayer::horseX(const std::string& userId) const {
     const auto it = riders_.find(userId);

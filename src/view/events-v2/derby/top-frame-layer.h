@@ -54,7 +54,7 @@ public:
 
     // What tests read.
     const std::shared_ptr<engine::Group>& view() const { return view_; }
-    std::string hintText() const;
+    std::string frameHintText() const;
     bool hintShown() const { return hint_ != nullptr; }
     bool hasJackpotLabel() const { return jackpotLabel_ != nullptr; }
     // Where the rider's horse is, or goes to (its x in the lane); none

@@ -175,8 +175,8 @@ void GameViewTeaserGoldenHour::update() {
 
 void GameViewTeaserGoldenHour::onTouch() { teaserManager->touchOnTeaserSimple("goldenhour", ""); }
 
-std::string GameViewTeaserGoldenHour::ticketText() const { return count_ ? count_->text() : std::string(); }
-std::string GameViewTeaserGoldenHour::clockText() const { return clock_ ? clock_->text() : std::string(); }
+std::string GameViewTeaserGoldenHour::teaserTicketText() const { return count_ ? count_->text() : std::string(); }
+std::string GameViewTeaserGoldenHour::teaserClockText() const { return clock_ ? clock_->text() : std::string(); }
 std::string GameViewTeaserGoldenHour::raffleAtText() const { return raffleAt_ ? raffleAt_->text() : std::string(); }
 
 void GameViewTeaserGoldenHour::destroy() {

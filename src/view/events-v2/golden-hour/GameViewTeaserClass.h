@@ -29,8 +29,8 @@ public:
     // What tests read.
     const std::shared_ptr<engine::DisplayObject>& fill() const { return fill_; }
     double fillHeight() const { return fillHeight_; }
-    std::string ticketText() const;
-    std::string clockText() const;
+    std::string teaserTicketText() const;
+    std::string teaserClockText() const;
     std::string raffleAtText() const;
     const std::shared_ptr<engine::Group>& logo() const { return logo_; }
     const std::shared_ptr<engine::Group>& ticketGroup() const { return tickets_; }

@@ -14,6 +14,8 @@ namespace kit {
 class RowPictures;
 }
 
+class LeagueOverlayV2;
+
 namespace leaguev2 {
 
 class DivisionRanking;
@@ -38,11 +40,10 @@ public:
     RankingWindow(const RankingWindow&) = delete;
     RankingWindow& operator=(const RankingWindow&) = delete;
 
-    const DivisionRanking& ranking() const { return *ranking_; }
-    const std::shared_ptr<engine::widgets::RowWindow>& window() const { return window_; }
-    const std::shared_ptr<kit::RowPictures>& avatars() const { return avatars_; }
-
 private:
+    // The overlay hands its first ranking's parts to the tests.
+    friend class ::LeagueOverlayV2;
+
     std::shared_ptr<DivisionRanking> ranking_;
     std::shared_ptr<engine::Group> layer_;
     std::map<std::size_t, std::shared_ptr<engine::Group>> made_;

@@ -134,7 +134,7 @@ void MainView::buildVault() {
     }
 }
 
-const std::shared_ptr<engine::DisplayObject>& MainView::lock(int tileId) const {
+const std::shared_ptr<engine::DisplayObject>& MainView::tileLock(int tileId) const {
     return locks_.at(static_cast<std::size_t>(tileId - 1)).image;
 }
 

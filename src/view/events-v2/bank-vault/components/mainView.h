@@ -44,7 +44,7 @@ public:
 
     // What tests look at.
     const std::shared_ptr<TileComp>& tile(int idx) const { return tiles_.at(static_cast<std::size_t>(idx - 1)); }
-    const std::shared_ptr<engine::DisplayObject>& lock(int tileId) const;
+    const std::shared_ptr<engine::DisplayObject>& tileLock(int tileId) const;
     bool lockClosed(int tileId) const { return locks_.at(static_cast<std::size_t>(tileId - 1)).locked; }
     const std::shared_ptr<Spine>& character() const { return character_; }
     std::size_t flightsInAir() const { return flights_.size(); }

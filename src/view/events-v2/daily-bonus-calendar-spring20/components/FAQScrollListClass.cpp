@@ -77,7 +77,7 @@ FAQScrollList::FAQScrollList(std::shared_ptr<TweenGroup> tweenGroup, const engin
 // The headers' taps reach this list only while its view is shown.
 FAQScrollList::~FAQScrollList() { view_->removeSelf(); }
 
-bool FAQScrollList::isOpen(std::size_t index) const { return index < boxes_.size() && boxes_[index].text; }
+bool FAQScrollList::answerShown(std::size_t index) const { return index < boxes_.size() && boxes_[index].text; }
 
 void FAQScrollList::toggle(std::size_t index) {
     if (index >= boxes_.size()) return;

@@ -37,7 +37,7 @@ public:
     FAQScrollList& operator=(const FAQScrollList&) = delete;
 
     void toggle(std::size_t index);
-    bool isOpen(std::size_t index) const;
+    bool answerShown(std::size_t index) const;
     std::size_t size() const { return boxes_.size(); }
 
     const std::shared_ptr<engine::Group>& view() const { return view_; }

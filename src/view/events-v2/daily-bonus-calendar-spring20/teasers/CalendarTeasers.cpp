@@ -49,7 +49,7 @@ void CalendarRaffleTeaser::pictureArrived(engine::Group& content) {
     content.insert(date_->group());
 }
 
-std::string CalendarRaffleTeaser::dateText() const { return date_ ? date_->text() : std::string(); }
+std::string CalendarRaffleTeaser::raffleDateText() const { return date_ ? date_->text() : std::string(); }
 
 void CalendarDoorTitleTeaser::drawExtras(engine::Group& content) {
     kit::TextOption o;
@@ -157,7 +157,7 @@ void CalendarCrossingRaffleTeaser::destroy() {
     CalendarRaffleTeaser::destroy();
 }
 
-std::string CalendarDoorTitleTeaser::titleText() const { return title_ ? title_->text() : std::string(); }
+std::string CalendarDoorTitleTeaser::doorTitleText() const { return title_ ? title_->text() : std::string(); }
 
 void CalendarDateTeaser::drawExtras(engine::Group& content) {
     const auto today = kit::Utils::timeToDateReadable(dataManager->getServerTime());
@@ -169,7 +169,7 @@ void CalendarDateTeaser::drawExtras(engine::Group& content) {
     month_ = kit::Utils::createTextOption(&content, month);
 }
 
-std::string CalendarDateTeaser::dayText() const { return day_ ? day_->text() : std::string(); }
+std::string CalendarDateTeaser::dateDayText() const { return day_ ? day_->text() : std::string(); }
 std::string CalendarDateTeaser::monthText() const { return month_ ? month_->text() : std::string(); }
 
 void registerCalendarTeasers(TeaserClassRegistry& registry) {

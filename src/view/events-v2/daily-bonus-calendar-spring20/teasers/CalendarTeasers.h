@@ -22,7 +22,7 @@ public:
 
     using ImageTeaser::ImageTeaser;
     // What tests read: the date drawn, empty before the picture or without a draw.
-    std::string dateText() const;
+    std::string raffleDateText() const;
 
 protected:
     void pictureArrived(engine::Group& content) override;
@@ -67,7 +67,7 @@ class CalendarDoorTitleTeaser : public ImageTeaser {
 public:
     static constexpr double kTitleMaxWidth = 80;
     using ImageTeaser::ImageTeaser;
-    std::string titleText() const;
+    std::string doorTitleText() const;
 
 protected:
     void drawExtras(engine::Group& content) override;
@@ -81,7 +81,7 @@ private:
 class CalendarDateTeaser : public ImageTeaser {
 public:
     using ImageTeaser::ImageTeaser;
-    std::string dayText() const;
+    std::string dateDayText() const;
     std::string monthText() const;
 
 protected:

@@ -241,7 +241,6 @@ void WorldEventPage::build() {
 
 bool WorldEventPage::payInAreaShown() const { return payInArea_ && payInArea_->isVisible(); }
 
-std::string WorldEventPage::displayText() const { return amountText_ ? amountText_->text() : ""; }
 std::string WorldEventPage::supplyText() const { return supply_ ? supply_->text() : ""; }
 
 void WorldEventPage::showAmount(bool bounce) {

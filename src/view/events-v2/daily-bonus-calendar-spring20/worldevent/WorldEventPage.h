@@ -48,7 +48,6 @@ public:
     bool payInAreaShown() const;
     const std::vector<std::unique_ptr<TargetReward>>& milestones() const { return targets_; }
     double barLength() const { return barLength_; }
-    std::string displayText() const;
     std::string supplyText() const;
     // What the last success show did, for the page's own checks.
     int flyingIcons() const { return flyingIcons_; }

@@ -51,7 +51,7 @@ InfoPages::InfoPages(std::weak_ptr<CalendarHost> main, const nlohmann::json& par
     if (closeButton()) closeButton()->setName("calendar.infopage.close");
 }
 
-std::shared_ptr<engine::DisplayObject> InfoPages::part(const std::string& name) const {
+std::shared_ptr<engine::DisplayObject> InfoPages::pagePart(const std::string& name) const {
     if (!pageView_) return nullptr;
     for (const auto& child : pageView_->children()) {
         if (child && child->name() == name) return child;

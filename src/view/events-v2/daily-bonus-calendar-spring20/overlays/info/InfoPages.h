@@ -27,7 +27,7 @@ public:
     const std::shared_ptr<engine::Group>& pageView() const { return pageView_; }
     // Named parts of the page (tests): "arrowLeft", "arrowRight", "badge",
     // "swipe", "dot1".."dot3" (highlighted: visible "dotTop<n>").
-    std::shared_ptr<engine::DisplayObject> part(const std::string& name) const;
+    std::shared_ptr<engine::DisplayObject> pagePart(const std::string& name) const;
     const std::shared_ptr<engine::DisplayObject>& darkener() const { return darkener_; }
 
 private:

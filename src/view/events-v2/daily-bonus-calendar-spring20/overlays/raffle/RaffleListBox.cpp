@@ -79,9 +79,9 @@ RaffleListBox::RaffleListBox(std::weak_ptr<CalendarHost> parent, const std::stri
         });
 }
 
-const std::vector<std::shared_ptr<RaffleTicketComponent>>& RaffleListBox::slots() const {
+const std::vector<std::shared_ptr<RaffleTicketComponent>>& RaffleListBox::boxTickets() const {
     static const std::vector<std::shared_ptr<RaffleTicketComponent>> kNone;
-    return slots_ ? slots_->slots() : kNone;
+    return slots_ ? slots_->slots_ : kNone;
 }
 
 RaffleListBox::~RaffleListBox() { destroy(); }

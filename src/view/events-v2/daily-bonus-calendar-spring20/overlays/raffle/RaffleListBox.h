@@ -31,7 +31,7 @@ public:
 
     const std::shared_ptr<engine::Group>& view() const { return view_; }
     // Per slot, its component while made near the frame, else null.
-    const std::vector<std::shared_ptr<RaffleTicketComponent>>& slots() const;
+    const std::vector<std::shared_ptr<RaffleTicketComponent>>& boxTickets() const;
 
 private:
     std::shared_ptr<TweenGroup> tweenGroup_;

@@ -221,11 +221,6 @@ BroadcastDate::BroadcastDate(const std::shared_ptr<TweenGroup>& tweenGroup, std:
 }
 
 std::unique_ptr<BroadcastDate> makeBroadcastDate(const std::shared_ptr<TweenGroup>& tweenGroup, std::int64_t time,
-                                                 std::function<void()> onTap) {
-    return makeBroadcastDate(tweenGroup, time, std::move(onTap), "overlays.raffle.BroadcastDate");
-}
-
-std::unique_ptr<BroadcastDate> makeBroadcastDate(const std::shared_ptr<TweenGroup>& tweenGroup, std::int64_t time,
                                                  std::function<void()> onTap, const std::string& module) {
     if (const auto make = calendarModules().find<modules::BroadcastDateMake>(module)) {
         return make(tweenGroup, time, std::move(onTap));
@@ -386,9 +381,9 @@ void SmallRaffleList::fill() {
     slots_ = fillOneColumn(list_, slug_, listWidth_);
 }
 
-const std::vector<std::shared_ptr<RaffleTicketComponent>>& SmallRaffleList::slots() const {
+const std::vector<std::shared_ptr<RaffleTicketComponent>>& SmallRaffleList::smallListTickets() const {
     static const std::vector<std::shared_ptr<RaffleTicketComponent>> kNone;
-    return slots_ ? slots_->slots() : kNone;
+    return slots_ ? slots_->slots_ : kNone;
 }
 
 void SmallRaffleList::destroy() {

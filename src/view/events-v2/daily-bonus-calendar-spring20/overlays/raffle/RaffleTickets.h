@@ -97,10 +97,12 @@ public:
     TicketSlots(const TicketSlots&) = delete;
     TicketSlots& operator=(const TicketSlots&) = delete;
 
-    // Per slot, its component while made, else null.
-    const std::vector<std::shared_ptr<RaffleTicketComponent>>& slots() const { return slots_; }
-
 private:
+    // The lists that own slots hand their components to the tests.
+    friend class RaffleListBox;
+    friend class SmallRaffleList;
+    friend class VideoStreamOverlay;
+
     std::shared_ptr<engine::widgets::ScrollView> list_;
     std::size_t tickets_;
     Place place_;
@@ -168,7 +170,8 @@ public:
     const std::shared_ptr<engine::Group>& view() const { return view_; }
     const std::shared_ptr<engine::Group>& buyButton() const { return buyButton_; }
     const std::shared_ptr<engine::widgets::ScrollView>& list() const { return list_; }
-    const std::vector<std::shared_ptr<RaffleTicketComponent>>& slots() const;
+    // Per slot, its component while made near the frame, else null (tests).
+    const std::vector<std::shared_ptr<RaffleTicketComponent>>& smallListTickets() const;
 
 private:
     void fill();
@@ -191,11 +194,10 @@ using BroadcastDateMake = std::unique_ptr<BroadcastDate>(const std::shared_ptr<T
                                                          std::int64_t time, std::function<void()> onTap);
 }  // namespace modules
 
-// The running edition's date badge (its "overlays.raffle.BroadcastDate"), the frame's when none.
+// The running edition's date badge (its "overlays.raffle.BroadcastDate", or
+// the module a theme names for its badge), the frame's when none.
 std::unique_ptr<BroadcastDate> makeBroadcastDate(const std::shared_ptr<TweenGroup>& tweenGroup, std::int64_t time,
-                                                 std::function<void()> onTap = {});
-// The same from a module of another name (a theme's badge).
-std::unique_ptr<BroadcastDate> makeBroadcastDate(const std::shared_ptr<TweenGroup>& tweenGroup, std::int64_t time,
-                                                 std::function<void()> onTap, const std::string& module);
+                                                 std::function<void()> onTap = {},
+                                                 const std::string& module = "overlays.raffle.BroadcastDate");
 
 }  // namespace dbc

@@ -135,6 +135,7 @@ WinnerListBox::WinnerListBox(std::weak_ptr<CalendarHost> parent, const std::stri
             if (auto h = parent.lock()) h->showOverlay("videostream", {{"broadcast", broadcastSlug}});
         });
         videoButton_ = button.view;
+        videoButton_->setName("raffle.winners.video");
         videoTouch_ = button.button;
         videoButton_->setY(top + 25);
         text.text = raffleText("winnumbers");

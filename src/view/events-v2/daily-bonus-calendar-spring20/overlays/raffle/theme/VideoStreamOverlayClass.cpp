@@ -110,9 +110,9 @@ void VideoStreamOverlay::fill() {
     slots_ = fillOneColumn(list_, slug_, listWidth_);
 }
 
-const std::vector<std::shared_ptr<RaffleTicketComponent>>& VideoStreamOverlay::slots() const {
+const std::vector<std::shared_ptr<RaffleTicketComponent>>& VideoStreamOverlay::streamTickets() const {
     static const std::vector<std::shared_ptr<RaffleTicketComponent>> kNone;
-    return slots_ ? slots_->slots() : kNone;
+    return slots_ ? slots_->slots_ : kNone;
 }
 
 void VideoStreamOverlay::destroy() {

@@ -35,7 +35,7 @@ public:
     const std::unique_ptr<VideoFrame>& frame() const { return frame_; }
     const std::unique_ptr<WinningSymbols>& symbols() const { return symbols_; }
     const std::unique_ptr<MiniGame>& miniGame() const { return miniGame_; }
-    const std::vector<std::shared_ptr<RaffleTicketComponent>>& slots() const;
+    const std::vector<std::shared_ptr<RaffleTicketComponent>>& streamTickets() const;
 
 private:
     void fill();
