@@ -221,6 +221,7 @@ struct ScriptRunner::State {
             case Action::PageMessage: return pageMessage(s);
             case Action::Open: return open(s);
             case Action::Seed: return seed(s);
+            case Action::Keyboard: return keyboard(s);
             case Action::Quit: return done();
         }
     }
@@ -415,6 +416,13 @@ struct ScriptRunner::State {
     void seed(const ScriptStep& s) {
         engine::runtime().random().seed(s.seed);
         done({{"seed", s.seed}});
+    }
+
+    // The device's on-screen keyboard rising (a height) or going down (0), as
+    // a phone reports it when a text field gains or loses the focus.
+    void keyboard(const ScriptStep& s) {
+        engine::platform::textInput().setKeyboardHeight(s.keyboardPx);
+        done({{"height", s.keyboardPx}});
     }
 
     void pageLoaded() {
