@@ -938,7 +938,7 @@ TEST_F(DerbyFrameTest, ProgressMovesOnlyOnChangeAndTheJackpotLabelComesOnce) {
     dataManager->setWallet(2500);
     dataManager->setUserField("levelProgress", 0.25);
     connectionManager->_dispatchChangeEvent();
-    EXPECT_EQ(f.panel()->walletText(), kit::Utils::formatNumber(2500));
+    EXPECT_EQ(f.panel()->panelWalletText(), kit::Utils::formatNumber(2500));
     EXPECT_LT(f.panel()->levelMaskX(), 0);
     service().stopMatch();
     EXPECT_FALSE(service().isRunning());
