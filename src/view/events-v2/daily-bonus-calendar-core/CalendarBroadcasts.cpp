@@ -125,6 +125,10 @@ void CalendarCore::bookNewRaffle(const std::string& source, std::optional<std::i
     });
 }
 
+void CalendarCore::createRaffleTicket(const json&, const std::function<void()>& onComplete) {
+    if (onComplete) onComplete();
+}
+
 int CalendarCore::liveShowProgressPercentage(const BroadcastConfig* broadcast) const {
     // On the device clock, as the show's stream runs for the player; a
     // window that does not open counts as not begun.

@@ -206,10 +206,7 @@ public:
                        const std::optional<std::string>& broadcast, const nlohmann::json& numbers,
                        std::function<void(const nlohmann::json& result, const std::string& message)> done,
                        bool fromPlusReward = false);
-    // A ticket of chosen numbers: the server books none, so it completes at once.
-    void createRaffleTicket(const nlohmann::json&, const std::function<void()>& onComplete) {
-        if (onComplete) onComplete();
-    }
+    void createRaffleTicket(const nlohmann::json& numbers, const std::function<void()>& onComplete);
     // 0 to 99 over the broadcast's start to end, on the server clock.
     int liveShowProgressPercentage(const BroadcastConfig* broadcast) const;
     bool isMiniGameOn() const;
