@@ -322,6 +322,13 @@ TEST_F(DerbyServiceTest, TheStartRoadsEndInTheGameWithOrWithoutTheRace) {
     auto continued = start();
     ASSERT_TRUE(until([&] { return *continued == 1; }));
     EXPECT_FALSE(derby->hasLobbySelected());
+    // So does a resume question that does not open.
+    service().stopGame();
+    server().setReply("derby/lobbies", resume);
+    uiManager->overlays().add(DerbyService::kResumeGame, [] { return std::shared_ptr<Overlay>(); });
+    continued = start();
+    ASSERT_TRUE(until([&] { return *continued == 1; })) << logs();
+    EXPECT_FALSE(derby->hasLobbySelected());
 }
 
 TEST_F(DerbyServiceTest, ALobbyTakenShowsTheFrameAndConnectsAndARefusalStartsThePlainGame) {
