@@ -20,7 +20,7 @@ struct ActionInfo {
     std::initializer_list<const char*> fields;  // besides "action" and the start fields
 };
 
-const std::array<ActionInfo, 16> kActions{{
+const std::array<ActionInfo, 17> kActions{{
     {"tap", Action::Tap, {"object", "under", "x", "y", "hold"}},
     {"drag", Action::Drag, {"from", "to", "duration"}},
     {"type", Action::Type, {"text"}},
@@ -36,6 +36,7 @@ const std::array<ActionInfo, 16> kActions{{
     {"seed", Action::Seed, {"value"}},
     {"photo", Action::Photo, {"file"}},
     {"start-params", Action::StartParams, {"params"}},
+    {"keyboard", Action::Keyboard, {"height"}},
     {"quit", Action::Quit, {}},
 }};
 
@@ -212,6 +213,14 @@ void readAction(const json& step, const ActionInfo& info, ScriptStep& out) {
             auto it = step.find("value");
             if (it == step.end() || !it->is_number_unsigned()) fault("seed needs \"value\": a whole number from 0");
             out.seed = it->get<std::uint64_t>();
+            break;
+        }
+        case Action::Keyboard: {
+            auto it = step.find("height");
+            if (it == step.end() || !it->is_number_integer() || it->get<std::int64_t>() < 0 ||
+                it->get<std::int64_t>() > 10000)
+                fault("keyboard needs \"height\": the keyboard's height in device pixels, 0 to 10000");
+            out.keyboardPx = it->get<int>();
             break;
         }
         case Action::PageLoaded:

@@ -19,7 +19,7 @@ struct ScriptStep {
         At,     // ms after the script started
         When,   // a trace line matching `when` written since the previous step began acting, within timeoutMs
     };
-    enum class Action { Tap, Drag, Type, Key, Alert, Screenshot, DumpTree, Expect, Server, PageLoaded, PageMessage, Open, Seed, Photo, StartParams, Quit };
+    enum class Action { Tap, Drag, Type, Key, Alert, Screenshot, DumpTree, Expect, Server, PageLoaded, PageMessage, Open, Seed, Photo, StartParams, Keyboard, Quit };
     enum class Expect { Object, Text, Trace };
 
     int index = 0;  // 1 for the first step
@@ -38,6 +38,7 @@ struct ScriptStep {
     std::int64_t durationMs = 0;                    // drag; a tap's hold
     std::string text;                               // type, page-message; expect: a text shown
     std::string key;                                // key
+    int keyboardPx = 0;                             // keyboard: the on-screen keyboard's height
     int button = 1;                                 // alert
     std::string file;                               // screenshot, dump-tree, photo
     Expect expect = Expect::Object;

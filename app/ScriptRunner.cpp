@@ -225,6 +225,7 @@ struct ScriptRunner::State {
             case Action::Seed: return seed(s);
             case Action::Photo: return photo(s);
             case Action::StartParams: return startParams(s);
+            case Action::Keyboard: return keyboard(s);
             case Action::Quit: return done();
         }
     }
@@ -436,6 +437,13 @@ struct ScriptRunner::State {
     void startParams(const ScriptStep& s) {
         engine::platform::FakeNativePlugin::install()->setStartingParams(*s.json);
         done({{"params", *s.json}});
+    }
+
+    // The device's on-screen keyboard rising (a height) or going down (0), as
+    // a phone reports it when a text field gains or loses the focus.
+    void keyboard(const ScriptStep& s) {
+        engine::platform::textInput().setKeyboardHeight(s.keyboardPx);
+        done({{"height", s.keyboardPx}});
     }
 
     void pageLoaded() {

@@ -7,7 +7,7 @@ EventEmitter::EventId EventEmitter::create(std::string name) {
     return static_cast<EventId>(names_.size());
 }
 
-const std::string& EventEmitter::name(EventId id) const {
+const std::string& EventEmitter::eventKindName(EventId id) const {
     static const std::string none;
     return id >= 1 && static_cast<std::size_t>(id) <= names_.size() ? names_[static_cast<std::size_t>(id) - 1] : none;
 }
@@ -30,7 +30,7 @@ void EventEmitter::unobserve(engine::Handle handle) {
     std::erase_if(observers_, [handle](const Entry& e) { return e.handle == handle; });
 }
 
-std::size_t EventEmitter::observerCount(EventId id) const {
+std::size_t EventEmitter::countObservers(EventId id) const {
     return static_cast<std::size_t>(std::count_if(observers_.begin(), observers_.end(),
                                                   [id](const Entry& e) { return e.id == id; }));
 }

@@ -18,14 +18,15 @@ public:
 
     // A new kind under a name; every call gives a distinct id.
     EventId create(std::string name);
-    const std::string& name(EventId id) const;
+    // The name the kind was created under (empty for an id it never gave).
+    const std::string& eventKindName(EventId id) const;
 
     // Every observer of the id, in the order they came; an observer added or
     // removed meanwhile counts from the next emit.
     void emit(EventId id, const std::any& payload = {}) const;
     engine::Handle observe(EventId id, Observer fn);
     void unobserve(engine::Handle handle);
-    std::size_t observerCount(EventId id) const;
+    std::size_t countObservers(EventId id) const;
 
 private:
     struct Entry {

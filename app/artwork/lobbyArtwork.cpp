@@ -289,6 +289,8 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/slot-release/header.png", 260, 40, "Neue Slots"},
     {"events/slot-release/txt_live.png", 80, 24, "LIVE"},
     {"events/slot-release-help/infolayer/bg.png", 568, 320, ""},
+    // The help's own closing button, for a help record with "custom_button".
+    {"events/slot-release-help/infolayer/button.png", 160, 44, "OK"},
     // The treasure path's teasers carry words, so they are served per language.
     {"events/ftue/locked/lobbyteaser_de.png", 109, 200, "Gesperrt"},
     {"events/ftue/locked/lobbyteaser_en.png", 109, 200, "Locked"},
@@ -541,9 +543,10 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
             // plates and their logos carry their word large enough to read.
             const bool small =
                 w <= 40 || underInfo || (h <= 60 && picture.path.find("/ingame/") != std::string::npos);
-            // A word plate (a header, a label) is its word.
-            const bool wordPlate = picture.path.starts_with("events/slot-release/") &&
-                                   !picture.path.ends_with("/lobbyteaser.png");
+            // A word plate (a header, a label, a help's own button) is its word.
+            const bool wordPlate = (picture.path.starts_with("events/slot-release/") &&
+                                    !picture.path.ends_with("/lobbyteaser.png")) ||
+                                   picture.path.ends_with("/infolayer/button.png");
             const double size = wordPlate ? h * 0.5 : small ? std::min(w * 0.45, h * 0.4) : h * 0.12;
             // A game's thumbnail names its game in the band under its top:
             // the amount plate of a jackpot icon and a "new" badge take the

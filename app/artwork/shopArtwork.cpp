@@ -313,7 +313,8 @@ bool drawShopArtwork(const std::filesystem::path& res) { return drawAll(res, pic
 
 bool drawEventHelpPictures(const std::filesystem::path& content) {
     bool ok = true;
-    for (const char* slug : {"summer-festival-help", "spin-goal-help", "lucky-streak-help", "level-vezevid-x10"}) {
+    for (const char* slug : {"summer-festival-help", "spin-goal-help", "lucky-streak-help", "level-vezevid-x10",
+                             "ramses-bug"}) {
         ok &= drawAll(content / "app_production/events" / slug / "infolayer", {{"bg", 560, 320, helpPicture}});
     }
     // The festival's own closing button, for a help record that asks for it; "OK" reads the same in both languages.

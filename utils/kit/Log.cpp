@@ -61,7 +61,9 @@ void logPCall_(std::string_view label, bool status, std::string_view error) {
     engine::log::error(fmt::format("{} {}", label, error));
 }
 
-void logPCall_(bool status, std::string_view error) { logPCall_("protected call failed:", status, error); }
+void logPCall_(bool status, std::string_view error) {
+    if (!status) engine::log::error(fmt::format("protected call failed: {}", error));
+}
 
 PCallResult logPCallv2_(std::string_view label, const std::function<void()>& fn) {
     PCallResult result;

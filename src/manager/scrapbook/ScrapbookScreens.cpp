@@ -26,6 +26,7 @@
 #include "src/manager/uiManager.h"
 #include "src/native/nativeUIController.h"
 #include "utils/kit/AssetPath.h"
+#include "utils/kit/Globals.h"
 #include "utils/kit/RemoteSourceImage.h"
 
 using nlohmann::json;
@@ -111,7 +112,7 @@ void ScrapbookEventManager::showWinnersDirect(const std::string& eventSlug) {
     const auto id = jsonvalues::toNumber(eventManager->getSettingDataBySlugAndKey(eventSlug, "collectionId"));
     getWinnersByConfigId(id ? std::optional<std::int64_t>(jr::wholeNumber(*id)) : std::nullopt,
                          [theme](const json& answer) {
-                             if (jr::field(jr::field(jr::field(answer, "winners"), "winners"), "1").is_null()) {
+                             if (!kit::_isset(answer, "winners", "winners", "1")) {
                                  return engine::log::debug("scrapbook: no winners for " + theme);
                              }
                              scrapbookEventManager->openPacked(assetLoadVersion1() ? "scrapbook" : theme,

@@ -67,10 +67,10 @@ TEST_F(BigWinnerBannerTest, TheBannerNamesTheNextStepCountsDownAndClosesAfterFiv
     auto banner = view->banner();
     const auto start = engine::runtime().getTimer();
     EXPECT_EQ(view->nextStepText(), kit::Utils::formatNumber(50000));
-    EXPECT_EQ(view->countdownText(), kit::Utils::timeToClock(3661 - elapsed()));
+    EXPECT_EQ(view->bannerCountdownText(), kit::Utils::timeToClock(3661 - elapsed()));
     EXPECT_DOUBLE_EQ(banner->group->y(), CustomBanner::kHiddenY);
     at(start, 1000);
-    EXPECT_EQ(view->countdownText(), kit::Utils::timeToClock(3661 - elapsed()));
+    EXPECT_EQ(view->bannerCountdownText(), kit::Utils::timeToClock(3661 - elapsed()));
     EXPECT_EQ(banner->sounds, std::vector<std::string>{"bigwinner_note"});
     EXPECT_DOUBLE_EQ(banner->group->y(), layoutManager->getTop() + 5);
     at(start, CustomBanner::kStayMs - 2);
@@ -90,9 +90,9 @@ TEST_F(BigWinnerBannerTest, AnEndedEventShowsZeroAndATapOpensTheOverview) {
     request(kDefault);
     ASSERT_TRUE(shown(kDefault));
     auto view = viewAt(kDefault);
-    EXPECT_EQ(view->countdownText(), "00:00:00");
+    EXPECT_EQ(view->bannerCountdownText(), "00:00:00");
     engine::runtime().advance(2000);
-    EXPECT_EQ(view->countdownText(), "00:00:00");
+    EXPECT_EQ(view->bannerCountdownText(), "00:00:00");
     view->tap();
     view->tap();
     EXPECT_TRUE(view->banner()->closing);

@@ -279,16 +279,16 @@ TEST_F(BigWinnerViewsTest, OnlyTheOlympOverviewShowsTheClimbDownNoticeFirst) {
 TEST_F(BigWinnerViewsTest, ThePanelShowsTheNextStepAndSetsTheRingOnEveryCall) {
     auto p = panel<GameViewTeaserBiggestWinner>();
     ASSERT_TRUE(p->ring());
-    EXPECT_EQ(p->amountText(), "-") << "no ladder yet";
+    EXPECT_EQ(p->stepAmountText(), "-") << "no ladder yet";
     EXPECT_EQ(p->ring()->vertexCount(), 3u) << "progress 0: the sliver";
     EXPECT_EQ(p->ring()->view()->name(), GameViewTeaserBiggestWinner::kRing);
 
     ASSERT_TRUE(load(ladder(kFour, 50)));
-    EXPECT_EQ(p->amountText(), kit::Utils::formatNumber(300));
+    EXPECT_EQ(p->stepAmountText(), kit::Utils::formatNumber(300));
     EXPECT_EQ(p->ring()->vertexCount(), 182u) << "a half disc";
     p->amount()->setText("touched");
     bigWinnerManager->setClimbDownProgress(100);
-    EXPECT_EQ(p->amountText(), "touched") << "an unchanged step leaves the text";
+    EXPECT_EQ(p->stepAmountText(), "touched") << "an unchanged step leaves the text";
     EXPECT_EQ(p->ring()->vertexCount(), 362u);
     bigWinnerManager->setClimbDownProgress(nullptr);
     EXPECT_EQ(p->ring()->vertexCount(), 3u) << "none counts as 0";
@@ -297,7 +297,7 @@ TEST_F(BigWinnerViewsTest, ThePanelShowsTheNextStepAndSetsTheRingOnEveryCall) {
     auto second = panel<GameViewTeaserBiggestWinner>();
     p->destroy();
     ASSERT_TRUE(load(ladder(json::array({step(7, "active")}))));
-    EXPECT_EQ(second->amountText(), kit::Utils::formatNumber(7));
+    EXPECT_EQ(second->stepAmountText(), kit::Utils::formatNumber(7));
 }
 
 TEST_F(BigWinnerViewsTest, PicturesComeFromTheThemeFolderWithTheLocalizedLogo) {

@@ -322,6 +322,13 @@ TEST_F(DerbyServiceTest, TheStartRoadsEndInTheGameWithOrWithoutTheRace) {
     auto continued = start();
     ASSERT_TRUE(until([&] { return *continued == 1; }));
     EXPECT_FALSE(derby->hasLobbySelected());
+    // So does a resume question that does not open.
+    service().stopGame();
+    server().setReply("derby/lobbies", resume);
+    uiManager->overlays().add(DerbyService::kResumeGame, [] { return std::shared_ptr<Overlay>(); });
+    continued = start();
+    ASSERT_TRUE(until([&] { return *continued == 1; })) << logs();
+    EXPECT_FALSE(derby->hasLobbySelected());
 }
 
 TEST_F(DerbyServiceTest, ALobbyTakenShowsTheFrameAndConnectsAndARefusalStartsThePlainGame) {
@@ -938,7 +945,7 @@ TEST_F(DerbyFrameTest, ProgressMovesOnlyOnChangeAndTheJackpotLabelComesOnce) {
     dataManager->setWallet(2500);
     dataManager->setUserField("levelProgress", 0.25);
     connectionManager->_dispatchChangeEvent();
-    EXPECT_EQ(f.panel()->walletText(), kit::Utils::formatNumber(2500));
+    EXPECT_EQ(f.panel()->panelWalletText(), kit::Utils::formatNumber(2500));
     EXPECT_LT(f.panel()->levelMaskX(), 0);
     service().stopMatch();
     EXPECT_FALSE(service().isRunning());

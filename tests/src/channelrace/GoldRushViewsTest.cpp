@@ -411,7 +411,7 @@ TEST_F(GoldRushViewsTest, TheSharedPlayerPanelServesBothFrames) {
     dataManager->setWallet(12345);
     auto& f = stats(state(0, 0));
     ASSERT_TRUE(f.panel());
-    EXPECT_EQ(f.panel()->walletText(), kit::Utils::formatNumber(12345));
+    EXPECT_EQ(f.panel()->panelWalletText(), kit::Utils::formatNumber(12345));
     EXPECT_TRUE(f.panel()->walletView()) << "the gold rush draws the wallet on its own";
     EXPECT_EQ(f.panel()->division(), 10) << "no league status";
     EXPECT_TRUE(named(f.view(), "race.panel.profile"));

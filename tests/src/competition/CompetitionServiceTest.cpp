@@ -42,7 +42,7 @@ protected:
         }
     }
     static std::string describe(int id, const std::any& payload) {
-        std::string text = Rivozadiravi2->events().name(id);
+        std::string text = Rivozadiravi2->events().eventKindName(id);
         if (const auto* user = std::any_cast<CompetitionUserRef>(&payload)) {
             text += *user ? " " + (*user)->userId + "@" + std::to_string(static_cast<int>((*user)->place)) : " -";
         } else if (const auto* team = std::any_cast<Rivozadiravi2Service::TeamRef>(&payload)) {

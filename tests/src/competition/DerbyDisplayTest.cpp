@@ -206,7 +206,7 @@ TEST_F(DerbyDisplayTest, AWholeRaceFromTheConnectionToTheRewardOverlay) {
     display->destroy();
     for (auto id : {Rivozadiravi2->EventType.USER_ADDED, Rivozadiravi2->EventType.GAME_RESET,
                     Rivozadiravi2->EventType.STATUS_PENDING}) {
-        EXPECT_EQ(Rivozadiravi2->events().observerCount(id), 0u);
+        EXPECT_EQ(Rivozadiravi2->events().countObservers(id), 0u);
     }
     EXPECT_FALSE(Rivozadiravi2->hasSocket());
     ASSERT_TRUE(pumpUntil([&] { return openSockets().empty(); }));

@@ -448,12 +448,12 @@ TEST_F(SlotRaceDisplayTest, DestroyRemovesTheObserversAndTheListenerAndClosesThe
                        type.STATUS_RUNNING, type.GAME_FINISHED, type.GAME_START_COUNTDOWN, type.GAME_RESET};
     // The fixture itself observes the countdown.
     const auto own = [&](int id) { return id == type.GAME_START_COUNTDOWN ? 1u : 0u; };
-    for (int id : ids) EXPECT_EQ(Rivozadiravi2->events().observerCount(id), 1u + own(id)) << Rivozadiravi2->events().name(id);
-    EXPECT_EQ(Rivozadiravi2->events().observerCount(type.GAME_UPDATE), 0u);
+    for (int id : ids) EXPECT_EQ(Rivozadiravi2->events().countObservers(id), 1u + own(id)) << Rivozadiravi2->events().eventKindName(id);
+    EXPECT_EQ(Rivozadiravi2->events().countObservers(type.GAME_UPDATE), 0u);
     engine::input::tap(*display->closeButton());
     EXPECT_EQ(closes, 1);
     display->destroy();
-    for (int id : ids) EXPECT_EQ(Rivozadiravi2->events().observerCount(id), own(id));
+    for (int id : ids) EXPECT_EQ(Rivozadiravi2->events().countObservers(id), own(id));
     EXPECT_FALSE(Rivozadiravi2->hasSocket());
     EXPECT_TRUE(pumpUntil([&] { return openSockets().empty(); }));
     // Later events and change notifications find nothing of it.

@@ -103,16 +103,16 @@ TEST_F(SpinCupDisplayTest, DestroyRemovesEveryObserverQuitsTheSocketAndStopsTheV
     const auto& e = s.EventType;
     const std::vector<int> handled = {e.USER_ADDED,     e.GAME_UPDATE,   e.STATUS_QUALIFYING,    e.STATUS_MATCHING,
                                       e.STATUS_RUNNING, e.GAME_FINISHED, e.GAME_START_COUNTDOWN, e.GAME_RESET};
-    for (int id : handled) EXPECT_EQ(s.events().observerCount(id), 2u) << s.events().name(id);
+    for (int id : handled) EXPECT_EQ(s.events().countObservers(id), 2u) << s.events().eventKindName(id);
     for (int id : {e.STATUS_PAID, e.STATUS_PENDING, e.TEAM_ADDED, e.USER_UPDATE}) {
-        EXPECT_EQ(s.events().observerCount(id), 1u) << s.events().name(id);
+        EXPECT_EQ(s.events().countObservers(id), 1u) << s.events().eventKindName(id);
     }
     EXPECT_TRUE(s.hasSocket());
     send(cf::game(nowMs() + 5000, 1, {}));
     ASSERT_EQ(slug(), "ReadyStart");
     auto view = display().getView();
     made->destroy();
-    for (int id : handled) EXPECT_EQ(s.events().observerCount(id), 1u) << s.events().name(id);
+    for (int id : handled) EXPECT_EQ(s.events().countObservers(id), 1u) << s.events().eventKindName(id);
     EXPECT_FALSE(s.hasSocket());
     EXPECT_TRUE(view->isRemoved());
     s.forceUnknownState();  // reaches no handler of the display

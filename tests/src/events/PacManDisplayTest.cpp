@@ -181,8 +181,8 @@ TEST_F(PacManTest, RegistersBothDisplaysAndConnectsWithTheResetAsFirstSignal) {
     EXPECT_TRUE(competition::scenarioDisplays().flagDisplay("PAC-MAN"));
     open(false);
     EXPECT_EQ(slug(), "PrepareQueue");
-    EXPECT_EQ(Rivozadiravi2->events().observerCount(events().GAME_UPDATE), 1u);
-    EXPECT_EQ(Rivozadiravi2->events().observerCount(events().TEAM_ADDED), 0u);
+    EXPECT_EQ(Rivozadiravi2->events().countObservers(events().GAME_UPDATE), 1u);
+    EXPECT_EQ(Rivozadiravi2->events().countObservers(events().TEAM_ADDED), 0u);
     // The reset of connect() is the last signal: coming into view shows nothing else.
     panel().inView(true);
     EXPECT_EQ(slug(), "PrepareQueue");
@@ -195,8 +195,8 @@ TEST_F(PacManTest, RegistersBothDisplaysAndConnectsWithTheResetAsFirstSignal) {
 
     display->destroy();
     EXPECT_FALSE(Rivozadiravi2->hasSocket());
-    EXPECT_EQ(Rivozadiravi2->events().observerCount(events().GAME_UPDATE), 0u);
-    EXPECT_EQ(Rivozadiravi2->events().observerCount(events().GAME_RESET), 0u);
+    EXPECT_EQ(Rivozadiravi2->events().countObservers(events().GAME_UPDATE), 0u);
+    EXPECT_EQ(Rivozadiravi2->events().countObservers(events().GAME_RESET), 0u);
     emit(events().STATUS_MATCHING);  // after destroy no event reaches the panel
     EXPECT_EQ(slug(), "PrepareQueue");
 }

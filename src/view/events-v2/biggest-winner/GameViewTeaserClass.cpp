@@ -141,7 +141,7 @@ void GameViewTeaserBiggestWinner::update() {
     if (ring_) ring_->update(3.6 * bigWinnerManager->getClimbProgress().value_or(0));
 }
 
-std::string GameViewTeaserBiggestWinner::amountText() const { return amount_ ? amount_->text() : std::string(); }
+std::string GameViewTeaserBiggestWinner::stepAmountText() const { return amount_ ? amount_->text() : std::string(); }
 
 void GameViewTeaserBiggestWinner::inView(bool state) {
     GameViewBaseClass::inView(state);

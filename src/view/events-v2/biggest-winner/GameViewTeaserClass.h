@@ -29,7 +29,7 @@ public:
     void flashAnimation();
 
     // What tests look at.
-    std::string amountText() const;
+    std::string stepAmountText() const;
     const std::shared_ptr<kit::TextObject>& amount() const { return amount_; }
     const std::shared_ptr<ProgressRing>& ring() const { return ring_; }
     const std::string& listenerTag() const { return tag_; }

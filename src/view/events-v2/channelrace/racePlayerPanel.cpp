@@ -99,7 +99,6 @@ void RacePlayerPanel::destroy() {
     if (connectionManager.exists()) connectionManager->removeUpdateListener(look_.listenerKey);
 }
 
-const std::string& RacePlayerPanel::walletText() const { return wallet_->text(); }
-const std::string& RacePlayerPanel::levelText() const { return level_->text(); }
+const std::string& RacePlayerPanel::panelWalletText() const { return wallet_->text(); }
 
 }  // namespace channelrace

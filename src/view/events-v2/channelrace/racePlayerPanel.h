@@ -47,8 +47,8 @@ public:
     void refresh();
     void destroy();
 
-    const std::string& walletText() const;
-    const std::string& levelText() const;
+    // The wallet figure the panel shows (tests read it).
+    const std::string& panelWalletText() const;
     // The league frame's division (10 without league status).
     int division() const { return division_; }
     double levelMaskX() const { return levelMaskX_; }

@@ -257,7 +257,8 @@ public:
     void buyPlusFeature(std::function<void()> done);
 
     // --- Cookie factory --------------------------------------------------------
-    double getCookieCount() const;
+    // The player's cookies: the trophy shop's wallet, none until it is loaded.
+    std::optional<double> getCookieCount() const;
     static int getMaxCookieCount() { return 10; }
     std::int64_t getElfLevel() const;
     double getAmountPerHour() const;

@@ -123,7 +123,9 @@ std::int64_t secondaryCapacity(double count) { return jr::wholeNumber(count, 0, 
 
 bool CalendarCore::factoryRuns() const { return secondary_->is_object() && rateOf(*secondary_) > 0; }
 
-double CalendarCore::getCookieCount() const { return static_cast<double>(premiumShopManager->getWallet()); }
+std::optional<double> CalendarCore::getCookieCount() const {
+    return premiumShopManager.exists() ? premiumShopManager->walletAmount() : std::nullopt;
+}
 
 std::int64_t CalendarCore::getElfLevel() const {
     std::int64_t bought = 0;

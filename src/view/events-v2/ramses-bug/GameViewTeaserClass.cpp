@@ -88,11 +88,13 @@ void GameViewTeaserVivudaDar::onAssetsComplete(BulkImageList& list) {
     };
     if (auto* logo = list.find("logo"); logo && logo->group) {
         auto view = kit::TouchGroupButton::create(logo->group, info)->view();
+        view->setName("gameview.ramses-bug.logo");
         content()->insert(view);
         view->setY(-80);
     }
     if (auto* button = list.find("btn_info"); button && button->group) {
         auto view = kit::TouchGroupButton::create(button->group, info)->view();
+        view->setName("gameview.ramses-bug.info");
         content()->insert(view);
         // On the logo's upper right corner, a little smaller, so that it keeps
         // inside the side bar's frame (52 right of the panel's middle) and off

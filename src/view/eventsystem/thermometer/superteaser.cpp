@@ -111,7 +111,7 @@ void ThermometerSuperTeaser::buildScale(engine::Group& parent) {
                       .font = UiManager::getBoldFont(), .color = "FFFFFF", .x = kDegreeX, .y = y,
                       .shadowColor = std::string("000000"), .shadowAlpha = 0.8});
         if (jr::getBool(step, "active", false, kContext)) {
-            row.big = kit::_isset(jr::field(step, "activeItems"));
+            row.big = kit::_isset(step, "activeItems");
             row.arrow = kit::_newImg(&parent, pack(row.big ? "blue_arrow_big" : "blue_arrow_small"));
             row.arrow->setPosition(kArrowX, y);
         } else {

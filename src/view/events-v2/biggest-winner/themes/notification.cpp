@@ -25,7 +25,7 @@ constexpr const char* kZero = "00:00:00";
 
 }  // namespace
 
-std::string BigWinnerNotification::countdownText() const { return banner() && clock_ ? clock_->text() : std::string(); }
+std::string BigWinnerNotification::bannerCountdownText() const { return banner() && clock_ ? clock_->text() : std::string(); }
 
 std::string BigWinnerNotification::nextStepText() const {
     return banner() && nextStep_ ? nextStep_->text() : std::string();

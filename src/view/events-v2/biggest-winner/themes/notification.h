@@ -16,7 +16,7 @@ public:
     explicit BigWinnerNotification(std::string background) : background_(std::move(background)) {}
 
     // What the countdown shows (tests read it); empty without a banner.
-    std::string countdownText() const;
+    std::string bannerCountdownText() const;
     std::string nextStepText() const;
 
 protected:

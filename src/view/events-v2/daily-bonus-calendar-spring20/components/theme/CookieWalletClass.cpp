@@ -7,6 +7,7 @@
 #include "engine/json/JsonRead.h"
 #include "src/manager/tweenManager.h"
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/theme/WalletCounter.h"
+#include "src/view/events-v2/daily-bonus-calendar-core/CalendarCore.h"
 #include "src/view/premiumshop/manager.h"
 #include "utils/kit/NumberKit.h"
 #include "utils/kit/TextKit.h"
@@ -17,8 +18,8 @@ namespace dbc {
 namespace {
 
 void showCookies(kit::TextObject& label) {
-    if (!premiumShopManager.exists()) return;
-    const auto& amount = premiumShopManager->walletAmount();
+    const auto* calendar = runningCalendar();
+    const auto amount = calendar ? calendar->getCookieCount() : std::nullopt;
     if (!amount) return;
     const auto cookies = engine::json::wholeNumber(std::floor(*amount), 0, engine::json::range::kAmount);
     label.setText(kit::Utils::formatNumber(static_cast<double>(cookies)));
