@@ -252,6 +252,8 @@ const std::vector<ContentPicture> kContentPictures = {
     {"games-live/lucky-sevens/thumbnail.png", 110, 110, "Lucky Sevens"},
     {"games-live/opal-palace/thumbnail.png", 110, 110, "Opal Palace"},
     {"games-live/crown-jewels/thumbnail.png", 110, 110, "Crown Jewels"},
+    // The tower game's plain thumbnail, as the minimum-bet window shows it.
+    {"games-live/crown-prize/thumbnail.png", 110, 110, "Crown Prize"},
     // A game's background, as the new-record window shows it.
     {"games-live/book-of-glimmer/bg.png", 570, 360, "Book of Glimmer"},
     {"games-live/fruit-parade/bg.png", 570, 360, "Fruit Parade"},

@@ -89,8 +89,6 @@ set(_lobby_sources
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/qsb-click/QuickBuyTeaser.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/premiumshop-display/TrophyShopTeaser.cpp
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/starterpack-offer/StarterOfferTeaser.cpp
-  # the welcome character (a stand-in until the welcome flow is built)
-  ${PROJECT_SOURCE_DIR}/src/view/welcome-flow/components/Character.cpp
   # the floor challenge's reward after its end
   ${PROJECT_SOURCE_DIR}/src/view/events-v2/elevator-action-after/GameListTeaserClass.cpp
   # the treasure path's lobby and games-list teasers

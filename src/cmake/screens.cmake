@@ -10,6 +10,9 @@ set(_screens_sources
   ${PROJECT_SOURCE_DIR}/src/view/bookedrewards/components/rewardIcon.cpp
   ${PROJECT_SOURCE_DIR}/src/view/magiccards/CoinStack.cpp
   ${PROJECT_SOURCE_DIR}/src/view/magiccards/CoinStackFailer.cpp
+  # the welcome character, drawn by the games list's starter-offer teaser and
+  # the level-up hint
+  ${PROJECT_SOURCE_DIR}/src/view/welcome-flow/components/Character.cpp
   ${PROJECT_SOURCE_DIR}/src/view/magiccards/Sparkle.cpp
   ${PROJECT_SOURCE_DIR}/src/view/offersystem/effects/SnowFlakesClass.cpp
   ${PROJECT_SOURCE_DIR}/src/view/roadtovegas/effects/travelshineeffect.cpp

@@ -59,8 +59,6 @@ json JackpotManager::parseJackpots(const json& jackpots) {
     return tiers;
 }
 
-void JackpotManager::showSelection() { showSelection(nullptr); }
-
 void JackpotManager::showSelection(const json& game, std::optional<double> lastBetAmount) {
     const json chosen = game.is_object() ? game : gameManager->getLastPlayedGame();
     const json& jackpots = jr::getArray(chosen, "jackpots", "jackpotManager");

@@ -31,8 +31,7 @@ public:
     // Opens the activation layer at once for the game (else the last
     // started one) and the last bet (else the player's last bet). Nothing
     // without a game or a game without jackpots.
-    void showSelection();
-    void showSelection(const nlohmann::json& game, std::optional<double> lastBetAmount = std::nullopt);
+    void showSelection(const nlohmann::json& game = nullptr, std::optional<double> lastBetAmount = std::nullopt);
     // Restarts the last started game at the bet; the running slot reloads.
     static void chooseJackpotBet(double betAmount);
 

@@ -26,6 +26,7 @@
 #include "src/manager/webViewManager.h"
 #include "src/view/levelup/components/levelUpCard.h"
 #include "src/view/ui/effects/CoinEffects.h"
+#include "src/view/welcome-flow/components/Character.h"
 #include "utils/kit/Anim.h"
 #include "utils/kit/FormKit.h"
 #include "utils/kit/Globals.h"
@@ -349,12 +350,14 @@ void LevelUpOverlay::phase2Finish() {
     phase_ = Phase::Finished;
     if (tutorialLinks->isActive() && !tutorialLinks->hasCompletedLevelUpTutorial()) {
         const auto [width, height] = layoutManager->getActualSize();
-        hint_ = kit::_newGrp(view_);
+        character_ = Character::create();
+        hint_ = character_->view();
+        view_->insert(hint_);
         hint_->setName("levelup.tutorialhint");
         hint_->setPosition(-width / 2 + 80, -height / 2 + 70);
         hint_->setScale(0.8, 0.8);
-        kit::Utils::createTextOption(hint_.get(), {.text = kit::S_("levelup.welcomeflow_hint"), .size = 12,
-                                                   .font = uiManager->getBoldFont(), .maxAreaWidth = 200});
+        character_->showPose(Character::POSE_OFFER, false);
+        character_->setBubble(kit::S_("levelup.welcomeflow_hint"));
         tutorialLinks->completeLevelUp();
     }
     const double next = levelup::numberAt(record_, {"changes", "next", "wheelBonusIncreaseVal"}).value_or(0);
@@ -489,6 +492,8 @@ void LevelUpOverlay::destroy() {
         particleManager->unRegisterParticleUpdate(kParticles);
         removeEmitter();
     }
+    if (character_) character_->destroy();
+    character_.reset();
     if (view_) view_->removeSelf();
     view_.reset();
     phase1_.reset();

@@ -12,6 +12,7 @@
 #include "src/manager/uimanager/Overlay.h"
 #include "src/view/levelup/levelUpStage.h"
 
+class Character;
 class CoinEffects;
 class TweenGroup;
 
@@ -99,6 +100,8 @@ private:
     std::shared_ptr<CoinEffects> coins_;
     std::shared_ptr<engine::Group> view_, phase1_, phase2_, label_, multiplier_, nextCard_, nextJourney_, collect_,
         facebook_, share_, hint_;
+    // The tutorial character beside the hint; hint_ is its view.
+    std::shared_ptr<Character> character_;
     std::shared_ptr<engine::DisplayObject> darkener_;
     std::vector<DealtCard> dealt_;
 };

@@ -25,7 +25,7 @@ void AppBackground::makeLayers() {
     effect_->setName("appBackgroundEffect");
 }
 
-const std::shared_ptr<engine::Group>& AppBackground::backgroundLayer() {
+const std::shared_ptr<engine::Group>& AppBackground::pictureLayer() {
     makeLayers();
     return layer_;
 }

@@ -50,7 +50,7 @@ public:
     void initBackgroundEffect();
     void onSeasonEventChanged();
 
-    const std::shared_ptr<engine::Group>& backgroundLayer();
+    const std::shared_ptr<engine::Group>& pictureLayer();
     const std::shared_ptr<engine::Group>& effectLayer();
     const std::shared_ptr<engine::DisplayObject>& background() const { return background_; }
     const std::optional<std::string>& currentScreen() const { return currentScreen_; }

@@ -39,7 +39,7 @@ public:
     virtual bool hasTeasers() const = 0;
     // Keeps the frame's own marks at its bottom (its page dots) left of x,
     // in content's units, clear of a button the lobby puts at the corner.
-    virtual void keepDotsLeftOf(double /*x*/) {}
+    virtual void keepDotsLeftOf(double x) = 0;
     virtual void destroy() = 0;
 };
 

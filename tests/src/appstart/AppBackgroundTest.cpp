@@ -26,7 +26,7 @@ protected:
         first = appBackground->background();
         ASSERT_TRUE(first);
     }
-    std::size_t pictures() { return appBackground->backgroundLayer()->numChildren(); }
+    std::size_t pictures() { return appBackground->pictureLayer()->numChildren(); }
 
     std::shared_ptr<engine::DisplayObject> first;
 };
@@ -36,7 +36,7 @@ TEST_F(AppBackgroundTest, DefaultBackgroundBehindEverySceneCentred) {
     EXPECT_EQ(first->name(), AppBackground::kDefault);
     EXPECT_DOUBLE_EQ(first->alpha(), 1);
     auto& layers = *engine::stage().backgroundLayer();
-    EXPECT_EQ(layers.child(0), appBackground->backgroundLayer());
+    EXPECT_EQ(layers.child(0), appBackground->pictureLayer());
     EXPECT_EQ(layers.child(1), appBackground->effectLayer());
 }
 

@@ -114,12 +114,12 @@ TEST_F(SplashTest, HdDownloadMovesTheBarAndUnzipEmptiesIt) {
     hdProgress("download", 50, 100);
     engine::runtime().advance(300);
     EXPECT_DOUBLE_EQ(maskX(), W * (0.5 - 1));
-    EXPECT_EQ(splash->statusText(), "|login.load_hd_graphics|");
+    EXPECT_EQ(splash->shownStatus(), "|login.load_hd_graphics|");
     hdProgress("unzip", 0, std::nullopt);
     EXPECT_DOUBLE_EQ(maskX(), -W);
-    EXPECT_EQ(splash->statusText(), "|login.prepare_hd_graphics|");
+    EXPECT_EQ(splash->shownStatus(), "|login.prepare_hd_graphics|");
     hdProgress("finished", 0, std::nullopt);
-    EXPECT_EQ(splash->statusText(), "");
+    EXPECT_EQ(splash->shownStatus(), "");
 }
 
 TEST_F(SplashTest, HdDownloadWithoutAnEstimateIsIndeterminate) {

@@ -714,9 +714,9 @@ TEST_F(ClassicCalendarTest, TheSummerIntroductionPopsItsBoxesInTurn) {
     std::int64_t now = 0;
     for (std::size_t i = 0; i < 3; ++i) {
         engine::runtime().advance(at[i] - 1 - now);
-        EXPECT_FALSE(intro->box(i)->isVisible()) << i;
+        EXPECT_FALSE(intro->pageBox(i)->isVisible()) << i;
         engine::runtime().advance(1);
-        EXPECT_TRUE(intro->box(i)->isVisible()) << i;
+        EXPECT_TRUE(intro->pageBox(i)->isVisible()) << i;
         now = at[i];
     }
 }

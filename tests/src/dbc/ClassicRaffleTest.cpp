@@ -445,10 +445,10 @@ TEST_F(ClassicRaffleTest, TheDrawnSectionAndTheListAreaByThemeAndVideo) {
     start("summer19", true, json::array(), json::array(), json::array({"12345"}));
     list = make<WinnerListBox>("yesterday");
     ASSERT_EQ(list->flipBoards().size(), 5u);
-    EXPECT_FALSE(list->flipBoards()[0]->tile(5)->digit());
+    EXPECT_FALSE(list->flipBoards()[0]->tileAt(5)->digit());
     engine::runtime().advance(1000);
-    EXPECT_EQ(list->flipBoards()[0]->tile(5)->digit(), 5) << "flipped digit by digit";
-    EXPECT_FALSE(list->flipBoards()[1]->tile(1)->digit());
+    EXPECT_EQ(list->flipBoards()[0]->tileAt(5)->digit(), 5) << "flipped digit by digit";
+    EXPECT_FALSE(list->flipBoards()[1]->tileAt(1)->digit());
 }
 
 TEST_F(ClassicRaffleTest, ADrawToComeShowsItsPrizeAndALatePictureChangesNothing) {

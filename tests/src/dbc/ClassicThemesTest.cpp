@@ -104,27 +104,27 @@ TEST_F(ClassicThemesTest, AFlipRowStaggersSetsAndGrows) {
     const double rowX = row.row()->x();
     row.setNumber(3, 4, true);
     engine::runtime().advance(200);
-    EXPECT_FALSE(row.tile(3)->digit()) << "an empty position takes a new tile after its stagger";
+    EXPECT_FALSE(row.tileAt(3)->digit()) << "an empty position takes a new tile after its stagger";
     engine::runtime().advance(200);
-    EXPECT_EQ(row.tile(3)->digit(), 4);
+    EXPECT_EQ(row.tileAt(3)->digit(), 4);
     row.setNumber(3, 4, true);
-    EXPECT_FALSE(row.tile(3)->flapping()) << "the same digit changes nothing";
+    EXPECT_FALSE(row.tileAt(3)->flapping()) << "the same digit changes nothing";
     row.setNumber(6, 2);
-    ASSERT_TRUE(row.tile(6));
-    EXPECT_EQ(row.tile(6)->view()->x(), 6 * (21 + 1));
+    ASSERT_TRUE(row.tileAt(6));
+    EXPECT_EQ(row.tileAt(6)->view()->x(), 6 * (21 + 1));
     EXPECT_EQ(row.row()->x(), rowX) << "no re-centring";
     row.reset();
     engine::runtime().advance(200);
-    EXPECT_EQ(row.tile(3)->digit(), 4) << "drawn anew from the stored values";
+    EXPECT_EQ(row.tileAt(3)->digit(), 4) << "drawn anew from the stored values";
 
     // A live-draw push of 100 KB once became a tile per character; 1e300 a cast out of range.
     dbc::AirportNumberArray huge(std::string(100 * 1024, '7'), host->group, 1, true);
-    EXPECT_TRUE(huge.tile(dbc::AirportNumberArray::kMaxPlaces));
-    EXPECT_FALSE(huge.tile(dbc::AirportNumberArray::kMaxPlaces + 1));
+    EXPECT_TRUE(huge.tileAt(dbc::AirportNumberArray::kMaxPlaces));
+    EXPECT_FALSE(huge.tileAt(dbc::AirportNumberArray::kMaxPlaces + 1));
     huge.setNumber(100 * 1024, 2);
-    EXPECT_FALSE(huge.tile(100 * 1024));
+    EXPECT_FALSE(huge.tileAt(100 * 1024));
     dbc::AirportNumberArray far(1e300, host->group, 1, true);
-    EXPECT_FALSE(far.tile(dbc::AirportNumberArray::kMaxPlaces + 1));
+    EXPECT_FALSE(far.tileAt(dbc::AirportNumberArray::kMaxPlaces + 1));
 }
 
 TEST_F(ClassicThemesTest, FlightCardsByState) {
@@ -185,10 +185,10 @@ TEST_F(ClassicThemesTest, BoatsSailTheirLanesAndStartAgain) {
 
 TEST_F(ClassicThemesTest, TheChristmasSceneryIsSizedByItsWidthAndSnowsUpToAHundredFlakes) {
     dbc::XmasBackground night(host->group, 5000);
-    EXPECT_EQ(night.copies(0), 2u);
-    EXPECT_EQ(night.copies(1), 4u);
-    EXPECT_EQ(night.copies(2), 7u);
-    EXPECT_EQ(night.copies(3), 7u);
+    EXPECT_EQ(night.pictureCopies(0), 2u);
+    EXPECT_EQ(night.pictureCopies(1), 4u);
+    EXPECT_EQ(night.pictureCopies(2), 7u);
+    EXPECT_EQ(night.pictureCopies(3), 7u);
     for (int i = 0; i < 2000; ++i) night.makeSnow();
     EXPECT_EQ(night.flakes(), dbc::XmasBackground::kMaxFlakes) << "front and back share the cap";
     engine::runtime().advance(22000);

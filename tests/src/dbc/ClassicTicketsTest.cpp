@@ -240,9 +240,9 @@ TEST_F(ClassicTicketsTest, TheSheetTakesSixNumbersAscendingAndNoSeventh) {
     EXPECT_EQ(balls(*page), (std::vector<int>{1, 3, 7, 12, 30, 49}));
     EXPECT_TRUE(page->confirmEnabled());
     tap(*page, 20);
-    EXPECT_FALSE(page->field(20).marked()) << "a seventh is refused";
+    EXPECT_FALSE(page->field(20).numberMarked()) << "a seventh is refused";
     EXPECT_EQ(page->selection().size(), 6u);
-    EXPECT_TRUE(page->field(30).marked());
+    EXPECT_TRUE(page->field(30).numberMarked());
     EXPECT_FALSE(page->field(30).stroke(2)->isVisible());
     engine::runtime().advance(100);
     EXPECT_TRUE(page->field(30).stroke(2)->isVisible()) << "the second stroke 100 ms later";
@@ -256,7 +256,7 @@ TEST_F(ClassicTicketsTest, TheSheetTakesSixNumbersAscendingAndNoSeventh) {
     ASSERT_EQ(drawn.size(), 6u);
     EXPECT_EQ(balls(*page), drawn);
     int marked = 0;
-    for (int nr = 1; nr <= 49; ++nr) marked += page->field(nr).marked();
+    for (int nr = 1; nr <= 49; ++nr) marked += page->field(nr).numberMarked();
     EXPECT_EQ(marked, 6);
     EXPECT_TRUE(page->confirmEnabled());
 }

@@ -205,8 +205,8 @@ TEST_F(JackpotJourneyPanelTest, NodesShowTheirStarsAndStateAndTapByType) {
         const auto n = mapNode(l.slug);
         ASSERT_TRUE(n);
         EXPECT_EQ(n->litStars(), l.lit);
-        EXPECT_EQ(n->badgeShown(), l.badge);
-        EXPECT_EQ(n->isBlocked(), l.blocked);
+        EXPECT_EQ(n->nodeBadgeShown(), l.badge);
+        EXPECT_EQ(n->tapBlocked(), l.blocked);
         EXPECT_EQ(n->isRunningLook(), l.running);
     }
     auto required = std::dynamic_pointer_cast<engine::Group>(mapNode("2")->view()->findByName("jj.node.required"));
@@ -232,10 +232,10 @@ TEST_F(JackpotJourneyPanelTest, NodesShowTheirStarsAndStateAndTapByType) {
     // A finished map greys and blocks every node.
     ASSERT_TRUE(load(journeyOf("finished", everyKind(), 6)));
     // The map lays its nodes out again at the next frame.
-    ASSERT_TRUE(engine::runtime().runUntil([this] { return mapNode("1") && mapNode("1")->isBlocked(); }, 10000));
+    ASSERT_TRUE(engine::runtime().runUntil([this] { return mapNode("1") && mapNode("1")->tapBlocked(); }, 10000));
     for (const char* slug : {"1", "3", "4"}) {
         SCOPED_TRACE(slug);
-        EXPECT_TRUE(mapNode(slug)->isBlocked());
+        EXPECT_TRUE(mapNode(slug)->tapBlocked());
         EXPECT_FALSE(mapNode(slug)->isRunningLook());
     }
 }
@@ -247,11 +247,11 @@ TEST_F(JackpotJourneyPanelTest, ManyPushedStarCountsLayTheMapOutOnceAtTheNextFra
     openPanel();
     ASSERT_TRUE(engine::runtime().runUntil([this] { return mapNode("1") != nullptr; }, 10000));
     const auto before = mapNode("1");
-    EXPECT_FALSE(before->badgeShown());
+    EXPECT_FALSE(before->nodeBadgeShown());
     for (int i = 0; i < 500; ++i) jackpotJourneyManager->updateStars(json("1"), json(i < 499 ? 0 : 2));
     EXPECT_EQ(mapNode("1"), before) << "no layout before the frame";
     ASSERT_TRUE(engine::runtime().runUntil([&] { return mapNode("1") && mapNode("1") != before; }, 1000));
-    EXPECT_TRUE(mapNode("1")->badgeShown());
+    EXPECT_TRUE(mapNode("1")->nodeBadgeShown());
 }
 
 TEST_F(JackpotJourneyPanelTest, ARequiredStarCountOutOfRangeShowsNoGarbage) {

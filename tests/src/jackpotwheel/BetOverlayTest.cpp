@@ -251,7 +251,7 @@ TEST_F(BetOverlayTest, TheDisplaysLayoutFollowsTheNumberOfJackpots) {
         auto display = displayFor(session({{"jackpots", c.jackpots}}), c.countJoker);
         EXPECT_EQ(display->viewStyle(), c.style);
         ASSERT_EQ(display->counters().size(), c.counters);
-        EXPECT_EQ(display->descText(), c.desc);
+        EXPECT_EQ(display->shownDescription(), c.desc);
         if (c.style == VS::TriJackpot) {
             EXPECT_TRUE(find(display->getView(), "jackpotbet.counter.super"));
             EXPECT_LT(find(display->getView(), "jackpotbet.counter.super")->x(),
@@ -277,7 +277,7 @@ TEST_F(BetOverlayTest, AnOrdinaryCounterTicksFirstWithinItsWindowAndAJokerCounte
         EXPECT_DOUBLE_EQ(counter->amount(), 10000 + 1000 * 0.2 * r);
         EXPECT_LT(counter->amount() - 10000, 200);
         engine::runtime().advance(JackpotBetDisplayCounter::kCountMs);
-        EXPECT_EQ(counter->shownAmount(), kit::Utils::formatNumber(counter->amount()));
+        EXPECT_EQ(counter->shownBetAmount(), kit::Utils::formatNumber(counter->amount()));
         counter->destroy();
     }
     auto joker = JackpotBetDisplayCounter::init(JackpotBetDisplayCounter::createDataVo(jackpot(1000, 0, "joker"), "jackpot"));
@@ -383,7 +383,7 @@ TEST_F(JokerOverlayTest, AnActiveJokerJackpotOpensOnTheSelectStep) {
                                                "jackpotbet-joker/emptycell"}));
     ASSERT_EQ(overlay->display()->counters().size(), 1u);
     EXPECT_TRUE(overlay->display()->counters()[0]->isJoker());
-    EXPECT_EQ(overlay->display()->descText(), "");
+    EXPECT_EQ(overlay->display()->shownDescription(), "");
 }
 
 TEST_F(JokerOverlayTest, PlayingWithoutTappedTwiceStartsOneGameWithoutABet) {

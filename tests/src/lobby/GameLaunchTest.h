@@ -25,6 +25,8 @@ public:
     void pauseEffect() override {}
     void unPauseEffect() override {}
     void destroy() override {}
+    void teasePayUnlockEffect() override {}
+    std::shared_ptr<engine::Group> lockView() const override { return nullptr; }
     int breaks = 0;
 };
 

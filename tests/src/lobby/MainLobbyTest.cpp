@@ -98,6 +98,7 @@ class FilledFrame : public LobbyTeaserFrame {
 public:
     std::shared_ptr<engine::Group> content() override { return content_; }
     bool hasTeasers() const override { return true; }
+    void keepDotsLeftOf(double) override {}
     void destroy() override { content_->removeSelf(); }
 
 private:

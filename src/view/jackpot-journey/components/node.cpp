@@ -177,9 +177,9 @@ void JourneyNode::startRunning() {
                         .easing = engine::easing::continuousLoop, .iterations = -1});
 }
 
-bool JourneyNode::isBlocked() const { return !button_ || button_->isBlocked(); }
+bool JourneyNode::tapBlocked() const { return !button_ || button_->isBlocked(); }
 
-bool JourneyNode::badgeShown() const { return badge_ && badge_->alpha() > 0; }
+bool JourneyNode::nodeBadgeShown() const { return badge_ && badge_->alpha() > 0; }
 
 void JourneyNode::destroy() {
     if (destroyed_) return;

@@ -34,10 +34,10 @@ public:
 
     // What the node shows (tests read these).
     bool hasButton() const { return button_ != nullptr; }
-    bool isBlocked() const;
+    bool tapBlocked() const;
     bool isRunningLook() const { return running_; }
     int litStars() const { return lit_; }
-    bool badgeShown() const;
+    bool nodeBadgeShown() const;
     const std::shared_ptr<engine::DisplayObject>& picture() const { return picture_; }
     const journey::NodeVO& record() const { return node_; }
 

@@ -90,7 +90,7 @@ void JackpotBetDisplay::addDesc(const std::string& text, double y) {
     view_->insert(desc_->group());
 }
 
-std::string JackpotBetDisplay::descText() const { return desc_ ? desc_->text() : ""; }
+std::string JackpotBetDisplay::shownDescription() const { return desc_ ? desc_->text() : ""; }
 
 void JackpotBetDisplay::initAnim(std::int64_t delayMs) {
     const double y = view_->y();

@@ -43,7 +43,7 @@ public:
     ViewStyle viewStyle() const { return viewStyle_; }
     const std::vector<std::shared_ptr<JackpotBetDisplayCounter>>& counters() const { return counters_; }
     // The requirement line ("" when there is none).
-    std::string descText() const;
+    std::string shownDescription() const;
 
 private:
     struct Key {

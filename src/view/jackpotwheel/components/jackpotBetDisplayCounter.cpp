@@ -78,7 +78,7 @@ double JackpotBetDisplayCounter::getWidth() const { return background_ ? backgro
 
 double JackpotBetDisplayCounter::amount() const { return amountOf(*data_.jackpotDataVo); }
 
-std::string JackpotBetDisplayCounter::shownAmount() const { return amountText_ ? amountText_->text() : ""; }
+std::string JackpotBetDisplayCounter::shownBetAmount() const { return amountText_ ? amountText_->text() : ""; }
 
 void JackpotBetDisplayCounter::scheduleTick() {
     tween_->timer(kit::_random(kMinWaitMs, kMaxWaitMs), [this] { tick(); });

@@ -35,7 +35,7 @@ public:
     bool isJoker() const { return joker_; }
     // The amount with the ticks so far, and what the amount text shows.
     double amount() const;
-    std::string shownAmount() const;
+    std::string shownBetAmount() const;
 
 private:
     struct Key {

@@ -19,10 +19,10 @@ public:
     virtual void destroy() = 0;
     // Switches to the teaser look and starts the tease loop; the icon calls
     // it right after making the badge.
-    virtual void teasePayUnlockEffect() {}
+    virtual void teasePayUnlockEffect() = 0;
     // The badge's display group, which its icon places over the thumbnail;
     // null for a badge without one.
-    virtual std::shared_ptr<engine::Group> lockView() const { return nullptr; }
+    virtual std::shared_ptr<engine::Group> lockView() const = 0;
 };
 
 // One entry of the lobby's games list: game icons, jackpot icons and the
@@ -43,8 +43,6 @@ public:
     virtual void onIntoView(int index) = 0;
     virtual void onOutOfView() = 0;
     virtual std::string getSlug() const = 0;
-    // A games-list teaser cell rather than a game or a placeholder.
-    virtual bool isListCell() const { return false; }
     virtual void createLock() {}
     virtual void refreshLock() {}
     // Releases what the item owns; a second call does nothing.

@@ -36,7 +36,6 @@ public:
     void onOutOfView() override {}
     // A cell is no game: lookups by game slug pass it by.
     std::string getSlug() const override { return {}; }
-    bool isListCell() const override { return true; }
     void removeSelf() override;
 
     const std::string& teaserSlug() const { return teaserSlug_; }

@@ -134,7 +134,7 @@ void Splash::removeSelf() {
 }
 
 std::string Splash::versionText() const { return version_ ? version_->text() : std::string(); }
-std::string Splash::statusText() const { return status_ ? status_->text() : std::string(); }
+std::string Splash::shownStatus() const { return status_ ? status_->text() : std::string(); }
 
 void Splash::setVersionLabel(const std::string& stateLabel) {
     if (!version_) return;

@@ -60,7 +60,7 @@ public:
     const std::shared_ptr<engine::DisplayObject>& highlight() const { return highlight_; }
     const std::shared_ptr<engine::Group>& loginLayer() const { return loginLayer_; }
     std::string versionText() const;
-    std::string statusText() const;
+    std::string shownStatus() const;
     double barWidth() const { return barWidth_; }
     double lastAmount() const { return lastAmount_; }
     bool isIndeterminate() const { return indeterminate_; }

@@ -318,8 +318,11 @@ std::optional<engine::Point> GamesList::getFirstGamePosition() const {
 }
 
 std::shared_ptr<LobbyItem> GamesList::getGameIcon(const std::string& slug) const {
-    for (std::size_t i = 0; i < entries_.size(); ++i)
-        if (entries_[i].slug == slug && order_[i]) return order_[i];
+    // Each item answers its own slug: a teaser cell answers none, so a game
+    // lookup never lands on one.
+    if (slug.empty()) return nullptr;
+    for (const auto& item : order_)
+        if (item && item->getSlug() == slug) return item;
     return nullptr;
 }
 

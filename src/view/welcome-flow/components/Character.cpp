@@ -1,11 +1,16 @@
 #include "src/view/welcome-flow/components/Character.h"
 
 #include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/TextKit.h"
 
 namespace {
-constexpr double kBubbleLift = 70;
+// The bubble hangs under the figure, its top just below the feet, and stays
+// narrow, so that it covers neither the figure nor what stands beside it.
+constexpr double kBubbleTop = 34;
+constexpr double kBubbleTextWidth = 130;
+constexpr double kBubblePad = 8;
 }  // namespace
 
 std::shared_ptr<Character> Character::create() { return std::make_shared<Character>(); }
@@ -28,8 +33,14 @@ void Character::setBubble(const std::string& text) {
     if (text.empty()) return;
     bubble_ = kit::_newGrp(view_);
     bubble_->setName(std::string(kModule) + ".bubble");
-    bubble_->setPosition(0, -kBubbleLift);
-    kit::Utils::createTextOption(bubble_.get(), {.text = text, .size = 12, .maxAreaWidth = 180});
+    auto back = engine::RoundedRect::create(bubble_.get(), 0, 0, 10, 10, 8);
+    back->setFillColor(1, 1, 1, 0.95);
+    auto label = kit::Utils::createTextOption(
+        bubble_.get(), {.text = text, .size = 12, .color = "3a2450", .maxAreaWidth = kBubbleTextWidth});
+    const double w = label->getWidth() + 2 * kBubblePad, h = label->getHeight() + 2 * kBubblePad;
+    back->setWidth(w);
+    back->setHeight(h);
+    bubble_->setPosition(0, kBubbleTop + h / 2);
 }
 
 void Character::destroy() {

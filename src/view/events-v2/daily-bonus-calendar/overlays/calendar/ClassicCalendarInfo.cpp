@@ -153,7 +153,7 @@ void ClassicCalendarInfo::drawBoxes() {
     }
 }
 
-const std::shared_ptr<engine::Group>& ClassicCalendarInfo::box(std::size_t index) const { return boxes_[index]; }
+const std::shared_ptr<engine::Group>& ClassicCalendarInfo::pageBox(std::size_t index) const { return boxes_[index]; }
 
 void ClassicCalendarInfo::understood() {
     if (auto* calendar = runningCalendar()) calendar->setFirstStart("calendar", true);

@@ -27,7 +27,7 @@ public:
 
     void understood();
     const std::shared_ptr<engine::Group>& button() const { return buttonView_; }
-    const std::shared_ptr<engine::Group>& box(std::size_t index) const;
+    const std::shared_ptr<engine::Group>& pageBox(std::size_t index) const;
 
 private:
     void drawHalloween();

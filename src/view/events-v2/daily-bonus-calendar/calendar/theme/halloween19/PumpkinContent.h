@@ -27,9 +27,6 @@ public:
 
     void activate() override;
     void deactivate() override;
-    void resumeAnimation() override {}
-    void pauseAnimation() override {}
-    void fadeAnimation(double) override {}
     void open(std::function<void()> onFinished) override;
     void destroy() override;
 

@@ -50,7 +50,7 @@ XmasBackground::XmasBackground(std::shared_ptr<TweenGroup> tweenGroup, double ma
     setScrollPosition(0);
 }
 
-std::size_t XmasBackground::copies(std::size_t layerIndex) const {
+std::size_t XmasBackground::pictureCopies(std::size_t layerIndex) const {
     std::size_t pictures = 0;
     const auto& group = *layer(layerIndex);
     for (std::size_t i = 0; i < group.numChildren(); ++i) {

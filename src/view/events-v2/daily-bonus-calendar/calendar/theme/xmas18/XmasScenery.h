@@ -24,7 +24,7 @@ public:
 
     int flakes() const { return flakes_; }
     // The pictures of layer 0 (back) to 3 (the main layer).
-    std::size_t copies(std::size_t layerIndex) const;
+    std::size_t pictureCopies(std::size_t layerIndex) const;
 
 private:
     void spawn(bool front);

@@ -146,7 +146,7 @@ void AirportNumberArray::setNumber(std::size_t index, const nlohmann::json& valu
     placeTile(index, digit, delay);
 }
 
-const AirportNumber* AirportNumberArray::tile(std::size_t index) const {
+const AirportNumber* AirportNumberArray::tileAt(std::size_t index) const {
     return index >= 1 && index <= tiles_.size() ? tiles_[index - 1].get() : nullptr;
 }
 

@@ -68,7 +68,7 @@ public:
 
     const std::shared_ptr<engine::Group>& view() const { return view_; }
     const std::shared_ptr<engine::Group>& row() const { return row_; }
-    const AirportNumber* tile(std::size_t index) const;
+    const AirportNumber* tileAt(std::size_t index) const;
 
 private:
     void placeTile(std::size_t index, std::optional<int> value, bool delay);

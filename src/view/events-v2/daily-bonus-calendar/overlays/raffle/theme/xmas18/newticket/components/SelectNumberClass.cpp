@@ -46,7 +46,7 @@ RaffleNumber::~RaffleNumber() {
     view_->removeSelf();
 }
 
-bool RaffleNumber::marked() const { return selected1_->isVisible(); }
+bool RaffleNumber::numberMarked() const { return selected1_->isVisible(); }
 
 void RaffleNumber::selected(bool flag) {
     tweenGroup_->cancel(selected2_);

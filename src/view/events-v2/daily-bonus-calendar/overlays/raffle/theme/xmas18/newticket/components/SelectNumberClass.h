@@ -26,7 +26,7 @@ public:
     void selected(bool flag);
 
     const std::shared_ptr<engine::Group>& view() const { return view_; }
-    bool marked() const;
+    bool numberMarked() const;
     const std::shared_ptr<engine::DisplayObject>& stroke(int i) const { return i == 1 ? selected1_ : selected2_; }
 
 private:
