@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/TouchEvent.h"
 #include "engine/display/Group.h"
@@ -134,9 +133,6 @@ void FeedbackOverlay::build() {
                                                    }
                                                },
                                                .fromContentServer = true});
-    picture_->setErrorCallback([](const std::string& address) {
-        engine::log::warn("feedback: the picture " + address + " could not be loaded; the popup keeps waiting");
-    });
 }
 
 void FeedbackOverlay::pictureLoaded() {

@@ -115,16 +115,15 @@ void BoardTreasure::openTresure(const json& rewards, std::function<void()> onCom
 }
 
 void BoardTreasure::playFrame(std::size_t index) {
-    if (index >= frames_.size()) {
-        later(kFountainAfterLastFrameMs, [this] { fountain(); });
-        return;
+    if (index < frames_.size()) {
+        sound("treasureOpen");
+        chest_->setVisible(false);
+        for (const auto& frame : frames_) frame->setVisible(false);
+        frames_[index]->setVisible(true);
+        if (index + 1 < frames_.size()) return later(kFrameMs, [this, index] { playFrame(index + 1); });
     }
-    sound("treasureOpen");
-    chest_->setVisible(false);
-    for (const auto& frame : frames_) frame->setVisible(false);
-    frames_[index]->setVisible(true);
-    if (index + 1 == frames_.size()) later(kFountainAfterLastFrameMs, [this] { fountain(); });
-    else later(kFrameMs, [this, index] { playFrame(index + 1); });
+    // After the last frame, or at once for a chest without frames.
+    later(kFountainAfterLastFrameMs, [this] { fountain(); });
 }
 
 void BoardTreasure::fountain() {

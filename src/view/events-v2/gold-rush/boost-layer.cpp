@@ -165,18 +165,14 @@ void BoostLayer::popCart(const std::shared_ptr<engine::Group>& cart, const std::
 void BoostLayer::shine(const std::shared_ptr<engine::DisplayObject>& rays) {
     if (isDestroyed() || !engine::setFillEffect(*rays, "exposure")) return;
     engine::setEffectParam(*rays, "intensity", 0);
-    std::weak_ptr<engine::DisplayObject> held = rays;
-    // Up to 0.4 and back, then to 0.25 and back, again and again.
-    tweenGroup()->to(rays, {.effect = {{"intensity", 0.4}}, .timeMs = 3000, .easing = engine::easing::continuousLoop,
-                            .onComplete = [this, held](engine::DisplayObject&) {
-                                auto r = held.lock();
-                                if (!r || isDestroyed()) return;
-                                tweenGroup()->to(r, {.effect = {{"intensity", 0.25}}, .timeMs = 3000,
-                                                     .easing = engine::easing::continuousLoop,
-                                                     .onComplete = [this, held](engine::DisplayObject&) {
-                                                         if (auto again = held.lock(); again && !isDestroyed()) shine(again);
-                                                     }});
-                            }});
+    // Up to 0.4 and back in 3 s, then to 0.25 and back in 3 s, again and
+    // again: both swells are one endless tween, which ends with the rays.
+    tweenGroup()->to(rays, {.effect = {{"intensity", kShinePeak}}, .timeMs = 2 * kSwellMs,
+                            .easing = [](double t) {
+                                return t < 0.5 ? engine::easing::continuousLoop(2 * t)
+                                               : kSecondPeak / kShinePeak * engine::easing::continuousLoop(2 * t - 1);
+                            },
+                            .iterations = -1});
 }
 
 void BoostLayer::leave() {

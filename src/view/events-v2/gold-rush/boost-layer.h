@@ -17,6 +17,8 @@ class BoostLayer : public BaseOverlay {
 public:
     static constexpr const char* kModule = "src.view.events-v2.gold-rush.boost-layer";
     static constexpr std::int64_t kShowMs = 2000, kFadeMs = 500;
+    static constexpr std::int64_t kSwellMs = 3000;
+    static constexpr double kShinePeak = 0.4, kSecondPeak = 0.25;
 
     void init(const OverlayParams& params) override;
     void destroy() override;

@@ -27,10 +27,8 @@ std::shared_ptr<GameView> GameView::create(const std::shared_ptr<TweenGroup>& pa
     panel->countdown_ = pjpscreen::text(panel->view_.get(), "00:00", 12, -95);
     panel->list_ = Leaderboard2::create(panel->tween_);
     panel->view_->insert(panel->list_->view());
-    // The handle lets every touch through, so the frame's swipe still minimises the panel.
-    auto grab = kit::_newImg(panel->view_, "pjpleague/grab");
-    grab->setX(50);
-    grab->addTouchListener([](const auto&) { return false; });
+    // The handle takes no touch of its own, so the frame's swipe still minimises the panel.
+    kit::_newImg(panel->view_, "pjpleague/grab")->setX(50);
     auto help = kit::Interface::createImageButton(panel->view_.get(), "pjpleague/btn_help",
                                                   [] { PJPLeaderBoardManager->showInfoLayer(); });
     help.view->setPosition(44, -120);
