@@ -22,6 +22,7 @@
 #include "src/manager/uiManager.h"
 #include "engine/display/Shapes.h"
 #include "src/view/events-v2/components/LegacyTeasers.h"
+#include "src/view/eventsystem/generic/superteaserBase.h"
 #include "utils/kit/Interface.h"
 #include "utils/kit/TableKit.h"
 
@@ -313,7 +314,14 @@ std::optional<ScriptOpener::Built> legacyTeaserLookup(const std::string& path, c
     auto ended = std::make_shared<bool>(false);
     auto end = [weak, weakView, ended, restore] {
         if (std::exchange(*ended, true)) return;
-        if (auto hosted = weak.lock()) hosted->destroy();
+        if (auto hosted = weak.lock()) {
+            // A card's frame hides it when it is to go and destroys it once
+            // gone; one never shown has nothing to hide.
+            auto shown = weakView.lock();
+            if (auto* card = dynamic_cast<SuperTeaserBase*>(hosted.get()); card && shown && shown->isVisible())
+                card->hide();
+            hosted->destroy();
+        }
         if (auto shown = weakView.lock()) shown->removeSelf();
         if (*restore) (*restore)();
     };

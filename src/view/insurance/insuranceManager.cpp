@@ -75,7 +75,8 @@ std::string InsuranceManager::productId(const json& price) const {
 }
 
 void InsuranceManager::loadProduct(const json& price, std::function<void()> callback) {
-    insuranceLinks->loadProducts({productId(price)}, callback ? std::move(callback) : [] {});
+    // The store takes an empty completion as none.
+    insuranceLinks->loadProducts({productId(price)}, std::move(callback));
 }
 
 bool InsuranceManager::purchase(const json& price, const json& slug, std::function<void()> callback) {

@@ -361,7 +361,7 @@ void PrizeDeliveryForm::destroy() {
     if (dismissed) dismissed();
 }
 
-std::shared_ptr<kit::NativeField> PrizeDeliveryForm::field(const std::string& key) const {
+std::shared_ptr<kit::NativeField> PrizeDeliveryForm::fieldFor(const std::string& key) const {
     const Entry* e = entry(key);
     return e ? e->field : nullptr;
 }

@@ -72,7 +72,7 @@ public:
     bool isOpen() const { return view_ != nullptr; }
     bool isSending() const { return sending_; }
     const std::shared_ptr<engine::Group>& view() const { return view_; }
-    std::shared_ptr<kit::NativeField> field(const std::string& key) const;
+    std::shared_ptr<kit::NativeField> fieldFor(const std::string& key) const;
     const kit::Interface::Button& closeButton() const { return close_; }
     const kit::Interface::TextButton& sendButton() const { return send_; }
     const std::shared_ptr<engine::DisplayObject>& backdrop() const { return backdrop_; }

@@ -279,7 +279,7 @@ void V2::reinsertPage() {
     scroll_->insert(page_);
 }
 
-double V2::contentScale() const { return page_ ? page_->xScale() : 1; }
+double V2::mapContentScale() const { return page_ ? page_->xScale() : 1; }
 
 // --- Scrolling -------------------------------------------------------------------------------------
 

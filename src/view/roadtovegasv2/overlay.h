@@ -68,7 +68,7 @@ public:
     const std::shared_ptr<engine::Group>& subOverlayView() const { return sub_.view; }
     bool isJumping() const { return jumping_; }
     bool isChallengePending() const { return static_cast<bool>(challengeTimer_); }
-    double contentScale() const;
+    double mapContentScale() const;
     const std::shared_ptr<engine::widgets::ScrollView>& scrollView() const { return scroll_; }
     const std::shared_ptr<RoadToVegasMapTop>& topBar() const { return top_; }
     const std::shared_ptr<RoadToVegasMapComponent>& map() const { return map_; }

@@ -59,7 +59,7 @@ TEST_F(SpinRewardsBannerTest, TheClaimBannerShowsThePayoutAndClosesAfterFiveSeco
     auto view = viewAt<View>(View::kModule);
     auto banner = view->banner();
     const auto start = engine::runtime().getTimer();
-    EXPECT_EQ(view->displayText(), kit::Utils::formatNumber(50000));
+    EXPECT_EQ(view->bannerAmountText(), kit::Utils::formatNumber(50000));
     EXPECT_EQ(banner->sounds, std::vector<std::string>{"alert"});
     EXPECT_DOUBLE_EQ(banner->group->y(), CustomBanner::kHiddenY);
     at(start, CustomBanner::kSlideMs);
@@ -79,10 +79,10 @@ TEST_F(SpinRewardsBannerTest, TheRestartBannerKeepsTheTimeOfItsLoadAndATapCloses
     request(View::kModule, {{"winAmount", 900}, {"expiry", kNow + 3600}, {"theme", "spinrewards"}});
     ASSERT_TRUE(shown<View>(View::kModule));
     auto view = viewAt<View>(View::kModule);
-    const std::string loaded = view->displayText();
+    const std::string loaded = view->bannerAmountText();
     EXPECT_EQ(loaded, kit::Utils::timeToClock(3600 - (dataManager->getServerTime() - kNow)));
     engine::runtime().advance(3000);
-    EXPECT_EQ(view->displayText(), loaded) << "it does not count down";
+    EXPECT_EQ(view->bannerAmountText(), loaded) << "it does not count down";
     view->tap();
     EXPECT_TRUE(view->banner()->closing);
     engine::runtime().advance(CustomBanner::kSlideMs);

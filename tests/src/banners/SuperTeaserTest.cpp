@@ -142,15 +142,15 @@ TEST_F(SuperTeaserTest, TheActiveTaskListsTheStagesRowsAndBelowTheLevelTheButton
     build();
     ASSERT_EQ(roadToVegasSuperTeaser->content(), RoadToVegasSuperTeaser::Content::ActiveTask)
         << "the running task wins over the level";
-    EXPECT_EQ(roadToVegasSuperTeaser->taskText(), "Win big");
+    EXPECT_EQ(roadToVegasSuperTeaser->superTeaserTaskText(), "Win big");
     const auto& rows = roadToVegasSuperTeaser->rows();
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_DOUBLE_EQ(rows[1]->getView()->y() - rows[0]->getView()->y(), 22);
     EXPECT_DOUBLE_EQ(rows[2]->getView()->y() - rows[1]->getView()->y(), 22);
-    EXPECT_EQ(rows[0]->statusText(), kit::S_("journeyv2.challenge_task_collected"));
+    EXPECT_EQ(rows[0]->taskStatusText(), kit::S_("journeyv2.challenge_task_collected"));
     EXPECT_DOUBLE_EQ(rows[0]->getView()->alpha(), 0.5);
-    EXPECT_EQ(rows[1]->rewardText(), "2 " + kit::S_("journeyv2.challenge_days_premium"));
-    EXPECT_EQ(rows[2]->goalText(), "");
+    EXPECT_EQ(rows[1]->taskRewardText(), "2 " + kit::S_("journeyv2.challenge_days_premium"));
+    EXPECT_EQ(rows[2]->taskGoalText(), "");
     touch(roadToVegasSuperTeaser->mapButton());
     EXPECT_EQ(locks, 1) << "below the minimum level the lock screen opens";
     const auto before = roadToVegasManager->calls.size();

@@ -54,7 +54,7 @@ protected:
 };
 
 TEST_F(ElevatorAfterTeaserTest, TwoQuickTapsCollectOnceAndPayOutOnce) {
-    EXPECT_EQ(teaser->shownReward(), 250000);
+    EXPECT_EQ(teaser->afterRewardShown(), 250000);
     reply(kCollectAfter, delayed(answer(kBooked), 200));
     tapCollect();
     tapCollect();
@@ -62,7 +62,7 @@ TEST_F(ElevatorAfterTeaserTest, TwoQuickTapsCollectOnceAndPayOutOnce) {
     EXPECT_TRUE(teaser->animating());
     tapCollect();
     engine::runtime().advance(Teaser::kCountDownMs);
-    EXPECT_EQ(teaser->shownReward(), 0);
+    EXPECT_EQ(teaser->afterRewardShown(), 0);
     EXPECT_EQ(heartbeats(), 0);
     engine::runtime().advance(Teaser::kHeartbeatMs - Teaser::kCountDownMs);
     EXPECT_EQ(heartbeats(), 1);

@@ -66,7 +66,7 @@ TEST_F(SpinRewardsTeaserTest, TheBarFollowsTheProgressAndTheBetIsWrittenOnce) {
     ASSERT_GT(w, 0);
     advance(500);
     EXPECT_NEAR(p->fill()->x(), w * 0.4 - w, 0.01);
-    EXPECT_EQ(p->minBetText().rfind(kit::Utils::formatNumber(5000), 0), 0u);
+    EXPECT_EQ(p->spinRewardsMinBetText().rfind(kit::Utils::formatNumber(5000), 0), 0u);
     struct Step {
         json record;
         double fraction;
@@ -81,7 +81,7 @@ TEST_F(SpinRewardsTeaserTest, TheBarFollowsTheProgressAndTheBetIsWrittenOnce) {
     spinRewardEventManager->setStatus(25, 1);
     advance(500);
     EXPECT_NEAR(p->fill()->x(), w * 0.25 - w, 0.01);
-    EXPECT_EQ(p->minBetText().rfind(kit::Utils::formatNumber(5000), 0), 0u) << "written at build";
+    EXPECT_EQ(p->spinRewardsMinBetText().rfind(kit::Utils::formatNumber(5000), 0), 0u) << "written at build";
 }
 
 TEST_F(SpinRewardsTeaserTest, ARunOutAsksOneHeartbeatTwoSecondsLaterAndAgainOnlyAfterANewPeriod) {
@@ -96,7 +96,7 @@ TEST_F(SpinRewardsTeaserTest, ARunOutAsksOneHeartbeatTwoSecondsLaterAndAgainOnly
     advance(2900);
     EXPECT_EQ(heartbeats(), before);
     advance(2200);
-    EXPECT_EQ(p->countdownText(), kit::Utils::timeToClock(0, true));
+    EXPECT_EQ(p->spinRewardsCountdownText(), kit::Utils::timeToClock(0, true));
     EXPECT_EQ(heartbeats(), before + 1);
     advance(10000);
     EXPECT_EQ(heartbeats(), before + 1) << "one per run-out";

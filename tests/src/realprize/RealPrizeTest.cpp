@@ -82,10 +82,10 @@ public:
     }
     // Every field as the player leaves it: typed, country as pre-filled.
     static void fill(PrizeDeliveryForm& form) {
-        form.field("country")->field()->setText("Germany");
+        form.fieldFor("country")->field()->setText("Germany");
         for (const auto& [key, text] : kTyped) {
-            form.field(key)->field()->setText("");
-            engine::platform::typeInto(form.field(key)->field(), text);
+            form.fieldFor(key)->field()->setText("");
+            engine::platform::typeInto(form.fieldFor(key)->field(), text);
         }
     }
     bool chipsLayerOpen() const {
@@ -263,16 +263,16 @@ TEST_F(RealPrizeTest, TheFormChecksItsFieldsInItsOrderAndSendsThemAsTyped) {
     auto overlay = openWithCards();
     auto form = openForm(overlay);
     EXPECT_FALSE(overlay->cards()->isVisible()) << "the form covers the cards";
-    EXPECT_EQ(form->field("country")->text(), "Germany");
-    EXPECT_EQ(form->field("postalCode")->field()->inputKind(), engine::platform::TextInputKind::Number);
-    EXPECT_EQ(form->field("email")->field()->inputKind(), engine::platform::TextInputKind::Email);
-    EXPECT_EQ(form->field("birthYear")->field()->inputKind(), engine::platform::TextInputKind::Number);
+    EXPECT_EQ(form->fieldFor("country")->text(), "Germany");
+    EXPECT_EQ(form->fieldFor("postalCode")->field()->inputKind(), engine::platform::TextInputKind::Number);
+    EXPECT_EQ(form->fieldFor("email")->field()->inputKind(), engine::platform::TextInputKind::Email);
+    EXPECT_EQ(form->fieldFor("birthYear")->field()->inputKind(), engine::platform::TextInputKind::Number);
     auto& alerts = engine::platform::alerts();
     // Each field emptied in turn, the rest filled: the first empty one in the
     // check order names itself and nothing is sent.
     for (const char* missing : PrizeDeliveryForm::kCheckOrder) {
         fill(*form);
-        form->field(missing)->field()->setText("");
+        form->fieldFor(missing)->field()->setText("");
         form->send();
         const auto open = alerts.openAlerts();
         ASSERT_EQ(open.size(), 1u) << missing;
@@ -280,12 +280,12 @@ TEST_F(RealPrizeTest, TheFormChecksItsFieldsInItsOrderAndSendsThemAsTyped) {
                                         [&](const auto& f) { return std::string(f.key) == missing; });
         EXPECT_EQ(open.back().message, kit::S_(info->alertMessage)) << missing;
         alerts.answer(open.back().id, 0);
-        for (const auto& f : PrizeDeliveryForm::kFields) form->field(f.key)->field()->setText("");
+        for (const auto& f : PrizeDeliveryForm::kFields) form->fieldFor(f.key)->field()->setText("");
     }
     // State and country both empty: country is asked for first.
     fill(*form);
-    form->field("state")->field()->setText("");
-    form->field("country")->field()->setText("");
+    form->fieldFor("state")->field()->setText("");
+    form->fieldFor("country")->field()->setText("");
     form->send();
     ASSERT_EQ(alerts.openAlerts().size(), 1u);
     EXPECT_EQ(alerts.openAlerts().back().message, kit::S_("fortunewheel.form_err_country"));
@@ -294,8 +294,8 @@ TEST_F(RealPrizeTest, TheFormChecksItsFieldsInItsOrderAndSendsThemAsTyped) {
 
     // Blanks pass and go as typed.
     fill(*form);
-    form->field("country")->field()->setText("Germany");
-    form->field("state")->field()->setText("  ");
+    form->fieldFor("country")->field()->setText("Germany");
+    form->fieldFor("state")->field()->setText("  ");
     EXPECT_TRUE(screenshot("prize-form"));
     form->send();
     form->send();
@@ -328,7 +328,7 @@ TEST_F(RealPrizeTest, ARefusalKeepsTheFormFilledAndTheCloseButtonSendsNothing) {
     form->send();
     ASSERT_TRUE(runUntil([&form] { return !form->isSending(); }));
     EXPECT_TRUE(form->isOpen());
-    EXPECT_EQ(form->field("lastName")->text(), "Quellbrunn");
+    EXPECT_EQ(form->fieldFor("lastName")->text(), "Quellbrunn");
     EXPECT_FALSE((uiManager->newestMessage() != nullptr));
 
     engine::input::tap(*form->closeButton().view);
@@ -374,9 +374,9 @@ TEST_F(RealPrizeTest, TheKeyboardMovesTheFocusedFieldToItsEdgeAndTheStageBackAft
     const double scaleY = engine::displayMetrics().contentScaleY;
     const double visibleBottom = layoutManager->getTop() + layoutManager->getActualSize().second;
     auto expectOffset = [&](const char* key, int keyboardPx) {
-        auto field = form->field(key)->field();
+        auto field = form->fieldFor(key)->field();
         engine::platform::textInput().setFocus(field);
-        EXPECT_EQ(form->focused(), form->field(key));
+        EXPECT_EQ(form->focused(), form->fieldFor(key));
         const double centre = field->y() + field->height() / 2 - stage.verticalOffset();
         engine::runtime().events().dispatchEvent("onKeyboardHeightChanged", {{"height", keyboardPx}});
         EXPECT_NEAR(stage.verticalOffset(), visibleBottom - centre - field->height() / 2 - keyboardPx / scaleY, 0.01)

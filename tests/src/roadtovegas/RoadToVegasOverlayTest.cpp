@@ -140,7 +140,7 @@ TEST_F(RoadToVegasOverlayTest, TheRankingTabAsksOnceAndItsFilterWaitsBehindTheBu
     ASSERT_TRUE(waitForAnswersOf("journey2/getRanking", 1));
     EXPECT_EQ(sent("journey2/getRanking"), 1u);
     EXPECT_EQ(bodyOf("/journey2/getRanking")["limit"], 100);
-    EXPECT_TRUE(overlay->rankingList()->isShowing());
+    EXPECT_TRUE(overlay->rankingList()->leaderboardShown());
     EXPECT_EQ(overlay->rankingList()->list()->rowCount(), 1u);
     ASSERT_EQ(overlay->subOverlayKind(), V2::OVERLAY_FILTER);
     ASSERT_TRUE(overlay->subOverlayView());
@@ -249,7 +249,7 @@ TEST_F(RoadToVegasOverlayTest, TheMonthResultReplacesTheStarGoalAndGoalsComeOneA
     ASSERT_EQ(overlay->subOverlayKind(), V2::OVERLAY_STARGOALWIN) << "the second goal right after the first reply";
     ASSERT_TRUE(overlay->rewardWindow());
     EXPECT_NE(overlay->rewardWindow(), window);
-    EXPECT_EQ(overlay->rewardWindow()->counterText().empty(), false);
+    EXPECT_EQ(overlay->rewardWindow()->goalWinCounterText().empty(), false);
 }
 
 TEST_F(RoadToVegasOverlayTest, AFailedStartHasNoCountInAndEnablesTheButton) {

@@ -134,7 +134,7 @@ TEST_F(RoadToVegasTableTest, StartReportsTheHeldTaskAndAnUnchangedUpdatePopsNoth
     use(stageState({3, 1, 0}, 2, false));
     table->updateData();
     EXPECT_EQ(table->buttons(), (std::vector<std::string>{"cancel", "toslot"}));
-    EXPECT_EQ(table->percentText(), "7.25%");
+    EXPECT_EQ(table->tablePercentText(), "7.25%");
     EXPECT_FALSE(start->isVisible()) << "a new list hides the old buttons";
     auto toSlot = table->getView()->findByName("roadtovegasv2.challenge.button.toslot");
     ASSERT_TRUE(toSlot);
@@ -281,7 +281,7 @@ TEST_F(RoadToVegasTableTest, CollectTakesBothTasksAndFailuresLeaveNoDeadButtons)
     use(stageState({2, 2, 0}, 0, false));
     reply("journey2/collectTasks", ok({{"tasks", {{"101", {{"status", 3}}}, {"102", {{"status", 3}}}}}}));
     auto overlay = ChallengeOverlay::init({.callengeId = 1});
-    EXPECT_EQ(overlay->shineCount(), 2u);
+    EXPECT_EQ(overlay->challengeShineCount(), 2u);
     overlay->onButton(RoadToVegasTaskTable::BUTTON_COLLECT, std::nullopt);
     ASSERT_TRUE(waitForRequests("/journey2/collectTasks", 1));
     ASSERT_TRUE(engine::runtime().runUntil([&overlay] { return !overlay->isGuardSet(); }, 10000));
@@ -387,11 +387,11 @@ TEST_F(RoadToVegasTableTest, OneLockBubbleAtATimeAndTheStarCount) {
     EXPECT_FALSE(roadtovegasv2::currentLockBubble());
 
     auto count = RoadToVegasStarCountInfo::init();
-    EXPECT_EQ(count->text(), "0/0");
+    EXPECT_EQ(count->starCountText(), "0/0");
     count->updateStars(12, 90);
-    EXPECT_EQ(count->text(), "12/90");
+    EXPECT_EQ(count->starCountText(), "12/90");
     count->updateStars(std::nullopt, 90);
-    EXPECT_EQ(count->text(), "0/0");
+    EXPECT_EQ(count->starCountText(), "0/0");
 }
 
 TEST_F(RoadToVegasTableTest, TheMapGetsItsSpotsWithTheStateAndTheArrowByItsRule) {
@@ -463,11 +463,11 @@ TEST_F(RoadToVegasTableTest, CellsShowByTheirColumnsTypeAndAvatarsKeepToHttps) {
                                  {{"type", "currency"}, {"value", 10}},
                                  {{"type", "time"}, {"value", 60}}})}}}));
     ASSERT_EQ(list->rowCount(), 2u);
-    EXPECT_EQ(list->shownText(0, 0), "1.");
-    EXPECT_EQ(list->shownText(0, 1), "");
-    EXPECT_EQ(list->shownText(0, 2), "b");
-    EXPECT_EQ(list->shownText(0, 3), "");
-    EXPECT_EQ(list->shownText(1, 3), kit::Utils::timeToClockAndDay(60));
+    EXPECT_EQ(list->shownCellText(0, 0), "1.");
+    EXPECT_EQ(list->shownCellText(0, 1), "");
+    EXPECT_EQ(list->shownCellText(0, 2), "b");
+    EXPECT_EQ(list->shownCellText(0, 3), "");
+    EXPECT_EQ(list->shownCellText(1, 3), kit::Utils::timeToClockAndDay(60));
     EXPECT_EQ(list->avatarCount(), 1u);
     list->destroy();
     list->destroy();
@@ -484,7 +484,7 @@ TEST_F(RoadToVegasTableTest, AReplyLongerThanThePageAskedForShowsOnlyThatPage) {
     list->initData(rows);
     EXPECT_EQ(list->rowCount(), static_cast<std::size_t>(RoadToVegasList::kPageRows));
     EXPECT_EQ(list->avatarCount(), static_cast<std::size_t>(RoadToVegasList::kPageRows)) << "no download past the page";
-    EXPECT_EQ(list->shownText(RoadToVegasList::kPageRows - 1, 0), std::to_string(RoadToVegasList::kPageRows) + ".");
+    EXPECT_EQ(list->shownCellText(RoadToVegasList::kPageRows - 1, 0), std::to_string(RoadToVegasList::kPageRows) + ".");
     list->destroy();
 }
 
@@ -516,15 +516,15 @@ TEST_F(RoadToVegasTableTest, AListReplyIsTakenOnlyForTheListStillShown) {
     requests.requestDefault();
     requests.setKind("topplayer");
     ASSERT_TRUE(waitForAnswersOf("journey2/getRanking", 1));
-    EXPECT_FALSE(ranking->isShowing()) << "the player left the ranking";
-    EXPECT_FALSE(top->isShowing()) << "a ranking reply never fills the top players";
+    EXPECT_FALSE(ranking->leaderboardShown()) << "the player left the ranking";
+    EXPECT_FALSE(top->leaderboardShown()) << "a ranking reply never fills the top players";
     EXPECT_EQ(bodyOf("/journey2/getRanking")["limit"], 100);
     EXPECT_EQ(bodyOf("/journey2/getRanking")["page"], 0);
     requests.requestDefault();
     ASSERT_TRUE(waitForAnswersOf("journey2/getTopPlayer", 1));
-    ASSERT_TRUE(top->isShowing());
+    ASSERT_TRUE(top->leaderboardShown());
     EXPECT_EQ(top->list()->rowCount(), 1u);
-    EXPECT_EQ(top->list()->shownText(0, 0), "1.");
+    EXPECT_EQ(top->list()->shownCellText(0, 0), "1.");
 }
 
 TEST_F(RoadToVegasTableTest, TheDefaultScenarioFeedsTheRankingAndTheRewardWindows) {
@@ -553,7 +553,7 @@ TEST_F(RoadToVegasTableTest, TheDefaultScenarioFeedsTheRankingAndTheRewardWindow
     requests.setKind("leaderboard");
     requests.requestDefault();
     ASSERT_TRUE(waitForAnswersOf("journey2/getRanking", 1));
-    ASSERT_TRUE(ranking->isShowing());
+    ASSERT_TRUE(ranking->leaderboardShown());
     EXPECT_EQ(ranking->list()->rowCount(), 3u);
     EXPECT_EQ(ranking->list()->avatarCount(), 3u) << "the address without a scheme is taken as https";
 }
@@ -606,9 +606,9 @@ TEST_F(RoadToVegasTableTest, TheRewardWindowsCountUpAndCollectOnce) {
     std::vector<std::int64_t> collected;
     auto win = Win::init({.chips = 12000, .stars = 30, .starGoalId = 4,
                           .onBuyCallback = [&collected](std::int64_t id) { collected.push_back(id); }});
-    EXPECT_EQ(win->counterText(), "0");
+    EXPECT_EQ(win->goalWinCounterText(), "0");
     engine::runtime().advance(Win::kCountMs + 100);
-    EXPECT_EQ(win->counterText(), kit::Utils::formatNumber(12000));
+    EXPECT_EQ(win->goalWinCounterText(), kit::Utils::formatNumber(12000));
     win->press();
     win->press();
     EXPECT_EQ(collected, std::vector<std::int64_t>{4});
@@ -633,7 +633,7 @@ TEST_F(RoadToVegasTableTest, TheRewardWindowsCountUpAndCollectOnce) {
     };
     auto month = Win::initMonth(options);
     engine::runtime().advance(Win::kMonthCountMs + 100);
-    EXPECT_EQ(month->counterText(), kit::Utils::formatNumber(700));
+    EXPECT_EQ(month->goalWinCounterText(), kit::Utils::formatNumber(700));
     month->press();
     EXPECT_EQ(months, std::vector<std::string>{"60 1-3"});
 }
@@ -722,16 +722,16 @@ TEST_F(RoadToVegasTableTest, TheTopBarOrdersGoalsCountsDownAndStartsOnce) {
     std::vector<double> order;
     for (const auto& star : bar->stars()) order.push_back(star->getStarCount());
     EXPECT_EQ(order, (std::vector<double>{30, 60, 90}));
-    EXPECT_EQ(bar->stars()[0]->timeText(), kit::Utils::timeToClockAndDay(2 * 86400 + 3 * 3600));
+    EXPECT_EQ(bar->stars()[0]->starTimeText(), kit::Utils::timeToClockAndDay(2 * 86400 + 3 * 3600));
     EXPECT_TRUE(bar->stars()[0]->isChecked());
     EXPECT_TRUE(bar->stars()[0]->hasSparkle());
-    EXPECT_EQ(bar->stars()[1]->timeText(), "--") << "reached but not collected";
+    EXPECT_EQ(bar->stars()[1]->starTimeText(), "--") << "reached but not collected";
     EXPECT_FALSE(bar->stars()[1]->isChecked());
 
     EXPECT_NEAR(bar->countdown()->fill(), 0.5, 0.01) << "half the period gone";
     EXPECT_TRUE(bar->countdown()->isTicking());
     engine::runtime().advance(1001 * 1000);
-    EXPECT_EQ(bar->countdown()->text(), "-");
+    EXPECT_EQ(bar->countdown()->mapCountdownText(), "-");
     EXPECT_DOUBLE_EQ(bar->countdown()->fill(), 1);
     EXPECT_FALSE(bar->countdown()->isTicking());
     const auto later = dataManager->getServerTime();
@@ -777,17 +777,17 @@ TEST_F(RoadToVegasTableTest, HelpInfoBarAndNavigationButtons) {
     std::vector<bool> pressed;
     auto back = RoadToVegasNaviButton::backToTop([&pressed](bool up) { pressed.push_back(up); });
     back->switchText("map");
-    EXPECT_EQ(back->text(), kit::S_("journeyv2.backtomap"));
+    EXPECT_EQ(back->naviText(), kit::S_("journeyv2.backtomap"));
     back->switchTo(true);
-    EXPECT_EQ(back->text(), kit::S_("journeyv2.backtotop"));
+    EXPECT_EQ(back->naviText(), kit::S_("journeyv2.backtotop"));
     back->switchText("leaderboard");
-    EXPECT_EQ(back->text(), kit::S_("journeyv2.backtotop")) << "leading up, the page does not show";
+    EXPECT_EQ(back->naviText(), kit::S_("journeyv2.backtotop")) << "leading up, the page does not show";
     back->switchTo(false);
-    EXPECT_EQ(back->text(), kit::S_("journeyv2.backtoleaderboard"));
+    EXPECT_EQ(back->naviText(), kit::S_("journeyv2.backtoleaderboard"));
     auto filter = RoadToVegasNaviButton::filter({});
-    EXPECT_EQ(filter->text(), kit::S_("journeyv2.toplist_filter"));
+    EXPECT_EQ(filter->naviText(), kit::S_("journeyv2.toplist_filter"));
     filter->switchTo(true);
-    EXPECT_EQ(filter->text(), kit::S_("journeyv2.toplist_filter"));
+    EXPECT_EQ(filter->naviText(), kit::S_("journeyv2.toplist_filter"));
 }
 
 // --- The ranking filter --------------------------------------------------------------------------
@@ -823,7 +823,7 @@ TEST_F(RoadToVegasTableTest, TheFilterStartsOnTheStoredDefaultAndSearchesWithEve
     filter->setters()[1]->step(1);
     filter->setters()[1]->step(1);
     EXPECT_EQ(season.position(), 2u) << "no step past the last entry";
-    EXPECT_EQ(season.shownText(), "entry 2");
+    EXPECT_EQ(season.chosenEntryText(), "entry 2");
 
     filter->show();
     EXPECT_TRUE(filter->isShown());

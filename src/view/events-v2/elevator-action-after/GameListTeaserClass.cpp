@@ -157,7 +157,7 @@ void GameListTeaserElevatorAfter::collectAnimation() {
     tweenGroup()->timer(kHeartbeatMs, [] { connectionManager->makeHeartbeat(); });
 }
 
-double GameListTeaserElevatorAfter::shownReward() const {
+double GameListTeaserElevatorAfter::afterRewardShown() const {
     return rewardChipsTextField_ ? rewardChipsTextField_->score() : 0;
 }
 

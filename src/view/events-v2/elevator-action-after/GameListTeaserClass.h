@@ -38,7 +38,7 @@ public:
     const std::shared_ptr<engine::Group>& content() const { return content_; }
     bool remoteImageLoadFailed() const { return remoteImageLoadFailed_; }
     bool animating() const { return animated_; }
-    double shownReward() const;
+    double afterRewardShown() const;
 
 private:
     void init();

@@ -137,9 +137,9 @@ void GameViewTeaserSpinRewards::onTouch() {
     if (spinRewardEventManager.exists()) spinRewardEventManager->showRestartNotification(nlohmann::json());
 }
 
-std::string GameViewTeaserSpinRewards::countdownText() const { return countdown_ ? countdown_->text() : std::string(); }
+std::string GameViewTeaserSpinRewards::spinRewardsCountdownText() const { return countdown_ ? countdown_->text() : std::string(); }
 
-std::string GameViewTeaserSpinRewards::minBetText() const { return minBet_ ? minBet_->text() : std::string(); }
+std::string GameViewTeaserSpinRewards::spinRewardsMinBetText() const { return minBet_ ? minBet_->text() : std::string(); }
 
 void GameViewTeaserSpinRewards::destroy() {
     if (isDestroyed()) return;

@@ -28,8 +28,8 @@ public:
 
     const std::shared_ptr<engine::DisplayObject>& fill() const { return fill_; }
     double fillWidth() const { return width_; }
-    std::string countdownText() const;
-    std::string minBetText() const;
+    std::string spinRewardsCountdownText() const;
+    std::string spinRewardsMinBetText() const;
     const std::shared_ptr<engine::Group>& logo() const { return logo_; }
 
 protected:

@@ -50,7 +50,7 @@ std::string SpinRewardsBanner::folder(const notificationDataVO& record) {
     return "events/" + theme + "/notification/";
 }
 
-std::string SpinRewardsBanner::displayText() const { return banner() && value_ ? value_->text() : std::string(); }
+std::string SpinRewardsBanner::bannerAmountText() const { return banner() && value_ ? value_->text() : std::string(); }
 
 void SpinRewardsBanner::build(Banner& banner) {
     const std::string dir = folder(banner.record);

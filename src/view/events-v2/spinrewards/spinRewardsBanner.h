@@ -17,7 +17,7 @@ public:
     // The banner's folder, or empty when the theme is no plain name.
     static std::string folder(const notificationDataVO& record);
     // What the display shows (tests read it); empty without a banner.
-    std::string displayText() const;
+    std::string bannerAmountText() const;
 
 protected:
     void build(Banner& banner) override;

@@ -155,7 +155,7 @@ void RoadToVegasSuperTeaser::onDestroy() {
 
 std::string RoadToVegasSuperTeaser::runTimeText() const { return runTime_ ? runTime_->text() : ""; }
 std::string RoadToVegasSuperTeaser::starText() const { return stars_ ? stars_->text() : ""; }
-std::string RoadToVegasSuperTeaser::taskText() const { return task_ ? task_->text() : ""; }
+std::string RoadToVegasSuperTeaser::superTeaserTaskText() const { return task_ ? task_->text() : ""; }
 
 // --- Building ---------------------------------------------------------------------
 

@@ -50,7 +50,7 @@ public:
     Content content() const { return content_; }
     std::string runTimeText() const;
     std::string starText() const;
-    std::string taskText() const;
+    std::string superTeaserTaskText() const;
     const std::vector<std::shared_ptr<RoadToVegasTaskRow>>& rows() const { return rows_; }
     const std::shared_ptr<engine::DisplayObject>& mapButton() const { return mapButton_; }
     const std::shared_ptr<engine::DisplayObject>& rankingButton() const { return rankingButton_; }

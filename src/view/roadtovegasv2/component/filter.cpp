@@ -101,7 +101,7 @@ json RoadToVegasFilterSetter::getSelectedValue() const {
     return value.is_null() ? json(0) : value;
 }
 
-std::string RoadToVegasFilterSetter::shownText() const { return text_ ? text_->text() : ""; }
+std::string RoadToVegasFilterSetter::chosenEntryText() const { return text_ ? text_->text() : ""; }
 
 void RoadToVegasFilterSetter::destroy() {
     if (view_) view_->removeSelf();

@@ -29,7 +29,7 @@ public:
     std::size_t position() const { return position_; }
     bool leftEnabled() const { return left_; }
     bool rightEnabled() const { return right_; }
-    std::string shownText() const;
+    std::string chosenEntryText() const;
     void step(int by);
     const std::shared_ptr<engine::Group>& getView() const { return view_; }
     void destroy();

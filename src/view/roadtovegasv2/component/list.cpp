@@ -219,7 +219,7 @@ void RoadToVegasList::initData(const json& rows) {
     }
 }
 
-std::string RoadToVegasList::shownText(std::size_t row, std::size_t column) const {
+std::string RoadToVegasList::shownCellText(std::size_t row, std::size_t column) const {
     return row < cells_.size() && column < cells_[row].size() ? cells_[row][column] : "";
 }
 
@@ -278,7 +278,7 @@ void RoadToVegasLeaderboard::show(bool visible) {
     list_->initData(*rows_);
 }
 
-bool RoadToVegasLeaderboard::isShowing() const { return list_ != nullptr; }
+bool RoadToVegasLeaderboard::leaderboardShown() const { return list_ != nullptr; }
 
 void RoadToVegasLeaderboard::destroy() {
     if (list_) list_->destroy();

@@ -55,7 +55,7 @@ public:
     const std::shared_ptr<engine::Group>& getView() const { return view_; }
 
     // The text drawn at (row, column), "" for an empty cell (tests read these).
-    std::string shownText(std::size_t row, std::size_t column) const;
+    std::string shownCellText(std::size_t row, std::size_t column) const;
     std::size_t rowCount() const { return cells_.size(); }
     std::size_t avatarCount() const { return avatars_.size() + pictureRows_; }
 
@@ -82,7 +82,7 @@ public:
     ~RoadToVegasLeaderboard();
     void updateViewData(const nlohmann::json& rows);
     void show(bool visible);
-    bool isShowing() const;
+    bool leaderboardShown() const;
     const std::shared_ptr<engine::Group>& getView() const { return view_; }
     const std::shared_ptr<RoadToVegasList>& list() const { return list_; }
     // The scroll view the board stands in, at its content's top.

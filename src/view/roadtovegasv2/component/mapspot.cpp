@@ -250,7 +250,7 @@ void RoadToVegasStarCountInfo::show(bool visible) {
     if (view_) view_->setVisible(visible);
 }
 
-std::string RoadToVegasStarCountInfo::text() const { return text_ ? text_->text() : ""; }
+std::string RoadToVegasStarCountInfo::starCountText() const { return text_ ? text_->text() : ""; }
 
 void RoadToVegasStarCountInfo::destroy() {
     if (view_) view_->removeSelf();

@@ -65,7 +65,7 @@ public:
     static std::shared_ptr<RoadToVegasStarCountInfo> init();
     void updateStars(std::optional<double> value, std::optional<double> maximum);
     void show(bool visible = true);
-    std::string text() const;
+    std::string starCountText() const;
     const std::shared_ptr<engine::Group>& getView() const { return view_; }
     void destroy();
 

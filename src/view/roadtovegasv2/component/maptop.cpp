@@ -127,7 +127,7 @@ void RoadToVegasMapTopCountdown::setVisible(bool visible) {
     if (view_) view_->setVisible(visible);
 }
 
-std::string RoadToVegasMapTopCountdown::text() const { return time_ ? time_->text() : ""; }
+std::string RoadToVegasMapTopCountdown::mapCountdownText() const { return time_ ? time_->text() : ""; }
 
 void RoadToVegasMapTopCountdown::destroy() {
     if (auto tweens = tweens_.lock()) tweens->stopTimer(tick_);
@@ -183,7 +183,7 @@ void RoadToVegasYourTimeCounter::setVisible(bool visible) {
     if (view_) view_->setVisible(visible);
 }
 
-std::string RoadToVegasYourTimeCounter::text() const { return time_ ? time_->text() : ""; }
+std::string RoadToVegasYourTimeCounter::yourTimeText() const { return time_ ? time_->text() : ""; }
 
 void RoadToVegasYourTimeCounter::destroy() {
     if (auto tweens = tweens_.lock()) tweens->stopTimer(tick_);
@@ -248,7 +248,7 @@ void RoadToVegasMapTopStar::setTimeActive(bool active) {
     }
 }
 
-std::string RoadToVegasMapTopStar::timeText() const { return time_ ? time_->text() : ""; }
+std::string RoadToVegasMapTopStar::starTimeText() const { return time_ ? time_->text() : ""; }
 bool RoadToVegasMapTopStar::isChecked() const { return check_ && check_->isVisible(); }
 
 void RoadToVegasMapTopStar::destroy() {
@@ -321,7 +321,7 @@ void RoadToVegasMapTopStartButton::enabled(bool on) {
     }
 }
 
-std::string RoadToVegasMapTopStartButton::label() const {
+std::string RoadToVegasMapTopStartButton::startLabelText() const {
     return restart_ ? restartLabel_->text() : start_->text();
 }
 

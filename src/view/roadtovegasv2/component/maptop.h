@@ -25,7 +25,7 @@ public:
     static std::shared_ptr<RoadToVegasMapTopCountdown> init(const std::shared_ptr<TweenGroup>& tweens);
     void update();
     void setVisible(bool visible);
-    std::string text() const;
+    std::string mapCountdownText() const;
     // The middle piece's share of its full width, 0 to 1.
     double fill() const { return fill_; }
     bool isTicking() const { return static_cast<bool>(tick_); }
@@ -47,7 +47,7 @@ public:
     static std::shared_ptr<RoadToVegasYourTimeCounter> init(const std::shared_ptr<TweenGroup>& tweens);
     void update();
     void setVisible(bool visible);
-    std::string text() const;
+    std::string yourTimeText() const;
     const std::shared_ptr<engine::Group>& getView() const { return view_; }
     void destroy();
 
@@ -69,7 +69,7 @@ public:
     void updateTime(std::int64_t seconds);
     void setTimeActive(bool active);
     double getStarCount() const { return goal_; }
-    std::string timeText() const;
+    std::string starTimeText() const;
     bool isChecked() const;
     bool hasSparkle() const { return sparkle_ != nullptr; }
     const std::shared_ptr<engine::Group>& getView() const { return view_; }
@@ -95,7 +95,7 @@ public:
     void enabled(bool on);
     bool isEnabled() const { return enabled_; }
     void press();
-    std::string label() const;
+    std::string startLabelText() const;
     const std::shared_ptr<engine::Group>& getView() const { return view_; }
 
 private:

@@ -122,7 +122,7 @@ void RoadToVegasInfoBarV2::show(bool visible, bool force) {
 
 std::string RoadToVegasInfoBarV2::stageText() const { return stage_ ? stage_->text() : ""; }
 
-double RoadToVegasInfoBarV2::fillOffset() const {
+double RoadToVegasInfoBarV2::infoFillOffset() const {
     return fill_ && fill_->width() > 0 ? -fill_->x() / fill_->width() : 0;
 }
 
@@ -186,7 +186,7 @@ void RoadToVegasNaviButton::show(bool visible) {
     if (view_) view_->setVisible(visible);
 }
 
-std::string RoadToVegasNaviButton::text() const { return text_ ? text_->text() : ""; }
+std::string RoadToVegasNaviButton::naviText() const { return text_ ? text_->text() : ""; }
 
 void RoadToVegasNaviButton::destroy() {
     if (view_) view_->removeSelf();

@@ -27,7 +27,7 @@ public:
     bool isShown() const { return shown_; }
     std::string stageText() const;
     // How far the fill is moved left, in its own width's share (1 - progress).
-    double fillOffset() const;
+    double infoFillOffset() const;
     const std::shared_ptr<engine::Group>& getView() const { return view_; }
     void destroy();
 
@@ -55,7 +55,7 @@ public:
     void switchText(const std::string& pageId);
     void switchTo(bool up);
     void show(bool visible);
-    std::string text() const;
+    std::string naviText() const;
     const std::shared_ptr<engine::Group>& getView() const { return view_; }
     void destroy();
 

@@ -433,7 +433,7 @@ void RoadToVegasStarGoalWin::fadeOut() {
     }
 }
 
-std::string RoadToVegasStarGoalWin::counterText() const { return counter_ ? counter_->text() : ""; }
+std::string RoadToVegasStarGoalWin::goalWinCounterText() const { return counter_ ? counter_->text() : ""; }
 
 void RoadToVegasStarGoalWin::destroy() {
     if (tweens_) tweens_->cancelAll();

@@ -85,7 +85,7 @@ public:
     void fadeOut();
     void destroy();
     const std::shared_ptr<engine::Group>& getView() const { return view_; }
-    std::string counterText() const;
+    std::string goalWinCounterText() const;
 
 private:
     bool month_ = false, pressed_ = false, fading_ = false;

@@ -178,7 +178,7 @@ std::shared_ptr<ChallengeOverlay> ChallengeOverlay::init(const Params& params) {
 
 ChallengeOverlay::~RoadToVegasChallengeOverlay() { destroy(); }
 
-std::size_t ChallengeOverlay::shineCount() const { return (shines_[0] ? 1 : 0) + (shines_[1] ? 1 : 0); }
+std::size_t ChallengeOverlay::challengeShineCount() const { return (shines_[0] ? 1 : 0) + (shines_[1] ? 1 : 0); }
 
 std::function<void()> ChallengeOverlay::answered(std::function<void(ChallengeOverlay&)> then) {
     std::weak_ptr<ChallengeOverlay> weak = weak_from_this();

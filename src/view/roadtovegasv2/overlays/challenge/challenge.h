@@ -71,7 +71,7 @@ public:
     const std::shared_ptr<RoadToVegasCountdown>& countdown() const { return countdown_; }
     const std::shared_ptr<RoadToVegasTaskTable>& table() const { return table_; }
     const std::shared_ptr<RoadToVegasTopStars>& topStars() const { return topStars_; }
-    std::size_t shineCount() const;
+    std::size_t challengeShineCount() const;
     int fireworks() const { return fireworks_; }
 
 private:

@@ -122,17 +122,14 @@ void ThermometerLocationPage::init(const std::string& pageId, ThermometerOvervie
     keyboardListener_ = engine::runtime().events().addEventListener(
         "onKeyboardHeightChanged", [page, showing](const engine::NamedEvent& event) {
             if (page->showing_ != showing) return;
+            // A shown keyboard lifts the stage so the postcode box stays above it.
             const json& height = event.fields.contains("height") ? event.fields["height"] : json();
-            page->onKeyboardHeight(height.is_number() ? height.get<double>() : 0);
+            engine::stage().root()->setY(height.is_number() && height.get<double>() > 0 ? -kKeyboardLift : 0);
         });
 }
 
 ThermometerLocationPage::~ThermometerLocationPage() {
     if (keyboardListener_) engine::runtime().events().removeEventListener(keyboardListener_);
-}
-
-void ThermometerLocationPage::onKeyboardHeight(double height) {
-    engine::stage().root()->setY(height > 0 ? -kKeyboardLift : 0);
 }
 
 void ThermometerLocationPage::selectCity() {

@@ -28,8 +28,6 @@ public:
     kit::NativeField* field() const { return field_.get(); }
 
 private:
-    void onKeyboardHeight(double height);
-
     ThermometerOverview* overview_ = nullptr;
     std::shared_ptr<TweenGroup> tweens_;
     std::shared_ptr<kit::NativeField> field_;

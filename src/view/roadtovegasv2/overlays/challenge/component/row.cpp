@@ -123,9 +123,9 @@ void RoadToVegasTaskRow::updateData() {
     }
 }
 
-std::string RoadToVegasTaskRow::rewardText() const { return reward_ ? reward_->text() : ""; }
-std::string RoadToVegasTaskRow::goalText() const { return goal_ ? goal_->text() : ""; }
-std::string RoadToVegasTaskRow::statusText() const { return status_ ? status_->text() : ""; }
+std::string RoadToVegasTaskRow::taskRewardText() const { return reward_ ? reward_->text() : ""; }
+std::string RoadToVegasTaskRow::taskGoalText() const { return goal_ ? goal_->text() : ""; }
+std::string RoadToVegasTaskRow::taskStatusText() const { return status_ ? status_->text() : ""; }
 
 void RoadToVegasTaskRow::destroy() {
     if (view_) view_->removeSelf();

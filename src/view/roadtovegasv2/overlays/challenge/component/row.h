@@ -30,9 +30,9 @@ public:
     void destroy();
 
     // What the row shows (tests read these).
-    std::string rewardText() const;
-    std::string goalText() const;
-    std::string statusText() const;
+    std::string taskRewardText() const;
+    std::string taskGoalText() const;
+    std::string taskStatusText() const;
 
 private:
     std::int64_t stage_ = 0, taskNr_ = 0;

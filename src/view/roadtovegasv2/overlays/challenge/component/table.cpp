@@ -318,7 +318,7 @@ void Table::press(const std::string& id) {
     onButton_(id, std::nullopt);
 }
 
-std::string Table::percentText() const { return percent_ ? percent_->text() : ""; }
+std::string Table::tablePercentText() const { return percent_ ? percent_->text() : ""; }
 std::string Table::descriptionText() const { return description_ ? description_->text() : ""; }
 
 void Table::destroy() {

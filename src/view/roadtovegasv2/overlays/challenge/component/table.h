@@ -58,7 +58,7 @@ public:
     // What shows (tests read these).
     const std::vector<std::string>& buttons() const { return shown_; }
     std::size_t rowCount() const { return rows_.size(); }
-    std::string percentText() const;
+    std::string tablePercentText() const;
     std::string descriptionText() const;
     bool isCompletedBadgeShown() const { return badge_ != nullptr; }
     // The running task's bar: one star per task (empty while no bar shows).
