@@ -69,7 +69,7 @@ protected:
                                  ShopTombolaManager::kNewTicketOverlay}) {
             uiManager->overlays().add(name, [name] { return std::make_shared<RecordingOverlay>(name); });
         }
-        shopTombolaManager->addTombolaListener("test", [this](const json& e) {
+        shopTombolaManager->addListenerCallback("test", [this](const json& e) {
             heard.push_back("told " + e.value("eventType", ""));
         });
     }

@@ -393,11 +393,11 @@ void ShopTombolaManager::showInfoOverlay(bool openEventOnClose) {
 
 // --- Listeners and logout -------------------------------------------------------------------
 
-void ShopTombolaManager::addTombolaListener(const std::string& tag, Listener callback) {
+void ShopTombolaManager::addListenerCallback(const std::string& tag, Listener callback) {
     listeners_[tag] = std::move(callback);
 }
 
-void ShopTombolaManager::removeTombolaListener(const std::string& tag) { listeners_.erase(tag); }
+void ShopTombolaManager::removeListenerCallback(const std::string& tag) { listeners_.erase(tag); }
 
 void ShopTombolaManager::notifyListeners() {
     // A listener may remove itself or another one while it runs; one that

@@ -114,9 +114,9 @@ public:
     void showInfoOverlay(bool openEventOnClose = false);
     bool isRequestPending() const { return showBlocker_; }
 
-    // --- Listeners (no screen registers one; tests do) and logout --------------
-    void addTombolaListener(const std::string& tag, Listener callback);
-    void removeTombolaListener(const std::string& tag);
+    // --- Listeners and logout ----------------------------------------------------
+    void addListenerCallback(const std::string& tag, Listener callback);
+    void removeListenerCallback(const std::string& tag);
     // The logout: tickets, winner, listeners and a pending opening go.
     void reset();
 

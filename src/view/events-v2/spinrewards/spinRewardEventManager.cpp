@@ -107,7 +107,7 @@ void SpinRewardEventManager::showMinBetLayer(std::function<void()> onDone) {
     lastMinBetShown_ = minBet_;
 }
 
-void SpinRewardEventManager::claimRewards(std::function<void(bool)> onComplete) {
+void SpinRewardEventManager::claim(std::function<void(bool)> onComplete) {
     connectionManager->claimSpinRewardEvent([onComplete = std::move(onComplete)](const json& reply) {
         if (spinRewardEventManager.exists() && jr::has(reply, "spinrewards")) {
             spinRewardEventManager->set(jr::field(reply, "spinrewards"));
@@ -119,7 +119,7 @@ void SpinRewardEventManager::claimRewards(std::function<void(bool)> onComplete) 
     });
 }
 
-void SpinRewardEventManager::restartRewards(std::function<void()> onComplete) {
+void SpinRewardEventManager::restart(std::function<void()> onComplete) {
     connectionManager->restartSpinRewardEvent([onComplete = std::move(onComplete)](const json& reply) {
         if (spinRewardEventManager.exists() && jr::has(reply, "spinrewards")) {
             spinRewardEventManager->set(jr::field(reply, "spinrewards"));

@@ -52,10 +52,10 @@ public:
     // when there is none to show or the screen manager refuses it.
     void showMinBetLayer(std::function<void()> onDone);
 
-    // The event's services, which no screen asks for yet; onComplete(true) only
-    // for a claim that came back with a record.
-    void claimRewards(std::function<void(bool)> onComplete = {});
-    void restartRewards(std::function<void()> onComplete = {});
+    // The event's services; onComplete(true) only for a claim that came back
+    // with a record.
+    void claim(std::function<void(bool)> onComplete = {});
+    void restart(std::function<void()> onComplete = {});
 
 private:
     void notify();
