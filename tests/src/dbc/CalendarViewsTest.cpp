@@ -312,7 +312,7 @@ TEST_P(CalendarLayersTest, ALayerBlocksOrPassesTapsAndGoesAfterItsButton) {
     if (row.twoButtons) content.alternativeText = "no";
     layer = dbc::MessageLayer::create(row.style, group, content);
     scene->insert(layer->view());
-    layer->moveLayerTo(kit::_screenCenterX(), kit::_screenCenterY());
+    layer->setPos(kit::_screenCenterX(), kit::_screenCenterY());
 
     // A tap in the screen's corner, beside the layer and its buttons.
     engine::input::touchAt(5, 5, engine::TouchPhase::Began);

@@ -140,7 +140,7 @@ TEST_F(RoadToVegasOverlayTest, TheRankingTabAsksOnceAndItsFilterWaitsBehindTheBu
     ASSERT_TRUE(waitForAnswersOf("journey2/getRanking", 1));
     EXPECT_EQ(sent("journey2/getRanking"), 1u);
     EXPECT_EQ(bodyOf("/journey2/getRanking")["limit"], 100);
-    EXPECT_TRUE(overlay->rankingList()->leaderboardShown());
+    EXPECT_TRUE(overlay->rankingList()->isShowing());
     EXPECT_EQ(overlay->rankingList()->list()->rowCount(), 1u);
     ASSERT_EQ(overlay->subOverlayKind(), V2::OVERLAY_FILTER);
     ASSERT_TRUE(overlay->subOverlayView());

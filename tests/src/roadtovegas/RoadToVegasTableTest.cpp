@@ -516,13 +516,13 @@ TEST_F(RoadToVegasTableTest, AListReplyIsTakenOnlyForTheListStillShown) {
     requests.requestDefault();
     requests.setKind("topplayer");
     ASSERT_TRUE(waitForAnswersOf("journey2/getRanking", 1));
-    EXPECT_FALSE(ranking->leaderboardShown()) << "the player left the ranking";
-    EXPECT_FALSE(top->leaderboardShown()) << "a ranking reply never fills the top players";
+    EXPECT_FALSE(ranking->isShowing()) << "the player left the ranking";
+    EXPECT_FALSE(top->isShowing()) << "a ranking reply never fills the top players";
     EXPECT_EQ(bodyOf("/journey2/getRanking")["limit"], 100);
     EXPECT_EQ(bodyOf("/journey2/getRanking")["page"], 0);
     requests.requestDefault();
     ASSERT_TRUE(waitForAnswersOf("journey2/getTopPlayer", 1));
-    ASSERT_TRUE(top->leaderboardShown());
+    ASSERT_TRUE(top->isShowing());
     EXPECT_EQ(top->list()->rowCount(), 1u);
     EXPECT_EQ(top->list()->shownCellText(0, 0), "1.");
 }
@@ -553,7 +553,7 @@ TEST_F(RoadToVegasTableTest, TheDefaultScenarioFeedsTheRankingAndTheRewardWindow
     requests.setKind("leaderboard");
     requests.requestDefault();
     ASSERT_TRUE(waitForAnswersOf("journey2/getRanking", 1));
-    ASSERT_TRUE(ranking->leaderboardShown());
+    ASSERT_TRUE(ranking->isShowing());
     EXPECT_EQ(ranking->list()->rowCount(), 3u);
     EXPECT_EQ(ranking->list()->avatarCount(), 3u) << "the address without a scheme is taken as https";
 }

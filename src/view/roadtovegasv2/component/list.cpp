@@ -278,7 +278,7 @@ void RoadToVegasLeaderboard::show(bool visible) {
     list_->initData(*rows_);
 }
 
-bool RoadToVegasLeaderboard::leaderboardShown() const { return list_ != nullptr; }
+bool RoadToVegasLeaderboard::isShowing() const { return list_ != nullptr; }
 
 void RoadToVegasLeaderboard::destroy() {
     if (list_) list_->destroy();

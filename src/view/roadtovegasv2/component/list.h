@@ -82,7 +82,7 @@ public:
     ~RoadToVegasLeaderboard();
     void updateViewData(const nlohmann::json& rows);
     void show(bool visible);
-    bool leaderboardShown() const;
+    bool isShowing() const;
     const std::shared_ptr<engine::Group>& getView() const { return view_; }
     const std::shared_ptr<RoadToVegasList>& list() const { return list_; }
     // The scroll view the board stands in, at its content's top.

@@ -214,7 +214,7 @@ std::function<void()> MessageLayer::thenDestroy(std::function<void()> callback) 
     };
 }
 
-void MessageLayer::moveLayerTo(double x, double y) { view_->setPosition(x, y); }
+void MessageLayer::setPos(double x, double y) { view_->setPosition(x, y); }
 
 void MessageLayer::coverPage(engine::Group& page) {
     for (const auto& piece : page.children()) {

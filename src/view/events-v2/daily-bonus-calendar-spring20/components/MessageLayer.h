@@ -54,7 +54,7 @@ public:
     MessageLayer(const MessageLayer&) = delete;
     MessageLayer& operator=(const MessageLayer&) = delete;
 
-    void moveLayerTo(double x, double y);
+    void setPos(double x, double y);
     // Lays the layer over `page` and hides the page's own pieces while it
     // shows: a dialog half seen around the box that answers it reads as two
     // dialogs. They come back as the player left them when the layer goes.
