@@ -27,11 +27,11 @@ protected:
     void SetUp() override {
         AppTest::SetUp();
         engine::scenes().registry().clear();
-        competition::scenarioDisplays().clear();
+        competition::scenarioDisplays().forgetAllDisplays();
     }
     void TearDown() override {
         dbc::calendarModules().remove("src.view.cal", "calendar.theme.Background");
-        competition::scenarioDisplays().clear();
+        competition::scenarioDisplays().forgetAllDisplays();
         engine::scenes().registry().clear();
         AppTest::TearDown();
     }

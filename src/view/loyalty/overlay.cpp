@@ -44,7 +44,7 @@ double LoyaltyOverviewOverlay::tabWidth() const {
     return w - (deviceConfig->hasNotch() ? kNotchTabMargin : kTabMargin);
 }
 
-const std::shared_ptr<engine::Group>& LoyaltyOverviewOverlay::tabButton(const std::string& slug) const {
+const std::shared_ptr<engine::Group>& LoyaltyOverviewOverlay::overviewTabButton(const std::string& slug) const {
     static const std::shared_ptr<engine::Group> none;
     auto it = buttons_.find(slug);
     return it == buttons_.end() ? none : it->second.view;

@@ -36,7 +36,7 @@ public:
     const std::shared_ptr<engine::Group>& view() const { return view_; }
     LoyaltyTab* currentTab() const { return current_; }
     const std::string& activeTab() const { return active_; }
-    const std::shared_ptr<engine::Group>& tabButton(const std::string& slug) const;
+    const std::shared_ptr<engine::Group>& overviewTabButton(const std::string& slug) const;
     const std::shared_ptr<engine::Group>& tabHolder() const { return tabs_; }
     const std::shared_ptr<LoyaltyOfferDeal>& offerCard() const { return offer_; }
     const std::shared_ptr<engine::Group>& closeButton() const { return close_; }

@@ -14,12 +14,12 @@ using nlohmann::json;
 void CompetitionViewTest::SetUp() {
     SocketTest::SetUp();
     appConfig->setServiceUrl(server().url("/"));
-    competition::scenarioDisplays().clear();
+    competition::scenarioDisplays().forgetAllDisplays();
     ASSERT_TRUE(pictures.install(fixturesDir()));
 }
 
 void CompetitionViewTest::TearDown() {
-    competition::scenarioDisplays().clear();
+    competition::scenarioDisplays().forgetAllDisplays();
     if (Rivozadiravi2.exists()) Rivozadiravi2->reset();
     SocketTest::TearDown();
 }

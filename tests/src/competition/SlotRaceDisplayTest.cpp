@@ -74,7 +74,7 @@ protected:
         briefcasePackPresent("slotrace2019", {"sounds/state_stat.mp3", "sounds/state_go.mp3", "sounds/state_qualify.mp3",
                                               "sounds/flagge.mp3", "sounds/win_crowed.mp3", "sounds/car_pass_1.mp3",
                                               "sounds/car_pass_2.mp3"});
-        competition::scenarioDisplays().clear();
+        competition::scenarioDisplays().forgetAllDisplays();
         registerSlotRaceDisplay(competition::scenarioDisplays());
         registerSlotRaceWinLadderOverlay(uiManager->overlays());
         setFlags(12);
@@ -223,7 +223,7 @@ TEST_F(SlotRaceDisplayTest, OnCreationTheLightsFlyInAndRunTheYellowLight) {
         EXPECT_EQ(yellow(), std::vector<int>{step});
     }
     // A lamp fades in 300 ms; the next step fades it out.
-    const auto& lamp = lights().lamp(Lamp::Yellow, 2);
+    const auto& lamp = lights().stateLamp(Lamp::Yellow, 2);
     advance(SlotRaceStateLights::kConnectStepMs);
     advance(150);
     EXPECT_GT(lamp->alpha(), 0.3);
@@ -247,7 +247,7 @@ TEST_F(SlotRaceDisplayTest, TheCountdownLightsRedFourThreeTwoThenGreenAndFliesOu
     EXPECT_TRUE(lights().description()->isVisible());
     EXPECT_EQ(redLamps(), std::vector<int>{1});
     // A lamp switched on flashes its exposure from 250 to 475 ms.
-    const auto& lamp = lights().lamp(Lamp::Red, 1);
+    const auto& lamp = lights().stateLamp(Lamp::Red, 1);
     const auto exposure = [&] { return engine::effectParam(*lamp, "intensity").value_or(-1); };
     advance(200);
     EXPECT_DOUBLE_EQ(exposure(), 0);
@@ -467,7 +467,7 @@ TEST_F(SlotRaceDisplayTest, DestroyRemovesTheObserversAndTheListenerAndClosesThe
 TEST_F(SlotRaceDisplayTest, TheFlagBarShowsTheFlagsTowardsTheNextStep) {
     open();
     auto& bar = *display->flagBar();
-    const double travel = bar.fillWidth() - SlotRaceFlagBonusBar::kFillStart;
+    const double travel = bar.flagBarFillWidth() - SlotRaceFlagBonusBar::kFillStart;
     const auto fill = [&](double share) { return SlotRaceFlagBonusBar::kFillStart + travel * share; };
     struct Case {
         double flags;
@@ -485,15 +485,15 @@ TEST_F(SlotRaceDisplayTest, TheFlagBarShowsTheFlagsTowardsTheNextStep) {
     for (const auto& c : cases) {
         const int flashes = bar.flashes();
         setFlags(c.flags);
-        EXPECT_EQ(bar.text(), c.text) << c.flags;
+        EXPECT_EQ(bar.flagBarText(), c.text) << c.flags;
         EXPECT_NEAR(bar.fillTravel(), fill(c.share), 1e-9) << c.flags;
-        EXPECT_EQ(bar.iconName(), c.icon) << c.flags;
+        EXPECT_EQ(bar.flagBarIconName(), c.icon) << c.flags;
         EXPECT_EQ(bar.flashes(), flashes + 1) << c.flags;
         connectionManager->_dispatchChangeEvent();  // the same count: no flash
         EXPECT_EQ(bar.flashes(), flashes + 1) << c.flags;
     }
     EXPECT_TRUE(bar.getView()->isVisible());
-    engine::input::tap(*bar.tapArea());
+    engine::input::tap(*bar.flagBarTapArea());
     EXPECT_EQ(Rivozadiravi2->calls.back(), "showScenarioOverlay \"win-ladder-overlay\"");
     // With the pack present the service opens the overlay.
     ASSERT_TRUE(engine::runtime().runUntil(
@@ -522,8 +522,8 @@ TEST_F(SlotRaceDisplayTest, OddLaddersHideTheBarOrShowNoIcon) {
         open(c.rewards);
         auto& bar = *display->flagBar();
         EXPECT_EQ(bar.getView()->isVisible(), c.visible) << c.name;
-        EXPECT_EQ(bar.text(), c.text) << c.name;
-        EXPECT_EQ(bar.iconName(), c.icon) << c.name;
+        EXPECT_EQ(bar.flagBarText(), c.text) << c.name;
+        EXPECT_EQ(bar.flagBarIconName(), c.icon) << c.name;
         display->destroy();
         display.reset();
     }
@@ -533,7 +533,7 @@ TEST_F(SlotRaceDisplayTest, AHeartbeatAfterTheFinishBringsTheNewFlagsToTheBar) {
     open();
     race({"r2"}, 10);
     auto& bar = *display->flagBar();
-    EXPECT_EQ(bar.text(), "2/15");
+    EXPECT_EQ(bar.flagBarText(), "2/15");
     const int flashes = bar.flashes();
     server().setReply("heartbeat", {{"@replies", json::array({{{"merge", {{"user", {{"inventory",
                                                                                      {{"available", {{"slot-race", 26}}},
@@ -541,10 +541,10 @@ TEST_F(SlotRaceDisplayTest, AHeartbeatAfterTheFinishBringsTheNewFlagsToTheBar) {
                                     {"@after", "fallback"}});
     finishGame();
     advance(Rivozadiravi2Service::kResumeHeartbeatMs);
-    ASSERT_TRUE(engine::runtime().runUntil([&] { return bar.text() != "2/15"; }, 5000));
-    EXPECT_EQ(bar.text(), "1/25");
+    ASSERT_TRUE(engine::runtime().runUntil([&] { return bar.flagBarText() != "2/15"; }, 5000));
+    EXPECT_EQ(bar.flagBarText(), "1/25");
     EXPECT_EQ(bar.flashes(), flashes + 1);
-    EXPECT_EQ(bar.iconName(), "slotrace2019/game_ui/reward_chips");
+    EXPECT_EQ(bar.flagBarIconName(), "slotrace2019/game_ui/reward_chips");
     connectionManager->resumeHeartbeat();
 }
 
@@ -695,7 +695,7 @@ TEST_F(SlotRaceDisplayTest, TheTestServersSlotRaceScenarioRunsUpToTheCountdown) 
     openOn("127.0.0.1:" + std::to_string(slotRace.port()));
     EXPECT_EQ(Rivozadiravi2->getScenario(), "SLOT-RACE");
     EXPECT_EQ(Rivozadiravi2->getScenarioCurrency(), 12);
-    EXPECT_EQ(display->flagBar()->text(), "2/15");
+    EXPECT_EQ(display->flagBar()->flagBarText(), "2/15");
     ASSERT_TRUE(pumpUntil([&] { return lights().style() == SlotRaceStateLights::kWait; }));
     // Matching at 3 s, then (wall time, the clock held) the game 4 s ahead
     // with eight cars, the own first; the countdown comes on the clock.

@@ -46,7 +46,7 @@ protected:
     }
     // The ids by the rows' target positions.
     std::vector<std::string> order() const {
-        return orderOf([this](const std::string& id) { return list->row(id); });
+        return orderOf([this](const std::string& id) { return list->derbyListRow(id); });
     }
 
     std::unique_ptr<DerbyRaceList> list;
@@ -61,16 +61,16 @@ TEST_F(DerbyListTest, RowsFollowTheTrackWithUnrankedRacersLastAndTheFinalViewFol
     enter("b", 99, 0);
     enter("c", 99, 0);
     EXPECT_EQ(order(), (std::vector<std::string>{"a", "me", "b", "c"}));
-    EXPECT_EQ(list->row("a")->targetY(), 40);
-    EXPECT_EQ(list->row("me")->targetY(), 90);
-    EXPECT_EQ(list->row("b")->shownPlace(), 0) << "still on the start";
-    EXPECT_EQ(list->row("me")->shownPlace(), 2);
+    EXPECT_EQ(list->derbyListRow("a")->targetY(), 40);
+    EXPECT_EQ(list->derbyListRow("me")->targetY(), 90);
+    EXPECT_EQ(list->derbyListRow("b")->shownStandingsPlace(), 0) << "still on the start";
+    EXPECT_EQ(list->derbyListRow("me")->shownStandingsPlace(), 2);
     EXPECT_EQ(list->getOwnCompUserDataVo(), me);
     EXPECT_EQ(list->getOwnRealRank(), 3) << "the place it was added with";
 
     // The track has the player ahead, the server says second.
     track->getRaceHorseById("me")->movePos(40, false);
-    EXPECT_EQ(list->row("me")->getListRank(), 1);
+    EXPECT_EQ(list->derbyListRow("me")->getListRank(), 1);
     auto updated = racer("me", 2, true);
     list->updateRacerInList(updated);
     EXPECT_EQ(list->getOwnRealRank(), 2);
@@ -79,15 +79,15 @@ TEST_F(DerbyListTest, RowsFollowTheTrackWithUnrankedRacersLastAndTheFinalViewFol
     list->switchFinal(true);
     EXPECT_EQ(order()[0], "a");
     EXPECT_EQ(order()[1], "me");
-    EXPECT_EQ(list->row("me")->shownPlace(), 2);
+    EXPECT_EQ(list->derbyListRow("me")->shownStandingsPlace(), 2);
     track->getRaceHorseById("me")->movePos(50, false);
-    EXPECT_EQ(list->row("me")->getListRank(), 2) << "the final view keeps the server's place";
+    EXPECT_EQ(list->derbyListRow("me")->getListRank(), 2) << "the final view keeps the server's place";
 
     // A second record of the same id is ignored.
     list->addRacerInList(racer("a", 4));
     EXPECT_EQ(list->getCompUserDataVoByHorseId("a"), first);
     list->resetItems();
-    EXPECT_EQ(list->row("a"), nullptr);
+    EXPECT_EQ(list->derbyListRow("a"), nullptr);
 }
 
 TEST_F(DerbyListTest, SlidesWithSoundsOnceAndMovesRowsWithSoundOnlyWhileShown) {
@@ -96,7 +96,7 @@ TEST_F(DerbyListTest, SlidesWithSoundsOnceAndMovesRowsWithSoundOnlyWhileShown) {
     ASSERT_EQ(order(), (std::vector<std::string>{"a", "b"}));
     track->getRaceHorseById("b")->movePos(40, false);
     EXPECT_EQ(order(), (std::vector<std::string>{"b", "a"}));
-    EXPECT_EQ(list->row("b")->getView()->y(), 40) << "hidden: in place at once";
+    EXPECT_EQ(list->derbyListRow("b")->getView()->y(), 40) << "hidden: in place at once";
     EXPECT_EQ(plays("table_change_rank"), 0u);
 
     list->hide();
@@ -113,7 +113,7 @@ TEST_F(DerbyListTest, SlidesWithSoundsOnceAndMovesRowsWithSoundOnlyWhileShown) {
     advance(1);
     EXPECT_EQ(plays("table_change_rank"), 2u) << "one sound for each row that moves";
     advance(200);
-    EXPECT_EQ(list->row("a")->getView()->y(), 40);
+    EXPECT_EQ(list->derbyListRow("a")->getView()->y(), 40);
 
     list->getView()->deliverTap(engine::TapEvent{});
     EXPECT_FALSE(list->isShowing()) << "a tap hides the race view";

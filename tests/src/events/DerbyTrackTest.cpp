@@ -130,7 +130,7 @@ TEST_F(DerbyTrackTest, ProgressTurnsIntoAPointAndAProgressBeyondThePathLeavesThe
 
     auto& start = horseOn("b", 0);
     EXPECT_EQ(start.getRank(), 99);
-    EXPECT_EQ(start.shownRank(), 0);
+    EXPECT_EQ(start.shownRankBadge(), 0);
 }
 
 TEST_F(DerbyTrackTest, RunsSpeedUpTo30MsAndSlowDownOverTheirLastFourPoints) {
@@ -211,7 +211,7 @@ TEST_F(DerbyTrackTest, AHorseFallingBackGallopsOnceASecondOnlyInViewAndNotWhenFi
         inView = s.inView;
         horse.setRank(s.rank);
         EXPECT_EQ(plays("gallop_"), s.gallops) << s.rank;
-        EXPECT_EQ(horse.shownRank(), s.badge) << s.rank;
+        EXPECT_EQ(horse.shownRankBadge(), s.badge) << s.rank;
     }
     advance(1000);
     inView = false;
@@ -316,7 +316,7 @@ TEST_F(DerbyTrackTest, ThePlaceDisplayShowsTheLastOfQuickChangesOnceAndIgnoresPl
     auto user = racer("me", 1, true);
     setup.currentGameUser = [&user] { return user; };
     DerbyRacePlace withUser(setup);
-    EXPECT_EQ(withUser.winReward().amountText(), "-");
+    EXPECT_EQ(withUser.winReward().winRewardAmountText(), "-");
     const struct {
         double reward;
         std::string shown;
@@ -324,7 +324,7 @@ TEST_F(DerbyTrackTest, ThePlaceDisplayShowsTheLastOfQuickChangesOnceAndIgnoresPl
     for (const auto& c : rewardCases) {
         user->reward = c.reward;
         withUser.updateRewardAmount();
-        EXPECT_EQ(withUser.winReward().amountText(), c.shown) << c.reward;
+        EXPECT_EQ(withUser.winReward().winRewardAmountText(), c.shown) << c.reward;
     }
     withUser.destroy();
 }

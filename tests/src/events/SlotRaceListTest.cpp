@@ -45,7 +45,7 @@ protected:
         return user;
     }
     std::vector<std::string> order() const {
-        return orderOf([this](const std::string& id) { return list->row(id); });
+        return orderOf([this](const std::string& id) { return list->slotRaceListRow(id); });
     }
 
     std::unique_ptr<SlotRaceList> list;
@@ -57,13 +57,13 @@ TEST_F(SlotRaceListTest, RowsFollowTheTrackAndACarOnTheStartSortsLastWithoutAPla
     enter("b", 2, 40);
     enter("me", 3, 60, true);
     EXPECT_EQ(order(), (std::vector<std::string>{"me", "b", "a"}));
-    const auto* first = list->row("me");
+    const auto* first = list->slotRaceListRow("me");
     EXPECT_EQ(first->targetY(), 30);
-    EXPECT_EQ(list->row("b")->targetY(), 30 + first->rowHeight());
-    EXPECT_EQ(list->row("a")->getListRank(), 99);
-    EXPECT_EQ(list->row("a")->shownPlace(), 0);
-    EXPECT_EQ(list->row("me")->shownPlace(), 1);
-    EXPECT_EQ(list->row("me")->lapText(), "1 of 5");
+    EXPECT_EQ(list->slotRaceListRow("b")->targetY(), 30 + first->rowHeight());
+    EXPECT_EQ(list->slotRaceListRow("a")->getListRank(), 99);
+    EXPECT_EQ(list->slotRaceListRow("a")->shownStandingsPlace(), 0);
+    EXPECT_EQ(list->slotRaceListRow("me")->shownStandingsPlace(), 1);
+    EXPECT_EQ(list->slotRaceListRow("me")->lapText(), "1 of 5");
 
     // The flag column shows the reward once the progress rounds above 0.
     const struct {
@@ -76,12 +76,12 @@ TEST_F(SlotRaceListTest, RowsFollowTheTrackAndACarOnTheStartSortsLastWithoutAPla
         update->reward = f.reward;
         list->updateRacerInList(update);
         list->updateCarRank(*track->getRaceCarById("b"));
-        EXPECT_EQ(list->row("b")->flagText(), f.shown) << f.progress;
+        EXPECT_EQ(list->slotRaceListRow("b")->flagText(), f.shown) << f.progress;
     }
-    EXPECT_EQ(list->row("a")->flagText(), "0") << "no progress yet";
+    EXPECT_EQ(list->slotRaceListRow("a")->flagText(), "0") << "no progress yet";
 
     list->addRacerInList(racer("b", 4));
-    EXPECT_EQ(list->row("b")->getRealRank(), 2) << "a second record of an id is ignored";
+    EXPECT_EQ(list->slotRaceListRow("b")->getRealRank(), 2) << "a second record of an id is ignored";
 }
 
 TEST_F(SlotRaceListTest, TheFinalViewSortsByTheServersPlacesAndATapThenKeepsTheList) {
@@ -99,8 +99,8 @@ TEST_F(SlotRaceListTest, TheFinalViewSortsByTheServersPlacesAndATapThenKeepsTheL
     c->place = 2;
     list->switchFinal(true);
     EXPECT_EQ(order(), (std::vector<std::string>{"b", "c", "a"}));
-    EXPECT_EQ(list->row("b")->shownPlace(), 1);
-    EXPECT_EQ(list->row("a")->shownPlace(), 3);
+    EXPECT_EQ(list->slotRaceListRow("b")->shownStandingsPlace(), 1);
+    EXPECT_EQ(list->slotRaceListRow("a")->shownStandingsPlace(), 3);
     track->updateAll();
     EXPECT_EQ(order(), (std::vector<std::string>{"b", "c", "a"})) << "car reports keep the server's places";
 
@@ -120,7 +120,7 @@ TEST_F(SlotRaceListTest, ReSortsWhileHiddenMoveAtOnceInSilenceAndWhileShownAfter
     auto& b = *track->getRaceCarById("b");
     b.movePos(60, false);
     EXPECT_EQ(order(), (std::vector<std::string>{"b", "a"}));
-    EXPECT_EQ(list->row("b")->getView()->y(), 30) << "at once";
+    EXPECT_EQ(list->slotRaceListRow("b")->getView()->y(), 30) << "at once";
     EXPECT_EQ(plays("table_change_rank"), 0u);
 
     list->show();
@@ -130,10 +130,10 @@ TEST_F(SlotRaceListTest, ReSortsWhileHiddenMoveAtOnceInSilenceAndWhileShownAfter
     EXPECT_EQ(order(), (std::vector<std::string>{"a", "b"}));
     advance(199);
     EXPECT_EQ(plays("table_change_rank"), 0u);
-    EXPECT_NE(list->row("a")->getView()->y(), 30);
+    EXPECT_NE(list->slotRaceListRow("a")->getView()->y(), 30);
     advance(1 + 300);
     EXPECT_EQ(plays("table_change_rank"), 2u) << "one sound for each moved row";
-    EXPECT_EQ(list->row("a")->getView()->y(), 30);
+    EXPECT_EQ(list->slotRaceListRow("a")->getView()->y(), 30);
 
     list->hide();
     list->hide();
@@ -145,15 +145,15 @@ TEST_F(SlotRaceListTest, RealRanksFollowTheServerAndARacerNeverUpdatedKeepsItsFi
     EXPECT_EQ(list->getOwnRealRank(), std::nullopt);
     enter("me", 3, 20, true);
     enter("a", 2, 10);
-    EXPECT_EQ(list->row("me")->getListRank(), 1) << "the track's place";
+    EXPECT_EQ(list->slotRaceListRow("me")->getListRank(), 1) << "the track's place";
     EXPECT_EQ(list->getOwnRealRank(), 3);
-    EXPECT_EQ(list->row("a")->getRealRank(), 2);
+    EXPECT_EQ(list->slotRaceListRow("a")->getRealRank(), 2);
     list->updateRacerInList(racer("me", 1, true));
     EXPECT_EQ(list->getOwnRealRank(), 1);
     EXPECT_EQ(list->getOwnCompUserDataVo()->place, 1);
     EXPECT_EQ(list->getCompUserDataVoByCarId("a")->place, 2);
     list->resetItems();
-    EXPECT_EQ(list->row("a"), nullptr);
+    EXPECT_EQ(list->slotRaceListRow("a"), nullptr);
 }
 
 TEST_F(SlotRaceListTest, TappingThePlayersPlaceOrLapShowsTheList) {

@@ -203,7 +203,7 @@ TEST_F(SlotRaceTrackTest, ACarOvertakenTwiceWithinASecondSoundsOnce) {
     for (const auto& s : steps) {
         car.setRank(s.place);
         EXPECT_EQ(plays("car_pass_fast_"), s.sounds) << s.place;
-        EXPECT_EQ(car.shownPlace(), s.badge) << s.place;
+        EXPECT_EQ(car.shownPlaceBadge(), s.badge) << s.place;
     }
     advance(1000);
     car.setRank(6);
@@ -212,7 +212,7 @@ TEST_F(SlotRaceTrackTest, ACarOvertakenTwiceWithinASecondSoundsOnce) {
     auto& start = carOn("b", 0);
     start.setRank(1);
     EXPECT_EQ(start.getRank(), 99) << "no place on the start point";
-    EXPECT_EQ(start.shownPlace(), 0);
+    EXPECT_EQ(start.shownPlaceBadge(), 0);
 }
 
 TEST_F(SlotRaceTrackTest, CarsRankByPointWithTheOwnCarOnTopAndThePlaceDisplayAfterAPause) {

@@ -75,10 +75,10 @@ TEST_F(LoyaltyOverviewTest, EveryTapOnATabRebuildsItAndCloseRunsTheHideCallback)
     ASSERT_TRUE(overview);
     EXPECT_EQ(overview->activeTab(), "stateview");
     auto first = overview->currentTab()->getView();
-    ASSERT_TRUE(engine::input::tap(*overview->tabButton("stateview")));
+    ASSERT_TRUE(engine::input::tap(*overview->overviewTabButton("stateview")));
     EXPECT_NE(overview->currentTab()->getView(), first) << "the active tab is built again";
     EXPECT_TRUE(first->isRemoved());
-    ASSERT_TRUE(engine::input::tap(*overview->tabButton("helpview")));
+    ASSERT_TRUE(engine::input::tap(*overview->overviewTabButton("helpview")));
     EXPECT_EQ(overview->activeTab(), "helpview");
     EXPECT_TRUE(dynamic_cast<LoyaltyHelpView*>(overview->currentTab()));
     EXPECT_EQ(overview->tabHolder()->numChildren(), 1u) << "one tab view at a time";
@@ -91,7 +91,7 @@ TEST_F(LoyaltyOverviewTest, EveryTapOnATabRebuildsItAndCloseRunsTheHideCallback)
 TEST_F(LoyaltyOverviewTest, TheCarouselTurnsEvery2800msUntilATouchStopsIt) {
     auto overview = open();
     ASSERT_TRUE(overview);
-    ASSERT_TRUE(engine::input::tap(*overview->tabButton("infoview")));
+    ASSERT_TRUE(engine::input::tap(*overview->overviewTabButton("infoview")));
     auto* info = dynamic_cast<LoyaltyInfoView*>(overview->currentTab());
     ASSERT_TRUE(info);
     auto& rt = engine::runtime();
@@ -110,7 +110,7 @@ TEST_F(LoyaltyOverviewTest, TheCarouselTurnsEvery2800msUntilATouchStopsIt) {
     EXPECT_EQ(info->currentCard(), 4) << "a touch stops the turning for good";
 
     // Selecting the tab again starts the carousel again at card 1.
-    ASSERT_TRUE(engine::input::tap(*overview->tabButton("infoview")));
+    ASSERT_TRUE(engine::input::tap(*overview->overviewTabButton("infoview")));
     info = dynamic_cast<LoyaltyInfoView*>(overview->currentTab());
     EXPECT_EQ(info->currentCard(), 1);
     rt.advance(2810);
@@ -120,7 +120,7 @@ TEST_F(LoyaltyOverviewTest, TheCarouselTurnsEvery2800msUntilATouchStopsIt) {
 TEST_F(LoyaltyOverviewTest, TheChosenCardsDescriptionShowsWithoutScrolling) {
     auto overview = open();
     ASSERT_TRUE(overview);
-    ASSERT_TRUE(engine::input::tap(*overview->tabButton("infoview")));
+    ASSERT_TRUE(engine::input::tap(*overview->overviewTabButton("infoview")));
     auto* info = dynamic_cast<LoyaltyInfoView*>(overview->currentTab());
     ASSERT_TRUE(info);
     const auto text = info->description()->group()->contentBounds();
@@ -136,7 +136,7 @@ TEST_F(LoyaltyOverviewTest, TheFiveCardsStandWithinTheTabAlsoWithANotch) {
         metrics.safeArea.left = notch;
         engine::setDisplayMetrics(metrics);
         auto overview = open();
-        ASSERT_TRUE(engine::input::tap(*overview->tabButton("infoview")));
+        ASSERT_TRUE(engine::input::tap(*overview->overviewTabButton("infoview")));
         auto* info = dynamic_cast<LoyaltyInfoView*>(overview->currentTab());
         ASSERT_TRUE(info);
         const double half = overview->tabWidth() / 2;
@@ -157,7 +157,7 @@ TEST_F(LoyaltyOverviewTest, TheRankTableStandsWholeBetweenTheMenuAndTheScreensEd
         metrics.safeArea.left = notch;
         engine::setDisplayMetrics(metrics);
         auto overview = open();
-        ASSERT_TRUE(engine::input::tap(*overview->tabButton("infoview")));
+        ASSERT_TRUE(engine::input::tap(*overview->overviewTabButton("infoview")));
         // The table's cells from its left column to the end of its last rank.
         const auto menu = find(overview->view(), "loyalty.overview.menu");
         const auto row = find(overview->view(), "loyalty.benefitList.row.shopbonus");
@@ -186,11 +186,11 @@ TEST_F(LoyaltyOverviewTest, HelpRowsTwoAndThreeOnlyWhenTheirTextExists) {
                                       {{"helpview_answer_1_row_1", "first"},
                                        {"helpview_answer_1_row_2", "second"},
                                        {"helpview_answer_2_row_3", "third"}}}});
-    EXPECT_EQ(LoyaltyHelpView::rowsOf(1), 2);
-    EXPECT_EQ(LoyaltyHelpView::rowsOf(2), 2) << "row 1 always, row 3 with its text";
-    EXPECT_EQ(LoyaltyHelpView::rowsOf(3), 1);
+    EXPECT_EQ(LoyaltyHelpView::helpAnswerRowCount(1), 2);
+    EXPECT_EQ(LoyaltyHelpView::helpAnswerRowCount(2), 2) << "row 1 always, row 3 with its text";
+    EXPECT_EQ(LoyaltyHelpView::helpAnswerRowCount(3), 1);
     auto overview = open();
-    ASSERT_TRUE(engine::input::tap(*overview->tabButton("helpview")));
+    ASSERT_TRUE(engine::input::tap(*overview->overviewTabButton("helpview")));
     auto help = overview->currentTab()->getView();
     EXPECT_TRUE(hasText(help, "second"));
     EXPECT_TRUE(hasText(help, "third"));

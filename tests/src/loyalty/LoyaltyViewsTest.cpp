@@ -203,23 +203,23 @@ TEST_F(LoyaltyViewsTest, TheBenefitTableHasSixRowsEightColumnsAndItsStripsFlip) 
     const double width = LoyaltyList::kBenefitRowWidth + 8 * (LoyaltyList::kRankRowWidth + LoyaltyList::kRowBorder);
     EXPECT_NEAR(width * view->xScale(), 400, 0.01);
 
-    auto strip = list.strip("specialjackpot");
+    auto strip = list.benefitStrip("specialjackpot");
     ASSERT_TRUE(strip);
     EXPECT_FALSE(strip->isVisible());
     const auto jackpotValue = view->findByName("loyalty.benefitList.cell.1.5");
     ASSERT_TRUE(jackpotValue);
-    ASSERT_TRUE(engine::input::tap(*list.benefitRow("specialjackpot")));
+    ASSERT_TRUE(engine::input::tap(*list.benefitHeadRow("specialjackpot")));
     EXPECT_TRUE(strip->isVisible());
     EXPECT_FALSE(jackpotValue->isVisible()) << "the open strip's text stands alone over the row";
-    EXPECT_FALSE(list.strip("extrachips")->isVisible());
-    ASSERT_TRUE(engine::input::tap(*list.benefitRow("extrachips")));
-    EXPECT_TRUE(list.strip("extrachips")->isVisible()) << "strips open independently";
+    EXPECT_FALSE(list.benefitStrip("extrachips")->isVisible());
+    ASSERT_TRUE(engine::input::tap(*list.benefitHeadRow("extrachips")));
+    EXPECT_TRUE(list.benefitStrip("extrachips")->isVisible()) << "strips open independently";
     ASSERT_TRUE(engine::input::tap(*strip));
     EXPECT_FALSE(strip->isVisible());
     EXPECT_TRUE(jackpotValue->isVisible()) << "a closed strip shows the row's values again";
     EXPECT_TRUE(hasText(view, S_("loyalty.overviewlist_extrachips_info")));
     list.destroy();
-    EXPECT_EQ(list.strip("extrachips"), nullptr);
+    EXPECT_EQ(list.benefitStrip("extrachips"), nullptr);
 }
 
 TEST_F(LoyaltyViewsTest, GiftDurationsAndBoostLabels) {

@@ -41,7 +41,7 @@ std::vector<std::pair<std::string, std::string>> DisplayRegistry::entries() cons
     return out;
 }
 
-void DisplayRegistry::clear() {
+void DisplayRegistry::forgetAllDisplays() {
     events_.clear();
     flags_.clear();
 }

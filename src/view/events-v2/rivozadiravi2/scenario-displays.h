@@ -53,7 +53,7 @@ public:
     FlagDisplayFactory flagDisplay(const std::string& scenario) const;
     // Every display held as (kind, scenario): "event-display" or "flag-display".
     std::vector<std::pair<std::string, std::string>> entries() const;
-    void clear();
+    void forgetAllDisplays();
 
 private:
     std::map<std::string, EventDisplayFactory> events_;

@@ -173,14 +173,14 @@ void LoyaltyList::buildStrips(engine::Group& table) {
     }
 }
 
-std::shared_ptr<engine::DisplayObject> LoyaltyList::strip(const std::string& benefitName) const {
+std::shared_ptr<engine::DisplayObject> LoyaltyList::benefitStrip(const std::string& benefitName) const {
     for (const auto& s : strips_) {
         if (s.benefit == benefitName) return s.view;
     }
     return nullptr;
 }
 
-std::shared_ptr<engine::DisplayObject> LoyaltyList::benefitRow(const std::string& benefitName) const {
+std::shared_ptr<engine::DisplayObject> LoyaltyList::benefitHeadRow(const std::string& benefitName) const {
     for (const auto& s : strips_) {
         if (s.benefit == benefitName) return s.row;
     }

@@ -43,9 +43,9 @@ public:
     void destroy();
 
     // The strip of a benefit by its name ("specialjackpot"); null when none.
-    std::shared_ptr<engine::DisplayObject> strip(const std::string& benefitName) const;
+    std::shared_ptr<engine::DisplayObject> benefitStrip(const std::string& benefitName) const;
     // The left column's row of a benefit, which takes the touches.
-    std::shared_ptr<engine::DisplayObject> benefitRow(const std::string& benefitName) const;
+    std::shared_ptr<engine::DisplayObject> benefitHeadRow(const std::string& benefitName) const;
 
 private:
     struct Strip {

@@ -22,7 +22,7 @@ std::string answer(int question, int row) {
 }
 }  // namespace
 
-int LoyaltyHelpView::rowsOf(int question) {
+int LoyaltyHelpView::helpAnswerRowCount(int question) {
     int rows = 1;
     for (int row = 2; row <= 3; ++row)
         if (!answer(question, row).empty()) ++rows;

@@ -10,7 +10,7 @@ public:
     static constexpr int kQuestions = 10;
     // The answer rows laid out for question n (1 always, plus 2 and 3 when
     // their slug exists).
-    static int rowsOf(int question);
+    static int helpAnswerRowCount(int question);
 
 protected:
     double build(engine::Group& content) override;

@@ -22,11 +22,4 @@ void showNumber(const NumberImages& images, double n) {
     for (std::size_t i = 0; i < images.size(); ++i) images[i]->setVisible(static_cast<double>(i + 1) == n);
 }
 
-int shownNumber(const NumberImages& images) {
-    for (std::size_t i = 0; i < images.size(); ++i) {
-        if (images[i]->isVisible()) return static_cast<int>(i) + 1;
-    }
-    return 0;
-}
-
 }  // namespace slotrace

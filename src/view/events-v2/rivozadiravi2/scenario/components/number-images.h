@@ -24,7 +24,5 @@ NumberImages addNumbers(const std::shared_ptr<engine::Group>& parent, const Slot
 // Shows the image of number n (images[n - 1]) and hides every other one;
 // none shows for a number without an image.
 void showNumber(const NumberImages& images, double n);
-// The number whose image shows; 0: none.
-int shownNumber(const NumberImages& images);
 
 }  // namespace slotrace

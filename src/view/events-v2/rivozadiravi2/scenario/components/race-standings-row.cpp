@@ -1,6 +1,8 @@
 #include "src/view/events-v2/rivozadiravi2/scenario/components/race-standings-row.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -65,7 +67,11 @@ void RaceStandingsRow::setListRank(std::optional<double> value) {
     listRank_ = rank;
 }
 
-int RaceStandingsRow::shownPlace() const { return slotrace::shownNumber(places_); }
+int RaceStandingsRow::shownStandingsPlace() const {
+    // At most one of the badge pictures shows: the number is its place in the list.
+    const auto it = std::find_if(places_.begin(), places_.end(), std::mem_fn(&engine::DisplayObject::isVisible));
+    return it == places_.end() ? 0 : static_cast<int>(it - places_.begin()) + 1;
+}
 
 void RaceStandingsRow::destroy() {
     tweens_->cancelAll();

@@ -53,7 +53,7 @@ public:
     void destroy();
 
     // What the row shows (tests read these).
-    int shownPlace() const;  // 0: none
+    int shownStandingsPlace() const;  // 0: none
     double targetY() const { return targetY_; }
     const std::shared_ptr<kit::RemoteSourceImage>& avatar() const { return avatar_; }
 

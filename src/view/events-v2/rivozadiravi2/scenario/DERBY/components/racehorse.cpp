@@ -1,5 +1,7 @@
 #include "src/view/events-v2/rivozadiravi2/scenario/DERBY/components/racehorse.h"
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -68,7 +70,11 @@ void DerbyHorse::setMovePoints(DerbyTrackPoints points) { points_ = std::move(po
 int DerbyHorse::getMaxPos() const { return points_ ? maxPos(points_->size()) : -1; }
 
 
-int DerbyHorse::shownRank() const { return slotrace::shownNumber(rankBadges_); }
+int DerbyHorse::shownRankBadge() const {
+    // At most one of the badge pictures shows: the number is its place in the list.
+    const auto it = std::find_if(rankBadges_.begin(), rankBadges_.end(), std::mem_fn(&engine::DisplayObject::isVisible));
+    return it == rankBadges_.end() ? 0 : static_cast<int>(it - rankBadges_.begin()) + 1;
+}
 
 void DerbyHorse::setRank(int value) {
     if (current_ == 0 || value == data_.rank) return;

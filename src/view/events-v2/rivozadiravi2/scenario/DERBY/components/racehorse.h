@@ -90,7 +90,7 @@ public:
 
     // What the horse shows (tests read these).
     bool isRunning() const { return moving_; }
-    int shownRank() const;  // 0: no badge
+    int shownRankBadge() const;  // 0: no badge
     const std::shared_ptr<kit::RemoteSourceImage>& avatar() const { return avatar_; }
     const std::shared_ptr<engine::DisplayObject>& frame() const { return frame_; }
     const std::shared_ptr<engine::Sprite>& sprite() const { return sprite_; }

@@ -62,11 +62,11 @@ void DerbyRaceList::updateHorseRank(const DerbyHorse& horse) {
     updateRank(horse.getHorseId(), horse.getRank(), horse.getRound(), 1);
 }
 
-DerbyRaceListItem* DerbyRaceList::row(const std::string& userId) const {
+DerbyRaceListItem* DerbyRaceList::derbyListRow(const std::string& userId) const {
     return static_cast<DerbyRaceListItem*>(rowOf(userId));
 }
 
 CompetitionUserRef DerbyRaceList::getCompUserDataVoByHorseId(const std::string& horseId) const {
-    const auto* found = row(horseId);
+    const auto* found = rowOf(horseId);
     return found ? found->getDataVo() : nullptr;
 }

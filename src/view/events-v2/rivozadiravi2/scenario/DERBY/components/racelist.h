@@ -28,7 +28,7 @@ public:
     void updateHorseRank(const DerbyHorse& horse);
     CompetitionUserRef getCompUserDataVoByHorseId(const std::string& horseId) const;
 
-    DerbyRaceListItem* row(const std::string& userId) const;
+    DerbyRaceListItem* derbyListRow(const std::string& userId) const;
     const std::shared_ptr<engine::DisplayObject>& raceHeader() const { return raceHeader_; }
     const std::shared_ptr<engine::DisplayObject>& finalHeader() const { return finalHeader_; }
 

@@ -36,7 +36,7 @@ void DerbyWinReward::update() {
                                        : kit::Utils::formatNumber(user->reward));
 }
 
-std::string DerbyWinReward::amountText() const { return amount_->text(); }
+std::string DerbyWinReward::winRewardAmountText() const { return amount_->text(); }
 
 void DerbyWinReward::destroy() { view_->removeSelf(); }
 

@@ -22,7 +22,7 @@ public:
     explicit DerbyWinReward(const DerbySetup& setup);
     void update();
     const std::shared_ptr<engine::Group>& getView() const { return view_; }
-    std::string amountText() const;
+    std::string winRewardAmountText() const;
     void destroy();
 
 private:

@@ -55,13 +55,13 @@ SlotRaceFlagBonusBar::SlotRaceFlagBonusBar(const SlotRaceSetup& setup)
 
 SlotRaceFlagBonusBar::~SlotRaceFlagBonusBar() { destroy(); }
 
-const std::shared_ptr<engine::Group>& SlotRaceFlagBonusBar::tapArea() const { return button_->view(); }
+const std::shared_ptr<engine::Group>& SlotRaceFlagBonusBar::flagBarTapArea() const { return button_->view(); }
 
-double SlotRaceFlagBonusBar::fillWidth() const { return fill_->width(); }
+double SlotRaceFlagBonusBar::flagBarFillWidth() const { return fill_->width(); }
 
-std::string SlotRaceFlagBonusBar::text() const { return text_->text(); }
+std::string SlotRaceFlagBonusBar::flagBarText() const { return text_->text(); }
 
-std::string SlotRaceFlagBonusBar::iconName() const { return icon_ ? icon_->name() : std::string(); }
+std::string SlotRaceFlagBonusBar::flagBarIconName() const { return icon_ ? icon_->name() : std::string(); }
 
 void SlotRaceFlagBonusBar::setIcon(const std::string& name) {
     if (icon_) icon_->removeSelf();

@@ -37,14 +37,14 @@ public:
     void destroy();
 
     // What the bar shows (tests read these).
-    std::string text() const;
+    std::string flagBarText() const;
     // How far the fill stands from its hidden place.
     double fillTravel() const { return fillTravel_; }
-    double fillWidth() const;
+    double flagBarFillWidth() const;
     int flashes() const { return flashes_; }
     // The reward icon's picture name; empty without one.
-    std::string iconName() const;
-    const std::shared_ptr<engine::Group>& tapArea() const;
+    std::string flagBarIconName() const;
+    const std::shared_ptr<engine::Group>& flagBarTapArea() const;
 
 private:
     SlotRaceSetup setup_;

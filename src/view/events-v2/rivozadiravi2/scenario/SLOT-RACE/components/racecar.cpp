@@ -1,5 +1,7 @@
 #include "src/view/events-v2/rivozadiravi2/scenario/SLOT-RACE/components/racecar.h"
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -58,9 +60,18 @@ int SlotRaceCar::getMaxPos() const { return points_ ? maxPos(points_->size()) : 
 
 bool SlotRaceCar::hasPoint(int point) const { return RacerSteps::hasPoint(pointCount(), point); }
 
-int SlotRaceCar::shownPlace() const { return slotrace::shownNumber(placeBadges_); }
+int SlotRaceCar::shownPlaceBadge() const {
+    // At most one of the badge pictures shows: the number is its place in the list.
+    const auto it = std::find_if(placeBadges_.begin(), placeBadges_.end(), std::mem_fn(&engine::DisplayObject::isVisible));
+    return it == placeBadges_.end() ? 0 : static_cast<int>(it - placeBadges_.begin()) + 1;
+}
 
-int SlotRaceCar::shownLap() const { return lapBadge_->isVisible() ? slotrace::shownNumber(lapNumbers_) : 0; }
+int SlotRaceCar::shownLap() const {
+    // At most one of the badge pictures shows: the number is its place in the list.
+    const auto it = std::find_if(lapNumbers_.begin(), lapNumbers_.end(), std::mem_fn(&engine::DisplayObject::isVisible));
+    if (!lapBadge_->isVisible() || it == lapNumbers_.end()) return 0;
+    return static_cast<int>(it - lapNumbers_.begin()) + 1;
+}
 
 void SlotRaceCar::setRank(int place) {
     if (current_ == 0 || place == data_.rank) return;

@@ -82,7 +82,7 @@ public:
     // What the car shows (tests read these).
     bool isDriving() const { return moving_ && !idle_; }
     bool isCreeping() const { return idle_; }
-    int shownPlace() const;  // 0: no badge
+    int shownPlaceBadge() const;  // 0: no badge
     int shownLap() const;    // 0: no lap badge
     const std::shared_ptr<kit::RemoteSourceImage>& avatar() const { return avatar_; }
     const std::shared_ptr<engine::DisplayObject>& plate() const { return plate_; }

@@ -64,11 +64,11 @@ void SlotRaceList::updateCarRank(const SlotRaceCar& car) {
     updateRank(car.getCarId(), car.getRank(), car.getRound(), kMaxRounds);
 }
 
-SlotRaceListItem* SlotRaceList::row(const std::string& userId) const {
+SlotRaceListItem* SlotRaceList::slotRaceListRow(const std::string& userId) const {
     return static_cast<SlotRaceListItem*>(rowOf(userId));
 }
 
 CompetitionUserRef SlotRaceList::getCompUserDataVoByCarId(const std::string& carId) const {
-    const auto* found = row(carId);
+    const auto* found = rowOf(carId);
     return found ? found->getDataVo() : nullptr;
 }

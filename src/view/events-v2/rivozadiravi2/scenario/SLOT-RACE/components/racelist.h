@@ -30,7 +30,7 @@ public:
     CompetitionUserRef getCompUserDataVoByCarId(const std::string& carId) const;
 
     // What the list shows (tests read these).
-    SlotRaceListItem* row(const std::string& userId) const;
+    SlotRaceListItem* slotRaceListRow(const std::string& userId) const;
     const std::shared_ptr<engine::DisplayObject>& raceTitle() const { return raceHeader_; }
     const std::shared_ptr<engine::DisplayObject>& finalTitle() const { return finalHeader_; }
 

@@ -66,7 +66,7 @@ SlotRaceStateLights::SlotRaceStateLights(const SlotRaceSetup& setup)
 
 SlotRaceStateLights::~SlotRaceStateLights() { tweens_->cancelAll(); }
 
-const std::shared_ptr<engine::DisplayObject>& SlotRaceStateLights::lamp(Lamp lamp, int place) const {
+const std::shared_ptr<engine::DisplayObject>& SlotRaceStateLights::stateLamp(Lamp lamp, int place) const {
     return places_[place - 1].lamps[at(lamp)];
 }
 

@@ -58,7 +58,7 @@ public:
     const std::string& style() const { return style_; }
     bool isFlownIn() const { return flownIn_; }
     bool isLampOn(Lamp lamp, int place) const;  // place 1 to 4
-    const std::shared_ptr<engine::DisplayObject>& lamp(Lamp lamp, int place) const;
+    const std::shared_ptr<engine::DisplayObject>& stateLamp(Lamp lamp, int place) const;
     // 0 ready, 1 qualify, 2 go.
     const std::shared_ptr<engine::DisplayObject>& textImage(int index) const { return texts_[index]; }
     const std::shared_ptr<engine::DisplayObject>& description() const { return description_; }
