@@ -63,5 +63,5 @@ void PaymentMultiCountdown::tick() {
     time_->setText(kit::Utils::timeToClockAndDay(left));
 }
 
-std::string PaymentMultiCountdown::bonusText() const { return bonus_->text(); }
-std::string PaymentMultiCountdown::timeText() const { return time_->text(); }
+std::string PaymentMultiCountdown::multiplierBonusText() const { return bonus_->text(); }
+std::string PaymentMultiCountdown::multiplierTimeText() const { return time_->text(); }

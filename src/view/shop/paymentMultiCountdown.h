@@ -23,8 +23,8 @@ public:
     PaymentMultiCountdown& operator=(const PaymentMultiCountdown&) = delete;
 
     const std::shared_ptr<engine::Group>& view() const { return view_; }
-    std::string bonusText() const;
-    std::string timeText() const;
+    std::string multiplierBonusText() const;
+    std::string multiplierTimeText() const;
     // "+100%" for a multiplier of 2, "+50%" for 1.5.
     static std::string bonusOf(double multiplier);
 

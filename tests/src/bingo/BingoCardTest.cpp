@@ -134,7 +134,7 @@ TEST_F(BingoCardTest, TheIntroRunsFieldByFieldAndTheCountdownStartsTheDrawAt6000
     EXPECT_TRUE(find("bingo.field.1"));
     EXPECT_TRUE(find("bingo.field.65"));
     EXPECT_EQ(count(played(), "background"), 1);
-    const auto first = c->selector(1, 1), last = c->selector(5, 5);
+    const auto first = c->fieldSelectorAt(1, 1), last = c->fieldSelectorAt(5, 5);
     // Field 0 flashes from 800 ms, field 24 from 800 + 80 * 24 = 2720
     // (transitions end on the frame after their time).
     advance(1120);
@@ -246,8 +246,8 @@ TEST_F(BingoCardTest, AnAutomaticMarkSoundsOncePerFieldAndNeverAfterASilentResum
     ASSERT_TRUE(drawn(Game{.drawn = 7}));
     advance(20);
     EXPECT_EQ(count(played(), "auto-select_ball"), 1) << "number 2 now, not number 1";
-    EXPECT_DOUBLE_EQ(card()->selector(1, 1)->alpha(), 0.6);
-    EXPECT_DOUBLE_EQ(card()->selector(1, 2)->alpha(), 0.6);
+    EXPECT_DOUBLE_EQ(card()->fieldSelectorAt(1, 1)->alpha(), 0.6);
+    EXPECT_DOUBLE_EQ(card()->fieldSelectorAt(1, 2)->alpha(), 0.6);
     card()->markFields(true);
     advance(20);
     EXPECT_EQ(count(played(), "auto-select_ball"), 0);

@@ -92,19 +92,19 @@ TEST_F(GoldRushResultTest, TheTeamStatusShowsTheOwnTeamAndItsTotalsNeverGoDown) 
         auto layer = openTeam();
         ASSERT_TRUE(layer);
         EXPECT_EQ(layer->mirrored(), ownIndex == 0) << "the fox's side is the mirrored one";
-        EXPECT_EQ(layer->totalText(true), "5");
-        EXPECT_EQ(layer->totalText(false), "1");
+        EXPECT_EQ(layer->teamTotalText(true), "5");
+        EXPECT_EQ(layer->teamTotalText(false), "1");
         EXPECT_EQ(layer->rowShare("mate"), 0.4);
         service().onStats(state(ownIndex, 4, 7, 80));
-        EXPECT_EQ(layer->totalText(true), "5") << "a lower total keeps the shown one";
-        EXPECT_EQ(layer->totalText(false), "7");
+        EXPECT_EQ(layer->teamTotalText(true), "5") << "a lower total keeps the shown one";
+        EXPECT_EQ(layer->teamTotalText(false), "7");
         EXPECT_EQ(layer->rowShare("mate"), 0.8);
         // A member who came later has no row and is skipped.
         json more = state(ownIndex, 9, 7);
         more["teams"]["own"]["stats"]["late"] = {{"total", 1}};
         service().onStats(more);
         EXPECT_EQ(layer->rowTotal("late"), "");
-        EXPECT_EQ(layer->totalText(true), "10") << "the late member counts in the team's total";
+        EXPECT_EQ(layer->teamTotalText(true), "10") << "the late member counts in the team's total";
         uiManager->hideOverlay();
         advance(20);
     }
@@ -282,7 +282,7 @@ TEST_F(GoldRushResultTest, TheWinLayerCountsDownOnTheServerClockWithItsSoundsAnd
     EXPECT_EQ(layer->side(), "billy");
     EXPECT_EQ(layer->rows(), 3);
     EXPECT_EQ(layer->badges(), 1);
-    EXPECT_EQ(layer->countdownText(), kit::Utils::timeToClock(5, true));
+    EXPECT_EQ(layer->winCountdownText(), kit::Utils::timeToClock(5, true));
     auto row = named(layer->content(), "gold-rush.win.row.b");
     ASSERT_TRUE(row);
     advance(1900);

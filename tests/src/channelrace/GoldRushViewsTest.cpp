@@ -309,9 +309,9 @@ TEST_F(GoldRushViewsTest, TheBucketMeterFillsBecomesClaimableAndClaimsOnceAtATim
     dataManager->setServerTime(t);
     auto& f = stats(state(0, 0));
     EXPECT_EQ(plays("gold_dropping"), 1u) << "the first value after a build counts, also 0";
-    EXPECT_EQ(f.percentText(), "0%");
+    EXPECT_EQ(f.framePercentText(), "0%");
     service().onStats(state(0, 0, json::object(), {{"current", 50}}));
-    EXPECT_EQ(f.percentText(), "50%");
+    EXPECT_EQ(f.framePercentText(), "50%");
     EXPECT_FALSE(f.claimable());
     f.tapBucket();
     EXPECT_EQ(plays("gold_dropping"), 2u) << "a tap on a half bucket does nothing";
@@ -338,7 +338,7 @@ TEST_F(GoldRushViewsTest, TheBucketMeterFillsBecomesClaimableAndClaimsOnceAtATim
     EXPECT_TRUE(f.claimable());
     EXPECT_FALSE(f.claimCountdownShown()) << "no auto-claim time: no countdown";
     EXPECT_TRUE(f.percentShown());
-    EXPECT_EQ(f.percentText(), "100%");
+    EXPECT_EQ(f.framePercentText(), "100%");
     f.tapBucket();
     EXPECT_FALSE(f.claimable());
     ASSERT_TRUE(pumpUntil([&] { return server().requests("/gold-rush/claimBucket").size() == 2; }));
@@ -347,7 +347,7 @@ TEST_F(GoldRushViewsTest, TheBucketMeterFillsBecomesClaimableAndClaimsOnceAtATim
 
 TEST_F(GoldRushViewsTest, TheJackpotBouncesOnlyOnAChangeAlsoOverARebuild) {
     auto& f = stats(state(0, 0, json::object(), json::object(), 8000));
-    EXPECT_EQ(f.jackpotText(), kit::Utils::formatNumber(8000));
+    EXPECT_EQ(f.frameJackpotText(), kit::Utils::formatNumber(8000));
     // A rebuild with the same jackpot keeps it still.
     service().reset();
     auto& again = stats(state(0, 0, json::object(), json::object(), 8000));
@@ -356,7 +356,7 @@ TEST_F(GoldRushViewsTest, TheJackpotBouncesOnlyOnAChangeAlsoOverARebuild) {
     advance(50);
     EXPECT_EQ(label->xScale(), 1);
     service().onStats(state(0, 0, json::object(), json::object(), 9000));
-    EXPECT_EQ(again.jackpotText(), kit::Utils::formatNumber(9000));
+    EXPECT_EQ(again.frameJackpotText(), kit::Utils::formatNumber(9000));
     advance(50);
     EXPECT_NE(label->xScale(), 1) << "bouncing";
 }
@@ -386,7 +386,7 @@ TEST_F(GoldRushViewsTest, TheFrameNeedsTeamsKeepsTheLastOnesAndPlacesItsSideMenu
     ASSERT_TRUE(between.create());
     auto name = dynamic_cast<engine::Group*>(named(between.view(), "gold-rush.frame.name.own").get());
     ASSERT_TRUE(name);
-    EXPECT_EQ(between.clockText(), "00:00");
+    EXPECT_EQ(between.frameClockText(), "00:00");
     between.destroy();
     EXPECT_FALSE(between.view());
 }

@@ -101,8 +101,8 @@ TEST_F(BriefcaseTeasersTest, ThePileGrowsWithTheCountAndEmptiesWhenAllAreCollect
     start(record(5));
     showCard();
     EXPECT_EQ(landed(), (Ids{1, 2, 3, 4, 5})) << "the collected cases drop in at the build";
-    EXPECT_EQ(card->counterText(), "5/12");
-    EXPECT_EQ(card->taskText(), kit::S_("dealnodeal.collect_amount", {{"amount", "12"}}));
+    EXPECT_EQ(card->briefcaseTeaserCounterText(), "5/12");
+    EXPECT_EQ(card->briefcaseTeaserTaskText(), kit::S_("dealnodeal.collect_amount", {{"amount", "12"}}));
     EXPECT_DOUBLE_EQ(card->fill()->x(), Card::fillX(card->fill()->width(), 0.5));
     EXPECT_EQ(shadowsShown(), (Ids{1, 2, 3}));
 
@@ -117,7 +117,7 @@ TEST_F(BriefcaseTeasersTest, ThePileGrowsWithTheCountAndEmptiesWhenAllAreCollect
         push(record(s.amount, 12, 0.25));
         advance(1000);
         EXPECT_EQ(landed(), s.landed);
-        EXPECT_EQ(card->counterText(), s.counter);
+        EXPECT_EQ(card->briefcaseTeaserCounterText(), s.counter);
         EXPECT_DOUBLE_EQ(card->fill()->x(), Card::fillX(card->fill()->width(), 0.25));
     }
 
@@ -128,14 +128,14 @@ TEST_F(BriefcaseTeasersTest, ThePileGrowsWithTheCountAndEmptiesWhenAllAreCollect
     EXPECT_FALSE(card->pile()->isVisible());
     EXPECT_TRUE(landed().empty());
     EXPECT_TRUE(shadowsShown().empty());
-    EXPECT_EQ(card->taskText(), kit::S_("dealnodeal.collected_amount", {{"amount", "12"}}));
+    EXPECT_EQ(card->briefcaseTeaserTaskText(), kit::S_("dealnodeal.collected_amount", {{"amount", "12"}}));
 
     push(record(1, 12, 0));  // the game was played: a new collection
     advance(1000);
     EXPECT_FALSE(card->openDoor()->isVisible());
     EXPECT_TRUE(card->pile()->isVisible());
     EXPECT_EQ(landed(), (Ids{1}));
-    EXPECT_EQ(card->counterText(), "1/12");
+    EXPECT_EQ(card->briefcaseTeaserCounterText(), "1/12");
     EXPECT_DOUBLE_EQ(card->fill()->x(), -card->fill()->width() + Card::kFillSliver);
 
     card->destroy();
@@ -169,7 +169,7 @@ TEST_F(BriefcaseTeasersTest, TheLargestCountsBuildNoMoreCasesThanTheSlots) {
     showCard();
     EXPECT_LE(landed().size(), 12u);
     EXPECT_TRUE(card->openDoor()->isVisible());
-    EXPECT_EQ(card->taskText(), kit::S_("dealnodeal.collected_amount", {{"amount", "12"}}));
+    EXPECT_EQ(card->briefcaseTeaserTaskText(), kit::S_("dealnodeal.collected_amount", {{"amount", "12"}}));
     push(record(2147483647, 2147483647));
     advance(1000);
     EXPECT_LE(landed().size(), 12u);
@@ -186,7 +186,7 @@ TEST_F(BriefcaseTeasersTest, ARecordAfterTheRequestShowsTheLoadedCasesAndTheNext
     card->inView(true);
     advance(1000);
     EXPECT_EQ(landed(), (Ids{1, 2, 3}));
-    EXPECT_EQ(card->counterText(), "3/12");
+    EXPECT_EQ(card->briefcaseTeaserCounterText(), "3/12");
     push(record(4));
     advance(1000);
     EXPECT_EQ(landed(), (Ids{1, 2, 3, 4})) << "one listener after the new build";
@@ -216,14 +216,14 @@ TEST_F(BriefcaseTeasersTest, TheWinterCardAsksForTheBoardsTwelveWhenTheNeedIsOut
         push(next);
         showCard(briefcasecards::winter(), 150);
         EXPECT_FALSE(card->openDoor()->isVisible());
-        EXPECT_EQ(card->counterText(), "5/12");
-        EXPECT_EQ(card->taskText(), kit::S_("dealnodeal.collect_amount", {{"amount", "12"}}));
+        EXPECT_EQ(card->briefcaseTeaserCounterText(), "5/12");
+        EXPECT_EQ(card->briefcaseTeaserTaskText(), kit::S_("dealnodeal.collect_amount", {{"amount", "12"}}));
         card->destroy();
         card.reset();
     }
     push(record(3, 4));
     showCard(briefcasecards::winter(), 150);
-    EXPECT_EQ(card->counterText(), "3/4");
+    EXPECT_EQ(card->briefcaseTeaserCounterText(), "3/4");
 }
 
 TEST_F(BriefcaseTeasersTest, OnlyTheWinterCardSnowsFrom500MsAndADestroyEndsOrPreventsIt) {
@@ -350,10 +350,10 @@ TEST_F(BriefcaseTeasersTest, TheNewCaseBannerCountsTheMissingCasesAndEndsOnceByT
     };
     auto banner = make("new-case-notification");
     ASSERT_TRUE(banner);
-    EXPECT_EQ(banner->titleText(), kit::Utils::toUpper(kit::S_("dealnodeal.needed_briefcase", {{"amount", "5"}})));
+    EXPECT_EQ(banner->caseNotificationTitleText(), kit::Utils::toUpper(kit::S_("dealnodeal.needed_briefcase", {{"amount", "5"}})));
     EXPECT_EQ(banner->subtitleText(), kit::S_("dealnodeal.play_slots"));
     advance(200);  // the picture is in; the slide-in runs
-    EXPECT_EQ(banner->counterText(), "7/12");
+    EXPECT_EQ(banner->caseNotificationCounterText(), "7/12");
     banner->tap();
     EXPECT_EQ(opened, 1);
     advance(600);
@@ -361,7 +361,7 @@ TEST_F(BriefcaseTeasersTest, TheNewCaseBannerCountsTheMissingCasesAndEndsOnceByT
     EXPECT_FALSE(banner->getView());
 
     banner = make("all-case-notification");
-    EXPECT_EQ(banner->titleText(), kit::Utils::toUpper(kit::S_("dealnodeal.briefcases_collected")));
+    EXPECT_EQ(banner->caseNotificationTitleText(), kit::Utils::toUpper(kit::S_("dealnodeal.briefcases_collected")));
     EXPECT_EQ(banner->subtitleText(), kit::S_("dealnodeal.play_now"));
     advance(200 + BriefcaseCaseNotification::kShowMs - 100);
     EXPECT_TRUE(banner->getView());

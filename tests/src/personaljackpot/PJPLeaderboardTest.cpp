@@ -402,11 +402,11 @@ TEST_F(PJPLeaderboardTest, ThePanelCountsDownAndReloadsOnceAfterTheRound) {
     reply["data"]["roundEnd"] = 2;
     load(reply);
     auto panel = pjpleaderboard::GameView::create(nullptr);
-    EXPECT_EQ(panel->countdownText(), kit::Utils::timeToClock(2));
+    EXPECT_EQ(panel->leaderboardCountdownText(), kit::Utils::timeToClock(2));
     engine::runtime().advance(2000);
-    EXPECT_EQ(panel->countdownText(), kit::Utils::timeToClock(0));
+    EXPECT_EQ(panel->leaderboardCountdownText(), kit::Utils::timeToClock(0));
     engine::runtime().advance(1000);
-    EXPECT_EQ(panel->countdownText(), kit::S_("pjpleaderboard.nextchallenge"));
+    EXPECT_EQ(panel->leaderboardCountdownText(), kit::S_("pjpleaderboard.nextchallenge"));
     engine::runtime().advance(10000);  // -11 s: one reload
     EXPECT_TRUE(waitForRequests("/" + std::string(kStatus), 2));
     engine::runtime().advance(5000);
@@ -446,18 +446,18 @@ TEST_F(PJPLeaderboardTest, GoalRowsShowTheirBarBadgeAndCheck) {
     // A list row: its label is the amount text; a chips reward's badge shows the short amount
     // (in German the digits themselves below a million).
     auto row = pjpleaderboard::GoalRow::create(*PJPLeaderBoardManager->getGoalByLevel(1), false);
-    EXPECT_EQ(row->label(), "100");
+    EXPECT_EQ(row->goalRowLabelText(), "100");
     EXPECT_EQ(textOf(*row->view(), "pjpleaderboard.goal.badge.number"), "1.000");
     EXPECT_EQ(textOf(*row->view(), "pjpleaderboard.goal.badge.unit"), "");
     // The pinned row shows the price format and follows the pushed progress of its level.
     auto sticky = pjpleaderboard::GoalRow::create(*PJPLeaderBoardManager->getGoalByLevel(1), true);
-    EXPECT_EQ(sticky->label(), "100 €");
-    const double before = sticky->fillX();
+    EXPECT_EQ(sticky->goalRowLabelText(), "100 €");
+    const double before = sticky->goalRowFillX();
     PJPLeaderBoardManager->onSocketEvent({{"event", "leaderboard-goal-increased"},
                                           {"bookingGoal", {{"level", 1}, {"progress", 100}}},
                                           {"users", json::array({user("me", 10, 2)})}});
-    EXPECT_LT(before, sticky->fillX());
-    EXPECT_DOUBLE_EQ(sticky->fillX(), 0);
+    EXPECT_LT(before, sticky->goalRowFillX());
+    EXPECT_DOUBLE_EQ(sticky->goalRowFillX(), 0);
     // No badge for a reward that is not chips.
     auto xp = pjpleaderboard::GoalRow::create(*PJPLeaderBoardManager->getGoalByLevel(2), false);
     EXPECT_FALSE(xp->view()->findByName("pjpleaderboard.goal.badge"));

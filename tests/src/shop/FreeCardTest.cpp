@@ -41,12 +41,12 @@ TEST_F(FreeCardTest, CountsDownWhileWaiting) {
     auto card = makeCard();
     EXPECT_TRUE(card->disabledPicture()->isVisible());
     EXPECT_FALSE(card->activePicture()->isVisible());
-    EXPECT_EQ(card->buttonText(), kit::Utils::timeToClock(90));
+    EXPECT_EQ(card->freeCardButtonText(), kit::Utils::timeToClock(90));
     ASSERT_TRUE(engine::fillEffect(*card->buttonImage()));
     EXPECT_EQ(engine::fillEffect(*card->buttonImage())->name, "grayscale");
-    EXPECT_EQ(card->amountText(), kit::Utils::formatNumber(5000));
+    EXPECT_EQ(card->freeCardAmountText(), kit::Utils::formatNumber(5000));
     engine::runtime().advance(1000);
-    EXPECT_EQ(card->buttonText(), kit::Utils::timeToClock(89));
+    EXPECT_EQ(card->freeCardButtonText(), kit::Utils::timeToClock(89));
 
     // A tap while waiting sends nothing and flies nothing.
     tapButton(*card);
@@ -61,8 +61,8 @@ TEST_F(FreeCardTest, CountsDownWhileWaiting) {
 TEST_F(FreeCardTest, ARecordWithoutNextBookWaits) {
     loadBonus(nlohmann::json::object());
     auto card = makeCard();
-    EXPECT_EQ(card->buttonText(), kit::Utils::timeToClock(ShopBonus::kUnknownWait));
-    EXPECT_EQ(card->amountText(), "0");
+    EXPECT_EQ(card->freeCardButtonText(), kit::Utils::timeToClock(ShopBonus::kUnknownWait));
+    EXPECT_EQ(card->freeCardAmountText(), "0");
     tapButton(*card);
     EXPECT_TRUE(card->isClickable());
     card->destroy();
@@ -72,7 +72,7 @@ TEST_F(FreeCardTest, TwoQuickTapsCollectOnce) {
     loadBonus({{"nextBook", 0}, {"amount", 5000}});
     auto card = makeCard();
     EXPECT_TRUE(card->activePicture()->isVisible());
-    EXPECT_EQ(card->buttonText(), kit::S_("shop.bottombar_btn"));
+    EXPECT_EQ(card->freeCardButtonText(), kit::S_("shop.bottombar_btn"));
     EXPECT_FALSE(engine::fillEffect(*card->buttonImage()));
     tapButton(*card);
     tapButton(*card);

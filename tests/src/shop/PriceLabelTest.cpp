@@ -23,14 +23,14 @@ TEST_F(PriceLabelTest, AProductLoadingLateIsShownWhenTheStoreAnswers) {
     scriptProducts({id}, 3000);
     auto label = PriceLabel::createComponent(id, nlohmann::json::object());
     auto second = secondLabel(id);
-    EXPECT_EQ(label->text(), "");
+    EXPECT_EQ(label->priceLabelText(), "");
     EXPECT_EQ(second->text(), "-");
     engine::runtime().advance(2999);
-    EXPECT_EQ(label->text(), "");
+    EXPECT_EQ(label->priceLabelText(), "");
     EXPECT_EQ(second->text(), "-");
     engine::runtime().advance(2);
     EXPECT_EQ(second->text(), "4,99 €");
-    EXPECT_EQ(label->text(), "4,99 €");
+    EXPECT_EQ(label->priceLabelText(), "4,99 €");
     EXPECT_EQ(label->retries(), 2) << "the first ask and the retry at 2500 ms";
     engine::runtime().advance(5000);
     EXPECT_EQ(label->retries(), 2) << "no retry once shown";
@@ -51,7 +51,7 @@ TEST_F(PriceLabelTest, LabelsBuiltTogetherShowTheirPricesTogether) {
     auto b = PriceLabel::createComponent(second, nlohmann::json::object());
     auto c = PriceLabel::createComponent(third, nlohmann::json::object());
     engine::runtime().advance(100);
-    for (const auto& label : {a, b, c}) EXPECT_EQ(label->text(), "4,99 €");
+    for (const auto& label : {a, b, c}) EXPECT_EQ(label->priceLabelText(), "4,99 €");
     EXPECT_EQ(storeCalls("loadProducts") - before, 2u) << "the first label's load, then one for the other two";
     for (const auto& label : {a, b, c}) label->destroy();
 }
@@ -68,7 +68,7 @@ TEST_F(PriceLabelTest, AProductThatNeverLoadsIsAskedElevenTimes) {
     EXPECT_EQ(storeCalls("loadProducts") - before, 11u);
     engine::runtime().advance(30000);
     EXPECT_EQ(storeCalls("loadProducts") - before, 11u);
-    EXPECT_EQ(label->text(), "");
+    EXPECT_EQ(label->priceLabelText(), "");
     label->destroy();
 }
 
@@ -93,7 +93,7 @@ TEST_F(PriceLabelTest, TheNotLoadedPriceShowsAsEmptyAndAsDash) {
     scriptEmptyLoads(30);
     auto label = PriceLabel::createComponent(id, nlohmann::json::object());
     auto second = secondLabel(id);
-    EXPECT_EQ(label->text(), "");
+    EXPECT_EQ(label->priceLabelText(), "");
     EXPECT_EQ(second->text(), "-");
     label->destroy();
     second->destroy();
@@ -111,7 +111,7 @@ TEST_P(AlternativeShopPrice, ShowsTheEntrysOwnPrice) {
     useAlternativeShop();
     const auto before = storeCalls("loadProducts");
     auto label = PriceLabel::createComponent("any", GetParam().entry);
-    EXPECT_EQ(label->text(), GetParam().shown);
+    EXPECT_EQ(label->priceLabelText(), GetParam().shown);
     engine::runtime().advance(30000);
     EXPECT_EQ(storeCalls("loadProducts"), before);
     label->destroy();

@@ -259,7 +259,7 @@ TEST_F(ShopOverlayTest, ThePaymentMultiplierBadgeFollowsTheMultiplier) {
     auto shop = openShop();
     ASSERT_TRUE(shop);
     ASSERT_TRUE(shop->multiplierBadge()) << "shown at once";
-    EXPECT_EQ(shop->multiplierBadge()->bonusText(), "+100%");
+    EXPECT_EQ(shop->multiplierBadge()->multiplierBonusText(), "+100%");
     EXPECT_EQ(PaymentMultiCountdown::bonusOf(1.5), "+50%");
     EXPECT_DOUBLE_EQ(shop->videoAdIcon()->view()->xScale(), ShopOverlay::kVideoIconActiveScale);
     dataManager->setPaymentMultiplier({{"value", 1}, {"expire", 0}});

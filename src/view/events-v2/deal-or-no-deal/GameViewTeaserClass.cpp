@@ -431,11 +431,11 @@ void GameViewTeaserDealNoDeal::reset() {
     if (count_) count_->setText("0");
 }
 
-std::string GameViewTeaserDealNoDeal::counterText() const {
+std::string GameViewTeaserDealNoDeal::briefcaseTeaserCounterText() const {
     return count_ && max_ ? count_->text() + max_->text() : std::string();
 }
 
-std::string GameViewTeaserDealNoDeal::taskText() const { return task_ ? task_->text() : std::string(); }
+std::string GameViewTeaserDealNoDeal::briefcaseTeaserTaskText() const { return task_ ? task_->text() : std::string(); }
 
 void GameViewTeaserDealNoDeal::onTap() { teaserManager->touchOnTeaserSimple("dealnodealevent", ""); }
 

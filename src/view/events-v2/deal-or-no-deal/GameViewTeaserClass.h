@@ -82,8 +82,8 @@ public:
     const std::shared_ptr<engine::Group>& arrow() const { return arrow_; }
     const std::shared_ptr<engine::Group>& logo() const { return logo_; }
     const std::shared_ptr<engine::DisplayObject>& info() const { return info_; }
-    std::string counterText() const;
-    std::string taskText() const;
+    std::string briefcaseTeaserCounterText() const;
+    std::string briefcaseTeaserTaskText() const;
     const std::shared_ptr<SnowFlakesClass>& snowFlakes() const { return snowFlakes_; }
     bool isSnowing() const { return static_cast<bool>(snowFlakesFraming_); }
 

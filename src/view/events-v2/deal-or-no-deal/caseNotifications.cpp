@@ -61,13 +61,13 @@ void BriefcaseCaseNotification::place(Banner& banner) {
 
 void BriefcaseCaseNotification::show(Banner& banner) { sound(banner, "bigwinner_note", 100); }
 
-std::string BriefcaseCaseNotification::titleText() const { return banner() && title_ ? title_->text() : ""; }
+std::string BriefcaseCaseNotification::caseNotificationTitleText() const { return banner() && title_ ? title_->text() : ""; }
 
 std::string BriefcaseCaseNotification::subtitleText() const {
     return banner() && subtitle_ ? subtitle_->text() : "";
 }
 
-std::string BriefcaseCaseNotification::counterText() const {
+std::string BriefcaseCaseNotification::caseNotificationCounterText() const {
     return banner() && count_ && max_ ? count_->text() + max_->text() : "";
 }
 

@@ -24,9 +24,9 @@ public:
     BriefcaseCaseNotification(std::string textGroup, std::string picture, bool allCases);
 
     // What is shown (tests read these); empty without a banner.
-    std::string titleText() const;
+    std::string caseNotificationTitleText() const;
     std::string subtitleText() const;
-    std::string counterText() const;
+    std::string caseNotificationCounterText() const;
 
 private:
     void build(Banner& banner) override;

@@ -181,7 +181,7 @@ void TeamStatusLayer::openChat(const std::optional<std::string>& uid) {
     addToContent(view);
 }
 
-std::string TeamStatusLayer::totalText(bool own) const {
+std::string TeamStatusLayer::teamTotalText(bool own) const {
     const auto& text = own ? ownTotal_ : otherTotal_;
     return text ? text->text() : std::string();
 }

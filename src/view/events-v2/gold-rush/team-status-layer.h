@@ -34,7 +34,7 @@ public:
 
     // What tests read.
     const std::shared_ptr<ChatLayer>& chat() const { return chat_; }
-    std::string totalText(bool own) const;
+    std::string teamTotalText(bool own) const;
     std::string rowTotal(const std::string& userId) const;
     double rowShare(const std::string& userId) const;
     bool mirrored() const { return mirrored_; }

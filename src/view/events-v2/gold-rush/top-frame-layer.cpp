@@ -553,9 +553,9 @@ void TopFrameLayer::onChatMessage(const std::string& text, const std::optional<A
 
 bool TopFrameLayer::bucketBoosted() const { return bucketBoost_ && bucketBoost_->isVisible(); }
 bool TopFrameLayer::percentShown() const { return percent_ && percent_->group()->isVisible(); }
-std::string TopFrameLayer::percentText() const { return percent_ ? percent_->text() : std::string(); }
-std::string TopFrameLayer::jackpotText() const { return jackpot_ ? jackpot_->text() : std::string(); }
-std::string TopFrameLayer::clockText() const { return clock_ ? clock_->text() : std::string(); }
+std::string TopFrameLayer::framePercentText() const { return percent_ ? percent_->text() : std::string(); }
+std::string TopFrameLayer::frameJackpotText() const { return jackpot_ ? jackpot_->text() : std::string(); }
+std::string TopFrameLayer::frameClockText() const { return clock_ ? clock_->text() : std::string(); }
 bool TopFrameLayer::sideMenuShown() const { return sideMenu_ && sideMenu_->isVisible(); }
 
 void TopFrameLayer::destroy() {

@@ -62,9 +62,9 @@ public:
     bool claimable() const { return claimable_; }
     bool claimCountdownShown() const { return claimCountdown_ != nullptr; }
     bool percentShown() const;
-    std::string percentText() const;
-    std::string jackpotText() const;
-    std::string clockText() const;
+    std::string framePercentText() const;
+    std::string frameJackpotText() const;
+    std::string frameClockText() const;
     bool sideMenuShown() const;
     bool hasChatLine() const { return chatLine_ != nullptr; }
     const RacePlayerPanel* panel() const { return panel_.get(); }

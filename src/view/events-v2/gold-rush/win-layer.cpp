@@ -237,7 +237,7 @@ void WinLayer::pulse(const std::shared_ptr<engine::DisplayObject>& object) {
                               .iterations = -1});
 }
 
-std::string WinLayer::countdownText() const { return countdown_ ? countdown_->text() : std::string(); }
+std::string WinLayer::winCountdownText() const { return countdown_ ? countdown_->text() : std::string(); }
 double WinLayer::jackpotScore() const { return jackpot_ ? jackpot_->score() : 0; }
 
 void WinLayer::destroy() {

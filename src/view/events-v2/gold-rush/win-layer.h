@@ -33,7 +33,7 @@ public:
 
     // What tests read.
     const std::string& side() const { return side_; }
-    std::string countdownText() const;
+    std::string winCountdownText() const;
     int rows() const { return rows_; }
     int badges() const { return badges_; }
     double jackpotScore() const;

@@ -17,9 +17,8 @@ public:
 
     // Null for an entry that is no display group: the row skips it.
     const std::shared_ptr<engine::Group>& view() const { return view_; }
-    // "offer", "chips", "free", "jackpotJoker", "extra" or "seperator";
-    // empty for an entry the row does not place.
-    virtual std::string getCardType() const { return {}; }
+    // "offer", "chips", "free", "jackpotJoker", "extra" or "seperator".
+    virtual std::string getCardType() const = 0;
     // A separator's section kind ("chips", "jackpotJoker").
     virtual std::string sectionType() const { return {}; }
 

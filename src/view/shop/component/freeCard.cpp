@@ -104,8 +104,8 @@ void FreeCard::build() {
     view_->insert(button_);
 }
 
-const std::string& FreeCard::buttonText() const { return buttonText_->getText(); }
-const std::string& FreeCard::amountText() const { return amount_->text(); }
+const std::string& FreeCard::freeCardButtonText() const { return buttonText_->getText(); }
+const std::string& FreeCard::freeCardAmountText() const { return amount_->text(); }
 
 void FreeCard::refreshStatus() {
     const ShopBonus* bonus = shopManager->getShopBonusData();

@@ -35,8 +35,8 @@ public:
 
     bool isClickable() const { return clickable_; }
     const std::shared_ptr<engine::Group>& button() const { return button_; }
-    const std::string& buttonText() const;
-    const std::string& amountText() const;
+    const std::string& freeCardButtonText() const;
+    const std::string& freeCardAmountText() const;
     const std::shared_ptr<engine::DisplayObject>& buttonImage() const { return buttonImage_; }
     const std::shared_ptr<engine::DisplayObject>& activePicture() const { return active_; }
     const std::shared_ptr<engine::DisplayObject>& disabledPicture() const { return disabled_; }

@@ -91,7 +91,7 @@ PriceLabel::PriceLabel(Key, std::string storeProductId)
     text_->view()->setName("price.text");
 }
 
-const std::string& PriceLabel::text() const { return text_->getText(); }
+const std::string& PriceLabel::priceLabelText() const { return text_->getText(); }
 
 bool PriceLabel::showPrice() {
     std::string price = storeManager->getProductPrice(storeProductId_);

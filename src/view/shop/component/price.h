@@ -27,7 +27,7 @@ public:
     static std::shared_ptr<PriceLabel> createComponent(const std::string& storeProductId, const nlohmann::json& entry);
 
     const std::shared_ptr<engine::Group>& view() const { return view_; }
-    const std::string& text() const;
+    const std::string& priceLabelText() const;
     int retries() const { return retries_; }
     void updatePrice();
     // Stops the retries: nothing touches the label afterwards.

@@ -488,12 +488,8 @@ std::shared_ptr<engine::Group> BingoCard::fieldView(int x, int y) const {
     return x >= 1 && x <= 5 && y >= 1 && y <= 5 ? fields_[x - 1][y - 1].view : nullptr;
 }
 
-std::shared_ptr<engine::DisplayObject> BingoCard::selector(int x, int y) const {
+std::shared_ptr<engine::DisplayObject> BingoCard::fieldSelectorAt(int x, int y) const {
     return x >= 1 && x <= 5 && y >= 1 && y <= 5 ? fields_[x - 1][y - 1].selector : nullptr;
-}
-
-std::shared_ptr<engine::DisplayObject> BingoCard::hint(int x, int y) const {
-    return x >= 1 && x <= 5 && y >= 1 && y <= 5 ? fields_[x - 1][y - 1].hint : nullptr;
 }
 
 std::vector<std::shared_ptr<engine::Group>> BingoCard::chuteBalls() const {

@@ -58,7 +58,7 @@ public:
     const std::shared_ptr<engine::Group>& group() const { return group_; }
     // The field of column x, row y (both from 1).
     std::shared_ptr<engine::Group> fieldView(int x, int y) const;
-    std::shared_ptr<engine::DisplayObject> selector(int x, int y) const;
+    std::shared_ptr<engine::DisplayObject> fieldSelectorAt(int x, int y) const;
     std::size_t chuteSize() const { return chute_.size(); }
     // The chute's balls, oldest first.
     std::vector<std::shared_ptr<engine::Group>> chuteBalls() const;
@@ -68,7 +68,6 @@ public:
     const std::shared_ptr<kit::TextObject>& counterText() const { return timerText_; }
     const std::shared_ptr<kit::TextObject>& hitPayoutText() const { return hitPayoutText_; }
     bool hintShown() const { return hintShown_; }
-    std::shared_ptr<engine::DisplayObject> hint(int x, int y) const;
     // The random draws of the lightning chance, for the intro's test.
     static bool lightningStrikes(int& chance);
 

@@ -47,7 +47,7 @@ GameView::~GameView() {
     if (PJPLeaderBoardManager.exists()) PJPLeaderBoardManager->stopRefreshTimer();
 }
 
-std::string GameView::countdownText() const { return countdown_ ? countdown_->text() : std::string(); }
+std::string GameView::leaderboardCountdownText() const { return countdown_ ? countdown_->text() : std::string(); }
 
 void GameView::tick() {
     const auto& data = PJPLeaderBoardManager->data;

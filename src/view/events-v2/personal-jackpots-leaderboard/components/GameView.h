@@ -26,7 +26,7 @@ public:
     static std::shared_ptr<GameView> create(const std::shared_ptr<TweenGroup>& parentTween);
     ~GameView();
     const std::shared_ptr<engine::Group>& view() const { return view_; }
-    std::string countdownText() const;
+    std::string leaderboardCountdownText() const;
 
 private:
     GameView() = default;

@@ -86,8 +86,8 @@ GoalRow::~GoalRow() {
     if (PJPLeaderBoardManager.exists()) PJPLeaderBoardManager->dispatcher.removeEventListener(listener_);
 }
 
-std::string GoalRow::label() const { return label_ ? label_->text() : std::string(); }
-double GoalRow::fillX() const { return fill_ ? fill_->x() : 0; }
+std::string GoalRow::goalRowLabelText() const { return label_ ? label_->text() : std::string(); }
+double GoalRow::goalRowFillX() const { return fill_ ? fill_->x() : 0; }
 
 void GoalRow::showProgress() {
     const PJPLeaderboardGoal* goal = PJPLeaderBoardManager->getGoalByLevel(level_);

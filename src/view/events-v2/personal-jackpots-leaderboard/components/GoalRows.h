@@ -29,8 +29,8 @@ public:
     GoalRow(const GoalRow&) = delete;
     GoalRow& operator=(const GoalRow&) = delete;
     const std::shared_ptr<engine::Group>& view() const { return view_; }
-    std::string label() const;
-    double fillX() const;
+    std::string goalRowLabelText() const;
+    double goalRowFillX() const;
 
 private:
     GoalRow() = default;
