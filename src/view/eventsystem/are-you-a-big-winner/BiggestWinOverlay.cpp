@@ -401,10 +401,6 @@ void BiggestWinOverlay::toFront() {
     if (view_) view_->toFront();
 }
 
-void BiggestWinOverlay::removeSelf() {
-    if (view_) view_->removeSelf();
-}
-
 void registerBiggestWinOverlay(OverlayRegistry& registry) {
     registry.add(bigWinnerWinOverlay::kName, [] { return std::make_shared<BiggestWinOverlay>(); });
     // A picture that cannot be fetched leaves its place empty: the showing,

@@ -36,7 +36,6 @@ public:
     void init(const OverlayParams& params) override;
     void destroy() override;
     void toFront() override;
-    void removeSelf() override;
 
     // The content path of picture n (1 the win form, 2 the doubled-win
     // title, 3 the other title) in the player's language.

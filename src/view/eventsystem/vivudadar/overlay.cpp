@@ -44,7 +44,3 @@ void BallDropOverlay::destroy() {
 void BallDropOverlay::toFront() {
     if (group_) group_->toFront();
 }
-
-void BallDropOverlay::removeSelf() {
-    if (group_) group_->removeSelf();
-}

@@ -20,7 +20,6 @@ public:
     // Stops every sound and delayed sound, destroys the board and the group.
     void destroy() override;
     void toFront() override;
-    void removeSelf() override;
 
     const std::shared_ptr<VivudaDarView>& board() const { return board_; }
 
