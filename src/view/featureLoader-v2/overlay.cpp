@@ -80,7 +80,7 @@ void FeatureLoaderV2Overlay::build(const std::string& featureText) {
     closeButton_->setPosition(layoutManager->getCenterX() - 20, -layoutManager->getCenterY() + 20);
 }
 
-int FeatureLoaderV2Overlay::sparksAlive() const { return ring_ ? ring_->sparksAlive() : 0; }
+int FeatureLoaderV2Overlay::featureLoaderSparksAlive() const { return ring_ ? ring_->sparksAlive() : 0; }
 
 void FeatureLoaderV2Overlay::start(const std::string& name, const std::string& version) {
     assetFeatureLoadManager->checkFeatureInfoState(name, version);

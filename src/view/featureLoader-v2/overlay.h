@@ -45,7 +45,7 @@ public:
     // What tests and the trace read.
     const std::string& lastState() const { return lastState_; }
     std::int64_t waitMs() const { return waitMs_; }
-    int sparksAlive() const;
+    int featureLoaderSparksAlive() const;
 
 private:
     void build(const std::string& featureText);

@@ -84,7 +84,7 @@ void ScratchField::scratch(std::size_t index) {
 
 bool ScratchField::numbersShown() const { return amount_ && amount_->group()->alpha() > 0; }
 
-bool ScratchField::isHighlighted() const { return highlight_ && highlight_->alpha() > 0; }
+bool ScratchField::scratchFieldHighlighted() const { return highlight_ && highlight_->alpha() > 0; }
 
 void ScratchField::showNumbers() {
     if (numbersShown() || !tweens_) return;

@@ -37,7 +37,7 @@ public:
     bool isCovered() const { return cover_ != nullptr; }
     bool isGlowing() const { return glowing_; }
     bool numbersShown() const;
-    bool isHighlighted() const;
+    bool scratchFieldHighlighted() const;
 
     void showNumbers();
     void glow();

@@ -169,7 +169,7 @@ void ProfileOverlay::activateButton(const std::string& id) {
     for (auto& [name, button] : buttons_) button->setState(name == id ? 1 : 0);
 }
 
-std::string ProfileOverlay::headerText() const { return headerTxt_ ? headerTxt_->text() : std::string(); }
+std::string ProfileOverlay::profileHeaderText() const { return headerTxt_ ? headerTxt_->text() : std::string(); }
 
 void ProfileOverlay::destroy() {
     if (currentTab_) currentTab_->destroy();

@@ -39,7 +39,7 @@ public:
     const std::optional<std::string>& currentTabId() const { return currentTabId_; }
     const std::shared_ptr<ProfileTabBase>& currentTab() const { return currentTab_; }
     const std::map<std::string, std::shared_ptr<TwoStatesButton>>& buttons() const { return buttons_; }
-    std::string headerText() const;
+    std::string profileHeaderText() const;
     // Where a tab lays out: right of the side menu, below the header.
     static double menuWidth() { return 90; }
     static double headerHeight() { return 50; }

@@ -114,7 +114,7 @@ TEST_F(LoaderTest, SecondGenerationShowsTheLoadAndHandsOverAfterClosing) {
     engine::runtime().advance(499);
     EXPECT_EQ(shown(content, "percent"), "100%");
     EXPECT_EQ(result->calls, 0);
-    EXPECT_TRUE(loader->sparksAlive() > 0);
+    EXPECT_TRUE(loader->featureLoaderSparksAlive() > 0);
     engine::runtime().advance(1);
     EXPECT_EQ(uiManager->getCurrentOverlay(), nullptr);
     EXPECT_EQ(result->calls, 1);

@@ -303,7 +303,7 @@ TEST_F(BingoCardTest, TheCounterHidesAtZeroAndTheRollingBallsStopWithTheCard) {
     c->setBallCounter(3, 1000);
     ASSERT_TRUE(c->ring());
     advance(500);
-    EXPECT_NEAR(c->ring()->angle(), 180, 10);
+    EXPECT_NEAR(c->ring()->progressRingAngle(), 180, 10);
     c->setBallCounter(0, 1000);
     EXPECT_FALSE(c->ring());
     EXPECT_FALSE(c->counterText()->group()->isVisible());

@@ -244,9 +244,9 @@ TEST_F(ComponentViewsTest, ExplodedPiecesAreRemovedAtTheEndOfTheirFlight) {
     engine::stage().sceneLayer()->insert(explode->view());
     explode->stream("common-v2/misc/coin", 50, 2000, true, true);
     runtime().advance(600);
-    EXPECT_GT(explode->flying(), 0u);
+    EXPECT_GT(explode->explodeParticlesFlying(), 0u);
     runtime().advance(2500);
-    EXPECT_EQ(explode->flying(), 0u);
+    EXPECT_EQ(explode->explodeParticlesFlying(), 0u);
 }
 
 // --- Snapshot, toggle, popup, spinner -----------------------------------------------

@@ -275,7 +275,7 @@ TEST_F(ElevatorFloorViewTest, APassiveBookedRewardIsPaidWithTheParty) {
     // A rise on another floor fills the bar.
     push({{"level", 6}, {"status", "raised-next-level"}});
     engine::runtime().advance(600);
-    EXPECT_DOUBLE_EQ(view->status().fillOffset(), view->status().fillWidth());
+    EXPECT_DOUBLE_EQ(view->status().floorStatusFillOffset(), view->status().fillWidth());
 }
 
 TEST_F(ElevatorFloorViewTest, TheCarsDoorsRewardsAndSign) {
@@ -303,7 +303,7 @@ TEST_F(ElevatorFloorViewTest, TheCarsDoorsRewardsAndSign) {
     engine::runtime().advance(1000);
     car->updateChipRewards(1000);
     engine::runtime().advance(1100);
-    EXPECT_EQ(car->shownReward(), 1000);
+    EXPECT_EQ(car->elevatorCarShownReward(), 1000);
     car->updateNextLevelChips(2500);
     EXPECT_EQ(car->signRewardText(), "2,500 Chips");
 
@@ -328,17 +328,17 @@ TEST_F(ElevatorFloorViewTest, ThePanelsBarSlidesAndModes) {
     ASSERT_GT(panel->fillWidth(), 0);
     panel->setProgressBar(130);
     engine::runtime().advance(600);
-    EXPECT_DOUBLE_EQ(panel->fillOffset(), panel->fillWidth());
+    EXPECT_DOUBLE_EQ(panel->floorStatusFillOffset(), panel->fillWidth());
     panel->setProgressBar(-5);
     engine::runtime().advance(600);
-    EXPECT_DOUBLE_EQ(panel->fillOffset(), 0);
+    EXPECT_DOUBLE_EQ(panel->floorStatusFillOffset(), 0);
     panel->setProgressBar(50);
     engine::runtime().advance(250);
     panel->setProgressBar(50);
     // Past the first slide's end with a frame to spare; a second slide
     // started at 250 ms would still be under way.
     engine::runtime().advance(300);
-    EXPECT_NEAR(panel->fillOffset(), panel->fillWidth() / 2, 1e-6) << "the same value does not start again";
+    EXPECT_NEAR(panel->floorStatusFillOffset(), panel->fillWidth() / 2, 1e-6) << "the same value does not start again";
 
     int out = 0;
     panel->tweenOut([&] { ++out; });

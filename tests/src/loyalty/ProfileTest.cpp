@@ -94,7 +94,7 @@ protected:
 TEST_F(ProfileTest, OpensOnTheAskedTabAndSwitchesOnlyToAnotherOne) {
     overlay = open({{"tabId", "achievements"}});
     ASSERT_TRUE(overlay);
-    EXPECT_EQ(overlay->headerText(), kit::Utils::toUpper(kit::S_("profile.profile_achievements")));
+    EXPECT_EQ(overlay->profileHeaderText(), kit::Utils::toUpper(kit::S_("profile.profile_achievements")));
     EXPECT_EQ(overlay->buttons().at("achievements")->getState(), 1);
     EXPECT_EQ(overlay->buttons().at("profile")->getState(), 0);
     // Without the history setting there is no history button.
@@ -103,7 +103,7 @@ TEST_F(ProfileTest, OpensOnTheAskedTabAndSwitchesOnlyToAnotherOne) {
     EXPECT_FALSE(overlay->switchToTab("achievements"));
     ASSERT_TRUE(overlay->switchToTab("profile"));
     auto first = overlay->currentTab();
-    EXPECT_EQ(overlay->headerText(), kit::Utils::toUpper(kit::S_("profile.profile_profile")));
+    EXPECT_EQ(overlay->profileHeaderText(), kit::Utils::toUpper(kit::S_("profile.profile_profile")));
     EXPECT_EQ(overlay->buttons().at("profile")->getState(), 1);
     EXPECT_FALSE(overlay->buttons().at("achievements")->onPicture()->isVisible());
     overlay->switchToTab("achievements");
@@ -127,7 +127,7 @@ TEST_F(ProfileTest, AchievementRowsAreBuiltOnceWaitingRewardsFirstThenNewOnes) {
     for (const auto& row : tab->rows()) ids.push_back(row->record().achievementId.get<double>());
     EXPECT_EQ(ids, (std::vector<double>{11, 13, 12}));
     // On an Apple device the total is one less.
-    EXPECT_EQ(tab->countText(), "2/2");
+    EXPECT_EQ(tab->achievementsCountText(), "2/2");
     EXPECT_TRUE(tab->collectAllButton()->isVisible());
     EXPECT_TRUE(tab->rows()[0]->collectButton()->isVisible());
     // No next stage: no progress text, the bar full at most.

@@ -119,7 +119,7 @@ TEST_F(MagicBonusButtonsTest, V2CollectsFliesTheChipsAndFollowsWithTheWalletAndT
     auto& b = button();
     const int sent = heartbeats();
     collectV2();
-    EXPECT_TRUE(b.isBlocked());
+    EXPECT_TRUE(b.magicBonusTapBlocked());
     engine::runtime().advance(300);
     EXPECT_GT(coins(), 0);
     EXPECT_EQ(dataManager->getWallet(), 12345);
@@ -129,7 +129,7 @@ TEST_F(MagicBonusButtonsTest, V2CollectsFliesTheChipsAndFollowsWithTheWalletAndT
     engine::runtime().advance(1000);
     EXPECT_EQ(heartbeats(), sent + 1);
     EXPECT_TRUE(connectionManager->isHeartbeatRunning());
-    EXPECT_FALSE(b.isBlocked());
+    EXPECT_FALSE(b.magicBonusTapBlocked());
     EXPECT_EQ(collectedEvents(), 1);
 }
 
@@ -155,7 +155,7 @@ TEST_F(MagicBonusButtonsTest, V2AFailedCollectShowsNoWinAndRestartsTheHeartbeat)
     EXPECT_TRUE(connectionManager->isHeartbeatRunning());
     engine::runtime().advance(1500);
     EXPECT_EQ(heartbeats(), sent + 1);
-    EXPECT_FALSE(b.isBlocked());
+    EXPECT_FALSE(b.magicBonusTapBlocked());
     EXPECT_EQ(dataManager->getWallet(), 12345);
     EXPECT_EQ(collectedEvents(), 0);
 }

@@ -324,9 +324,9 @@ TEST_F(RealMoneyLobbyTest, TheBarIsUpOnlyInTheRealMoneyLobbyAndItsWalletFollowsT
     auto* bar = &mainRealVuzidiBar.get();
     bar->init();
     bar->show();
-    EXPECT_FALSE(bar->isShown()) << "the social lobby has no real-money bar";
+    EXPECT_FALSE(bar->realMoneyBarShown()) << "the social lobby has no real-money bar";
     realVuzidiManager->changeRealVuzidiVisible(true, false);
-    EXPECT_TRUE(bar->isShown());
+    EXPECT_TRUE(bar->realMoneyBarShown());
     auto* wallet = bar->getWalletComponent();
     ASSERT_TRUE(wallet);
     EXPECT_EQ(wallet->content()->name(), WalletRealVuzidiComponentClass::kName);
@@ -334,11 +334,11 @@ TEST_F(RealMoneyLobbyTest, TheBarIsUpOnlyInTheRealMoneyLobbyAndItsWalletFollowsT
     connectionManager->_dispatchChangeEvent();
     EXPECT_EQ(wallet->amountText()->text(), "12,500");
     bar->hide(true);
-    EXPECT_FALSE(bar->isShown());
+    EXPECT_FALSE(bar->realMoneyBarShown());
     bar->show();
     realVuzidiManager->changeRealVuzidiVisible(false, false);
     advance(500);
-    EXPECT_FALSE(bar->isShown()) << "leaving the real-money lobby takes it away";
+    EXPECT_FALSE(bar->realMoneyBarShown()) << "leaving the real-money lobby takes it away";
 
     bool rained = false;
     bar->bigChipRain(json::object(), [&] { rained = true; });

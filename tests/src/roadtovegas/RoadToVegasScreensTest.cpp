@@ -166,7 +166,7 @@ TEST_F(RoadToVegasScreensTest, TheSignsVisibilityFollowsStateAndLevel) {
         RoadToVegasComponentClass component;
         ASSERT_TRUE(component.hasSign()) << c.what;
         auto& icon = *roadToVegasV2Icon;
-        EXPECT_EQ(icon.isShown(), c.shown) << c.what;
+        EXPECT_EQ(icon.roadToVegasIconShown(), c.shown) << c.what;
         EXPECT_EQ(icon.isLockLookShown(), c.lockLook) << c.what;
         component.destroy();
         EXPECT_FALSE(icon.isInit()) << c.what;
@@ -187,7 +187,7 @@ TEST_F(RoadToVegasScreensTest, AFingerOnTheSignOpensTheFeatureInEitherLook) {
         engine::stage().topLayer()->insert(component.content());
         component.content()->setPosition(200, 200);
         roadToVegasManager->calls.clear();
-        ASSERT_TRUE(roadToVegasV2Icon->isShown()) << level;
+        ASSERT_TRUE(roadToVegasV2Icon->roadToVegasIconShown()) << level;
         EXPECT_TRUE(engine::input::tap(*roadToVegasV2Icon->view())) << level;
         EXPECT_TRUE(entered()) << "a real finger reaches the sign's button, level " << level;
         component.destroy();
@@ -200,7 +200,7 @@ TEST_F(RoadToVegasScreensTest, TheRunningStageShowsItsStarsProgressAndBadge) {
     roadToVegasV2Icon->setUpdateFunction([&layouts] { ++layouts; });
     roadToVegasV2Icon->init();
     auto& icon = *roadToVegasV2Icon;
-    EXPECT_TRUE(icon.isShown());
+    EXPECT_TRUE(icon.roadToVegasIconShown());
     EXPECT_EQ(layouts, 1);
     EXPECT_TRUE(icon.isBarShown());
     EXPECT_FALSE(icon.isLabelShown());

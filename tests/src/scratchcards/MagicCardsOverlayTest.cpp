@@ -196,7 +196,7 @@ TEST_F(MagicCardsOverlayTest, ADecoyPairGlowsAndTheThirdWinnerRevealsTheCard) {
     rt.advance(2);
     EXPECT_EQ(covered(), 0) << "covers go 400 ms later";
     rt.advance(700);
-    EXPECT_TRUE(o->fields()[static_cast<std::size_t>(winners[0])]->isHighlighted());
+    EXPECT_TRUE(o->fields()[static_cast<std::size_t>(winners[0])]->scratchFieldHighlighted());
     EXPECT_FALSE(o->winGroup());
     rt.advance(300 + 1050);
     EXPECT_TRUE(o->winGroup()) << "the card left at 1400 ms and the win follows";

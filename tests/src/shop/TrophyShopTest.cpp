@@ -295,15 +295,15 @@ TEST_F(TrophyShopScreenTest, CardStatesAndTaps) {
                                    item(5, 10, {{"image", "mystery-box/mystery-box"}, {"bought", 0}})}));
     ASSERT_EQ(shop.cards().size(), 5u);
     auto& limited = *shop.cards()[0];
-    EXPECT_TRUE(limited.badgeShown());
-    EXPECT_EQ(limited.badgeText(), "2x");
+    EXPECT_TRUE(limited.shopItemBadgeShown());
+    EXPECT_EQ(limited.shopItemBadgeText(), "2x");
     EXPECT_TRUE(shop.cards()[1]->isBuyable()) << "a prize equal to the wallet";
     EXPECT_FALSE(shop.cards()[1]->lockShown());
     EXPECT_FALSE(shop.cards()[2]->isBuyable());
     EXPECT_TRUE(shop.cards()[2]->lockShown());
     auto& claimed = *shop.cards()[3];
     EXPECT_TRUE(claimed.claimedShown());
-    EXPECT_FALSE(claimed.badgeShown());
+    EXPECT_FALSE(claimed.shopItemBadgeShown());
     EXPECT_FALSE(claimed.priceShown());
     EXPECT_EQ(shop.cards()[4]->item()["rewards"][0]["type"], "mystery");
     EXPECT_FALSE(shop.cards()[1]->infoButtonShown());
@@ -340,7 +340,7 @@ TEST_F(TrophyShopScreenTest, ABookingRenewsTheCardAndAFailureTurnsItBack) {
     ASSERT_TRUE(engine::runtime().runUntil([&] { return premiumShopManager->getWallet() == 1000; }, 5000));
     engine::runtime().advance(2100);  // the card flies off and is renewed
     ASSERT_NE(shop.cards()[0], first);
-    EXPECT_EQ(shop.cards()[0]->badgeText(), "1x");
+    EXPECT_EQ(shop.cards()[0]->shopItemBadgeText(), "1x");
     EXPECT_EQ(shop.walletText()->text(), kit::Utils::formatNumber(1000)) << "the spent trophies leave the figure";
     EXPECT_EQ(sent(kBook), 1u);
 

@@ -83,7 +83,7 @@ TEST_F(FtueMapPiecesTest, ANewlyReachedStageBreaksItsLockOnce) {
     advance(100);
     // 50 ms into the burst: its first stone fragments are in the air.
     ASSERT_TRUE(stage->burst());
-    EXPECT_GT(stage->burst()->flying(), 0u) << "the stones fly out of the broken lock";
+    EXPECT_GT(stage->burst()->explodeParticlesFlying(), 0u) << "the stones fly out of the broken lock";
     advance(449);
     EXPECT_EQ(dataManager->getLocalConfigValue(FtueManager::kUnblockSetting), -1);
     advance(1);

@@ -174,8 +174,8 @@ void ShopItem::updateData() {
     infoButton_->setVisible(!item_.value("description", "").empty());
 }
 
-bool ShopItem::badgeShown() const { return badge_->isVisible(); }
-std::string ShopItem::badgeText() const { return badgeText_->text(); }
+bool ShopItem::shopItemBadgeShown() const { return badge_->isVisible(); }
+std::string ShopItem::shopItemBadgeText() const { return badgeText_->text(); }
 bool ShopItem::priceShown() const { return price_->isVisible(); }
 bool ShopItem::lockShown() const { return price_->isVisible() && lock_->isVisible(); }
 bool ShopItem::claimedShown() const { return claimedLine_->isVisible(); }

@@ -60,8 +60,8 @@ public:
     bool isClaimed() const { return claimed_; }
     bool isBuyable() const { return buyable_; }
     bool isBlocked() const { return pressBlocker_; }
-    bool badgeShown() const;
-    std::string badgeText() const;
+    bool shopItemBadgeShown() const;
+    std::string shopItemBadgeText() const;
     bool priceShown() const;
     bool lockShown() const;
     bool claimedShown() const;

@@ -89,7 +89,7 @@ void AchievementsTab::showCollectAll(bool shown) {
     else collectAll_->block();
 }
 
-std::string AchievementsTab::countText() const { return count_ ? count_->text() : std::string(); }
+std::string AchievementsTab::achievementsCountText() const { return count_ ? count_->text() : std::string(); }
 
 void AchievementsTab::fill() {
     if (isDestroyed()) return;

@@ -37,7 +37,7 @@ public:
     const std::vector<std::shared_ptr<AchievementElement>>& rows() const { return rows_; }
     const std::shared_ptr<engine::widgets::ScrollView>& list() const { return list_; }
     const std::shared_ptr<engine::Group>& collectAllButton() const { return collectAllView_; }
-    std::string countText() const;
+    std::string achievementsCountText() const;
 
 private:
     void build();

@@ -79,12 +79,6 @@ std::shared_ptr<kit::TextObject> ProfileTab::text(engine::Group& parent, const s
     return t;
 }
 
-std::vector<std::string> ProfileTab::texts() const {
-    std::vector<std::string> out;
-    for (const auto& t : texts_) out.push_back(t->text());
-    return out;
-}
-
 void ProfileTab::bar(engine::Group& parent, double x, double y, double share) {
     if (!std::isfinite(share)) share = 0;
     share = std::clamp(share, 0.0, 1.0);

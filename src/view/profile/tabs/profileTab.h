@@ -39,8 +39,6 @@ public:
     const std::shared_ptr<engine::Group>& loyaltyBox() const { return boxes_[0]; }
     const std::shared_ptr<engine::Group>& leagueBox() const { return boxes_[1]; }
     const std::shared_ptr<engine::DisplayObject>& foldTapArea() const { return tapArea_; }
-    // The shown per cents, for the boxes' checks.
-    std::vector<std::string> texts() const;
 
 private:
     void build();

@@ -32,4 +32,4 @@ void ProgressRing2::destroy() {
     group_->removeSelf();
 }
 
-double ProgressRing2::angle() const { return turn_->rotation(); }
+double ProgressRing2::progressRingAngle() const { return turn_->rotation(); }

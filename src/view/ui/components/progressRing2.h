@@ -22,7 +22,7 @@ public:
     void update(double degrees, std::int64_t timeMs);
     void destroy();
     // Where the marker stands, in degrees from the top.
-    double angle() const;
+    double progressRingAngle() const;
     bool isDestroyed() const { return destroyed_; }
 
 private:

@@ -29,4 +29,4 @@ void ExplodeEffect::stream(const std::string& image, int count, std::int64_t dur
     }
 }
 
-std::size_t ExplodeEffect::flying() const { return view_->numChildren(); }
+std::size_t ExplodeEffect::explodeParticlesFlying() const { return view_->numChildren(); }

@@ -17,5 +17,5 @@ public:
     void stream(const std::string& image, int count = 50, std::int64_t durationMs = 2000, bool gravity = false,
                 bool fade = true);
 
-    std::size_t flying() const;
+    std::size_t explodeParticlesFlying() const;
 };

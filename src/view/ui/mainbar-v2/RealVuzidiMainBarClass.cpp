@@ -95,7 +95,7 @@ void RealVuzidiMainBarClass::onHistory() {
     realVuzidiManager->showTransactions();
 }
 
-bool RealVuzidiMainBarClass::isShown() const { return view_ && view_->isVisible() && view_->alpha() > 0; }
+bool RealVuzidiMainBarClass::realMoneyBarShown() const { return view_ && view_->isVisible() && view_->alpha() > 0; }
 
 void RealVuzidiMainBarClass::follow(bool atOnce) {
     if (!view_) return;

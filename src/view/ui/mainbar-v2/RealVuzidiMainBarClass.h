@@ -47,7 +47,7 @@ public:
     void bigChipRain(const nlohmann::json& params, std::function<void()> onComplete) override;
 
     // Whether the bar is up on screen now.
-    bool isShown() const;
+    bool realMoneyBarShown() const;
     bool isInWaitState() const { return waiting_; }
     // Null before init.
     const std::shared_ptr<engine::Group>& view() const { return view_; }

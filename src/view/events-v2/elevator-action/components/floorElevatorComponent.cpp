@@ -260,6 +260,6 @@ void FloorElevatorComponent::destroy() {
     view_->removeSelf();
 }
 
-double FloorElevatorComponent::shownReward() const { return reward_ ? reward_->score() : 0; }
+double FloorElevatorComponent::elevatorCarShownReward() const { return reward_ ? reward_->score() : 0; }
 std::string FloorElevatorComponent::signRewardText() const { return signReward_ ? signReward_->text() : std::string(); }
 double FloorElevatorComponent::leftLeafX() const { return leftDoor_ ? leftDoor_->x() : 0; }

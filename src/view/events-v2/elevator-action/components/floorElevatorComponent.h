@@ -53,7 +53,7 @@ public:
     // What tests and the floor view read.
     std::optional<bool> doorOpen() const { return doorOpen_; }
     bool signInFocus() const { return signInFocus_; }
-    double shownReward() const;
+    double elevatorCarShownReward() const;
     std::string signRewardText() const;
     // Its glints show (they run only over chips in the car).
     bool sparkling() const { return sparkle_ != nullptr && sparkle_->view()->isVisible(); }

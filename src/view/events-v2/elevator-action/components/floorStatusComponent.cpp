@@ -198,6 +198,6 @@ void FloorStatusComponent::destroy() {
 }
 
 bool FloorStatusComponent::failedShown() const { return failedGroup_ && failedGroup_->isVisible(); }
-double FloorStatusComponent::fillOffset() const { return fillGroup_ ? fillGroup_->x() + fillWidth_ : 0; }
+double FloorStatusComponent::floorStatusFillOffset() const { return fillGroup_ ? fillGroup_->x() + fillWidth_ : 0; }
 std::string FloorStatusComponent::spinsText() const { return spins_ ? spins_->text() : std::string(); }
 double FloorStatusComponent::shownWin() const { return win_ ? win_->score() : 0; }

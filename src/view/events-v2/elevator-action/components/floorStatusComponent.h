@@ -50,7 +50,7 @@ public:
     bool inView() const { return inView_; }
     const std::string& mode() const { return mode_; }
     bool failedShown() const;
-    double fillOffset() const;
+    double floorStatusFillOffset() const;
     double fillWidth() const { return fillWidth_; }
     std::string spinsText() const;
     double shownWin() const;

@@ -113,7 +113,7 @@ void MagicBonusComponent::removeDueLook() {
     due_.reset();
 }
 
-bool MagicBonusComponent::isBlocked() const { return button_ && button_->isBlocked(); }
+bool MagicBonusComponent::magicBonusTapBlocked() const { return button_ && button_->isBlocked(); }
 void MagicBonusComponent::block() { button_->block(); }
 void MagicBonusComponent::unblock() {
     if (button_) button_->unblock();

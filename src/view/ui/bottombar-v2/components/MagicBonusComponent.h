@@ -31,7 +31,7 @@ public:
     const std::shared_ptr<engine::Group>& waitingLook() const { return waiting_; }
     const std::shared_ptr<engine::Group>& dueLook() const { return due_; }
     bool hasBubble() const { return bubble_ != nullptr; }
-    bool isBlocked() const;
+    bool magicBonusTapBlocked() const;
     int reducePresses() const { return reducePresses_; }
     // The tap, as the button runs it.
     void onTapComponent();

@@ -83,7 +83,8 @@ void RevarevTreasureComponentClass::updateLights() {
         lights_[i]->setVisible(false);
         tween_->stopIdTimer(lightTimer(i));
     }
-    const int count = revarevsTreasureManager->getCompletedTaskCount();
+    // No lights before the chest has loaded.
+    const int count = revarevsTreasureManager->isReady() ? revarevsTreasureManager->getCompletedTaskCount() : 0;
     if (count < 1 || count > 3) return;
     for (int i = 0; i < count; ++i) {
         auto light = lights_[static_cast<std::size_t>(i)];

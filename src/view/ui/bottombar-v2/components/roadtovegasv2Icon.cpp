@@ -115,7 +115,7 @@ void RoadToVegasV2Icon::build() {
     built_ = true;
 }
 
-bool RoadToVegasV2Icon::isShown() const { return view_ && view_->isVisible(); }
+bool RoadToVegasV2Icon::roadToVegasIconShown() const { return view_ && view_->isVisible(); }
 bool RoadToVegasV2Icon::isLockLookShown() const { return lock_ && lock_->isVisible(); }
 bool RoadToVegasV2Icon::isLabelShown() const { return label_ && label_->group()->isVisible(); }
 bool RoadToVegasV2Icon::isBarShown() const { return bar_ && bar_->isVisible(); }
@@ -123,7 +123,6 @@ bool RoadToVegasV2Icon::isBadgeShown() const { return badge_ && badge_->isVisibl
 double RoadToVegasV2Icon::starAlpha(int k) const { return stars_[static_cast<std::size_t>(k - 1)]->alpha(); }
 double RoadToVegasV2Icon::lightAlpha(int k) const { return lights_[static_cast<std::size_t>(k - 1)]->alpha(); }
 bool RoadToVegasV2Icon::hasShimmerFilter() const { return logo_ && engine::fillEffect(*logo_) != nullptr; }
-std::string RoadToVegasV2Icon::labelText() const { return label_ ? label_->text() : ""; }
 
 // --- Refresh -----------------------------------------------------------------------------------------
 

@@ -43,7 +43,7 @@ public:
 
     // What tests read.
     std::optional<bool> lockState() const { return locked_; }
-    bool isShown() const;
+    bool roadToVegasIconShown() const;
     bool isLockLookShown() const;
     bool isLabelShown() const;
     bool isBarShown() const;
@@ -60,7 +60,6 @@ public:
     // The progress effect's blinks so far (each sweep plays the glow too).
     int blinkCount() const { return blinks_; }
     int sweepCount() const { return sweeps_; }
-    std::string labelText() const;
 
 private:
     bool built_ = false, animations_ = true, collectable_ = false, bumping_ = false;
