@@ -20,7 +20,7 @@ struct ActionInfo {
     std::initializer_list<const char*> fields;  // besides "action" and the start fields
 };
 
-const std::array<ActionInfo, 17> kActions{{
+const std::array<ActionInfo, 19> kActions{{
     {"tap", Action::Tap, {"object", "under", "x", "y", "hold"}},
     {"drag", Action::Drag, {"from", "to", "duration"}},
     {"type", Action::Type, {"text"}},
@@ -37,6 +37,8 @@ const std::array<ActionInfo, 17> kActions{{
     {"photo", Action::Photo, {"file"}},
     {"start-params", Action::StartParams, {"params"}},
     {"keyboard", Action::Keyboard, {"height"}},
+    {"suspend", Action::Suspend, {}},
+    {"resume", Action::Resume, {}},
     {"quit", Action::Quit, {}},
 }};
 
@@ -224,6 +226,8 @@ void readAction(const json& step, const ActionInfo& info, ScriptStep& out) {
             break;
         }
         case Action::PageLoaded:
+        case Action::Suspend:
+        case Action::Resume:
         case Action::Quit:
             break;
     }

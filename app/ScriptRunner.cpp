@@ -226,6 +226,8 @@ struct ScriptRunner::State {
             case Action::Photo: return photo(s);
             case Action::StartParams: return startParams(s);
             case Action::Keyboard: return keyboard(s);
+            case Action::Suspend: return lifecycle(engine::SystemEventType::ApplicationSuspend, "suspend");
+            case Action::Resume: return lifecycle(engine::SystemEventType::ApplicationResume, "resume");
             case Action::Quit: return done();
         }
     }
@@ -444,6 +446,13 @@ struct ScriptRunner::State {
     void keyboard(const ScriptStep& s) {
         engine::platform::textInput().setKeyboardHeight(s.keyboardPx);
         done({{"height", s.keyboardPx}});
+    }
+
+    // The device sending the app to the background or bringing it back, as
+    // the system reports it when the player switches apps.
+    void lifecycle(engine::SystemEventType type, const char* name) {
+        engine::runtime().dispatchSystemEvent({.type = type});
+        done({{"system", name}});
     }
 
     void pageLoaded() {

@@ -10,7 +10,6 @@
 
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
-#include "engine/files/FileSystem.h"
 #include "engine/json/JsonRead.h"
 #include "src/manager/datamanager/JsonValues.h"
 #include "src/manager/fontManager.h"
@@ -48,13 +47,6 @@ Rgb medalColour(std::int64_t stageId) {
         case 3: return {0.95, 0.78, 0.25};
         default: return {0.6, 0.4, 0.85};
     }
-}
-
-// A sticker's own colour when the pack has no picture for it.
-Rgb stickerColour(std::int64_t groupId) {
-    static const Rgb colours[] = {{0.85, 0.25, 0.45}, {0.25, 0.6, 0.9}, {0.95, 0.6, 0.15},
-                                  {0.35, 0.75, 0.35}, {0.65, 0.35, 0.85}, {0.95, 0.8, 0.2}};
-    return colours[static_cast<std::size_t>((groupId - 1) % 6 + 6) % 6];
 }
 
 std::string capitalised(std::string word) {
@@ -96,39 +88,13 @@ std::string groupName(const std::string& textGroup, std::int64_t id, const json&
     return readsAsWord(word) ? capitalised(word) : std::to_string(id);
 }
 
-// The first two letters of a name, whole UTF-8 characters: one initial
-// alone repeats within an edition ("Karotten", "Küken").
-std::string monogram(const std::string& name) {
-    std::size_t end = 0;
-    for (int letters = 0; letters < 2 && end < name.size(); ++letters) {
-        ++end;
-        while (end < name.size() && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) ++end;
-    }
-    return name.substr(0, end);
-}
-
-void addSticker(engine::Group& card, std::int64_t id, const std::string& name, bool collected) {
+void addSticker(engine::Group& card, std::int64_t id, bool collected) {
     const std::string picture = scrapbookEventManager->getAssetPath() + "/album/sticker_" + std::to_string(id);
-    std::shared_ptr<engine::DisplayObject> sticker;
-    // A pack with stickers of its own shows them; any other gets a coloured medal with the initial.
-    if (engine::files().exists(picture + ".png", engine::BaseDir::Temporary)) {
-        sticker = kit::_newImg(&card, picture);
-        if (sticker->width() > 0) sticker->setScale(kSticker / sticker->width(), kSticker / sticker->width());
-        sticker->setY(-18);
-    } else {
-        auto medal = engine::Group::create(&card);
-        medal->setY(-18);
-        const Rgb c = stickerColour(id);
-        auto disc = engine::Circle::create(medal.get(), 0, 0, kSticker / 2);
-        disc->setFillColor(c.r, c.g, c.b);
-        disc->setStrokeColor(1, 1, 1);
-        disc->setStrokeWidth(2);
-        text(*medal, {.text = monogram(name), .size = 22, .font = fontManager->bold(), .color = {"FFFFFF"},
-                      .shadowColor = "000000", .shadowAlpha = 0.4, .maxWidth = kSticker - 10});
-        sticker = medal;
-    }
-    // A group not started yet keeps its sticker pale: still to be found, yet
-    // its letter still reads.
+    // Every edition's pack holds a picture for each of its stickers.
+    auto sticker = kit::_newImg(&card, picture);
+    if (sticker->width() > 0) sticker->setScale(kSticker / sticker->width(), kSticker / sticker->width());
+    sticker->setY(-18);
+    // A group not started yet keeps its sticker pale: still to be found.
     if (!collected) sticker->setAlpha(0.6);
 }
 
@@ -146,7 +112,7 @@ std::shared_ptr<kit::TextObject> addCard(engine::Group& page, std::size_t index,
     plate(*card, 0, 0, kCardWidth, kCardHeight, 8, complete ? Rgb{1, 0.97, 0.85} : Rgb{1, 1, 1},
           complete ? Rgb{0.9, 0.7, 0.2} : Rgb{0.75, 0.68, 0.58}, complete ? 2.5 : 1.5);
     const std::string name = groupName(textGroup, id, config);
-    addSticker(*card, id, name, parts > 0);
+    addSticker(*card, id, parts > 0);
     auto label = text(*card, {.text = name, .size = 11, .font = fontManager->bold(), .color = {"4A2A12"}, .y = 20,
                               .maxWidth = kCardWidth - 6});
     text(*card, {.text = scrapbooknumbers::text(jr::field(state, "parts")) + " / " + scrapbooknumbers::text(perGroup),

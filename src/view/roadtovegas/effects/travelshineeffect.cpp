@@ -9,6 +9,7 @@
 #include "src/manager/tweenManager.h"
 #include "utils/kit/ColorKit.h"
 #include "utils/kit/Globals.h"
+#include "utils/snapshotHelper.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ std::shared_ptr<TravelShineEffect> TravelShineEffect::create(engine::Group& pare
     if (!image.empty()) {
         auto picture = kit::_newImg(effect->view_, image);
         if (!colourHex.empty()) setDuotone(*picture, colourOf(colourHex, 1));
-        auto baked = engine::Snapshot::capture(picture);
+        auto baked = snapshot->create(picture);
         effect->shine_ = baked ? std::static_pointer_cast<engine::DisplayObject>(baked) : picture;
     } else {
         auto light = engine::Rect::create(nullptr, 0, 0, 25, 200);
@@ -54,7 +55,7 @@ std::shared_ptr<TravelShineEffect> TravelShineEffect::create(engine::Group& pare
                                               .outerRadius = 0.8,
                                               .aspectRatio = 1});
         effect->view_->insert(light);
-        auto first = engine::Snapshot::capture(light);
+        auto first = snapshot->create(light);
         std::shared_ptr<engine::DisplayObject> blurred = first ? std::static_pointer_cast<engine::DisplayObject>(first)
                                                                : std::static_pointer_cast<engine::DisplayObject>(light);
         if (engine::setFillEffect(*blurred, "blurGaussian")) {
@@ -63,7 +64,7 @@ std::shared_ptr<TravelShineEffect> TravelShineEffect::create(engine::Group& pare
                 engine::setEffectParam(*blurred, std::string(axis) + ".sigma", 20);
             }
         }
-        auto second = engine::Snapshot::capture(blurred);
+        auto second = snapshot->create(blurred);
         effect->shine_ = second ? std::static_pointer_cast<engine::DisplayObject>(second) : blurred;
         effect->shine_->setAnchor(0.5, 0);
         effect->view_->setRotation(180);
