@@ -272,17 +272,17 @@ void LevelUpOverlay::multiplierShow() {
                             1500);
     });
     wait(3500, [this] {
-        tweens_->to(multiplier_, {.y = 300, .alpha = 0, .timeMs = 500});
+        tweens_->to(multiplier_, {.y = 300, .alpha = 0, .timeMs = 500, .onComplete = [this](engine::DisplayObject&) {
+                                      if (multiplier_) multiplier_->removeSelf();
+                                      multiplier_.reset();
+                                  }});
         for (const auto& stack : {stage_.stackLeft, stage_.stackRight}) tweens_->to(stack, {.alpha = 0, .timeMs = 300});
         if (stage_.counter) tweens_->to(stage_.counter->group(), {.alpha = 0, .timeMs = 500});
         if (stage_.banderole) tweens_->to(stage_.banderole, {.alpha = 0, .timeMs = 500});
     });
-    wait(3600, [this] {
-        tweens_->to(stage_.amountBox, {.alpha = 0, .timeMs = 500, .onComplete = [this](engine::DisplayObject&) {
-                                            if (multiplier_) multiplier_->removeSelf();
-                                            multiplier_.reset();
-                                        }});
-    });
+    // The end of phase 1 takes the amount box away before this fade ends,
+    // so the large display is released once its own fade is done.
+    wait(3600, [this] { tweens_->to(stage_.amountBox, {.alpha = 0, .timeMs = 500}); });
 }
 
 void LevelUpOverlay::endPhase1() {

@@ -99,8 +99,8 @@ double RiskyBar::characterHeight() const {
 }
 
 bool RiskyBar::isOnRiskButton() const {
-    return character_ && character_->getView() && ladder_ && ladder_->holder() &&
-           character_->getView()->parent() == ladder_->holder().get();
+    const auto* parent = character_ && character_->getView() ? character_->getView()->parent() : nullptr;
+    return parent && parent->name() == RiskyBarLadder::kHolderName;
 }
 
 void RiskyBar::climbTo(double progress, std::string state, std::function<void()> callback) {

@@ -68,6 +68,7 @@ std::shared_ptr<RiskyBarLadder> RiskyBarLadder::create(const std::string& theme,
     }
     ladder->holder_ = kit::_newGrp(view);
     ladder->holder_->setY(20);
+    ladder->holder_->setName(kHolderName);
 
     auto& button = ladder->button_;
     button = kit::_newGrp(view);

@@ -20,6 +20,8 @@ public:
     static constexpr double kGemFallFrom = 250;
     static constexpr std::int64_t kGemMoveMs = 1225, kGemSoundMs = 1200;
     static constexpr std::int64_t kSwingMs = 2000, kDoorCloseAfterMs = 3000, kRopeCycleMs = 2000;
+    // The group the character stands in while it waits on the risk button.
+    static constexpr const char* kHolderName = "riskyBar.buttonholder";
     static constexpr const char* kRopeMask = "assets/masks/riskybarbilly/ropemask.png";
 
     // onRiskButton runs when a touch on the visible risk button ends.
@@ -38,7 +40,6 @@ public:
     void destroy();
 
     bool isButtonVisible() const;
-    const std::shared_ptr<engine::Group>& holder() const { return holder_; }
     const std::shared_ptr<engine::Group>& riskButton() const { return button_; }
     const std::shared_ptr<engine::DisplayObject>& door() const { return door_; }
     const std::shared_ptr<engine::DisplayObject>& handle() const { return handle_; }
