@@ -119,7 +119,7 @@ RoadToVegasChallengeWindow::Row RoadToVegasChallengeWindow::rowState(int star) c
     return Row::Plain;
 }
 
-std::string RoadToVegasChallengeWindow::countdownText() const { return countdown_ ? countdown_->text() : ""; }
+std::string RoadToVegasChallengeWindow::challengeCountdownText() const { return countdown_ ? countdown_->text() : ""; }
 
 // --- Showing and closing --------------------------------------------------------------------
 

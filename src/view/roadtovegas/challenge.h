@@ -56,7 +56,7 @@ public:
     // The ids of the buttons the display shows ("start", "cancel", ...).
     const std::vector<std::string>& buttons() const { return buttonIds_; }
     Row rowState(int star) const;
-    std::string countdownText() const;
+    std::string challengeCountdownText() const;
     std::size_t shineCount() const { return shines_.size(); }
 
 private:

@@ -136,5 +136,5 @@ void RoadToVegasInfoBar::rollIn() {
     roll_ = Roll::In;
 }
 
-std::string RoadToVegasInfoBar::titleText() const { return title_ ? title_->text() : ""; }
-std::string RoadToVegasInfoBar::timeText() const { return time_ ? time_->text() : ""; }
+std::string RoadToVegasInfoBar::infoBarTitleText() const { return title_ ? title_->text() : ""; }
+std::string RoadToVegasInfoBar::infoBarTimeText() const { return time_ ? time_->text() : ""; }

@@ -32,8 +32,8 @@ public:
     void rollIn();
     Roll roll() const { return roll_; }
     const std::shared_ptr<engine::Group>& view() const { return view_; }
-    std::string titleText() const;
-    std::string timeText() const;
+    std::string infoBarTitleText() const;
+    std::string infoBarTimeText() const;
 
 private:
     std::shared_ptr<engine::Group> view_;

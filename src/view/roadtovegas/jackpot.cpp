@@ -72,8 +72,8 @@ void RoadToVegasJackpotWindow::collect() {
         [] { uiManager->hideWaitBlocker(); });
 }
 
-std::string RoadToVegasJackpotWindow::amountText() const { return amount_ ? amount_->text() : ""; }
-std::string RoadToVegasJackpotWindow::infoText() const { return info_ ? info_->text() : ""; }
+std::string RoadToVegasJackpotWindow::jackpotWindowAmountText() const { return amount_ ? amount_->text() : ""; }
+std::string RoadToVegasJackpotWindow::jackpotWindowInfoText() const { return info_ ? info_->text() : ""; }
 
 void RoadToVegasJackpotWindow::destroy() {
     if (view_) view_->removeSelf();

@@ -16,9 +16,9 @@ public:
     void destroy();
 
     const std::shared_ptr<engine::Group>& view() const { return view_; }
-    std::string amountText() const;
+    std::string jackpotWindowAmountText() const;
     const std::shared_ptr<kit::TextObject>& amount() const { return amount_; }
-    std::string infoText() const;
+    std::string jackpotWindowInfoText() const;
     void collect();
     void later() { destroy(); }
 

@@ -297,7 +297,7 @@ std::string RoadToVegasMap::lockText() const {
            std::to_string(nextThreshold(journeyManager->getOverallStars()));
 }
 
-std::string RoadToVegasMap::jackpotText() const { return jackpot_ ? jackpot_->text() : ""; }
+std::string RoadToVegasMap::mapJackpotText() const { return jackpot_ ? jackpot_->text() : ""; }
 bool RoadToVegasMap::isLockShown() const { return lock_ && lock_->isVisible(); }
 
 void RoadToVegasMap::showClaimBox() {

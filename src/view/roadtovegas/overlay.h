@@ -47,7 +47,7 @@ public:
     bool isBuilt() const { return built_; }
     double contentScale() const { return scale_; }
     std::string starsText() const;
-    std::string jackpotText() const;
+    std::string mapJackpotText() const;
     std::string lockText() const;
     bool isLockShown() const;
     bool isClaimBoxShown() const { return claimBox_ != nullptr; }

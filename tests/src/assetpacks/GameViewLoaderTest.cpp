@@ -41,8 +41,8 @@ TEST_F(GameViewLoaderTest, ASuccessIsReportedAfterHalfASecond) {
     panel->insert(loader->view());
     EXPECT_EQ(loader->progressLabel()->text(), "0%");
     ASSERT_TRUE(runUntil([&] { return loader->sizeLabel()->text() == kit::S_("featureloader.complete"); }));
-    EXPECT_GT(loader->sparksAlive(), 0);
-    EXPECT_LE(loader->sparksAlive(), 20);
+    EXPECT_GT(loader->gameViewSparksAlive(), 0);
+    EXPECT_LE(loader->gameViewSparksAlive(), 20);
     engine::runtime().advance(499);
     EXPECT_EQ(loader->progressLabel()->text(), "100%");
     EXPECT_TRUE(reports.empty());

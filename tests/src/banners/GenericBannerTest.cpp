@@ -140,7 +140,7 @@ TEST_F(GenericBannerTest, APushedJackpotShowsAfterTheDelayStaysAndEndsOnce) {
     EXPECT_EQ(engine::runtime().getTimer() - pushedAt, 5000) << "the pictures came while the clock stood";
     auto banner = generic()->banner();
     EXPECT_EQ(banner->needed, 2) << "background and thumbnail";
-    EXPECT_EQ(generic()->banner()->thumbnail->pictureUrl(), "games-live/book-of-glimmer/thumbnail.png");
+    EXPECT_EQ(generic()->banner()->thumbnail->bannerPictureUrl(), "games-live/book-of-glimmer/thumbnail.png");
     EXPECT_EQ(banner->texts[0], "Lucky Lena");
     EXPECT_EQ(banner->texts[1], "hit the jackpot!");
     EXPECT_EQ(banner->texts[2], "2,500,000");
@@ -213,7 +213,7 @@ TEST_P(GenericBannerLayoutTest, WaitsForItsPicturesAndSaysWhatTheRecordSays) {
     EXPECT_EQ(banner->loaded, c.needed);
     ASSERT_FALSE(banner->texts.empty());
     EXPECT_EQ(banner->texts[0], c.firstText);
-    if (!c.thumbnail.empty()) { EXPECT_EQ(banner->thumbnail->pictureUrl(), c.thumbnail); }
+    if (!c.thumbnail.empty()) { EXPECT_EQ(banner->thumbnail->bannerPictureUrl(), c.thumbnail); }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -392,7 +392,7 @@ TEST_F(GenericBannerTest, IconsReportTheirPictureOnceAndIgnoreItAfterDestroy) {
     int prizeLoads = 0;
     auto prize = PriceIcon::create("gold", "", [&prizeLoads](const auto&) { ++prizeLoads; });
     prize->init(0, 0, 50);
-    EXPECT_EQ(prize->pictureUrl(), "treasure-card/gold/prize_box.png");
+    EXPECT_EQ(prize->bannerPictureUrl(), "treasure-card/gold/prize_box.png");
     ASSERT_TRUE(pumpIoUntil([&prizeLoads] { return prizeLoads > 0; }));
     engine::runtime().advance(1000);
     EXPECT_EQ(prizeLoads, 1);

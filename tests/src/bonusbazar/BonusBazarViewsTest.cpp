@@ -357,11 +357,11 @@ TEST_F(BonusBazarViewsTest, TheCellsPictureTakesThePrizePartRetriesAndItsCountdo
     engine::runtime().advance(200);
     EXPECT_TRUE(cell->pictureLoaded());
     EXPECT_TRUE(cell->stripShown());
-    EXPECT_NE(cell->countdownText(), "");
+    EXPECT_NE(cell->imageTeaserCountdownText(), "");
 
     ASSERT_TRUE(heartbeatWith(json::array()));
     engine::runtime().advance(1000);
-    EXPECT_EQ(cell->countdownText(), "");
+    EXPECT_EQ(cell->imageTeaserCountdownText(), "");
     EXPECT_FALSE(cell->stripShown());
 }
 

@@ -117,8 +117,8 @@ TEST_F(LegacyTeasersTest, TheRegistryMakesOnlyItsOwnPathsAndRefusesAnUnsafeSlug)
                              "src.view.eventsystem.zado2vizov-v2.superteaser"}) {
         EXPECT_TRUE(legacyTeasers->contains(path)) << path;
     }
-    EXPECT_EQ(LegacyTeaserRegistry::pathFor({{"slug", "present-hunter"}}, "superteaser"), kPresentHunter);
-    EXPECT_EQ(LegacyTeaserRegistry::pathFor({{"slug", "x"}, {"isGeneric", true}}, "superteaser"), kPlain);
+    EXPECT_EQ(LegacyTeaserRegistry::legacyTeaserPath({{"slug", "present-hunter"}}, "superteaser"), kPresentHunter);
+    EXPECT_EQ(LegacyTeaserRegistry::legacyTeaserPath({{"slug", "x"}, {"isGeneric", true}}, "superteaser"), kPlain);
     // A slug that would leave its folder asks for nothing.
     host.host(kPlain, {{"slug", "../x"}, {"config", json::object()}}, "spin-days");
     advance(500);

@@ -111,7 +111,7 @@ TEST_F(CalendarTeasersTest, AFailingNewDoorPictureIsRetriedEveryTwoSecondsTenTim
     teaser->inView(true);
     EXPECT_EQ(teaser->loads(), ImageTeaser::kMaxRetries + 2);
     // The calendar's countdown flag draws nothing on this teaser.
-    EXPECT_EQ(teaser->countdownText(), "");
+    EXPECT_EQ(teaser->imageTeaserCountdownText(), "");
 }
 
 TEST_F(CalendarTeasersTest, ANewDoorTapWhileLoadingOpensTheCalendarAndADestroyedOneIgnoresItsPicture) {
@@ -222,11 +222,11 @@ TEST_F(CalendarTeasersTest, TheFirstGenerationDoorTeasersDrawTheirThemesExtras) 
     auto teaser = listed(halloween);
     ASSERT_TRUE(teaser);
     engine::runtime().advance(1000);
-    EXPECT_NE(teaser->countdownText().find("2d\u00A0"), std::string::npos) << teaser->countdownText();
+    EXPECT_NE(teaser->imageTeaserCountdownText().find("2d\u00A0"), std::string::npos) << teaser->imageTeaserCountdownText();
     EXPECT_TRUE(teaser->stripShown());
     eventManager->refreshFromServer(json::array());
     engine::runtime().advance(1000);
-    EXPECT_EQ(teaser->countdownText(), "") << "the event left the list";
+    EXPECT_EQ(teaser->imageTeaserCountdownText(), "") << "the event left the list";
     EXPECT_FALSE(teaser->stripShown());
     teaser->destroy();
 
@@ -242,7 +242,7 @@ TEST_F(CalendarTeasersTest, TheFirstGenerationDoorTeasersDrawTheirThemesExtras) 
     const auto today = kit::Utils::timeToDateReadable(dataManager->getServerTime());
     EXPECT_EQ(winter->dateDayText(), today.day + ".");
     EXPECT_EQ(winter->monthText(), today.month);
-    EXPECT_EQ(winter->countdownText(), "") << "no countdown on the calendar sheet";
+    EXPECT_EQ(winter->imageTeaserCountdownText(), "") << "no countdown on the calendar sheet";
     winter->destroy();
 }
 

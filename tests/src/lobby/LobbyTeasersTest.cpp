@@ -352,14 +352,14 @@ TEST_F(ImageTeasersTest, TheCountdownTicksAndHidesOnceTheEventIsGone) {
     auto frame = cell();
     auto& teaser = teaserOf(*frame);
     const std::string label = kit::S_("dailychallenges.timeleftforchallenge");
-    EXPECT_EQ(teaser.countdownText(), label + " " + kit::Utils::timeToClockAndDay(86400 + 3661));
+    EXPECT_EQ(teaser.imageTeaserCountdownText(), label + " " + kit::Utils::timeToClockAndDay(86400 + 3661));
     // The server clock runs on with the virtual clock.
     engine::runtime().advance(1000);
-    EXPECT_EQ(teaser.countdownText(), label + " " + kit::Utils::timeToClockAndDay(86400 + 3660));
+    EXPECT_EQ(teaser.imageTeaserCountdownText(), label + " " + kit::Utils::timeToClockAndDay(86400 + 3660));
     EXPECT_TRUE(teaser.stripShown());
     eventManager->refreshFromServer(json::array());
     engine::runtime().advance(1000);
-    EXPECT_EQ(teaser.countdownText(), "");
+    EXPECT_EQ(teaser.imageTeaserCountdownText(), "");
     EXPECT_FALSE(teaser.stripShown());
 }
 
@@ -666,7 +666,7 @@ TEST_F(FtueTeasersTest, TheTrophyShopTeaserShowsTheWalletTheServerAnswers) {
     // Grouped as every amount is.
     ASSERT_TRUE(runUntil([&] { return shows(teaser->view(), kit::Utils::formatNumber(1500)); }));
     // The countdown is always drawn for the trophy shop.
-    EXPECT_NE(dynamic_cast<ImageTeaser&>(*teaser).countdownText().find("00:01:00"), std::string::npos);
+    EXPECT_NE(dynamic_cast<ImageTeaser&>(*teaser).imageTeaserCountdownText().find("00:01:00"), std::string::npos);
 }
 
 TEST_F(ImageTeasersTest, TheStarterOfferClockCountsDownAndStopsAtZero) {

@@ -225,7 +225,7 @@ TEST_F(PJPWheelTest, AZeroDrawTurnsWithoutARequestAndGivesTheSpinBack) {
     ASSERT_TRUE(overlay);
     spin(*overlay);
     EXPECT_EQ(count("event:started"), 1u);
-    EXPECT_EQ(overlay->spinsLeft()->shown(), "2");
+    EXPECT_EQ(overlay->spinsLeft()->spinsLeftShown(), "2");
     pjpwheel::Wheel::rollSource = [] { return 50; };
     // The stop comes 3000 ms after the start (within a frame).
     engine::runtime().advance(2960);
@@ -239,7 +239,7 @@ TEST_F(PJPWheelTest, AZeroDrawTurnsWithoutARequestAndGivesTheSpinBack) {
     engine::runtime().advance(60);
     EXPECT_EQ(count("event:ZERO_DRAW"), 1u);
     EXPECT_EQ(count("event:stopped"), 1u);
-    EXPECT_EQ(overlay->spinsLeft()->shown(), "3");
+    EXPECT_EQ(overlay->spinsLeft()->spinsLeftShown(), "3");
     EXPECT_TRUE(overlay->view()->findByName(pjpwheel::SpinControl::kZeroBadge));
     EXPECT_EQ(overlay->history()->shownNumbers()[0], std::nullopt) << "the history keeps its numbers";
     engine::runtime().advance(1940);
@@ -496,11 +496,11 @@ TEST_F(PJPWheelTest, KitButtonsRunOncePerPressAndTheLayerShowsTheBonus) {
 
     auto empty = pjpkit::Number::create(tween, std::nullopt);
     empty->hit();
-    EXPECT_FALSE(empty->isHit());
+    EXPECT_FALSE(empty->view()->findByName("pjp.ball.hit")) << "an empty ball has nothing to hit";
     auto ball = pjpkit::Number::create(tween, 7);
     ball->hit();
     ball->hit();
-    EXPECT_TRUE(ball->isHit());
+    EXPECT_TRUE(ball->view()->findByName("pjp.ball.hit"));
 
     PJPManager->data = std::make_unique<PJPRecord>();
     PJPManager->data->numbersCollected = {4, 9};
@@ -532,7 +532,7 @@ TEST_F(PJPWheelTest, TheBottomBarEntryIsMaskedInTheWalletColoursAndTurnsItsCoinO
     PJPManager->loadStatus();
     ASSERT_TRUE(waitForAnswers(before + 1));
     auto entry = std::make_shared<PJPBottomBarComponent>();
-    EXPECT_TRUE(entry->clipped()) << "the coin and both bars in their masks";
+    EXPECT_TRUE(entry->bottomBarClipped()) << "the coin and both bars in their masks";
     // The default edition's wallet colours: top white, main gold.
     EXPECT_EQ(entry->amountPaint(), kit::Utils::toPaint(kit::Utils::gradient("ffffff", "edac1c")));
     engine::runtime().advance(CoinEffects::kTurnMs / 2);
@@ -558,13 +558,13 @@ TEST_F(PJPWheelTest, TheBottomBarEntryDrawsTheRecordAndTurnsTheBoosterFaces) {
     engine::stage().root()->insert(entry->content());
     entry->content()->setPosition(kit::_screenCenterX(), kit::_screenCenterY());
     const double w = 120;
-    EXPECT_DOUBLE_EQ(entry->jackpotFillX(), PJPBottomBarComponent::fillX(w, 0));
-    EXPECT_DOUBLE_EQ(entry->jackpotFillX(), -w);
-    EXPECT_DOUBLE_EQ(entry->numberFillX(), 0);
-    EXPECT_TRUE(entry->boosted());
+    EXPECT_DOUBLE_EQ(entry->bottomBarJackpotFillX(), PJPBottomBarComponent::fillX(w, 0));
+    EXPECT_DOUBLE_EQ(entry->bottomBarJackpotFillX(), -w);
+    EXPECT_DOUBLE_EQ(entry->bottomBarNumberFillX(), 0);
+    EXPECT_TRUE(entry->bottomBarBoosted());
     EXPECT_TRUE(entry->arrowsRunning());
-    EXPECT_EQ(entry->amountText(), "1.200 €");
-    EXPECT_EQ(entry->countText(), "2/6");
+    EXPECT_EQ(entry->bottomBarAmountText(), "1.200 €");
+    EXPECT_EQ(entry->bottomBarCountText(), "2/6");
 
     // The same amount twice flashes once at most; a new one flashes.
     PJPManager->dispatchUpdate();
@@ -582,11 +582,11 @@ TEST_F(PJPWheelTest, TheBottomBarEntryDrawsTheRecordAndTurnsTheBoosterFaces) {
     }
     EXPECT_EQ(faces, (std::vector<int>{1, 2, 3, 1}));
     engine::runtime().advance(PJPBottomBarComponent::kFaceMs);
-    EXPECT_EQ(entry->boosterText().substr(0, 2), "2 ");
+    EXPECT_EQ(entry->bottomBarBoosterText().substr(0, 2), "2 ");
     // The booster ends: the next tick brings the resting face back.
     dataManager->setServerTime(2000);
     PJPManager->dispatchUpdate();
-    EXPECT_FALSE(entry->boosted());
+    EXPECT_FALSE(entry->bottomBarBoosted());
     engine::runtime().advance(PJPBottomBarComponent::kFaceMs);
     EXPECT_EQ(entry->face(), PJPBottomBarComponent::Resting);
     EXPECT_FALSE(entry->arrowsRunning());
@@ -809,22 +809,22 @@ TEST_F(PJPWheelTest, TheFeatureBarRefillsAfterALuckyNumberAndPlaysTheBallOnASpin
     PJPManager->loadStatus();
     ASSERT_TRUE(waitForAnswers(before + 1));
     PJPFeatureBarComponent bar;
-    EXPECT_TRUE(bar.clipped());
+    EXPECT_TRUE(bar.featureBarClipped());
     const double w = 60;
-    EXPECT_DOUBLE_EQ(bar.numberFillX(), PJPFeatureBarComponent::fillX(w, 80));
-    EXPECT_EQ(bar.amountText(), "1.200 €") << "the first update writes the amount";
+    EXPECT_DOUBLE_EQ(bar.featureBarNumberFillX(), PJPFeatureBarComponent::fillX(w, 80));
+    EXPECT_EQ(bar.featureBarAmountText(), "1.200 €") << "the first update writes the amount";
 
     // A number won by spinning: the bar shows full, then its new value 200 ms later; the ball plays.
     PJPManager->data->numbersCollected = {4, 12};
     PJPManager->data->numberSource = "spinning";
     PJPManager->data->numberProgress = 10;
     PJPManager->dispatchUpdate();
-    EXPECT_DOUBLE_EQ(bar.numberFillX(), 0);
-    EXPECT_EQ(bar.countText(), "2/6");
+    EXPECT_DOUBLE_EQ(bar.featureBarNumberFillX(), 0);
+    EXPECT_EQ(bar.featureBarCountText(), "2/6");
     ASSERT_TRUE(bar.ballShown()) << "the collect skeleton plays";
     EXPECT_TRUE(bar.content()->findByName(PJPFeatureBarComponent::kBall));
     engine::runtime().advance(PJPFeatureBarComponent::kResetMs + 20);
-    EXPECT_DOUBLE_EQ(bar.numberFillX(), PJPFeatureBarComponent::fillX(w, 10));
+    EXPECT_DOUBLE_EQ(bar.featureBarNumberFillX(), PJPFeatureBarComponent::fillX(w, 10));
     // The stand-in's animation lasts 600 ms; the ball goes 900 ms after that.
     constexpr std::int64_t kStandInMs = 600;
     engine::runtime().advance(kStandInMs + PJPFeatureBarComponent::kBallGoneMs - 300);

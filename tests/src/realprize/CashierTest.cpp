@@ -264,7 +264,7 @@ TEST_F(CashierTest, TheHistoryButtonClosesTheStepAndTogglesTheHistoryAndBackHide
     tap("realshop.history");
     EXPECT_FALSE(cashier->personalStep()) << "the step goes first";
     ASSERT_TRUE(cashier->history());
-    ASSERT_TRUE(runUntil([&cashier] { return cashier->history()->list()->items().size() == 1; }));
+    ASSERT_TRUE(runUntil([&cashier] { return cashier->history()->list()->shownRows().size() == 1; }));
     engine::runtime().advance(RealShopOverlay::kSlideMs + 50);
     EXPECT_LT(cashier->strip()->alpha(), 0.01);
     EXPECT_TRUE(shows(cashier->history()->getView(), "Pending"));

@@ -66,7 +66,7 @@ protected:
     }
     static std::vector<std::string> column(const transferList::List& list, std::size_t index) {
         std::vector<std::string> out;
-        for (const auto& item : list.items()) out.push_back(rowTexts(item->getView()).at(index));
+        for (const auto& item : list.shownRows()) out.push_back(rowTexts(item->getView()).at(index));
         return out;
     }
 };
@@ -75,14 +75,14 @@ TEST_F(TransHistoryTest, RowsStandNewestFirstWithTheirTextsAsSentAndNumbersAsMon
     auto history = open(json::array({row(1, 300, "pending", "12,50 €"), row(2, 100, "error", 7),
                                      row(3, 200, "refunded", 9.9), row(4, nullptr, "finished", 49)}));
     const auto& list = *history->list();
-    ASSERT_EQ(list.items().size(), 4u);
+    ASSERT_EQ(list.shownRows().size(), 4u);
     EXPECT_EQ(column(list, 1), (std::vector<std::string>{"1", "3", "2", "4"})) << "no time stamp counts as 0";
     EXPECT_EQ(column(list, 0).front(), kit::Utils::timeToDateReadable(300).readable);
     EXPECT_EQ(column(list, 2), (std::vector<std::string>{"Pending", "transaction_history.state_refunded", "Failed",
                                                          "Completed"}));
     EXPECT_EQ(column(list, 3), (std::vector<std::string>{"12,50 €", "9.90 €", "7 €", "49 €"}))
         << "a text as sent, a number as money";
-    EXPECT_DOUBLE_EQ(list.items()[2]->getView()->y(), 20 + 25 * 2);
+    EXPECT_DOUBLE_EQ(list.shownRows()[2]->getView()->y(), 20 + 25 * 2);
     EXPECT_DOUBLE_EQ(list.scroll()->scrollHeight(), 20 + 25 * 3 + 20);
     history->destroy();
     EXPECT_FALSE(realVuzidiManager->hasSignalListener(transHistoryComponentView::Component::kListener));
@@ -94,9 +94,9 @@ TEST_F(TransHistoryTest, RowsStandNewestFirstWithTheirTextsAsSentAndNumbersAsMon
 TEST_F(TransHistoryTest, TheDatesOfAListShareOneSize) {
     auto history = open(json::array({row(1, 1798761600000.0), row(2, 1798675200000.0), row(3, 1790812800000.0)}));
     const auto& list = *history->list();
-    ASSERT_EQ(list.items().size(), 3u);
+    ASSERT_EQ(list.shownRows().size(), 3u);
     std::vector<double> heights;
-    for (const auto& item : list.items()) {
+    for (const auto& item : list.shownRows()) {
         const auto& parts = item->getView()->children();
         ASSERT_GE(parts.size(), 2u);
         const auto date = parts.front()->contentBounds();
@@ -123,7 +123,7 @@ TEST_F(TransHistoryTest, AnIdOrAmountNoPlayerShouldSeeLeavesItsColumnEmpty) {
     for (std::size_t i = 0; i < bad.size(); ++i) rows.push_back(row(bad[i].first, static_cast<int>(600 - i), "finished", bad[i].second));
     auto history = open(rows);
     const auto& list = *history->list();
-    ASSERT_EQ(list.items().size(), bad.size());
+    ASSERT_EQ(list.shownRows().size(), bad.size());
     const std::vector<std::string> empty(bad.size(), "");
     EXPECT_EQ(column(list, 1), empty);
     EXPECT_EQ(column(list, 3), empty);
@@ -138,7 +138,7 @@ TEST_F(TransHistoryTest, ALongHistoryMakesOnlyTheRowsAroundTheView) {
     for (int i = 0; i < kRows; ++i) rows.push_back(row(i, kRows - i));
     auto history = open(rows);
     const auto& list = *history->list();
-    const auto made = [&list] { return list.items().size(); };
+    const auto made = [&list] { return list.shownRows().size(); };
     ASSERT_GT(made(), 0u);
     EXPECT_LT(made(), 2 * transferList::List::kRowsAround + 40);
     EXPECT_EQ(list.firstItem(), 0u);
@@ -149,15 +149,15 @@ TEST_F(TransHistoryTest, ALongHistoryMakesOnlyTheRowsAroundTheView) {
     ASSERT_GT(made(), 0u);
     EXPECT_LT(made(), 2 * transferList::List::kRowsAround + 40);
     EXPECT_EQ(list.firstItem() + made(), static_cast<std::size_t>(kRows)) << "the last row is made";
-    EXPECT_EQ(rowTexts(list.items().back()->getView()).at(1), std::to_string(kRows - 1));
-    EXPECT_DOUBLE_EQ(list.items().back()->getView()->y(), 20 + 25.0 * (kRows - 1));
+    EXPECT_EQ(rowTexts(list.shownRows().back()->getView()).at(1), std::to_string(kRows - 1));
+    EXPECT_DOUBLE_EQ(list.shownRows().back()->getView()->y(), 20 + 25.0 * (kRows - 1));
     history->destroy();
 }
 
 TEST_F(TransHistoryTest, ARowWithoutAStatusLeavesItsStatusColumnEmpty) {
     auto history = open(json::array({row(1, 10, nullptr, 5)}));
-    ASSERT_EQ(history->list()->items().size(), 1u);
-    const auto shown = rowTexts(history->list()->items()[0]->getView());
+    ASSERT_EQ(history->list()->shownRows().size(), 1u);
+    const auto shown = rowTexts(history->list()->shownRows()[0]->getView());
     EXPECT_EQ(std::count(shown.begin(), shown.end(), "5 €"), 1) << "the amount";
     for (const auto& text : shown) {
         EXPECT_EQ(text.find("transaction_history."), std::string::npos) << text;
@@ -173,52 +173,52 @@ TEST_F(TransHistoryTest, AListArrivingAfterTheHistoryClosedDrawsNothing) {
     ASSERT_TRUE(runUntil([] { return server().requests("/real-money/getDeposits").size() == 1; }));
     history->destroy();
     ASSERT_TRUE(waitForList());
-    EXPECT_TRUE(history->list()->items().empty()) << "the closed history drew no rows";
+    EXPECT_TRUE(history->list()->shownRows().empty()) << "the closed history drew no rows";
     EXPECT_FALSE(realVuzidiManager->hasSignalListener(transHistoryComponentView::Component::kListener));
 }
 
 TEST_F(TransHistoryTest, AnEmptyListShowsTheLegendOnly) {
     auto history = open(json::array());
-    EXPECT_TRUE(history->list()->items().empty());
+    EXPECT_TRUE(history->list()->shownRows().empty());
     EXPECT_TRUE(shows(history->list()->getView(), "Amount"));
     history->destroy();
 }
 
 TEST_F(TransHistoryTest, TabsLoadTheirListAndEverySignalRedrawsTheActiveTab) {
     auto history = open(json::array({row(1, 10), row(2, 20), row(3, 30)}));
-    ASSERT_EQ(history->list()->items().size(), 3u);
+    ASSERT_EQ(history->list()->shownRows().size(), 3u);
     server().setReply("real-money/getDeposits", {{"status", 200}, {"transactions", json::array({row(9, 5)})}});
 
     tap("transhistory.tab.withdraw");  // the active tab again: cleared and loaded anew
-    EXPECT_TRUE(history->list()->items().empty());
+    EXPECT_TRUE(history->list()->shownRows().empty());
     ASSERT_TRUE(waitForList());
-    EXPECT_EQ(history->list()->items().size(), 3u);
+    EXPECT_EQ(history->list()->shownRows().size(), 3u);
 
     // A deposits answer while withdrawals show redraws the withdrawals.
     bool loaded = false;
     realVuzidiManager->callTransActionDepositHistory([&loaded](const json&) { loaded = true; });
     ASSERT_TRUE(runUntil([&loaded] { return loaded; }));
-    EXPECT_EQ(history->list()->items().size(), 3u);
+    EXPECT_EQ(history->list()->shownRows().size(), 3u);
     EXPECT_EQ(history->tabs()->getCurrentState(), "withdraw");
 
     tap("transhistory.tab.deposits");
     EXPECT_TRUE(history->tabs()->tab(1)->getActive());
     EXPECT_FALSE(history->tabs()->tab(0)->getActive());
     ASSERT_TRUE(waitForList());
-    ASSERT_EQ(history->list()->items().size(), 1u);
-    EXPECT_EQ(rowTexts(history->list()->items()[0]->getView()).at(1), "9");
+    ASSERT_EQ(history->list()->shownRows().size(), 1u);
+    EXPECT_EQ(rowTexts(history->list()->shownRows()[0]->getView()).at(1), "9");
     history->destroy();
 }
 
 TEST_F(TransHistoryTest, AFailedLoadLeavesTheListEmpty) {
     auto history = open(json::array({row(1, 10)}));
-    ASSERT_EQ(history->list()->items().size(), 1u);
+    ASSERT_EQ(history->list()->shownRows().size(), 1u);
     server().setReply("real-money/getWithdraws", {{"status", 500}});
     bool answered = false;
     realVuzidiManager->callTransActionWithdrawsHistory([&answered](const json&) { answered = true; });
     tap("transhistory.tab.withdraw");
     ASSERT_TRUE(runUntil([&answered] { return answered; }));
-    EXPECT_TRUE(history->list()->items().empty());
+    EXPECT_TRUE(history->list()->shownRows().empty());
     history->destroy();
 }
 
@@ -229,7 +229,7 @@ TEST_F(TransHistoryTest, TheOverlayShowsTheWithdrawalsAndDropsItsListenerOnClose
     auto overlay = std::dynamic_pointer_cast<TransHistoryView>(uiManager->overlays().get(TransHistoryView::kName));
     ASSERT_TRUE(overlay && overlay->historyViewComp());
     ASSERT_TRUE(waitForList());
-    ASSERT_EQ(overlay->historyViewComp()->list()->items().size(), 1u);
+    ASSERT_EQ(overlay->historyViewComp()->list()->shownRows().size(), 1u);
     EXPECT_TRUE(screenshot("transaction-history"));
     uiManager->hideOverlay();
     EXPECT_FALSE(realVuzidiManager->hasSignalListener(transHistoryComponentView::Component::kListener));

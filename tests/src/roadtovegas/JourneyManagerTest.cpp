@@ -250,8 +250,8 @@ TEST_F(JourneyWindowsTest, TheJackpotWindowCollectsOrWaitsForLater) {
     load();
     auto view = roadToVegasJackpotWindow->show(*host);
     EXPECT_EQ(view->parent(), host.get());
-    EXPECT_EQ(roadToVegasJackpotWindow->amountText(), kit::Utils::formatNumber(5000));
-    EXPECT_EQ(roadToVegasJackpotWindow->infoText(), kit::S_("journey.jackpot_info", {{"star_amount", "60"}}));
+    EXPECT_EQ(roadToVegasJackpotWindow->jackpotWindowAmountText(), kit::Utils::formatNumber(5000));
+    EXPECT_EQ(roadToVegasJackpotWindow->jackpotWindowInfoText(), kit::S_("journey.jackpot_info", {{"star_amount", "60"}}));
     const auto* gold = std::get_if<engine::LinearGradient>(&roadToVegasJackpotWindow->amount()->field()->fill());
     ASSERT_TRUE(gold) << "the amount fades from white to gold";
     EXPECT_EQ(gold->color1, (engine::Color{1, 1, 1, 1}));
@@ -393,7 +393,7 @@ TEST_F(JourneyMapTest, TheMapCountsTheJackpotUpFromTheAmountShownLast) {
     EXPECT_TRUE(map->isClaimBoxShown()) << "the jackpot is claimable";
     EXPECT_FALSE(map->isLockShown());
     engine::runtime().advance(RoadToVegasMap::kCountUpMs + 100);
-    EXPECT_EQ(map->jackpotText(), kit::Utils::formatNumber(5000)) << "the first map counts from the startup amount, 0";
+    EXPECT_EQ(map->mapJackpotText(), kit::Utils::formatNumber(5000)) << "the first map counts from the startup amount, 0";
     map->dismissClaimBox();
     EXPECT_FALSE(map->isClaimBoxShown());
     EXPECT_FALSE(map->isLockShown()) << "the lock waits for a claim";
@@ -403,18 +403,18 @@ TEST_F(JourneyMapTest, TheMapCountsTheJackpotUpFromTheAmountShownLast) {
     map = open();
     ASSERT_TRUE(map && map->isBuilt());
     engine::runtime().advance(RoadToVegasMap::kCountUpMs / 2);
-    const std::string midway = map->jackpotText();
+    const std::string midway = map->mapJackpotText();
     EXPECT_NE(midway, kit::Utils::formatNumber(5600));
     EXPECT_NE(midway, kit::Utils::formatNumber(0)) << "the second map counts from 5000";
     engine::runtime().advance(RoadToVegasMap::kCountUpMs);
-    EXPECT_EQ(map->jackpotText(), kit::Utils::formatNumber(5600));
+    EXPECT_EQ(map->mapJackpotText(), kit::Utils::formatNumber(5600));
 
     reply("journey/claimJackpot", {{"status", 200}, {"jackpot", {{"balance", 900}}}});
     map->collectFromClaimBox();
     ASSERT_TRUE(roadToVegasJackpotWindow->view());
     roadToVegasJackpotWindow->collect();
     ASSERT_TRUE(settle([] { return !roadToVegasJackpotWindow->view(); }));
-    EXPECT_EQ(map->jackpotText(), kit::Utils::formatNumber(0));
+    EXPECT_EQ(map->mapJackpotText(), kit::Utils::formatNumber(0));
     EXPECT_TRUE(map->isLockShown()) << "the lock returns after a claim";
 }
 
@@ -580,8 +580,8 @@ TEST_F(JourneyStagesTest, TheRunningStageCountsDownAndTheInfoBarRollsInAndOut) {
 
     auto bar = map->infoBar();
     ASSERT_TRUE(bar);
-    EXPECT_EQ(bar->titleText(), kit::S_("journey.bar_current_challange", {{"number", "5"}}));
-    EXPECT_EQ(bar->timeText(), kit::Utils::timeToClock(600));
+    EXPECT_EQ(bar->infoBarTitleText(), kit::S_("journey.bar_current_challange", {{"number", "5"}}));
+    EXPECT_EQ(bar->infoBarTimeText(), kit::Utils::timeToClock(600));
     engine::runtime().advance(RoadToVegasInfoBar::kRollMs + 200);
     EXPECT_EQ(bar->roll(), RoadToVegasInfoBar::Roll::Out) << "shown while the map is in view";
     map->jumpToInfoPosition();
@@ -596,7 +596,7 @@ TEST_F(JourneyStagesTest, TheRunningStageCountsDownAndTheInfoBarRollsInAndOut) {
 
     engine::runtime().advance(601 * 1000);
     EXPECT_EQ(textOf(five, "roadtovegas.map.stage.5.time"), kit::S_("journey.overlay_timeelapsed"));
-    EXPECT_EQ(bar->timeText(), "00:00:00");
+    EXPECT_EQ(bar->infoBarTimeText(), "00:00:00");
 }
 
 TEST_F(JourneyStagesTest, ALockedStageShowsOneBubbleAtATime) {
@@ -649,7 +649,7 @@ TEST_F(JourneyStagesTest, TheChallengeWindowStartsCancelsAndSwitches) {
     ASSERT_TRUE(settle([this] { return std::count(order.begin(), order.end(), "journey/startChallenge") > 0; }));
     ASSERT_TRUE(settle([&window] { return !window.view(); })) << "a started challenge fades the window out";
     ASSERT_TRUE(map->infoBar());
-    EXPECT_EQ(map->infoBar()->titleText(), kit::S_("journey.bar_current_challange", {{"number", "6"}}))
+    EXPECT_EQ(map->infoBar()->infoBarTitleText(), kit::S_("journey.bar_current_challange", {{"number", "6"}}))
         << "the close callback rebuilt the info bar";
 
     // The running stage offers Cancel and To games; Cancel ends it.
@@ -697,7 +697,7 @@ TEST_F(JourneyStagesTest, AFailedStartBringsTheGoalsBack) {
     engine::runtime().advance(RoadToVegasMap::kChallengeDelayMs + 20);
     ASSERT_TRUE(window.view());
     EXPECT_EQ(window.display(), RoadToVegasChallengeWindow::Display::Goals);
-    EXPECT_EQ(window.countdownText(), kit::Utils::timeToClock(600));
+    EXPECT_EQ(window.challengeCountdownText(), kit::Utils::timeToClock(600));
     // The time runs out with the window open: the failed display, then Retry.
     engine::runtime().advance(601 * 1000);
     ASSERT_TRUE(window.view());

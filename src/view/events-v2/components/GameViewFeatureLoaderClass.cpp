@@ -101,7 +101,7 @@ void GameViewFeatureLoaderClass::onFinished(bool success, const json& record, in
                          });
 }
 
-int GameViewFeatureLoaderClass::sparksAlive() const { return ring_ ? ring_->sparksAlive() : 0; }
+int GameViewFeatureLoaderClass::gameViewSparksAlive() const { return ring_ ? ring_->sparksAlive() : 0; }
 
 void GameViewFeatureLoaderClass::destroy() {
     if (destroyed_) return;

@@ -46,7 +46,7 @@ public:
 
     const std::shared_ptr<kit::TextObject>& progressLabel() const { return progressLabel_; }
     const std::shared_ptr<kit::TextObject>& sizeLabel() const { return sizeLabel_; }
-    int sparksAlive() const;
+    int gameViewSparksAlive() const;
 
     struct Key {
         explicit Key() = default;

@@ -162,7 +162,7 @@ void ImageTeaser::tick() {
     if (strip_) strip_->setVisible(true);
 }
 
-std::string ImageTeaser::countdownText() const { return timeLabel_ ? timeLabel_->text() : std::string(); }
+std::string ImageTeaser::imageTeaserCountdownText() const { return timeLabel_ ? timeLabel_->text() : std::string(); }
 bool ImageTeaser::stripShown() const { return strip_ && strip_->isVisible(); }
 
 void ImageTeaser::inView(bool state) {

@@ -64,7 +64,7 @@ public:
     // The picture has arrived and the spinner is gone.
     bool pictureLoaded() const { return content_ && !spinner_; }
     const std::shared_ptr<engine::Group>& content() const { return content_; }
-    std::string countdownText() const;
+    std::string imageTeaserCountdownText() const;
     bool stripShown() const;
 
 protected:

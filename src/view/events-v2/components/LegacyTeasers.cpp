@@ -15,7 +15,7 @@ std::string LegacyTeaserRegistry::pathOf(std::string_view folder, std::string_vi
     return "src.view.eventsystem." + std::string(folder) + "." + std::string(kind);
 }
 
-std::string LegacyTeaserRegistry::pathFor(const nlohmann::json& record, std::string_view kind) {
+std::string LegacyTeaserRegistry::legacyTeaserPath(const nlohmann::json& record, std::string_view kind) {
     const bool generic = engine::json::getBool(record, "isGeneric", false, "TeaserRecord");
     return pathOf(generic ? "generic" : engine::json::getString(record, "slug", {}, "TeaserRecord"), kind);
 }

@@ -50,7 +50,7 @@ public:
     static std::string pathOf(std::string_view folder, std::string_view kind);
     // The path of a record's kind: the "generic" folder when its `isGeneric`
     // is true, else its event's own (the record's `slug`).
-    static std::string pathFor(const nlohmann::json& record, std::string_view kind);
+    static std::string legacyTeaserPath(const nlohmann::json& record, std::string_view kind);
 
     // Adding under a present path replaces it.
     void addView(std::string_view folder, std::string_view kind, Factory factory);

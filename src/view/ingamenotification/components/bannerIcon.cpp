@@ -7,7 +7,7 @@ BannerIcon::BannerIcon(Loaded onLoaded) : group_(engine::Group::create()), onLoa
 
 BannerIcon::~BannerIcon() { destroy(); }
 
-std::string BannerIcon::pictureUrl() const { return remote_ ? remote_->url() : std::string(); }
+std::string BannerIcon::bannerPictureUrl() const { return remote_ ? remote_->url() : std::string(); }
 
 bool BannerIcon::gone() const { return destroyed_ || group_->isRemoved(); }
 

@@ -26,7 +26,7 @@ public:
     // A second call does nothing.
     void destroy();
     // The address of the picture asked for last (empty before).
-    std::string pictureUrl() const;
+    std::string bannerPictureUrl() const;
     // Runs when the picture cannot be had (set it before loading).
     void setErrorCallback(std::function<void()> onFailed) { onFailed_ = std::move(onFailed); }
 

@@ -34,13 +34,13 @@ kit::Interface::TextButton ButtonYellow(engine::Group* parent, const std::shared
 
 std::shared_ptr<engine::Group> Logo(engine::Group* parent, double width, double scale = 1);
 
-// A lucky-number ball: empty without a number; hit() marks a filled ball once.
+// A lucky-number ball: empty without a number; hit() marks a filled ball once
+// (it then shows "pjp.ball.hit").
 class Number {
 public:
     static std::shared_ptr<Number> create(const std::shared_ptr<TweenGroup>& tween, std::optional<int> number);
     const std::shared_ptr<engine::Group>& view() const { return view_; }
     void hit();
-    bool isHit() const { return hit_; }
     std::optional<int> number() const { return number_; }
 
 private:

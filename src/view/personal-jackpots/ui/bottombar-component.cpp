@@ -206,14 +206,14 @@ void PJPBottomBarComponent::hideNumbersLayer() {
     layer_->hideAnim();
 }
 
-double PJPBottomBarComponent::numberFillX() const { return numberFill_->x(); }
-double PJPBottomBarComponent::jackpotFillX() const { return (boostedFill_->isVisible() ? boostedFill_ : jackpotFill_)->x(); }
-bool PJPBottomBarComponent::boosted() const { return boostedFill_->isVisible(); }
-std::string PJPBottomBarComponent::amountText() const { return amount_->text(); }
-std::string PJPBottomBarComponent::countText() const { return count_->text(); }
-std::string PJPBottomBarComponent::boosterText() const { return booster_->text(); }
+double PJPBottomBarComponent::bottomBarNumberFillX() const { return numberFill_->x(); }
+double PJPBottomBarComponent::bottomBarJackpotFillX() const { return (boostedFill_->isVisible() ? boostedFill_ : jackpotFill_)->x(); }
+bool PJPBottomBarComponent::bottomBarBoosted() const { return boostedFill_->isVisible(); }
+std::string PJPBottomBarComponent::bottomBarAmountText() const { return amount_->text(); }
+std::string PJPBottomBarComponent::bottomBarCountText() const { return count_->text(); }
+std::string PJPBottomBarComponent::bottomBarBoosterText() const { return booster_->text(); }
 double PJPBottomBarComponent::coinTurn() const { return chipIcon_->rotation(); }
 const engine::Paint& PJPBottomBarComponent::amountPaint() const { return amount_->field()->fill(); }
-bool PJPBottomBarComponent::clipped() const {
+bool PJPBottomBarComponent::bottomBarClipped() const {
     return engine::mask(*coin_) && engine::mask(*numberBar_) && engine::mask(*jackpotBar_);
 }

@@ -40,19 +40,19 @@ public:
 
     // Where a bar's fill of width w stands for p percent: p percent shows from the left.
     static double fillX(double width, double percent) { return -width + width * percent / 100; }
-    double numberFillX() const;
-    double jackpotFillX() const;
-    bool boosted() const;
+    double bottomBarNumberFillX() const;
+    double bottomBarJackpotFillX() const;
+    bool bottomBarBoosted() const;
     bool arrowsRunning() const { return arrowsRunning_; }
     int face() const { return textCase_; }
     int flashes() const { return flashes_; }
-    std::string amountText() const;
-    std::string countText() const;
-    std::string boosterText() const;
+    std::string bottomBarAmountText() const;
+    std::string bottomBarCountText() const;
+    std::string bottomBarBoosterText() const;
     // The turning coin's angle; whether the coin and both bars are masked.
     double coinTurn() const;
     const engine::Paint& amountPaint() const;
-    bool clipped() const;
+    bool bottomBarClipped() const;
 
 private:
     void onUpdate();

@@ -181,11 +181,11 @@ void PJPFeatureBarComponent::removeBall(const std::shared_ptr<Spine>& ball) {
     ball->skeleton().group()->removeSelf();
 }
 
-double PJPFeatureBarComponent::numberFillX() const { return numberFill_->x(); }
-double PJPFeatureBarComponent::jackpotFillX() const { return jackpotFill_->x(); }
-std::string PJPFeatureBarComponent::amountText() const { return amount_->text(); }
-std::string PJPFeatureBarComponent::countText() const { return count_->text(); }
+double PJPFeatureBarComponent::featureBarNumberFillX() const { return numberFill_->x(); }
+double PJPFeatureBarComponent::featureBarJackpotFillX() const { return jackpotFill_->x(); }
+std::string PJPFeatureBarComponent::featureBarAmountText() const { return amount_->text(); }
+std::string PJPFeatureBarComponent::featureBarCountText() const { return count_->text(); }
 bool PJPFeatureBarComponent::ballShown() const { return animation_ && !animation_->isDestroyed(); }
-bool PJPFeatureBarComponent::clipped() const {
+bool PJPFeatureBarComponent::featureBarClipped() const {
     return engine::mask(*numberFill_->parent()) && engine::mask(*jackpotFill_->parent());
 }

@@ -29,13 +29,13 @@ public:
     const std::shared_ptr<engine::Group>& content() const { return content_; }
     void playBallAnimation();
 
-    double numberFillX() const;
-    double jackpotFillX() const;
-    std::string amountText() const;
-    std::string countText() const;
+    double featureBarNumberFillX() const;
+    double featureBarJackpotFillX() const;
+    std::string featureBarAmountText() const;
+    std::string featureBarCountText() const;
     bool ballShown() const;
     // Whether both bars are clipped by their masks.
-    bool clipped() const;
+    bool featureBarClipped() const;
     // The booster face: 0 at rest, 1 amount, 2 booster, 3 next increase.
     int face() const { return face_; }
     static double fillX(double width, double percent) { return -width + width * percent / 100; }

@@ -63,8 +63,6 @@ List::List(Record record) : record_(record), view_(kit::_newGrp()) {
                                                                 .horizontalLocked = true, .scrollBar = false});
 }
 
-double List::height() const { return legend_->height() + record_.height; }
-
 void List::removeItemsViews() {
     if (window_) window_->clear();
     made_.clear();
@@ -94,7 +92,7 @@ void List::drawListItems(std::vector<transferListItem::Row> items, const std::st
     window_->setRows(engine::widgets::evenRows(rows_.size(), kFirstRowCentre - kRowStep / 2, kRowStep, kRowStep));
 }
 
-std::vector<std::shared_ptr<transferListItem::Item>> List::items() const {
+std::vector<std::shared_ptr<transferListItem::Item>> List::shownRows() const {
     std::vector<std::shared_ptr<transferListItem::Item>> out;
     if (!window_) return out;
     for (std::size_t i = window_->first(); i < window_->end(); ++i) out.push_back(made_[i]);

@@ -42,10 +42,9 @@ public:
     void drawListItems(std::vector<transferListItem::Row> items, const std::string& state);
     void destroy();
 
-    double height() const;  // legend and area
     const std::shared_ptr<engine::widgets::ScrollView>& scroll() const { return scroll_; }
     // The rows made now, in order, the first of them row firstItem().
-    std::vector<std::shared_ptr<transferListItem::Item>> items() const;
+    std::vector<std::shared_ptr<transferListItem::Item>> shownRows() const;
     std::size_t firstItem() const;
 
 private:

@@ -88,7 +88,9 @@ void Numbers::update() {
 }
 
 std::size_t Numbers::hits() const {
-    return static_cast<std::size_t>(std::count_if(balls_.begin(), balls_.end(), [](const auto& b) { return b->isHit(); }));
+    return static_cast<std::size_t>(std::count_if(balls_.begin(), balls_.end(), [](const auto& b) {
+        return b->view()->findByName("pjp.ball.hit") != nullptr;
+    }));
 }
 
 std::shared_ptr<SpinsLeft> SpinsLeft::create(const std::shared_ptr<TweenGroup>&) {
@@ -112,7 +114,7 @@ void SpinsLeft::update() {
     kit::Anim::bounce(count_->group(), 0.5);
 }
 
-std::string SpinsLeft::shown() const { return count_->text(); }
+std::string SpinsLeft::spinsLeftShown() const { return count_->text(); }
 
 std::shared_ptr<DrawHistory> DrawHistory::create(const std::shared_ptr<TweenGroup>& tween) {
     auto history = std::make_shared<DrawHistory>();

@@ -42,7 +42,7 @@ public:
     static std::shared_ptr<SpinsLeft> create(const std::shared_ptr<TweenGroup>& tween);
     const std::shared_ptr<engine::Group>& view() const { return view_; }
     void update();
-    std::string shown() const;
+    std::string spinsLeftShown() const;
 
 private:
     std::shared_ptr<engine::Group> view_;
