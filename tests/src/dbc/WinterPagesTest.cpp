@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Runtime.h"
+#include "engine/display/Group.h"
 #include "engine/display/Image.h"
 #include "engine/files/FileSystem.h"
 #include "engine/render/Picture.h"
@@ -166,7 +167,9 @@ TEST_F(WinterFactoryTest, AFullBoxPutsTheElfToSleepAndPlusChangesTheBox) {
     EXPECT_EQ(factory->timeText()->text(), "00:00");
     EXPECT_EQ(factory->factorySkin(), "plus_box_state2");
     ASSERT_TRUE(factory->barTiles());
-    EXPECT_EQ(factory->barTiles()->tiles().size(), 5u) << "five sliding tiles";
+    auto strip = std::dynamic_pointer_cast<engine::Group>(factory->barStrip());
+    ASSERT_TRUE(strip);
+    EXPECT_EQ(strip->numChildren(), 5u) << "five sliding tiles";
     engine::runtime().advance(400);
     EXPECT_DOUBLE_EQ(factory->barStrip()->x(), 0) << "full: 65 right of empty";
 }

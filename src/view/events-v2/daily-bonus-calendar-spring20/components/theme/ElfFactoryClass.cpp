@@ -181,7 +181,7 @@ void ElfFactory::addElfCounter() {
 
 const std::vector<std::shared_ptr<engine::DisplayObject>>& ElfFactory::fillTiles() const {
     static const std::vector<std::shared_ptr<engine::DisplayObject>> none;
-    return tiles_ ? tiles_->tiles() : none;
+    return tiles_ ? tiles_->tiles_ : none;
 }
 
 ElfFactory::~ElfFactory() {

@@ -25,9 +25,10 @@ public:
     SlidingTiles(const SlidingTiles&) = delete;
     SlidingTiles& operator=(const SlidingTiles&) = delete;
 
-    const std::vector<std::shared_ptr<engine::DisplayObject>>& tiles() const { return tiles_; }
-
 private:
+    // The factory hands its fill's tiles to the tests.
+    friend class ElfFactory;
+
     void slide();
 
     std::shared_ptr<TweenGroup> tweenGroup_;

@@ -313,7 +313,8 @@ void CookieFactoryOverlay::showPage(bool shown) {
 }
 
 void CookieFactoryOverlay::placeAtScreenCentre(engine::DisplayObject& object) const {
-    const auto centre = view()->contentToLocal({kit::_screenCenterX(), kit::_screenCenterY()});
+    const auto* holder = object.parent() ? object.parent() : view().get();
+    const auto centre = holder->contentToLocal({kit::_screenCenterX(), kit::_screenCenterY()});
     object.setPosition(centre.x, centre.y);
 }
 
@@ -333,6 +334,7 @@ void CookieFactoryOverlay::showNotEnough() {
     };
     notEnough_ = make(tweenGroup(), std::move(content));
     if (!notEnough_) return;
+    notEnough_->view()->setName("dbc.factory.notenough");
     view()->insert(notEnough_->view());
     placeAtScreenCentre(*notEnough_->view());
     // Its own counter: the calendar's wallets listen under their tags.
@@ -352,12 +354,38 @@ void CookieFactoryOverlay::showOverlay(const std::string& option, const nlohmann
     closeOverlay();
     child_ = look_.makeExchange ? look_.makeExchange(selfAsHost(), params) : makeJokerToElixir(selfAsHost(), params);
     if (!child_) return;
-    view()->insert(child_->view());
+    // The exchange stands above everything of the calendar, its corner
+    // buttons included: beside them, its own close would sit under theirs.
+    auto* calendarContent = view()->parent();
+    // What the calendar keeps above its pages (its corner buttons) goes
+    // while the exchange shows: its close would stand beside the exchange's.
+    bool abovePage = false;
+    for (const auto& sibling : calendarContent ? calendarContent->children() : view()->children()) {
+        if (sibling == view()) {
+            abovePage = true;
+        } else if (abovePage && sibling->isVisible()) {
+            sibling->setVisible(false);
+            hiddenAbovePage_.push_back(sibling);
+        }
+    }
+    (calendarContent ? calendarContent : view().get())->insert(child_->view());
+    child_->view()->setName("dbc.factory.exchange");
+    // Opened from the not-enough box's counter: two dialogs stacked read as
+    // one muddle, so the box waits hidden until the exchange closes.
+    if (notEnough_ && !notEnough_->destroyed() && notEnough_->view()->isVisible()) {
+        notEnough_->view()->setVisible(false);
+        hiddenAbovePage_.push_back(notEnough_->view());
+    }
+    // The factory's own texts would read through the exchange's panel.
+    showPage(false);
     placeAtScreenCentre(*child_->view());
 }
 
 void CookieFactoryOverlay::closeOverlay() {
     if (!child_) return;
+    showPage(true);
+    for (const auto& hidden : hiddenAbovePage_) hidden->setVisible(true);
+    hiddenAbovePage_.clear();
     // The child may be closing itself from one of its own taps.
     retiredChild_ = child_;
     child_.reset();

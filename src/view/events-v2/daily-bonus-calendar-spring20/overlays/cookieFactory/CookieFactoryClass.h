@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -125,6 +126,9 @@ private:
     std::shared_ptr<engine::Group> upgradeButton_;
     std::shared_ptr<engine::Group> page_;  // what the page draws, below the top row
     std::shared_ptr<engine::DisplayObject> strip_;
+    // What the exchange hides while it shows: the calendar's corner
+    // buttons and the not-enough box.
+    std::vector<std::shared_ptr<engine::DisplayObject>> hiddenAbovePage_;
     std::unique_ptr<SlidingTiles> barTiles_;
     CookieFactoryLook look_;
     std::shared_ptr<kit::TextObject> fill_, time_, perHour_, upgradeLabel_, level_;
