@@ -31,8 +31,11 @@ PiggyBankComponentClass::PiggyBankComponentClass() : icon_(std::make_unique<Pigg
     fill_->setX(-background->width() / 2);
     onUpdate();
     listener_ = piggyBankManager->addChangeListener([this] { onUpdate(); });
-    // The label says "open" on a full bank, so a new language redraws it as a change does.
-    languageListener_ = localizationManager->addLanguageChangeListener([this] { onUpdate(); });
+    // The label says "open" on a full bank, so a new language redraws it as a change does
+    // (while the bank's manager lives: the bar may outlast it during a logout).
+    languageListener_ = localizationManager->addLanguageChangeListener([this] {
+        if (piggyBankManager.exists()) onUpdate();
+    });
 }
 
 PiggyBankComponentClass::~PiggyBankComponentClass() { destroy(); }
