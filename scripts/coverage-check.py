@@ -11,7 +11,12 @@ its name exactly as the report prints it, with one of three kinds:
              declaration and definition; or it is a member of a class that
              nothing outside its own header and source names, that its own
              files make only inside its own members, and none of whose
-             members ran (so no object of it can exist to call it on).
+             members ran (so no object of it can exist to call it on); or
+             the app's compiled objects hold no reference to it that
+             anything the app runs can reach (--unreached, written by
+             scripts/coverage-references.py: no call, no pointer to it, no
+             vtable of an object the app makes), whatever its name shares
+             with other classes.
   unit-test  a failure branch (a reply callback, an error path) that a unit
              test runs: "test" names the ctest entry. Checked: the entry
              exists, is no counted run, and its own measurement
@@ -323,6 +328,7 @@ def main(argv):
     ap.add_argument("--unit-pass", help="gcovr JSON report of the unit-test pass")
     ap.add_argument("--unit-test", action="append", default=[], metavar="NAME=REPORT",
                     help="gcovr JSON report of one unit test run alone")
+    ap.add_argument("--unreached", help="the functions nothing the app runs can call (coverage-references.py)")
     ap.add_argument("--last", help="the committed summary of main's last report")
     ap.add_argument("--ratchet", action="store_true",
                     help="functions the last summary lists as unrun pass as not yet reached")
@@ -352,6 +358,10 @@ def main(argv):
     for pair in args.unit_test:
         name, _, path = pair.partition("=")
         unit_tests[name] = load_report(path) if os.path.exists(path) else None
+    unreached = set()
+    if args.unreached:
+        with open(args.unreached, encoding="utf-8") as f:
+            unreached = set(json.load(f).get("unreached", []))
     tests = None
     if args.tests:
         with open(args.tests, encoding="utf-8") as f:
@@ -388,8 +398,11 @@ def main(argv):
             cls = class_of(a["function"])
             if found and cls and cls not in made_classes and unmade_class(args.source_root, a, cls):
                 found = []
+            if found and a["function"] in unreached:
+                found = []
             if found:
-                problems.append(f"{where}: {a['function']!r} is called or named at {', '.join(found[:3])}: "
+                compiled = " nor unreached in the compiled app" if args.unreached else ""
+                problems.append(f"{where}: {a['function']!r} is called or named at {', '.join(found[:3])}{compiled}: "
                                 f"not a function nothing calls")
                 continue
         elif kind == "unit-test":

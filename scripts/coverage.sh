@@ -20,7 +20,8 @@
 # runs.json beside it (gcovr's JSON form, scripts/coverage-collect.py). The
 # unit tests are measured in a pass of their own (units.json), and each test
 # a unit-test allowance names alone (unit-NAME.json): they count for those
-# allowances only.
+# allowances only. unreached.json lists the functions that nothing the app
+# runs can call, read from the objects' relocations.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${COVERAGE_BUILD_DIR:-$root/build-coverage}"
@@ -99,9 +100,15 @@ for test in "${named[@]}"; do
   unit_args+=(--unit-test "$test=$out/unit-$test.json")
 done
 
+# What nothing the app runs can call, read from the app's own objects: a
+# no-caller allowance of a name other classes share holds by this.
+phase=$(date +%s)
+python3 "$root/scripts/coverage-references.py" "$build" "$out/unreached.json"
+echo "coverage: reading the app's references took $(($(date +%s) - phase))s"
+
 ctest --test-dir "$build" -N | sed -n 's/^ *Test *#[0-9]*: *//p' >"$out/tests.txt"
 check_args=(--runs "$out/runs.json" --allowances "$allowances" --source-root "$root" --tests "$out/tests.txt"
-  --unit-pass "$out/units.json" "${unit_args[@]}")
+  --unit-pass "$out/units.json" --unreached "$out/unreached.json" "${unit_args[@]}")
 # Only the first --refresh of a tree goes without a last report.
 if [[ -f "$last" || $refresh == 0 ]]; then
   check_args+=(--last "$last")

@@ -62,6 +62,21 @@ class CheckerTest(unittest.TestCase):
             self.assertIn(f"broken-allowances.jsonl:{line}: {why}", out)
         self.assertIn("allowances: no-caller 0, unit-test 0, platform 0", out)
 
+    def test_a_name_others_share_has_no_caller_where_the_compiled_app_cannot_reach_it(self):
+        # forgotten() is named at panel.cpp:7; the app's objects say whether
+        # anything it runs can call it.
+        with tempfile.TemporaryDirectory() as folder:
+            verdicts = {}
+            for name, unreached in [("reached", ["Panel::other()"]), ("unreached", ["Panel::forgotten()"])]:
+                path = os.path.join(folder, name + ".json")
+                with open(path, "w") as f:
+                    json.dump({"unreached": unreached}, f)
+                verdicts[name] = run("broken-allowances.jsonl", extra=("--unreached", path))[1]
+        self.assertIn("broken-allowances.jsonl:2: 'Panel::forgotten()' is called or named at src/view/panel.cpp:7 "
+                      "nor unreached in the compiled app", verdicts["reached"])
+        self.assertNotIn("broken-allowances.jsonl:2:", verdicts["unreached"])
+        self.assertIn("allowances: no-caller 1, unit-test 0, platform 0", verdicts["unreached"])
+
     def test_a_member_of_a_class_nothing_makes_has_no_caller(self):
         status, out = run("unmade-allowances.jsonl", runs="unmade-runs.json")
         self.assertEqual(status, 1, out)
