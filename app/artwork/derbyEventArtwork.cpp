@@ -162,8 +162,8 @@ Paint horse(engine::Color coat) {
 
 }  // namespace
 
-bool drawDerbyEventPack(const std::filesystem::path& folder) {
-    const auto pack = folder / "derbyevent";
+bool drawDerbyEventPack(const std::filesystem::path& folder, const std::string& name) {
+    const auto pack = folder / name;
     bool ok = drawAll(pack / "betsize", {
         {"bg", 600, 500, plate(kTurf, kDeepTurf, 0.06)},
         {"lights", 600, 500, rim()},
@@ -362,12 +362,15 @@ bool drawDerbyEventPack(const std::filesystem::path& folder) {
 
 bool drawDerbyEventMasks(const std::filesystem::path& resources) {
     // White where the horse shows: the inside of the horseshoe, put on at a quarter.
+    const Paint horseshoe = [](engine::Group& g, double w, double h) {
+        box(g, w / 2, h / 2, w, h, rgb(0, 0, 0));
+        // At a quarter: the horseshoe's own round, 15 units about its middle.
+        engine::Circle::create(&g, w / 2, h / 2, w / 2 - 60)->setFill(kWhite);
+    };
+    // The plain race's logo and the winter race's, whose horseshoe is the same.
     return drawAll(resources / "assets" / "masks" / "derbyevent",
-                   {{"logo_horseshoe-", 240, 240, [](engine::Group& g, double w, double h) {
-                         box(g, w / 2, h / 2, w, h, rgb(0, 0, 0));
-                         // At a quarter: the horseshoe's own round, 15 units about its middle.
-                         engine::Circle::create(&g, w / 2, h / 2, w / 2 - 60)->setFill(kWhite);
-                     }},
+                   {{"logo_horseshoe-", 240, 240, horseshoe},
+                    {"logo_horseshoe-xmas18", 240, 240, horseshoe},
                     // The level bar's window, put on at a quarter.
                     {"lvlbar_fill", 180, 20, [](engine::Group& g, double w, double h) {
                          box(g, w / 2, h / 2, w, h, kWhite);

@@ -61,7 +61,9 @@ int main(int argc, char** argv) {
         if (only.empty() || only == pack) ok &= artwork::drawDbcEditionPack(argv[1], pack);
     }
     if (only.empty() || only == "eventslotrace") ok &= artwork::drawChannelSlotRacePack(argv[1]);
-    if (only.empty() || only == "derbyevent") ok &= artwork::drawDerbyEventPack(argv[1]);
+    for (const char* pack : {"derbyevent", "derbyeventxmas18"}) {
+        if (only.empty() || only == pack) ok &= artwork::drawDerbyEventPack(argv[1], pack);
+    }
     if (only.empty() || only == "goldrushevent") ok &= artwork::drawGoldRushEventPack(argv[1]);
     if (only == "appfiles") {
         const std::filesystem::path resources = argv[1];

@@ -46,7 +46,6 @@ public:
         virtual void stopRace() = 0;
         // Logout: everything of the player goes and the race is inactive.
         virtual void reset() = 0;
-        virtual double getOffsetTop() const = 0;
         virtual std::shared_ptr<RaceFrame> createTrack(engine::Group& parent) = 0;
         virtual void onSlotStarted(double x, double y, double w, double h) = 0;
         virtual const std::string& getTheme() const = 0;
@@ -71,7 +70,8 @@ public:
     // may start (at once while unlinked).
     void prepareRace(const std::string& slug, std::function<void()> onDone);
     // The room a running race keeps free above the slot; 0 while none runs.
-    double getOffsetTop() const { return isActive() && isInRace() ? work_->getOffsetTop() : 0; }
+    static constexpr double kOffsetTop = 25;
+    double getOffsetTop() const { return isActive() && isInRace() ? kOffsetTop : 0; }
     // The race track for the slot scene, null while no race runs.
     std::shared_ptr<RaceFrame> createTrack(engine::Group& parent);
     void onSlotStarted(double x, double y, double w, double h);

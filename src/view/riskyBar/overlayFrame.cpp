@@ -80,19 +80,18 @@ void RiskyBarOverlayFrame::sound(const std::string& name, std::int64_t atMs) {
 // The player's close: it asks the busy question, so a choice under way keeps the layer.
 void RiskyBarOverlayFrame::close() { uiManager->closeByPlayer(); }
 
+// The whole holder goes, so a failed opening, which destroys first, leaves
+// nothing on the top layer; the next opening makes a new one.
 void RiskyBarOverlayFrame::destroy() {
     if (tweens_) tweens_->cancelAll();
     if (view_) view_->removeSelf();
     view_.reset();
+    if (group_) group_->removeSelf();
+    group_.reset();
 }
 
 void RiskyBarOverlayFrame::toFront() {
     if (group_) group_->toFront();
-}
-
-void RiskyBarOverlayFrame::removeSelf() {
-    if (group_) group_->removeSelf();
-    group_.reset();
 }
 
 void RiskyBarRiskOverlay::init(const OverlayParams& params) {

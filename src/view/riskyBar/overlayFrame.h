@@ -23,7 +23,6 @@ public:
     ~RiskyBarOverlayFrame() override;
     void destroy() override;
     void toFront() override;
-    void removeSelf() override;
 
     const std::shared_ptr<engine::Group>& view() const { return view_; }
 

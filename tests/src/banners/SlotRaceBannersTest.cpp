@@ -33,7 +33,6 @@ struct JoinListeningRace : SlotRaceManager::Work {
     void setFlags(const json&, const json&) override {}
     void stopRace() override {}
     void reset() override {}
-    double getOffsetTop() const override { return 0; }
     std::shared_ptr<RaceFrame> createTrack(engine::Group&) override { return nullptr; }
     void onSlotStarted(double, double, double, double) override {}
     const std::string& getTheme() const override { return theme; }

@@ -169,6 +169,29 @@ TEST_F(MainBarMembersTest, TheRiskyBarShowsItsGemsOfTheTotal) {
     EXPECT_FALSE(riskyBarManager->hasUpdateListener("mainbarspinfrisky"));
 }
 
+// A strip let go without its destroy still listens; the manager's next
+// update finds it gone and drops the listener.
+TEST_F(MainBarMembersTest, AStripLetGoWithoutItsDestroyStopsListeningAtTheNextUpdate) {
+    using channelrace::slot::MainBarTeaserSlotRace;
+    linkSlotRaceManager();
+    registerCompetitionTeasers(*teaserClasses);
+    auto* race = channelrace::slot::linkedSlotRace();
+    ASSERT_TRUE(beat({{"risky", "risky-bar"}, {"race", "slot-race"}}, {{"riskyBar", {{"collectedItems", 3}}}}));
+    auto risky = MainBarTeaserRiskyBar::create("risky");
+    auto slot = MainBarTeaserSlotRace::create("race");
+    advance(200);
+    const std::string riskyTag = "mainbarspinfrisky", slotTag = slot->listenerTag();
+    ASSERT_TRUE(riskyBarManager->hasUpdateListener(riskyTag));
+    ASSERT_TRUE(race->hasUpdateListener(slotTag));
+    risky.reset();
+    slot.reset();
+    riskyBarManager->updateProgress({{"totalCollectableItems", 10}});
+    slotRaceManager->setFlags(2, json::array());
+    EXPECT_FALSE(riskyBarManager->hasUpdateListener(riskyTag));
+    EXPECT_FALSE(race->hasUpdateListener(slotTag));
+    slotRaceManager->link(nullptr);
+}
+
 TEST_F(MainBarMembersTest, SpinPointsTickAndStopWithTheirCountdown) {
     const auto now = dataManager->getServerTime();
     ASSERT_TRUE(beat({{"points", "spinpoints"}, {"points-rr", "spinpoints-rapidrounds"}, {"over", "spinpoints-rapidrounds"}},

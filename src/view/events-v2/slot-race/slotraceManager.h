@@ -46,7 +46,7 @@ public:
     static constexpr std::int64_t LOBBY_WAIT = 5000, kJoinTickMs = 500, kCountDownDelayMs = 200;
     // A racer's place on the track from its stats record, 0 to 100.
     static double raceProgressOf(const nlohmann::json& racer);
-    static constexpr double kJoinChance = 0.3, kOffsetTop = 25;
+    static constexpr double kJoinChance = 0.3;
 
     SlotRace();
     ~SlotRace() override;
@@ -60,7 +60,6 @@ public:
     void setFlags(const nlohmann::json& flags, const nlohmann::json& steps) override;
     void stopRace() override;
     void reset() override;
-    double getOffsetTop() const override { return kOffsetTop; }
     std::shared_ptr<RaceFrame> createTrack(engine::Group& parent) override;
     // Fits the track around the slot's rectangle.
     void onSlotStarted(double x, double y, double w, double h) override;
