@@ -123,6 +123,16 @@ TEST_F(InsuranceTest, ABuyClosesTheOverlayAndReopensItOnlyWhenInsured) {
     }
 }
 
+TEST_F(InsuranceTest, ABuyBeforeTheStoreIsLinkedEndsAtOnceUnbought) {
+    *insuranceLinks = InsuranceLinks();
+    const json offer = {{"shopItemPrice", "499"}, {"shopItemSlug", "insurance1"}};
+    int ended = 0;
+    ASSERT_TRUE(insuranceManager->purchase(offer["shopItemPrice"], offer["shopItemSlug"], [&ended] { ++ended; }));
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(insuranceManager->purchase(offer["shopItemPrice"], offer["shopItemSlug"], {}))
+        << "the failed buy left no payment under way to block the next tap";
+}
+
 TEST_F(InsuranceTest, EachPayoutReplacesTheBannerWithTheChargesLeft) {
     insure({{"end", now() + 100}, {"charge", 2}});
     insuranceManager->onInsurancePaid(5000);
@@ -171,7 +181,7 @@ TEST_F(InsuranceScreenTest, TheOfferSellsOncePricedAndOnlyOnce) {
 }
 
 TEST_F(InsuranceScreenTest, AnUnpricedOfferShowsADashThatBuysNothing) {
-    price = "0.00 €";
+    insuranceLinks->price = InsuranceLinks().price;  // the store's answer before it is linked
     insuranceManager->showOverlay(offer());
     ASSERT_TRUE(screen());
     EXPECT_EQ(screen()->priceText(), InsuranceOverlay::kNoPrice);

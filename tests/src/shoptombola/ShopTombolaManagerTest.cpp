@@ -12,6 +12,7 @@
 #include "src/manager/dataManager.h"
 #include "src/manager/eventManager.h"
 #include "src/manager/loginSession.h"
+#include "src/manager/shopManager.h"
 #include "src/manager/uiManager.h"
 #include "src/socket/SocketIOClass.h"
 #include "src/view/factory/base-overlay.h"
@@ -185,6 +186,27 @@ TEST_F(ShopTombolaManagerTest, ThreeTicketsGiveTheBeforeDrawEventWithTheEventsFi
                                {"action", "show-shoptombola"}}}}}};
     EXPECT_EQ(m.getEventTeaserConfig(), json::array({expected}));
     EXPECT_FALSE(m.teaserChanged()) << "the same state again";
+}
+
+TEST_F(ShopTombolaManagerTest, TheShopsItemsSayHowManyTicketsEachEarns) {
+    const auto shop = [this](json others) {
+        server().setReply("shop/initData", {{"status", 200}, {"chips", json::array({{{"id", 101}}})}, {"others", others}});
+        shopManager->refreshShopData();
+        return waitForAnswersOf("shop/initData", answersOf("shop/initData") + 1);
+    };
+    ASSERT_TRUE(shop(json::array({{{"id", 201}, {"tombola_tickets", 4}}, {{"id", "202"}, {"tombola_tickets", "2"}},
+                                  {{"id", 203}, {"tombola_tickets", "many"}}})));
+    list(json::array({tombolaEvent()}));
+    ASSERT_TRUE(load({{"status", 200}, {"lots", lots({"tq4k7m"})}}));
+    auto& m = *shopTombolaManager;
+    EXPECT_EQ(m.getLotAmountByShopId("201"), 4);
+    EXPECT_EQ(m.getLotAmountByShopId("202"), 2);
+    EXPECT_EQ(m.getLotAmountByShopId("203"), 0) << "a count that is no number earns none";
+    EXPECT_EQ(m.getLotAmountByShopId("101"), 0);
+    ASSERT_TRUE(shop(json::array({{{"id", 202}, {"tombola_tickets", 1}}})));
+    m.initConfig();
+    EXPECT_EQ(m.getLotAmountByShopId("201"), 0) << "a refill replaces the table";
+    EXPECT_EQ(m.getLotAmountByShopId("202"), 1);
 }
 
 TEST_F(ShopTombolaManagerTest, FiguresBeyondTheirRangeKeepTheirDefaults) {

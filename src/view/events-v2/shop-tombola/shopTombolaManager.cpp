@@ -16,6 +16,8 @@
 #include "src/manager/eventmanager/SyntheticEvent.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/loginSession.h"
+#include "src/manager/shopManager.h"
+#include "src/manager/shopmanager/ShopRecords.h"
 #include "src/manager/soundManager.h"
 #include "src/manager/uiManager.h"
 #include "utils/kit/AssetPath.h"
@@ -144,6 +146,18 @@ void ShopTombolaManager::applyUserInit(const json& reply) {
 
 void ShopTombolaManager::initConfig() {
     if (!data_) return;
+    // The tickets each item earns come with the shop's own items; a refill
+    // replaces the table, so an item the shop dropped earns none.
+    shopLotMatrix_.clear();
+    const ShopData& shop = shopManager->getShopData();
+    for (const json* list : {&shop.customShopItems, &shop.chips, &shop.extras}) {
+        for (const json& item : list->is_array() ? *list : json::array()) {
+            const auto id = asText(jr::field(item, "id"));
+            const auto tickets = asNumber(jr::field(item, "tombola_tickets"));
+            if (!id || !tickets) continue;
+            shopLotMatrix_.push_back({*id, jr::wholeNumber(*tickets, 0, jr::range::kCount, "shopTombola:tombola_tickets")});
+        }
+    }
     const auto event = eventManager->getEventByEventType(EVENT_TYPE);
     if (!event) {
         figures_.showLobbyTeaser = false;

@@ -80,8 +80,8 @@ public:
     std::int64_t getLotAmountByShopId(const std::string& shopId) const;
     // The asset theme, or "" when it could not name a picture path.
     std::string getTheme() const;
-    // The tickets each shop item earns; nothing in the app supplies the
-    // shop items that would fill it, so it stays empty unless set here.
+    // The tickets each shop item earns (its "tombola_tickets"), filled from
+    // the shop's items with the event's figures.
     void setShopLotMatrix(std::vector<LotMatrixEntry> entries) { shopLotMatrix_ = std::move(entries); }
 
     // --- The screens -----------------------------------------------------------
