@@ -209,6 +209,7 @@ bool drawBetSizeArtwork(const std::filesystem::path& res, const std::filesystem:
                                {"rewards/reward_jokers", 180, 180, roomBelow(withJokerMark(symbol(rgb(230, 120, 255), rgb(90, 20, 140), ""), rgb(200, 40, 60), 0.28, 0.05))},
                                {"rewards/reward_jackpotjoker", 180, 180, roomBelow(withJokerMark(symbol(rgb(240, 90, 90), rgb(150, 10, 30), ""), rgb(120, 60, 220), 0.28, 0.05))},
                                {"rewards/reward_treasure-cards", 180, 180, roomBelow(symbol(rgb(255, 200, 120), rgb(150, 70, 20), "T"))},
+                               {"rewards/reward_matchthree", 180, 180, roomBelow(symbol(rgb(120, 190, 255), rgb(30, 80, 170), "3"))},
                            });
     // The stage shows its middle, down to just inside the panel's bottom rim, so
     // the rays end on the panel; the box's inner area shows what rose above its rim.

@@ -181,7 +181,7 @@ TEST_F(CalendarEconomyTest, DoorTicketAndExchangeOperationsSendTheirFieldsAndCal
     server().setReply(dbc::pathOf(dbc::Operation::ExchangeJokers), answer(smallState()));
     calendar->doJ2EExchange(3, [&](bool ok, const std::string&) { heard.push_back(ok ? "exchanged" : "refused"); });
     server().setReply(dbc::pathOf(dbc::Operation::CollectWorldEventReward), {{"@replies", json::array({{{"http", 500}, {"empty", true}}})}});
-    calendar->collectWorldEventMilestone([&](bool ok, const std::string&) { heard.push_back(ok ? "collected" : "not collected"); });
+    calendar->collectWorldEventMilestone([&](const dbc::CallResult& r) { heard.push_back(r.ok ? "collected" : "not collected"); });
     ASSERT_TRUE(engine::runtime().runUntil([&] { return heard.size() == 5; }, 15000)) << ::testing::PrintToString(heard);
 
     EXPECT_EQ(heard[0], R"({"amount":200,"type":"chips"})") << "the reward of the bought door";

@@ -239,11 +239,11 @@ public:
     void donate(double amount, OkDone done, std::function<void()> noAnswer = {});
     // "today", "yesterday" or "last_hour"; null for other kinds or no donor.
     nlohmann::json getDonator(const std::string& kind) const;
-    // The operations that apply their answer whatever it says call back
-    // after an answer (ok false and the message for a refusal), not after a
-    // transport failure; the milestone collection calls back after one too.
-    void donateWorldEvent(double amount, OkDone done = {});
-    void collectWorldEventMilestone(OkDone done = {});
+    // The world event's pay-in and milestone collection apply their answer
+    // whatever it says; `done` hears every ending, a transport failure too,
+    // so the page may take the player's next try.
+    void donateWorldEvent(double amount, std::function<void(const CallResult&)> done = {});
+    void collectWorldEventMilestone(std::function<void(const CallResult&)> done = {});
 
     // --- Plus ----------------------------------------------------------------------
     // The store product of the Plus offer; nothing without an offer.

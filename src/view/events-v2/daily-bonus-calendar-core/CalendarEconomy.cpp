@@ -36,10 +36,9 @@ void tellOutcomeUnknown(const CallResult& r) {
 }
 
 // The callback of an operation whose answer is applied whatever it says.
-std::function<void(const CallResult&)> afterAnswer(CalendarCore::OkDone done, bool alsoWithoutAnswer = false,
-                                                   std::function<void()> noAnswer = {}) {
-    return [done = std::move(done), alsoWithoutAnswer, noAnswer = std::move(noAnswer)](const CallResult& r) {
-        if (r.transport && !alsoWithoutAnswer) {
+std::function<void(const CallResult&)> afterAnswer(CalendarCore::OkDone done, std::function<void()> noAnswer) {
+    return [done = std::move(done), noAnswer = std::move(noAnswer)](const CallResult& r) {
+        if (r.transport) {
             tellOutcomeUnknown(r);
             if (noAnswer) noAnswer();
             return;
@@ -100,12 +99,12 @@ json CalendarCore::getDonator(const std::string& kind) const {
     return donor.is_object() ? donor : json();
 }
 
-void CalendarCore::donateWorldEvent(double amount, OkDone done) {
-    call(Operation::ParticipateInWorldEvent, {{"amount", amount}}, afterAnswer(std::move(done)));
+void CalendarCore::donateWorldEvent(double amount, std::function<void(const CallResult&)> done) {
+    call(Operation::ParticipateInWorldEvent, {{"amount", amount}}, std::move(done));
 }
 
-void CalendarCore::collectWorldEventMilestone(OkDone done) {
-    call(Operation::CollectWorldEventReward, json::object(), afterAnswer(std::move(done), true));
+void CalendarCore::collectWorldEventMilestone(std::function<void(const CallResult&)> done) {
+    call(Operation::CollectWorldEventReward, json::object(), std::move(done));
 }
 
 // --- Cookie factory -----------------------------------------------------------------
@@ -210,7 +209,7 @@ void CalendarCore::collectSecondaries(OkDone done, std::function<void()> noAnswe
 }
 
 void CalendarCore::upgradeSecondaries(OkDone done, std::function<void()> noAnswer) {
-    call(Operation::UpgradeSecondaries, json::object(), afterAnswer(std::move(done), false, std::move(noAnswer)));
+    call(Operation::UpgradeSecondaries, json::object(), afterAnswer(std::move(done), std::move(noAnswer)));
 }
 
 // --- Jokers and boosters --------------------------------------------------------------
@@ -244,7 +243,7 @@ double CalendarCore::getJ2EJokerPriceOnPostion(int position) const { return offe
 
 void CalendarCore::doJ2EExchange(double jokerPrice, OkDone done, std::function<void()> noAnswer) {
     call(Operation::ExchangeJokers, {{"currentJokers", dataManager->getJackpotJoker()}, {"jokerAmount", jokerPrice}},
-         afterAnswer(std::move(done), false, std::move(noAnswer)));
+         afterAnswer(std::move(done), std::move(noAnswer)));
 }
 
 std::optional<CalendarCore::BoosterInfo> CalendarCore::getBoosterInfo() const {

@@ -13,7 +13,8 @@ public:
     virtual ~VaultSectionView() = default;
     virtual const std::shared_ptr<engine::Group>& container() const = 0;
     virtual void hideView(std::function<void()> onHidden) = 0;
-    virtual void showView() {}
+    // Does nothing, and no section has more to do: nothing calls it.
+    void showView() {}
     virtual void destroy() = 0;
 
     // Set by the overlay on the raffle section; the manager's live-show

@@ -22,15 +22,13 @@ WorldEventRequests::Done WorldEventRequests::finish(Running WorldEventRequests::
 bool WorldEventRequests::payIn(int amount, Done done) {
     if (amount < PayInAmount::kStep || payingIn()) return false;
     engine::log::info("dbc: paying " + std::to_string(amount) + " into the world event");
-    calendar_.call(Operation::ParticipateInWorldEvent, {{"amount", amount}},
-                   finish(&WorldEventRequests::payIn_, std::move(done)));
+    calendar_.donateWorldEvent(amount, finish(&WorldEventRequests::payIn_, std::move(done)));
     return true;
 }
 
 bool WorldEventRequests::collect(Done done) {
     if (collecting()) return false;
-    calendar_.call(Operation::CollectWorldEventReward, nlohmann::json::object(),
-                   finish(&WorldEventRequests::collect_, std::move(done)));
+    calendar_.collectWorldEventMilestone(finish(&WorldEventRequests::collect_, std::move(done)));
     return true;
 }
 
