@@ -292,11 +292,14 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                         wordedOn(gradientPlate(rgb(240, 80, 140), rgb(160, 20, 80), kWhite, 0.5), "X", kWhite, 0.6)}});
     }
     for (const char* locale : {"_de", "_en"}) {
+        const bool english = std::string(locale) == "_en";
         ok &= drawAll(contentFolder / "events2" / "american-days",
                       {{std::string("super_blackfriday_badge") + locale, 305, 153,
-                        wordedOn(bannerPlate(rgb(20, 20, 20), rgb(60, 60, 60)), "BLACK FRIDAY", kGold, 0.3)},
+                        wordedOn(bannerPlate(rgb(20, 20, 20), rgb(60, 60, 60)),
+                                 english ? "BLACK FRIDAY" : "SCHWARZER FREITAG", kGold, 0.3)},
                        {std::string("super_cybermonday_badge") + locale, 305, 153,
-                        wordedOn(bannerPlate(rgb(20, 120, 200), rgb(10, 40, 90)), "CYBER MONDAY", kWhite, 0.3)}});
+                        wordedOn(bannerPlate(rgb(20, 120, 200), rgb(10, 40, 90)),
+                                 english ? "CYBER MONDAY" : "CYBER-MONTAG", kWhite, 0.3)}});
     }
     // The generic event's info teaser. The layer stands the headline on the
     // screen's middle line, so it is no higher than the upper half less a margin.
