@@ -32,19 +32,27 @@ bool drawBankVaultContent(const std::filesystem::path& contentFolder) {
     const engine::Color amber = rgb(214, 150, 40);
     const engine::Color brown = rgb(92, 52, 14);
     bool ok = true;
+    // The lobby tiles: small corners, since the lobby lays its countdown
+    // across the tile's lower part, inside the rim; the word keeps a margin
+    // from the rim on both sides.
+    const auto tile = [=](std::string word) -> Paint {
+        return [=](engine::Group& g, double w, double h) {
+            gradientPlate(amber, brown, kGold, 0.08)(g, w, h);
+            fitWidth(*letter(g, word, w / 2, h / 2, h * 0.12, kWhite), w * 0.72);
+        };
+    };
     for (const std::string locale : {"en", "de"}) {
         const bool en = locale == "en";
         ok &= drawAll(events / "bank-vault",
                       {{"lobbyteaser_" + locale, 109, 200,
-                        wordedOn(gradientPlate(amber, brown, kGold), en ? "Bank vault" : "Tresor", kWhite)}});
+                        tile(en ? "Bank vault" : "Tresor")}});
         ok &= drawAll(events / "bankvault-wiesnzauber-raffle-now",
                       {{"lobbyteaser_" + locale, 109, 200,
-                        wordedOn(gradientPlate(amber, brown, kGold), en ? "Live show" : "Live-Show", kWhite)}});
+                        tile(en ? "Live show" : "Live-Show")}});
         for (const std::string type : {"prizes", "chips"}) {
             ok &= drawAll(events / ("bankvault-wiesnzauber-raffle-today-" + type),
                           {{"lobbyteaser_" + locale, 109, 200,
-                            wordedOn(gradientPlate(amber, brown, kGold), en ? "Raffle today" : "Heute Verlosung",
-                                     kWhite)}});
+                            tile(en ? "Raffle today" : "Heute Verlosung")}});
         }
     }
     // The panel beside the slot and its flag. The logo and the button keep

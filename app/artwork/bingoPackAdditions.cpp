@@ -126,7 +126,26 @@ std::vector<Picture> pictures() {
                  coin->setStroke(rgb(150, 100, 20), 1);
              }
          }},
-        {p + "end_coins", 300, 120, glow(rgb(255, 220, 90))},
+        // The hit reward's coins: a glow behind the amount and a heap of
+        // coins under the chips label, filling the panel above the button.
+        {p + "end_coins", 520, 400,
+         [](Group& g, double w, double h) {
+             engine::Ellipse::create(&g, w / 2, h / 2, w * 0.6, h * 0.3)
+                 ->setFill(engine::RadialGradient{{1, 0.86, 0.35, 0.85}, {1, 0.86, 0.35, 0}});
+             // A heap: rows of coins, each higher one narrower, the front row last.
+             const struct {
+                 int count;
+                 double y;
+             } rows[] = {{3, 0.79}, {5, 0.86}, {7, 0.93}};
+             for (const auto& row : rows) {
+                 for (int i = 0; i < row.count; ++i) {
+                     const double x = 0.5 + (i - (row.count - 1) / 2.0) * 0.085;
+                     auto coin = engine::Ellipse::create(&g, w * x, h * row.y, 46, 28);
+                     coin->setFill(engine::LinearGradient{rgb(255, 230, 120), rgb(200, 140, 20)});
+                     coin->setStroke(rgb(150, 100, 20), 1.5);
+                 }
+             }
+         }},
         // The flash rests at full opacity over the prizes between its
         // flickers: a faint light, so the plus sign and the coins under it
         // keep their colours.

@@ -96,7 +96,18 @@ std::vector<Picture> tierPictures() {
     const std::string folder = "jackpot-v2/activate/";
     const Color grey = rgb(120, 120, 130), dark = rgb(60, 60, 70);
     std::vector<Picture> list = {
-        {folder + "bg_coin", 760, 300, coins},
+        // The layer's own panel, nearly opaque, from the title to the back
+        // button: the slot's bar and ladder stay out of sight behind it.
+        {folder + "bg_coin", 1040, 620,
+         [](Group& g, double w, double h) {
+             auto panel = engine::RoundedRect::create(&g, w / 2, h / 2, w - 8, h - 8, 40);
+             panel->setFill(engine::LinearGradient{rgb(50, 16, 80, 0.96), rgb(22, 6, 40, 0.96)});
+             panel->setStroke(kGold, 4);
+             // The faint coins around the rows only, at their old size.
+             auto middle = Group::create(&g);
+             middle->setPosition((w - 760) / 2, (h - 300) / 2);
+             coins(*middle, 760, 300);
+         }},
         {folder + "bg_bucket", 240, 280, bucket},
         {folder + "divider", 520, 6, line(rgb(255, 215, 140, 0.8))},
         {folder + "btn_cancel", 360, 70, gradientPlate(rgb(150, 150, 170), rgb(80, 80, 100), kWhite, 0.45)},
@@ -115,8 +126,8 @@ std::vector<Picture> tierPictures() {
         const Color deep{colour.r * 0.5, colour.g * 0.5, colour.b * 0.5, 1};
         list.push_back({folder + "label_" + tier, 130, 50, wordedOn(gradientPlate(colour, deep, kGold, 0.45), word, kWhite, 0.4)});
         list.push_back({folder + "label_" + tier + "_disabled", 130, 50, wordedOn(gradientPlate(grey, dark, kWhite, 0.45), word, kWhite, 0.4)});
-        list.push_back({folder + "bg_box_" + tier, 300, 100, gradientPlate(rgb(40, 14, 70), rgb(20, 6, 40), colour, 0.2)});
-        list.push_back({folder + "bg_box_" + tier + "_disabled", 300, 100, gradientPlate(rgb(50, 50, 60), rgb(25, 25, 30), grey, 0.2)});
+        list.push_back({folder + "bg_box_" + tier, 260, 100, gradientPlate(rgb(40, 14, 70), rgb(20, 6, 40), colour, 0.2)});
+        list.push_back({folder + "bg_box_" + tier + "_disabled", 260, 100, gradientPlate(rgb(50, 50, 60), rgb(25, 25, 30), grey, 0.2)});
     }
     return list;
 }

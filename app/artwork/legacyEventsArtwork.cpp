@@ -139,28 +139,44 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
         const char* de;
         const char* en;
         engine::Color top, bottom;
+        // What the booster does, in two short lines under its name.
+        const char* detailDe[2];
+        const char* detailEn[2];
     };
     const Layer layers[] = {
-        {"double-xp", "DOPPELTE XP", "DOUBLE XP", rgb(40, 120, 220), rgb(10, 40, 110)},
-        {"jackpot-win-multiplier", "JACKPOT X2", "JACKPOT X2", rgb(220, 150, 30), rgb(120, 60, 10)},
-        {"chip-bonus", "CHIP-BONUS", "CHIP BONUS", rgb(40, 170, 90), rgb(10, 70, 40)},
+        {"double-xp", "DOPPELTE XP", "DOUBLE XP", rgb(40, 120, 220), rgb(10, 40, 110),
+         {"Eine Stunde lang zählt jeder Dreh", "doppelt für deinen nächsten Level."},
+         {"For one hour every spin counts", "twice towards your next level."}},
+        {"jackpot-win-multiplier", "JACKPOT X2", "JACKPOT X2", rgb(220, 150, 30), rgb(120, 60, 10),
+         {"Eine Stunde lang zahlt jeder", "Jackpot-Gewinn doppelt aus."},
+         {"For one hour every jackpot", "win pays out twice."}},
+        {"chip-bonus", "CHIP-BONUS", "CHIP BONUS", rgb(40, 170, 90), rgb(10, 70, 40),
+         {"Eine Stunde lang bekommst du", "mehr Chips für jeden Gewinn."},
+         {"For one hour you get more", "chips for every win."}},
     };
     bool ok = true;
     for (const auto& layer : layers) {
-        const auto plate = [&](const char* word) {
-            const Paint worded = wordedOn(gradientPlate(layer.top, layer.bottom, kGold, 0.12), word, kWhite, 0.16);
+        const auto plate = [&](const char* word, const char* const* detail) {
+            const Paint named = [=](engine::Group& g, double w, double h) {
+                gradientPlate(layer.top, layer.bottom, kGold, 0.12)(g, w, h);
+                fitWidth(*letter(g, word, w / 2, h * 0.3, h * 0.15, kWhite), w * 0.8);
+                for (int line = 0; line < 2; ++line) {
+                    fitWidth(*letter(g, detail[line], w / 2, h * (0.5 + 0.1 * line), h * 0.065, kWhite), w * 0.82);
+                }
+            };
             // The plate fills the picture's lower 200 of 230: its upper right
             // corner lies under the layer's close (118 right of and 70 above
             // the centre), and its lower part holds the button (38 high, 87
             // below the centre) inside the frame.
-            return Paint([worded](engine::Group& g, double w, double h) {
+            return Paint([named](engine::Group& g, double w, double h) {
                 auto lowered = engine::Group::create(&g);
                 lowered->setY(h - 200);
-                worded(*lowered, w, 200);
+                named(*lowered, w, 200);
             });
         };
         ok &= drawAll(contentFolder / "popup" / layer.folder,
-                      {{"info_bg_de", 270, 230, plate(layer.de)}, {"info_bg_en", 270, 230, plate(layer.en)}});
+                      {{"info_bg_de", 270, 230, plate(layer.de, layer.detailDe)},
+                       {"info_bg_en", 270, 230, plate(layer.en, layer.detailEn)}});
     }
     struct Board {
         const char* slug;
@@ -292,11 +308,14 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                         wordedOn(gradientPlate(rgb(240, 80, 140), rgb(160, 20, 80), kWhite, 0.5), "X", kWhite, 0.6)}});
     }
     for (const char* locale : {"_de", "_en"}) {
+        const bool english = std::string(locale) == "_en";
         ok &= drawAll(contentFolder / "events2" / "american-days",
                       {{std::string("super_blackfriday_badge") + locale, 305, 153,
-                        wordedOn(bannerPlate(rgb(20, 20, 20), rgb(60, 60, 60)), "BLACK FRIDAY", kGold, 0.3)},
+                        wordedOn(bannerPlate(rgb(20, 20, 20), rgb(60, 60, 60)),
+                                 english ? "BLACK FRIDAY" : "SCHWARZER FREITAG", kGold, 0.3)},
                        {std::string("super_cybermonday_badge") + locale, 305, 153,
-                        wordedOn(bannerPlate(rgb(20, 120, 200), rgb(10, 40, 90)), "CYBER MONDAY", kWhite, 0.3)}});
+                        wordedOn(bannerPlate(rgb(20, 120, 200), rgb(10, 40, 90)),
+                                 english ? "CYBER MONDAY" : "CYBER-MONTAG", kWhite, 0.3)}});
     }
     // The generic event's info teaser. The layer stands the headline on the
     // screen's middle line, so it is no higher than the upper half less a margin.
@@ -323,7 +342,9 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                         sunMark(g, w * 0.8, h / 2, h * 0.18);
                     }},
                    {"info_button", 160, 44,
-                    wordedOn(gradientPlate(rgb(120, 220, 60), rgb(40, 140, 20), kWhite, 0.4), "LOS", kWhite, 0.5)}});
+                    wordedOn(gradientPlate(rgb(120, 220, 60), rgb(40, 140, 20), kWhite, 0.4), "LOS", kWhite, 0.5)},
+                   {"info_closebutton", 30, 30,
+                    wordedOn(gradientPlate(rgb(240, 80, 140), rgb(160, 20, 80), kWhite, 0.5), "X", kWhite, 0.6)}});
     // The top, deal, small and splash teasers of the legacy-events scenario;
     // those shown at their own size drawn at it.
     const auto topPlate = [](const char* word, engine::Color top, engine::Color bottom) {

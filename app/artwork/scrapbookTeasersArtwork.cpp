@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -176,10 +177,28 @@ Paint halloweenBanner(bool prizes) {
         gradientPlate(prizes ? rgb(60, 20, 80) : rgb(20, 75, 50), prizes ? rgb(20, 5, 30) : rgb(0, 30, 12),
                       rgb(250, 130, 20), 0.02)(g, w, h);
         const double skyY = prizes ? 0.7 : 0.24;
-        engine::Circle::create(&g, w * 0.56, h * skyY, h * 0.14)->setFill(rgb(250, 235, 170));
-        // The moon's shadow in the sky's colour at its height: a crescent.
-        const engine::Color shade = prizes ? rgb(33, 10, 46) : rgb(16, 65, 42);
-        engine::Circle::create(&g, w * 0.575, h * (skyY - 0.04), h * 0.12)->setFill(shade);
+        // A crescent drawn as one shape: the moon's rim where its shadow
+        // disc does not reach, then back along the shadow's rim inside the
+        // moon, so no disc of another shade shows against the sky.
+        const double mx = w * 0.56, my = h * skyY, mr = h * 0.14;
+        const double sx = w * 0.575, sy = h * (skyY - 0.04), sr = h * 0.12;
+        std::vector<engine::Point> lit, shadow;
+        constexpr int kSteps = 96;
+        for (int i = 0; i < kSteps; ++i) {
+            // Start from the moon's side toward the shadow (dark) and the
+            // shadow's side away from the moon (outside it), so each kept
+            // part is one unbroken run from the same crossing to the other.
+            const double a = std::atan2(sy - my, sx - mx) + 2 * std::numbers::pi * i / kSteps;
+            const engine::Point m{mx + mr * std::cos(a), my + mr * std::sin(a)};
+            if (std::hypot(m.x - sx, m.y - sy) > sr) lit.push_back(m);
+            const engine::Point t{sx + sr * std::cos(a), sy + sr * std::sin(a)};
+            if (std::hypot(t.x - mx, t.y - my) < mr) shadow.push_back(t);
+        }
+        // Both runs go from the same crossing to the other: the shadow's
+        // is walked back to close the shape.
+        std::reverse(shadow.begin(), shadow.end());
+        lit.insert(lit.end(), shadow.begin(), shadow.end());
+        polygon(g, lit)->setFill(rgb(250, 235, 170));
         for (const auto& [x, y, size] : {std::tuple{0.4, -0.06, 1.0}, std::tuple{0.46, 0.08, 0.7}, std::tuple{0.66, -0.1, 0.8}}) {
             const double cx = w * x, cy = h * (skyY + y), r = h * 0.08 * size;
             polygon(g, {{cx - r * 1.2, cy - r * 0.4}, {cx - r * 0.35, cy - r * 0.1}, {cx, cy - r * 0.5}, {cx + r * 0.35, cy - r * 0.1},

@@ -23,10 +23,11 @@ bool drawShopTombolaContent(const std::filesystem::path& contentFolder) {
                              Tile{"shoptombola-info", "How to win", "So gewinnst du", Emblem::List}}) {
         for (const std::string locale : {"en", "de"}) {
             const std::string word = locale == "en" ? tile.en : tile.de;
-            // The lobby shows a teaser inside an oval frame: its word keeps
-            // a margin from the oval's rim, under the tile's emblem.
+            // Small corners: the lobby lays the draw date's bar across the
+            // tile's lower part, which must stay inside the rim; the word
+            // keeps a margin from the rim, under the tile's emblem.
             const Paint paint = [=](engine::Group& g, double w, double h) {
-                gradientPlate(violet, plum, kGold)(g, w, h);
+                gradientPlate(violet, plum, kGold, 0.08)(g, w, h);
                 emblem(g, tile.emblem, w / 2, h * 0.38, w * 0.26);
                 fitWidth(*letter(g, word, w / 2, h * 0.62, h * 0.1, kWhite), w * 0.7);
             };

@@ -96,11 +96,20 @@ std::vector<PackAddition> thermometerPackAdditions() {
         {"thermometerevent/info_temp_circle", 200, 200, glow(rgb(120, 220, 255))},
         {"thermometerevent/info_lose_bg", 64, 76, panel(rgb(250, 240, 210), rgb(210, 190, 140))},
         // A coconut: the brown shell with its three dark eyes.
+        // A decoration, not a button: palm leaves over two coconuts, with no
+        // plate or rim that would read as something to tap.
         {"thermometerevent/overlaycoconut", 120, 120,
          [](engine::Group& g, double w, double h) {
-             icon(rgb(150, 100, 50), rgb(80, 50, 20), "")(g, w, h);
-             for (const auto& [x, y] : {std::pair{0.4, 0.38}, std::pair{0.6, 0.38}, std::pair{0.5, 0.55}}) {
-                 engine::Circle::create(&g, w * x, h * y, w * 0.06)->setFill(rgb(40, 25, 10));
+             for (const auto& [tipX, tipY] : {std::pair{0.05, 0.45}, std::pair{0.3, 0.08}, std::pair{0.7, 0.08},
+                                              std::pair{0.95, 0.45}}) {
+                 polygon(g, {{w * 0.5, h * 0.5}, {w * (0.5 + (tipX - 0.5) * 0.55), h * (0.5 + (tipY - 0.5) * 0.55) - 8},
+                             {w * tipX, h * tipY}, {w * (0.5 + (tipX - 0.5) * 0.55) + 6, h * (0.5 + (tipY - 0.5) * 0.55) + 6}})
+                     ->setFill(rgb(60, 160, 70));
+             }
+             for (const double x : {0.4, 0.6}) {
+                 auto nut = engine::Ellipse::create(&g, w * x, h * 0.68, w * 0.26, h * 0.24);
+                 nut->setFill(engine::LinearGradient{rgb(150, 100, 50), rgb(80, 50, 20)});
+                 engine::Circle::create(&g, w * x, h * 0.64, w * 0.025)->setFill(rgb(40, 25, 10));
              }
          }},
         // the location page

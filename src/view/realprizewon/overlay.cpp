@@ -276,7 +276,12 @@ void RealPrizeWonOverlay::choosePrize() {
     if (!shown_ || booking_ || form_) return;
     uiManager->historyBack();
     std::weak_ptr<int> showing = showing_;
-    if (cards_) cards_->setVisible(false);
+    // The form's backdrop lets the layer shine through: its heading would
+    // read behind the form's own, so it goes with the cards.
+    for (const auto& part : {cards_, heading_}) {
+        if (part) part->setVisible(false);
+    }
+    if (subtitle_) subtitle_->setVisible(false);
     PrizeDeliveryForm::Hooks hooks;
     hooks.onConfirmed = [showing] {
         if (!showing.expired()) uiManager->hideOverlay();
@@ -284,7 +289,10 @@ void RealPrizeWonOverlay::choosePrize() {
     hooks.onDismissed = [this, showing] {
         if (showing.expired()) return;
         form_.reset();
-        if (cards_) cards_->setVisible(true);
+        for (const auto& part : {cards_, heading_}) {
+            if (part) part->setVisible(true);
+        }
+        if (subtitle_) subtitle_->setVisible(true);
     };
     form_ = PrizeDeliveryForm::init(record_, std::move(hooks));
 }

@@ -183,11 +183,12 @@ void LobbySelectLayer::buildPlayWithout(engine::Group& content) {
     auto face = kit::_newGrp();
     auto plate = kit::_newImg(face, "goldrushevent/playon/btn_grey");
     const std::string label = kit::S_("goldrushevent.play_without", {{"eventName", "Gold-Rush"}});
-    kit::Utils::createTextOption(face.get(), {.text = label, .size = 10, .font = UiBlockers::getBoldFont(),
-                                              .color = std::string("ffffff"), .y = -5,
+    // Both lines keep clear of the plate's rim (the plate is 40 high).
+    kit::Utils::createTextOption(face.get(), {.text = label, .size = 9, .font = UiBlockers::getBoldFont(),
+                                              .color = std::string("ffffff"), .y = -4,
                                               .shadowColor = std::string("000000"), .maxWidth = plate->width() - 10});
     auto small = kit::_newGrp(face.get());
-    small->setY(9);
+    small->setY(8);
     auto icon = kit::_newImg(small, "goldrushevent/lobby/ico_jackpot");
     icon->setScale(0.5, 0.5);
     icon->setX(-50);

@@ -19,8 +19,10 @@ namespace ease = engine::easing;
 namespace {
 
 // The chip icons sit in the upper corners inside the 96 x 50 plate's rim,
-// beside the spins line; the target line keeps clear of the bottom rim.
-constexpr double kIconX = 38, kIconY = -13, kSpinsY = -13, kBarY = 0, kTargetY = 14;
+// beside the spins line, which shrinks to the room between them; the target
+// line keeps clear of the bottom rim.
+constexpr double kIconX = 36, kIconY = -13, kSpinsY = -13, kBarY = 0, kTargetY = 14;
+constexpr double kSpinsWidth = 54;
 constexpr double kRestBrightness = 0.01;
 
 std::shared_ptr<kit::TextObject> label(engine::Group& parent, const std::string& text, double size, double y,
@@ -56,7 +58,7 @@ void FloorStatusComponent::draw(BulkImageList& list) {
 
     progressGroup_ = kit::_newGrp(view_);
     chipIcons(*progressGroup_);
-    spins_ = label(*progressGroup_, "", 9, kSpinsY);
+    spins_ = label(*progressGroup_, "", 9, kSpinsY, kSpinsWidth);
     auto bar = kit::_newGrp(progressGroup_);
     bar->setY(kBarY);
     elevatorimages::image(list, "amount_bar_bg", bar.get());
