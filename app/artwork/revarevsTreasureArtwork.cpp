@@ -142,7 +142,7 @@ std::vector<Picture> pictures() {
          }},
         {"ft_challenge_open_de", 150, 44, wordedOn(button, "ÖFFNEN", kWhite)},
         {"ft_challenge_open_en", 150, 44, wordedOn(button, "OPEN", kWhite)},
-        {"ft_challenge_timer_bg", 220, 40, dark},
+        {"ft_challenge_timer_bg", 270, 40, dark},
         // A padlock beside the countdown of the locked chest.
         {"ft_challenge_timer_lock", 22, 26, [](engine::Group& g, double w, double h) {
              std::vector<engine::Point> shackle;
