@@ -580,6 +580,14 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
                 reels->setPosition(w * 0.1, h * 0.7);
                 slotReels(rgb(255, 240, 200), rgb(220, 190, 140), kGold)(*reels, w * 0.42, h * 0.24);
             }
+            // A game's background is the game's own scene: a row of reels
+            // across its lower two thirds under the game's name.
+            const bool gameScene = picture.path.starts_with("games-live/") && picture.path.ends_with("/bg.png");
+            if (gameScene) {
+                auto reels = Group::create(&g);
+                reels->setPosition(w * 0.14, h * 0.36);
+                slotReels(rgb(255, 240, 200), rgb(220, 190, 140), kGold)(*reels, w * 0.72, h * 0.5);
+            }
             // A daily slot's reel symbol is a picture of its prize: the
             // prize's emblem fills the top and its name sits along the foot.
             const bool reelIcon = picture.path.find("/dailychallenges-reel-icons/") != std::string::npos &&
@@ -597,6 +605,7 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
                              : unlocked   ? h * 0.36
                              : reelIcon   ? h * 0.8
                              : belowInfo  ? h * 0.62
+                             : gameScene  ? h * 0.18
                                           : h / 2;
             // A lobby teaser's frame is an oval inside the picture's edges:
             // its word keeps a margin from the oval's rim. Under an info
