@@ -541,6 +541,9 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
             // A side card's logo carries the card's info button on its upper
             // right corner: its word keeps to the left of it.
             const bool underInfo = picture.path.find("/ingame/logo/") != std::string::npos;
+            // A tall logo has room for its word under the button: there it
+            // stands centred.
+            const bool belowInfo = underInfo && h >= 60;
             // A small picture (a flag, a button), the side cards' short
             // plates and their logos carry their word large enough to read.
             const bool small =
@@ -577,6 +580,14 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
                 reels->setPosition(w * 0.1, h * 0.7);
                 slotReels(rgb(255, 240, 200), rgb(220, 190, 140), kGold)(*reels, w * 0.42, h * 0.24);
             }
+            // A game's background is the game's own scene: a row of reels
+            // across its lower two thirds under the game's name.
+            const bool gameScene = picture.path.starts_with("games-live/") && picture.path.ends_with("/bg.png");
+            if (gameScene) {
+                auto reels = Group::create(&g);
+                reels->setPosition(w * 0.14, h * 0.36);
+                slotReels(rgb(255, 240, 200), rgb(220, 190, 140), kGold)(*reels, w * 0.72, h * 0.5);
+            }
             // A daily slot's reel symbol is a picture of its prize: the
             // prize's emblem fills the top and its name sits along the foot.
             const bool reelIcon = picture.path.find("/dailychallenges-reel-icons/") != std::string::npos &&
@@ -593,16 +604,18 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
                              : trophyShop ? h * 0.4
                              : unlocked   ? h * 0.36
                              : reelIcon   ? h * 0.8
+                             : belowInfo  ? h * 0.62
+                             : gameScene  ? h * 0.18
                                           : h / 2;
             // A lobby teaser's frame is an oval inside the picture's edges:
             // its word keeps a margin from the oval's rim. Under an info
             // button the word keeps a margin from the plate's rounded left
             // rim too.
             const bool teaser = picture.path.find("/lobbyteaser") != std::string::npos;
-            const double x = underInfo ? w * 0.4 : w / 2;
+            const double x = underInfo && !belowInfo ? w * 0.4 : w / 2;
             // A thumbnail's name keeps clear of its rounded rim and of the
             // badge on its upper right corner.
-            const double most = underInfo ? w * 0.56 : teaser ? w * 0.7 : thumbnail ? w * 0.78 : w * 0.9;
+            const double most = belowInfo ? w * 0.64 : underInfo ? w * 0.56 : teaser ? w * 0.7 : thumbnail ? w * 0.78 : w * 0.9;
             auto word = letter(g, picture.label, x, y, size, kWhite);
             // A word too wide is set again at the size that fits rather than
             // squeezed: squeezed letters drift apart.

@@ -20,7 +20,12 @@ const engine::Color kPurple = rgb(70, 20, 110), kDeepPurple = rgb(35, 10, 60), k
 void chest(engine::Group& g, double w, double h) {
     gradientPlate(kBrown, kDarkBrown, kGold, 0.15)(g, w, h);
     box(g, w / 2, h * 0.35, w - 8, 4, kGold);
-    box(g, w / 2, h * 0.5, w * 0.12, h * 0.18, kGold);
+    // The lock plate carries the three sockets the task lights sit in
+    // (20 apart, 45 above the chest's foot), so a lit one is a lamp in its
+    // socket rather than a dot beside the lock.
+    const double lightsY = h - 45;
+    box(g, w / 2, lightsY, 64, 20, kGold);
+    for (int i = -1; i <= 1; ++i) engine::Circle::create(&g, w / 2 + 20 * i, lightsY, 5)->setFill(kDarkBrown);
 }
 
 // A heap of chip stacks on the floor beside the chest, higher in the middle.
@@ -137,7 +142,7 @@ std::vector<Picture> pictures() {
          }},
         {"ft_challenge_open_de", 150, 44, wordedOn(button, "ÖFFNEN", kWhite)},
         {"ft_challenge_open_en", 150, 44, wordedOn(button, "OPEN", kWhite)},
-        {"ft_challenge_timer_bg", 220, 40, dark},
+        {"ft_challenge_timer_bg", 270, 40, dark},
         // A padlock beside the countdown of the locked chest.
         {"ft_challenge_timer_lock", 22, 26, [](engine::Group& g, double w, double h) {
              std::vector<engine::Point> shackle;

@@ -45,7 +45,15 @@ std::vector<Picture> pictures() {
         {"shop/overlay/topbar_btn_voucher", 140, 60, button(rgb(255, 190, 70), rgb(210, 110, 20), "")},
         {"shop/overlay/video_ad", 80, 60, button(rgb(90, 200, 255), rgb(20, 90, 200), "▶")},
         {"loyalty_internal/icon_big_none", 60, 60, button(rgb(160, 160, 170), rgb(90, 90, 100), "?")},
-        {"shop/bubble_small", 300, 120, button(kWhite, rgb(225, 225, 235), "")},
+        // The status bubble, turned upside down under the info button: its
+        // tail, drawn at the foot, then points up at the button it explains.
+        {"shop/bubble_small", 300, 136, [](Group& g, double w, double h) {
+             const double body = h - 20;
+             auto b = engine::RoundedRect::create(&g, w / 2, body / 2, w - 4, body - 4, (body - 4) / 3);
+             b->setFill(engine::LinearGradient{kWhite, rgb(225, 225, 235)});
+             b->setStroke(kWhite, 2);
+             polygon(g, {{w / 2 - 16, body - 5}, {w / 2 + 16, body - 5}, {w / 2, h - 1}})->setFill(rgb(225, 225, 235));
+         }},
         // The multiplier badge stands between the back button and the status's
         // info button, which a wider badge would cover on a 16:9 screen.
         {"shop/badge_paymentmulti", 164, 64, button(rgb(255, 110, 60), rgb(190, 40, 20), "")},
