@@ -51,7 +51,7 @@ std::string plain(double value) {
 // picture, the title lines under it and the value in the lowest band, so that
 // none runs into another; texts keep clear of the card's sides, where the
 // fanned neighbour overlaps by up to a sixth of the card.
-constexpr double kValueY = -16, kTitleY = -49, kTitleGap = 11, kTextInset = 26;
+constexpr double kValueY = -16, kTitleY = -49, kTitleGap = 11, kTextInset = 14;
 
 }  // namespace
 
