@@ -37,8 +37,8 @@ public:
     ~GameViewBaseClass() override;
 
     void inView(bool state) override;
-    bool hasClickHandler() const override { return hasClickHandleBar; }
-    std::shared_ptr<nlohmann::json> getConfig() const override { return params_; }
+    bool hasClickHandler() const { return hasClickHandleBar; }
+    std::shared_ptr<nlohmann::json> getConfig() const { return params_; }
     void destroy() override;
 
     // The content group: null before the first load and after a discarded one.
