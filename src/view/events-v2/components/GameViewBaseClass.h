@@ -37,7 +37,9 @@ public:
     ~GameViewBaseClass() override;
 
     void inView(bool state) override;
+    // Whether a touch on the side bar's handle may minimise it.
     bool hasClickHandler() const { return hasClickHandleBar; }
+    // The teaser's current record.
     std::shared_ptr<nlohmann::json> getConfig() const { return params_; }
     void destroy() override;
 

@@ -14,8 +14,8 @@ class TweenGroup;
 // (an operation a kind does not offer keeps the default, which does
 // nothing). The operations of one kind only live on its base: getConfig()
 // on the record, main-bar and game-view bases, hasClickHandler() on the
-// game-view one, onActivate() on the mini one. Every asynchronous callback of a
-// teaser (image loaded or failed, a server answer) tests isDestroyed()
+// game-view one, onActivate() on the mini one. Every asynchronous callback
+// of a teaser (image loaded or failed, a server answer) tests isDestroyed()
 // first, or holds a weak_ptr of the teaser, and does nothing once it is set.
 class Teaser : public std::enable_shared_from_this<Teaser> {
 public:
