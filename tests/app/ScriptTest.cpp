@@ -631,6 +631,7 @@ public:
     explicit ScriptTeaser(const std::string& slug) : Teaser(slug) {
         engine::Text::create(view().get(), {.text = "teaser " + slug});
     }
+    void inView(bool) override {}
 };
 
 // A screen of the runner's own per layout rule: a strict run fails at its

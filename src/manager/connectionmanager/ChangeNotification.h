@@ -27,6 +27,7 @@ public:
     // Replaces a listener of the same key.
     void addUpdateListener(const std::string& key, ChangeListener listener);
     void removeUpdateListener(const std::string& key);
+    bool hasUpdateListener(const std::string& key) const { return wsListener_.count(key) > 0; }
     // Builds the record and calls every listener registered when the
     // dispatch starts and still registered when its turn comes. A listener
     // that throws is skipped silently and called again next time.

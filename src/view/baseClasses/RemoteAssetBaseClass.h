@@ -32,7 +32,8 @@ public:
     // view exists already.
     void init(const nlohmann::json& params);
     void init();
-    virtual void start() {}
+    // What the view draws once it exists; every layout has its own.
+    virtual void start() = 0;
 
     using Loaded = std::function<void(BulkImageList& list)>;
     using Failed = std::function<void(const std::string& url)>;

@@ -2,6 +2,7 @@
 // their owners' stand-ins.
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/display/Group.h"
 #include "engine/input/TouchEvent.h"
 #include "src/manager/connectionManager.h"
+#include "src/view/events-v2/10spin/MainBarTeaserClass.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/scrapbookEventManager.h"
@@ -380,4 +382,41 @@ TEST_F(MainBarMembersTest, TheCollectBarWaitsForItsProgressThenFillsFromTheLeft)
 
     frame->destroy();
     EXPECT_FALSE(winAndGainManager->hasUpdateListener("mainbarcollect"));
+}
+
+// A frame always destroys its strips; a strip let go without that leaves
+// its owner's listeners at the owner's next change instead of redrawing.
+TEST_F(MainBarMembersTest, AStripLetGoWithoutDestroyStopsListeningAtItsOwnersNextChange) {
+    json collection = {{"config", {{"stages", {{"1", {{"lot", "gold"}, {"partsGroup", 10}}}}}}},
+                       {"stages", {{"1", {{"configId", 1}, {"status", 1}}}}},
+                       {"groups", {{"2", {{"configId", 2}, {"status", 1}, {"parts", 7}}}}}};
+    ASSERT_TRUE(loadScrapbook(collection));
+    ASSERT_TRUE(beat({{"spins", "10spin"}, {"collect", "generic-collect"}, {"album", "scrapbook-impl-2"}},
+                     {{"eventSpins", 3}, {"maxEventSpins", 10}, {"winAndGain", {{"progress", 50}}}}));
+    struct Case {
+        std::string slug, folder, tag;
+        std::function<bool(const std::string&)> listening;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases = {
+        {"spins", "10spin", "mainbarspinfspins",
+         [](const std::string& tag) { return connectionManager->hasUpdateListener(tag); },
+         [] { connectionManager->_dispatchChangeEvent(); }},
+        {"collect", "generic-collect", "mainbarcollect",
+         [](const std::string& tag) { return winAndGainManager->hasUpdateListener(tag); },
+         [] { winAndGainManager->onSockUpdate({{"progress", 60}}); }},
+        {"album", "scrapbook-impl-2", "scrapbook-sbtopbaralbum",
+         [](const std::string& tag) { return scrapbookEventManager->hasUpdateListener(tag); },
+         [this, &collection] { ASSERT_TRUE(loadScrapbook(collection)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        auto strip = teaserClasses->make({{"slug", c.slug}, {"source", c.folder}}, TeaserKind::MainBar);
+        ASSERT_TRUE(strip);
+        advance(200);
+        ASSERT_TRUE(c.listening(c.tag)) << "built and listening";
+        strip.reset();
+        c.change();
+        EXPECT_FALSE(c.listening(c.tag));
+    }
 }

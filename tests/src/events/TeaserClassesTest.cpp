@@ -18,6 +18,7 @@ namespace {
 class NamedTeaser : public Teaser {
 public:
     NamedTeaser(std::string slug, std::string folder) : Teaser(std::move(slug)), folder(std::move(folder)) {}
+    void inView(bool) override {}
     std::string folder;
 };
 

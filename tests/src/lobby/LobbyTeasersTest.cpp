@@ -681,7 +681,7 @@ TEST_F(ImageTeasersTest, TheStarterOfferClockCountsDownAndStopsAtZero) {
     EXPECT_TRUE(find(frame->teaser()->view(), Character::kModule));
     engine::runtime().advance(3000);
     EXPECT_TRUE(shows(frame->teaser()->view(), "00:00:00"));
-    EXPECT_EQ(ImageTeaser::backgroundPath(*frame->teaser()->getConfig(), false),
+    EXPECT_EQ(ImageTeaser::backgroundPath(*std::static_pointer_cast<RecordTeaser>(frame->teaser())->getConfig(), false),
               "events/starterpack-offer/lobbyteaser_en.png");
 }
 

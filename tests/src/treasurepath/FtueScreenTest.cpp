@@ -154,7 +154,7 @@ TEST_F(FtueScreenTest, LockedOpensTheUnlockAfterTheFirstRunPanAndAtOnceLater) {
     choose->unlockFree();
     choose->unlockFree();
     choose->unlockPlus();
-    EXPECT_TRUE(choose->isBusy());
+    EXPECT_TRUE(choose->jokerPurchasePending());
     ASSERT_TRUE(runUntil([&] { return !screen->currentOverlay(); }));
     EXPECT_EQ(sent(FtueManager::kUnlockService), 1u);
     EXPECT_EQ(sent(FtueManager::kUnlockPlusService), 0u);

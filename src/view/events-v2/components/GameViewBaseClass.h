@@ -37,8 +37,10 @@ public:
     ~GameViewBaseClass() override;
 
     void inView(bool state) override;
-    bool hasClickHandler() const override { return hasClickHandleBar; }
-    std::shared_ptr<nlohmann::json> getConfig() const override { return params_; }
+    // Whether a touch on the side bar's handle may minimise it.
+    bool hasClickHandler() const { return hasClickHandleBar; }
+    // The teaser's current record.
+    std::shared_ptr<nlohmann::json> getConfig() const { return params_; }
     void destroy() override;
 
     // The content group: null before the first load and after a discarded one.

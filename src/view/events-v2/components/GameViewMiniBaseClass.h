@@ -23,7 +23,7 @@ public:
     // Showing the flags ends the "seen in full" state.
     void inView(bool state) override;
     // The event is now the full panel: the badge clears 500 ms later.
-    void onActivate() override;
+    void onActivate();
 
     bool isActive() const { return isActive_; }
     const std::shared_ptr<kit::Utils::Badge>& badge() const { return badge_; }

@@ -16,6 +16,7 @@
 #include "engine/transition/Easing.h"
 #include "src/manager/eventManager.h"
 #include "src/manager/tweenManager.h"
+#include "src/view/events-v2/components/GameViewMiniBaseClass.h"
 #include "src/view/events-v2/components/Teaser.h"
 #include "src/view/events-v2/components/TeaserClasses.h"
 #include "utils/kit/Globals.h"
@@ -173,7 +174,7 @@ void GameViewFrameClass::rebuild(const std::vector<std::shared_ptr<nlohmann::jso
     strip->addTouchListener([weak](const engine::TouchEvent& e) {
         auto self = weak.lock();
         if (!self || e.phase != engine::TouchPhase::Began) return true;
-        auto teaser = self->teaserOf(self->current_);
+        auto teaser = std::dynamic_pointer_cast<GameViewBaseClass>(self->teaserOf(self->current_));
         if (teaser && teaser->hasClickHandler()) self->minimise();
         return true;
     });
@@ -333,9 +334,9 @@ std::shared_ptr<Teaser> GameViewFrameClass::teaserOf(const std::string& slug) co
     return nullptr;
 }
 
-std::shared_ptr<Teaser> GameViewFrameClass::flagOf(const std::string& slug) const {
+std::shared_ptr<GameViewMiniBaseClass> GameViewFrameClass::flagOf(const std::string& slug) const {
     for (const auto& t : listMini_) {
-        if (t->slug == slug) return t;
+        if (t->slug == slug) return std::dynamic_pointer_cast<GameViewMiniBaseClass>(t);
     }
     return nullptr;
 }

@@ -11,6 +11,7 @@
 
 #include "engine/display/Forward.h"
 
+class GameViewMiniBaseClass;
 class Teaser;
 class TweenGroup;
 
@@ -79,7 +80,8 @@ private:
     void attachFlagTouch(const std::shared_ptr<Teaser>& flag);
     bool onContainerTouch(const engine::TouchEvent& event);
     std::shared_ptr<Teaser> teaserOf(const std::string& slug) const;
-    std::shared_ptr<Teaser> flagOf(const std::string& slug) const;
+    // The slug's flag, when it is one of the mini kind.
+    std::shared_ptr<GameViewMiniBaseClass> flagOf(const std::string& slug) const;
     void changed();
 
     std::shared_ptr<engine::Group> content_, container_, listGroup_, listGroupMini_;

@@ -34,7 +34,7 @@ public:
     ~MainBarTeaserBase() override;
 
     void inView(bool state) override;
-    std::shared_ptr<nlohmann::json> getConfig() const override { return params_; }
+    std::shared_ptr<nlohmann::json> getConfig() const { return params_; }
     void destroy() override;
 
     const std::shared_ptr<engine::Group>& content() const { return content_; }

@@ -13,7 +13,7 @@
 class RecordTeaser : public Teaser {
 public:
     void onTouch() override;
-    std::shared_ptr<nlohmann::json> getConfig() const override { return params_; }
+    std::shared_ptr<nlohmann::json> getConfig() const { return params_; }
 
 protected:
     RecordTeaser(std::string slug, TeaserKind kind);

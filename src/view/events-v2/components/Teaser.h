@@ -12,9 +12,11 @@ class TweenGroup;
 // One teaser as its frame sees it. A teaser class derives from this; the
 // frame places `view()` in its strip and calls the operations of its kind
 // (an operation a kind does not offer keeps the default, which does
-// nothing). Every asynchronous callback of a teaser (image loaded or
-// failed, a server answer) tests isDestroyed() first, or holds a weak_ptr
-// of the teaser, and does nothing once it is set.
+// nothing). The operations of one kind only live on its base: getConfig()
+// on the record, main-bar and game-view bases, hasClickHandler() on the
+// game-view one, onActivate() on the mini one. Every asynchronous callback
+// of a teaser (image loaded or failed, a server answer) tests isDestroyed()
+// first, or holds a weak_ptr of the teaser, and does nothing once it is set.
 class Teaser : public std::enable_shared_from_this<Teaser> {
 public:
     virtual ~Teaser();
@@ -27,16 +29,10 @@ public:
     std::string slug;
 
     // true: now the teaser the player sees (re-read the record, load again
-    // what failed); false: it has left the view.
-    virtual void inView(bool) {}
+    // what failed); false: it has left the view. Every kind has its own.
+    virtual void inView(bool) = 0;
     // Runs the teaser's action (lobby, games list, main bar).
     virtual void onTouch() {}
-    // Whether a touch on the side bar's handle may minimise it (game view).
-    virtual bool hasClickHandler() const { return false; }
-    // The mini teaser's event is now shown in full.
-    virtual void onActivate() {}
-    // The teaser's current record; null when it has none.
-    virtual std::shared_ptr<nlohmann::json> getConfig() const { return nullptr; }
     // Called once by the frame: sets isDestroyed, stops every transition and
     // timer of the tween group and removes the view. A class that
     // registered listeners removes them in its override, then calls this.

@@ -19,7 +19,8 @@ class TextObject;
 // failure gives the button back. Their close buttons close the screen.
 class FtueJokerLayer : public BaseOverlay {
 public:
-    bool isBusy() const { return busy_; }
+    // A joker purchase of this layer waits for its reply.
+    bool jokerPurchasePending() const { return busy_; }
     const std::shared_ptr<engine::Group>& closeButton() const { return close_; }
 
 protected:
