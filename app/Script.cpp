@@ -20,7 +20,7 @@ struct ActionInfo {
     std::initializer_list<const char*> fields;  // besides "action" and the start fields
 };
 
-const std::array<ActionInfo, 19> kActions{{
+const std::array<ActionInfo, 20> kActions{{
     {"tap", Action::Tap, {"object", "under", "x", "y", "hold"}},
     {"drag", Action::Drag, {"from", "to", "duration"}},
     {"type", Action::Type, {"text"}},
@@ -37,6 +37,7 @@ const std::array<ActionInfo, 19> kActions{{
     {"photo", Action::Photo, {"file"}},
     {"start-params", Action::StartParams, {"params"}},
     {"keyboard", Action::Keyboard, {"height"}},
+    {"orientation", Action::Orientation, {"orientation"}},
     {"suspend", Action::Suspend, {}},
     {"resume", Action::Resume, {}},
     {"quit", Action::Quit, {}},
@@ -223,6 +224,13 @@ void readAction(const json& step, const ActionInfo& info, ScriptStep& out) {
                 it->get<std::int64_t>() > 10000)
                 fault("keyboard needs \"height\": the keyboard's height in device pixels, 0 to 10000");
             out.keyboardPx = it->get<int>();
+            break;
+        }
+        case Action::Orientation: {
+            auto it = step.find("orientation");
+            if (it == step.end() || !it->is_string() || it->get<std::string>().empty())
+                fault("orientation needs \"orientation\": the device's new orientation, as \"landscapeLeft\"");
+            out.orientation = it->get<std::string>();
             break;
         }
         case Action::PageLoaded:

@@ -19,7 +19,7 @@ struct ScriptStep {
         At,     // ms after the script started
         When,   // a trace line matching `when` written since the previous step began acting, within timeoutMs
     };
-    enum class Action { Tap, Drag, Type, Key, Alert, Screenshot, DumpTree, Expect, Server, PageLoaded, PageMessage, Open, Seed, Photo, StartParams, Keyboard, Suspend, Resume, Quit };
+    enum class Action { Tap, Drag, Type, Key, Alert, Screenshot, DumpTree, Expect, Server, PageLoaded, PageMessage, Open, Seed, Photo, StartParams, Keyboard, Orientation, Suspend, Resume, Quit };
     enum class Expect { Object, Text, Trace };
 
     int index = 0;  // 1 for the first step
@@ -39,6 +39,7 @@ struct ScriptStep {
     std::string text;                               // type, page-message; expect: a text shown
     std::string key;                                // key
     int keyboardPx = 0;                             // keyboard: the on-screen keyboard's height
+    std::string orientation;                        // orientation: the device's new orientation
     int button = 1;                                 // alert
     std::string file;                               // screenshot, dump-tree, photo
     Expect expect = Expect::Object;

@@ -226,6 +226,7 @@ struct ScriptRunner::State {
             case Action::Photo: return photo(s);
             case Action::StartParams: return startParams(s);
             case Action::Keyboard: return keyboard(s);
+            case Action::Orientation: return turn(s);
             case Action::Suspend: return lifecycle(engine::SystemEventType::ApplicationSuspend, "suspend");
             case Action::Resume: return lifecycle(engine::SystemEventType::ApplicationResume, "resume");
             case Action::Quit: return done();
@@ -453,6 +454,14 @@ struct ScriptRunner::State {
     void lifecycle(engine::SystemEventType type, const char* name) {
         engine::runtime().dispatchSystemEvent({.type = type});
         done({{"system", name}});
+    }
+
+    // The device turned, as the system reports it when the player turns the
+    // phone over.
+    void turn(const ScriptStep& s) {
+        engine::runtime().dispatchSystemEvent({.type = engine::SystemEventType::Orientation,
+                                               .orientation = s.orientation});
+        done({{"orientation", s.orientation}});
     }
 
     void pageLoaded() {

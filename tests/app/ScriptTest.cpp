@@ -99,6 +99,8 @@ TEST(ScriptParseTest, MalformedScriptsSayWhichStepAndWhy) {
          "step 1: \"close\" is true or false, and only for a teaser"},
         {R"([{"action": "seed"}])", "step 1: seed needs \"value\": a whole number from 0"},
         {R"([{"action": "seed", "value": -3}])", "step 1: seed needs \"value\": a whole number from 0"},
+        {R"([{"action": "orientation", "orientation": ""}])",
+         "step 1: orientation needs \"orientation\": the device's new orientation, as \"landscapeLeft\""},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -30,7 +30,6 @@ std::shared_ptr<engine::Group> _newGrp(engine::Group* parent) {
 std::shared_ptr<engine::Group> _newGrp(const std::shared_ptr<engine::Group>& parent) { return _newGrp(parent.get()); }
 
 bool _isset(const nlohmann::json& value) { return !value.is_null(); }
-bool _isset(const nlohmann::json* value) { return value && !value->is_null(); }
 
 namespace {
 

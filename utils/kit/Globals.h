@@ -36,7 +36,8 @@ inline std::shared_ptr<engine::Group> _newGroup(const std::shared_ptr<engine::Gr
 // Whether a value is there: a set optional, a non-null pointer, a JSON
 // value that is not null (false and 0 count as set).
 bool _isset(const nlohmann::json& value);
-bool _isset(const nlohmann::json* value);
+// A raw pointer would turn into a JSON true or false and always count as set.
+bool _isset(const nlohmann::json* value) = delete;
 template <class T>
 bool _isset(const std::optional<T>& value) {
     return value.has_value();
