@@ -284,11 +284,12 @@ Paint elixirBoosterPlate(engine::Color top, engine::Color bottom) {
     const Paint face = gradientPlate(top, bottom, kWhite);
     return [face](engine::Group& g, double w, double h) {
         face(g, w, h);
-        const double cx = w * 0.18, cy = h * 0.58, r = h * 0.26;
+        // The flask and its neck keep inside the plate's rim.
+        const double cx = w * 0.18, cy = h * 0.6, r = h * 0.22;
         auto flask = engine::Circle::create(&g, cx, cy, r);
         flask->setFill(engine::LinearGradient{rgb(120, 220, 255), rgb(40, 110, 210)});
         flask->setStroke(kWhite, 2);
-        box(g, cx, cy - r - h * 0.08, r * 0.7, h * 0.18, rgb(230, 230, 240));
+        box(g, cx, cy - r - h * 0.05, r * 0.7, h * 0.12, rgb(230, 230, 240));
         letter(g, "+", cx, cy, r * 1.3, kWhite);
     };
 }

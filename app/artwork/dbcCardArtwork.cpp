@@ -25,7 +25,8 @@ Paint logo(engine::Color top, engine::Color bottom, const std::string& word) {
     return [=](Group& g, double w, double h) {
         gradientPlate(top, bottom, kDeepGold, 0.5)(g, w, h);
         const double room = w - kHelpRoom - kMargin;
-        fitWidth(*letter(g, word, kMargin + room / 2, h / 2, h * 0.36, kWhite), room);
+        // A deep plum word: white on the pale pink plate read faintly.
+        fitWidth(*letter(g, word, kMargin + room / 2, h / 2, h * 0.36, rgb(90, 20, 60)), room);
     };
 }
 

@@ -83,9 +83,10 @@ std::vector<Picture> mainPictures() {
         // The left and right boxes beneath the strip.
         {"lottery_main/bg_lottery", 244, 230, gradientPlate(rgb(60, 20, 80, 0.92), rgb(30, 8, 45, 0.92), kGold, 0.06)},
         // A fade over the box's bottom edge (the picture's middle): the list's
-        // last rows sink into the box well above the edge, and the box's rim
-        // is drawn again over them, so no row is seen cut by it.
-        {"lottery_main/bg_lottery_bottom", 244, 60,
+        // last rows sink into the box well above the edge (a whole ticket row
+        // deep), and the box's rim is drawn again over them, so no row is
+        // seen cut by it.
+        {"lottery_main/bg_lottery_bottom", 244, 100,
          [](engine::Group& g, double w, double h) {
              const engine::Color deep = rgb(30, 8, 45);
              // The fade stays inside the box's rounded corners; below it, the

@@ -229,9 +229,15 @@ bool drawDbcSummerPack(const std::filesystem::path& pack) {
          }},
         {"background/main_bg_clouds", 1510, 160,
          [](Group& g, double w, double h) {
+             // Puffed clouds, so they read as sky over the sea and not as
+             // bars across it.
              for (int i = 0; i < 4; ++i) {
-                 engine::RoundedRect::create(&g, w * (0.12 + 0.25 * i), h * 0.5, w * 0.18, h * 0.5, h * 0.25)
-                     ->setFill(kWhite);
+                 const double cx = w * (0.12 + 0.25 * i), base = h * 0.62;
+                 const engine::Color cloud = kWhite;
+                 engine::RoundedRect::create(&g, cx, base, w * 0.16, h * 0.26, h * 0.13)->setFill(cloud);
+                 engine::Circle::create(&g, cx - w * 0.04, base - h * 0.12, h * 0.2)->setFill(cloud);
+                 engine::Circle::create(&g, cx + w * 0.015, base - h * 0.2, h * 0.26)->setFill(cloud);
+                 engine::Circle::create(&g, cx + w * 0.055, base - h * 0.08, h * 0.17)->setFill(cloud);
              }
          }},
         {"background/main_bg_boat", 120, 100,

@@ -335,7 +335,9 @@ void CookieFactoryOverlay::showNotEnough() {
     notEnough_ = make(tweenGroup(), std::move(content));
     if (!notEnough_) return;
     notEnough_->view()->setName("dbc.factory.notenough");
-    view()->insert(notEnough_->view());
+    // Above the calendar's corner buttons too: its darkener dims them, so
+    // they do not look tappable beside the notice.
+    (view()->parent() ? view()->parent() : view().get())->insert(notEnough_->view());
     placeAtScreenCentre(*notEnough_->view());
     // Its own counter: the calendar's wallets listen under their tags.
     wallet_ = std::make_unique<StarWallet>(selfAsHost());
@@ -363,7 +365,7 @@ void CookieFactoryOverlay::showOverlay(const std::string& option, const nlohmann
     for (const auto& sibling : calendarContent ? calendarContent->children() : view()->children()) {
         if (sibling == view()) {
             abovePage = true;
-        } else if (abovePage && sibling->isVisible()) {
+        } else if (abovePage && sibling->isVisible() && !(notEnough_ && sibling == notEnough_->view())) {
             sibling->setVisible(false);
             hiddenAbovePage_.push_back(sibling);
         }
@@ -371,10 +373,14 @@ void CookieFactoryOverlay::showOverlay(const std::string& option, const nlohmann
     (calendarContent ? calendarContent : view().get())->insert(child_->view());
     child_->view()->setName("dbc.factory.exchange");
     // Opened from the not-enough box's counter: two dialogs stacked read as
-    // one muddle, so the box waits hidden until the exchange closes.
+    // one muddle, so the box waits hidden until the exchange closes; only
+    // its darkener stays, dimming the calendar around the exchange.
     if (notEnough_ && !notEnough_->destroyed() && notEnough_->view()->isVisible()) {
-        notEnough_->view()->setVisible(false);
-        hiddenAbovePage_.push_back(notEnough_->view());
+        for (const auto& part : notEnough_->view()->children()) {
+            if (part == notEnough_->darkener() || !part->isVisible()) continue;
+            part->setVisible(false);
+            hiddenAbovePage_.push_back(part);
+        }
     }
     // The factory's own texts would read through the exchange's panel.
     showPage(false);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
 #include "engine/input/TouchEvent.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/tweenManager.h"
@@ -27,7 +28,15 @@ constexpr double kPictureScale = 0.6, kPictureY = 22;
 
 CookieFactoryUpgradeOverlayClass::CookieFactoryUpgradeOverlayClass(CookieFactoryOverlay& parent) : parent_(parent) {
     const auto* calendar = runningCalendar();
-    view_ = kit::_newGrp(parent_.view());
+    // Over the calendar's corner buttons, where the factory stands: the
+    // darkener dims them, so the calendar's close does not stand beside the
+    // popup's own as a second way out.
+    auto* holder = parent_.view()->parent();
+    view_ = kit::_newGrp(holder ? holder : parent_.view().get());
+    if (holder) view_->setPosition(parent_.view()->x(), parent_.view()->y());
+    auto dark = engine::Rect::create(view_.get(), 0, 0, kit::_screenWidth() + 200, kit::_screenHeight() + 200);
+    dark->setFillColor(0, 0, 0);
+    dark->setAlpha(0.6);
     auto bg = kit::_newImg(view_, themeImage("popup/bg_medium"));
     // Nothing under the popup reacts while it is open.
     view_->setHitTestable(true);

@@ -29,6 +29,8 @@ constexpr double kBoxTextDown = 0.2;  // a step card's text below the card's mid
 constexpr double kStepTilt = -3;
 // The strip's bottom edge above the screen's, clear of the button under it.
 constexpr double kStepsAboveBottom = 78;
+// The halloween page's one way on stands out under its wide strip.
+constexpr double kHalloweenButtonScale = 1.3;
 
 std::string infoText(const std::string& key) {
     const auto* calendar = runningCalendar();
@@ -62,6 +64,7 @@ ClassicCalendarInfo::ClassicCalendarInfo(std::weak_ptr<CalendarHost> main, const
     }
     buttonView_ = button_->view();
     buttonView_->setName("calendar.intro.understood");
+    if (theme() == "halloween19") buttonView_->setScale(kHalloweenButtonScale, kHalloweenButtonScale);
     const double restY = kit::_screenCenterY() - 45;
     buttonView_->setPosition(0, restY + 60);
     buttonView_->setVisible(false);

@@ -101,8 +101,9 @@ void ClassicCollectGift::showBuyUI() {
         back_ = kit::_newImg(gift_, themeImage("calendar/buy_layer/reward_gift_bottom"));
         front_ = kit::_newImg(gift_, themeImage("calendar/buy_layer/reward_gift_top"));
         front_->setY(-back_->height() / 2);
-        giftStage_->setY(kGiftBoxDrop);
     }
+    // The gift stands in the middle of the page below the title, not under it.
+    giftStage_->setY(kGiftBoxDrop);
     for (const auto& part : {back_, middle_, front_}) {
         if (part) kit::Anim::prepareBrightness(*part);
     }
