@@ -583,6 +583,14 @@ TEST_F(PJPWheelTest, TheBottomBarEntryDrawsTheRecordAndTurnsTheBoosterFaces) {
     EXPECT_EQ(faces, (std::vector<int>{1, 2, 3, 1}));
     engine::runtime().advance(PJPBottomBarComponent::kFaceMs);
     EXPECT_EQ(entry->bottomBarBoosterText().substr(0, 2), "2 ");
+    // The amount's place opens the numbers while the booster face stands there.
+    auto amount = entry->content()->findByName(PJPBottomBarComponent::kAmount);
+    ASSERT_TRUE(amount);
+    ASSERT_TRUE(engine::input::tap(*amount));
+    ASSERT_TRUE(entry->numbersLayer());
+    EXPECT_TRUE(entry->numbersLayer()->active);
+    ASSERT_TRUE(engine::input::tap(*amount));
+    EXPECT_FALSE(entry->numbersLayer()->active);
     // The booster ends: the next tick brings the resting face back.
     dataManager->setServerTime(2000);
     PJPManager->dispatchUpdate();

@@ -69,6 +69,9 @@ PJPBottomBarComponent::PJPBottomBarComponent() {
     chipIcon_->setScale(0.45, 0.45);
     coins_->rotateOnce(chipIcon_);
     auto amountButton = kit::TouchGroupButton::create(amount_->group(), [this] { toggle(); });
+    // The entry opens on a tap whichever face it shows: the amount's place
+    // takes the tap while the booster or the next increment stands there.
+    amount_->group()->setHitTestable(true);
     amountButton->view()->setName(kAmount);
     content_->insert(amountButton->view());
     auto countGroup = kit::_newGrp();

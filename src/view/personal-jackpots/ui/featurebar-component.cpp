@@ -62,6 +62,8 @@ PJPFeatureBarComponent::PJPFeatureBarComponent() : content_(kit::_newGrp()), twe
     amount_ = pjpscreen::walletText(content_.get(), "00000000", 10, 46, false);
     amount_->group()->setY(kAmountY);
     auto amountButton = kit::TouchGroupButton::create(amount_->group(), openWheel);
+    // The bar opens the wheel whichever face it shows (see the lobby entry).
+    amount_->group()->setHitTestable(true);
     content_->insert(amountButton->view());
     auto countGroup = kit::_newGrp();
     kit::_newImg(countGroup, image("luckyball"));
