@@ -99,6 +99,8 @@ def qualified_name(function):
     if function.startswith("_Z"):
         return ""
     name = re.sub(r"\[abi:[^\]]*\]", "", function.split("::{lambda", 1)[0])
+    # An unnamed namespace is a scope, not the argument list.
+    name = name.replace("(anonymous namespace)", "anonymous-namespace")
     depth = 0
     cut = len(name)
     for i, ch in enumerate(name):
@@ -390,21 +392,22 @@ def main(argv):
         kind = a["kind"]
         name = short_name(a["function"])
         if kind == "no-caller":
-            if not name:
-                problems.append(f"{where}: {a['function']!r} is no name a caller writes (not demangled): "
-                                f"nothing can show that nothing calls it")
-                continue
-            found = callers(args.source_root, a, name)
-            cls = class_of(a["function"])
-            if found and cls and cls not in made_classes and unmade_class(args.source_root, a, cls):
-                found = []
-            if found and a["function"] in unreached:
-                found = []
-            if found:
-                compiled = " nor unreached in the compiled app" if args.unreached else ""
-                problems.append(f"{where}: {a['function']!r} is called or named at {', '.join(found[:3])}{compiled}: "
-                                f"not a function nothing calls")
-                continue
+            # Nothing the compiled app runs can reach it, whatever its name
+            # shares with others; else its name must show that nothing calls it.
+            if a["function"] not in unreached:
+                if not name:
+                    problems.append(f"{where}: {a['function']!r} is no name a caller writes (not demangled): "
+                                    f"nothing can show that nothing calls it")
+                    continue
+                found = callers(args.source_root, a, name)
+                cls = class_of(a["function"])
+                if found and cls and cls not in made_classes and unmade_class(args.source_root, a, cls):
+                    found = []
+                if found:
+                    compiled = " nor unreached in the compiled app" if args.unreached else ""
+                    problems.append(f"{where}: {a['function']!r} is called or named at {', '.join(found[:3])}"
+                                    f"{compiled}: not a function nothing calls")
+                    continue
         elif kind == "unit-test":
             test = a["test"]
             if COUNTED_TEST.match(test):

@@ -98,6 +98,8 @@ class CheckerTest(unittest.TestCase):
             ("a::B::c<int>(int) const", "c"),
             ("Panel::show()::{lambda(bool)#2}::operator()(bool) const", "show"),
             ("std::shared_ptr<X> ns::Host::make<X, std::weak_ptr<Y> >(Z const&)", "make"),
+            ("ns::(anonymous namespace)::payload(ns::Message const&)", "payload"),
+            ("(anonymous namespace)::textOf(char const*)", "textOf"),
             ("_ZZN3dbc8MiniGame7retreatERKSt10shared_ptrIN6engine5GroupEEddENKUlDpOT_E_clIJEEEDaS9_", ""),
         ]:
             with self.subTest(gcov_name=gcov_name):
