@@ -82,12 +82,14 @@ protected:
         host->removeSelf();
         ShellTest::TearDown();
     }
-    bool load(const json& raffles, bool prizes = true) {
+    // A reply of tens of thousands of entries takes its time to read in an
+    // unoptimized build: such a test waits longer.
+    bool load(const json& raffles, bool prizes = true, int waitMs = 10000) {
         bankVaultManager->init({{"prizeVersion", prizes}});
         server().setReply("scrapbook2/data", answer({{"raffles", raffles}}));
         bool loaded = false;
         bankVaultManager->getInitialData([&loaded] { loaded = true; });
-        return runUntil([&loaded] { return loaded; });
+        return engine::runtime().runUntil([&loaded] { return loaded; }, waitMs);
     }
     // Seven days: five ended, today's running, tomorrow's to come.
     json week(json today = json::object()) {
@@ -355,7 +357,7 @@ TEST_F(VaultRaffleViewTest, TwentyThousandWinnersMakeOnlyTheRowsInSight) {
     json numbers = json::array();
     for (std::size_t i = 0; i < kWinners; ++i) numbers.push_back({{"ticketNumber", "N" + std::to_string(i)}});
     list[4]["prizes"] = std::move(numbers);
-    ASSERT_TRUE(load(list));
+    ASSERT_TRUE(load(list, true, 60000));
     open(5);
     EXPECT_TRUE(shows(panel().winnersLayer(), "N5"));
     EXPECT_FALSE(shows(panel().winnersLayer(), "N6")) << "two rows of three winning numbers have room";
