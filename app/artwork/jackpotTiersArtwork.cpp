@@ -43,12 +43,14 @@ void coins(Group& g, double w, double h) {
     }
 }
 
-// A bucket brimming with chips.
+// A bucket brimming with chips. The layer stands it in the screen's corner,
+// across the panel's rim, so the bucket keeps to the picture's inner upper
+// part: it stands inside the panel's corner, not over its frame.
 void bucket(Group& g, double w, double h) {
-    polygon(g, {{w * 0.1, h * 0.4}, {w * 0.9, h * 0.4}, {w * 0.78, h}, {w * 0.22, h}})
+    polygon(g, {{w * 0.34, h * 0.44}, {w * 0.94, h * 0.44}, {w * 0.86, h * 0.73}, {w * 0.42, h * 0.73}})
         ->setFill(engine::LinearGradient{rgb(200, 60, 60), rgb(110, 20, 30)});
     for (int i = 0; i < 5; ++i) {
-        auto chip = engine::Ellipse::create(&g, w * (0.2 + 0.15 * i), h * (0.36 - (i % 2) * 0.08), w * 0.22, h * 0.1);
+        auto chip = engine::Ellipse::create(&g, w * (0.42 + 0.11 * i), h * (0.41 - (i % 2) * 0.05), w * 0.16, h * 0.07);
         chip->setFill(kGold);
         chip->setStroke(kDeepGold, 2);
     }
@@ -96,12 +98,12 @@ std::vector<Picture> tierPictures() {
     const std::string folder = "jackpot-v2/activate/";
     const Color grey = rgb(120, 120, 130), dark = rgb(60, 60, 70);
     std::vector<Picture> list = {
-        // The layer's own panel, nearly opaque, from the title to the back
+        // The layer's own panel, opaque, from the title to the back
         // button: the slot's bar and ladder stay out of sight behind it.
         {folder + "bg_coin", 1040, 620,
          [](Group& g, double w, double h) {
              auto panel = engine::RoundedRect::create(&g, w / 2, h / 2, w - 8, h - 8, 40);
-             panel->setFill(engine::LinearGradient{rgb(50, 16, 80, 0.96), rgb(22, 6, 40, 0.96)});
+             panel->setFill(engine::LinearGradient{rgb(50, 16, 80), rgb(22, 6, 40)});
              panel->setStroke(kGold, 4);
              // The faint coins around the rows only, at their old size.
              auto middle = Group::create(&g);

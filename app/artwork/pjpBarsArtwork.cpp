@@ -63,12 +63,13 @@ void glow(Group& g, double w, double h) {
 
 // Thin, faint chevrons: they run behind the jackpot amount and the booster's
 // time, white texts that must stay readable over them, so they only tint the
-// fill a little.
+// fill a little: a shade darker than the boosted fill's glow, never a white
+// stroke that reads as an arrow drawn through the amount.
 void arrows(Group& g, double w, double h) {
     const double t = 4, d = h * 0.4;
     for (double x : {w * 0.2, w * 0.55}) {
         polygon(g, {{x, 4}, {x + t, 4}, {x + t + d, h / 2}, {x + t, h - 4}, {x, h - 4}, {x + d, h / 2}})
-            ->setFill(rgb(255, 255, 255, 0.16));
+            ->setFill(rgb(255, 200, 140, 0.07));
     }
 }
 
