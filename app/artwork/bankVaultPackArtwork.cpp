@@ -218,9 +218,14 @@ std::vector<Picture> plusPictures() {
         // rewards landing in its top left stay inside it, below the banner.
         {"plus/confirm/woodBG", 960, 540, gradientPlate(kWood, kDarkWood, kGold, 0.05)},
         {"plus/confirm/bannerBG", 440, 80, bannerPlate(pink, deepPink)},
-        // A flat glint behind the header (both at 140 above the middle): it
-        // stays inside the screen's top.
-        {"plus/confirm/sparkle", 320, 44, sparkleGlow(rgb(255, 220, 120))},
+        // A flat glow behind the header (both at 140 above the middle): it
+        // stays inside the screen's top. A glow alone, without the glint's
+        // white star, whose spikes would run through the word's letters.
+        {"plus/confirm/sparkle", 320, 44,
+         [](engine::Group& g, double w, double h) {
+             engine::Ellipse::create(&g, w / 2, h / 2, w, h)
+                 ->setFill(engine::RadialGradient{rgb(255, 220, 120, 0.8), rgb(255, 220, 120, 0)});
+         }},
         // The word alone: the banner under it is already the plate. Dark, so
         // that it reads over the glint's white middle and the pink alike.
         {"plus/confirm/header", 260, 70, wordedOn({}, "PLUS", rgb(80, 10, 70), 0.6)},

@@ -80,8 +80,9 @@ std::vector<Picture> mainPictures() {
         // there, so the strip's edges cut no badge a player can see.
         {"lottery_main/navi_new_default", 100, 58, gradientPlate(kPlum, kDeepPlum, rgb(180, 130, 200), 0.2)},
         {"lottery_main/navi_new_active", 100, 64, gradientPlate(rgb(230, 120, 200), kPlum, kGold, 0.2)},
-        // The left and right boxes beneath the strip.
-        {"lottery_main/bg_lottery", 244, 230, gradientPlate(rgb(60, 20, 80, 0.92), rgb(30, 8, 45, 0.92), kGold, 0.06)},
+        // The left and right boxes beneath the strip: opaque, so the
+        // calendar's landscape does not show through them.
+        {"lottery_main/bg_lottery", 244, 230, gradientPlate(rgb(60, 20, 80), rgb(30, 8, 45), kGold, 0.06)},
         // A fade over the box's bottom edge (the picture's middle): the list's
         // last rows sink into the box well above the edge (a whole ticket row
         // deep), and the box's rim is drawn again over them, so no row is
@@ -97,7 +98,7 @@ std::vector<Picture> mainPictures() {
              box(g, w / 2, h / 2 - 7.5, w * 0.86, 5, deep);
              box(g, w / 2, h / 2 - 2.5, w * 0.86, 5, kGold);
          }},
-        {"lottery_main/bg_winner", 170, 230, gradientPlate(rgb(50, 25, 90, 0.92), rgb(25, 10, 50, 0.92), kGold, 0.08)},
+        {"lottery_main/bg_winner", 170, 230, gradientPlate(rgb(50, 25, 90), rgb(25, 10, 50), kGold, 0.08)},
         {"lottery_main/text_box", 214, 48, gradientPlate(rgb(250, 240, 255, 0.15), rgb(250, 240, 255, 0.05), kWhite, 0.25)},
         {"lottery_main/ico_exclamation", 26, 26, disc(rgb(240, 170, 40), kDeepGold, "!")},
         {"lottery_main/ticket_slot_main", 110, 34, ticket(rgb(80, 60, 100, 0.6), rgb(50, 35, 70, 0.6))},

@@ -463,7 +463,7 @@ std::vector<Picture> doors() {
              {"loyaltypoints", "VIP"}, {"loyaltypoints_zk", "VIP"}, {"loyaltypoints_tolvane", "VIP"},
              {"stars", "STARS"}, {"cookies", "COOKIES"}, {"joker", "JOKER"}, {"elixir", "ELIXIR"},
              {"freespins", "SPINS"}, {"personaljackpotbooster1", "BOOST"}, {"personaljackpotbooster2", "BOOST"},
-             {"personaljackpotbooster3", "BOOST"}, {"booster", "BOOST"}, {"matchthree", "GAMES"}}) {
+             {"personaljackpotbooster3", "BOOST"}, {"booster", "BOOST"}, {"matchthree", "M3"}}) {
         pictures.push_back(at(buy + "reward_" + type, reward, reward, rewardWord(rgb(120, 170, 240), rgb(50, 80, 170), text)));
     }
     // Turned behind the Plus box, within the popup's right border.
