@@ -103,7 +103,10 @@ bool drawBannerArtwork(const std::filesystem::path& res) {
 bool drawBannerContent(const std::filesystem::path& content) {
     const auto base = content / "app_production";
     bool ok = drawAll(base / "ingamenotification",
-                      {{"broadcast/jackpot_new", 570, 58, bannerPlate(rgb(120, 20, 60), rgb(50, 6, 30))},
+                      // The jackpot message's plate is hung from the banner's top edge and
+                      // reaches a little lower than the others, so the game's thumbnail
+                      // (taller than a plain banner) stands inside its frame.
+                      {{"broadcast/jackpot_new", 570, 64, bannerPlate(rgb(120, 20, 60), rgb(50, 6, 30))},
                        {"user/notification_default", 570, 58, friendPlate(rgb(40, 60, 150), rgb(14, 20, 70))},
                        {"user/gift_default", 570, 58, giftPlate(rgb(30, 120, 70), rgb(8, 50, 30))},
                        {"magicbonus/magicbonus_default", 570, 58, bannerPlate(rgb(150, 60, 200), rgb(60, 16, 90))},

@@ -144,8 +144,9 @@ std::vector<Picture> winnersPictures() {
         {folder + "separator_secondary", 540, 4, line(rgb(255, 255, 255, 0.35))},
         // As wide as the panel: the latest winner's avatar at its left and the
         // show-more button at its right end both stand on it; as high as the
-        // avatar, which would stick out of a lower bar.
-        {folder + "yellowbar", 720, 76, gradientPlate(rgb(255, 220, 90), rgb(220, 150, 20), rgb(255, 245, 200), 0.2)},
+        // avatar, which would stick out of a lower bar. A deep gold, so the
+        // winner's white name, amount and date read on it.
+        {folder + "yellowbar", 720, 76, gradientPlate(rgb(215, 150, 25), rgb(150, 85, 10), rgb(255, 225, 140), 0.2)},
         {folder + "button", 140, 50, gradientPlate(rgb(110, 210, 90), rgb(30, 130, 40), kWhite, 0.45)},
     };
     // The ordinary and the joker look share the panel's shape: 200 units

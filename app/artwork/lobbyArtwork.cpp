@@ -732,6 +732,12 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
             avatar(g, 80, 80, n);
         });
     }
+    // The photo the profile's upload run picks (the start picture's blue gem
+    // on black), as the server keeps it after the upload.
+    ok &= draw(folder.parent_path() / "avatars" / "upload.png", 160, 160, [](Group& g) {
+        box(g, 80, 80, 160, 160, rgb(0, 0, 0));
+        emblem(g, Emblem::Gem, 80, 80, 56);
+    });
     return ok;
 }
 
