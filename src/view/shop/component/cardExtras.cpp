@@ -36,7 +36,9 @@ std::string multiplierText(const nlohmann::json& meta) {
     const auto& m = jr::field(meta, "multiplier");
     if (m.is_number()) {
         const double v = m.get<double>();
-        if (std::floor(v) == v) return std::to_string(static_cast<long long>(v));
+        // A whole multiplier reads without decimals; one too large for a
+        // whole number (a bad server value) keeps its own notation.
+        if (std::floor(v) == v && std::fabs(v) < 1e15) return std::to_string(static_cast<long long>(v));
         return m.dump();
     }
     return shopcards::entryText(meta, "multiplier");
