@@ -119,13 +119,13 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_TRUE(CardsTest::find(c.buyButton(), "flag.best_offer"));
                         EXPECT_FALSE(CardsTest::find(c.buyButton(), "flag.most_popular"));
                     }},
-        // A multiplier too large for a whole number keeps its own notation.
+        // A refused multiplier leaves the plain booster icon.
         FixtureCase{"HugeBoosterMultiplier", kChips,
                     {{"id", 101},
                      {"usdPrice", "499"},
                      {"extras", json::array({{{"type", "personalJackpotBooster"}, {"amount", 3600}, {"meta", {{"multiplier", 1e300}}}}})}},
                     [](PackageCard& c) {
-                        EXPECT_EQ(iconNames(c), (std::vector<std::string>{"shop/extras/personalJackpotBooster_x1e+300"}));
+                        EXPECT_EQ(iconNames(c), (std::vector<std::string>{"shop/extras/personalJackpotBooster"}));
                     }},
         FixtureCase{"ChipsCardExtras", kChips, {{"id", 101}, {"usdPrice", "499"}, {"extras", sixExtras()}},
                     [](PackageCard& c) {

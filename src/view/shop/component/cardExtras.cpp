@@ -31,14 +31,14 @@ bool isDuration(const std::string& type) {
     return type == "inventoryXpbooster" || type == "premium" || type == "personalJackpotBooster";
 }
 
-// The multiplier of a personal-jackpot booster, as its icon names it.
+// The multiplier of a personal-jackpot booster, as its icon names it; empty
+// for a refused value (the plain booster icon then stands).
 std::string multiplierText(const nlohmann::json& meta) {
     const auto& m = jr::field(meta, "multiplier");
     if (m.is_number()) {
-        const double v = m.get<double>();
-        // A whole multiplier reads without decimals; one too large for a
-        // whole number (a bad server value) keeps its own notation.
-        if (std::floor(v) == v && std::fabs(v) < 1e15) return std::to_string(static_cast<long long>(v));
+        const auto v = jr::numberInRange(m.get<double>(), jr::range::kCount, "shop card:multiplier");
+        if (!v) return {};
+        if (std::floor(*v) == *v) return std::to_string(static_cast<long long>(*v));
         return m.dump();
     }
     return shopcards::entryText(meta, "multiplier");
@@ -61,7 +61,9 @@ Look lookOf(const nlohmann::json& extra, bool specialForms) {
 
     Look look;
     look.icon = "shop/extras/" + type;
-    if (type == "personalJackpotBooster" && meta.is_object()) look.icon += "_x" + multiplierText(meta);
+    if (type == "personalJackpotBooster" && meta.is_object()) {
+        if (const std::string multiplier = multiplierText(meta); !multiplier.empty()) look.icon += "_x" + multiplier;
+    }
     if (currencyForm) look.icon += "_" + data;
 
     if (isDuration(type)) {
