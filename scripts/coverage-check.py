@@ -8,7 +8,9 @@ its name exactly as the report prints it, with one of three kinds:
 
   no-caller  nothing in the app calls it: "caller" says what would. Checked:
              its name appears nowhere in src/, utils/ and app/ but at its own
-             declaration and definition; or it is a member of a class that
+             declaration and definition, or nowhere but at declarations and
+             definitions (of any class: a virtual member whose overrides no
+             line calls); or it is a member of a class that
              nothing outside its own header and source names, that its own
              files make only inside its own members, and none of whose
              members ran (so no object of it can exist to call it on); or
@@ -111,7 +113,13 @@ def qualified_name(function):
         elif ch == "(" and depth == 0 and not name[:i].endswith("operator"):
             cut = i
             break
-    name = re.sub(r"<[^<>]*>", "", re.sub(r"<[^<>]*>", "", name[:cut])).strip()
+    name = name[:cut]
+    while True:  # innermost template arguments first, however deep they nest
+        shorter = re.sub(r"<[^<>]*>", "", name)
+        if shorter == name:
+            break
+        name = shorter
+    name = name.strip()
     return name.split()[-1] if name.split() else name
 
 
@@ -177,11 +185,15 @@ def is_declaration(line, start):
     prefix = re.sub(r"(\w+(<[^<>]*>)?::)+$", "", line[:start].rstrip())
     prefix = prefix.strip()
     if not prefix:
-        # A constructor's or a qualified definition's own line ("A::A(").
-        return bool(re.match(r"^\s*(\w+(<[^<>]*>)?::)+$", line[:start]))
+        # A constructor's or a qualified definition's own line ("A::A("),
+        # not a qualified call ("Base::f();").
+        return (bool(re.match(r"^\s*(\w+(<[^<>]*>)?::)+$", line[:start]))
+                and not re.search(r"\)\s*;\s*(//.*)?$", line[start:]))
     if not re.fullmatch(r"[\w\s:<>,*&\[\]~]+", prefix):
         return False
-    return prefix.split()[-1].strip("*&") not in NOT_A_TYPE
+    # A lone "&" or "*" takes the function's address.
+    last = prefix.split()[-1].strip("*&")
+    return bool(last) and last not in NOT_A_TYPE
 
 
 def texts_naming(root, name):
@@ -196,14 +208,17 @@ def texts_naming(root, name):
             yield rel, text
 
 
-def callers(root, allowance, name):
+def callers(root, allowance, name, anywhere=False):
     """Where `name` appears in the app's code other than as its own
-    declaration or definition in the allowance's file and its header."""
+    declaration or definition in the allowance's file and its header (with
+    `anywhere`, other than as a declaration or definition in any file: a
+    name that no line calls or takes the address of has no caller, whichever
+    class's function of that name a call would reach)."""
     own = os.path.splitext(allowance["file"])[0]
     word = re.compile(r"(?<![\w~])" + re.escape(name) + r"\b")
     found = []
     for rel, text in texts_naming(root, name):
-        mine = os.path.splitext(rel)[0] == own
+        mine = anywhere or os.path.splitext(rel)[0] == own
         for number, line in enumerate(text.splitlines(), 1):
             stripped = line.strip()
             if stripped.startswith("//"):
@@ -402,6 +417,8 @@ def main(argv):
                 found = callers(args.source_root, a, name)
                 cls = class_of(a["function"])
                 if found and cls and cls not in made_classes and unmade_class(args.source_root, a, cls):
+                    found = []
+                if found and not callers(args.source_root, a, name, anywhere=True):
                     found = []
                 if found:
                     compiled = " nor unreached in the compiled app" if args.unreached else ""

@@ -88,6 +88,17 @@ class CheckerTest(unittest.TestCase):
             self.assertIn(f"unmade-allowances.jsonl:{line}: '{function}' is called or named at", out)
         self.assertIn("allowances: no-caller 2, unit-test 0, platform 0", out)
 
+    def test_a_name_no_line_calls_has_no_caller_whichever_class_declares_it(self):
+        status, out = run("shared-allowances.jsonl", runs="shared-runs.json")
+        self.assertEqual(status, 1, out)
+        # kind() is declared by every card kind and called by none.
+        self.assertNotIn("shared-allowances.jsonl:1:", out)
+        # A call through the base, an address taken, a qualified call of the base's own.
+        for line, where in [(2, "src/view/shoplist.cpp:3"), (3, "src/view/cards.cpp:5"), (4, "src/view/cards.cpp:17")]:
+            self.assertIn(f"shared-allowances.jsonl:{line}: ", out)
+            self.assertIn(where, out)
+        self.assertIn("allowances: no-caller 1, unit-test 0, platform 0", out)
+
     def test_the_name_a_caller_writes(self):
         import importlib.util
         spec = importlib.util.spec_from_file_location("checker", CHECKER)
@@ -98,6 +109,7 @@ class CheckerTest(unittest.TestCase):
             ("a::B::c<int>(int) const", "c"),
             ("Panel::show()::{lambda(bool)#2}::operator()(bool) const", "show"),
             ("std::shared_ptr<X> ns::Host::make<X, std::weak_ptr<Y> >(Z const&)", "make"),
+            ("std::shared_ptr<X> ns::Host::make<X, std::weak_ptr<Y>, a<b<c<d> > > const&>(Z const&)", "make"),
             ("ns::(anonymous namespace)::payload(ns::Message const&)", "payload"),
             ("(anonymous namespace)::textOf(char const*)", "textOf"),
             ("_ZZN3dbc8MiniGame7retreatERKSt10shared_ptrIN6engine5GroupEEddENKUlDpOT_E_clIJEEEDaS9_", ""),
