@@ -44,6 +44,8 @@ constexpr double kButtonTextInset = 16;
 // The board's heading and date plate above the stream, which sits lower:
 // the plate's lower rim keeps just clear of the stream's top edge.
 constexpr double kPlateDrop = 3, kStreamDrop = 12;
+// The heading stands above the board's frame, clear of its top line.
+constexpr double kHeadingY = -97;
 enum Layer { Tickets, Winners, NextDraw, TicketsTitle, WinnersTitle };
 
 using bankvault::theme;
@@ -323,10 +325,10 @@ std::shared_ptr<engine::Group> RaffleDayComp::createUpComingLiveShowPrize(const 
     rise(dateLabel->group(), -62 + kPlateDrop);
     const std::string heading = live ? textOr(".liveshow", "Live show") : textOr(".next_draw", "Nächste Ziehung");
     auto title = kit::Utils::createTextOption(frame.get(), label(heading, 12, "FFFFFF", 0, 0));
-    rise(title->group(), -84 + kPlateDrop);
+    rise(title->group(), kHeadingY + kPlateDrop);
     if (live) {
         auto icon = kit::_newImg(frame, theme("/raffle/iconLive"));
-        icon->setPosition(-title->getWidth() / 2 - 18, -84 + kPlateDrop);
+        icon->setPosition(-title->getWidth() / 2 - 18, kHeadingY + kPlateDrop);
         icon->setAlpha(0);
         icon->setScale(2.2, 2.2);
         tweens_->to(icon, {.alpha = 1, .timeMs = 100, .delayMs = 550});
