@@ -128,12 +128,6 @@ void registerCalendarFrame(const std::string& path) {
                                             [](const std::shared_ptr<TweenGroup>& tweenGroup) {
                                                 return std::make_unique<SymbolNumber>(tweenGroup);
                                             });
-    registry.add<modules::SymbolNumberArrayMake>(
-        path, "components.theme.SymbolNumberArray",
-        [](const nlohmann::json& numberStr, const std::shared_ptr<TweenGroup>& tweenGroup, double extraPadding,
-           bool noDelay, const std::string& ticketImage) {
-            return std::make_unique<SymbolNumberArray>(numberStr, tweenGroup, extraPadding, noDelay, ticketImage);
-        });
     registry.add<modules::TargetRewardMake>(path, "worldevent.TargetReward",
                                             [](const nlohmann::json& milestone, std::shared_ptr<TweenGroup> tweenGroup) {
                                                 return std::make_unique<worldevent::TargetReward>(milestone,
