@@ -162,6 +162,10 @@ TEST_F(ClassicRaffleTest, BadgesStand55ApartAndFadeByTheirDistanceFromTheMiddle)
     }
     EXPECT_EQ(raffle->scrollView()->contentPosition().x, -55 + 148) << "centred at once with a broadcast";
     EXPECT_EQ(raffle->badges()[0]->view()->name(), "raffle.date.yesterday");
+    // A host without buttons in its top corner leaves the strip where it stands.
+    const double stripX = raffle->scrollView()->x();
+    raffle->placed();
+    EXPECT_EQ(raffle->scrollView()->x(), stripX);
 }
 
 TEST_F(ClassicRaffleTest, OpeningsSelectHandOverOrCentreLater) {

@@ -57,7 +57,7 @@ struct TicketsHost : dbc::CalendarHost {
     std::vector<std::pair<std::string, json>> shown;
     std::string menu;
     int closed = 0;
-    std::string menuOption() const override { return menu; }
+    std::string menuOption() const override { return menu.empty() ? dbc::CalendarHost::menuOption() : menu; }
     std::shared_ptr<TweenGroup> tweenGroup() override { return group; }
     void showOverlay(const std::string& option, const json& params) override { shown.emplace_back(option, params); }
     void closeOverlay() override { ++closed; }
@@ -271,7 +271,9 @@ TEST_F(ClassicTicketsTest, TheSheetBooksForItsOpenerAndGoesBackThere) {
         std::string back;
     };
     for (const auto& c : std::vector<Case>{{{{"broadcast", "tomorrow"}}, "raffle", "broadcast", -1, "raffle"},
-                                           {{{"fieldId", 3}}, "calendar", "calendar", 3, ""}}) {
+                                           {{{"fieldId", 3}}, "calendar", "calendar", 3, ""},
+                                           // A host without a menu: nothing to go back to but the doors.
+                                           {{{"broadcast", "tomorrow"}}, "", "broadcast", -1, ""}}) {
         SCOPED_TRACE(c.params.dump());
         host->menu = c.menu;
         host->shown.clear();

@@ -378,6 +378,15 @@ TEST_F(PJPManagerTest, RoadsToTheWheelAndTheCollection) {
     reply(kDrawInit, ok({{"status", "collectable"}}));
     answered([] { PJPManager->showWheel(true); });
     EXPECT_EQ(count(opened(PJPManagerClass::kCollectionOverlay)), 1u);
+
+    // Without a held draw the collection loads it first; a refused load opens nothing.
+    reply(kDrawInit, {{"status", 500}});
+    PJPManager->currentDraw.reset();
+    answered([] { PJPManager->showCollection(); });
+    EXPECT_EQ(count(opened(PJPManagerClass::kCollectionOverlay)), 1u);
+    reply(kDrawInit, ok({{"status", "collectable"}}));
+    answered([] { PJPManager->showCollection(); });
+    EXPECT_EQ(count(opened(PJPManagerClass::kCollectionOverlay)), 2u);
 }
 
 TEST_F(PJPManagerTest, ALogoutForgetsThePlayersJackpot) {

@@ -128,19 +128,13 @@ void registerCalendarFrame(const std::string& path) {
                                             [](const std::shared_ptr<TweenGroup>& tweenGroup) {
                                                 return std::make_unique<SymbolNumber>(tweenGroup);
                                             });
-    registry.add<modules::SymbolNumberArrayMake>(
-        path, "components.theme.SymbolNumberArray",
-        [](const nlohmann::json& numberStr, const std::shared_ptr<TweenGroup>& tweenGroup, double extraPadding,
-           bool noDelay, const std::string& ticketImage) {
-            return std::make_unique<SymbolNumberArray>(numberStr, tweenGroup, extraPadding, noDelay, ticketImage);
-        });
     registry.add<modules::TargetRewardMake>(path, "worldevent.TargetReward",
                                             [](const nlohmann::json& milestone, std::shared_ptr<TweenGroup> tweenGroup) {
                                                 return std::make_unique<worldevent::TargetReward>(milestone,
                                                                                                   std::move(tweenGroup));
                                             });
     registry.add<modules::SmallRaffleListMake>(path, "overlays.raffle.SmallRaffleListClass",
-                                               [](std::weak_ptr<CalendarHost> parent, std::string slug) {
+                                               [](std::weak_ptr<SubViewOpener> parent, std::string slug) {
                                                    return std::make_unique<SmallRaffleList>(std::move(parent),
                                                                                             std::move(slug));
                                                });
@@ -154,15 +148,15 @@ void registerCalendarFrame(const std::string& path) {
                                             return std::make_unique<MiniGame>(std::move(slug), offsetX, offsetY);
                                         });
     registry.add<modules::WinnerListBoxMake>(path, "overlays.raffle.WinnerListBox",
-                                             [](std::weak_ptr<CalendarHost> parent, const std::string& slug) {
+                                             [](std::weak_ptr<SubViewOpener> parent, const std::string& slug) {
                                                  return std::make_unique<WinnerListBox>(std::move(parent), slug);
                                              });
     registry.add<modules::RaffleListBoxMake>(path, "overlays.raffle.RaffleListBox",
-                                             [](std::weak_ptr<CalendarHost> parent, const std::string& slug) {
+                                             [](std::weak_ptr<SubViewOpener> parent, const std::string& slug) {
                                                  return std::make_unique<RaffleListBox>(std::move(parent), slug);
                                              });
     registry.add<modules::VideoClassMake>(path, "overlays.raffle.VideoClass",
-                                          [](std::weak_ptr<CalendarHost> parent, const std::string& slug) {
+                                          [](std::weak_ptr<SubViewOpener> parent, const std::string& slug) {
                                               return std::make_unique<VideoClass>(std::move(parent), slug);
                                           });
     registry.add<modules::CalendarMake>(path, "calendar.CalendarClass", [](std::weak_ptr<CalendarHost> overlay) {

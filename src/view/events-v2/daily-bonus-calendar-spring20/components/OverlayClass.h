@@ -16,13 +16,19 @@ class TouchGroupButton;
 
 namespace dbc {
 
-// What hosts a calendar sub-view: the calendar overlay, or a sub-view that
-// shows sub-views of its own.
-class CalendarHost {
+// What a piece of a sub-view needs of its parent: the tween group its own
+// tweens hang under, and the way on to another sub-view.
+class SubViewOpener {
 public:
-    virtual ~CalendarHost() = default;
+    virtual ~SubViewOpener() = default;
     virtual std::shared_ptr<TweenGroup> tweenGroup() = 0;
     virtual void showOverlay(const std::string& option, const nlohmann::json& params) = 0;
+};
+
+// What hosts a calendar sub-view: the calendar overlay, or a sub-view that
+// shows sub-views of its own.
+class CalendarHost : public SubViewOpener {
+public:
     // Destroys the current sub-view and returns to the doors.
     virtual void closeOverlay() = 0;
     // The menu entry shown; empty without a menu.

@@ -22,7 +22,7 @@ std::string mainImage(const std::string& name) { return themeImage("lotterie/lot
 
 }  // namespace
 
-RaffleListBox::RaffleListBox(std::weak_ptr<CalendarHost> parent, const std::string& broadcastSlug)
+RaffleListBox::RaffleListBox(std::weak_ptr<SubViewOpener> parent, const std::string& broadcastSlug)
     : view_(kit::_newGrp()) {
     auto host = parent.lock();
     tweenGroup_ = host && host->tweenGroup() ? host->tweenGroup()->createSubTweenGroup() : TweenGroup::create();

@@ -13,7 +13,7 @@ class ScrollView;
 
 namespace dbc {
 
-class CalendarHost;
+class SubViewOpener;
 class RaffleTicketComponent;
 class TicketSlots;
 
@@ -22,7 +22,7 @@ class TicketSlots;
 // manager's state; a drawing still incomplete shows every ticket as lost.
 class RaffleListBox {
 public:
-    RaffleListBox(std::weak_ptr<CalendarHost> parent, const std::string& broadcastSlug);
+    RaffleListBox(std::weak_ptr<SubViewOpener> parent, const std::string& broadcastSlug);
     ~RaffleListBox();
     RaffleListBox(const RaffleListBox&) = delete;
     RaffleListBox& operator=(const RaffleListBox&) = delete;
@@ -42,7 +42,7 @@ private:
 };
 
 namespace modules {
-using RaffleListBoxMake = std::unique_ptr<RaffleListBox>(std::weak_ptr<CalendarHost> parent,
+using RaffleListBoxMake = std::unique_ptr<RaffleListBox>(std::weak_ptr<SubViewOpener> parent,
                                                          const std::string& broadcastSlug);
 }  // namespace modules
 

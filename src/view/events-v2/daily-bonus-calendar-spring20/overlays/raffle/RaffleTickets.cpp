@@ -302,7 +302,7 @@ std::unique_ptr<TicketSlots> fillOneColumn(const std::shared_ptr<engine::widgets
         });
 }
 
-SmallRaffleList::SmallRaffleList(std::weak_ptr<CalendarHost> parent, std::string broadcastSlug)
+SmallRaffleList::SmallRaffleList(std::weak_ptr<SubViewOpener> parent, std::string broadcastSlug)
     : slug_(std::move(broadcastSlug)), view_(kit::_newGrp()) {
     auto host = parent.lock();
     tweenGroup_ = host && host->tweenGroup() ? host->tweenGroup()->createSubTweenGroup() : TweenGroup::create();

@@ -23,7 +23,7 @@ class TouchGroupButton;
 
 namespace dbc {
 
-class CalendarHost;
+class SubViewOpener;
 struct BroadcastConfig;
 
 // The running calendar's text of a key; the key without a calendar.
@@ -163,7 +163,7 @@ std::unique_ptr<TicketSlots> fillOneColumn(const std::shared_ptr<engine::widgets
 // button, following every pushed drawing until destroyed.
 class SmallRaffleList {
 public:
-    SmallRaffleList(std::weak_ptr<CalendarHost> parent, std::string broadcastSlug);
+    SmallRaffleList(std::weak_ptr<SubViewOpener> parent, std::string broadcastSlug);
     ~SmallRaffleList();
     void destroy();
 
@@ -188,7 +188,7 @@ private:
 };
 
 namespace modules {
-using SmallRaffleListMake = std::unique_ptr<SmallRaffleList>(std::weak_ptr<CalendarHost> parent,
+using SmallRaffleListMake = std::unique_ptr<SmallRaffleList>(std::weak_ptr<SubViewOpener> parent,
                                                              std::string broadcastSlug);
 using BroadcastDateMake = std::unique_ptr<BroadcastDate>(const std::shared_ptr<TweenGroup>& tweenGroup,
                                                          std::int64_t time, std::function<void()> onTap);

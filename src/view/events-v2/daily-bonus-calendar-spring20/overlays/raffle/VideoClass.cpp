@@ -182,7 +182,7 @@ void pinToTopLeft(const std::shared_ptr<TweenGroup>& tweenGroup, const std::shar
     });
 }
 
-VideoClass::VideoClass(std::weak_ptr<CalendarHost> parent, const std::string& broadcastSlug)
+VideoClass::VideoClass(std::weak_ptr<SubViewOpener> parent, const std::string& broadcastSlug)
     : slug_(broadcastSlug), view_(kit::_newGrp()) {
     auto host = parent.lock();
     tweenGroup_ = host && host->tweenGroup() ? host->tweenGroup()->createSubTweenGroup() : TweenGroup::create();

@@ -17,7 +17,7 @@ class TouchGroupButton;
 
 namespace dbc {
 
-class CalendarHost;
+class SubViewOpener;
 class MiniGame;
 class WinningSymbols;
 
@@ -101,7 +101,7 @@ void pinToTopLeft(const std::shared_ptr<TweenGroup>& tweenGroup, const std::shar
 // while it runs and the game is on. Its form is chosen once.
 class VideoClass {
 public:
-    VideoClass(std::weak_ptr<CalendarHost> parent, const std::string& broadcastSlug);
+    VideoClass(std::weak_ptr<SubViewOpener> parent, const std::string& broadcastSlug);
     ~VideoClass();
     VideoClass(const VideoClass&) = delete;
     VideoClass& operator=(const VideoClass&) = delete;
@@ -128,7 +128,7 @@ private:
 };
 
 namespace modules {
-using VideoClassMake = std::unique_ptr<VideoClass>(std::weak_ptr<CalendarHost> parent,
+using VideoClassMake = std::unique_ptr<VideoClass>(std::weak_ptr<SubViewOpener> parent,
                                                    const std::string& broadcastSlug);
 }  // namespace modules
 

@@ -110,7 +110,7 @@ WinnerRow::WinnerRow(const nlohmann::json& winner) : view_(kit::_newGrp()) {
 
 WinnerRow::~WinnerRow() { view_->removeSelf(); }
 
-WinnerListBox::WinnerListBox(std::weak_ptr<CalendarHost> parent, const std::string& broadcastSlug)
+WinnerListBox::WinnerListBox(std::weak_ptr<SubViewOpener> parent, const std::string& broadcastSlug)
     : view_(kit::_newGrp()) {
     auto host = parent.lock();
     tweenGroup_ = host && host->tweenGroup() ? host->tweenGroup()->createSubTweenGroup() : TweenGroup::create();

@@ -21,7 +21,7 @@ class TouchGroupButton;
 
 namespace dbc {
 
-class CalendarHost;
+class SubViewOpener;
 
 // The drawn symbols, all highlighted, on their strip; updateNumber redraws them.
 class WinningSymbols {
@@ -68,7 +68,7 @@ private:
 // winner rows near the list's frame are made, with their avatars.
 class WinnerListBox {
 public:
-    WinnerListBox(std::weak_ptr<CalendarHost> parent, const std::string& broadcastSlug);
+    WinnerListBox(std::weak_ptr<SubViewOpener> parent, const std::string& broadcastSlug);
     ~WinnerListBox();
     void destroy();
 
@@ -98,7 +98,7 @@ private:
 };
 
 namespace modules {
-using WinnerListBoxMake = std::unique_ptr<WinnerListBox>(std::weak_ptr<CalendarHost> parent,
+using WinnerListBoxMake = std::unique_ptr<WinnerListBox>(std::weak_ptr<SubViewOpener> parent,
                                                          const std::string& broadcastSlug);
 }  // namespace modules
 

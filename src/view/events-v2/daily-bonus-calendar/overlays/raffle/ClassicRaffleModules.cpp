@@ -32,7 +32,7 @@ RaffleOverlay::Layout classicRaffleLayout() {
     layout.badgeStep = 55;
     layout.badgeModule = "overlays.raffle.theme.components.BroadcastDateSelectClass";
     // Every broadcast shows its tickets left and its winners right.
-    layout.boxes = [](const std::shared_ptr<CalendarHost>& parent, const std::string& slug) {
+    layout.boxes = [](const std::shared_ptr<SubViewOpener>& parent, const std::string& slug) {
         return std::pair{makeRaffleBox<classic::RaffleListMake>(kTicketList, parent, slug),
                          makeRaffleBox<classic::WinnerListMake>(kWinnerList, parent, slug)};
     };
@@ -109,12 +109,12 @@ void registerClassicRaffle(const std::string& path) {
                                                                                buyTicketLook(theme));
                                            });
         registry.add<classic::RaffleListMake>(path, raffle + "components.rafflelist.RaffleListClass",
-                                              [](std::weak_ptr<CalendarHost> parent, const std::string& slug) {
+                                              [](std::weak_ptr<SubViewOpener> parent, const std::string& slug) {
                                                   return std::make_unique<classic::RaffleListBox>(std::move(parent),
                                                                                                   slug);
                                               });
         registry.add<classic::WinnerListMake>(path, raffle + "components.winnerlist.WinnerListClass",
-                                              [](std::weak_ptr<CalendarHost> parent, const std::string& slug) {
+                                              [](std::weak_ptr<SubViewOpener> parent, const std::string& slug) {
                                                   return std::make_unique<classic::WinnerListBox>(std::move(parent),
                                                                                                   slug);
                                               });

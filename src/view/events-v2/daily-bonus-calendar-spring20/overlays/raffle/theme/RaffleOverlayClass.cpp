@@ -33,17 +33,14 @@ namespace {
 constexpr double kBadgesAround = 10;
 
 // The parent the boxes see: the raffle view's tween group, and the calendar
-// overlay for changing sub-views.
-class BoxParent : public CalendarHost {
+// overlay for changing sub-views. The boxes never close the page themselves.
+class BoxParent : public SubViewOpener {
 public:
     BoxParent(std::weak_ptr<CalendarHost> main, std::shared_ptr<TweenGroup> tweenGroup)
         : main_(std::move(main)), tweenGroup_(std::move(tweenGroup)) {}
     std::shared_ptr<TweenGroup> tweenGroup() override { return tweenGroup_; }
     void showOverlay(const std::string& option, const json& params) override {
         if (auto main = main_.lock()) main->showOverlay(option, params);
-    }
-    void closeOverlay() override {
-        if (auto main = main_.lock()) main->closeOverlay();
     }
 
 private:

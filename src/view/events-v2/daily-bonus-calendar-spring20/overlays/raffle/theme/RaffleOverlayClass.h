@@ -52,7 +52,7 @@ public:
         double stripWidth = kStripWidth;
         std::optional<double> badgeStep;
         std::string badgeModule = "overlays.raffle.BroadcastDate";
-        std::function<std::pair<RaffleBox, RaffleBox>(const std::shared_ptr<CalendarHost>& parent,
+        std::function<std::pair<RaffleBox, RaffleBox>(const std::shared_ptr<SubViewOpener>& parent,
                                                       const std::string& slug)>
             boxes;
         std::pair<double, double> leftAt{-75, 17}, rightAt{140, 18};
@@ -100,7 +100,7 @@ private:
     // The boxes' parent: this view's tween group, the calendar overlay's
     // sub-view changes.
     Layout layout_;
-    std::shared_ptr<CalendarHost> boxParent_;
+    std::shared_ptr<SubViewOpener> boxParent_;
     std::size_t currentBroadcastId_ = 1;
     std::shared_ptr<engine::widgets::ScrollView> scrollView_;
     double stripLeft_ = 0;  // the strip's left edge in the view
@@ -120,7 +120,7 @@ std::shared_ptr<CalendarSubView> makeRaffleOverlay(std::weak_ptr<CalendarHost> m
 // A box of a module that takes (parent, broadcast slug) and has view() and
 // destroy(); an empty box when nothing is registered under the name.
 template <class Signature>
-RaffleBox makeRaffleBox(const std::string& module, const std::shared_ptr<CalendarHost>& parent,
+RaffleBox makeRaffleBox(const std::string& module, const std::shared_ptr<SubViewOpener>& parent,
                         const std::string& slug) {
     auto make = calendarModules().find<Signature>(module);
     if (!make) return {};

@@ -171,7 +171,7 @@ void RaffleListTicket::write(const std::string& text, double x, double size, dou
     kit::Utils::createTextOption(view_.get(), option);
 }
 
-RaffleListBox::RaffleListBox(std::weak_ptr<CalendarHost> parent, const std::string& broadcastSlug)
+RaffleListBox::RaffleListBox(std::weak_ptr<SubViewOpener> parent, const std::string& broadcastSlug)
     : view_(kit::_newGrp()) {
     auto host = parent.lock();
     tweenGroup_ = host && host->tweenGroup() ? host->tweenGroup()->createSubTweenGroup() : TweenGroup::create();
@@ -205,7 +205,7 @@ RaffleListBox::RaffleListBox(std::weak_ptr<CalendarHost> parent, const std::stri
     const bool onSale = !calendar->isBroadcastEnded(broadcastSlug) &&
                         (look_.buyWhileRunning || !calendar->isBroadcastRunning(broadcastSlug));
     if (onSale) {
-        std::weak_ptr<CalendarHost> owner = parent;
+        std::weak_ptr<SubViewOpener> owner = parent;
         buyRow_ = std::make_unique<BuyTicket>(look_, *broadcast, [owner, broadcastSlug] {
             if (auto h = owner.lock()) h->showOverlay("buyraffleticket", {{"broadcast", broadcastSlug}});
         });

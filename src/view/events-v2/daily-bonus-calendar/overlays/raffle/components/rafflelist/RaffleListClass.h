@@ -21,7 +21,7 @@ class TouchGroupButton;
 }
 
 namespace dbc {
-class CalendarHost;
+class SubViewOpener;
 struct BroadcastConfig;
 struct Raffle;
 }  // namespace dbc
@@ -99,7 +99,7 @@ class RaffleListBox {
 public:
     static constexpr std::size_t kEmptySlots = 5;
 
-    RaffleListBox(std::weak_ptr<CalendarHost> parent, const std::string& broadcastSlug);
+    RaffleListBox(std::weak_ptr<SubViewOpener> parent, const std::string& broadcastSlug);
     ~RaffleListBox();
     RaffleListBox(const RaffleListBox&) = delete;
     RaffleListBox& operator=(const RaffleListBox&) = delete;
@@ -131,7 +131,7 @@ private:
     std::unique_ptr<RaffleListTicket> makeTicket(std::size_t index) const;
 };
 
-using RaffleListMake = std::unique_ptr<RaffleListBox>(std::weak_ptr<CalendarHost> parent,
+using RaffleListMake = std::unique_ptr<RaffleListBox>(std::weak_ptr<SubViewOpener> parent,
                                                       const std::string& broadcastSlug);
 
 }  // namespace dbc::classic

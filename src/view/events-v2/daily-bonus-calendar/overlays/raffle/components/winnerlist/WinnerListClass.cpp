@@ -199,7 +199,7 @@ nlohmann::json& WinnerListBox::sortWinners(nlohmann::json& winners, const nlohma
     return winners;
 }
 
-WinnerListBox::WinnerListBox(std::weak_ptr<CalendarHost> parent, const std::string& broadcastSlug)
+WinnerListBox::WinnerListBox(std::weak_ptr<SubViewOpener> parent, const std::string& broadcastSlug)
     : view_(kit::_newGrp()) {
     auto host = parent.lock();
     tweenGroup_ = host && host->tweenGroup() ? host->tweenGroup()->createSubTweenGroup() : TweenGroup::create();
@@ -329,7 +329,7 @@ void WinnerListBox::drawDrawn(const nlohmann::json& drawn, bool filled, double t
     }
 }
 
-void WinnerListBox::drawVideoLink(const std::weak_ptr<CalendarHost>& parent, const std::string& slug, double top) {
+void WinnerListBox::drawVideoLink(const std::weak_ptr<SubViewOpener>& parent, const std::string& slug, double top) {
     auto content = kit::_newGrp();
     // The invisible area that takes the tap, under the icon and texts.
     auto area = engine::Rect::create(content.get(), 0, 0, kVideoWidth, kVideoHeight);

@@ -23,7 +23,7 @@ class TouchGroupButton;
 }  // namespace kit
 
 namespace dbc {
-class CalendarHost;
+class SubViewOpener;
 class SymbolNumberArray;
 class AirportNumberArray;
 }  // namespace dbc
@@ -91,7 +91,7 @@ public:
     static constexpr double kPadding = 5;
     static constexpr double kVideoWidth = 150, kVideoHeight = 70;
 
-    WinnerListBox(std::weak_ptr<CalendarHost> parent, const std::string& broadcastSlug);
+    WinnerListBox(std::weak_ptr<SubViewOpener> parent, const std::string& broadcastSlug);
     ~WinnerListBox();
     WinnerListBox(const WinnerListBox&) = delete;
     WinnerListBox& operator=(const WinnerListBox&) = delete;
@@ -118,7 +118,7 @@ public:
 
 private:
     void drawDrawn(const nlohmann::json& drawn, bool filled, double top);
-    void drawVideoLink(const std::weak_ptr<CalendarHost>& parent, const std::string& slug, double top);
+    void drawVideoLink(const std::weak_ptr<SubViewOpener>& parent, const std::string& slug, double top);
     void drawPreDraw(double startTime, double listWidth);
     void onPrize();
     void makeRow(std::size_t i);
@@ -143,7 +143,7 @@ private:
     bool destroyed_ = false;
 };
 
-using WinnerListMake = std::unique_ptr<WinnerListBox>(std::weak_ptr<CalendarHost> parent,
+using WinnerListMake = std::unique_ptr<WinnerListBox>(std::weak_ptr<SubViewOpener> parent,
                                                       const std::string& broadcastSlug);
 
 }  // namespace dbc::classic
