@@ -20,7 +20,7 @@ struct ActionInfo {
     std::initializer_list<const char*> fields;  // besides "action" and the start fields
 };
 
-const std::array<ActionInfo, 22> kActions{{
+const std::array<ActionInfo, 23> kActions{{
     {"tap", Action::Tap, {"object", "under", "x", "y", "hold"}},
     {"drag", Action::Drag, {"from", "to", "duration"}},
     {"type", Action::Type, {"text"}},
@@ -42,6 +42,7 @@ const std::array<ActionInfo, 22> kActions{{
     {"resume", Action::Resume, {}},
     {"missing-pictures", Action::MissingPictures, {"pictures"}},
     {"google-sign-in", Action::GoogleSignIn, {"token"}},
+    {"cellular", Action::Cellular, {}},
     {"quit", Action::Quit, {}},
 }};
 
@@ -250,6 +251,7 @@ void readAction(const json& step, const ActionInfo& info, ScriptStep& out) {
         case Action::GoogleSignIn:
             out.text = text(step, "token");
             break;
+        case Action::Cellular:
         case Action::PageLoaded:
         case Action::Suspend:
         case Action::Resume:

@@ -19,7 +19,7 @@ struct ScriptStep {
         At,     // ms after the script started
         When,   // a trace line matching `when` written since the previous step began acting, within timeoutMs
     };
-    enum class Action { Tap, Drag, Type, Key, Alert, Screenshot, DumpTree, Expect, Server, PageLoaded, PageMessage, Open, Seed, Photo, StartParams, Keyboard, Orientation, Suspend, Resume, MissingPictures, GoogleSignIn, Quit };
+    enum class Action { Tap, Drag, Type, Key, Alert, Screenshot, DumpTree, Expect, Server, PageLoaded, PageMessage, Open, Seed, Photo, StartParams, Keyboard, Orientation, Suspend, Resume, MissingPictures, GoogleSignIn, Cellular, Quit };
     enum class Expect { Object, Text, Trace };
 
     int index = 0;  // 1 for the first step

@@ -42,6 +42,8 @@ constexpr double kRestLimitMs = 3000;
 // The longest a look waits on I/O in flight, in app time: a "when"'s
 // default time-out.
 constexpr double kLookAgainLimitMs = 10000;
+// The native plug-in's connection type of a mobile network (2 is Wi-Fi).
+constexpr int kMobileConnection = 1;
 
 std::string objectLabel(const std::string& what, const std::string& under) {
     return under.empty() ? what : fmt::format("{} under \"{}\"", what, under);
@@ -262,6 +264,7 @@ struct ScriptRunner::State {
             case Action::Resume: return lifecycle(engine::SystemEventType::ApplicationResume, "resume");
             case Action::MissingPictures: return missingPictures(s);
             case Action::GoogleSignIn: return googleSignIn(s);
+            case Action::Cellular: return cellular();
             case Action::Quit: return done();
         }
     }
@@ -487,6 +490,17 @@ struct ScriptRunner::State {
     // player has chosen an account.
     void googleSignIn(const ScriptStep& s) {
         engine::platform::NativePlugin::raise("onGoogleSignInTokenReceived", {{"idToken", s.text}});
+        done();
+    }
+
+    // From here on the app runs as on a phone away from Wi-Fi, on its mobile
+    // connection: a desktop is always on Wi-Fi.
+    void cellular() {
+        auto phone = engine::platform::FakeNativePlugin::install();
+        phone->useDeviceProfile("android");
+        phone->setResult("getConnectionType", kMobileConnection);
+        // The phone speaks the desktop's language: the simulator's country.
+        phone->setResult("getSpecialLocale", "de_DE");
         done();
     }
 

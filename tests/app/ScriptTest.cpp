@@ -29,6 +29,7 @@
 #include "engine/files/FileSystem.h"
 #include "engine/input/TouchEvent.h"
 #include "engine/platform/alerts/Alerts.h"
+#include "engine/platform/native/NativePlugin.h"
 #include "engine/platform/native/TextInput.h"
 #include "engine/platform/native/PageFetch.h"
 #include "engine/platform/native/WebView.h"
@@ -544,6 +545,13 @@ TEST_F(ScriptTest, AGoogleSignInStepAnswersAsTheDevicesSignInDialog) {
     });
     EXPECT_EQ(run(R"([{"action": "google-sign-in", "token": "id-token-1"}])"), "");
     EXPECT_EQ(tokens, std::vector<std::string>{"id-token-1"});
+}
+
+TEST_F(ScriptTest, ACellularStepMakesTheAppAPhoneOffWiFi) {
+    ASSERT_TRUE(engine::runtime().device().isSimulator());
+    EXPECT_EQ(run(R"([{"action": "cellular"}])"), "");
+    EXPECT_FALSE(engine::runtime().device().isSimulator());
+    EXPECT_NE(engine::platform::nativePlugin().getConnectionType(), 2);
 }
 
 TEST_F(ScriptTest, TheRunEndsAfterTheLastStep) {
