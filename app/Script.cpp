@@ -20,7 +20,7 @@ struct ActionInfo {
     std::initializer_list<const char*> fields;  // besides "action" and the start fields
 };
 
-const std::array<ActionInfo, 20> kActions{{
+const std::array<ActionInfo, 23> kActions{{
     {"tap", Action::Tap, {"object", "under", "x", "y", "hold"}},
     {"drag", Action::Drag, {"from", "to", "duration"}},
     {"type", Action::Type, {"text"}},
@@ -40,6 +40,9 @@ const std::array<ActionInfo, 20> kActions{{
     {"orientation", Action::Orientation, {"orientation"}},
     {"suspend", Action::Suspend, {}},
     {"resume", Action::Resume, {}},
+    {"missing-pictures", Action::MissingPictures, {"pictures"}},
+    {"google-sign-in", Action::GoogleSignIn, {"token"}},
+    {"cellular", Action::Cellular, {}},
     {"quit", Action::Quit, {}},
 }};
 
@@ -233,6 +236,22 @@ void readAction(const json& step, const ActionInfo& info, ScriptStep& out) {
             out.orientation = it->get<std::string>();
             break;
         }
+        case Action::MissingPictures: {
+            auto it = step.find("pictures");
+            if (it == step.end() || !it->is_array() || it->empty())
+                fault("missing-pictures needs \"pictures\": a list of picture paths");
+            for (const auto& picture : *it) {
+                if (!picture.is_string() || picture.get_ref<const std::string&>().empty() ||
+                    picture.get_ref<const std::string&>().find("://") != std::string::npos)
+                    fault(fmt::format("\"pictures\" holds picture paths without a host, not {}", picture.dump()));
+                out.pictures.push_back(picturePath(picture.get<std::string>()));
+            }
+            break;
+        }
+        case Action::GoogleSignIn:
+            out.text = text(step, "token");
+            break;
+        case Action::Cellular:
         case Action::PageLoaded:
         case Action::Suspend:
         case Action::Resume:
@@ -289,6 +308,16 @@ std::optional<std::vector<ScriptStep>> parseScript(std::string_view text, std::s
         }
     }
     return steps;
+}
+
+std::string picturePath(std::string_view address) {
+    if (const auto scheme = address.find("://"); scheme != std::string_view::npos) {
+        const auto path = address.find('/', scheme + 3);
+        address = path == std::string_view::npos ? std::string_view() : address.substr(path);
+    }
+    address = address.substr(0, address.find_first_of("?#"));
+    while (!address.empty() && address.front() == '/') address.remove_prefix(1);
+    return std::string(address);
 }
 
 bool traceLineMatches(const nlohmann::json& line, const nlohmann::json& pattern) {

@@ -19,7 +19,7 @@ struct ScriptStep {
         At,     // ms after the script started
         When,   // a trace line matching `when` written since the previous step began acting, within timeoutMs
     };
-    enum class Action { Tap, Drag, Type, Key, Alert, Screenshot, DumpTree, Expect, Server, PageLoaded, PageMessage, Open, Seed, Photo, StartParams, Keyboard, Orientation, Suspend, Resume, Quit };
+    enum class Action { Tap, Drag, Type, Key, Alert, Screenshot, DumpTree, Expect, Server, PageLoaded, PageMessage, Open, Seed, Photo, StartParams, Keyboard, Orientation, Suspend, Resume, MissingPictures, GoogleSignIn, Cellular, Quit };
     enum class Expect { Object, Text, Trace };
 
     int index = 0;  // 1 for the first step
@@ -36,7 +36,7 @@ struct ScriptStep {
     std::optional<double> x, y;  // tap: content coordinates instead of an object
     double fromX = 0, fromY = 0, toX = 0, toY = 0;  // drag
     std::int64_t durationMs = 0;                    // drag; a tap's hold
-    std::string text;                               // type, page-message; expect: a text shown
+    std::string text;                               // type, page-message, google-sign-in; expect: a text shown
     std::string key;                                // key
     int keyboardPx = 0;                             // keyboard: the on-screen keyboard's height
     std::string orientation;                        // orientation: the device's new orientation
@@ -56,6 +56,9 @@ struct ScriptStep {
     // open an overlay with "pack": that asset pack is made present first, as
     // a caller of a screen whose pictures lie in a pack does.
     std::string openPack;
+    // missing-pictures: the addresses (paths, no host) of pictures the run
+    // makes fail on purpose.
+    std::vector<std::string> pictures;
     // when: the fields a trace line must hold.
     std::shared_ptr<const nlohmann::json> when;
     // expect trace: the fields a trace line must hold; server: the body;
@@ -66,6 +69,11 @@ struct ScriptStep {
 // Reads a script's text. On a fault nothing is returned and `error` says
 // which step and why ("step 3: unknown action \"jump\"").
 std::optional<std::vector<ScriptStep>> parseScript(std::string_view text, std::string& error);
+
+// A picture's address as a missing-pictures step names it: without scheme,
+// host, query and leading slashes ("https://127.0.0.1:4/a/b.png?x=1" and
+// "/a/b.png" are "a/b.png").
+std::string picturePath(std::string_view address);
 
 // Whether a trace line holds every field of `pattern` with the same value.
 bool traceLineMatches(const nlohmann::json& line, const nlohmann::json& pattern);

@@ -42,6 +42,8 @@ constexpr double kRestLimitMs = 3000;
 // The longest a look waits on I/O in flight, in app time: a "when"'s
 // default time-out.
 constexpr double kLookAgainLimitMs = 10000;
+// The native plug-in's connection type of a mobile network (2 is Wi-Fi).
+constexpr int kMobileConnection = 1;
 
 std::string objectLabel(const std::string& what, const std::string& under) {
     return under.empty() ? what : fmt::format("{} under \"{}\"", what, under);
@@ -74,6 +76,9 @@ struct ScriptRunner::State {
     std::function<void(double nowMs)> ongoing;
     std::set<std::string> layoutLogged;  // each layout fault's line once a run
     json shown;  // the "shown" line of the picture being checked
+    // Pictures the run makes fail on purpose (missing-pictures), and those
+    // of them whose failure the content-fault sink has held so far.
+    std::set<std::string> meantMissing, seenMissing;
 
     static State* active;
     static void observe(const std::string& text) {
@@ -117,7 +122,7 @@ struct ScriptRunner::State {
     void done(json detail = json::object()) {
         const ScriptStep& s = step();
         const bool last = s.action == Action::Quit || next + 1 == steps.size();
-        if ((last || looksAtScreen(s)) && contentFaulted()) return;
+        if ((last || looksAtScreen(s)) && contentFaulted(last)) return;
         if (looksAtScreen(s) && layoutFaulted()) return;
         if (!shown.is_null()) engine::trace::emit("shown", std::exchange(shown, json()));
         json fields = traceFields(s);
@@ -139,18 +144,46 @@ struct ScriptRunner::State {
         return s.action == Action::Screenshot || s.action == Action::DumpTree;
     }
 
-    // Under --strict-content, fails the step on the first content fault.
-    bool contentFaulted() {
+    // Under --strict-content, fails the step on the first content fault
+    // other than a picture the run makes fail on purpose; and at the end, on
+    // such a picture that never failed (it came after all, or was never
+    // asked for), so that the declaration cannot outlive its reason.
+    bool contentFaulted(bool last) {
         const ScriptStep& s = step();
         if (looksAtScreen(s)) {
             const std::string where = fmt::format("step {} ({})", s.index, s.actionName);
             reportShownRawTextKeys(*engine::stage().root(), where);
             reportShownValues(displayTreeJson(*engine::stage().root()), where, hooks.layoutAllowances);
         }
-        const auto& faults = engine::content::faults();
-        if (!hooks.strictContent || faults.empty()) return false;
-        fail("content fault: " + engine::content::describe(faults.front()));
-        return true;
+        const engine::content::Fault* unmeant = nullptr;
+        for (const auto& f : engine::content::faults()) {
+            if (isPicture(f.kind) && meantMissing.count(picturePath(f.name))) {
+                seenMissing.insert(picturePath(f.name));
+            } else if (!unmeant) {
+                unmeant = &f;
+            }
+        }
+        if (!hooks.strictContent) return false;
+        if (unmeant) {
+            fail("content fault: " + engine::content::describe(*unmeant));
+            return true;
+        }
+        if (!last) return false;
+        for (const auto& picture : meantMissing) {
+            if (seenMissing.count(picture)) continue;
+            fail(fmt::format("the picture \"{}\" meant to be missing never failed", picture));
+            return true;
+        }
+        return false;
+    }
+    static bool isPicture(engine::content::FaultKind kind) {
+        using K = engine::content::FaultKind;
+        return kind == K::Picture || kind == K::ContentPicture || kind == K::RemotePicture;
+    }
+
+    void missingPictures(const ScriptStep& s) {
+        meantMissing.insert(s.pictures.begin(), s.pictures.end());
+        done({{"pictures", s.pictures}});
     }
 
     // What a player could not use on the screen now; under --strict-content
@@ -229,6 +262,9 @@ struct ScriptRunner::State {
             case Action::Orientation: return turn(s);
             case Action::Suspend: return lifecycle(engine::SystemEventType::ApplicationSuspend, "suspend");
             case Action::Resume: return lifecycle(engine::SystemEventType::ApplicationResume, "resume");
+            case Action::MissingPictures: return missingPictures(s);
+            case Action::GoogleSignIn: return googleSignIn(s);
+            case Action::Cellular: return cellular();
             case Action::Quit: return done();
         }
     }
@@ -447,6 +483,25 @@ struct ScriptRunner::State {
     void keyboard(const ScriptStep& s) {
         engine::platform::textInput().setKeyboardHeight(s.keyboardPx);
         done({{"height", s.keyboardPx}});
+    }
+
+    // The device's Google sign-in, which the headless app lacks, answering
+    // the app's open request with this id token, as its dialog does once the
+    // player has chosen an account.
+    void googleSignIn(const ScriptStep& s) {
+        engine::platform::NativePlugin::raise("onGoogleSignInTokenReceived", {{"idToken", s.text}});
+        done();
+    }
+
+    // From here on the app runs as on a phone away from Wi-Fi, on its mobile
+    // connection: a desktop is always on Wi-Fi.
+    void cellular() {
+        auto phone = engine::platform::FakeNativePlugin::install();
+        phone->useDeviceProfile("android");
+        phone->setResult("getConnectionType", kMobileConnection);
+        // The phone speaks the desktop's language: the simulator's country.
+        phone->setResult("getSpecialLocale", "de_DE");
+        done();
     }
 
     // The device sending the app to the background or bringing it back, as

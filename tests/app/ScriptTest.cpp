@@ -29,6 +29,7 @@
 #include "engine/files/FileSystem.h"
 #include "engine/input/TouchEvent.h"
 #include "engine/platform/alerts/Alerts.h"
+#include "engine/platform/native/NativePlugin.h"
 #include "engine/platform/native/TextInput.h"
 #include "engine/platform/native/PageFetch.h"
 #include "engine/platform/native/WebView.h"
@@ -101,6 +102,11 @@ TEST(ScriptParseTest, MalformedScriptsSayWhichStepAndWhy) {
         {R"([{"action": "seed", "value": -3}])", "step 1: seed needs \"value\": a whole number from 0"},
         {R"([{"action": "orientation", "orientation": ""}])",
          "step 1: orientation needs \"orientation\": the device's new orientation, as \"landscapeLeft\""},
+        {R"([{"action": "google-sign-in"}])", "step 1: google-sign-in needs \"token\""},
+        {R"([{"action": "missing-pictures", "pictures": []}])",
+         "step 1: missing-pictures needs \"pictures\": a list of picture paths"},
+        {R"([{"action": "missing-pictures", "pictures": ["https://host/a.png"]}])",
+         "step 1: \"pictures\" holds picture paths without a host, not \"https://host/a.png\""},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -532,6 +538,22 @@ TEST_F(ScriptTest, APageMessageComesFromTheShownPageWithItsOwnSiteFilledIn) {
     EXPECT_EQ(messages, std::vector<std::string>{R"({"icon": "https://127.0.0.1:4433/a.png", "b": "https://127.0.0.1:4433"})"});
 }
 
+TEST_F(ScriptTest, AGoogleSignInStepAnswersAsTheDevicesSignInDialog) {
+    std::vector<std::string> tokens;
+    engine::runtime().events().addEventListener("onGoogleSignInTokenReceived", [&](const engine::NamedEvent& e) {
+        tokens.push_back(e.fields.value("idToken", ""));
+    });
+    EXPECT_EQ(run(R"([{"action": "google-sign-in", "token": "id-token-1"}])"), "");
+    EXPECT_EQ(tokens, std::vector<std::string>{"id-token-1"});
+}
+
+TEST_F(ScriptTest, ACellularStepMakesTheAppAPhoneOffWiFi) {
+    ASSERT_TRUE(engine::runtime().device().isSimulator());
+    EXPECT_EQ(run(R"([{"action": "cellular"}])"), "");
+    EXPECT_FALSE(engine::runtime().device().isSimulator());
+    EXPECT_NE(engine::platform::nativePlugin().getConnectionType(), 2);
+}
+
 TEST_F(ScriptTest, TheRunEndsAfterTheLastStep) {
     Screen screen;
     EXPECT_EQ(run(R"([{"after": 100, "action": "expect", "object": "panel"}])"), "");
@@ -611,6 +633,32 @@ TEST_F(ScriptTest, AFaultAfterTheLastLookFailsTheStrictRunAtItsEnd) {
                                        [](const engine::TimerEvent&) { assetManager->getImageRect("late/picture"); });
     EXPECT_EQ(run(R"([{"action": "expect", "text": "nothing", "not": true}, {"after": 100, "action": "quit"}])"),
               "step 2: content fault: picture \"assets/res/late/picture.png\": not found");
+}
+
+TEST_F(ScriptTest, APictureMeantToBeMissingPassesTheStrictRunOnlyWhileItFails) {
+    using engine::content::FaultKind;
+    struct Case {
+        const char* what;
+        std::vector<std::pair<FaultKind, const char*>> faults;
+        const char* failure;
+    };
+    const std::vector<Case> cases = {
+        {"it fails, named with host and query", {{FaultKind::ContentPicture, "https://127.0.0.1:9/a/b.png?v=2"}}, ""},
+        {"it fails as a remote picture", {{FaultKind::RemotePicture, "a/b.png"}}, ""},
+        {"it came after all", {}, "step 2: the picture \"a/b.png\" meant to be missing never failed"},
+        {"another picture fails", {{FaultKind::ContentPicture, "https://127.0.0.1:9/c.png"}},
+         "step 2: content fault: content picture \"https://127.0.0.1:9/c.png\": not delivered"},
+        {"a sound of that name is no picture", {{FaultKind::Sound, "a/b.png"}},
+         "step 2: content fault: sound \"a/b.png\": not delivered"},
+    };
+    for (const auto& c : cases) {
+        engine::resetApp();
+        for (const auto& [kind, name] : c.faults) engine::content::reportFault(kind, name, "not delivered");
+        hooks_ = {.strictContent = true};
+        EXPECT_EQ(run(R"([{"action": "missing-pictures", "pictures": ["/a/b.png"]}, {"action": "quit"}])"), c.failure)
+            << c.what;
+        runner_.reset();
+    }
 }
 
 // An overlay that shows one group on the top layer, and a teaser class.

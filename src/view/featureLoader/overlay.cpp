@@ -30,6 +30,8 @@ namespace {
 
 // The small shop window is 260 wide, its close button 20 in from the right.
 constexpr double kTitleWidth = 180;
+// A long question shrinks to stay inside the window.
+constexpr double kQuestionWidth = 230;
 
 kit::TextOption boldText(double size, double y = 0) {
     return {.text = "", .size = size, .font = featureloader::boldFont(), .y = y, .shadowColor = "000000"};
@@ -110,7 +112,9 @@ void FeatureLoaderOverlay::build(const std::string& featureText) {
     questionGroup_ = _newGrp(view);
     questionGroup_->setPosition(0, -15);
     questionGroup_->setVisible(false);
-    questionText_ = Utils::createTextOption(questionGroup_.get(), boldText(18));
+    auto question = boldText(18);
+    question.maxWidth = kQuestionWidth;
+    questionText_ = Utils::createTextOption(questionGroup_.get(), question);
     questionText_->group()->setName("questionText");
     std::weak_ptr<Overlay> weak = weak_from_this();
     const std::uint64_t showing = showing_;

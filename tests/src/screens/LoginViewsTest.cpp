@@ -7,6 +7,7 @@
 #include "engine/display/Group.h"
 #include "engine/display/Stage.h"
 #include "engine/scene/DisplayMetrics.h"
+#include "engine/platform/native/FakeNativePlugin.h"
 #include "engine/platform/native/TextInput.h"
 #include "engine/platform/signin/Facebook.h"
 #include "src/init/appLoginStates.h"
@@ -218,6 +219,26 @@ TEST_F(LoginViewsTest, ARefusedFacebookTokenEndsInTheFallbackWithoutAnotherAttem
     EXPECT_TRUE(facebook->logins().empty());
     EXPECT_TRUE(dataManager->getFacebookToken().empty());
     EXPECT_TRUE(splashShowsFallback());
+}
+
+TEST_F(LoginViewsTest, AFailedFacebookSignInWithATokenHeldDropsItAndTriesOnceMore) {
+    // A cancelled sign-in clears nothing, so a token held by then (one that
+    // came meanwhile) is still there when the failure arrives. A device has
+    // the sign-in plug-in.
+    engine::platform::FakeNativePlugin::install()->useDeviceProfile("android");
+    auto facebook = engine::platform::ScriptedFacebook::install();
+    facebook->scriptLogin({.phase = "loginCancelled"}, engine::platform::Timing::after(100));
+    facebook->scriptLogin({.phase = "loginCancelled"});
+    showFallback(nullptr);
+    tap(fallback().alternative()->facebookButton());
+    ASSERT_TRUE(runUntil([&] { return facebook->logins().size() == 1; }));
+    dataManager->setFacebookToken("token-from-elsewhere");
+    ASSERT_TRUE(runUntil([&] { return facebook->logins().size() == 2 && !loginProcess->isLoginRunning(); }));
+    runUntil([] { return false; }, 200);
+    // One more attempt only: its failure goes to the plain handler.
+    EXPECT_EQ(facebook->logins().size(), 2u);
+    EXPECT_FALSE(loginProcess->isLoginRunning());
+    EXPECT_TRUE(dataManager->getFacebookToken().empty());
 }
 
 TEST_F(LoginViewsTest, TheFocusedFieldStaysTwoPointsAboveTheKeyboard) {
