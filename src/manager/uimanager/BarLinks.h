@@ -27,8 +27,11 @@ public:
     virtual void hide(bool atOnce = false) = 0;
     virtual void showWaitState(bool waiting) = 0;
     virtual void reset() = 0;
-    // Plays the chip rain of a collected bonus; onComplete runs once at its end.
-    virtual void bigChipRain(const nlohmann::json& params, std::function<void()> onComplete) = 0;
+    // Plays the chip rain of a collected bonus; onComplete runs once at its
+    // end, at once for a bar that has no rain.
+    virtual void bigChipRain(const nlohmann::json& /*params*/, std::function<void()> onComplete) {
+        if (onComplete) onComplete();
+    }
     // Where the wallet's coin icon is, in content coordinates (where coins
     // fly to); none when the bar has no wallet.
     virtual std::optional<std::pair<double, double>> coinIconPosition() const { return std::nullopt; }

@@ -89,7 +89,7 @@ void NotificationLayer::show(const notificationDataVO& record,
         engine::screenkinds::tag(banner, "banner", path);
         layer->insert(banner);
     }
-    layer->toFront();
+    toFront();
 }
 
 void NotificationLayer::forceHide() {

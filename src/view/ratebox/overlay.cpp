@@ -40,11 +40,21 @@ constexpr const char* kAppStoreHost = "https://itunes.apple.com";
 constexpr const char* kPlayStoreHost = "https://play.google.com";
 constexpr double kSmileySpacing = 130;
 
-// The platform version read as major and minor number ("10.3.1" -> 10, 3).
-bool atLeast(const std::string& version, int major, int minor) {
-    int a = 0, b = 0;
-    if (std::sscanf(version.c_str(), "%d.%d", &a, &b) < 1) return false;
-    return a > major || (a == major && b >= minor);
+// The iOS store's review: the platform's own prompt from iOS 10.3 on (the
+// version read as major and minor number, "10.3.1" -> 10, 3), before it the
+// store's review page of the app.
+bool openAppStoreReview(const std::string& platformVersion) {
+    auto& urls = engine::platform::urls();
+    int major = 0, minor = 0;
+    if (std::sscanf(platformVersion.c_str(), "%d.%d", &major, &minor) >= 1 &&
+        (major > 10 || (major == 10 && minor >= 3))) {
+        urls.showReviewPrompt();
+        return true;
+    }
+    const auto& id = dataManager->getConfigValue("apple_store_id");
+    const std::string appId = id.is_string() ? id.get<std::string>() : id.is_number() ? id.dump() : std::string();
+    return urls.openURL(std::string(kAppStoreHost) + "/WebObjects/MZStore.woa/wa/viewContentsUserReviews?id=" + appId +
+                        "&pageNumber=0&sortOrdering=2&type=Purple+Software&mt=8");
 }
 
 // The panel's size; a missing picture (a 10 x 10 placeholder) still leaves
@@ -92,14 +102,7 @@ bool RateBox::openStoreReview() {
     }
     const auto& device = engine::runtime().device();
     if (device.platform != "ios") return false;
-    if (atLeast(device.platformVersion, 10, 3)) {
-        urls.showReviewPrompt();
-        return true;
-    }
-    const auto& id = dataManager->getConfigValue("apple_store_id");
-    const std::string appId = id.is_string() ? id.get<std::string>() : id.is_number() ? id.dump() : std::string();
-    return urls.openURL(std::string(kAppStoreHost) + "/WebObjects/MZStore.woa/wa/viewContentsUserReviews?id=" + appId +
-                        "&pageNumber=0&sortOrdering=2&type=Purple+Software&mt=8");
+    return openAppStoreReview(device.platformVersion);
 }
 
 void RateBox::init(const OverlayParams&) {

@@ -46,16 +46,17 @@ std::shared_ptr<engine::Group> RoadToVegasTimeoutNotice::show(engine::Group& mai
                       .buttonSlug = "journey.timeout_go_button",
                       .store = [](bool ticked) { dataManager->setZado2VizovTimeout(ticked); },
                       .onButton = [this] { destroy(); }});
+    view_ = window_->view();
     // The map's view has its origin at the screen's centre.
-    window_->view()->setPosition(0, 0);
-    kit::Utils::stopPropagation(*window_->view());
-    return window_->view();
+    view_->setPosition(0, 0);
+    kit::Utils::stopPropagation(*view_);
+    return view_;
 }
 
 void RoadToVegasTimeoutNotice::destroy() {
     // The window itself goes at the next showing: its own button may be the
     // caller of this destroy.
-    if (window_ && window_->view()) window_->view()->removeSelf();
+    if (view_) view_->removeSelf();
 }
 
 // --- Lock screen -------------------------------------------------------------------

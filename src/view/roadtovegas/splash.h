@@ -32,6 +32,7 @@ public:
 
 private:
     std::shared_ptr<RoadToVegasIntroWindow> window_;
+    std::shared_ptr<engine::Group> view_;  // the window's, held for its removal
 };
 
 // The first generation's lock screen: the header, the locked title, the info

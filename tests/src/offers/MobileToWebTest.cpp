@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
+#include "engine/display/Stage.h"
 #include "engine/input/TouchTestHelpers.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/loginSession.h"
@@ -17,6 +18,7 @@
 #include "src/view/mobileToWeb/layer.h"
 #include "src/view/popup/picturePopupParts.h"
 #include "tests/src/manager/connection/ServiceTest.h"
+#include "tests/support/FailingOpening.h"
 
 using nlohmann::json;
 
@@ -163,6 +165,19 @@ TEST_F(MobileToWebTest, NothingOpensWithoutTheFeatureOrTheMark) {
     mobileToWebManager->openMobile2WebOverlay();
     EXPECT_FALSE(uiManager->getCurrentOverlay());
     EXPECT_EQ(sent(), 0u);
+}
+
+TEST_F(MobileToWebTest, AScreenWhoseOpeningFailsLeavesNothingOnTheStage) {
+    for (auto kind : {MobileToWebLayer::Kind::Teaser, MobileToWebLayer::Kind::Code}) {
+        const auto& top = engine::stage().topLayer();
+        const std::size_t before = top->numChildren();
+        uiManager->overlays().add("test.failing.mobile2web",
+                                  [kind] { return std::make_shared<FailingOpening<MobileToWebLayer>>(kind); });
+        EXPECT_EQ(uiManager->showOverlay("test.failing.mobile2web", OverlayParams(json{{"layerName", "mobile2web"}})),
+                  OverlayResult::Failed);
+        EXPECT_EQ(top->numChildren(), before) << "no half-built window stays over the lobby";
+        EXPECT_FALSE(uiManager->getCurrentOverlay());
+    }
 }
 
 }  // namespace

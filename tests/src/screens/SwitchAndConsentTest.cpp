@@ -19,6 +19,7 @@
 #include "src/view/updatereminder/updateReminder.h"
 #include "src/view/weblayer/webLayer.h"
 #include "tests/src/screens/ScreensTest.h"
+#include "tests/support/FailingOpening.h"
 #include "utils/kit/NativeField.h"
 #include "utils/kit/TextKit.h"
 
@@ -128,6 +129,17 @@ TEST_F(SwitchUserTest, Screenshot) {
     screenshot(*overlay->window(), "switch_user",
                {kit::Utils::toUpper(kit::S_("login.welcome_title")), kit::Utils::toUpper(kit::S_("login.label_signin")),
                 kit::Utils::toUpper(kit::S_("login.label_login_facebook"))});
+}
+
+TEST_F(SwitchUserTest, AnOpeningThatFailsLeavesNothingOnTheStageAndTheNextOpens) {
+    const auto& top = engine::stage().topLayer();
+    const std::size_t before = top->numChildren();
+    uiManager->overlays().add("test.failing.switchuser", [] { return std::make_shared<FailingOpening<SwitchUserOverlay>>(); });
+    EXPECT_EQ(uiManager->showOverlay("test.failing.switchuser"), OverlayResult::Failed);
+    EXPECT_EQ(top->numChildren(), before) << "no empty holder stays over the lobby";
+    EXPECT_FALSE(uiManager->getCurrentOverlay());
+    engine::runtime().advance(2100);  // past the opening's block on scene changes
+    EXPECT_TRUE(open()) << "the next opening shows the screen";
 }
 
 // --- Data-protection notice ---------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
+#include "engine/display/Stage.h"
 #include "engine/input/TouchTestHelpers.h"
 #include "engine/platform/native/TextInput.h"
 #include "engine/platform/native/WebView.h"
@@ -27,6 +28,7 @@
 #include "src/view/ui/animatedCoinStackLayer.h"
 #include "tests/src/remote/ContentServer.h"
 #include "tests/src/shell/ShellTest.h"
+#include "tests/support/FailingOpening.h"
 
 namespace {
 
@@ -245,3 +247,31 @@ TEST_F(ShellTest, FaqWebViewLoadsItsPageUnderTheHeaderAndClosesOnAnyTapOutside) 
 }
 
 }  // namespace
+
+// --- A failed opening ------------------------------------------------------------
+
+TEST_F(ShellTest, AScreenWhoseOpeningFailsLeavesNothingOnTheStageAndTheNextOpens) {
+    struct Case {
+        const char* path;
+        std::function<std::shared_ptr<Overlay>()> make;
+    };
+    const Case cases[] = {
+        {"test.failing.settings", [] { return std::make_shared<FailingOpening<Settings>>(); }},
+        {"test.failing.ratebox", [] { return std::make_shared<FailingOpening<RateBox>>(); }},
+        {"test.failing.feedback", [] { return std::make_shared<FailingOpening<FeedbackOverlay>>(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const auto& top = engine::stage().topLayer();
+        const std::size_t before = top->numChildren();
+        uiManager->overlays().add(c.path, c.make);
+        bool hidden = false;
+        EXPECT_EQ(uiManager->showOverlay(c.path, OverlayParams(nlohmann::json{{"layerName", "fb"}, {"reward", 10}}),
+                                         [&hidden] { hidden = true; }),
+                  OverlayResult::Failed);
+        EXPECT_TRUE(hidden) << "the opener learns that the screen is gone";
+        EXPECT_EQ(top->numChildren(), before) << "no half-built window stays over the lobby";
+        EXPECT_EQ(uiManager->showOverlay(Settings::kName), OverlayResult::Opened) << "the next screen opens";
+        uiManager->hideOverlay();
+    }
+}

@@ -124,7 +124,9 @@ void ProductList::make(std::size_t i) {
     auto card = entries_[i].make ? entries_[i].make() : nullptr;
     if (!card || !card->view()) return;
     const auto& view = card->view();
-    if (spacingOf(entries_[i].type)) view->setX(xs_[i]);
+    // The card made answers its own kind: one the row does not place keeps
+    // the x it was built with.
+    if (spacingOf(card->getCardType())) view->setX(xs_[i]);
     view->setY(kRowY);
     made_[i] = card;
     // Later entries draw over earlier ones, as in a row made at once.

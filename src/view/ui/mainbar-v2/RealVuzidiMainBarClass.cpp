@@ -127,7 +127,3 @@ void RealVuzidiMainBarClass::reset() {
     takeDown();
     if (wasBuilt) engine::log::debug("mainRealVuzidiBar.reset");
 }
-
-void RealVuzidiMainBarClass::bigChipRain(const nlohmann::json&, std::function<void()> onComplete) {
-    if (onComplete) onComplete();
-}

@@ -44,7 +44,6 @@ public:
     void showWaitState(bool waiting) override;
     // Takes the bar down with the logged-out player's listeners.
     void reset() override;
-    void bigChipRain(const nlohmann::json& params, std::function<void()> onComplete) override;
 
     // Whether the bar is up on screen now.
     bool realMoneyBarShown() const;
