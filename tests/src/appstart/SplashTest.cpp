@@ -9,6 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
 #include "engine/display/Mask.h"
+#include "engine/display/Stage.h"
 #include "engine/files/FileSystem.h"
 #include "engine/net/HttpTypes.h"
 #include "engine/input/TouchEvent.h"
@@ -18,6 +19,7 @@
 #include "src/manager/uiManager.h"
 #include "src/view/scenes/splash/splash.h"
 #include "tests/support/AppTest.h"
+#include "tests/support/FailingOpening.h"
 #include "tests/support/TreePaths.h"
 
 namespace {
@@ -157,6 +159,17 @@ TEST_F(SplashTest, HdProgressAfterCloseChangesNothing) {
     hdProgress("download", 50, 100);
     EXPECT_FALSE(splash->isShown());
     EXPECT_DOUBLE_EQ(splash->lastAmount(), 0);
+}
+
+TEST_F(SplashTest, ASplashWhoseOpeningFailsLeavesNothingOnTheStage) {
+    uiManager->hideOverlay();
+    const auto& top = engine::stage().topLayer();
+    const std::size_t before = top->numChildren();
+    uiManager->overlays().add("test.failing.splash", [] { return std::make_shared<FailingOpening<Splash>>(); });
+    EXPECT_EQ(uiManager->showOverlay("test.failing.splash"), OverlayResult::Failed);
+    EXPECT_EQ(top->numChildren(), before) << "no half-built splash stays on the stage";
+    uiManager->showSplash();
+    EXPECT_TRUE(std::dynamic_pointer_cast<Splash>(uiManager->getCurrentOverlay())) << "the next splash opens";
 }
 
 TEST_F(SplashTest, ActiveSeasonWithLoadedImagesPutsItsBackgroundAtTheBottom) {
