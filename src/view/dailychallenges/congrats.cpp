@@ -24,8 +24,7 @@ using nlohmann::json;
 
 std::shared_ptr<AnimatedCoinStackLayer> dailyCoinStackLayer(const std::shared_ptr<engine::DisplayObject>& header,
                                                             AnimatedCoinStackLayer::Params params) {
-    if (!params.daily) params.daily = AnimatedCoinStackLayer::Params::DailyLook{};
-    return AnimatedCoinStackLayer::create(header, std::move(params));
+    return AnimatedCoinStackLayer::createDaily(header, std::move(params));
 }
 
 std::shared_ptr<engine::Group> DailyChallengesCongrats::buildHeader(const std::string& slug) {

@@ -202,8 +202,10 @@ void IngameNotification::addPicture(Banner& banner, const std::string& path, dou
     banner.pictures.push_back(std::move(picture));
 }
 
-void IngameNotification::layoutJackpot(Banner& banner) {
-    const auto& payload = *banner.record.p_notificationParam;
+// The game's thumbnail is one more needed picture: the banner starts once
+// it has come, and a thumbnail that fails ends the banner as a failed
+// picture does.
+void IngameNotification::addThumbnail(Banner& banner, const std::string& slug) {
     ++banner.needed;
     std::weak_ptr<IngameNotification> self = weak_from_this();
     std::weak_ptr<Banner> weak = this->banner();
@@ -215,12 +217,17 @@ void IngameNotification::layoutJackpot(Banner& banner) {
     banner.thumbnail->setErrorCallback(whileShown(
         self, weak, [](IngameNotification& view, const std::shared_ptr<Banner>& b) { view.finish(b, "picture failed"); }));
     banner.group->insert(banner.thumbnail->group());
-    const auto game = dataManager->getGameBySlug(engine::json::getString(payload, "slug", "", kContext));
+    const auto game = dataManager->getGameBySlug(slug);
     if (game.is_object()) {
         banner.thumbnail->loadIcon(game, 0, kHeight / 2, kThumbnailScale);
     } else {
         banner.thumbnail->loadDefaultIcon(0, kHeight / 2, kThumbnailScale);
     }
+}
+
+void IngameNotification::layoutJackpot(Banner& banner) {
+    const auto& payload = *banner.record.p_notificationParam;
+    addThumbnail(banner, engine::json::getString(payload, "slug", "", kContext));
     const double gap = 100 * kThumbnailScale / 110 / 2 + 8;
     // The name and the amount each have half the banner beside the
     // picture: a long name or a huge amount shrinks to it.

@@ -42,6 +42,8 @@ public:
 private:
     void build(Banner& banner);
     void addPicture(Banner& banner, const std::string& path, double width, double height, double x, double y);
+    // The jackpot's game thumbnail (the generic one for an unknown game).
+    void addThumbnail(Banner& banner, const std::string& slug);
     void layoutJackpot(Banner& banner);
     void layoutJourney(Banner& banner);
     void layoutUser(Banner& banner);

@@ -41,6 +41,17 @@ bool alive(const std::shared_ptr<engine::DisplayObject>& object) { return object
 // The daily look's amount display, from its centre: the name, the counter.
 constexpr double kDailyNameY = -14, kDailyCounterY = 14;
 
+// The daily challenges' look: the stack field after the look's delay, the
+// prize's name above a signed count.
+class DailyCoinStackLayer final : public AnimatedCoinStackLayer {
+public:
+    using AnimatedCoinStackLayer::AnimatedCoinStackLayer;
+
+private:
+    void startStackField() override { startDailyStackField(); }
+    void buildCounter() override { buildDailyTexts(); }
+};
+
 }  // namespace
 
 // One entry of the coin rain: a main stack or a failer.
@@ -65,9 +76,23 @@ AnimatedCoinStackLayer::~AnimatedCoinStackLayer() {
 
 std::shared_ptr<AnimatedCoinStackLayer> AnimatedCoinStackLayer::create(
     const std::shared_ptr<engine::DisplayObject>& header, Params params) {
+    // The daily look is only the daily layer's.
+    params.daily.reset();
     auto layer = std::make_shared<AnimatedCoinStackLayer>(Key{}, header, std::move(params));
     if (!header) {
         engine::log::error("[AnimatedCoinStackLayer]->init no header param");
+        return layer;
+    }
+    layer->start();
+    return layer;
+}
+
+std::shared_ptr<AnimatedCoinStackLayer> AnimatedCoinStackLayer::createDaily(
+    const std::shared_ptr<engine::DisplayObject>& header, Params params) {
+    if (!params.daily) params.daily = Params::DailyLook{};
+    auto layer = std::make_shared<DailyCoinStackLayer>(Key{}, header, std::move(params));
+    if (!header) {
+        engine::log::error("[dailyCoinStackLayer]->init no header param");
         return layer;
     }
     layer->start();
@@ -118,21 +143,23 @@ void AnimatedCoinStackLayer::start() {
     // The stacks lie under the win group, also when built later.
     stacksGroup_ = kit::_newGrp(view_);
     stacksGroup_->setPosition(0, -50);
-    const auto preDelay = params_.daily ? params_.daily->preDelay : std::nullopt;
-    if (preDelay) {
-        later(*preDelay, [this] {
-            buildStacks();
-            later(500, [this] { rainPass(); });
-        });
-    } else {
-        buildStacks();
-        later(500, [this] { rainPass(); });
-    }
+    startStackField();
 
     winGroup_ = kit::_newGrp(view_);
     if (params_.noAmountBox) return;
     buildAmountGroup();
     later(params_.delay, [this] { secondStage(); });
+}
+
+void AnimatedCoinStackLayer::startStackField() {
+    buildStacks();
+    later(500, [this] { rainPass(); });
+}
+
+void AnimatedCoinStackLayer::startDailyStackField() {
+    const auto preDelay = params_.daily->preDelay;
+    if (!preDelay) return AnimatedCoinStackLayer::startStackField();
+    later(*preDelay, [this] { AnimatedCoinStackLayer::startStackField(); });
 }
 
 void AnimatedCoinStackLayer::buildStacks() {
@@ -214,20 +241,7 @@ void AnimatedCoinStackLayer::glowLoop(const std::shared_ptr<engine::DisplayObjec
 
 void AnimatedCoinStackLayer::secondStage() {
     if (!alive(winGroup_)) return;
-    if (params_.daily) {
-        buildDailyTexts();
-    } else {
-        kit::TextOption text;
-        text.font = FNT->led();
-        text.size = 32;
-        text.shadowColor = "000000";
-        text.shadowAlpha = 0.5;
-        text.shadowSizeX = 0;
-        text.shadowSizeY = 1;
-        text.maxWidth = box_->width() - 40;
-        counter_ = kit::Utils::createTextOption(amountGroup_.get(), text);
-        counter_->field()->setFill(FNT->achievementColor());
-    }
+    buildCounter();
 
     const double firstStop = params_.daily ? 128 : params_.phase1EndY;
     tr::to(winGroup_, {.y = -50 + params_.phase2YShift, .timeMs = 500, .easing = ease::inBack});
@@ -253,6 +267,19 @@ void AnimatedCoinStackLayer::secondStage() {
         play("magic_bonus_coll");
         later(duration + 100, [this] { settleAmountBox(); });
     });
+}
+
+void AnimatedCoinStackLayer::buildCounter() {
+    kit::TextOption text;
+    text.font = FNT->led();
+    text.size = 32;
+    text.shadowColor = "000000";
+    text.shadowAlpha = 0.5;
+    text.shadowSizeX = 0;
+    text.shadowSizeY = 1;
+    text.maxWidth = box_->width() - 40;
+    counter_ = kit::Utils::createTextOption(amountGroup_.get(), text);
+    counter_->field()->setFill(FNT->achievementColor());
 }
 
 // The daily look's amount display: the prize's name above the counter,

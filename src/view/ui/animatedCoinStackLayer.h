@@ -48,10 +48,10 @@ public:
         bool facebookShareEnabled = false;
         Event onFacebookShare = {};
         bool noWalletDisplay = false;  // accepted, without effect
-        // The daily challenges' look (dailyCoinStackLayer): a darker layer,
+        // The daily challenges' look (createDaily): a darker layer,
         // smaller rays, the three daily amount images, the prize's name
         // above a signed count, the generic collect button and a shorter
-        // flight. Unset: the shared look.
+        // flight. create() leaves it unread.
         struct DailyLook {
             std::string prizeTitle;
             std::string prizeSlug;  // "chipsprize": the count is the bare number
@@ -61,11 +61,15 @@ public:
         std::optional<DailyLook> daily = {};
     };
 
-    // Builds the layer and starts it at once. Without a header nothing is
-    // built and the layer has no view.
+    // Builds the layer in the shared look (params.daily is not read) and
+    // starts it at once. Without a header nothing is built and the layer has
+    // no view.
     static std::shared_ptr<AnimatedCoinStackLayer> create(const std::shared_ptr<engine::DisplayObject>& header,
                                                           Params params);
-    ~AnimatedCoinStackLayer();
+    // The same in the daily look of params.daily (its defaults when unset).
+    static std::shared_ptr<AnimatedCoinStackLayer> createDaily(const std::shared_ptr<engine::DisplayObject>& header,
+                                                               Params params);
+    virtual ~AnimatedCoinStackLayer();
     AnimatedCoinStackLayer(const AnimatedCoinStackLayer&) = delete;
     AnimatedCoinStackLayer& operator=(const AnimatedCoinStackLayer&) = delete;
 
@@ -92,13 +96,21 @@ public:
     const std::shared_ptr<kit::TextObject>& prizeName() const { return prizeName_; }
     const std::shared_ptr<engine::DisplayObject>& rays() const { return rays_; }
 
-private:
+protected:
     struct Key {
         explicit Key() = default;
     };
 
 public:
     AnimatedCoinStackLayer(Key, std::shared_ptr<engine::DisplayObject> header, Params params);
+
+protected:
+    // What the daily look does its own way: when the stack field comes, and
+    // the texts on the amount box.
+    virtual void startStackField();
+    virtual void buildCounter();
+    void startDailyStackField();
+    void buildDailyTexts();
 
 private:
     struct Raiser;
@@ -112,7 +124,6 @@ private:
     void buildAmountGroup();
     void glowLoop(const std::shared_ptr<engine::DisplayObject>& target, double high, bool rays);
     void secondStage();
-    void buildDailyTexts();
     void settleAmountBox();
     void showButton();
     void showShareButton();

@@ -322,6 +322,14 @@ TEST_F(GenericBannerTest, PicturesThatFailOrNeverComeEndTheBannerSoTheQueueGoesO
     EXPECT_EQ(banners("end").size(), 2u) << "10 s after init without its pictures";
     EXPECT_FALSE(generic()->getView());
     server().clearContentRule("app_production/ingamenotification/user/notification_default.png");
+
+    // The jackpot's game thumbnail is a needed picture too.
+    ContentServer::remove("app_production/games-live/book-of-glimmer/thumbnail.png");
+    connect();
+    push("b", jackpot("book-of-glimmer"));
+    ASSERT_TRUE(ShellTest::runUntil([] { return banners("end").size() == 3u; })) << "a failed thumbnail ends it";
+    EXPECT_TRUE(banners("start").empty());
+    EXPECT_EQ(ingameNotificationManager->state(), IngameNotificationManager::State::Idle);
 }
 
 TEST_F(GenericBannerTest, AForcedBannerEndsTheShownOneWithoutItsReport) {
