@@ -40,7 +40,7 @@ AppConfig::AppConfig() {
 
 void AppConfig::derive(int buildId) {
     build = buildId;
-    isReleaseBuild = build == RELEASE_BUILD || build == STORE_BUILD || build == 5;
+    isReleaseBuild = isReleaseBuildKind(build);
     const auto& device = engine::runtime().device();
     currentVersion = device.isSimulator() ? kSimulatorVersion : device.appVersion;
 

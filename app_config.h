@@ -17,6 +17,11 @@ inline constexpr int STORE_BUILD = 3;
 inline constexpr int LOCAL_BUILD = 4;
 inline constexpr int STAGING2_BUILD = 8;
 
+// 2, 3 and 5 are release builds; the others are development builds, the
+// only ones that carry the developers' screens. A constant expression, so
+// that a release binary can leave those screens out altogether.
+constexpr bool isReleaseBuildKind(int kind) { return kind == RELEASE_BUILD || kind == STORE_BUILD || kind == 5; }
+
 // The settings one build kind brings.
 struct BuildTable {
     std::string serviceUrl;      // ends with "/"; a service path is appended

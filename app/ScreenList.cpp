@@ -62,15 +62,23 @@ std::vector<std::string> listedScreens() {
     auto& overlays = uiManager->overlays();
     for (const auto& path : overlays.paths()) out.insert(line("overlay", path));
     for (const auto& path : engine::scenes().registry().paths()) out.insert(line("scene", path));
-    for (const auto& path : teaserClasses->paths()) out.insert(line("teaser", path));
-    // An older teaser's overlay kind opens through the overlay registry and
-    // is listed there; one that registry lacks is listed as an overlay all the same.
-    for (const auto& path : legacyTeasers->paths())
-        out.insert(line(legacyTeasers->isOverlay(path) ? "overlay" : "legacy-teaser", path));
+    for (const auto& [key, maker] : teaserClasses->classes())
+        out.insert(line("teaser", TeaserClassRegistry::pathOf(key.first, key.second)));
+    // An older teaser's overlay kind (one without a factory) opens through
+    // the overlay registry and is listed there; one that registry lacks is
+    // listed as an overlay all the same.
+    for (const auto& [path, factory] : legacyTeasers->kinds())
+        out.insert(line(factory ? "legacy-teaser" : "overlay", path));
     for (const auto& path : bannerViews->paths()) out.insert(line("banner", path));
-    for (const auto& [kind, path] : lobbyItemRegistry->entries()) out.insert(line(kind, path));
-    for (const auto& [kind, scenario] : competition::scenarioDisplays().entries()) out.insert(line(kind, scenario));
-    for (const auto& path : dbc::calendarModules().paths()) out.insert(line("calendar-module", path));
+    const auto& lobbyModules = lobbyItemRegistry->modules();
+    for (const auto& [path, factory] : lobbyModules.items) out.insert(line(LobbyItemRegistry::kItemTag, path));
+    for (const auto& [path, factory] : lobbyModules.locks) out.insert(line(LobbyItemRegistry::kLockTag, path));
+    for (const auto& [path, factory] : lobbyModules.parts) out.insert(line(LobbyItemRegistry::kPartTag, path));
+    const auto& displays = competition::scenarioDisplays().displays();
+    for (const auto& [scenario, make] : displays.events) out.insert(line("event-display", scenario));
+    for (const auto& [scenario, make] : displays.flags) out.insert(line("flag-display", scenario));
+    for (const auto& [key, make] : dbc::calendarModules().modules())
+        out.insert(line("calendar-module", dbc::ModuleRegistry::pathOf(key.first, key.second)));
     for (const auto& module : viewModules()) out.insert(line(std::string(module.kind), std::string(module.name)));
     return {out.begin(), out.end()};
 }

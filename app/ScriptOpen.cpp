@@ -64,7 +64,7 @@ std::optional<ScriptOpener::Built> teaserClassLookup(const std::string& path, co
     const std::string folder = path.substr(kTeaserPrefix.size(), dot - kTeaserPrefix.size());
     const std::string className = path.substr(dot + 1);
     for (TeaserKind kind : kKinds) {
-        if (className != teaserClassName(kind) || !teaserClasses->contains(folder, kind)) continue;
+        if (className != teaserClassName(kind) || !teaserClasses->classes().contains({folder, kind})) continue;
         if (kind == TeaserKind::GameView) {
             error = "a game-view panel is built by the side bar of a slot, not in a host frame";
             return std::nullopt;

@@ -8,8 +8,12 @@ set_property(CACHE GLIMMORA_BUILD_KIND PROPERTY STRINGS 1 2 3 4 5 6 7 8)
 if(NOT GLIMMORA_BUILD_KIND MATCHES "^[1-8]$")
   message(FATAL_ERROR "GLIMMORA_BUILD_KIND must be a build kind from 1 to 8, not '${GLIMMORA_BUILD_KIND}'")
 endif()
-set_property(SOURCE ${PROJECT_SOURCE_DIR}/app_config.cpp APPEND PROPERTY
-             COMPILE_DEFINITIONS GLIMMORA_BUILD_KIND=${GLIMMORA_BUILD_KIND})
+# The settings read it, and so do the start-up registrations that leave the
+# developers' screens out of a release build.
+set_property(SOURCE ${PROJECT_SOURCE_DIR}/app_config.cpp
+                    ${PROJECT_SOURCE_DIR}/src/init/initAppEnvironment.cpp
+                    ${PROJECT_SOURCE_DIR}/src/view/realprizewon/registerRealPrizeScreens.cpp
+             APPEND PROPERTY COMPILE_DEFINITIONS GLIMMORA_BUILD_KIND=${GLIMMORA_BUILD_KIND})
 
 set(_base_sources
   # components and effects

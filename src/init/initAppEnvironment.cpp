@@ -552,7 +552,8 @@ void InitAppEnvironment::createGlobals() {
              registerLoyaltyOverlays(registry);
              registerProfileOverlays(registry);
              registerAchievementBanner(*bannerViews);
-             registerOfferScreens(registry);
+             // A store binary carries no testers' screens.
+             if constexpr (!isReleaseBuildKind(GLIMMORA_BUILD_KIND)) registerOfferScreens(registry);
              registerWelcomeFlowScreens(registry);
              registerCakeDayOverlay(registry);
              registerMatch3Overlays(registry);

@@ -122,13 +122,14 @@ double screenAspect() {
 
 bool isTablet() {
     const auto& device = engine::runtime().device();
-    if (device.model.starts_with("iPad")) return true;
-    return device.platform == "android" && screenAspect() <= 1.6;
+    const double aspect = screenAspect();
+    return device.model.starts_with("iPad") || (device.platform == "android" && aspect <= 1.6);
 }
 
 bool isiPhone4() {
     const auto& device = engine::runtime().device();
-    return device.platform == "ios" && device.model.starts_with("iPhone") && std::abs(screenAspect() - 1.5) < 0.01;
+    const double aspect = screenAspect();
+    return device.platform == "ios" && device.model.starts_with("iPhone") && std::abs(aspect - 1.5) < 0.01;
 }
 
 double stageShiftAboveKeyboard(int keyboardPx, double fieldCentreY, double fieldHeight, double margin) {

@@ -24,7 +24,8 @@ constexpr const char* kContext = "offers/all";
 constexpr const char* kGreen = "00c853";
 constexpr double kRowHeight = 44;
 
-std::string textOf(const json& record, const char* key) {
+// An id may come as a number: the list shows its digits.
+std::string listedText(const json& record, const char* key) {
     const auto& value = jr::field(record, key);
     if (value.is_string()) return value.get<std::string>();
     if (value.is_number()) return value.dump();
@@ -57,7 +58,7 @@ void DebugOffersScreen::fill(const json& reply) {
     const double w = layoutManager->getWidth(), h = layoutManager->getHeight();
     std::vector<json> offers;
     for (const auto& entry : jr::getArray(reply, "offers", kContext)) {
-        if (!textOf(entry, "layerId").empty()) offers.push_back(entry);
+        if (!listedText(entry, "layerId").empty()) offers.push_back(entry);
     }
     std::weak_ptr<int> showing = showing_;
     table_ = engine::widgets::TableView::create(
@@ -66,15 +67,15 @@ void DebugOffersScreen::fill(const json& reply) {
          .onRowRender =
              [this, offers, w](const engine::widgets::TableRow& row) {
                  const auto& entry = offers[row.index];
-                 std::string name = textOf(entry, "name");
-                 if (name.empty()) name = textOf(entry, "slug");
-                 Row shown{textOf(entry, "slug"), nullptr, nullptr};
+                 std::string name = listedText(entry, "name");
+                 if (name.empty()) name = listedText(entry, "slug");
+                 Row shown{listedText(entry, "slug"), nullptr, nullptr};
                  shown.name = kit::Utils::createTextOption(row.view.get(), {.text = name, .size = 12,
                                                                             .font = "Lato-Bold", .x = 10, .y = 14,
                                                                             .align = "left", .anchorX = 0});
                  kit::Utils::createTextOption(row.view.get(),
-                                              {.text = "Offer Id: " + textOf(entry, "id") + "      Layer Id: " +
-                                                       textOf(entry, "layerId"),
+                                              {.text = "Offer Id: " + listedText(entry, "id") + "      Layer Id: " +
+                                                       listedText(entry, "layerId"),
                                                .size = 9, .x = 10, .y = 31, .align = "left", .anchorX = 0});
                  shown.status = kit::Utils::createTextOption(row.view.get(), {.text = "AKTIV", .size = 12,
                                                                               .font = "Lato-Bold", .color = kGreen,
@@ -100,7 +101,7 @@ void DebugOffersScreen::request(std::size_t index) {
         if (showing.expired() || index >= rows_.size()) return;
         auto& row = rows_[index];
         const auto& layer = jr::field(reply, "layer");
-        if (layer.is_object() && webLayer->open(textOf(layer, "url"), true)) {
+        if (layer.is_object() && webLayer->open(listedText(layer, "url"), true)) {
             if (row.name) row.name->field()->setFillColor(0, 200 / 255.0, 83 / 255.0);
         } else if (row.status) {
             row.status->setText("INAKTIV");

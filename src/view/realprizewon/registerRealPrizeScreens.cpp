@@ -1,5 +1,6 @@
 #include "src/view/realprizewon/registerRealPrizeScreens.h"
 
+#include "app_config.h"
 #include "src/manager/uimanager/OverlayRegistry.h"
 #include "src/view/realprizewon/altchipswin.h"
 #include "src/view/realprizewon/overlay.h"
@@ -12,5 +13,6 @@ void registerRealPrizeScreens(OverlayRegistry& registry) {
     registry.add(RealPrizeChipsOverlay::kName, [] { return std::make_shared<RealPrizeChipsOverlay>(); });
     registerRealShopOverlay(registry);
     registerTransHistoryView(registry);
-    registerTransActionView(registry);
+    // The wizard's stand-alone host is for development: a release binary leaves it out.
+    if constexpr (!isReleaseBuildKind(GLIMMORA_BUILD_KIND)) registerTransActionView(registry);
 }

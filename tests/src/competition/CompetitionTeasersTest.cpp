@@ -314,6 +314,6 @@ TEST_F(CompetitionTeasersTest, TheFlagCarriesTheScenariosFlagDisplayOnlyWhenItsS
 TEST_F(CompetitionTeasersTest, TheSourceFolderGivesBothClasses) {
     TeaserClassRegistry registry;
     registerCompetitionTeasers(registry);
-    EXPECT_TRUE(registry.contains("rivozadiravi2", TeaserKind::GameView));
-    EXPECT_TRUE(registry.contains("rivozadiravi2", TeaserKind::GameViewMini));
+    EXPECT_TRUE(registry.classes().contains({"rivozadiravi2", TeaserKind::GameView}));
+    EXPECT_TRUE(registry.classes().contains({"rivozadiravi2", TeaserKind::GameViewMini}));
 }

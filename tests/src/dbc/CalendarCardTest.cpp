@@ -201,5 +201,5 @@ TEST_F(CalendarCardTest, TheRecordsThemeNamesTheFolderAndAnUnsafeOneLoadsNothing
 TEST_F(CalendarCardTest, TheCalendarSourceMakesTheCard) {
     TeaserClassRegistry teasers;
     dbc::registerCalendarTeasers(teasers);
-    EXPECT_TRUE(teasers.contains(Card::kSource, TeaserKind::GameView));
+    EXPECT_TRUE(teasers.classes().contains({Card::kSource, TeaserKind::GameView}));
 }

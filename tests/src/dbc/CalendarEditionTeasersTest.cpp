@@ -274,19 +274,19 @@ TEST_F(CalendarEditionTeasersTest, TheWinterSourcesTakeTheSpringClasses) {
     TeaserClassRegistry teasers;
     dbc::registerCalendarTeasers(teasers);
     registerCalendarTeasers(teasers);
-    EXPECT_TRUE(teasers.contains(kWinterSource, TeaserKind::GameView));
-    EXPECT_TRUE(teasers.contains(std::string(kWinterSource) + ".newdoor", TeaserKind::GameList));
+    EXPECT_TRUE(teasers.classes().contains({kWinterSource, TeaserKind::GameView}));
+    EXPECT_TRUE(teasers.classes().contains({std::string(kWinterSource) + ".newdoor", TeaserKind::GameList}));
     for (const char* source : {"daily-bonus-calendar-halloween19", "daily-bonus-calendar-summer19",
                                "daily-bonus-calendar-xmas18"}) {
-        EXPECT_TRUE(teasers.contains(source, TeaserKind::GameView)) << source;
+        EXPECT_TRUE(teasers.classes().contains({source, TeaserKind::GameView})) << source;
     }
-    EXPECT_TRUE(teasers.contains("daily-bonus-calendar-halloween19.newdoor", TeaserKind::GameList));
+    EXPECT_TRUE(teasers.classes().contains({"daily-bonus-calendar-halloween19.newdoor", TeaserKind::GameList}));
     for (const char* source : {"daily-bonus-calendar-halloween19.raffle", "daily-bonus-calendar-xmas18.raffle"}) {
-        EXPECT_TRUE(teasers.contains(source, TeaserKind::Lobby)) << source;
+        EXPECT_TRUE(teasers.classes().contains({source, TeaserKind::Lobby})) << source;
     }
-    EXPECT_FALSE(teasers.contains("daily-bonus-calendar-summer19.raffle", TeaserKind::Lobby));
+    EXPECT_FALSE(teasers.classes().contains({"daily-bonus-calendar-summer19.raffle", TeaserKind::Lobby}));
     for (auto kind : {TeaserKind::Lobby, TeaserKind::GameList}) {
-        EXPECT_TRUE(teasers.contains(std::string(kWinterSource) + ".raffle", kind));
+        EXPECT_TRUE(teasers.classes().contains({std::string(kWinterSource) + ".raffle", kind}));
     }
 }
 

@@ -72,7 +72,7 @@ protected:
 
 TEST_F(BoardTeasersTest, TheRegistryMakesThePanelAndTheFlagForTheBoardSource) {
     registerBoardgameScreens(uiManager->overlays(), *teaserClasses);
-    EXPECT_TRUE(teaserClasses->contains("boardgame", TeaserKind::GameViewMini));
+    EXPECT_TRUE(teaserClasses->classes().contains({"boardgame", TeaserKind::GameViewMini}));
     listBoard();
     EXPECT_TRUE(std::dynamic_pointer_cast<GameViewMiniTeaserBoardgame>(
         teaserClasses->make(json{{"slug", "board-game"}, {"source", "boardgame"}}, TeaserKind::GameViewMini)));

@@ -298,7 +298,7 @@ TEST_F(BriefcaseTeasersTest, TheWinterCardIsTheFirstOneUnderItsSourceWithAGlowin
     EXPECT_EQ(gameOpenings(), before + 1);
     TeaserClassRegistry teasers;
     registerBriefcaseTeasers(teasers);
-    EXPECT_TRUE(teasers.contains("dond-winter", TeaserKind::GameViewMini));
+    EXPECT_TRUE(teasers.classes().contains({"dond-winter", TeaserKind::GameViewMini}));
 }
 
 TEST_F(BriefcaseTeasersTest, TheFlagsFlashWhileAnotherCardIsCurrent) {

@@ -209,8 +209,8 @@ TEST_F(LevelGoalTeaserTest, TheFeatureFoldersRegisterTheirPanelsAndFlags) {
     };
     for (const Case c : {Case{"level-vezevid", true}, Case{"oktoberfest2018", false}, Case{"ramses-bug", true}}) {
         SCOPED_TRACE(c.folder);
-        EXPECT_TRUE(teasers.contains(c.folder, TeaserKind::GameView));
-        EXPECT_EQ(teasers.contains(c.folder, TeaserKind::GameViewMini), c.flag);
+        EXPECT_TRUE(teasers.classes().contains({c.folder, TeaserKind::GameView}));
+        EXPECT_EQ(teasers.classes().contains({c.folder, TeaserKind::GameViewMini}), c.flag);
     }
     EXPECT_TRUE(uiManager->overlays().contains("src.view.events-v2.oktoberfest2018.helpteaser-overlay"));
 }

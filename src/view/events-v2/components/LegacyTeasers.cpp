@@ -21,31 +21,25 @@ std::string LegacyTeaserRegistry::legacyTeaserPath(const nlohmann::json& record,
 }
 
 void LegacyTeaserRegistry::addView(std::string_view folder, std::string_view kind, Factory factory) {
-    entries_[pathOf(folder, kind)] = std::move(factory);
+    kinds_[pathOf(folder, kind)] = std::move(factory);
 }
 
 void LegacyTeaserRegistry::addOverlay(std::string_view folder, std::string_view kind) {
-    entries_[pathOf(folder, kind)] = nullptr;
+    kinds_[pathOf(folder, kind)] = nullptr;
 }
 
-bool LegacyTeaserRegistry::contains(const std::string& path) const { return entries_.contains(path); }
+bool LegacyTeaserRegistry::contains(const std::string& path) const { return kinds().contains(path); }
 
 bool LegacyTeaserRegistry::isOverlay(const std::string& path) const {
-    auto it = entries_.find(path);
-    return it != entries_.end() && !it->second;
+    auto it = kinds().find(path);
+    return it != kinds().end() && !it->second;
 }
 
 std::shared_ptr<LegacyTeaser> LegacyTeaserRegistry::make(const std::string& path) const {
-    auto it = entries_.find(path);
-    if (it == entries_.end() || !it->second) {
+    auto it = kinds().find(path);
+    if (it == kinds().end() || !it->second) {
         engine::log::info("legacy teaser: no view kind " + path);
         return nullptr;
     }
     return it->second();
-}
-
-std::vector<std::string> LegacyTeaserRegistry::paths() const {
-    std::vector<std::string> out;
-    for (const auto& [path, factory] : entries_) out.push_back(path);
-    return out;
 }

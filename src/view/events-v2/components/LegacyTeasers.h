@@ -46,6 +46,7 @@ public:
 class LegacyTeaserRegistry {
 public:
     using Factory = std::function<std::shared_ptr<LegacyTeaser>()>;
+    using Kinds = std::map<std::string, Factory, std::less<>>;  // an overlay kind has no factory
 
     static std::string pathOf(std::string_view folder, std::string_view kind);
     // The path of a record's kind: the "generic" folder when its `isGeneric`
@@ -59,10 +60,11 @@ public:
     bool contains(const std::string& path) const;
     bool isOverlay(const std::string& path) const;
     std::shared_ptr<LegacyTeaser> make(const std::string& path) const;
-    std::vector<std::string> paths() const;
+    // Every kind held, by path: what the lookups above read.
+    const Kinds& kinds() const { return kinds_; }
 
 private:
-    std::map<std::string, Factory, std::less<>> entries_;  // an overlay kind has no factory
+    Kinds kinds_;
 };
 
 extern engine::Global<LegacyTeaserRegistry> legacyTeasers;

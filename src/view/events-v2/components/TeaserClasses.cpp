@@ -24,21 +24,17 @@ const char* teaserClassName(TeaserKind kind) {
 
 void TeaserClassRegistry::add(const std::string& folder, TeaserKind kind, Factory factory) {
     if (!factory) return;
-    factories_[{folder, kind}] = [factory = std::move(factory)](const std::string& slug, GameViewFrameClass*) {
+    classes_[{folder, kind}] = [factory = std::move(factory)](const std::string& slug, GameViewFrameClass*) {
         return factory(slug);
     };
 }
 
 void TeaserClassRegistry::addGameView(const std::string& folder, GameViewFactory factory) {
     if (!factory) return;
-    factories_[{folder, TeaserKind::GameView}] = [factory = std::move(factory)](const std::string& slug,
+    classes_[{folder, TeaserKind::GameView}] = [factory = std::move(factory)](const std::string& slug,
                                                                                GameViewFrameClass* frame) {
         return frame ? factory(slug, *frame) : nullptr;
     };
-}
-
-bool TeaserClassRegistry::contains(const std::string& folder, TeaserKind kind) const {
-    return factories_.count({folder, kind}) > 0;
 }
 
 std::string TeaserClassRegistry::folderOf(const nlohmann::json& record) {
@@ -48,12 +44,6 @@ std::string TeaserClassRegistry::folderOf(const nlohmann::json& record) {
 
 std::string TeaserClassRegistry::pathOf(const std::string& folder, TeaserKind kind) {
     return "src.view.events-v2." + folder + "." + teaserClassName(kind);
-}
-
-std::vector<std::string> TeaserClassRegistry::paths() const {
-    std::vector<std::string> out;
-    for (const auto& [key, maker] : factories_) out.push_back(pathOf(key.first, key.second));
-    return out;
 }
 
 std::shared_ptr<Teaser> TeaserClassRegistry::make(const nlohmann::json& record, TeaserKind kind) const {
@@ -68,8 +58,8 @@ std::shared_ptr<Teaser> TeaserClassRegistry::makeGameView(const nlohmann::json& 
 std::shared_ptr<Teaser> TeaserClassRegistry::build(const nlohmann::json& record, TeaserKind kind,
                                                    GameViewFrameClass* frame) const {
     const std::string folder = folderOf(record);
-    auto it = factories_.find({folder, kind});
-    if (it == factories_.end()) return nullptr;
+    auto it = classes().find({folder, kind});
+    if (it == classes().end()) return nullptr;
     const std::string slug = engine::json::getString(record, "slug", {}, "TeaserRecord");
     try {
         auto teaser = it->second(slug, frame);

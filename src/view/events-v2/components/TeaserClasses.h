@@ -32,17 +32,21 @@ public:
     // The game-view panel is also handed the side bar that holds it.
     using GameViewFactory = std::function<std::shared_ptr<Teaser>(const std::string& slug, GameViewFrameClass& frame)>;
 
+    using Key = std::pair<std::string, TeaserKind>;
+    // frame is null for every kind but the game-view panel.
+    using Maker = std::function<std::shared_ptr<Teaser>(const std::string& slug, GameViewFrameClass* frame)>;
+    using Classes = std::map<Key, Maker>;
+
     // Adding under a present (folder, kind) replaces it.
     void add(const std::string& folder, TeaserKind kind, Factory factory);
     void addGameView(const std::string& folder, GameViewFactory factory);
-    bool contains(const std::string& folder, TeaserKind kind) const;
+    // Every class held, by (folder, kind): what the makers below read.
+    const Classes& classes() const { return classes_; }
 
     // The folder a record's classes are taken from.
     static std::string folderOf(const nlohmann::json& record);
     // "src.view.events-v2." + folder + "." + class name, the module path of a class.
     static std::string pathOf(const std::string& folder, TeaserKind kind);
-    // The module path of every class held, in order.
-    std::vector<std::string> paths() const;
 
     // The teaser of one record, or null: no class, a class that made
     // nothing, or one that threw (logged under "folder.ClassName").
@@ -55,12 +59,9 @@ public:
                                                  TeaserKind kind) const;
 
 private:
-    using Key = std::pair<std::string, TeaserKind>;
-    // frame is null for every kind but the game-view panel.
-    using Maker = std::function<std::shared_ptr<Teaser>(const std::string& slug, GameViewFrameClass* frame)>;
     std::shared_ptr<Teaser> build(const nlohmann::json& record, TeaserKind kind, GameViewFrameClass* frame) const;
 
-    std::map<Key, Maker> factories_;
+    Classes classes_;
 };
 
 extern engine::Global<TeaserClassRegistry> teaserClasses;

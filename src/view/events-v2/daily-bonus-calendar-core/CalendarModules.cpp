@@ -7,8 +7,8 @@
 namespace dbc {
 
 const std::any* ModuleRegistry::lookup(const std::string& requirePath, const std::string& name) const {
-    const auto it = entries_.find({requirePath, name});
-    if (it != entries_.end()) return &it->second;
+    const auto it = modules().find({requirePath, name});
+    if (it != modules().end()) return &it->second;
     engine::log::warn("dbc: no calendar module \"" + name + "\" under \"" + requirePath + "\"");
     return nullptr;
 }
@@ -23,12 +23,6 @@ void ModuleRegistry::noteUsed(const std::string& requirePath, const std::string&
 
 std::string ModuleRegistry::pathOf(const std::string& requirePath, const std::string& name) {
     return requirePath + "." + name;
-}
-
-std::vector<std::string> ModuleRegistry::paths() const {
-    std::vector<std::string> out;
-    for (const auto& [key, make] : entries_) out.push_back(pathOf(key.first, key.second));
-    return out;
 }
 
 std::string ModuleRegistry::runningRequirePath() {

@@ -18,9 +18,12 @@ class CalendarCore;
 
 class ModuleRegistry {
 public:
+    // Each module's factory by (require path, module name).
+    using Modules = std::map<std::pair<std::string, std::string>, std::any>;
+
     template <class Signature>
     void add(const std::string& requirePath, const std::string& name, std::function<Signature> make) {
-        entries_[{requirePath, name}] = std::move(make);
+        modules_[{requirePath, name}] = std::move(make);
     }
     template <class Signature>
     std::function<Signature> find(const std::string& requirePath, const std::string& name) const {
@@ -42,18 +45,18 @@ public:
         if (!themed.empty() && has(path, themed)) return find<Signature>(path, themed);
         return find<Signature>(path, name);
     }
-    void remove(const std::string& requirePath, const std::string& name) { entries_.erase({requirePath, name}); }
+    void remove(const std::string& requirePath, const std::string& name) { modules_.erase({requirePath, name}); }
     bool has(const std::string& requirePath, const std::string& name) const {
-        return entries_.count({requirePath, name}) > 0;
+        return modules().contains({requirePath, name});
     }
+    // Every module held: what the lookups read.
+    const Modules& modules() const { return modules_; }
     // A theme's entry of a module: the slug after the name's first "theme"
     // part ("components.theme.MenuClass" in "halloween19":
     // "components.theme.halloween19.MenuClass"); empty without either.
     static std::string themedName(const std::string& name, const std::string& slug);
     // requirePath + "." + name: how a module is named in the list of screens.
     static std::string pathOf(const std::string& requirePath, const std::string& name);
-    // The path of every module held, in order.
-    std::vector<std::string> paths() const;
 
 private:
     const std::any* lookup(const std::string& requirePath, const std::string& name) const;
@@ -64,7 +67,7 @@ private:
     static std::string runningRequirePath();
     static std::string runningThemeSlug();
 
-    std::map<std::pair<std::string, std::string>, std::any> entries_;
+    Modules modules_;
 };
 
 ModuleRegistry& calendarModules();

@@ -6,17 +6,17 @@
 namespace competition {
 
 void DisplayRegistry::addEventDisplay(const std::string& scenario, EventDisplayFactory make) {
-    events_[scenario] = std::move(make);
+    displays_.events[scenario] = std::move(make);
 }
 
 void DisplayRegistry::addFlagDisplay(const std::string& scenario, FlagDisplayFactory make) {
-    flags_[scenario] = std::move(make);
+    displays_.flags[scenario] = std::move(make);
 }
 
 // What the factories build carries its scenario's tag, for the pictures of scripted runs.
 EventDisplayFactory DisplayRegistry::eventDisplay(const std::string& scenario) const {
-    auto found = events_.find(scenario);
-    if (found == events_.end() || !found->second) return {};
+    auto found = displays().events.find(scenario);
+    if (found == displays().events.end() || !found->second) return {};
     return [make = found->second, scenario](double offsetX, std::function<void()> onClose) {
         auto display = make(offsetX, std::move(onClose));
         if (display) engine::screenkinds::tag(display->getView(), "event-display", scenario);
@@ -25,8 +25,8 @@ EventDisplayFactory DisplayRegistry::eventDisplay(const std::string& scenario) c
 }
 
 FlagDisplayFactory DisplayRegistry::flagDisplay(const std::string& scenario) const {
-    auto found = flags_.find(scenario);
-    if (found == flags_.end() || !found->second) return {};
+    auto found = displays().flags.find(scenario);
+    if (found == displays().flags.end() || !found->second) return {};
     return [make = found->second, scenario](GameViewMiniBaseClass& owner, const std::shared_ptr<TweenGroup>& tweens) {
         auto view = make(owner, tweens);
         engine::screenkinds::tag(view, "flag-display", scenario);
@@ -34,16 +34,9 @@ FlagDisplayFactory DisplayRegistry::flagDisplay(const std::string& scenario) con
     };
 }
 
-std::vector<std::pair<std::string, std::string>> DisplayRegistry::entries() const {
-    std::vector<std::pair<std::string, std::string>> out;
-    for (const auto& [scenario, make] : events_) out.emplace_back("event-display", scenario);
-    for (const auto& [scenario, make] : flags_) out.emplace_back("flag-display", scenario);
-    return out;
-}
-
 void DisplayRegistry::forgetAllDisplays() {
-    events_.clear();
-    flags_.clear();
+    displays_.events.clear();
+    displays_.flags.clear();
 }
 
 DisplayRegistry& scenarioDisplays() {

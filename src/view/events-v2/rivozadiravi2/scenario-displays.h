@@ -46,18 +46,23 @@ using FlagDisplayFactory = std::function<std::shared_ptr<engine::DisplayObject>(
 
 class DisplayRegistry {
 public:
+    // Each scenario's factories, by scenario.
+    struct Displays {
+        std::map<std::string, EventDisplayFactory> events;
+        std::map<std::string, FlagDisplayFactory> flags;
+    };
+
     void addEventDisplay(const std::string& scenario, EventDisplayFactory make);
     void addFlagDisplay(const std::string& scenario, FlagDisplayFactory make);
     // Empty functions when the scenario registered none.
     EventDisplayFactory eventDisplay(const std::string& scenario) const;
     FlagDisplayFactory flagDisplay(const std::string& scenario) const;
-    // Every display held as (kind, scenario): "event-display" or "flag-display".
-    std::vector<std::pair<std::string, std::string>> entries() const;
+    // Every display held: what the two lookups above read.
+    const Displays& displays() const { return displays_; }
     void forgetAllDisplays();
 
 private:
-    std::map<std::string, EventDisplayFactory> events_;
-    std::map<std::string, FlagDisplayFactory> flags_;
+    Displays displays_;
 };
 
 // The one registry of the running app.

@@ -24,36 +24,32 @@ auto make(const Map& factories, const std::string& path, const char* kind, const
 
 }  // namespace
 
-void LobbyItemRegistry::addItem(const std::string& path, ItemFactory factory) { items_[path] = std::move(factory); }
-void LobbyItemRegistry::addLock(const std::string& path, LockFactory factory) { locks_[path] = std::move(factory); }
-void LobbyItemRegistry::addFreeSpinDisplay(const std::string& path, PartFactory factory) {
-    parts_[path] = std::move(factory);
+void LobbyItemRegistry::addItem(const std::string& path, ItemFactory factory) {
+    modules_.items[path] = std::move(factory);
 }
-bool LobbyItemRegistry::containsItem(const std::string& path) const { return items_.contains(path); }
+void LobbyItemRegistry::addLock(const std::string& path, LockFactory factory) {
+    modules_.locks[path] = std::move(factory);
+}
+void LobbyItemRegistry::addFreeSpinDisplay(const std::string& path, PartFactory factory) {
+    modules_.parts[path] = std::move(factory);
+}
+bool LobbyItemRegistry::containsItem(const std::string& path) const { return modules().items.contains(path); }
 
 std::shared_ptr<LobbyItem> LobbyItemRegistry::createItem(const std::string& path, const nlohmann::json& value) const {
-    auto item = make(items_, path, "item", value);
-    if (item) engine::screenkinds::tag(item->group(), "lobby-item", path);
+    auto item = make(modules().items, path, "item", value);
+    if (item) engine::screenkinds::tag(item->group(), kItemTag, path);
     return item;
 }
 
 std::shared_ptr<LobbyLock> LobbyItemRegistry::createLock(const std::string& path, const LobbyLockParams& params) const {
-    auto lock = make(locks_, path, "lock", params);
-    if (lock) engine::screenkinds::tag(lock->lockView(), "lobby-lock", path);
+    auto lock = make(modules().locks, path, "lock", params);
+    if (lock) engine::screenkinds::tag(lock->lockView(), kLockTag, path);
     return lock;
 }
 
 std::shared_ptr<LobbyItemPart> LobbyItemRegistry::createFreeSpinDisplay(const std::string& path,
                                                                         const FreeSpinDisplayParams& params) const {
-    auto part = make(parts_, path, "display", params);
-    if (part) engine::screenkinds::tag(part->group(), "lobby-part", path);
+    auto part = make(modules().parts, path, "display", params);
+    if (part) engine::screenkinds::tag(part->group(), kPartTag, path);
     return part;
-}
-
-std::vector<std::pair<std::string, std::string>> LobbyItemRegistry::entries() const {
-    std::vector<std::pair<std::string, std::string>> out;
-    for (const auto& [path, f] : items_) out.emplace_back("lobby-item", path);
-    for (const auto& [path, f] : locks_) out.emplace_back("lobby-lock", path);
-    for (const auto& [path, f] : parts_) out.emplace_back("lobby-part", path);
-    return out;
 }

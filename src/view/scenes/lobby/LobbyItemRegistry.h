@@ -55,15 +55,24 @@ public:
     using ItemFactory = std::function<std::shared_ptr<LobbyItem>(const nlohmann::json& value)>;
     using LockFactory = std::function<std::shared_ptr<LobbyLock>(const LobbyLockParams&)>;
     using PartFactory = std::function<std::shared_ptr<LobbyItemPart>(const FreeSpinDisplayParams&)>;
+    // The factories by path; the views each makes carry its tag ("lobby-item",
+    // "lobby-lock", "lobby-part").
+    struct Modules {
+        std::map<std::string, ItemFactory> items;
+        std::map<std::string, LockFactory> locks;
+        std::map<std::string, PartFactory> parts;  // the free-spin displays
+    };
+    static constexpr const char* kItemTag = "lobby-item";
+    static constexpr const char* kLockTag = "lobby-lock";
+    static constexpr const char* kPartTag = "lobby-part";
 
     // Adding under a present path replaces it.
     void addItem(const std::string& path, ItemFactory factory);
     void addLock(const std::string& path, LockFactory factory);
     void addFreeSpinDisplay(const std::string& path, PartFactory factory);
     bool containsItem(const std::string& path) const;
-    // Every entry held as (kind, path): "lobby-item", "lobby-lock" and
-    // "lobby-part" (the free-spin displays), the tags their views carry.
-    std::vector<std::pair<std::string, std::string>> entries() const;
+    // Every module held: what the makers below read.
+    const Modules& modules() const { return modules_; }
 
     // Null (logged) for a path the registry does not hold.
     std::shared_ptr<LobbyItem> createItem(const std::string& path, const nlohmann::json& value) const;
@@ -72,9 +81,7 @@ public:
                                                          const FreeSpinDisplayParams& params) const;
 
 private:
-    std::map<std::string, ItemFactory> items_;
-    std::map<std::string, LockFactory> locks_;
-    std::map<std::string, PartFactory> parts_;
+    Modules modules_;
 };
 
 extern engine::Global<LobbyItemRegistry> lobbyItemRegistry;
