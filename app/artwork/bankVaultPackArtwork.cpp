@@ -122,6 +122,13 @@ void platform(engine::Group& g, double w, double h) {
     engine::Ellipse::create(&g, w / 2, h * 0.55, w, h * 0.8)->setFill(engine::LinearGradient{kSteel, kDarkSteel});
 }
 
+// The event's backdrop, edge to edge and wider than the widest phone: a
+// framed plate would stand inside a wide screen, with the side menu (placed
+// from the screen's edge) across its rim and the lobby showing beside it.
+void backdrop(engine::Group& g, double w, double h) {
+    box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(60, 110, 170), rgb(20, 40, 80)});
+}
+
 // The overlay's side garlands: a hop vine with leaves and pale green cones.
 void hopVine(engine::Group& g, double w, double h) {
     strokes(g, {{w * 0.5, 0}, {w * 0.42, h * 0.3}, {w * 0.58, h * 0.6}, {w * 0.5, h}}, rgb(90, 60, 30), 3);
@@ -423,7 +430,7 @@ void madlHead(engine::Group& g, double w, double h) {
 bool drawBankVaultPack(const std::filesystem::path& folder) {
     const auto pack = folder / "bankvaultwiesnzauber";
     std::vector<Picture> pictures = {
-        {"bg", 1136, 640, gradientPlate(rgb(60, 110, 170), rgb(20, 40, 80), kGold, 0.02)},
+        {"bg", 1560, 640, backdrop},
         {"main/tileSafe", 200, 200, vault},
         {"main/raffleTicketIcon_big", 200, 100, numberTicket},
         {"main/lockIcon", 36, 44, lockIcon},

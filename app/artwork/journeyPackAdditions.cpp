@@ -284,7 +284,7 @@ std::vector<Picture> secondGeneration() {
         {p + "map_top/display_bar_fill_middle", 8, 14, bar(kGreen)},
         {p + "map_top/display_bar_fill_right", 8, 14, bar(kGreen)},
         {p + "map_top/gray_bar", 160, 14, bar(rgb(120, 120, 130))},
-        {p + "map_top/btn_close", 48, 48, icon(rgb(240, 80, 140), rgb(160, 20, 80), "x")},
+        {p + "map_top/btn_close", 48, 48, icon(rgb(240, 80, 140), rgb(160, 20, 80), "X")},
         {p + "map_top/btn_start", 200, 60, button("")},
         {p + "map_top/checker", 40, 40, icon(kWhite, rgb(40, 40, 40), "F")},
         {p + "map_top/chip", 24, 24, withChipMark(icon(rgb(255, 230, 130), kDeepGold, ""), kWhite)},
