@@ -78,21 +78,20 @@ std::shared_ptr<AnimatedCoinStackLayer> AnimatedCoinStackLayer::create(
     const std::shared_ptr<engine::DisplayObject>& header, Params params) {
     // The daily look is only the daily layer's.
     params.daily.reset();
-    auto layer = std::make_shared<AnimatedCoinStackLayer>(Key{}, header, std::move(params));
-    if (!header) {
-        engine::log::error("[AnimatedCoinStackLayer]->init no header param");
-        return layer;
-    }
-    layer->start();
-    return layer;
+    return launch(std::make_shared<AnimatedCoinStackLayer>(Key{}, header, std::move(params)),
+                  "[AnimatedCoinStackLayer]");
 }
 
 std::shared_ptr<AnimatedCoinStackLayer> AnimatedCoinStackLayer::createDaily(
     const std::shared_ptr<engine::DisplayObject>& header, Params params) {
     if (!params.daily) params.daily = Params::DailyLook{};
-    auto layer = std::make_shared<DailyCoinStackLayer>(Key{}, header, std::move(params));
-    if (!header) {
-        engine::log::error("[dailyCoinStackLayer]->init no header param");
+    return launch(std::make_shared<DailyCoinStackLayer>(Key{}, header, std::move(params)), "[dailyCoinStackLayer]");
+}
+
+std::shared_ptr<AnimatedCoinStackLayer> AnimatedCoinStackLayer::launch(std::shared_ptr<AnimatedCoinStackLayer> layer,
+                                                                       const char* logTag) {
+    if (!layer->header_) {
+        engine::log::error(std::string(logTag) + "->init no header param");
         return layer;
     }
     layer->start();

@@ -115,6 +115,10 @@ protected:
 private:
     struct Raiser;
 
+    // Starts a layer just made, unless it has no header (logged under logTag).
+    static std::shared_ptr<AnimatedCoinStackLayer> launch(std::shared_ptr<AnimatedCoinStackLayer> layer,
+                                                          const char* logTag);
+
     bool shown() const;
     void later(std::int64_t delayMs, std::function<void()> fn);
     void fire(const Event& event);
