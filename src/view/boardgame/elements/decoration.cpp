@@ -37,7 +37,10 @@ void BoardDecoration::build() {
     view_->setPosition(engine::json::getNumber(record_, "posX", 0, kDecorationContext),
                        engine::json::getNumber(record_, "posY", 0, kDecorationContext));
     images_ = kit::_newGrp(view_);
-    const std::string asset = "deco_" + engine::json::getString(record_, "assetId", "", kDecorationContext);
+    const std::string assetId = engine::json::getString(record_, "assetId", "", kDecorationContext);
+    const std::string asset = "deco_" + assetId;
+    // One name for the pictures, whichever of its frames shows.
+    images_->setName("boardgame.deco." + assetId);
     base_ = themeImage(images_, asset);
     for (const auto& suffix : engine::json::getArray(record_, "assetAnimation", kDecorationContext)) {
         if (!suffix.is_string() || suffix.get<std::string>().empty()) continue;
