@@ -26,6 +26,12 @@ its name exactly as the report prints it, with one of three kinds:
   platform   it wraps a platform call with no desktop counterpart: "call"
              names it. Checked: the call is in the function's body and is
              declared in the platform layers (engine/platform/, src/native/).
+  ruled-out  it has callers, but a state the app's own values rule out is
+             the only road to it (a constant that is never greater, a
+             setting no opener gives, an override every made class has):
+             "guard" quotes the code that rules it out. Checked: that text
+             stands in the function's own source or header, so the line
+             goes when the guard changes.
 
 An allowance that names no function, whose function now runs, or whose test
 is gone fails too. --last compares with the committed summary of main's last
@@ -43,7 +49,7 @@ import re
 import sys
 
 CHECKED = ("src/view/", "utils/")
-KINDS = ("no-caller", "unit-test", "platform")
+KINDS = ("no-caller", "unit-test", "platform", "ruled-out")
 COUNTED_TEST = re.compile(r"^app_(run|hostile|spends)_")
 PLATFORM_DIRS = ("engine/platform", "src/native")
 CALLER_DIRS = ("src", "utils", "app")
@@ -151,7 +157,7 @@ def parse_allowances(path, errors):
             if kind not in KINDS:
                 errors.append(f"{path}:{number}: kind {kind!r} is none of {', '.join(KINDS)}")
                 continue
-            need = {"no-caller": "caller", "unit-test": "test", "platform": "call"}[kind]
+            need = {"no-caller": "caller", "unit-test": "test", "platform": "call", "ruled-out": "guard"}[kind]
             if not isinstance(entry.get(need), str) or not entry[need]:
                 missing.append(need)
             if missing:
@@ -230,6 +236,32 @@ def callers(root, allowance, name, anywhere=False):
     return found
 
 
+def enclosing_functions(root, firsts, place):
+    """The report's functions of a "file:line" place whose bodies hold it."""
+    rel, _, number = place.rpartition(":")
+    functions = firsts.get(os.path.normpath(rel))
+    text = read_text(root, rel) if functions else None
+    if not text:
+        return []
+    number = int(number)
+    out = []
+    for name, first in functions.items():
+        if 0 < first <= number and first + body_of(text, first).count("\n") >= number:
+            out.append((first, name))
+    return out
+
+
+def only_in_unreached(root, firsts, unreached, places):
+    """Whether each place lies in a function nothing the app runs can call
+    (the innermost of those holding it, the one starting last: a lambda
+    inside its function)."""
+    for place in places:
+        holders = enclosing_functions(root, firsts, place)
+        if not holders or max(holders)[1] not in unreached:
+            return False
+    return True
+
+
 def class_of(function):
     """The class a member's name is qualified by ("ns::Box::f() const" ->
     "Box"), "" for a name without one or one gcov could not demangle."""
@@ -305,6 +337,17 @@ def declared_in_platform(root, call):
         with open(full, encoding="utf-8", errors="replace") as f:
             if word.search(f.read()):
                 return True
+    return False
+
+
+def guard_stands(root, path, guard):
+    """Whether `guard` stands in the source or its header, spaces aside."""
+    flat = lambda text: re.sub(r"\s+", " ", text)
+    stem = os.path.splitext(path)[0]
+    for candidate in [path] + [stem + ext for ext in (".h", ".hpp")]:
+        text = read_text(root, candidate)
+        if text and flat(guard).strip() in flat(text):
+            return True
     return False
 
 
@@ -420,6 +463,11 @@ def main(argv):
                     found = []
                 if found and not callers(args.source_root, a, name, anywhere=True):
                     found = []
+                # Every call of the name lies in code that nothing the app
+                # runs can call (a helper of an unreached function).
+                if found and unreached and only_in_unreached(
+                        args.source_root, firsts, unreached, callers(args.source_root, a, name, anywhere=True)):
+                    found = []
                 if found:
                     compiled = " nor unreached in the compiled app" if args.unreached else ""
                     problems.append(f"{where}: {a['function']!r} is called or named at {', '.join(found[:3])}"
@@ -453,6 +501,10 @@ def main(argv):
             if not declared_in_platform(args.source_root, a["call"]):
                 problems.append(f"{where}: {a['call']} is no call of the platform layers "
                                 f"({', '.join(PLATFORM_DIRS)})")
+                continue
+        elif kind == "ruled-out":
+            if not guard_stands(args.source_root, key[0], a["guard"]):
+                problems.append(f"{where}: the guard {a['guard']!r} is not in {a['file']} or its header")
                 continue
         allowed[key] = kind
         kinds[kind] += 1

@@ -17,6 +17,20 @@ whatever its name: no call, no pointer to it, no vtable of an object the app
 makes. A lambda is reached only through what builds it, so one inside an
 unreached function is unreached too.
 
+Objects that are never made:
+- A class's vtable counts as named by code that can run only once that
+  code makes a whole object of the class (calls its complete-object
+  constructor): its own constructors and destructors name it for every
+  object of a derived class too, and while those run a virtual call does
+  not leave the class. So the default of a base class that every class the
+  app makes overrides is unreached.
+  A whole object made without a constructor call (an implicit constructor
+  is written into its maker) names the vtable from its maker's own code.
+- A class's destructor counts only once some constructor of it can run: a
+  holder's clean-up names the destructor of an object it may never hold.
+  This holds only for a class with a constructor in the objects: one
+  without can be made with no call.
+
 OUTPUT: {"unreached": [demangled names, in the form gcov prints them]}; a
 name counts only when every copy of it (a local function of several
 sources, a constructor's variants) is unreached.
@@ -27,6 +41,7 @@ import bisect
 import collections
 import json
 import os
+import re
 import struct
 import subprocess
 import sys
@@ -41,6 +56,11 @@ PC_RELATIVE = {2, 4, 9, 13, 15, 24, 26, 41, 42}
 SHT_SYMTAB, SHT_RELA, SHT_SYMTAB_SHNDX = 2, 4, 18
 STT_OBJECT, STT_FUNC, STT_SECTION = 1, 2, 3
 SHN_UNDEF, SHN_LORESERVE, SHN_XINDEX = 0, 0xff00, 0xffff
+# A constructor or destructor (Itanium C++ ABI): _ZN <class's nested name>
+# C1 (complete object) C2 (base object) C3 (allocating), D0 (deleting)
+# D1 (complete) D2 (base), then E and the parameters.
+STRUCTOR = re.compile(r"^_ZN(.+?)(C[123]|D[012])E")
+COMPLETE = ("C1", "C3")
 
 
 def ninja_builds(build):
@@ -141,15 +161,36 @@ class Elf:
             yield h[7], rows
 
 
+def structor(name):
+    """(the class's nested name, the variant) of a constructor or
+    destructor's mangled name, else None."""
+    m = STRUCTOR.match(name)
+    return (m.group(1), m.group(2)) if m else None
+
+
+def vtable_class(name):
+    """The nested name a vtable's mangled name gives its class, in the form
+    a constructor's name holds it, else None."""
+    if not name.startswith("_ZTV"):
+        return None
+    rest = name[4:]
+    return rest[1:-1] if rest.startswith("N") and rest.endswith("E") else rest
+
+
 class Graph:
     def __init__(self):
         self.ids = {}
+        self.names = {}  # node -> its symbol's name
         self.edges = collections.defaultdict(set)
+        self.aliases = collections.defaultdict(set)  # symbols of one piece of code
         self.roots = set()
         self.functions = collections.defaultdict(set)  # mangled name -> its nodes
 
     def node(self, key):
-        return self.ids.setdefault(key, len(self.ids))
+        if key not in self.ids:
+            self.ids[key] = len(self.ids)
+            self.names[self.ids[key]] = key[-1] if isinstance(key[-1], str) else ""
+        return self.ids[key]
 
     def add_object(self, number, data):
         elf = Elf(data)
@@ -179,8 +220,8 @@ class Graph:
             # one reaches what the code names.
             for a, b in zip(rows, rows[1:]):
                 if a[0] == b[0]:
-                    self.edges[a[2]].add(b[2])
-                    self.edges[b[2]].add(a[2])
+                    self.aliases[a[2]].add(b[2])
+                    self.aliases[b[2]].add(a[2])
 
         def at(ndx, offset):
             """The symbol of section `ndx` holding `offset`, else the section."""
@@ -210,13 +251,53 @@ class Graph:
                     self.edges[at(applies_to, offset)].add(named)
 
     def reached(self):
+        classes = collections.defaultdict(lambda: [False, False])  # class -> [made at all, made whole]
+        for name in self.names.values():
+            found = structor(name)
+            if found and found[1].startswith("C"):
+                classes[found[0]]
+        waiting = collections.defaultdict(list)  # (class, whole) -> nodes named on that condition
         seen = set(self.roots)
         todo = list(self.roots)
+
+        def reach(node):
+            if node not in seen:
+                seen.add(node)
+                todo.append(node)
+
+        def release(cls, whole):
+            state = classes[cls]
+            if state[whole]:
+                return
+            state[whole] = True
+            for node in waiting.pop((cls, whole), ()):
+                reach(node)
+
         while todo:
-            for nxt in self.edges.get(todo.pop(), ()):
-                if nxt not in seen:
-                    seen.add(nxt)
-                    todo.append(nxt)
+            at = todo.pop()
+            own = structor(self.names[at])
+            for nxt in self.aliases.get(at, ()):
+                reach(nxt)
+            for nxt in self.edges.get(at, ()):
+                name = self.names[nxt]
+                named = structor(name)
+                # A call of a constructor makes an object of its class.
+                if named and named[1].startswith("C") and named[0] in classes:
+                    release(named[0], False)
+                    if named[1] in COMPLETE:
+                        release(named[0], True)
+                cls = vtable_class(name)
+                if cls is not None and own and own[0] == cls:
+                    # A class's own vtable, named by its own constructors
+                    # and destructors: live only once an object of it is made whole.
+                    if not classes[cls][True]:
+                        waiting[(cls, True)].append(nxt)
+                        continue
+                elif named and named[1].startswith("D") and named[0] in classes and not (own and own[0] == named[0]):
+                    if not classes[named[0]][False]:
+                        waiting[(named[0], False)].append(nxt)
+                        continue
+                reach(nxt)
         return seen
 
 

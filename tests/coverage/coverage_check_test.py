@@ -39,13 +39,14 @@ class CheckerTest(unittest.TestCase):
             "no counted run runs src/view/panel.cpp Panel::forgotten()",
             "allowances.jsonl:4: no function 'Panel::gone()' in src/view/panel.cpp",
             "allowances.jsonl:5: src/view/panel.cpp 'Panel::refresh()' now runs: its allowance can go",
-            "allowances: no-caller 1, unit-test 1, platform 1",
-            "src/view/: 2 of 8 lines and 2 of 8 functions run",
+            "allowances: no-caller 1, unit-test 1, platform 1, ruled-out 1",
+            "src/view/: 2 of 8 lines and 2 of 9 functions run",
             "utils/: 1 of 1 lines and 1 of 1 functions run",
             # A function of a folder outside the checked ones passes unrun.
         ]:
             self.assertIn(expected, out)
-        for allowed in ["Panel::unusedHelper()", "Panel::onReplyFailed(int)", "Panel::vibrate()", "save()"]:
+        for allowed in ["Panel::unusedHelper()", "Panel::onReplyFailed(int)", "Panel::vibrate()", "Panel::secondRound()",
+                        "save()"]:
             self.assertNotIn(f"runs src/view/panel.cpp {allowed}", out)
             self.assertNotIn(f"runs src/manager/store.cpp {allowed}", out)
 
@@ -57,25 +58,29 @@ class CheckerTest(unittest.TestCase):
             (2, "'Panel::forgotten()' is called or named at src/view/panel.cpp:7"),
             (3, "no test removed_test (gone or renamed)"),
             (4, "'Panel::buildRows()' builds or shows what a screen shows"),
-            (5, "kind 'not-yet-run' is none of no-caller, unit-test, platform"),
+            (5, "kind 'not-yet-run' is none of no-caller, unit-test, platform, ruled-out"),
+            (6, "the guard 'kRounds = 2' is not in src/view/panel.cpp or its header"),
         ]:
             self.assertIn(f"broken-allowances.jsonl:{line}: {why}", out)
-        self.assertIn("allowances: no-caller 0, unit-test 0, platform 0", out)
+        self.assertIn("allowances: no-caller 0, unit-test 0, platform 0, ruled-out 0", out)
 
     def test_a_name_others_share_has_no_caller_where_the_compiled_app_cannot_reach_it(self):
         # forgotten() is named at panel.cpp:7; the app's objects say whether
         # anything it runs can call it.
         with tempfile.TemporaryDirectory() as folder:
             verdicts = {}
-            for name, unreached in [("reached", ["Panel::other()"]), ("unreached", ["Panel::forgotten()"])]:
+            for name, unreached in [("reached", ["Panel::other()"]), ("unreached", ["Panel::forgotten()"]),
+                                    ("only-called-by-unreached", ["Panel::show()"])]:
                 path = os.path.join(folder, name + ".json")
                 with open(path, "w") as f:
                     json.dump({"unreached": unreached}, f)
                 verdicts[name] = run("broken-allowances.jsonl", extra=("--unreached", path))[1]
         self.assertIn("broken-allowances.jsonl:2: 'Panel::forgotten()' is called or named at src/view/panel.cpp:7 "
                       "nor unreached in the compiled app", verdicts["reached"])
-        self.assertNotIn("broken-allowances.jsonl:2:", verdicts["unreached"])
-        self.assertIn("allowances: no-caller 1, unit-test 0, platform 0", verdicts["unreached"])
+        # Unreached itself, or called only by a function that nothing reaches.
+        for name in ["unreached", "only-called-by-unreached"]:
+            self.assertNotIn("broken-allowances.jsonl:2:", verdicts[name])
+            self.assertIn("allowances: no-caller 1, unit-test 0, platform 0, ruled-out 0", verdicts[name])
 
     def test_a_member_of_a_class_nothing_makes_has_no_caller(self):
         status, out = run("unmade-allowances.jsonl", runs="unmade-runs.json")
@@ -86,7 +91,7 @@ class CheckerTest(unittest.TestCase):
         # One made at start-up in its own source, one named by another file.
         for line, function in [(3, "LivePanel::show()"), (4, "SeenPanel::show()")]:
             self.assertIn(f"unmade-allowances.jsonl:{line}: '{function}' is called or named at", out)
-        self.assertIn("allowances: no-caller 2, unit-test 0, platform 0", out)
+        self.assertIn("allowances: no-caller 2, unit-test 0, platform 0, ruled-out 0", out)
 
     def test_a_name_no_line_calls_has_no_caller_whichever_class_declares_it(self):
         status, out = run("shared-allowances.jsonl", runs="shared-runs.json")
@@ -97,7 +102,7 @@ class CheckerTest(unittest.TestCase):
         for line, where in [(2, "src/view/shoplist.cpp:3"), (3, "src/view/cards.cpp:5"), (4, "src/view/cards.cpp:17")]:
             self.assertIn(f"shared-allowances.jsonl:{line}: ", out)
             self.assertIn(where, out)
-        self.assertIn("allowances: no-caller 1, unit-test 0, platform 0", out)
+        self.assertIn("allowances: no-caller 1, unit-test 0, platform 0, ruled-out 0", out)
 
     def test_the_name_a_caller_writes(self):
         import importlib.util

@@ -44,6 +44,9 @@ class ReferencesTest(unittest.TestCase):
             "(anonymous namespace)::registeredAtStart()",  # a pointer a static initialiser stores
             "(anonymous namespace)::inTable()",  # a pointer in a constant table main reads
             "MadeByLiveCode::reachedThroughVtable()",  # the vtable of an object main makes
+            "OnlyABase::inheritedDefault()",  # a base's default in the vtable of a class main makes
+            "OnlyABase::~OnlyABase()",
+            "Filled::~Filled()",  # a holder's clean-up of an object main makes
             "Box::reachedMember()",
             "reachedWithLambda()",
             "reachedWithLambda()::{lambda()#1}::operator()() const",
@@ -57,6 +60,8 @@ class ReferencesTest(unittest.TestCase):
             "unreachedWithLambda()",
             "unreachedWithLambda()::{lambda()#1}::operator()() const",
             "MadeOnlyByDeadCode::unreachedOverride()",  # its vtable is named by dead code only
+            "OnlyABase::overriddenDefault()",  # every class made with it overrides it
+            "NeverMade::~NeverMade()",  # a holder's clean-up of an object nothing makes
         ]:
             self.assertIn(name, self.unreached)
 

@@ -2,6 +2,7 @@
 // whether anything the program runs can call it.
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -28,6 +29,35 @@ struct MadeOnlyByDeadCode {
     virtual int unreachedOverride() { return 2; }
 };
 
+// Only ever a base: its own vtable dispatches nothing, since every object
+// with it is one of a class that overrides its default.
+struct OnlyABase {
+    virtual ~OnlyABase() = default;
+    virtual int overriddenDefault() { return 0; }
+    virtual int inheritedDefault() { return 1; }
+};
+
+struct MadeDerived : OnlyABase {
+    int overriddenDefault() override { return 5; }
+};
+
+// Held by a global holder whose clean-up names its destructor.
+struct NeverMade {
+    NeverMade();
+    ~NeverMade();
+};
+NeverMade::NeverMade() = default;
+NeverMade::~NeverMade() { std::puts("gone"); }
+std::unique_ptr<NeverMade> neverFilled;
+
+struct Filled {
+    Filled();
+    ~Filled();
+};
+Filled::Filled() = default;
+Filled::~Filled() { std::puts("gone"); }
+std::unique_ptr<Filled> filled;
+
 struct Box {
     int reachedMember();
     int unreachedMember();
@@ -49,6 +79,10 @@ int reachedWithLambda() {
 int main() {
     MadeByLiveCode made;
     MadeByLiveCode* any = &made;
+    MadeDerived derived;
+    OnlyABase* base = &derived;
+    filled = std::make_unique<Filled>();
+    std::printf("%d %d\n", base->overriddenDefault(), base->inheritedDefault());
     Box box;
     std::printf("%d %d %d %d %d\n", any->reachedThroughVtable(), box.reachedMember(), reachedWithLambda(),
                 registry().front()(), table[0]());
