@@ -29,9 +29,9 @@ its name exactly as the report prints it, with one of three kinds:
   ruled-out  it has callers, but a state the app's own values rule out is
              the only road to it (a constant that is never greater, a
              setting no opener gives, an override every made class has):
-             "guard" quotes the code that rules it out. Checked: that text
-             stands in the function's own source or header, so the line
-             goes when the guard changes.
+             "guard" quotes the code that rules it out, in the function's
+             own source or header or in "guard_file". Checked: that text
+             stands there, so the line goes when the guard changes.
 
 An allowance that names no function, whose function now runs, or whose test
 is gone fails too. --last compares with the committed summary of main's last
@@ -340,11 +340,11 @@ def declared_in_platform(root, call):
     return False
 
 
-def guard_stands(root, path, guard):
-    """Whether `guard` stands in the source or its header, spaces aside."""
+def guard_stands(root, path, guard, with_header=True):
+    """Whether `guard` stands in the file (or its header), spaces aside."""
     flat = lambda text: re.sub(r"\s+", " ", text)
     stem = os.path.splitext(path)[0]
-    for candidate in [path] + [stem + ext for ext in (".h", ".hpp")]:
+    for candidate in [path] + ([stem + ext for ext in (".h", ".hpp")] if with_header else []):
         text = read_text(root, candidate)
         if text and flat(guard).strip() in flat(text):
             return True
@@ -503,8 +503,12 @@ def main(argv):
                                 f"({', '.join(PLATFORM_DIRS)})")
                 continue
         elif kind == "ruled-out":
-            if not guard_stands(args.source_root, key[0], a["guard"]):
-                problems.append(f"{where}: the guard {a['guard']!r} is not in {a['file']} or its header")
+            guard_file = a.get("guard_file")
+            if guard_file and not guard_file.startswith(tuple(d + "/" for d in CALLER_DIRS)):
+                problems.append(f"{where}: the guard's file {guard_file} is not the app's code")
+                continue
+            if not guard_stands(args.source_root, guard_file or key[0], a["guard"], not guard_file):
+                problems.append(f"{where}: the guard {a['guard']!r} is not in {guard_file or a['file'] + ' or its header'}")
                 continue
         allowed[key] = kind
         kinds[kind] += 1
