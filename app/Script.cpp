@@ -20,7 +20,7 @@ struct ActionInfo {
     std::initializer_list<const char*> fields;  // besides "action" and the start fields
 };
 
-const std::array<ActionInfo, 23> kActions{{
+const std::array<ActionInfo, 24> kActions{{
     {"tap", Action::Tap, {"object", "under", "x", "y", "hold"}},
     {"drag", Action::Drag, {"from", "to", "duration"}},
     {"type", Action::Type, {"text"}},
@@ -43,6 +43,7 @@ const std::array<ActionInfo, 23> kActions{{
     {"missing-pictures", Action::MissingPictures, {"pictures"}},
     {"google-sign-in", Action::GoogleSignIn, {"token"}},
     {"cellular", Action::Cellular, {}},
+    {"phone", Action::Phone, {"platform"}},
     {"quit", Action::Quit, {}},
 }};
 
@@ -251,6 +252,13 @@ void readAction(const json& step, const ActionInfo& info, ScriptStep& out) {
         case Action::GoogleSignIn:
             out.text = text(step, "token");
             break;
+        case Action::Phone: {
+            auto it = step.find("platform");
+            if (it == step.end() || (*it != "ios" && *it != "android"))
+                fault("phone needs \"platform\": \"ios\" or \"android\"");
+            out.platform = it->get<std::string>();
+            break;
+        }
         case Action::Cellular:
         case Action::PageLoaded:
         case Action::Suspend:

@@ -265,6 +265,7 @@ struct ScriptRunner::State {
             case Action::MissingPictures: return missingPictures(s);
             case Action::GoogleSignIn: return googleSignIn(s);
             case Action::Cellular: return cellular();
+            case Action::Phone: return phone(s);
             case Action::Quit: return done();
         }
     }
@@ -502,6 +503,15 @@ struct ScriptRunner::State {
         // The phone speaks the desktop's language: the simulator's country.
         phone->setResult("getSpecialLocale", "de_DE");
         done();
+    }
+
+    // From here on the app runs on an iPhone or an Android phone, from its
+    // own store, so that what only a phone does (a keyboard that resizes the
+    // window, the iPhone's own follow-up of a field) is reached.
+    void phone(const ScriptStep& s) {
+        engine::platform::FakeNativePlugin::install()->useDeviceProfile(s.platform,
+                                                                        s.platform == "ios" ? "apple" : "google");
+        done({{"platform", s.platform}});
     }
 
     // The device sending the app to the background or bringing it back, as

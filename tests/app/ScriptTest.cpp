@@ -103,6 +103,7 @@ TEST(ScriptParseTest, MalformedScriptsSayWhichStepAndWhy) {
         {R"([{"action": "orientation", "orientation": ""}])",
          "step 1: orientation needs \"orientation\": the device's new orientation, as \"landscapeLeft\""},
         {R"([{"action": "google-sign-in"}])", "step 1: google-sign-in needs \"token\""},
+        {R"([{"action": "phone", "platform": "windows"}])", "step 1: phone needs \"platform\": \"ios\" or \"android\""},
         {R"([{"action": "missing-pictures", "pictures": []}])",
          "step 1: missing-pictures needs \"pictures\": a list of picture paths"},
         {R"([{"action": "missing-pictures", "pictures": ["https://host/a.png"]}])",
@@ -552,6 +553,15 @@ TEST_F(ScriptTest, ACellularStepMakesTheAppAPhoneOffWiFi) {
     EXPECT_EQ(run(R"([{"action": "cellular"}])"), "");
     EXPECT_FALSE(engine::runtime().device().isSimulator());
     EXPECT_NE(engine::platform::nativePlugin().getConnectionType(), 2);
+}
+
+TEST_F(ScriptTest, APhoneStepMakesTheAppThatPhoneFromItsOwnStore) {
+    EXPECT_EQ(run(R"([{"action": "phone", "platform": "ios"}])"), "");
+    const auto& device = engine::runtime().device();
+    EXPECT_FALSE(device.isSimulator());
+    EXPECT_EQ(device.platform, "ios");
+    EXPECT_EQ(device.model, "iPhone");
+    EXPECT_EQ(device.targetStore, "apple");
 }
 
 TEST_F(ScriptTest, TheRunEndsAfterTheLastStep) {
