@@ -36,7 +36,7 @@ const std::array<ActionInfo, 24> kActions{{
     {"seed", Action::Seed, {"value"}},
     {"photo", Action::Photo, {"file"}},
     {"start-params", Action::StartParams, {"params"}},
-    {"keyboard", Action::Keyboard, {"height"}},
+    {"keyboard", Action::Keyboard, {"height", "share"}},
     {"orientation", Action::Orientation, {"orientation"}},
     {"suspend", Action::Suspend, {}},
     {"resume", Action::Resume, {}},
@@ -223,11 +223,16 @@ void readAction(const json& step, const ActionInfo& info, ScriptStep& out) {
             break;
         }
         case Action::Keyboard: {
-            auto it = step.find("height");
-            if (it == step.end() || !it->is_number_integer() || it->get<std::int64_t>() < 0 ||
-                it->get<std::int64_t>() > 10000)
-                fault("keyboard needs \"height\": the keyboard's height in device pixels, 0 to 10000");
-            out.keyboardPx = it->get<int>();
+            auto height = step.find("height"), share = step.find("share");
+            const bool byHeight = height != step.end() && share == step.end() && height->is_number_integer() &&
+                                  height->get<std::int64_t>() >= 0 && height->get<std::int64_t>() <= 10000;
+            const bool byShare = share != step.end() && height == step.end() && share->is_number() &&
+                                 share->get<double>() >= 0 && share->get<double>() < 1;
+            if (!byHeight && !byShare)
+                fault("keyboard needs \"height\": the keyboard's height in device pixels, 0 to 10000, or \"share\": "
+                      "its share of the screen's height, from 0 to below 1");
+            if (byHeight) out.keyboardPx = height->get<int>();
+            if (byShare) out.keyboardShare = share->get<double>();
             break;
         }
         case Action::Orientation: {

@@ -39,6 +39,7 @@ struct ScriptStep {
     std::string text;                               // type, page-message, google-sign-in; expect: a text shown
     std::string key;                                // key
     int keyboardPx = 0;                             // keyboard: the on-screen keyboard's height
+    double keyboardShare = 0;                       // keyboard: its height as a share of the screen's
     std::string orientation;                        // orientation: the device's new orientation
     std::string platform;                           // phone: "ios" or "android"
     int button = 1;                                 // alert
