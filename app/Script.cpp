@@ -20,7 +20,7 @@ struct ActionInfo {
     std::initializer_list<const char*> fields;  // besides "action" and the start fields
 };
 
-const std::array<ActionInfo, 23> kActions{{
+const std::array<ActionInfo, 24> kActions{{
     {"tap", Action::Tap, {"object", "under", "x", "y", "hold"}},
     {"drag", Action::Drag, {"from", "to", "duration"}},
     {"type", Action::Type, {"text"}},
@@ -36,13 +36,14 @@ const std::array<ActionInfo, 23> kActions{{
     {"seed", Action::Seed, {"value"}},
     {"photo", Action::Photo, {"file"}},
     {"start-params", Action::StartParams, {"params"}},
-    {"keyboard", Action::Keyboard, {"height"}},
+    {"keyboard", Action::Keyboard, {"height", "share"}},
     {"orientation", Action::Orientation, {"orientation"}},
     {"suspend", Action::Suspend, {}},
     {"resume", Action::Resume, {}},
     {"missing-pictures", Action::MissingPictures, {"pictures"}},
     {"google-sign-in", Action::GoogleSignIn, {"token"}},
     {"cellular", Action::Cellular, {}},
+    {"phone", Action::Phone, {"platform"}},
     {"quit", Action::Quit, {}},
 }};
 
@@ -222,11 +223,16 @@ void readAction(const json& step, const ActionInfo& info, ScriptStep& out) {
             break;
         }
         case Action::Keyboard: {
-            auto it = step.find("height");
-            if (it == step.end() || !it->is_number_integer() || it->get<std::int64_t>() < 0 ||
-                it->get<std::int64_t>() > 10000)
-                fault("keyboard needs \"height\": the keyboard's height in device pixels, 0 to 10000");
-            out.keyboardPx = it->get<int>();
+            auto height = step.find("height"), share = step.find("share");
+            const bool byHeight = height != step.end() && share == step.end() && height->is_number_integer() &&
+                                  height->get<std::int64_t>() >= 0 && height->get<std::int64_t>() <= 10000;
+            const bool byShare = share != step.end() && height == step.end() && share->is_number() &&
+                                 share->get<double>() >= 0 && share->get<double>() < 1;
+            if (!byHeight && !byShare)
+                fault("keyboard needs \"height\": the keyboard's height in device pixels, 0 to 10000, or \"share\": "
+                      "its share of the screen's height, from 0 to below 1");
+            if (byHeight) out.keyboardPx = height->get<int>();
+            if (byShare) out.keyboardShare = share->get<double>();
             break;
         }
         case Action::Orientation: {
@@ -251,6 +257,13 @@ void readAction(const json& step, const ActionInfo& info, ScriptStep& out) {
         case Action::GoogleSignIn:
             out.text = text(step, "token");
             break;
+        case Action::Phone: {
+            auto it = step.find("platform");
+            if (it == step.end() || (*it != "ios" && *it != "android"))
+                fault("phone needs \"platform\": \"ios\" or \"android\"");
+            out.platform = it->get<std::string>();
+            break;
+        }
         case Action::Cellular:
         case Action::PageLoaded:
         case Action::Suspend:

@@ -19,7 +19,7 @@ struct ScriptStep {
         At,     // ms after the script started
         When,   // a trace line matching `when` written since the previous step began acting, within timeoutMs
     };
-    enum class Action { Tap, Drag, Type, Key, Alert, Screenshot, DumpTree, Expect, Server, PageLoaded, PageMessage, Open, Seed, Photo, StartParams, Keyboard, Orientation, Suspend, Resume, MissingPictures, GoogleSignIn, Cellular, Quit };
+    enum class Action { Tap, Drag, Type, Key, Alert, Screenshot, DumpTree, Expect, Server, PageLoaded, PageMessage, Open, Seed, Photo, StartParams, Keyboard, Orientation, Suspend, Resume, MissingPictures, GoogleSignIn, Cellular, Phone, Quit };
     enum class Expect { Object, Text, Trace };
 
     int index = 0;  // 1 for the first step
@@ -39,7 +39,9 @@ struct ScriptStep {
     std::string text;                               // type, page-message, google-sign-in; expect: a text shown
     std::string key;                                // key
     int keyboardPx = 0;                             // keyboard: the on-screen keyboard's height
+    double keyboardShare = 0;                       // keyboard: its height as a share of the screen's
     std::string orientation;                        // orientation: the device's new orientation
+    std::string platform;                           // phone: "ios" or "android"
     int button = 1;                                 // alert
     std::string file;                               // screenshot, dump-tree, photo
     Expect expect = Expect::Object;

@@ -1,6 +1,7 @@
 #include "app/ScriptRunner.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <set>
 #include <utility>
@@ -30,6 +31,7 @@
 #include "engine/platform/photos/PhotoLibrary.h"
 #include "engine/platform/native/TextInput.h"
 #include "engine/platform/native/WebView.h"
+#include "engine/scene/DisplayMetrics.h"
 
 namespace {
 
@@ -265,6 +267,7 @@ struct ScriptRunner::State {
             case Action::MissingPictures: return missingPictures(s);
             case Action::GoogleSignIn: return googleSignIn(s);
             case Action::Cellular: return cellular();
+            case Action::Phone: return phone(s);
             case Action::Quit: return done();
         }
     }
@@ -479,10 +482,15 @@ struct ScriptRunner::State {
     }
 
     // The device's on-screen keyboard rising (a height) or going down (0), as
-    // a phone reports it when a text field gains or loses the focus.
+    // a phone reports it when a text field gains or loses the focus. A share
+    // of the screen's height gives the same keyboard at every pixel density,
+    // as a phone's own keyboard is.
     void keyboard(const ScriptStep& s) {
-        engine::platform::textInput().setKeyboardHeight(s.keyboardPx);
-        done({{"height", s.keyboardPx}});
+        const int px = s.keyboardShare > 0
+                           ? static_cast<int>(std::lround(s.keyboardShare * engine::displayMetrics().pixelHeight))
+                           : s.keyboardPx;
+        engine::platform::textInput().setKeyboardHeight(px);
+        done({{"height", px}});
     }
 
     // The device's Google sign-in, which the headless app lacks, answering
@@ -496,12 +504,24 @@ struct ScriptRunner::State {
     // From here on the app runs as on a phone away from Wi-Fi, on its mobile
     // connection: a desktop is always on Wi-Fi.
     void cellular() {
+        becomePhone("android")->setResult("getConnectionType", kMobileConnection);
+        done();
+    }
+
+    // From here on the app runs on an iPhone or an Android phone, from its
+    // own store, so that what only a phone does (a keyboard that resizes the
+    // window, the iPhone's own follow-up of a field) is reached.
+    void phone(const ScriptStep& s) {
+        becomePhone(s.platform);
+        done({{"platform", s.platform}});
+    }
+
+    static std::shared_ptr<engine::platform::FakeNativePlugin> becomePhone(const std::string& platform) {
         auto phone = engine::platform::FakeNativePlugin::install();
-        phone->useDeviceProfile("android");
-        phone->setResult("getConnectionType", kMobileConnection);
+        phone->useDeviceProfile(platform, platform == "ios" ? "apple" : "google");
         // The phone speaks the desktop's language: the simulator's country.
         phone->setResult("getSpecialLocale", "de_DE");
-        done();
+        return phone;
     }
 
     // The device sending the app to the background or bringing it back, as

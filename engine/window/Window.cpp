@@ -227,6 +227,10 @@ struct Window::Impl {
                         auto fn = onResize;
                         runtime().guard("resize", [&] { fn(pw, ph); });
                     }
+                    // Told app-wide once the display follows the new size: a
+                    // form keeps its field in view when a phone's keyboard
+                    // shrinks the window.
+                    if (pw > 0 && ph > 0) runtime().events().dispatchEvent("resize");
                 } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && pressed) {
                     // The button may come up where we never hear of it.
                     pressed = false;

@@ -28,7 +28,8 @@ bool displayAvailable();
 // texture (SDL draws nothing itself) and turns SDL's events into the
 // engine's: the mouse is a finger (id 0) in content coordinates, Escape is
 // the device's "back" key, closing the window asks the runtime to exit, and
-// a new size goes to the resize listener.
+// a new size goes to the resize listener, then app-wide as the runtime
+// event "resize".
 //
 // Over each frame the window shows its native layer (alerts, text fields,
 // web view panels; see NativeOverlay), which sees touches and keys first and

@@ -103,6 +103,10 @@ TEST(ScriptParseTest, MalformedScriptsSayWhichStepAndWhy) {
         {R"([{"action": "orientation", "orientation": ""}])",
          "step 1: orientation needs \"orientation\": the device's new orientation, as \"landscapeLeft\""},
         {R"([{"action": "google-sign-in"}])", "step 1: google-sign-in needs \"token\""},
+        {R"([{"action": "keyboard", "share": 1.5}])",
+         "step 1: keyboard needs \"height\": the keyboard's height in device pixels, 0 to 10000, or \"share\": its "
+         "share of the screen's height, from 0 to below 1"},
+        {R"([{"action": "phone", "platform": "windows"}])", "step 1: phone needs \"platform\": \"ios\" or \"android\""},
         {R"([{"action": "missing-pictures", "pictures": []}])",
          "step 1: missing-pictures needs \"pictures\": a list of picture paths"},
         {R"([{"action": "missing-pictures", "pictures": ["https://host/a.png"]}])",
@@ -552,6 +556,21 @@ TEST_F(ScriptTest, ACellularStepMakesTheAppAPhoneOffWiFi) {
     EXPECT_EQ(run(R"([{"action": "cellular"}])"), "");
     EXPECT_FALSE(engine::runtime().device().isSimulator());
     EXPECT_NE(engine::platform::nativePlugin().getConnectionType(), 2);
+}
+
+TEST_F(ScriptTest, AKeyboardRisesByItsHeightOrByItsShareOfTheScreen) {
+    EXPECT_EQ(run(R"([{"action": "keyboard", "height": 300}, {"action": "expect", "trace": {"height": 300}},
+                      {"action": "keyboard", "share": 0.5}])"), "");
+    EXPECT_EQ(engine::platform::textInput().keyboardHeight(), engine::displayMetrics().pixelHeight / 2);
+}
+
+TEST_F(ScriptTest, APhoneStepMakesTheAppThatPhoneFromItsOwnStore) {
+    EXPECT_EQ(run(R"([{"action": "phone", "platform": "ios"}])"), "");
+    const auto& device = engine::runtime().device();
+    EXPECT_FALSE(device.isSimulator());
+    EXPECT_EQ(device.platform, "ios");
+    EXPECT_EQ(device.model, "iPhone");
+    EXPECT_EQ(device.targetStore, "apple");
 }
 
 TEST_F(ScriptTest, TheRunEndsAfterTheLastStep) {

@@ -37,8 +37,14 @@ void TextInput::dropFocusOf(const TextField* field) {
 }
 
 void TextInput::setKeyboardHeight(int heightPx) {
+    const int before = keyboardHeight_;
     keyboardHeight_ = std::max(0, heightPx);
     runtime().events().dispatchEvent("onKeyboardHeightChanged", {{"height", keyboardHeight_}});
+    // An Android phone shrinks its window to make room for the keyboard and
+    // grows it back afterwards, which the app hears as a window resize.
+    if (runtime().device().platform == "android" && keyboardHeight_ != before) {
+        runtime().events().dispatchEvent("resize");
+    }
 }
 
 std::vector<std::shared_ptr<TextField>> TextInput::fields() const {

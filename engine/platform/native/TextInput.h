@@ -19,7 +19,8 @@ public:
 // Keyboard focus and the soft keyboard. A field that takes the focus gets
 // "began"; the one that loses it gets "ended". The keyboard height is always
 // 0 on a desktop; tests inject heights, each raised app-wide as
-// "onKeyboardHeightChanged" {height} (device pixels).
+// "onKeyboardHeightChanged" {height} (device pixels), and on an Android
+// phone a changed height also as "resize".
 class TextInput {
 public:
     TextInput();

@@ -110,6 +110,21 @@ TEST_F(TextFieldTest, KeyboardHeightIsRaisedAppWide) {
     EXPECT_EQ(heights, (std::vector<int>{812, 0}));
 }
 
+TEST_F(TextFieldTest, OnAnAndroidPhoneTheKeyboardRisingOrFallingResizesTheWindow) {
+    struct Case {
+        const char* platform;
+        int resizes;  // of the heights 0 (unchanged), 640, 640 (unchanged), 0
+    };
+    for (const Case& c : {Case{"android", 2}, Case{"ios", 0}, Case{"linux", 0}}) {
+        runtime().device().platform = c.platform;
+        int resizes = 0;
+        auto listener = runtime().events().addEventListener("resize", [&](const engine::NamedEvent&) { ++resizes; });
+        for (int height : {0, 640, 640, 0}) textInput().setKeyboardHeight(height);
+        runtime().events().removeEventListener(listener);
+        EXPECT_EQ(resizes, c.resizes) << c.platform;
+    }
+}
+
 }  // namespace
 
 namespace {

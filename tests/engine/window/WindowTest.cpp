@@ -111,6 +111,8 @@ TEST_F(WindowTest, EscapeIsTheBackKeyAndClosingAsksToExit) {
 TEST_F(WindowTest, ResizesReachTheListenerAndFramesOfAnySizeAreShown) {
     int width = 0, height = 0;
     window->setResizeListener([&](int w, int h) { width = w, height = h; });
+    int named = 0;
+    runtime().events().addEventListener("resize", [&](const engine::NamedEvent&) { ++named; });
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
     e.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
@@ -118,6 +120,7 @@ TEST_F(WindowTest, ResizesReachTheListenerAndFramesOfAnySizeAreShown) {
     window->pumpEvents();
     EXPECT_GT(width, 0);
     EXPECT_GT(height, 0);
+    EXPECT_EQ(named, 1);
     auto frame = Picture::create(300, 150);
     window->present(*frame);
     window->present(*Picture::create(200, 100));
