@@ -91,6 +91,8 @@ void TextField::setVisible(bool visible) {
     changed("visible");
 }
 
+bool TextField::isShown() const { return visible_ && !textInput().isCovered(); }
+
 bool TextField::hasFocus() const { return textInput().focused().get() == this; }
 
 void TextField::removeSelf() {
@@ -157,7 +159,7 @@ void TextField::pressReturn() {
 }
 
 void TextField::tap() {
-    if (removed_ || !visible_ || !tapListener_) return;
+    if (removed_ || !isShown() || !tapListener_) return;
     auto listener = tapListener_;  // a copy, as for the input listener
     runtime().guard("text field tap", [&] { listener(); });
 }

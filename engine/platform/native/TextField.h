@@ -62,6 +62,9 @@ public:
     // focus (without an "ended" event, as removeSelf).
     bool isVisible() const { return visible_; }
     void setVisible(bool visible);
+    // Visible and not under a cover (TextInput::setCovered): drawn, found
+    // under a finger and able to take the focus.
+    bool isShown() const;
 
     void setListener(TextInputListener listener) { listener_ = std::move(listener); }
     // Told when the field is tapped: a touch that begins and ends on it,

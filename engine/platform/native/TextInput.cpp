@@ -22,7 +22,7 @@ void TextInput::changed(const TextField& field, const char* what) {
 
 void TextInput::setFocus(const std::shared_ptr<TextField>& field) {
     auto previous = focused_.lock();
-    if (field && (field->isRemoved() || !field->isVisible())) return;
+    if (field && (field->isRemoved() || !field->isShown())) return;
     if (previous == field) return;
     focused_ = field;
     if (backend_) backend_->focusChanged(field.get());
@@ -34,6 +34,15 @@ void TextInput::dropFocusOf(const TextField* field) {
     if (focused_.lock().get() != field) return;
     focused_.reset();
     if (backend_) backend_->focusChanged(nullptr);
+}
+
+void TextInput::setCovered(bool covered) {
+    if (covered_ == covered) return;
+    covered_ = covered;
+    if (covered) {
+        if (auto field = focused()) dropFocusOf(field.get());
+    }
+    for (const auto& field : fields()) changed(*field, "covered");
 }
 
 void TextInput::setKeyboardHeight(int heightPx) {
@@ -59,7 +68,7 @@ std::shared_ptr<TextField> TextInput::fieldAt(double x, double y) const {
     const auto shown = fields();
     for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
         const TextField& f = **it;
-        if (f.isVisible() && x >= f.x() && x < f.x() + f.width() && y >= f.y() && y < f.y() + f.height()) return *it;
+        if (f.isShown() && x >= f.x() && x < f.x() + f.width() && y >= f.y() && y < f.y() + f.height()) return *it;
     }
     return nullptr;
 }
@@ -69,6 +78,7 @@ void TextInput::reset() {
     fields_.clear();
     backend_.reset();
     keyboardHeight_ = 0;
+    covered_ = false;
 }
 
 TextInput& textInput() {
@@ -91,7 +101,7 @@ void leaveField(const std::shared_ptr<TextField>& field) {
 }
 
 void tapField(const std::shared_ptr<TextField>& field) {
-    if (!field || field->isRemoved() || !field->isVisible()) return;
+    if (!field || field->isRemoved() || !field->isShown()) return;
     textInput().setFocus(field->isEditable ? field : nullptr);
     field->tap();
 }

@@ -36,6 +36,14 @@ public:
     // the one a finger put down there reaches, before the display tree.
     std::shared_ptr<TextField> fieldAt(double x, double y) const;
 
+    // The window draws the native fields above the display tree, so a page
+    // of the tree that must stand over everything covers them: while
+    // covered, no field is drawn, found under a finger or focused (the
+    // focused one loses it, as a hidden one does). Each keeps its own
+    // visibility, so what its screen set meanwhile holds once the cover goes.
+    void setCovered(bool covered);
+    bool isCovered() const { return covered_; }
+
     void setBackend(std::shared_ptr<TextInputBackend> backend) { backend_ = std::move(backend); }
     void reset();
 
@@ -45,6 +53,7 @@ private:
     std::vector<std::weak_ptr<TextField>> fields_;
     std::shared_ptr<TextInputBackend> backend_;
     int keyboardHeight_ = 0;
+    bool covered_ = false;
 
     void added(const std::shared_ptr<TextField>& field);
     void changed(const TextField& field, const char* what);

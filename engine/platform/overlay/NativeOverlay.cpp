@@ -130,7 +130,7 @@ std::uint64_t fieldLooks() {
         mix(h, f->align);
         mix(h, static_cast<std::uint64_t>(f->hasBackground) * 2 + static_cast<std::uint64_t>(f->isEditable));
         mix(h, static_cast<std::uint64_t>(f->inputKind()));
-        mix(h, static_cast<std::uint64_t>(f->isVisible()));
+        mix(h, static_cast<std::uint64_t>(f->isShown()));
     }
     return h;
 }
@@ -226,7 +226,7 @@ bool NativeOverlay::touch(TouchPhase phase, Point p) {
         auto field = s.pressedField.lock();
         s.pressedField.reset();
         // Let go on the field it began on: a tap, unless an alert opened meanwhile.
-        if (phase == TouchPhase::Ended && field && field->isVisible() && !isModal() &&
+        if (phase == TouchPhase::Ended && field && field->isShown() && !isModal() &&
             overlay::fieldBox(*field).contains(p))
             field->tap();
     }
@@ -296,7 +296,7 @@ void NativeOverlay::draw(Picture& frame) const {
     }
     auto focused = textInput().focused();
     for (const auto& field : textInput().fields()) {
-        if (field->isVisible()) overlay::drawField(cr, *field, field == focused, deviceScale);
+        if (field->isShown()) overlay::drawField(cr, *field, field == focused, deviceScale);
     }
     if (const AlertRecord* top = s.topAlert()) {
         int pressed = s.press == State::Press::Alert && s.overButton ? s.downButton : 0;
@@ -340,7 +340,7 @@ void drawTextFields(Picture& frame, const Viewport& viewport) {
     const double deviceScale = viewport.scaleX > 0 ? viewport.scaleX : 1;
     auto focused = textInput().focused();
     for (const auto& field : fields) {
-        if (!field->isVisible()) continue;
+        if (!field->isShown()) continue;
         cairo_save(cr);
         overlay::drawField(cr, *field, field == focused, deviceScale);
         cairo_restore(cr);

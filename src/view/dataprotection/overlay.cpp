@@ -8,6 +8,7 @@
 #include "engine/display/Shapes.h"
 #include "engine/display/Stage.h"
 #include "engine/display/Text.h"
+#include "engine/platform/native/TextInput.h"
 #include "engine/platform/url/UrlOpener.h"
 #include "engine/widgets/ScrollView.h"
 #include "src/manager/dataManager.h"
@@ -70,6 +71,10 @@ void DataProtectionPage::showGDPRView(std::function<void()> callback) {
         background->setScale(w / background->width(), h / background->height());
     }
     kit::Utils::stopPropagation(*background);
+    // The front timer keeps screens of the display tree beneath the page;
+    // native text fields (a fallback login shown when the session is lost)
+    // are drawn above the tree, so they wait hidden until the approval.
+    engine::platform::textInput().setCovered(true);
 
     frontTimer_ = engine::runtime().performWithDelay(kFrontMs, [this](const engine::TimerEvent&) {
         if (group_) group_->toFront();
@@ -197,7 +202,10 @@ void DataProtectionPage::approve() {
 void DataProtectionPage::close() {
     if (frontTimer_) engine::runtime().cancelTimer(frontTimer_);
     frontTimer_ = {};
-    if (group_) group_->removeSelf();
+    if (group_) {
+        group_->removeSelf();
+        engine::platform::textInput().setCovered(false);
+    }
     group_.reset();
     scroll_.reset();
     boxes_.clear();

@@ -167,3 +167,30 @@ TEST_F(TextFieldTest, TheTapHelperFocusesLikeTheWindowThenTaps) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TextFieldTest, ACoverHidesEveryFieldAndEachKeepsItsOwnVisibility) {
+    auto kept = field(TextInputKind::Email), hiddenMeanwhile = field(TextInputKind::Password);
+    textInput().setFocus(kept);
+    textInput().setCovered(true);
+    EXPECT_FALSE(kept->hasFocus()) << "a covered field gives up the focus, as a hidden one";
+    EXPECT_TRUE(kept->isVisible());
+    EXPECT_FALSE(kept->isShown());
+    EXPECT_EQ(textInput().fieldAt(20, 30), nullptr) << "a finger finds nothing under the cover";
+    int taps = 0;
+    kept->setTapListener([&] { ++taps; });
+    tapField(kept);
+    textInput().setFocus(kept);
+    EXPECT_FALSE(kept->hasFocus());
+    EXPECT_EQ(taps, 0);
+    // What the field's screen sets meanwhile holds once the cover goes.
+    hiddenMeanwhile->setVisible(false);
+    textInput().setCovered(false);
+    EXPECT_TRUE(kept->isShown());
+    EXPECT_FALSE(hiddenMeanwhile->isShown());
+    EXPECT_EQ(textInput().fieldAt(20, 30), kept);
+    EXPECT_EQ(phases(), (std::vector<std::string>{"began"}));
+}
+
+}  // namespace

@@ -253,6 +253,14 @@ TEST_F(DataProtectionTest, APopupOpenedMeanwhileEndsBeneathIt) {
     EXPECT_TRUE(page().isShown());
 }
 
+TEST_F(DataProtectionTest, ANativeFieldShownMeanwhileWaitsHiddenUntilTheApproval) {
+    dataProtecionManager->showGDPRNotice({});
+    auto field = engine::platform::TextField::createField(100, 100, 205, 22);
+    EXPECT_FALSE(field->isShown());
+    tap(page().approveButton());
+    EXPECT_TRUE(field->isShown());
+}
+
 TEST_F(DataProtectionTest, WithoutEntriesThePageHasNoBoxes) {
     const std::vector<std::pair<json, json>> rows = {
         {json::object(), json::object()},                                   // missing: an empty table is stored
