@@ -455,7 +455,8 @@ TEST_F(LegacyLeagueTest, ALongRankingMakesOnlyTheRowsNearTheFrame) {
     ASSERT_TRUE(view->rows().back()) << "the last row is made";
     EXPECT_LT(madeRows().size(), 40u);
     EXPECT_FALSE(view->rows()[kMine]);
-    // Avatars only of rows that settled in sight, each address once.
+    // Avatars only of rows that settled in sight, each address once: the
+    // rows around the player's, left within 20 ms, asked for none.
     engine::runtime().runUntil([] { return false; }, 300);
     std::set<std::string> asked;
     std::size_t avatars = 0;
@@ -467,6 +468,8 @@ TEST_F(LegacyLeagueTest, ALongRankingMakesOnlyTheRowsNearTheFrame) {
     EXPECT_GT(avatars, 0u) << "the last rows show theirs";
     EXPECT_LT(avatars, 40u);
     EXPECT_EQ(asked.size(), avatars);
+    for (int k = kMine - 40; k <= kMine + 40; ++k)
+        EXPECT_FALSE(asked.contains("/avatars/" + std::to_string(k) + ".png")) << k;
 }
 
 }  // namespace
