@@ -79,7 +79,7 @@ public:
     // Air between the games list's clipped right edge and the side menu, so
     // a tile cut by the list's edge reads as the list's end, not as running
     // under the menu.
-    static constexpr double kSideMenuAir = 12;
+    static constexpr double kSideMenuAir = 28;
     static constexpr std::int64_t kTutorialRecheckMs = 500;
 
     MainLobbyScene();
