@@ -76,9 +76,9 @@ public:
     static constexpr double kVideoAdIconGap = 2;
     // The heights of the top and the bottom bar's plates over the lobby.
     static constexpr double kTopBarRoom = 44, kBottomBarRoom = 60;
-    // The least air between the games list's clipped right edge and the
-    // side menu; the list ends after its last whole column (GamesList), so a
-    // tile is never seen running under the menu.
+    // Air between the games list's clipped right edge and the side menu, so
+    // a tile cut by the list's edge reads as the list's end, not as running
+    // under the menu.
     static constexpr double kSideMenuAir = 12;
     static constexpr std::int64_t kTutorialRecheckMs = 500;
 

@@ -572,20 +572,13 @@ TEST_F(LobbyFrameTest, TheListReloadRebuildsTheEventListAndTheListEndsLeftOfTheS
     EXPECT_EQ(eventManager->rebuildCount(), rebuilds + 1);
     const double menuLeft = layoutManager->getRight() - SideBar::kWidth;
     const auto frame = lobby()->getScrollListView()->contentBounds();
-    EXPECT_LE(frame.xMax, menuLeft - MainLobbyScene::kSideMenuAir + 0.5) << "the list's edge stands clear of the menu";
-    // At its start the list ends after its last whole column: no game
-    // stands cut there, beside the menu.
-    for (const auto& item : lobby()->gamesList()->items()) {
-        if (!item) continue;
-        const auto game = item->group()->contentBounds();
-        EXPECT_FALSE(game.xMin < frame.xMax - 0.5 && game.xMax > frame.xMax + 0.5) << "a game cut by the list's end";
-    }
+    EXPECT_NEAR(frame.xMax, menuLeft - MainLobbyScene::kSideMenuAir, 0.5) << "the list's edge stands clear of the menu";
     // Scrolled to its end, the last game stands whole inside the frame.
     settle(30 / MainLobbyScene::kBatchSize * MainLobbyScene::kBatchMs);
     lobby()->gamesList()->scrollToPosition(1e9);
     const auto last = lobby()->getGameIcon("g29");
     ASSERT_TRUE(last);
-    EXPECT_LE(last->group()->contentBounds().xMax, lobby()->getScrollListView()->contentBounds().xMax + 0.5);
+    EXPECT_LE(last->group()->contentBounds().xMax, frame.xMax);
 }
 
 TEST_F(LobbyFrameTest, AFilterChangeWithTheEffectFadesTheListFor400msBeforeTheRedraw) {

@@ -17,7 +17,6 @@ GamesList::~GamesList() = default;
 
 void GamesList::init(double width, double height, double centre) {
     destroy();
-    fitWidth_ = 0;
     width_ = width;
     height_ = height;
     centre_ = centre;
@@ -36,8 +35,8 @@ void GamesList::init(double width, double height, double centre) {
     };
     scroll_ = ScrollView::create(view_.get(), options);
     scroll_->setName("gameslist.scroll");
-    // A game cut at the frame's right end, as the list scrolls, fades out
-    // there rather than ending in a hard line.
+    // A game cut at the frame's right end fades out there rather than
+    // ending in a hard line beside the side menu.
     fadeMask_ = engine::setMask(*view_, kFadeMask);
     placeFrame();
     // A few frames' widths on each side, so a flick finds its items made.
@@ -59,8 +58,8 @@ void GamesList::fill(std::vector<Entry> content, std::vector<Entry> preContent, 
     slots_.assign(entries_.size(), Slot{});
     layout();
     // Placed before anything is made, so only the items near that place are.
-    const double at = fitFrame(offset.value_or(startOffset()));
-    scroll_->scrollToPosition({-at, std::nullopt, 0, {}});
+    const double most = std::max(0.0, scroll_->scrollWidth() - frameWidth());
+    scroll_->scrollToPosition({-std::clamp(offset.value_or(startOffset()), 0.0, most), std::nullopt, 0, {}});
     std::vector<engine::widgets::RowSpan> spans;
     spans.reserve(slots_.size());
     for (const auto& slot : slots_) spans.push_back({slot.left, slot.right});
@@ -107,30 +106,7 @@ std::pair<std::size_t, std::size_t> GamesList::madePlaces() const {
 
 double GamesList::frameLeft() const { return fullMode_ ? 0 : kCarouselRoom; }
 
-double GamesList::frameRoom() const { return std::max(0.0, width_ - frameLeft()); }
-
-double GamesList::frameWidth() const { return fitWidth_ > 0 ? std::min(frameRoom(), fitWidth_) : frameRoom(); }
-
-double GamesList::fitFrame(double offset) {
-    fitWidth_ = 0;
-    const double room = frameRoom(), gap = kGap * scale_;
-    const double at = std::clamp(offset, 0.0, std::max(0.0, scroll_->scrollWidth() - room));
-    // The frame ends a gap after the last column that the list, placed
-    // there, shows whole, so no game stands cut at its right end beside the
-    // side menu; the games beyond come in as the list is dragged on.
-    double whole = 0;
-    bool more = false;
-    for (const auto& slot : slots_) {
-        if (slot.left < at - 0.5) continue;
-        if (slot.right - at + gap <= room + 0.5)
-            whole = std::max(whole, slot.right - at);
-        else
-            more = true;
-    }
-    if (more && whole > 0) fitWidth_ = whole + gap;
-    placeFrame();
-    return at;
-}
+double GamesList::frameWidth() const { return std::max(0.0, width_ - frameLeft()); }
 
 void GamesList::placeFrame() {
     // The carousel's room is left out of the list's clipped frame, so
@@ -321,7 +297,8 @@ void GamesList::scrollToStart(bool fullLeft) { scrollToPosition(fullLeft ? 0 : s
 
 void GamesList::scrollToPosition(double x) {
     if (!scroll_) return;
-    scroll_->scrollToPosition({-fitFrame(x), std::nullopt, 0, {}});
+    const double most = std::max(0.0, scroll_->scrollWidth() - frameWidth());
+    scroll_->scrollToPosition({-std::clamp(x, 0.0, most), std::nullopt, 0, {}});
     updateVisibility();
 }
 

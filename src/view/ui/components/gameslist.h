@@ -38,7 +38,7 @@ public:
 
     static constexpr const char* kModule = "src.view.ui.components.gameslist";
     static constexpr const char* kModuleV2 = "src.view.ui.components.gameslist-v2";
-    // Shown all over but for its right end, which fades out over about a gap.
+    // Shown all over but for its right end, which fades out.
     static constexpr const char* kFadeMask = "assets/masks/lobby/gameslist_fade.png";
     static constexpr double kGap = 8;
     // The two rows of small items stand on fixed lines, the tallest small
@@ -136,11 +136,6 @@ private:
     // How much further in the first game stands beside the carousel (none in full mode).
     double carouselLead() const { return fullMode_ ? 0 : kCarouselLead; }
     double frameWidth() const;
-    // The width the frame may take: up to the list's right end.
-    double frameRoom() const;
-    // Narrows the frame to the columns the list scrolled to `offset` shows
-    // whole and places it; gives the offset kept within the list.
-    double fitFrame(double offset);
     void placeFrame();
     // The scroll offset of the start (scrollToStart without fullLeft).
     double startOffset() const;
@@ -150,7 +145,6 @@ private:
     bool fullMode_ = true, low_ = false;
     bool fadeMask_ = false;
     double width_ = 0, height_ = 0, centre_ = 0, firstGameX_ = 0;
-    double fitWidth_ = 0;  // the frame's width when narrowed by fitFrame, else 0
     double lastExitX_ = -1;
     std::optional<std::pair<double, double>> band_;
     double scale_ = 1;
