@@ -59,8 +59,14 @@ std::string text(const Box& b) { return fmt::format("[{:.1f}, {:.1f}, {:.1f}, {:
 
 std::vector<std::string> barLayoutFaults(const json& dump) {
     std::vector<std::string> faults;
-    const auto screen = dump.is_object() ? boxOf(dump.value("screen", json())) : std::nullopt;
+    auto screen = dump.is_object() ? boxOf(dump.value("screen", json())) : std::nullopt;
     if (!screen) return {"the dump names no visible screen"};
+    // The bars are judged on the stage at rest: a stage lifted above the soft
+    // keyboard (the root's y) takes them along, which is no fault of theirs.
+    if (const auto lift = dump.find("y"); lift != dump.end() && lift->is_number()) {
+        screen->yMin += lift->get<double>();
+        screen->yMax += lift->get<double>();
+    }
     for (const char* barName : kBars) {
         const json* bar = findShown(dump, barName);
         if (!bar || !bar->contains("children") || !(*bar)["children"].is_array()) continue;

@@ -313,13 +313,17 @@ std::vector<LayoutFault> layoutFaults(const json& dump) {
 void markTopmostBlocker(json& dump) {
     Tree tree(dump);
     if (!tree.screen) return;
+    // What lies under the soft keyboard nobody sees or touches, so a darkener
+    // the stage lifted above the keyboard still blocks the whole screen.
+    Box open = *tree.screen;
+    if (const auto keyboard = boxOf(dump, "keyboard")) open.yMax = std::max(open.yMin, std::min(open.yMax, keyboard->yMin));
     for (std::size_t i = tree.nodes.size(); i-- > 0;) {
         const Node& n = tree.nodes[i];
         // A group takes touches only where its children lie, so only an
         // object with a box of its own blocks the whole screen.
         if (!n.reachable || isGroupType(n.type) || n.type == "text" || !n.own) continue;
         if (!(n.touch || (n.opaque && n.shown))) continue;
-        if (!covers(*n.own, *tree.screen, kBlockerSlack)) continue;
+        if (!covers(*n.own, open, kBlockerSlack)) continue;
         (*n.source)["blocker"] = true;
         return;
     }

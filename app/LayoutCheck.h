@@ -42,8 +42,8 @@ std::string describe(const LayoutFault& fault);
 std::vector<LayoutFault> layoutFaults(const nlohmann::json& dump);
 
 // Marks with "blocker": true the last-drawn object that covers the whole
-// screen and takes touches or is opaque (an overlay's darkener or modal
-// layer, a scene's full-screen backdrop); what lies under it is out of the
-// check. Groups (scroll views among them), which take touches only where
+// screen (above the soft keyboard, when the dump names one) and takes
+// touches or is opaque (an overlay's darkener or modal layer, a scene's
+// full-screen backdrop); what lies under it is out of the check. Groups (scroll views among them), which take touches only where
 // their children lie, and texts are no blockers.
 void markTopmostBlocker(nlohmann::json& dump);

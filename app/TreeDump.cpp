@@ -1,5 +1,8 @@
 #include "app/TreeDump.h"
 
+#include <algorithm>
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "app/LayoutCheck.h"
@@ -10,6 +13,7 @@
 #include "engine/display/ScreenKinds.h"
 #include "engine/display/Stage.h"
 #include "engine/display/Text.h"
+#include "engine/platform/native/TextInput.h"
 #include "engine/render/Snapshot.h"
 #include "engine/display/Shapes.h"
 #include "engine/scene/DisplayMetrics.h"
@@ -45,6 +49,14 @@ engine::Bounds visibleArea() {
     const auto& m = engine::displayMetrics();
     return {m.screenOriginX, m.screenOriginY, m.screenOriginX + m.actualContentWidth,
             m.screenOriginY + m.actualContentHeight};
+}
+
+// The content y of the soft keyboard's top edge while it is up.
+std::optional<double> keyboardTop(const engine::Bounds& screen) {
+    const int px = engine::platform::textInput().keyboardHeight();
+    const double scaleY = engine::displayMetrics().contentScaleY;
+    if (px <= 0 || scaleY <= 0) return std::nullopt;
+    return std::max(screen.yMin, screen.yMax - px / scaleY);
 }
 
 bool opaquePaint(const engine::Paint& paint) {
@@ -124,7 +136,11 @@ nlohmann::json objectJson(const engine::DisplayObject& object) {
     if (const auto box = object.contentBounds(); !box.isEmpty()) j["bounds"] = boxJson(box);
     if (const auto* m = engine::mask(object))
         j["mask"] = boxJson(object.worldTransform().apply(maskBox(*m)));
-    if (&object == engine::stage().root().get()) j["screen"] = boxJson(visibleArea());
+    if (&object == engine::stage().root().get()) {
+        const auto screen = visibleArea();
+        j["screen"] = boxJson(screen);
+        if (const auto top = keyboardTop(screen)) j["keyboard"] = boxJson({screen.xMin, *top, screen.xMax, screen.yMax});
+    }
     auto children = nlohmann::json::array();
     if (engine::isGroupKind(object.kind()))
         for (const auto& child : static_cast<const engine::Group&>(object).children())

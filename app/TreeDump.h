@@ -10,7 +10,8 @@ class DisplayObject;
 // text (texts only), position, size, visibility, alpha, children and, when
 // it shows anything, "bounds" [xMin, yMin, xMax, yMax] in content units
 // and, for an object with a mask, the "mask" box it lets through.
-// The stage's root also gives the visible "screen" in the same form. A text
+// The stage's root also gives the visible "screen" in the same form and,
+// while the soft keyboard is up, the "keyboard" box it covers. A text
 // holding numbers below zero that the number formatter made lists them as
 // "formatted" (app/ShownValues.h). The view of a registered kind (a teaser,
 // banner, list cell or display) names it in "kinds": ["KIND NAME"], as

@@ -23,6 +23,18 @@ void movePiggy(json& dump, const json& box) {
     piggy(dump)["children"][0]["bounds"] = box;
 }
 
+// Every box of the dump moved by dy, as the stage's offset moves them.
+void lift(json& node, double dy) {
+    for (const char* key : {"bounds", "mask"}) {
+        if (auto it = node.find(key); it != node.end() && it->is_array() && it->size() == 4) {
+            (*it)[1] = (*it)[1].get<double>() + dy;
+            (*it)[3] = (*it)[3].get<double>() + dy;
+        }
+    }
+    if (auto it = node.find("children"); it != node.end() && it->is_array())
+        for (auto& child : *it) lift(child, dy);
+}
+
 TEST(BarLayoutCheckTest, EntriesOfABarKeepApartAndOnTheScreen) {
     struct Case {
         const char* what;
@@ -56,6 +68,13 @@ TEST(BarLayoutCheckTest, EntriesOfABarKeepApartAndOnTheScreen) {
         {"an entry past the screen's right edge",
          [](json& d) { movePiggy(d, {550, 284, 584, 316}); },
          {bottom + ": " + piggyName + " at [550.0, 284.0, 584.0, 316.0] lies outside the screen [0.0, 0.0, 568.9, 320.0]"}},
+        {"a stage lifted above the keyboard takes its bars along",
+         [](json& d) {
+             movePiggy(d, {266, 2, 300, 34});
+             lift(d, -20);
+             d["y"] = -20;
+         },
+         {}},
         {"a hidden bar is not checked", [](json& d) { bar(d)["visible"] = false; }, {}},
         {"a dump without its screen", [](json& d) { d.erase("screen"); }, {"the dump names no visible screen"}},
     };

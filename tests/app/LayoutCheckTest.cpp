@@ -83,6 +83,18 @@ TEST(LayoutCheckTest, TheFaultSaysWhereAndTheBlockerIsMarked) {
     EXPECT_TRUE(layoutFaults(d).empty());
 
     EXPECT_EQ(summary(layoutFaults(json::object())), std::vector<std::string>{"screen "});
+
+    // A darkener lifted with the stage above the soft keyboard leaves a strip
+    // only under the keyboard: it still blocks; without a keyboard it does not.
+    for (const bool keyboard : {true, false}) {
+        SCOPED_TRACE(keyboard ? "keyboard up" : "no keyboard");
+        json lifted = dump("rules/blocker-pass.json");
+        lifted["children"][2].erase("blocker");
+        lifted["children"][2]["bounds"] = {0, -10, 568.9, 310};
+        if (keyboard) lifted["keyboard"] = {0, 176, 568.9, 320};
+        markTopmostBlocker(lifted);
+        EXPECT_EQ(lifted["children"][2].value("blocker", false), keyboard);
+    }
 }
 
 TEST(LayoutCheckTest, ARunAllowsOneObjectForOneRule) {

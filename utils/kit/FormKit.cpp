@@ -10,6 +10,7 @@
 #include "engine/display/Shapes.h"
 #include "engine/display/Stage.h"
 #include "engine/json/JsonRead.h"
+#include "engine/platform/native/TextInput.h"
 #include "engine/scene/DisplayMetrics.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/layoutManager.h"
@@ -89,7 +90,22 @@ Interface::TextIconButton getGeneric2LineIconButton(const std::string& iconPath,
     return genericButton(text, width, std::move(onTap), hexColour, height, fontSize, true, _newImg(iconPath));
 }
 
-void androidMoveStageAboveKeyboard(const NativeField*) {}
+// A field the keyboard hides is lifted until its bottom edge meets the
+// keyboard's top; one already above it keeps the stage where it is, so a
+// form that placed the stage itself is not undone. Without a field or a
+// keyboard the stage goes back to rest.
+void androidMoveStageAboveKeyboard(const NativeField* focusedField) {
+    auto& stage = engine::stage();
+    const int keyboardPx = engine::platform::textInput().keyboardHeight();
+    if (!focusedField || focusedField->field()->isRemoved() || keyboardPx <= 0) {
+        stage.setVerticalOffset(0);
+        return;
+    }
+    const auto& f = *focusedField->field();
+    const double centreAtRest = f.y() + f.height() / 2 - stage.verticalOffset();
+    const double lifted = stageShiftAboveKeyboard(keyboardPx, centreAtRest, f.height(), 0);
+    if (lifted < stage.verticalOffset()) stage.setVerticalOffset(lifted);
+}
 void iosMoveStageAboveKeyboard(const NativeField* focusedField) { androidMoveStageAboveKeyboard(focusedField); }
 
 namespace {

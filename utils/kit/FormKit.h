@@ -34,8 +34,9 @@ Interface::TextIconButton getGeneric2LineIconButton(const std::string& iconPath,
                                                     const std::string& hexColour = {}, double height = 40,
                                                     double fontSize = 14);
 
-// The stage follow-up of Android after an input event; the keyboard-height
-// event does the work on every other platform, so nothing happens here.
+// After a field's input event: lifts the stage so that the focused field
+// stays above the soft keyboard; with no field (or no keyboard) the stage
+// moves back to rest.
 void androidMoveStageAboveKeyboard(const NativeField* focusedField);
 void iosMoveStageAboveKeyboard(const NativeField* focusedField);
 // On Android, onResize runs at every screen resize (the keyboard causes
