@@ -101,6 +101,8 @@ void androidMoveStageAboveKeyboard(const NativeField* focusedField) {
         stage.setVerticalOffset(0);
         return;
     }
+    // Where the field stands now: the stage may have moved since the last frame.
+    focusedField->follow();
     const auto& f = *focusedField->field();
     const double centreAtRest = f.y() + f.height() / 2 - stage.verticalOffset();
     const double lifted = stageShiftAboveKeyboard(keyboardPx, centreAtRest, f.height(), 0);
@@ -175,6 +177,7 @@ void KeyboardFollower::stop() {
 void KeyboardFollower::onHeight(int heightPx) {
     auto& stage = engine::stage();
     if (heightPx > 0 && focused_ && !focused_->field()->isRemoved()) {
+        focused_->follow();
         const auto& f = *focused_->field();
         const double centreAtRest = f.y() + f.height() / 2 - stage.verticalOffset();
         stage.setVerticalOffset(stageShiftAboveKeyboard(heightPx, centreAtRest, f.height(), margin_));

@@ -45,7 +45,7 @@ void NativeField::setShown(bool shown) {
     follow();
 }
 
-void NativeField::follow() {
+void NativeField::follow() const {
     if (field_->isRemoved()) return;
     auto anchor = anchor_.lock();
     const bool visible = shown_ && anchor && onScreen(*anchor);

@@ -27,7 +27,7 @@ public:
     void setShown(bool shown);
     bool isShown() const { return shown_; }
     // Moves the field to its anchor now (also done every frame).
-    void follow();
+    void follow() const;
     void removeSelf();
 
 private:

@@ -1,17 +1,23 @@
 // The view kit's operations by group: texts, buttons and shapes, small
 // animations on the virtual clock, tables, and the pictures of the overlay
 // spinner and skeletal animations.
+#include <cmath>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
+#include "engine/display/Stage.h"
 #include "engine/display/Text.h"
 #include "engine/display/TextMetrics.h"
 #include "engine/files/FileSystem.h"
 #include "engine/input/TouchEvent.h"
+#include "engine/platform/native/TextInput.h"
+#include "engine/scene/DisplayMetrics.h"
 #include "engine/skeletal/SkeletonAnimation.h"
+#include "src/manager/layoutManager.h"
 #include "src/manager/spineManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/view/factory/base-overlay.h"
@@ -20,6 +26,7 @@
 #include "utils/kit/FormKit.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/MotionKit.h"
+#include "utils/kit/NativeField.h"
 #include "utils/kit/NumberKit.h"
 #include "utils/kit/ShapeKit.h"
 #include "utils/kit/TableKit.h"
@@ -275,6 +282,37 @@ TEST_F(KitOperationsTest, TablesDurationsAndModules) {
     engine::runtime().events().dispatchEvent("resize", json::object());
     EXPECT_EQ(resized, 0);
     Utils::deactivateAndroidResizeHandler();
+}
+
+TEST_F(KitOperationsTest, AFocusedFieldHiddenByTheKeyboardLiftsTheStageToTheKeyboardsEdge) {
+    auto& stage = engine::stage();
+    const double scaleY = engine::displayMetrics().contentScaleY;
+    const double visibleBottom = layoutManager->getTop() + layoutManager->getActualSize().second;
+    auto lowAnchor = engine::Rect::create(stage.root().get(), 100, visibleBottom - 40, 120, 30);
+    auto highAnchor = engine::Rect::create(stage.root().get(), 100, 40, 120, 30);
+    auto low = NativeField::create(lowAnchor, 100, 20), high = NativeField::create(highAnchor, 100, 20);
+    const int keyboardPx = static_cast<int>(std::lround(100 * scaleY));  // its top 100 units above the bottom
+    auto bottomOf = [](const NativeField& f) {
+        f.follow();
+        return f.field()->y() + f.field()->height();
+    };
+
+    Utils::androidMoveStageAboveKeyboard(low.get());
+    EXPECT_EQ(stage.verticalOffset(), 0) << "no keyboard";
+    engine::platform::textInput().setKeyboardHeight(keyboardPx);
+    Utils::iosMoveStageAboveKeyboard(low.get());
+    EXPECT_NEAR(bottomOf(*low), visibleBottom - 100, 0.01) << "a hidden field meets the keyboard's edge";
+    const double lifted = stage.verticalOffset();
+    EXPECT_LT(lifted, 0);
+    Utils::androidMoveStageAboveKeyboard(high.get());
+    EXPECT_EQ(stage.verticalOffset(), lifted) << "a field above the keyboard keeps the stage where it is";
+    Utils::androidMoveStageAboveKeyboard(nullptr);
+    EXPECT_EQ(stage.verticalOffset(), 0) << "no field: back to rest";
+    engine::platform::textInput().setKeyboardHeight(0);
+    low->removeSelf();
+    high->removeSelf();
+    lowAnchor->removeSelf();
+    highAnchor->removeSelf();
 }
 
 // --- Pictures: the overlay spinner and skeletal animations -------------------------

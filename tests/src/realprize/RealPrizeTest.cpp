@@ -377,6 +377,7 @@ TEST_F(RealPrizeTest, TheKeyboardMovesTheFocusedFieldToItsEdgeAndTheStageBackAft
         auto field = form->fieldFor(key)->field();
         engine::platform::textInput().setFocus(field);
         EXPECT_EQ(form->focused(), form->fieldFor(key));
+        form->fieldFor(key)->follow();  // where the field stands on the stage as moved for the last one
         const double centre = field->y() + field->height() / 2 - stage.verticalOffset();
         engine::runtime().events().dispatchEvent("onKeyboardHeightChanged", {{"height", keyboardPx}});
         EXPECT_NEAR(stage.verticalOffset(), visibleBottom - centre - field->height() / 2 - keyboardPx / scaleY, 0.01)
