@@ -374,14 +374,17 @@ const journey::NodeVO* JackpotJourneyManager::getFirstRunningNode() const {
     return nullptr;
 }
 
+// A joker price is a whole count of jokers: a fraction or a value past any
+// price reads as none, so no text shows "1e-300 Joker".
 double JackpotJourneyManager::getPriceToFinishTask() const {
     const auto* map = getCurrentMapVO();
-    return map ? jr::getNumber(map->jokerPrices, "taskFinish", 0, kContext) : 0;
+    return map ? static_cast<double>(jr::getInt(map->jokerPrices, "taskFinish", 0, kContext, jr::range::kAmount)) : 0;
 }
 
 double JackpotJourneyManager::getPriceToUnlockMap() const {
     const auto* map = getCurrentMapVO();
-    return map ? jr::getNumber(map->jokerPrices, "expireUnlock", 0, kContext) : 0;
+    return map ? static_cast<double>(jr::getInt(map->jokerPrices, "expireUnlock", 0, kContext, jr::range::kAmount))
+               : 0;
 }
 
 // --- Countdown ---------------------------------------------------------------------------

@@ -106,6 +106,20 @@ TEST_F(JackpotJourneyTest, AMapTotalOutOfRangeCountsTheNodesStarsSoTheMapIsNotAl
     EXPECT_LT(jackpotJourneyManager->getStarsCollected(), jackpotJourneyManager->getStarsTotal());
 }
 
+TEST_F(JackpotJourneyTest, AJokerPriceIsAWholeCountOrNone) {
+    const struct {
+        json price;
+        double read;
+    } cases[] = {{2, 2}, {1e-300, 0}, {2.5, 2}, {-1, 0}, {1e300, 0}, {"12", 0}};
+    for (const auto& c : cases) {
+        json data = journey(3600);
+        data["jokerPrices"] = {{"expireUnlock", c.price}, {"taskFinish", c.price}};
+        ASSERT_TRUE(fetch(data));
+        EXPECT_EQ(jackpotJourneyManager->getPriceToFinishTask(), c.read) << c.price.dump();
+        EXPECT_EQ(jackpotJourneyManager->getPriceToUnlockMap(), c.read) << c.price.dump();
+    }
+}
+
 TEST_F(JackpotJourneyTest, TheCountdownTicksAtOnceAndRefetchesWithinItsSpreadAfterZero) {
     ASSERT_TRUE(fetch(journey(3)));
     auto& m = *jackpotJourneyManager;
