@@ -140,8 +140,10 @@ std::vector<Picture> personalJackpots() {
         // its top edge; its panels stand 140 units apart.
         {p + "info_layer/bg", 1040, 580, panel(kPlum, kNight)},
         // 136 units: the entry text, wrapped to 126, keeps clear of the frame,
-        // and the cards 140 apart keep a gap between them.
-        {p + "info_layer/bg_panel", 272, 400, panel(rgb(90, 20, 100), rgb(50, 5, 60))},
+        // and the cards 140 apart keep a gap between them. 186 high: the
+        // page's headline above and the terms link below keep clear of them,
+        // and a text of the most lines (100 high, 40 below the middle) stays in.
+        {p + "info_layer/bg_panel", 272, 372, panel(rgb(90, 20, 100), rgb(50, 5, 60))},
         {p + "info_layer/arrow", 60, 80, icon(kPink, kPlum, ">")},
         // Beside the close button, as large as it.
         {p + "info_layer/convert_icon", 64, 64, icon(rgb(150, 240, 150), rgb(20, 120, 40), "EUR")},

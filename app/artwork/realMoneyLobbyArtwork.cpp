@@ -47,6 +47,23 @@ void gameCell(Group& g, double w, double h) {
     }
 }
 
+// The info layer's picture: what the lobby is, then how its coins go, one
+// line a step, so the layer explains more than its name.
+Paint infoContent(const std::string& title, const std::vector<std::string>& steps) {
+    return [=](engine::Group& g, double w, double h) {
+        gradientPlate(rgb(20, 90, 60), kDeepGreen, kGold, 0.1)(g, w, h);
+        fitWidth(*letter(g, title, w / 2, h * 0.22, h * 0.12, kWhite), w * 0.9);
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            const double y = h * (0.45 + 0.15 * static_cast<double>(i));
+            polygon(g, starPoints(w * 0.12, y, h * 0.04, h * 0.018))->setFill(kGold);
+            // Each line starts just right of its star.
+            auto line = letter(g, steps[i], w * 0.55, y, h * 0.065, kGold);
+            fitWidth(*line, w * 0.74);
+            line->setX(w * 0.18 + line->width() * line->xScale() / 2);
+        }
+    };
+}
+
 }  // namespace
 
 bool drawRealMoneyLobbyArtwork(const std::filesystem::path& res) {
@@ -57,8 +74,12 @@ bool drawRealMoneyLobbyArtwork(const std::filesystem::path& res) {
         const bool en = locale == "en";
         ok &= drawAll(res / "real-vuzidi" / "infolayer",
                       {{"img_content_" + locale, 560, 300,
-                        wordedOn(gradientPlate(rgb(20, 90, 60), kDeepGreen, kGold, 0.1),
-                                 en ? "Play for real money" : "Um echtes Geld spielen", kWhite, 0.12)},
+                        en ? infoContent("Play for real money", {"Play the slots of this lobby for coins",
+                                                                 "Your coins gather in your credit",
+                                                                 "Change them into euros at the cashier"})
+                           : infoContent("Um echtes Geld spielen", {"Spiele die Slots dieser Lobby um Münzen",
+                                                                    "Deine Münzen sammeln sich im Guthaben",
+                                                                    "Tausche sie an der Kasse in Euro"})},
                        {"headline_" + locale, 560, 64,
                         wordedOn(gradientPlate(kGold, rgb(190, 130, 20), kWhite, 0.4),
                                  en ? "Real-money lobby" : "Echtgeld-Lobby", kDeepGreen, 0.5)}});

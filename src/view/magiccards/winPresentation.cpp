@@ -27,13 +27,12 @@ namespace ease = engine::easing;
 
 namespace {
 
-// Within the amount group, which stands 108 below the centre at the end: the
-// counter in the top of its 40-high box, the 48-high collect control over the
-// box's lower half, under the counter and 4 above the screen's bottom edge
-// (the box ends 32 above it, too little for the control below the box).
-// The counter in the box's middle, clear of its top rim; the collect control
-// hangs from the box's lower rim, just inside the screen's bottom edge.
-constexpr double kCounterY = -9, kCollectY = 28;
+// Within the amount group, which stands 108 below the centre at the end, 52
+// above the screen's bottom edge: the box raised so that its plate (the upper
+// 24 of its 40) ends just above the group's middle, the counter in the plate's
+// middle, and the 48-high collect control below the plate, ending at the
+// screen's bottom edge; there is no room for it below the whole box.
+constexpr double kBoxY = -6, kCounterY = -14, kCollectY = 26;
 // Where the symbols and the amount box rest while the collect is offered.
 constexpr double kSettledWinY = -70, kSettledAmountY = 108;
 
@@ -149,8 +148,9 @@ void MagicCardsOverlay::initWinOverlay() {
     amountGrp_ = kit::_newGrp();
     amountGrp_->setY(600);
     addToContent(amountGrp_);
-    kit::_newImg(amountGrp_, "magiccards/amount_display");
+    kit::_newImg(amountGrp_, "magiccards/amount_display")->setY(kBoxY);
     auto glow = kit::_newImg(amountGrp_, "magiccards/amount_highlighter");
+    glow->setY(kBoxY);
     glow->setAlpha(0.5);
 
     tweenGroup()->timer(500, guarded([this] { riseStep(); }));

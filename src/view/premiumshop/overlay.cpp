@@ -33,8 +33,9 @@ using shopKit::themeColor;
 namespace {
 
 constexpr double kWalletWidth = 100, kWalletGap = 8;
-// Between the grid's lower row and the panel's bottom rim.
-constexpr double kRefreshFromBottom = 12;
+// Between the grid's lower row and the panel's bottom rim: the two rows end
+// some 14 units above the screen's bottom, so the line is small and low.
+constexpr double kRefreshFromBottom = 9, kRefreshSize = 12;
 constexpr double kListWidth = 800, kListHeight = 500, kListBelowCentre = 30, kListLeftPadding = 1, kListTopPadding = 135;
 
 }  // namespace
@@ -68,7 +69,7 @@ void PremiumShopOverlay::init(const OverlayParams& params) {
 
     const auto end = shop.getCompositionEnd();
     if (end && *end > 0) {
-        refresh_ = text(group, "", 13, themeColor("COLOR2"), 0, _screenHeight() / 2 - kRefreshFromBottom);
+        refresh_ = text(group, "", kRefreshSize, themeColor("COLOR2"), 0, _screenHeight() / 2 - kRefreshFromBottom);
         refresh_->group()->setName(kRefreshText);
         setRefreshText();
         tweenGroup()->timer(1000, [this] { setRefreshText(); }, -1);

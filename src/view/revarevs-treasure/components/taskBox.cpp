@@ -70,9 +70,10 @@ std::shared_ptr<engine::Group> jokerButton(engine::Group* parent, const std::str
                                                              .y = bg->height() / 6, .maxWidth = w / 2});
     price_->group()->setName("revarevstreasure.jokerPrice");
     auto joker = kit::_newImg(group, "mainbar-v3/wallet_joker");
-    // As tall as the digits and a little more, so the joker reads as the
-    // price's currency; price and joker centred as one pair.
-    const double scale = joker->height() > 0 ? kPriceSize * 1.3 / joker->height() : 0.5;
+    // A little taller than the digits, so the joker reads as the price's
+    // currency, and clear of the button's lower rim; price and joker centred
+    // as one pair.
+    const double scale = joker->height() > 0 ? kPriceSize * 1.15 / joker->height() : 0.5;
     joker->setScale(scale, scale);
     constexpr double kGap = 3;
     const double textW = price_->getWidth(), jokerW = joker->width() * scale;
