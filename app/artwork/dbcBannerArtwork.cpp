@@ -43,10 +43,12 @@ Paint withDrawnBalls(Paint base) {
     };
 }
 
+// The word under the pill's rounded top, narrow enough to stay clear of its
+// gold rim where the rim curves in.
 Paint wordedOnTop(Paint base, std::string text, engine::Color colour) {
     return [=](engine::Group& g, double w, double h) {
         base(g, w, h);
-        fitWidth(*letter(g, text, w / 2, h * 0.17, h * 0.14, colour), w * 0.75);
+        fitWidth(*letter(g, text, w / 2, h * 0.19, h * 0.14, colour), w * 0.68);
     };
 }
 

@@ -309,8 +309,10 @@ bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::
     std::vector<Picture> tip;
     if (theme == "xmas18") {
         // The six-of-49 sheet: the sheet, a field, the two strokes of its cross and the buttons.
+        // The sheet is a little lower than the screen, so its frame shows
+        // whole above and below its content.
         const auto ink = rgb(200, 30, 40);
-        bet.push_back({"bet_bg", 440, 320, plate(rgb(250, 245, 230), rgb(230, 220, 200))});
+        bet.push_back({"bet_bg", 440, 304, plate(rgb(250, 245, 230), rgb(230, 220, 200))});
         bet.push_back({"bet_field", 28, 24, plate(rgb(255, 255, 255), rgb(235, 235, 235))});
         bet.push_back({"x1", 24, 20, [ink](engine::Group& g, double w, double h) {
                            strokes(g, {{w * 0.15, h * 0.15}, {w * 0.85, h * 0.85}}, ink, 3 * kDensity);

@@ -574,6 +574,8 @@ std::vector<Picture> donationTeaser() {
     return pictures;
 }
 
+constexpr double kLogoGap = 6;
+
 Paint charityLogo(engine::Color colour, std::string name) {
     return [=](Group& g, double w, double h) {
         const double cx = h / 2, cy = h / 2, r = h * 0.44;
@@ -582,8 +584,9 @@ Paint charityLogo(engine::Color colour, std::string name) {
         badge->setStroke(kWhite, 2);
         for (const double side : {-1.0, 1.0}) engine::Circle::create(&g, cx + side * r * 0.27, cy - r * 0.12, r * 0.3)->setFill(kWhite);
         polygon(g, {{cx - r * 0.55, cy - r * 0.02}, {cx + r * 0.55, cy - r * 0.02}, {cx, cy + r * 0.58}})->setFill(kWhite);
-        auto label = letter(g, name, (h + w) / 2, h / 2, h * 0.34, kWhite);
-        fitWidth(*label, w - h - 4);
+        // The name keeps a clear gap from the badge, however long it is.
+        auto label = letter(g, name, (h + kLogoGap + w) / 2, h / 2, h * 0.34, kWhite);
+        fitWidth(*label, w - h - kLogoGap - 4);
     };
 }
 
@@ -595,9 +598,9 @@ std::vector<Picture> donation() {
         // Charity logos, not buttons: the stars go to all three, so each is
         // a heart badge beside its name, with no plate that could read as a
         // pressable or selectable pill.
-        at("donation/layer/tasso", 120, 50, charityLogo(rgb(60, 130, 210), "Tiere")),
-        at("donation/layer/krebs", 120, 50, charityLogo(rgb(215, 80, 140), "Krebshilfe")),
-        at("donation/layer/kinder", 120, 50, charityLogo(rgb(240, 150, 40), "Kinder")),
+        at("donation/layer/tasso", 130, 50, charityLogo(rgb(60, 130, 210), "Tiere")),
+        at("donation/layer/krebs", 130, 50, charityLogo(rgb(215, 80, 140), "Krebshilfe")),
+        at("donation/layer/kinder", 130, 50, charityLogo(rgb(240, 150, 40), "Kinder")),
         at("donation/layer/bg_layer_donation_slider", 300, 20, bar),
         at("donation/layer/bg_layer_donation_handle", 30, 30, disc(kGold, kDeepGold, kWhite)),
         at("donation/layer/bg_layer_donation_info", 74, 30, plate(rgb(60, 40, 25), rgb(30, 20, 10), kGold, 0.4)),

@@ -38,7 +38,10 @@ Paint backdrop(engine::Color top, engine::Color bottom) {
 // picture's middle above the card's), its word and a heart, and at its foot
 // a dark band under a small label where the door writes the donations'
 // total, at `totalShare` of the picture's height.
-Paint donationTeaser(std::string word, std::string label, double clearShare, double totalShare) {
+// The band holding the total stands where the door writes it: `totalShift`
+// of the width off the middle, `bandShare` of the width wide.
+Paint donationTeaser(std::string word, std::string label, double clearShare, double totalShare,
+                     double totalShift = 0, double bandShare = 0.84) {
     return [=](Group& g, double w, double h) {
         const double top = h * clearShare;
         auto card = engine::RoundedRect::create(&g, w / 2, (top + h) / 2, w - 6, h - top - 6, w * 0.12);
@@ -53,9 +56,9 @@ Paint donationTeaser(std::string word, std::string label, double clearShare, dou
         square->setRotation(45);
         engine::Circle::create(&g, w / 2 - r * 0.72, hy, r)->setFill(rgb(220, 40, 70));
         engine::Circle::create(&g, w / 2 + r * 0.72, hy, r)->setFill(rgb(220, 40, 70));
-        const double bandH = h * 0.1;
+        const double bandH = h * 0.1, bandX = w / 2 + w * totalShift;
         fitWidth(*letter(g, label, w / 2, h * totalShare - bandH * 1.05, w * 0.12, rgb(90, 40, 10)), w * 0.8);
-        engine::RoundedRect::create(&g, w / 2, h * totalShare, w * 0.84, bandH, bandH * 0.4)
+        engine::RoundedRect::create(&g, bandX, h * totalShare, w * bandShare, bandH, bandH * 0.4)
             ->setFill(rgb(90, 30, 40));
     };
 }
@@ -441,11 +444,11 @@ bool drawDbcXmas18Pack(const std::filesystem::path& pack) {
                                 letter(g, word, w / 2, h / 2, h * 0.66, rgb(90, 40, 140));
                             }});
         // The doors write the total 98.5 below the picture's middle (the big
-        // one) and 71.5 below it (the small one): the pictures reach down to
-        // hold it on their band.
+        // one) and 71.5 below it and 11 left of it (the small one): the
+        // pictures reach down to hold it on their band.
         const std::string word = de ? "Spenden" : "Donate", label = de ? "Gesammelt" : "Collected";
         pictures.push_back({"calendar/teaser_donation_" + locale, 220, 436, donationTeaser(word, label, 0.2, 0.952)});
-        pictures.push_back({"calendar/teaser_donation_small_" + locale, 150, 330, donationTeaser(word, label, 0.23, 0.933)});
+        pictures.push_back({"calendar/teaser_donation_small_" + locale, 150, 330, donationTeaser(word, label, 0.23, 0.933, -0.147, 0.56)});
         const std::vector<std::string> words = de ? std::vector<std::string>{"Kalender", "Lose", "Preise", "Hilfe"}
                                                   : std::vector<std::string>{"Calendar", "Raffle", "Prizes", "Help"};
         for (std::size_t i = 0; i < words.size(); ++i) {

@@ -66,6 +66,10 @@ constexpr double kPlusBoxInset = 95;
 constexpr double kMenuGap = 6;
 constexpr double kPlusPictureScale = 0.3;
 constexpr double kMysteryBoxScale = 1.4;
+// The lock lies over the small Plus picture's lower right, shrunk so that
+// the picture it locks still shows above and beside it.
+constexpr double kPlusLockScale = 0.6;
+constexpr double kPlusLockX = 7, kPlusLockY = 7;
 constexpr std::int64_t kRayQuarterMs = 2000;
 constexpr double kGravity = 9.8;
 
@@ -366,7 +370,8 @@ void BuyFieldOverlay::buildPlusBox() {
     if (!withPlus) {
         plus_.picture->setAlpha(0.8);
         plus_.lock = kit::_newImg(plus_.view, themeImage("plus_feature/lock"));
-        plus_.lock->setPosition(-20, 10);
+        plus_.lock->setScale(kPlusLockScale, kPlusLockScale);
+        plus_.lock->setPosition(kPlusLockX, kPlusLockY);
     }
     plus_.getButton = editionConfirmButton(tweenGroup(), plus_.view.get(), calendarText("plus_get_button"), [this] {
         auto self = shared_from_this();

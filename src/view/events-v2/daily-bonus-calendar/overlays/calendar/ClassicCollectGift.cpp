@@ -25,7 +25,9 @@ namespace dbc {
 namespace {
 
 constexpr double kGiftPop = 1.5;
-constexpr double kRewardY = -12, kCollectFromFoot = 42;
+// The collect button stands low enough that a reward's two-line caption
+// keeps clear of it.
+constexpr double kRewardY = -12, kCollectFromFoot = 34;
 // The gift box's lid stands on top of its bottom half, whose middle is the
 // group's origin: the box stands that far below the page's middle so that
 // the lid keeps clear of the title plate even while the box hovers bigger.

@@ -76,9 +76,11 @@ BuyTicketOverlay::Look buyTicketLook(const std::string& theme) {
         struct Star {
             double size, x, y;
         };
-        // The small star on the left edge stands above the no button, clear of its end.
+        // The two on the left stand on its edge below the date badge, which
+        // would hide a star behind it, and in the corner beside the no
+        // button, clear of its end.
         const double w = bg.width() / 2, h = bg.height() / 2;
-        for (const auto& star : {Star{1, -w + 20, -h + 30}, Star{0.6, -w + 10, h - 80}, Star{0.9, w - 25, -h + 40}}) {
+        for (const auto& star : {Star{1, -w + 15, 22}, Star{0.6, -w + 12, h - 18}, Star{0.9, w - 25, -h + 40}}) {
             auto shown = makeDecoStar(page.tweenGroup(), star.size);
             page.view()->insert(shown);
             shown->setPosition(star.x, star.y);

@@ -139,8 +139,8 @@ NewRaffleSheetOverlay::NewRaffleSheetOverlay(std::weak_ptr<CalendarHost> main, c
     info_ = info.view;
     infoTouch_ = info.button;
     info_->setName("raffle.sheet.info");
-    // Left of the close button in the corner.
-    info_->setPosition(-left - 80, top + 20);
+    // Left of the close button in the corner, wholly inside the sheet's frame.
+    info_->setPosition(-left - 80, top + 26);
     info_->setVisible(false);
     if (calendar && calendar->isFirstStart("newticket")) {
         // Stored at once: the tutorial opens by itself once per device.
