@@ -310,6 +310,18 @@ void snapshot(engine::Group& g, double w, double h) {
     }
 }
 
+// The tickets' column mask: the list scrolls on under the board's lower rim,
+// so the ticket it cuts there fades out above the rim instead of ending on a
+// hard edge. The fade keeps clear of the rim and its rounded corners.
+Paint ticketColumnMask() {
+    return [](engine::Group& g, double w, double h) {
+        maskBox(2, 0.06)(g, w, h);
+        constexpr double kFade = 44, kRim = 6, kCorner = 26;
+        box(g, w / 2, h - kRim - kFade / 2, w - 2 * kCorner, kFade,
+            engine::LinearGradient{kWhite, engine::Color{0, 0, 0, 1}});
+    };
+}
+
 std::vector<Picture> rafflePictures() {
     const engine::Color paper = rgb(245, 235, 210), red = rgb(220, 50, 50), sky = rgb(120, 190, 250);
     const Paint board = gradientPlate(kWood, kDarkWood, kGold, 0.06);
@@ -323,7 +335,7 @@ std::vector<Picture> rafflePictures() {
         // The columns' titles stand 100 above the middle: the boards end below them.
         {"raffle/woodTicketBG", 260, 372, board},
         {"raffle/woodWinnerBG", 440, 372, board},
-        {"raffle/woodTicketMask", 260, 372, maskBox(2, 0.06)},
+        {"raffle/woodTicketMask", 260, 372, ticketColumnMask()},
         {"raffle/woodWinnerMask", 440, 372, maskBox(2, 0.06)},
         // The next draw's board is clipped by this mask 14 units above its
         // middle: the mask reaches 14 units further down (and up), so the

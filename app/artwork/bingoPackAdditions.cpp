@@ -99,12 +99,14 @@ std::vector<Picture> pictures() {
         {p + "bingo_bg", 760, 560, panel(kViolet, kNight)},
         // Shown 20 below the panel's middle under a headline 40 above it: the
         // plate starts 8 units into the picture, clear of the headline, and
-        // reaches past the chips label 62 below the middle.
+        // reaches past the chips label 58 below the middle, ending 3 units
+        // short of the picture's foot (72 below the middle): under it a
+        // refused claim's word stands above the collect button.
         {p + "bingo_box", 200, 220,
          [](Group& g, double w, double h) {
              auto plate = Group::create(&g);
              plate->setPosition(0, 16);
-             gradientPlate(kNight, rgb(20, 10, 60), kGold, 0.1)(*plate, w, h - 16);
+             gradientPlate(kNight, rgb(20, 10, 60), kGold, 0.1)(*plate, w, h - 22);
          }},
         {p + "bingo_prize_generic", 100, 100, withChipMark(icon(rgb(255, 220, 90), rgb(200, 120, 20), ""), kWhite)},
         {p + "divider", 500, 8, bar(kGold)},
@@ -127,7 +129,8 @@ std::vector<Picture> pictures() {
              }
          }},
         // The hit reward's coins: a glow behind the amount and a heap of
-        // coins under the chips label, filling the panel above the button.
+        // coins under the chips label, filling the panel down to the button's
+        // upper rim (92 units below the middle).
         {p + "end_coins", 520, 400,
          [](Group& g, double w, double h) {
              engine::Ellipse::create(&g, w / 2, h / 2, w * 0.6, h * 0.3)
@@ -136,7 +139,7 @@ std::vector<Picture> pictures() {
              const struct {
                  int count;
                  double y;
-             } rows[] = {{3, 0.79}, {5, 0.86}, {7, 0.93}};
+             } rows[] = {{3, 0.75}, {5, 0.81}, {7, 0.87}};
              for (const auto& row : rows) {
                  for (int i = 0; i < row.count; ++i) {
                      const double x = 0.5 + (i - (row.count - 1) / 2.0) * 0.085;

@@ -219,7 +219,9 @@ bool drawDerbyEventPack(const std::filesystem::path& folder, const std::string& 
             {"bg_lights", 600, 560, rim()},
             {"bg_lights1", 600, 560, bulbs(0)},
             {"bg_lights2", 600, 560, bulbs(1)},
-            {"middle", 520, 240, chooserPlate()},
+            // The lose layer's winner plate is a little lower: it keeps clear
+            // of the title plate above it and of the rows' band below it.
+            {"middle", 520, lose ? 228 : 240, chooserPlate()},
         });
     }
     ok &= drawAll(pack / "won", {

@@ -20,8 +20,9 @@
 namespace channelrace::horse {
 
 namespace {
-// The rows of places 2 to 4 fit between the middle part and the OK button.
-constexpr double kMiddleY = -45, kFirstRowY = 26, kRowStep = 23, kRowWidth = 240;
+// The rows of places 2 to 4 fit between the middle part and the OK button;
+// the middle part stands just under the title plate's lower rim.
+constexpr double kMiddleY = -43, kFirstRowY = 26, kRowStep = 23, kRowWidth = 240;
 constexpr double kRowStrengths[] = {0.7, 0.8, 0.9};
 
 // Only the lane colours the pack has a horse for; any other shows yellow.

@@ -25,6 +25,10 @@ namespace {
 constexpr double kPanelX = 112;
 constexpr double kTitleY = -122;
 constexpr std::int64_t kCountMs = 2000;
+// The collect button's lower rim stays 8 units inside the panel's bottom
+// border (the panel reaches 140 below its middle, the button 20 below its own);
+// a refused claim's word fits between the button and the prize panels above.
+constexpr double kCollectY = 112;
 // Just above the collect button, under the reward.
 constexpr double kRefusedAboveButton = -30;
 
@@ -125,9 +129,10 @@ void createBingoView(const Builder& b) {
         badge->setName("bingo.reward.badge");
         badge->setPosition(kPanelX + 45, -10);
     }
-    b.amount(kPanelX, 42, bingoManager->getBingoPayOut(), 18, 600);
+    // Under the prize picture, the label well above the panel's lower rim.
+    b.amount(kPanelX, 40, bingoManager->getBingoPayOut(), 18, 600);
     b.chipsLabel(-kPanelX, 44);
-    b.chipsLabel(kPanelX, 62);
+    b.chipsLabel(kPanelX, 58);
     b.image(*b.group, "divider")->setY(-70);
     b.title("bingo_title_");
     auto link = b.image(*b.group, "bingo_and");
@@ -173,7 +178,7 @@ std::shared_ptr<engine::Group> createView(const Params& params) {
     // The button last: over the coins and the lightning.
     auto collect = bingo::button(*b.group, "btn_yellow", kit::Utils::toUpper(kit::S_("bingoevent.collect")), 20,
                                  "bingo.reward.collect", [] { bingoManager->collectReward(); }, true);
-    collect->setY(125);
+    collect->setY(kCollectY);
     bingo::popAndPulse(*b.tweens, collect, 300, 2000);
     // The word of a refused claim stands above the button: below it the screen ends.
     bingo::showInFlight(
