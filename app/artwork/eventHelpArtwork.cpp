@@ -139,7 +139,10 @@ bool drawDerbyHelp(const std::filesystem::path& events) {
     // The derby competition's help: the same turf page over the whole screen,
     // its logo 120 above the centre, its close 200 right of it, the race
     // horse with its words in the middle and the button 140 below the centre.
-    std::vector<Picture> race = {{"bg", 568, 320, plate(kTurf, kDeepTurf)}, {"btn_close", 34, 34, cross()}};
+    // Its rim is the turf's own dark green: a gold one would run through the
+    // button, which reaches the page's bottom edge.
+    std::vector<Picture> race = {{"bg", 568, 320, gradientPlate(kTurf, kDeepTurf, kDeepTurf, 0.2)},
+                                 {"btn_close", 34, 34, cross()}};
     for (const auto& [locale, info, button] : std::vector<std::tuple<std::string, std::string, std::string>>{
              {"de", "Reite dein Pferd ins Ziel", "Weiter"}, {"en", "Race your horse to the finish", "Continue"}}) {
         race.push_back({"btn_" + locale, 150, 34, plate(rgb(120, 200, 70), rgb(40, 120, 30), button, 0.5)});

@@ -210,13 +210,13 @@ std::vector<Picture> firstGeneration() {
         {p + "info_bar_fill", 1400, 40, bar(kGreen)},
         {p + "info_bar_star", 48, 48, star()},
         // The bar only: the map writes its title over it, in the edition's
-        // dark title colour, so the bar is lit gold in the middle where the
-        // title stands (a fifth of the width, some units wider than the title)
-        // and dark at the sides under the light counters.
+        // dark title colour, so the bar is lit gold where the title stands (a
+        // fifth of the width, some units wider than the title, its centre 7 %
+        // of the width left of the middle) and dark under the light counters.
         {p + "r2v_header", 400, 80, [](engine::Group& g, double w, double h) {
              panel(kTeal, kNight)(g, w, h);
              auto plate = engine::Group::create(&g);
-             plate->setPosition(w * 0.398, h * 0.12);
+             plate->setPosition(w * 0.328, h * 0.12);
              gradientPlate(rgb(255, 230, 150), rgb(230, 170, 70), kGold, 0.3)(*plate, w * 0.204, h * 0.76);
          }},
         {p + "spot", 160, 720, beam},

@@ -56,7 +56,9 @@ void achievementsLit(Group& g, double w, double h) {
 
 bool drawProfileArtwork(const std::filesystem::path& res) {
     std::vector<Picture> pictures = {
-        {"profile/profile_header", 1140, 100, header},
+        // Wider than the widest screen: the league and loyalty screens show
+        // it at its own size, and on a wide one it must reach both edges.
+        {"profile/profile_header", 1600, 100, header},
         {"profile/profile_menu_bg", 180, 620, shaded(rgb(30, 6, 54))},
         {"profile/profile_menu_profile_off", 120, 100, icon("P", kPlum, kDeepPlum)},
         {"profile/profile_menu_profile_on", 120, 100, icon("P", rgb(250, 200, 70), rgb(200, 120, 20))},

@@ -208,9 +208,9 @@ void spinnerPlate(Group& g, double w, double h) {
 
 // The popup centres its texts 32 units right of the picture's centre and its
 // close button 220 right of it; our openers put the send button under the
-// texts too. The panel is drawn centred on that column, in a wider,
-// otherwise clear picture, wide enough for the 370-unit texts and reaching
-// the close button's corner.
+// texts too. The panel fills the whole picture, centred on the screen: the
+// texts' column takes its right part and a column of speech bubbles, what
+// the popup asks for, the 80 units left of the text box.
 constexpr double kFeedbackPanelShift = 32;
 
 // The picture is shown centred at its pixel size. Its panel starts 136
@@ -223,20 +223,15 @@ constexpr double kFeedbackPanelShift = 32;
 // texts' column 32 right of the centre.
 void feedbackBackground(Group& g, double w, double h) {
     const double cx = w / 2, cy = h / 2, column = cx + kFeedbackPanelShift;
-    auto shifted = Group::create(&g);
-    shifted->setPosition(2 * kFeedbackPanelShift, cy - 136);
-    const double pw = w - 2 * kFeedbackPanelShift, ph = 136 + 141;
-    panel(*shifted, pw, ph);
-    auto glow = engine::Ellipse::create(shifted.get(), pw / 2, ph * 0.3, pw * 0.8, ph * 0.45);
+    auto whole = Group::create(&g);
+    whole->setPosition(0, cy - 136);
+    const double ph = 136 + 141;
+    panel(*whole, w, ph);
+    auto glow = engine::Ellipse::create(&g, column, cy - 136 + ph * 0.3, (w - 2 * kFeedbackPanelShift) * 0.8, ph * 0.45);
     glow->setFill(engine::RadialGradient{rgb(255, 180, 90, 0.35), rgb(255, 180, 90, 0)});
     auto ribbon = engine::RoundedRect::create(&g, column, cy - 96, 290, 22, 11);
     ribbon->setFill(engine::LinearGradient{rgb(200, 60, 170), rgb(110, 20, 110)});
     ribbon->setStroke(kGold, 2);
-    // A speech bubble between the two lines: what the popup asks for.
-    auto bubble = engine::RoundedRect::create(&g, column, cy - 72, 44, 24, 10);
-    bubble->setFill(engine::LinearGradient{rgb(255, 255, 255), rgb(220, 210, 240)});
-    polygon(g, {{column - 8, cy - 61}, {column + 2, cy - 61}, {column - 12, cy - 54}})->setFill(rgb(220, 210, 240));
-    for (int i = -1; i <= 1; ++i) engine::Circle::create(&g, column + i * 11, cy - 72, 3)->setFill(rgb(90, 40, 150));
     auto reward = engine::RoundedRect::create(&g, column, cy - 46, 220, 18, 9);
     reward->setFill(rgb(20, 8, 40, 0.7));
     reward->setStroke(rgb(250, 200, 80, 0.8), 1.5);
@@ -244,6 +239,18 @@ void feedbackBackground(Group& g, double w, double h) {
     auto field = engine::RoundedRect::create(&g, left + 189, (top + bottom) / 2, 378, bottom - top, 8);
     field->setFill(rgb(10, 4, 24, 0.55));
     field->setStroke(rgb(200, 170, 240, 0.8), 1.5);
+    // The left column: a big white speech bubble with its three dots and,
+    // answering it, a smaller gold one with a smile.
+    const double side = left / 2 + 2;
+    auto bubble = engine::RoundedRect::create(&g, side, cy - 62, 56, 38, 14);
+    bubble->setFill(engine::LinearGradient{rgb(255, 255, 255), rgb(220, 210, 240)});
+    polygon(g, {{side + 4, cy - 44}, {side + 18, cy - 44}, {side + 22, cy - 32}})->setFill(rgb(220, 210, 240));
+    for (int i = -1; i <= 1; ++i) engine::Circle::create(&g, side + i * 14, cy - 62, 4.5)->setFill(rgb(90, 40, 150));
+    auto answer = engine::RoundedRect::create(&g, side - 4, cy + 2, 44, 30, 12);
+    answer->setFill(engine::LinearGradient{rgb(255, 220, 110), rgb(230, 160, 40)});
+    polygon(g, {{side - 18, cy + 16}, {side - 6, cy + 16}, {side - 22, cy + 26}})->setFill(rgb(230, 160, 40));
+    for (const double dx : {-7.0, 7.0}) engine::Circle::create(&g, side - 4 + dx, cy - 3, 2.5)->setFill(rgb(90, 40, 20));
+    strokes(g, {{side - 12, cy + 5}, {side - 8, cy + 9}, {side, cy + 9}, {side + 4, cy + 5}}, rgb(90, 40, 20), 2);
 }
 
 

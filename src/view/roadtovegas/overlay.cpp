@@ -49,9 +49,13 @@ constexpr int kStages = 30;
 constexpr int kCountUpSteps = 30;
 constexpr double kHeaderHeight = 27;
 constexpr double kJackpotWidth = 58, kTitleGap = 6;
+// The header bar's title plate is drawn a little left of its middle (its
+// centre at this share of the width left of it), which leaves the amount and
+// the lock right of it room to stand apart on a narrow screen.
+constexpr double kTitleShift = 0.07;
 // The jackpot amount's centre right of the middle, as a share of the screen's
-// width less a few units: between the title's plate and the lock's box.
-double jackpotX(double screenWidth) { return screenWidth / 6 - 2; }
+// width: between the title's plate and the lock's box.
+double jackpotX(double screenWidth) { return screenWidth / 8; }
 // The map scrolled this far (or less) shows the info area.
 constexpr double kInfoInView = -220;
 constexpr std::array<const char*, 4> kSparkles{"sparklesr2v", "sparklesr2v2", "sparklesr2v3", "sparklesr2v4"};
@@ -253,9 +257,10 @@ void RoadToVegasMap::addTitle(engine::Group& header) {
     auto title = roadToVegasText(header, kit::S_("journey.overlay_mainTitle"), true, 15, 0, 0,
                                  colour.is_string() ? colour.get<std::string>() : "ffffff");
     title->group()->setName("roadtovegas.map.title");
-    // Centred, or moved left just enough to keep a gap to the widest jackpot amount.
-    const double room = jackpotX(kit::_screenWidth()) - kJackpotWidth / 2 - kTitleGap;
-    title->group()->setX(std::min(0.0, room - title->getWidth() / 2));
+    // On the bar's plate, or moved left just enough to keep a gap to the widest jackpot amount.
+    const double w = kit::_screenWidth();
+    const double room = jackpotX(w) - kJackpotWidth / 2 - kTitleGap;
+    title->group()->setX(std::min(-w * kTitleShift, room - title->getWidth() / 2));
     auto icon = kit::_newImg(&header, roadToVegasImage("ico_r2v"));
     icon->setX(title->group()->x() - title->getWidth() / 2 - 20);
 }
