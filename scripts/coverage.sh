@@ -6,8 +6,7 @@
 #   scripts/coverage.sh            build, measure, check against the last report
 #   scripts/coverage.sh --ratchet  the same, but a function the last report
 #                                  already lists as unrun passes as "not yet
-#                                  reached" (CI runs it so until the runs
-#                                  reach them all: drop the flag there then)
+#                                  reached" (CI runs the strict check)
 #   scripts/coverage.sh --refresh  also write the measured summary to
 #                                  tests/coverage/last-report.json (commit it)
 #
@@ -69,7 +68,9 @@ grep -E '^[0-9]+% tests passed' "$out/runs-ctest.log" || {
   exit 1
 }
 if ((rc != 0)); then
-  ctest --test-dir "$build" --rerun-failed -j "$jobs" --output-on-failure >"$out/runs-again-ctest.log" 2>&1 || true
+  # Two at a time: a run that failed under the whole pass's load gets a
+  # quieter machine.
+  ctest --test-dir "$build" --rerun-failed -j 2 --output-on-failure >"$out/runs-again-ctest.log" 2>&1 || true
   grep -E '^\s+[0-9]+ - .*\((Failed|Timeout|SEGFAULT|Child aborted|Exception)' "$out/runs-again-ctest.log" |
     sed 's/^ */coverage: failed twice under the coverage build, not counted: /' || true
 fi

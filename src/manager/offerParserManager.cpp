@@ -60,7 +60,9 @@ void holdNumber(json& record, const char* key, engine::json::Range range, const 
 }
 
 // The offers a layout arranges (one big, two small beside it) and the
-// further rewards its strip holds side by side under the chips.
+// further rewards its strip holds side by side under the chips. A reply of
+// more offers shows the layout's frame without any: the fourth is kept so
+// the count still reads as more, the rest are dropped unread.
 constexpr std::size_t kMostOffers = 3;
 constexpr std::size_t kMostSecondRewards = 3;
 
@@ -80,8 +82,9 @@ void holdPrice(json& record, const char* key) {
 // tenfold bonus. An offer whose current price is of another type than text
 // would leave its buy button without a price, and one whose chips are out
 // of range would sell nothing the screen can name, so both are dropped: the
-// layouts draw the others. Offers and further rewards beyond what the
-// layout arranges are dropped with one log line.
+// layouts draw the others. Further rewards beyond what the strip holds, and
+// offers after the first that makes more than a layout arranges, are
+// dropped with one log line.
 // Answers how many offers were dropped.
 std::size_t holdOfferNumbers(json& data) {
     namespace range = engine::json::range;
@@ -107,7 +110,7 @@ std::size_t holdOfferNumbers(json& data) {
                               "native offer: an offer whose chips are out of range was dropped");
             continue;
         }
-        if (kept.size() == kMostOffers) {
+        if (kept.size() > kMostOffers) {
             ++beyond;
             continue;
         }
@@ -134,9 +137,10 @@ std::size_t holdOfferNumbers(json& data) {
         }
         kept.push_back(std::move(offer));
     }
-    if (beyond > 0)
-        engine::log::warn(fmt::format("native offer: {} offers beyond the {} the layout arranges were dropped", beyond,
-                                      kMostOffers));
+    if (kept.size() > kMostOffers)
+        engine::log::warn(fmt::format("native offer: {} offers, more than the {} a layout arranges: the layout shows "
+                                      "its frame alone",
+                                      kept.size() + beyond, kMostOffers));
     const std::size_t dropped = offers->size() - kept.size();
     *offers = std::move(kept);
     return dropped;

@@ -1,7 +1,13 @@
 #include "src/view/levelup/overlayNUJ.h"
 
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/display/Group.h"
+#include "engine/json/JsonRead.h"
+#include "src/manager/datamanager/JsonValues.h"
 #include "src/manager/layoutManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/soundManager.h"
@@ -68,14 +74,26 @@ void LevelUpOverlayNUJ::showBoxes() {
                             : nlohmann::json();
     if (!cards.is_array()) return;
     // The boxes stand side by side across the screen, each with its own ring of
-    // sparks; a few fit, so a longer list shows its first ones.
+    // sparks; a few fit, so a longer list shows its first ones. A card whose
+    // amount or increase no box can show (1e300, a negative amount) is left
+    // out before the boxes count, so it takes no place of a shown one.
     constexpr std::size_t kMostBoxes = 5;
-    if (cards.size() > kMostBoxes) {
-        engine::log::warn("level-up: shows the first " + std::to_string(kMostBoxes) + " of " +
-                          std::to_string(cards.size()) + " new cards");
-    }
+    const auto refused = [](const nlohmann::json& card) {
+        if (!card.is_object()) return true;
+        for (const auto& [key, range] : {std::pair{"amount", engine::json::range::kAmount},
+                                         std::pair{"diffAbs", engine::json::range::kSignedAmount}}) {
+            const auto number = jsonvalues::toNumber(card.value(key, nlohmann::json()));
+            if (number && !engine::json::numberInRange(*number, range, std::string("levelup:card ") + key)) return true;
+        }
+        return false;
+    };
+    std::size_t beyond = 0;
     for (const auto& card : cards) {
-        if (boxes_.size() == kMostBoxes) break;
+        if (refused(card)) continue;
+        if (boxes_.size() == kMostBoxes) {
+            ++beyond;
+            continue;
+        }
         auto box = levelUpReward::create(levelUpReward::createComponentVo(card));
         content()->insert(box->group);
         box->group->setScale(0.5, 0.5);
@@ -83,6 +101,9 @@ void LevelUpOverlayNUJ::showBoxes() {
         box->group->setY(kBoxesStartY);
         boxes_.push_back(std::move(box));
     }
+    if (beyond > 0)
+        engine::log::warn("level-up: " + std::to_string(beyond) + " new cards beyond the " +
+                          std::to_string(kMostBoxes) + " boxes the row holds were left out");
     if (boxes_.empty()) return;
     const std::size_t n = boxes_.size();
     const double w = boxes_.back()->width();

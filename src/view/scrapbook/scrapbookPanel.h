@@ -11,6 +11,8 @@
 class ScrapbookPanel : public BaseOverlay {
 public:
     static constexpr double kWidth = 520, kHeight = 300;
+    // The rows the panel has room for.
+    static constexpr std::size_t kMaxRows = 10;
 
 protected:
     // Builds the panel into content(); rows after the first kMaxRows are left out.
@@ -19,5 +21,4 @@ protected:
     void buildPanel(const std::string& title, const std::vector<std::string>& rows,
                     const std::shared_ptr<engine::DisplayObject>& backdrop = nullptr, double backdropWidth = 0,
                     double backdropHeight = 0);
-    static constexpr std::size_t kMaxRows = 10;
 };

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/display/Group.h"
 #include "engine/json/JsonRead.h"
 #include "engine/platform/native/WebView.h"
@@ -30,10 +31,16 @@ namespace jr = engine::json;
 // "1. name – prize" per winner, in the order of their keys "1" onward; a name
 // is cut as every ranking cuts it, so a long one never runs past its row. The
 // prize is the server's text (a bare amount grouped as every amount is); a
-// winner without one shows the name alone.
+// winner without one shows the name alone. Only the rows the panel shows are
+// made: the winners after them are left out with one log line.
 std::vector<std::string> winnerRows(const json& winners) {
     std::vector<std::string> rows;
     for (std::size_t i = 1; winners.is_object() && winners.contains(std::to_string(i)); ++i) {
+        if (rows.size() == ScrapbookPanel::kMaxRows) {
+            engine::log::warn("scrapbook: winners after the first " + std::to_string(ScrapbookPanel::kMaxRows) +
+                              " the panel shows are left out");
+            break;
+        }
         const json& w = winners[std::to_string(i)];
         std::string name = jr::getString(w, "name", "", "scrapbook winner");
         if (name.empty()) name = jr::getString(w, "firstname", "", "scrapbook winner");

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
 #include "src/manager/dataManager.h"
@@ -272,6 +273,46 @@ TEST_F(SpinCupRoundTest, AnEmptyListDrawsNothingUntilPlayersComeAndOddAvatarsKee
         EXPECT_EQ(row.avatar()->url(), c.url) << c.name;
         EXPECT_EQ(row.background()->name(), "spincup/event_display/sc_eventdisplay_row_norm");
     }
+}
+
+// A game of ten thousand: rows, and so avatars, for the 30 places and the
+// player's own, which stands on the last slot in front; one log line.
+TEST_F(SpinCupRoundTest, AGameOfTenThousandBuildsTheThirtyPlacesAndTheOwnRow) {
+    constexpr int kPlayers = 10000, kMine = 5000;
+    json data = json::array();
+    cf::Team team{"t1", {}};
+    for (int k = 1; k <= kPlayers; ++k) {
+        const std::string id = k == kMine ? user : "p" + std::to_string(k);
+        data.push_back({{"_id", id},
+                        {"name", "Player " + std::to_string(k)},
+                        {"avatarUrl", "https://127.0.0.1/" + std::to_string(k) + ".png"}});
+        team.users.push_back({id, std::to_string(k), std::to_string(kPlayers - k)});
+    }
+    server().setReply("rivozadiravi2/getAvatarData", {{"status", 200}, {"getAvatarData", {{"data", data}}}});
+    start(false);
+    Rivozadiravi2->handleFrame(cf::game(nowMs() - 1000, kRoundRunning, {team}));
+    ASSERT_TRUE(pumpUntil([&] {
+        const auto me = Rivozadiravi2->getUser(user);
+        return me && me->avatarData;
+    }));
+    std::vector<std::string> lines;
+    auto previous = engine::log::setSink([&lines](engine::log::Level, std::string_view m) {
+        if (m.find("spin cup:") != std::string_view::npos) lines.emplace_back(m);
+    });
+    auto tweens = TweenGroup::create();
+    RoundView view(tweens, {});
+    view.update();
+    engine::log::setSink(std::move(previous));
+    ASSERT_EQ(view.rows().size(), static_cast<std::size_t>(RoundView::kPlaces) + 1);
+    const auto& own = *view.rows().back();
+    EXPECT_TRUE(own.player()->isMe);
+    EXPECT_DOUBLE_EQ(own.view()->y(), RoundView::positionOf(RoundView::kPlaces));
+    EXPECT_EQ(view.list()->children().back(), own.view());
+    std::size_t avatars = 0;
+    for (const auto& row : view.rows()) avatars += !row->avatar()->url().empty();
+    EXPECT_EQ(avatars, view.rows().size());
+    EXPECT_EQ(lines.size(), 1u);
+    view.destroy({});
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
+
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
 #include "engine/input/TouchEvent.h"
@@ -88,6 +90,24 @@ TEST_F(DerbyListTest, RowsFollowTheTrackWithUnrankedRacersLastAndTheFinalViewFol
     EXPECT_EQ(list->getCompUserDataVoByHorseId("a"), first);
     list->resetItems();
     EXPECT_EQ(list->derbyListRow("a"), nullptr);
+}
+
+// A game of ten thousand racers: rows, each with its avatar, for the
+// track's four places and the player's own, which comes last; one log line.
+TEST_F(DerbyListTest, AGameOfTenThousandHasRowsForTheTracksPlacesAndTheOwn) {
+    std::vector<std::string> lines;
+    auto previous = engine::log::setSink([&lines](engine::log::Level, std::string_view m) {
+        if (m.find("race list") != std::string_view::npos) lines.emplace_back(m);
+    });
+    for (int i = 0; i < 10000; ++i) {
+        const std::string id = "r" + std::to_string(i);
+        list->addRacerInList(racer(id, 1, false, "https://cdn.example.com/" + id + ".png"));
+    }
+    list->addRacerInList(racer("me", 1, true));
+    engine::log::setSink(std::move(previous));
+    for (const auto& [id, kept] : {std::pair{"r0", true}, {"r3", true}, {"r4", false}, {"r9999", false}, {"me", true}})
+        EXPECT_EQ(list->derbyListRow(id) != nullptr, kept) << id;
+    EXPECT_EQ(lines.size(), 1u);
 }
 
 TEST_F(DerbyListTest, SlidesWithSoundsOnceAndMovesRowsWithSoundOnlyWhileShown) {

@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app_config.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
 #include "engine/display/Text.h"
@@ -384,6 +385,35 @@ TEST_F(PacManTest, FewerCoinStatesLeaveGemsAsMadeAndAnHttpAvatarKeepsThePlacehol
     EXPECT_TRUE(round->gems()[1]->plain()->isVisible() && round->gems()[1]->marked()->isVisible());
     EXPECT_EQ(avatarOf(user)->chargeLevel(), 1);
     EXPECT_TRUE(avatarOf(user)->charges()[0]->isVisible());
+}
+
+// A game of ten thousand: avatars, and so photo fetches, for the maze's six
+// players and the player's own, which stands in the middle; one log line.
+TEST_F(PacManTest, AGameOfTenThousandRunsTheMazesPlayersAndTheOwn) {
+    open();
+    std::vector<json> users;
+    std::vector<std::string> ids;
+    for (int k = 0; k < 10000; ++k) {
+        ids.push_back(k == 5000 ? user : "u" + std::to_string(k));
+        users.push_back(player(ids.back(), 99.0 - k * 0.0099, std::to_string(k)));
+    }
+    std::vector<std::string> lines;
+    auto previous = engine::log::setSink([&lines](engine::log::Level, std::string_view m) {
+        if (m.find("pac-man:") != std::string_view::npos) lines.emplace_back(m);
+    });
+    firstFrame(game(users, {{"0", "1"}}), ids);
+    engine::log::setSink(std::move(previous));
+    auto round = shown<pacman::RoundView>();
+    ASSERT_TRUE(round);
+    ASSERT_EQ(round->avatars().size(), 7u);
+    EXPECT_TRUE(avatarOf(user));
+    EXPECT_TRUE(avatarOf("u5"));
+    EXPECT_FALSE(avatarOf("u6"));
+    engine::runtime().advance(500);
+    std::size_t photos = 0;
+    for (const auto& request : pictures.requests) photos += request.url.find("cdn.example/") != std::string::npos;
+    EXPECT_LE(photos, 7u);
+    EXPECT_EQ(lines.size(), 1u);
 }
 
 // The test server's PAC-MAN scenario folder, its entries after "info" sent in

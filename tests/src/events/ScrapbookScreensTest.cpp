@@ -301,25 +301,50 @@ TEST_F(ScrapbookScreensTest, TheAlbumNamesTheStageOnlyByASlugThatReadsAsAWord) {
 TEST_F(ScrapbookScreensTest, TheWinnersPageShowsEachPrizeAndCutsALongName) {
     const std::string page = "src.view.scrapbook.halloween2016.winners";
     uiManager->overlays().add(page, [] { return std::make_shared<ScrapbookWinners>(); });
-    const json winners = {{"1", {{"name", "Ann"}, {"prize", "Tablet"}}},
-                          {"2", {{"name", std::string(40, '4')}, {"prize", 250000}}},
-                          {"3", {{"name", "Bo"}, {"prize", {{"x", 1}}}}},
-                          {"5", {{"name", "Cy"}}}};
-    uiManager->showOverlay(page, json{{"data", {{"winners", {{"winners", winners}}}}}});
-    engine::runtime().advance(1000);
-    const auto panel = engine::stage().root()->findByName("scrapbook.panel");
-    ASSERT_TRUE(panel && panel->parent());
-    std::vector<std::string> rows;
-    for (const auto& child : panel->parent()->children()) {
-        const auto group = std::dynamic_pointer_cast<engine::Group>(child);
-        if (!group || group->name() != "scrapbook.row") continue;
-        for (const auto& layer : group->children()) {
-            if (auto text = std::dynamic_pointer_cast<engine::Text>(layer)) rows.push_back(text->text());
-        }
+    json many = json::object();
+    std::vector<std::string> firstTen;
+    for (int k = 1; k <= 10000; ++k) {
+        many[std::to_string(k)] = {{"name", "P" + std::to_string(k)}, {"avatar", "https://cdn.example/" + std::to_string(k) + ".png"}};
+        if (k <= 10) firstTen.push_back(std::to_string(k) + ". P" + std::to_string(k));
     }
-    // A prize shows beside its winner (a bare amount grouped), one that is no
-    // text leaves the name alone, and rows stop at the first missing rank.
-    EXPECT_EQ(rows, (std::vector<std::string>{"1. Ann – Tablet", "2. 4444444444 – 250.000", "3. Bo"}));
+    const struct {
+        const char* name;
+        json winners;
+        std::vector<std::string> rows;
+        std::size_t leftOut;  // log lines of winners left out
+    } cases[] = {
+        // A prize shows beside its winner (a bare amount grouped), one that is
+        // no text leaves the name alone, and rows stop at the first missing rank.
+        {"prizes",
+         {{"1", {{"name", "Ann"}, {"prize", "Tablet"}}},
+          {"2", {{"name", std::string(40, '4')}, {"prize", 250000}}},
+          {"3", {{"name", "Bo"}, {"prize", {{"x", 1}}}}},
+          {"5", {{"name", "Cy"}}}},
+         {"1. Ann – Tablet", "2. 4444444444 – 250.000", "3. Bo"},
+         0},
+        // Ten thousand: the ten rows the panel shows, the rest left out once.
+        {"ten thousand", many, firstTen, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        lines.clear();
+        uiManager->showOverlay(page, json{{"data", {{"winners", {{"winners", c.winners}}}}}});
+        engine::runtime().advance(1000);
+        const auto panel = engine::stage().root()->findByName("scrapbook.panel");
+        ASSERT_TRUE(panel && panel->parent());
+        std::vector<std::string> rows;
+        for (const auto& child : panel->parent()->children()) {
+            const auto group = std::dynamic_pointer_cast<engine::Group>(child);
+            if (!group || group->name() != "scrapbook.row") continue;
+            for (const auto& layer : group->children()) {
+                if (auto text = std::dynamic_pointer_cast<engine::Text>(layer)) rows.push_back(text->text());
+            }
+        }
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_EQ(linesWith("winners after the first"), c.leftOut);
+        uiManager->hideOverlay();
+        engine::runtime().advance(1000);
+    }
 }
 
 namespace {

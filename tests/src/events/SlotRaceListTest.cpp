@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
+
 #include "engine/core/Runtime.h"
 #include "engine/display/Group.h"
 #include "engine/input/TouchEvent.h"
@@ -82,6 +84,30 @@ TEST_F(SlotRaceListTest, RowsFollowTheTrackAndACarOnTheStartSortsLastWithoutAPla
 
     list->addRacerInList(racer("b", 4));
     EXPECT_EQ(list->slotRaceListRow("b")->getRealRank(), 2) << "a second record of an id is ignored";
+}
+
+// A game of ten thousand racers: cars and rows, each with its avatar, for
+// the eight places and the player's own, which comes last; one log line each.
+TEST_F(SlotRaceListTest, AGameOfTenThousandHasCarsAndRowsForTheEightPlacesAndTheOwn) {
+    std::vector<std::string> lines;
+    auto previous = engine::log::setSink([&lines](engine::log::Level, std::string_view m) { lines.emplace_back(m); });
+    const auto enterAll = [this](const std::string& id, bool isMe) {
+        auto user = racer(id, 1, isMe, "https://cdn.example.com/" + id + ".png");
+        list->addRacerInList(user);
+        track->addRaceCar(SlotRaceCar::createDataVo(id, user->avatarData->avatarUrl, 0, isMe));
+    };
+    for (int i = 0; i < 10000; ++i) enterAll("r" + std::to_string(i), false);
+    enterAll("me", true);
+    engine::log::setSink(std::move(previous));
+    for (const auto& [id, kept] : {std::pair{"r0", true}, {"r7", true}, {"r8", false}, {"r9999", false}, {"me", true}}) {
+        EXPECT_EQ(list->slotRaceListRow(id) != nullptr, kept) << id;
+        EXPECT_EQ(track->hasRaceCarById(id), kept) << id;
+    }
+    const auto count = [&lines](const char* part) {
+        return std::count_if(lines.begin(), lines.end(), [part](const std::string& l) { return l.find(part) != std::string::npos; });
+    };
+    EXPECT_EQ(count("more racers than the race list's"), 1);
+    EXPECT_EQ(count("more racers than the track's"), 1);
 }
 
 TEST_F(SlotRaceListTest, TheFinalViewSortsByTheServersPlacesAndATapThenKeepsTheList) {

@@ -3,6 +3,7 @@
 // the own row first, failures and late answers) and the legacy league tabs
 // over first-generation answers.
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -412,11 +413,11 @@ TEST_F(LegacyLeagueTest, TheRankingsColumnsStandUnderTheirHeadsAndItsButtonUnder
 // only their avatars; the player's own row far down is made where it shows.
 TEST_F(LegacyLeagueTest, ALongRankingMakesOnlyTheRowsNearTheFrame) {
     standing(5);
-    constexpr int kRows = 3000, kMine = 2500;
+    constexpr int kRows = 10000, kMine = 2500;
     json data = json::array();
     for (int k = 0; k < kRows; ++k)
         data.push_back({{"rank", k + 1}, {"userId", k == kMine ? "me" : "u" + std::to_string(k)}, {"score", 100},
-                        {"state", 0}, {"bonus", 1000}, {"name", "N"}, {"avatarUrl", "a" + std::to_string(k) + ".png"},
+                        {"state", 0}, {"bonus", 1000}, {"name", "N"}, {"avatarUrl", server().url("/avatars/" + std::to_string(k) + ".png")},
                         {"level", 3}});
     const json ranking = {{"status", 200}, {"ranking", {{"view", {{"division", 5}, {"limit", kRows}, {"page", 0},
                                                                   {"max", 1}, {"count", kRows}}},
@@ -454,6 +455,21 @@ TEST_F(LegacyLeagueTest, ALongRankingMakesOnlyTheRowsNearTheFrame) {
     ASSERT_TRUE(view->rows().back()) << "the last row is made";
     EXPECT_LT(madeRows().size(), 40u);
     EXPECT_FALSE(view->rows()[kMine]);
+    // Avatars only of rows that settled in sight, each address once: the
+    // rows around the player's, left within 20 ms, asked for none.
+    engine::runtime().runUntil([] { return false; }, 300);
+    std::set<std::string> asked;
+    std::size_t avatars = 0;
+    for (const auto& request : server().requests()) {
+        if (request.path.find("/avatars/") == std::string::npos) continue;
+        ++avatars;
+        asked.insert(request.path);
+    }
+    EXPECT_GT(avatars, 0u) << "the last rows show theirs";
+    EXPECT_LT(avatars, 40u);
+    EXPECT_EQ(asked.size(), avatars);
+    for (int k = kMine - 40; k <= kMine + 40; ++k)
+        EXPECT_FALSE(asked.contains("/avatars/" + std::to_string(k) + ".png")) << k;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The screen manager's level-up choice, the new-user journey's stat boxes
 // and Collect, and the maximum level's cards and closing.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -132,15 +134,28 @@ TEST_F(LevelUpVariantsTest, TheNewUserJourneyLaysOutItsBoxesAt2200msAndCollectSe
 
 TEST_F(LevelUpVariantsTest, TheNewUserJourneyShowsTheFirstFiveOfAGrownCardList) {
     configure({{"new-user-journey", true}});
-    for (const std::size_t sent : {std::size_t{5}, std::size_t{10000}}) {
-        SCOPED_TRACE(sent);
+    const struct {
+        std::size_t refused, sent;  // cards whose amount is refused, before the others
+        std::size_t leftOut;        // log lines of cards beyond the boxes
+    } cases[] = {{0, 5, 0}, {0, 10000, 1}, {4, 5, 0}, {10000, 6, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.refused) + " refused, " + std::to_string(c.sent) + " sent");
         json cards = json::array();
-        for (std::size_t i = 0; i < sent; ++i) cards.push_back(threeCards()[i % 3]);
+        for (std::size_t i = 0; i < c.refused; ++i)
+            cards.push_back({{"type", "reward"}, {"slug", "chips"}, {"amount", i % 2 ? 1e300 : -1.0}});
+        for (std::size_t i = 0; i < c.sent; ++i) cards.push_back(threeCards()[i % 3]);
+        logLines.clear();
         push(record(6, {{"cards", {{"newCards", cards}}}}));
         auto overlay = current<LevelUpOverlayNUJ>();
         ASSERT_TRUE(overlay);
         engine::runtime().advance(2200);
-        EXPECT_EQ(overlay->boxes().size(), 5u);
+        ASSERT_EQ(overlay->boxes().size(), 5u) << "the refused cards take no box";
+        for (std::size_t i = 0; i < 5; ++i)
+            EXPECT_EQ(overlay->boxes()[i]->group->name(),
+                      "levelup.statbox." + threeCards()[i % 3]["slug"].get<std::string>());
+        EXPECT_EQ(std::count_if(logLines.begin(), logLines.end(),
+                                [](const std::string& l) { return l.find("boxes the row holds") != std::string::npos; }),
+                  static_cast<std::ptrdiff_t>(c.leftOut));
         EXPECT_TRUE(pressBack());
         settle();
     }

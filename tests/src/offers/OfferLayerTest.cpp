@@ -117,14 +117,13 @@ protected:
     std::string storePrice;
 };
 
-// Offers beyond the three the layouts arrange are dropped with the data, so
-// a longer list shows its first three.
+// More offers than the three the layouts arrange show the frame alone.
 TEST_F(OfferLayerTest, TheDefaultLayoutArrangesOneToThreeOffersAndTheFrameOtherwise) {
     struct Case {
         int count;
         int boxes, rays;
     };
-    for (const auto& c : {Case{0, 0, 2}, Case{1, 1, 2}, Case{2, 2, 1}, Case{3, 3, 2}, Case{4, 3, 2}, Case{40, 3, 2}}) {
+    for (const auto& c : {Case{0, 0, 2}, Case{1, 1, 2}, Case{2, 2, 1}, Case{3, 3, 2}, Case{4, 0, 2}, Case{10000, 0, 2}}) {
         SCOPED_TRACE(c.count);
         show({{"offers", offers(c.count)}, {"theme", "spring"}});
         ASSERT_TRUE(offerMainLayer->layout());
@@ -135,7 +134,7 @@ TEST_F(OfferLayerTest, TheDefaultLayoutArrangesOneToThreeOffersAndTheFrameOtherw
         EXPECT_EQ(offerMainLayer->layout()->darkener->alpha(), 0) << "the darkener goes once the pictures are in";
         EXPECT_TRUE(offerMainLayer->layout()->darkener->isHitTestable())
             << "unseen, it still keeps the screen under the offer from taking taps";
-        const bool sides = c.count >= 3;
+        const bool sides = c.count == 3;
         EXPECT_EQ(requested("offers/spring/side_chips_bg.png"), sides);
         pictures.requests.clear();
     }
@@ -334,7 +333,7 @@ TEST_F(OfferLayerTest, TheChristmasLayoutShowsUpToThreeBoxesAndItsSettingWithAny
     struct Case {
         int count, boxes;
     };
-    for (const auto& c : {Case{0, 0}, Case{1, 1}, Case{2, 2}, Case{3, 3}, Case{4, 3}}) {
+    for (const auto& c : {Case{0, 0}, Case{1, 1}, Case{2, 2}, Case{3, 3}, Case{4, 0}}) {
         SCOPED_TRACE(c.count);
         show({{"offers", offers(c.count)}, {"layout", "xmas2018"}});
         auto layout = std::dynamic_pointer_cast<OfferXmas2018Layer>(offerMainLayer->layout());

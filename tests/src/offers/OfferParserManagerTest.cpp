@@ -112,11 +112,12 @@ TEST_F(OfferParserManagerTest, MultipliersAndSecondRewardsAreReadWithZerosForWha
 
 // The layouts arrange at most three offers, each with a strip of at most
 // three further rewards: a grown reply is held to that before any is drawn.
+// More offers show the frame alone, so four are kept to read as more.
 TEST_F(OfferParserManagerTest, AGrownReplyKeepsTheOffersAndRewardsTheLayoutsArrange) {
     struct Case {
         std::size_t offers, rewards;
         int keptOffers, keptRewards;
-    } cases[] = {{1, 3, 1, 3}, {3, 4, 3, 3}, {1, 10000, 1, 3}, {10000, 1, 3, 1}};
+    } cases[] = {{1, 3, 1, 3}, {3, 4, 3, 3}, {1, 10000, 1, 3}, {4, 1, 4, 1}, {10000, 1, 4, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.offers) + " offers of " + std::to_string(c.rewards) + " rewards");
         json rewards = json::array();

@@ -391,11 +391,14 @@ void Rivozadiravi2Service::onAvatars(const json& reply, const std::string& asked
         return giveEmptyAvatars();
     }
     const json& data = jr::field(box, "data");
+    // Said once an answer: a hostile answer may name thousands of strangers.
+    std::size_t unknown = 0, leftOut = 0;
+    std::string firstUnknown, firstLeftOut;
     for (const auto& entry : data.is_array() ? data : json::array()) {
         const std::string id = idText(jr::field(entry, "_id"));
         auto user = getUser(id);
         if (!user) {
-            engine::log::warn("competition: an avatar for the unknown player \"" + id + "\" was skipped");
+            if (unknown++ == 0) firstUnknown = id;
             continue;
         }
         const double division =
@@ -413,9 +416,17 @@ void Rivozadiravi2Service::onAvatars(const json& reply, const std::string& asked
     for (std::string id; asked >> id;) {
         auto user = getUser(id);
         if (!user || user->avatarData) continue;
-        engine::log::warn("competition: the avatar answer left out the player \"" + id + "\"");
+        if (leftOut++ == 0) firstLeftOut = id;
         user->avatarData = AvatarData{};
         events_.emit(EventType.USER_ADDED, user);
+    }
+    if (unknown > 0) {
+        engine::log::warn("competition: " + std::to_string(unknown) + " avatars for unknown players were skipped, the first for \"" +
+                          firstUnknown + "\"");
+    }
+    if (leftOut > 0) {
+        engine::log::warn("competition: the avatar answer left out " + std::to_string(leftOut) + " players, the first \"" +
+                          firstLeftOut + "\"");
     }
     events_.emit(EventType.GAME_UPDATE);
 }

@@ -21,6 +21,7 @@
 #include "utils/kit/Globals.h"
 #include "utils/kit/NumberKit.h"
 #include "utils/kit/RemoteSourceImage.h"
+#include "utils/kit/RowPictures.h"
 #include "utils/kit/TextKit.h"
 #include "utils/kit/TextKit.h"
 #include "utils/kit/TouchGroupButton.h"
@@ -129,9 +130,11 @@ void LeagueRankingView::build(const LeagueRankingVO& ranking, bool myRanking) {
     window_ = engine::widgets::RowWindow::create(list_, {.around = 2 * kListHeight,
                                                          .show = [this](std::size_t i) { makeRow(i); },
                                                          .hide = [this](std::size_t i) {
+                                                             avatars_->hideRow(i);
                                                              if (rows_[i]) rows_[i]->removeSelf();
                                                              rows_[i].reset();
                                                          }});
+    avatars_ = kit::RowPictures::forWindow(window_);
     // The player's row to the middle, unless it already stands in the upper half.
     if (myRanking && ownY && *ownY > kListHeight / 2) {
         list_->scrollToPosition({.y = -(*ownY - kListHeight / 2), .timeMs = 0});
@@ -144,6 +147,8 @@ double LeagueRankingView::rowY(std::size_t index) { return kRowStep / 2 + kRowSt
 void LeagueRankingView::dropList() {
     if (window_) window_->clear();
     window_.reset();
+    if (avatars_) avatars_->destroy();
+    avatars_.reset();
     if (list_) list_->removeSelf();
     list_.reset();
     rows_.clear();
@@ -168,13 +173,13 @@ void LeagueRankingView::makeRow(std::size_t index) {
                           kRankWidth);
     kit::Utils::scaleText(*leaguetab::text(*row, kit::Utils::formatNumber2(entry.bonus), 10, "ffffff", cx + kColumns[1], 0),
                           kBonusWidth);
-    auto avatar = kit::RemoteSourceImage::create(
+    auto avatar = kit::_newGrp(row);
+    if (engine::setMask(*avatar, "assets/masks/player_img_mask.png")) engine::setMaskScale(*avatar, 0.165, 0.165);
+    avatar->setX(cx + kColumns[2] - 30);
+    avatars_->showRow(
+        index, avatar,
         {.url = entry.avatarUrl.empty() ? std::string() : ranking::avatarAddress(nlohmann::json::object({{"avatar", entry.avatarUrl}})),
          .placeholder = "common/friends_facebook", .width = 22, .height = 22});
-    if (engine::setMask(*avatar->getDisplayGroup(), "assets/masks/player_img_mask.png"))
-        engine::setMaskScale(*avatar->getDisplayGroup(), 0.165, 0.165);
-    avatar->getDisplayGroup()->setX(cx + kColumns[2] - 30);
-    row->insert(avatar->getDisplayGroup());
     // The frame keeps inside the row's plate, which is 32 high, and leaves
     // the name a gap to its right.
     auto frame = kit::_newImg(row, "league/frame_ranking_" + std::to_string(division));

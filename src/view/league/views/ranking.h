@@ -12,10 +12,14 @@ namespace engine::widgets {
 class ScrollView;
 class RowWindow;
 }
+namespace kit {
+class RowPictures;
+}
 
 // "src.view.league.views.ranking": the ranking of the player's division as
 // a scrolling list, with a button that loads the player's own ranking and
-// scrolls to the player's row. Only the rows near the list's frame are made.
+// scrolls to the player's row. Only the rows near the list's frame are made,
+// and their avatars asked for once they settle in sight.
 class LeagueRankingView : public LeagueTabView {
 public:
     static constexpr const char* kModule = "src.view.league.views.ranking";
@@ -35,6 +39,8 @@ private:
     static double rowY(std::size_t index);
     std::shared_ptr<engine::widgets::ScrollView> list_;
     std::shared_ptr<engine::widgets::RowWindow> window_;
+    // The rows' avatars, asked for while their rows show.
+    std::shared_ptr<kit::RowPictures> avatars_;
     std::shared_ptr<engine::DisplayObject> spinner_;
     std::vector<LeagueRankingVO::Entry> entries_;
     std::string me_;

@@ -74,6 +74,12 @@ void RaceStandings::switchFinal(bool isFinal) {
 
 void RaceStandings::addRacerInList(const CompetitionUserRef& compUserData) {
     if (!compUserData || rows_.contains(compUserData->userId)) return;
+    const auto others = std::count_if(rows_.begin(), rows_.end(), [](const auto& r) { return !r.second->isMe(); });
+    if (!compUserData->isMe && others >= std::max(look_.maxRows, 1)) {
+        engine::log::once(engine::log::Level::Warn, look_.tooMany,
+                          std::string(look_.tooMany) + " " + std::to_string(std::max(look_.maxRows, 1)) + " rows");
+        return;
+    }
     auto row = makeRow(compUserData);
     rowLayer_->insert(row->getView());
     rows_[compUserData->userId] = std::move(row);

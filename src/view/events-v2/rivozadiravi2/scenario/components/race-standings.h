@@ -32,7 +32,8 @@ public:
     void show();
     void hide();
     void switchFinal(bool isFinal);
-    // One row per user id; a second record of the same id is ignored.
+    // One row per user id, up to the look's rows and the player's own; a
+    // second record of the same id is ignored.
     void addRacerInList(const CompetitionUserRef& compUserData);
     void updateRacerInList(const CompetitionUserRef& compUserData);
     void resetItems();
@@ -57,6 +58,11 @@ protected:
         // How far the background reaches above the list's origin, so a
         // header above the rows stands on the list rather than on what lies under it.
         double backgroundAbove = 0;
+        // The racers the list has rows for (the track's places): a game that
+        // names more shows the first that fit and the player's own whenever
+        // it comes, as the track does.
+        int maxRows = 1;
+        const char* tooMany = "";  // the log line of a game with more racers
     };
 
     RaceStandings(const SlotRaceSetup& setup, const Look& look);

@@ -32,7 +32,9 @@ DerbyRaceList::DerbyRaceList(const DerbySetup& setup)
                             .firstRowY = kFirstRowY,
                             .finalSound = "horse_snort",
                             .missingRow = "derby race list has no row for the horse",
-                            .backgroundAbove = kBackgroundAbove}),
+                            .backgroundAbove = kBackgroundAbove,
+                            .maxRows = setup.maxPlayers,
+                            .tooMany = "derby: more racers than the race list's"}),
       derbySetup_(setup) {
     raceHeader_ = header(*view_, derbySetup_, "rivozadiravi2_derby2019.list_title", width() / 2, 0);
     finalHeader_ = header(*view_, derbySetup_, "rivozadiravi2_derby2019.result", width() / 2, 1);

@@ -33,7 +33,9 @@ SlotRaceList::SlotRaceList(const SlotRaceSetup& setup)
                             .background = "game_ui/src_leaderboard_bg",
                             .firstRowY = kFirstRowY,
                             .finalSound = "pitstop",
-                            .missingRow = "slot race list has no row for the car"}) {
+                            .missingRow = "slot race list has no row for the car",
+                            .maxRows = SlotRaceListItem::kPlaces,
+                            .tooMany = "slot race: more racers than the race list's"}) {
     raceHeader_ = title(*view_, setup_, "game_ui/src_leaderboard_activ", "rivozadiravi2_slotrace.list_title", width() / 2);
     finalHeader_ = title(*view_, setup_, "game_ui/src_leaderboard_finish", "rivozadiravi2_slotrace.result", width() / 2);
     finalHeader_->setVisible(false);

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/display/Group.h"
 #include "engine/input/TouchEvent.h"
 #include "src/manager/tweenManager.h"
@@ -130,6 +131,16 @@ SlotRaceTrack::~SlotRaceTrack() { destroy(); }
 
 void SlotRaceTrack::addRaceCar(const SlotRaceCarData& data) {
     if (destroyed_ || cars_.contains(data.id)) return;
+    // The track ranks as many cars as its place display has places: a game
+    // that names more racers shows the first that fit, and the player's own
+    // whenever it comes.
+    constexpr auto places = static_cast<std::size_t>(SlotRacePlace::kPlaces);
+    const auto others = std::count_if(cars_.begin(), cars_.end(), [](const auto& c) { return !c.second->isOwnCar(); });
+    if (!data.ownCar && static_cast<std::size_t>(others) >= places) {
+        engine::log::once(engine::log::Level::Warn, "slot race.cars",
+                          "slot race: more racers than the track's " + std::to_string(places) + " places");
+        return;
+    }
     auto car = SlotRaceCar::init(setup_, data, [this](SlotRaceCar& reached) { onReachPoint(reached); });
     car->setMovePoints(points_);
     cars_[data.id] = car;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/display/Group.h"
 #include "src/manager/tweenManager.h"
 #include "src/view/events-v2/rivozadiravi2/rivozadiravi2-service.h"
@@ -55,7 +56,20 @@ void RoundView::update() {
 
 void RoundView::updateAvatars() {
     if (avatars_.empty()) {
+        // The maze runs the game's MAX_PLAYERS: a game that names more
+        // players shows the first that fit and the player's own wherever it
+        // stands, so a grown list costs what the maze can show.
+        const auto most = Rivozadiravi2->getScenarioConfigValue("MAX_PLAYERS");
+        const auto places =
+            static_cast<std::size_t>(most.is_number() ? std::clamp(most.get<double>(), 1.0, 1000.0) : 1.0);
+        std::size_t others = 0;
         for (const auto& user : Rivozadiravi2->getTeamUsersByPlace()) {
+            if (!user->isMe && others == places) {
+                engine::log::once(engine::log::Level::Warn, "pac-man.avatars",
+                                  "pac-man: more players than the maze's " + std::to_string(places));
+                continue;
+            }
+            others += user->isMe ? 0 : 1;
             auto avatar = PlayerAvatar::create(tweenGroup(), user, user->isMe);
             avatar->view()->setScale(PlayerAvatar::kOwnScale, PlayerAvatar::kOwnScale);
             avatar->lastProgress = avatar->currentProgress = user->progress;

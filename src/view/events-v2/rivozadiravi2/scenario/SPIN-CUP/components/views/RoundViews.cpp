@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/core/Log.h"
 #include "engine/display/Group.h"
 #include "engine/display/Mask.h"
 #include "engine/json/JsonRead.h"
@@ -103,16 +104,26 @@ void RoundView::draw() {
     drawn_ = true;
     playerListGrp_ = kit::_newGrp(scrollContainer_);
     playerListGrp_->setPosition(kListX, kListBaseY);
-    for (std::size_t i = 0; i < users.size(); ++i) {
+    // The list has slots for 30 places: a game of more players shows the
+    // first 30 and the player's own row (on the last slot, in front of it),
+    // so a grown list costs what its slots show. The scroll still counts
+    // every player.
+    const std::size_t slots = std::min(users.size(), static_cast<std::size_t>(kPlaces));
+    for (std::size_t i = 0; i < slots; ++i) {
         const double slot = positionOf(static_cast<int>(i) + 1);
         addDivider(*playerListGrp_, slot + (i < 3 ? 15.5 : 12.5));
     }
-    for (const auto& user : users) {
+    for (std::size_t i = 0; i < users.size(); ++i) {
+        const auto& user = users[i];
+        if (i >= slots && !user->isMe) continue;
         auto row = std::make_unique<SpinCupLowPlayerRow>(tweenGroup_, placeOf(*user), user);
         row->view()->setY(positionOf(row->place()));
         playerListGrp_->insert(row->view());
         currentPlayers_.push_back(std::move(row));
     }
+    if (users.size() > slots)
+        engine::log::warn("spin cup: " + std::to_string(users.size()) + " players for the leaderboard's " +
+                          std::to_string(kPlaces) + " places: rows for the first and the player's own");
     scrollToOwnRow(users.size());
     timeLeft_ = addRoundHeader(*content_, 150).timeLeft;
     tweenGroup_->timerId(

@@ -17,8 +17,9 @@ class TextObject;
 class SpinCupLowPlayerRow;
 
 // The live leaderboard of a running game: a row per player of the first
-// non-empty list, gliding to its place on every update, the own row kept
-// in sight in the 170-high window, and the time left.
+// non-empty list (the first 30 and the player's own), gliding to its place
+// on every update, the own row kept in sight in the 170-high window, and
+// the time left.
 class RoundView : public SpinCupBaseView {
 public:
     static constexpr int kPlaces = 30;
