@@ -188,9 +188,12 @@ Paint lightFootFade(engine::Color deep) {
             ->setFill(engine::LinearGradient{engine::Color{deep.r, deep.g, deep.b, 0}, deep});
     };
 }
-Paint footFade(engine::Color deep) {
-    return [deep](engine::Group& g, double w, double h) {
-        const double fadeEnd = h * 0.5, solidEnd = h * 0.82, wide = w * 0.96, corner = (solidEnd - fadeEnd) * 0.4;
+// `solidTo` is the share of the height the dark part reaches: a foot lifted
+// off the rim is dark to its end, or the row cut at the list's edge would
+// show below it.
+Paint footFade(engine::Color deep, double solidTo = 0.82) {
+    return [deep, solidTo](engine::Group& g, double w, double h) {
+        const double fadeEnd = h * 0.5, solidEnd = h * solidTo, wide = w * 0.96, corner = (solidEnd - fadeEnd) * 0.4;
         engine::Rect::create(&g, w / 2, fadeEnd / 2, wide, fadeEnd)
             ->setFill(engine::LinearGradient{engine::Color{deep.r, deep.g, deep.b, 0}, deep});
         engine::Rect::create(&g, w / 2, (fadeEnd + solidEnd - corner) / 2, wide, solidEnd - corner - fadeEnd)->setFill(deep);
@@ -246,7 +249,9 @@ bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::
     };
     std::vector<Picture> main = {
         {"bg_lottery", 220, 236, plate(c.box, c.deepBox)},
-        {"bg_lottery_bottom", 184, kFootHigh, footFade(c.deepBox)},
+        // The Christmas edition lifts its foot 10 off the rim and ends its list
+        // 5 above the foot's end, below where the usual dark part stops.
+        {"bg_lottery_bottom", 184, kFootHigh, footFade(c.deepBox, theme == "xmas18" ? 1.0 : 0.82)},
         {"bg_winner", 190, 236, plate(c.box, c.deepBox)},
         // The Christmas edition lifts its fader 10 above the box's edge, where
         // a full height would dim the third winner's numbers: a thin fade.

@@ -389,7 +389,7 @@ const std::vector<ContentPicture> kContentPictures = {
 // wide, from behind the name plate at the tower's top to 24 units below the
 // centre, where the amounts' display begins, so the chips land at 30 behind
 // the display. The mask is drawn at four times the tower's units.
-constexpr double kChuteWidth = 70, kChuteTop = 40, kChuteEnd = 24;
+constexpr double kChuteWidth = 70, kChuteTop = 40, kChuteEnd = 24, kChuteCorner = 10;
 // The name plate crowns the tower, below the corner badge's reach, so the
 // chips come out from under it and fall the whole length of the chute.
 constexpr double kPlateCentre = 47, kPlateHeight = 30;
@@ -398,18 +398,22 @@ void towerMask(Group& g, double w, double h) {
     constexpr double kUnit = 4;
     box(g, w / 2, h / 2, w, h, Color{0, 0, 0, 1});
     const double top = kChuteTop * kUnit, bottom = h / 2 + kChuteEnd * kUnit;
-    box(g, w / 2, (top + bottom) / 2, kChuteWidth * kUnit, bottom - top, kWhite);
+    // Rounded as the glass is, so no falling chip shows past its corners.
+    engine::RoundedRect::create(&g, w / 2, (top + bottom) / 2, kChuteWidth * kUnit, bottom - top, kChuteCorner * kUnit)
+        ->setFill(kWhite);
 }
 
 // The tower's foreground: a gold arch, the glass of the chute the chips fall
 // in, and the game's name, which the falling chips pass behind.
 std::function<void(Group&, double, double)> towerFront(const std::string& name) {
     return [name](Group& g, double w, double h) {
-        auto arch = engine::RoundedRect::create(&g, w / 2, h / 2, w - 6, h - 6, 20);
+        // Its corners follow the plate's behind it (corner 16 on a 3 wide
+        // ring), so the plate's rim does not show outside the arch.
+        auto arch = engine::RoundedRect::create(&g, w / 2, h / 2, w - 6, h - 6, 15);
         arch->setFillColor(0, 0, 0, 0);
         arch->setStroke(kGold, 6);
         const double top = kChuteTop, bottom = h / 2 + kChuteEnd;
-        auto glass = engine::RoundedRect::create(&g, w / 2, (top + bottom) / 2, kChuteWidth, bottom - top, 10);
+        auto glass = engine::RoundedRect::create(&g, w / 2, (top + bottom) / 2, kChuteWidth, bottom - top, kChuteCorner);
         glass->setFillColor(1, 1, 1, 0.12);
         glass->setStroke(kGold, 2);
         // The name stands on a plate of its own, so the chute's lines behind
@@ -427,12 +431,14 @@ std::function<void(Group&, double, double)> towerFront(const std::string& name) 
 void towerBack(Group& g, double w, double h) {
     plate(rgb(40, 120, 220), rgb(120, 30, 160), kWhite, 16)(g, w, h);
     const double top = kChuteTop, bottom = h / 2 + kChuteEnd;
-    engine::RoundedRect::create(&g, w / 2, (top + bottom) / 2, kChuteWidth, bottom - top, 10)
+    engine::RoundedRect::create(&g, w / 2, (top + bottom) / 2, kChuteWidth, bottom - top, kChuteCorner)
         ->setFill(engine::LinearGradient{rgb(30, 15, 70), rgb(70, 30, 120)});
+    // The heap keeps inside the chute's rounded floor corners,
+    // so no chip lies across the glass's rim.
     for (int row = 0; row < 3; ++row) {
         for (int i = 0; i <= 4 - row; ++i) {
-            const double x = w / 2 + (i - (4 - row) / 2.0) * 13, y = bottom - 5 - row * 6;
-            auto chip = engine::Ellipse::create(&g, x, y, 14, 7);
+            const double x = w / 2 + (i - (4 - row) / 2.0) * 12, y = bottom - 7 - row * 6;
+            auto chip = engine::Ellipse::create(&g, x, y, 13, 7);
             chip->setFill(engine::LinearGradient{rgb(255, 225, 110), kDeepGold});
             chip->setStroke(rgb(150, 100, 20), 1);
         }

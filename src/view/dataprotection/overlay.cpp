@@ -43,7 +43,11 @@ std::shared_ptr<engine::Text> leftText(engine::Group* parent, const std::string&
 
 DataProtectionPage::~DataProtectionPage() {
     if (frontTimer_) engine::runtime().cancelTimer(frontTimer_);
-    if (group_) group_->removeSelf();
+    if (group_) {
+        group_->removeSelf();
+        // A page that goes with its holder takes its cover of the text fields with it.
+        engine::platform::textInput().setCovered(false);
+    }
 }
 
 void DataProtectionPage::showGDPRView(std::function<void()> callback) {

@@ -45,9 +45,11 @@ constexpr double kButtonsSlide = 60;
 constexpr std::int64_t kButtonsFadeMs = 300;
 constexpr double kRewardStageX = -55;
 constexpr double kHillsRaise = 10;
-// The corner star's middle stands this far in from the popup's left and top
-// edges, so that the whole star stays inside the frame, left of the title.
-constexpr double kDecoInset = 38;
+// The corner star sits in the popup's lower left corner, its middle this far
+// in from the left and the bottom edge: the whole star stays inside the
+// frame, below the headings (the reward's stands over the left column when a
+// Plus box shares the popup) and left of the buttons at the foot.
+constexpr double kDecoInsetX = 36, kDecoInsetY = 38;
 // The scene is the popup's mask window (400 x 200 around the middle). The
 // grass ends at its foot, so no sky shows below it; the door stands on the
 // grass, small enough that its top stays under the title.
@@ -99,7 +101,7 @@ BuyFieldOverlay::BuyFieldOverlay(std::weak_ptr<CalendarHost> main, const json& p
     if (auto make = calendarModules().find<modules::LayerDecoMake>("components.theme.LayerDeco")) {
         if (auto deco = make(tweenGroup(), 0.9)) {
             view()->insert(deco);
-            deco->setPosition(-background_->width() / 2 + kDecoInset, -background_->height() / 2 + kDecoInset);
+            deco->setPosition(-background_->width() / 2 + kDecoInsetX, background_->height() / 2 - kDecoInsetY);
         }
     }
     // Leaving through the corner never books anything, bought or not.

@@ -11,6 +11,7 @@
 #include "engine/transition/Easing.h"
 #include "src/manager/tweenManager.h"
 #include "src/view/events-v2/rivozadiravi2/scenario/components/race-standings-row.h"
+#include "src/view/events-v2/rivozadiravi2/scenario/components/racer-places.h"
 #include "utils/kit/Globals.h"
 
 RaceStandings::RaceStandings(const SlotRaceSetup& setup, const Look& look)
@@ -75,11 +76,9 @@ void RaceStandings::switchFinal(bool isFinal) {
 void RaceStandings::addRacerInList(const CompetitionUserRef& compUserData) {
     if (!compUserData || rows_.contains(compUserData->userId)) return;
     const auto others = std::count_if(rows_.begin(), rows_.end(), [](const auto& r) { return !r.second->isMe(); });
-    if (!compUserData->isMe && others >= std::max(look_.maxRows, 1)) {
-        engine::log::once(engine::log::Level::Warn, look_.tooMany,
-                          std::string(look_.tooMany) + " " + std::to_string(std::max(look_.maxRows, 1)) + " rows");
+    if (!racerHasPlace(compUserData->isMe, static_cast<std::size_t>(others),
+                       static_cast<std::size_t>(std::max(look_.maxRows, 1)), look_.tooMany))
         return;
-    }
     auto row = makeRow(compUserData);
     rowLayer_->insert(row->getView());
     rows_[compUserData->userId] = std::move(row);

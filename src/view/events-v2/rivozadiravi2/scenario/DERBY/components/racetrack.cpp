@@ -14,6 +14,7 @@
 #include "src/view/events-v2/rivozadiravi2/scenario/DERBY/components/calculator.h"
 #include "src/view/events-v2/rivozadiravi2/scenario/DERBY/components/raceplace.h"
 #include "src/view/events-v2/rivozadiravi2/scenario/DERBY/components/raceround.h"
+#include "src/view/events-v2/rivozadiravi2/scenario/components/racer-places.h"
 #include "utils/kit/Globals.h"
 
 namespace {
@@ -128,13 +129,10 @@ void DerbyRaceTrack::addRaceHorse(DerbyHorseData& data) {
     if (destroyed_ || horses_.contains(data.id)) return;
     // The track runs MAX_PLAYERS horses: a game that names more racers shows
     // the first that fit, and the player's own whenever it comes.
-    const std::size_t places = static_cast<std::size_t>(std::max(setup_.maxPlayers, 1));
     const auto others = std::count_if(horses_.begin(), horses_.end(), [](const auto& h) { return !h.second->isOwnHorse(); });
-    if (!data.ownHorse && static_cast<std::size_t>(others) >= places) {
-        engine::log::once(engine::log::Level::Warn, "derby.horses",
-                          "derby: more racers than the track's " + std::to_string(places) + " places");
+    if (!racerHasPlace(data.ownHorse, static_cast<std::size_t>(others),
+                       static_cast<std::size_t>(std::max(setup_.maxPlayers, 1)), "derby: more racers than the track's"))
         return;
-    }
     data.color = getHorseColor(data.ownHorse).value_or("default");
     auto horse = DerbyHorse::init(setup_, data, [this](DerbyHorse& reached) { onReachPoint(reached); });
     horse->setMovePoints(points_);

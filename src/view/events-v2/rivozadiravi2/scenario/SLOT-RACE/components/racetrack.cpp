@@ -5,13 +5,13 @@
 #include <iterator>
 #include <utility>
 
-#include "engine/core/Log.h"
 #include "engine/display/Group.h"
 #include "engine/input/TouchEvent.h"
 #include "src/manager/tweenManager.h"
 #include "src/view/events-v2/rivozadiravi2/scenario/SLOT-RACE/components/calculator.h"
 #include "src/view/events-v2/rivozadiravi2/scenario/SLOT-RACE/components/raceplace.h"
 #include "src/view/events-v2/rivozadiravi2/scenario/SLOT-RACE/components/raceround.h"
+#include "src/view/events-v2/rivozadiravi2/scenario/components/racer-places.h"
 #include "utils/kit/Globals.h"
 
 namespace {
@@ -134,13 +134,10 @@ void SlotRaceTrack::addRaceCar(const SlotRaceCarData& data) {
     // The track ranks as many cars as its place display has places: a game
     // that names more racers shows the first that fit, and the player's own
     // whenever it comes.
-    constexpr auto places = static_cast<std::size_t>(SlotRacePlace::kPlaces);
     const auto others = std::count_if(cars_.begin(), cars_.end(), [](const auto& c) { return !c.second->isOwnCar(); });
-    if (!data.ownCar && static_cast<std::size_t>(others) >= places) {
-        engine::log::once(engine::log::Level::Warn, "slot race.cars",
-                          "slot race: more racers than the track's " + std::to_string(places) + " places");
+    if (!racerHasPlace(data.ownCar, static_cast<std::size_t>(others), static_cast<std::size_t>(SlotRacePlace::kPlaces),
+                       "slot race: more racers than the track's"))
         return;
-    }
     auto car = SlotRaceCar::init(setup_, data, [this](SlotRaceCar& reached) { onReachPoint(reached); });
     car->setMovePoints(points_);
     cars_[data.id] = car;

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/Log.h"
 #include "engine/display/Group.h"
 #include "src/manager/tweenManager.h"
 #include "src/view/events-v2/rivozadiravi2/rivozadiravi2-service.h"
@@ -12,6 +11,7 @@
 #include "src/view/events-v2/rivozadiravi2/scenario/PAC-MAN/components/PlayerAvatar.h"
 #include "src/view/events-v2/rivozadiravi2/scenario/PAC-MAN/components/StatusBar.h"
 #include "src/view/events-v2/rivozadiravi2/scenario/PAC-MAN/components/pacmanKit.h"
+#include "src/view/events-v2/rivozadiravi2/scenario/components/racer-places.h"
 #include "utils/kit/Globals.h"
 
 namespace pacman {
@@ -64,11 +64,7 @@ void RoundView::updateAvatars() {
             static_cast<std::size_t>(most.is_number() ? std::clamp(most.get<double>(), 1.0, 1000.0) : 1.0);
         std::size_t others = 0;
         for (const auto& user : Rivozadiravi2->getTeamUsersByPlace()) {
-            if (!user->isMe && others == places) {
-                engine::log::once(engine::log::Level::Warn, "pac-man.avatars",
-                                  "pac-man: more players than the maze's " + std::to_string(places));
-                continue;
-            }
+            if (!racerHasPlace(user->isMe, others, places, "pac-man: more players than the maze's")) continue;
             others += user->isMe ? 0 : 1;
             auto avatar = PlayerAvatar::create(tweenGroup(), user, user->isMe);
             avatar->view()->setScale(PlayerAvatar::kOwnScale, PlayerAvatar::kOwnScale);
