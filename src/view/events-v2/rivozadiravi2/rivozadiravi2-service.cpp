@@ -204,6 +204,8 @@ void Rivozadiravi2Service::forceUnknownState() { events_.emit(EventType.STATUS_Q
 void Rivozadiravi2Service::resetCurrentGame() {
     currentUser_.reset();
     teams_.clear();
+    byPlace_.clear();
+    placesStale_ = true;
     currentGame_.reset();
     stepRewards_.reset();
     events_.emit(EventType.GAME_RESET);
@@ -308,10 +310,12 @@ void Rivozadiravi2Service::onGame(const competition::GameFrame& frame) {
                 user->stolenCoins = amountOf(u.stolenCoins);
                 team->userIds[u.userId] = user;
                 team->users.push_back(user);
+                placesStale_ = true;
                 newIds += " " + u.userId;
                 allReady = false;
             } else {
                 user = it->second;
+                const double numbered = user->place;
                 user->progress = amountOf(u.progress);
                 user->place = placeOf(u.place);
                 user->reward = amountOf(u.reward);
@@ -321,7 +325,7 @@ void Rivozadiravi2Service::onGame(const competition::GameFrame& frame) {
                 user->endTime = endTime;
                 user->frozenBy = u.frozenBy;
                 user->stolenCoins = amountOf(u.stolenCoins);
-                renumberPlaces();
+                renumberPlaces(*user, numbered);
                 if (user->avatarData) events_.emit(EventType.USER_UPDATE, user);
                 else allReady = false;
             }
@@ -444,9 +448,41 @@ void Rivozadiravi2Service::giveEmptyAvatars() {
     events_.emit(EventType.GAME_UPDATE);
 }
 
-void Rivozadiravi2Service::renumberPlaces() {
-    const auto ordered = getTeamUsersByPlace();
-    for (std::size_t i = 0; i < ordered.size(); ++i) ordered[i]->place = static_cast<double>(i + 1);
+// Between two updates every held user stands at its place, the service
+// alone writes progress, and only new users or a reset change the team
+// lists; so the order stays sorted but for the updated user.
+void Rivozadiravi2Service::renumberPlaces(const CompetitionUser& user, double numberedPlace) {
+    // More progress first; equal progress keeps the team lists' order, as
+    // the stable sort of getTeamUsersByPlace() does.
+    const auto before = [](const Placed& a, const Placed& b) {
+        return a.user->progress > b.user->progress || (a.user->progress == b.user->progress && a.rank < b.rank);
+    };
+    const auto numberFrom = [this](std::size_t first, std::size_t end) {
+        for (std::size_t i = first; i < end; ++i) byPlace_[i].user->place = static_cast<double>(i + 1);
+    };
+    const std::size_t count = byPlace_.size();
+    const bool found = !placesStale_ && numberedPlace >= 1 && numberedPlace <= static_cast<double>(count) &&
+                       byPlace_[static_cast<std::size_t>(numberedPlace) - 1].user.get() == &user;
+    if (!found) {
+        byPlace_.clear();
+        for (const auto& team : teams_) {
+            for (const auto& held : team->users) byPlace_.push_back({held, byPlace_.size()});
+        }
+        std::sort(byPlace_.begin(), byPlace_.end(), before);
+        placesStale_ = false;
+        return numberFrom(0, byPlace_.size());
+    }
+    const auto begin = byPlace_.begin();
+    const std::size_t from = static_cast<std::size_t>(numberedPlace) - 1;
+    std::size_t to = from;
+    if (from > 0 && before(byPlace_[from], byPlace_[from - 1])) {
+        to = static_cast<std::size_t>(std::lower_bound(begin, begin + from, byPlace_[from], before) - begin);
+        std::rotate(begin + to, begin + from, begin + from + 1);
+    } else if (from + 1 < count && before(byPlace_[from + 1], byPlace_[from])) {
+        to = static_cast<std::size_t>(std::lower_bound(begin + from + 1, byPlace_.end(), byPlace_[from], before) - begin) - 1;
+        std::rotate(begin + from, begin + from + 1, begin + to + 1);
+    }
+    numberFrom(std::min(from, to), std::max(from, to) + 1);
 }
 
 // --- Getters ----------------------------------------------------------------
