@@ -286,6 +286,25 @@ TEST_F(CompetitionTest, APlayerTheAvatarAnswerLeavesOutStillComesOnAndLaterFrame
     EXPECT_EQ(seen, (EventNames{"UPDATE_USER a@1", "UPDATE_USER b@1", "GAME_UPDATE"}));
 }
 
+TEST_F(CompetitionTest, APlayerNamedInTwoTeamsGetsItsAvatarInBothAndLaterFramesUpdate) {
+    start("DERBY");
+    server().setReply("rivozadiravi2/getAvatarData",
+                      {{"status", 200}, {"getAvatarData", {{"data", json::array({{{"_id", "a"}, {"name", "Ann"}}})}}}});
+    const double begin = nowMs() - 1000;
+    frame(cf::game(begin, 2, {{"t1", {{"a", "1", "10"}, {"b", "2", "5"}}}, {"t2", {{"a", "1", "10"}, {"b", "2", "5"}}}}));
+    ASSERT_TRUE(engine::runtime().runUntil([&] { return !seen.empty() && seen.back() == "GAME_UPDATE"; }, 5000));
+    for (const auto& team : Rivozadiravi2->teams()) {
+        for (const auto& user : team->users) {
+            ASSERT_TRUE(user->avatarData) << team->teamId << " " << user->userId;
+            EXPECT_EQ(user->avatarData->name, user->userId == "a" ? "Ann" : "");
+        }
+    }
+    seen.clear();
+    frame(cf::game(begin, 2, {{"t1", {{"a", "1", "20"}, {"b", "2", "30"}}}, {"t2", {{"a", "1", "20"}, {"b", "2", "30"}}}}));
+    EXPECT_EQ(seen, (EventNames{"UPDATE_USER a@1", "UPDATE_USER b@1", "UPDATE_USER a@3", "UPDATE_USER b@2", "GAME_UPDATE"}));
+    EXPECT_EQ(server().requests("/rivozadiravi2/getAvatarData").size(), 1u);
+}
+
 // Every update numbers the places by the full sort of all held users; the
 // service moves only the updated one, and each update must show the same.
 class CompetitionPlacesTest : public CompetitionTest {

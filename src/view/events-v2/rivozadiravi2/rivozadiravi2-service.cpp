@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -395,34 +396,47 @@ void Rivozadiravi2Service::onAvatars(const json& reply, const std::string& asked
         return giveEmptyAvatars();
     }
     const json& data = jr::field(box, "data");
+    // Every held record of each id: a game may name a player in many teams,
+    // and a record left without avatar would hold back every later update.
+    std::unordered_map<std::string, std::vector<CompetitionUserRef>> records;
+    for (const auto& team : teams_) {
+        for (const auto& user : team->users) records[user->userId].push_back(user);
+    }
     // Said once an answer: a hostile answer may name thousands of strangers.
     std::size_t unknown = 0, leftOut = 0;
     std::string firstUnknown, firstLeftOut;
     for (const auto& entry : data.is_array() ? data : json::array()) {
         const std::string id = idText(jr::field(entry, "_id"));
-        auto user = getUser(id);
-        if (!user) {
+        const auto held = records.find(id);
+        if (held == records.end()) {
             if (unknown++ == 0) firstUnknown = id;
             continue;
         }
         const double division =
             jsonvalues::toNumber(jr::field(jr::field(entry, "league"), "division")).value_or(0);
         // The name stands on the rows as it came: one that breaks the rule of shown texts is left out.
-        user->avatarData = AvatarData{jr::getShownString(entry, "name", "", kCompetitionContext),
-                                      division == 0 ? kEmptyDivision
-                                                    : static_cast<int>(std::clamp<std::int64_t>(
-                                                          jr::wholeNumber(division), -kMaxDivision, kMaxDivision)),
-                                      jr::getString(entry, "avatarUrl", "", kCompetitionContext)};
-        events_.emit(EventType.USER_ADDED, user);
+        const AvatarData avatar{jr::getShownString(entry, "name", "", kCompetitionContext),
+                                division == 0 ? kEmptyDivision
+                                              : static_cast<int>(std::clamp<std::int64_t>(
+                                                    jr::wholeNumber(division), -kMaxDivision, kMaxDivision)),
+                                jr::getString(entry, "avatarUrl", "", kCompetitionContext)};
+        for (const auto& user : held->second) {
+            user->avatarData = avatar;
+            events_.emit(EventType.USER_ADDED, user);
+        }
     }
     // A player the answer leaves out would hold back every later game update.
     std::istringstream asked(askedIds);
     for (std::string id; asked >> id;) {
-        auto user = getUser(id);
-        if (!user || user->avatarData) continue;
-        if (leftOut++ == 0) firstLeftOut = id;
-        user->avatarData = AvatarData{};
-        events_.emit(EventType.USER_ADDED, user);
+        const auto held = records.find(id);
+        if (held == records.end()) continue;
+        for (const auto& user : held->second) {
+            if (user->avatarData) continue;
+            if (leftOut++ == 0) firstLeftOut = id;
+            user->avatarData = AvatarData{};
+            events_.emit(EventType.USER_ADDED, user);
+        }
+        records.erase(held);  // an id asked again finds nothing left to give
     }
     if (unknown > 0) {
         engine::log::warn("competition: " + std::to_string(unknown) + " avatars for unknown players were skipped, the first for \"" +
