@@ -172,6 +172,10 @@ TEST_F(CompetitionTest, TheCountdownComesItsDelayBeforeTheStart) {
 }
 
 TEST_F(CompetitionTest, HugeFieldsOfAFrameAreHeldToTheirRanges) {
+    CompetitionUserRef pending;
+    Rivozadiravi2->addEventListener(Rivozadiravi2->EventType.STATUS_PENDING, [&pending](int, const std::any& payload) {
+        if (const auto* user = std::any_cast<CompetitionUserRef>(&payload)) pending = *user;
+    });
     for (const std::string huge : {"1e300", "-1e300"}) {
         SCOPED_TRACE(huge);
         start("DERBY");
@@ -198,6 +202,10 @@ TEST_F(CompetitionTest, HugeFieldsOfAFrameAreHeldToTheirRanges) {
 
         frame(cf::status(kRunning, cf::Reward{huge, huge, huge}, huge));
         EXPECT_LE(std::abs(Rivozadiravi2->getGameAmount()), 1e15);
+        frame(cf::status(kPending, cf::Reward{huge, huge, huge}, huge));
+        ASSERT_TRUE(pending);
+        EXPECT_GE(pending->reward, 0) << "a reward is never below nothing";
+        EXPECT_LE(pending->reward, 1e15);
         Rivozadiravi2->reset();
     }
 }

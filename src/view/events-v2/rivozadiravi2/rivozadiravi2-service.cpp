@@ -59,6 +59,8 @@ constexpr int kMaxDivision = 100;
 
 double placeOf(const std::string& text) { return std::clamp(number(text, 1), 1.0, kMaxPlace); }
 double amountOf(const std::string& text) { return std::clamp(number(text), -kMaxAmount, kMaxAmount); }
+// A reward is what a place wins: never below nothing.
+double rewardOf(const std::string& text) { return std::clamp(number(text), 0.0, kMaxAmount); }
 double epochMsOf(const std::string& text) { return std::clamp(number(text), 0.0, kMaxEpochMs); }
 double offsetSecondsOf(const std::string& text) { return std::clamp(number(text), 0.0, kMaxOffsetSeconds); }
 
@@ -228,7 +230,7 @@ void Rivozadiravi2Service::onStatus(const competition::StatusFrame& frame) {
         user->userId = ownId();
         user->isMe = true;
         user->place = placeOf(frame.reward->place);
-        user->reward = amountOf(frame.reward->reward);
+        user->reward = rewardOf(frame.reward->reward);
         user->overtaken = amountOf(frame.reward->overtaken);
         user->coins = amountOf(frame.reward->coins);
         // The result's count is the latest the server told, as on a game user.
@@ -252,7 +254,7 @@ void Rivozadiravi2Service::onStatus(const competition::StatusFrame& frame) {
     case kPendingStatus:
         if (first && frame.reward) {
             showRewardOverlay(placeOf(frame.reward->place), amountOf(frame.reward->progress),
-                              amountOf(frame.reward->reward), steps);
+                              rewardOf(frame.reward->reward), steps);
         }
         events_.emit(EventType.STATUS_PENDING, user);
         break;
@@ -299,7 +301,7 @@ void Rivozadiravi2Service::onGame(const competition::GameFrame& frame) {
                 user->userId = u.userId;
                 user->place = placeOf(u.place);
                 user->progress = amountOf(u.progress);
-                user->reward = amountOf(u.reward);
+                user->reward = rewardOf(u.reward);
                 user->overtaken = amountOf(u.overtaken);
                 user->coins = amountOf(u.coins);
                 user->ocoins = user->coins;
@@ -319,7 +321,7 @@ void Rivozadiravi2Service::onGame(const competition::GameFrame& frame) {
                 const double numbered = user->place;
                 user->progress = amountOf(u.progress);
                 user->place = placeOf(u.place);
-                user->reward = amountOf(u.reward);
+                user->reward = rewardOf(u.reward);
                 user->ocoins = amountOf(u.coins);
                 user->overtaken = amountOf(u.overtaken);
                 user->oneRound = u.oneRound;
