@@ -473,32 +473,39 @@ void Rivozadiravi2Service::renumberPlaces(const CompetitionUser& user, double nu
     const auto before = [](const Placed& a, const Placed& b) {
         return a.user->progress > b.user->progress || (a.user->progress == b.user->progress && a.rank < b.rank);
     };
-    const auto numberFrom = [this](std::size_t first, std::size_t end) {
-        for (std::size_t i = first; i < end; ++i) byPlace_[i].user->place = static_cast<double>(i + 1);
-    };
     const std::size_t count = byPlace_.size();
     const bool found = !placesStale_ && numberedPlace >= 1 && numberedPlace <= static_cast<double>(count) &&
-                       byPlace_[static_cast<std::size_t>(numberedPlace) - 1].user.get() == &user;
+                       byPlace_[static_cast<std::size_t>(numberedPlace) - 1].user == &user;
     if (!found) {
         byPlace_.clear();
         for (const auto& team : teams_) {
-            for (const auto& held : team->users) byPlace_.push_back({held, byPlace_.size()});
+            for (const auto& held : team->users) byPlace_.push_back({held.get(), byPlace_.size()});
         }
         std::sort(byPlace_.begin(), byPlace_.end(), before);
         placesStale_ = false;
-        return numberFrom(0, byPlace_.size());
+        for (std::size_t i = 0; i < byPlace_.size(); ++i) byPlace_[i].user->place = static_cast<double>(i + 1);
+        return;
     }
+    // The users between the old and the new place shift by one towards the
+    // old, each numbered on the way.
     const auto begin = byPlace_.begin();
-    const std::size_t from = static_cast<std::size_t>(numberedPlace) - 1;
-    std::size_t to = from;
-    if (from > 0 && before(byPlace_[from], byPlace_[from - 1])) {
-        to = static_cast<std::size_t>(std::lower_bound(begin, begin + from, byPlace_[from], before) - begin);
-        std::rotate(begin + to, begin + from, begin + from + 1);
-    } else if (from + 1 < count && before(byPlace_[from + 1], byPlace_[from])) {
-        to = static_cast<std::size_t>(std::lower_bound(begin + from + 1, byPlace_.end(), byPlace_[from], before) - begin) - 1;
-        std::rotate(begin + from, begin + from + 1, begin + to + 1);
+    const Placed moved = byPlace_[static_cast<std::size_t>(numberedPlace) - 1];
+    std::size_t at = static_cast<std::size_t>(numberedPlace) - 1;
+    if (at > 0 && before(moved, byPlace_[at - 1])) {
+        const auto to = static_cast<std::size_t>(std::lower_bound(begin, begin + at, moved, before) - begin);
+        for (; at > to; --at) {
+            byPlace_[at] = byPlace_[at - 1];
+            byPlace_[at].user->place = static_cast<double>(at + 1);
+        }
+    } else if (at + 1 < count && before(byPlace_[at + 1], moved)) {
+        const auto to = static_cast<std::size_t>(std::lower_bound(begin + at + 1, byPlace_.end(), moved, before) - begin) - 1;
+        for (; at < to; ++at) {
+            byPlace_[at] = byPlace_[at + 1];
+            byPlace_[at].user->place = static_cast<double>(at + 1);
+        }
     }
-    numberFrom(std::min(from, to), std::max(from, to) + 1);
+    byPlace_[at] = moved;
+    moved.user->place = static_cast<double>(at + 1);
 }
 
 // --- Getters ----------------------------------------------------------------

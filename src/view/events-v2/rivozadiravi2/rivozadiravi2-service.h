@@ -130,9 +130,10 @@ private:
     std::vector<TeamRef> teams_;
     // Every held user in place order, each with its rank in the team lists
     // (teams in order, then arrival), which breaks ties of progress. Built
-    // again when users came since; emptied with the teams.
+    // again when users came since; emptied with the teams, which hold the
+    // records.
     struct Placed {
-        CompetitionUserRef user;
+        CompetitionUser* user = nullptr;
         std::size_t rank = 0;
     };
     std::vector<Placed> byPlace_;
