@@ -234,8 +234,14 @@ int each(const std::vector<std::shared_ptr<Tween>>& picked, Fn&& fn) {
     return static_cast<int>(picked.size());
 }
 
-auto byHandle(Handle h) {
-    return [h](const Tween& t) { return t.handle == h; };
+// The live tween of a handle. The list keeps the order the tweens were made
+// in and handles only grow, so it is found by halving, however many run.
+std::vector<std::shared_ptr<Tween>> ofHandle(Handle h) {
+    auto& tweens = state().tweens;
+    const auto it = std::lower_bound(tweens.begin(), tweens.end(), h.id,
+                                     [](const std::shared_ptr<Tween>& t, std::uint64_t id) { return t->handle.id < id; });
+    if (it == tweens.end() || (*it)->handle != h || (*it)->dead) return {};
+    return {*it};
 }
 auto byTarget(const DisplayObject& o) {
     // A freed target's address may be reused by a new object.
@@ -253,21 +259,21 @@ auto any() {
 Handle to(const std::shared_ptr<DisplayObject>& target, Params params) { return add(target, std::move(params), false); }
 Handle from(const std::shared_ptr<DisplayObject>& target, Params params) { return add(target, std::move(params), true); }
 
-bool cancel(Handle h) { return h && cancelEach(select(byHandle(h))) > 0; }
+bool cancel(Handle h) { return h && cancelEach(ofHandle(h)) > 0; }
 int cancel(const DisplayObject& target) { return cancelEach(select(byTarget(target))); }
 int cancelTag(const std::string& tag) { return cancelEach(select(byTag(tag))); }
 int cancelAll() { return cancelEach(select(any())); }
 
-bool pause(Handle h) { return h && each(select(byHandle(h)), pauseOne) > 0; }
+bool pause(Handle h) { return h && each(ofHandle(h), pauseOne) > 0; }
 int pause(const DisplayObject& target) { return each(select(byTarget(target)), pauseOne); }
 int pauseTag(const std::string& tag) { return each(select(byTag(tag)), pauseOne); }
 int pauseAll() { return each(select(any()), pauseOne); }
-bool resume(Handle h) { return h && each(select(byHandle(h)), resumeOne) > 0; }
+bool resume(Handle h) { return h && each(ofHandle(h), resumeOne) > 0; }
 int resume(const DisplayObject& target) { return each(select(byTarget(target)), resumeOne); }
 int resumeTag(const std::string& tag) { return each(select(byTag(tag)), resumeOne); }
 int resumeAll() { return each(select(any()), resumeOne); }
 
-bool isActive(Handle h) { return !select(byHandle(h)).empty(); }
+bool isActive(Handle h) { return !ofHandle(h).empty(); }
 
 std::size_t activeCount() { return state().live; }
 

@@ -8,7 +8,9 @@
 # script with no player step shows the lobby's own content, so there only the login's replies are
 # kept. Either way each reply a step waits for (a "when" or an expected trace line of a service
 # path) is kept, up to the one it met: the script reads on only once it came. Everything after
-# that is the feature's own and rewritten.
+# that is the feature's own and rewritten. The competition socket's frames count as
+# frame:status and frame:game (the trace's "competition" lines of the frames the app read), and a
+# step with such a line as its "when" or expected trace line waits for one.
 # hostile_road.sh TRACE SCRIPT growing (unless GLIMMORA_HOSTILE_GROW_ROAD=0)
 # Prints, as the test server's --hostile-grow-kept list (PATH@N,...), the kept replies whose lists
 # still grow, behind the values they came with: of each PATH, those after its first N. They are
@@ -20,13 +22,18 @@
 # in the lobby.
 set -euo pipefail
 trace="$1" script="$2" mode="${3:-road}"
-steps="$(jq -c '[to_entries[] | {step: (.key + 1), action: .value.action,
-                 path: ((.value.when // {}) as $w | if $w.kind == "service" then $w.path
-                        elif (.value.trace // {}).kind == "service" then .value.trace.path else null end)}]' "$script")"
+steps="$(jq -c '
+  # What a step waits for, named as the server names its replies: a service path, or a frame.
+  def waited: if .kind == "service" then .path
+              elif .kind == "competition" and (.event == "status" or .event == "game") then "frame:\(.event)"
+              else null end;
+  [to_entries[] | {step: (.key + 1), action: .value.action,
+                   path: ((.value.when // {} | waited) // (.value.trace // {} | waited))}]' "$script")"
 jq -rs --argjson steps "$steps" --arg mode "$mode" '
   # What a reply is named by on the server: its path, or push:EVENT.
   def name: if .kind == "http" and .method == "POST" then (.path | sub("\\?.*"; "") | ltrimstr("/"))
             elif .kind == "socketio" and .event == "event" and (.name | type) == "string" then "push:\(.name)"
+            elif .kind == "competition" and (.event == "status" or .event == "game") then "frame:\(.event)"
             else empty end;
   def counts($lines; $upto): [$lines[0:$upto][] | name] | group_by(.) | map({key: .[0], value: length}) | from_entries;
   def player: ["tap", "open", "key", "drag", "type", "alert", "page-loaded", "page-message"];
@@ -45,7 +52,7 @@ jq -rs --argjson steps "$steps" --arg mode "$mode" '
      | select($at != null) | {key: $s.path, value: (counts($lines; $at)[$s.path] // 0)}] as $waits
   | if $mode == "growing" then
       ["heartbeat", "games"] as $lobby
-      | ([$road | keys[] | select(startswith("push:") or startswith("__control") | not)
+      | ([$road | keys[] | select(startswith("push:") or startswith("frame:") or startswith("__control") | not)
           | select(($acts | length) == 0 or (. as $k | $lobby | index($k) | not)) | {key: ., value: 0}]
          + [$waits[] | select(.value > ($road[.key] // 0)) | {key, value: ($road[.key] // 0)}])
       | group_by(.key) | map(min_by(.value)) | map("\(.key)@\(.value)") | join(",")

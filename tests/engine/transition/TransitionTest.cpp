@@ -136,6 +136,23 @@ TEST_F(TransitionTest, CancelByHandleObjectTagAndAllRunsOnCancelOnly) {
     EXPECT_EQ(log, "hotz");
 }
 
+TEST_F(TransitionTest, AHandleFindsItsOwnTweenAmongManyRunningAndFinished) {
+    std::vector<std::shared_ptr<Rect>> rects;
+    std::vector<Handle> handles;
+    for (int i = 1; i <= 100; ++i) {
+        rects.push_back(rect());
+        handles.push_back(tr::to(rects.back(), {.x = 100, .timeMs = i * 10}));
+    }
+    runtime().advance(505);
+    for (int i = 1; i <= 100; ++i) EXPECT_EQ(tr::isActive(handles[i - 1]), i > 50) << i;
+    for (int i = 1; i <= 100; ++i) {
+        if (i % 2 == 1) EXPECT_EQ(tr::cancel(handles[i - 1]), i > 50) << i;
+    }
+    for (int i = 51; i <= 100; ++i) EXPECT_EQ(tr::isActive(handles[i - 1]), i % 2 == 0) << i;
+    EXPECT_FALSE(tr::isActive(Handle{handles.back().id + 1000}));
+    EXPECT_FALSE(tr::cancel(Handle{}));
+}
+
 TEST_F(TransitionTest, AnimatesSizeMaskAndEffectParameters) {
     auto g = Group::create(stage().sceneLayer().get());
     Rect::create(g.get(), 0, 0, 50, 10);

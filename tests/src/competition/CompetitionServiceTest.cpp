@@ -172,6 +172,10 @@ TEST_F(CompetitionTest, TheCountdownComesItsDelayBeforeTheStart) {
 }
 
 TEST_F(CompetitionTest, HugeFieldsOfAFrameAreHeldToTheirRanges) {
+    CompetitionUserRef pending;
+    Rivozadiravi2->addEventListener(Rivozadiravi2->EventType.STATUS_PENDING, [&pending](int, const std::any& payload) {
+        if (const auto* user = std::any_cast<CompetitionUserRef>(&payload)) pending = *user;
+    });
     for (const std::string huge : {"1e300", "-1e300"}) {
         SCOPED_TRACE(huge);
         start("DERBY");
@@ -198,6 +202,10 @@ TEST_F(CompetitionTest, HugeFieldsOfAFrameAreHeldToTheirRanges) {
 
         frame(cf::status(kRunning, cf::Reward{huge, huge, huge}, huge));
         EXPECT_LE(std::abs(Rivozadiravi2->getGameAmount()), 1e15);
+        frame(cf::status(kPending, cf::Reward{huge, huge, huge}, huge));
+        ASSERT_TRUE(pending);
+        EXPECT_GE(pending->reward, 0) << "a reward is never below nothing";
+        EXPECT_LE(pending->reward, 1e15);
         Rivozadiravi2->reset();
     }
 }
@@ -284,6 +292,133 @@ TEST_F(CompetitionTest, APlayerTheAvatarAnswerLeavesOutStillComesOnAndLaterFrame
     seen.clear();
     frame(cf::game(begin, 2, {{"t1", {{"a", "1", "20"}, {"b", "2", "30"}}}}));
     EXPECT_EQ(seen, (EventNames{"UPDATE_USER a@1", "UPDATE_USER b@1", "GAME_UPDATE"}));
+}
+
+TEST_F(CompetitionTest, APlayerNamedInTwoTeamsGetsItsAvatarInBothAndLaterFramesUpdate) {
+    start("DERBY");
+    server().setReply("rivozadiravi2/getAvatarData",
+                      {{"status", 200}, {"getAvatarData", {{"data", json::array({{{"_id", "a"}, {"name", "Ann"}}})}}}});
+    const double begin = nowMs() - 1000;
+    frame(cf::game(begin, 2, {{"t1", {{"a", "1", "10"}, {"b", "2", "5"}}}, {"t2", {{"a", "1", "10"}, {"b", "2", "5"}}}}));
+    ASSERT_TRUE(engine::runtime().runUntil([&] { return !seen.empty() && seen.back() == "GAME_UPDATE"; }, 5000));
+    for (const auto& team : Rivozadiravi2->teams()) {
+        for (const auto& user : team->users) {
+            ASSERT_TRUE(user->avatarData) << team->teamId << " " << user->userId;
+            EXPECT_EQ(user->avatarData->name, user->userId == "a" ? "Ann" : "");
+        }
+    }
+    seen.clear();
+    frame(cf::game(begin, 2, {{"t1", {{"a", "1", "20"}, {"b", "2", "30"}}}, {"t2", {{"a", "1", "20"}, {"b", "2", "30"}}}}));
+    EXPECT_EQ(seen, (EventNames{"UPDATE_USER a@1", "UPDATE_USER b@1", "UPDATE_USER a@3", "UPDATE_USER b@2", "GAME_UPDATE"}));
+    EXPECT_EQ(server().requests("/rivozadiravi2/getAvatarData").size(), 1u);
+}
+
+// Every update numbers the places by the full sort of all held users; the
+// service moves only the updated one, and each update must show the same.
+class CompetitionPlacesTest : public CompetitionTest {
+protected:
+    void SetUp() override {
+        CompetitionTest::SetUp();
+        // Every asked player comes on without a name, so updates follow.
+        server().setReply("rivozadiravi2/getAvatarData", {{"status", 200}, {"getAvatarData", {{"data", json::array()}}}});
+        Rivozadiravi2->addEventListener(Rivozadiravi2->EventType.USER_UPDATE, [this](int, const std::any&) {
+            if (updates++ % checkEvery == 0 && mismatch.empty()) mismatch = placesOffTheFullSort();
+        });
+        start("DERBY");
+    }
+    static std::string placesOffTheFullSort() {
+        const auto ordered = Rivozadiravi2->getTeamUsersByPlace();
+        for (std::size_t i = 0; i < ordered.size(); ++i) {
+            if (ordered[i]->place != static_cast<double>(i + 1)) {
+                return ordered[i]->userId + " at " + std::to_string(i + 1) + " has place " +
+                       std::to_string(ordered[i]->place);
+            }
+        }
+        return {};
+    }
+    // One frame; then its new players' avatars.
+    void play(const std::vector<cf::Team>& teams) {
+        frame(cf::game(nowMs() - 1000, 2, teams));
+        ASSERT_TRUE(engine::runtime().runUntil(
+            [] {
+                for (const auto& team : Rivozadiravi2->teams()) {
+                    for (const auto& user : team->users) {
+                        if (!user->avatarData) return false;
+                    }
+                }
+                return true;
+            },
+            10000));
+    }
+    static std::string standings() {
+        std::string text;
+        for (const auto& user : Rivozadiravi2->getTeamUsersByPlace()) {
+            text += (text.empty() ? "" : " ") + user->userId + "@" + std::to_string(static_cast<int>(user->place));
+        }
+        return text;
+    }
+
+    std::size_t updates = 0, checkEvery = 1;
+    std::string mismatch;
+};
+
+TEST_F(CompetitionPlacesTest, EachUpdateSeesThePlacesOfTheFullSort) {
+    using Frames = std::vector<std::vector<cf::Team>>;
+    const auto u = [](const std::string& id, const std::string& progress) { return cf::User{id, "9", progress}; };
+    const struct {
+        const char* name;
+        Frames frames;
+        std::string standings;
+    } cases[] = {
+        {"ties keep the list order",
+         {{{"t1", {u("a", "0"), u("b", "0"), u("c", "0")}}}, {{"t1", {u("c", "5"), u("b", "5"), u("a", "5")}}}},
+         "a@1 b@2 c@3"},
+        {"up, down and staying",
+         {{{"t1", {u("a", "10"), u("b", "20"), u("c", "30"), u("d", "40")}}},
+          {{"t1", {u("a", "50"), u("d", "5"), u("b", "20"), u("c", "30")}}},
+          {{"t1", {u("d", "30"), u("c", "30"), u("a", "50"), u("b", "20")}}}},
+         "a@1 c@2 d@3 b@4"},
+        {"new players between updates",
+         {{{"t1", {u("a", "10"), u("b", "20")}}},
+          {{"t1", {u("a", "15"), u("n", "17"), u("b", "5"), u("m", "15")}}},
+          {{"t1", {u("m", "16"), u("a", "15"), u("n", "15")}}}},
+         "m@1 a@2 n@3 b@4"},
+        {"ties across teams follow the held teams' order",
+         {{{"t1", {u("a", "10"), u("b", "10")}}, {"t2", {u("c", "10"), u("d", "20")}}},
+          {{"t2", {u("c", "30"), u("d", "10")}}, {"t1", {u("a", "10"), u("b", "30")}}},
+          {{"t3", {u("e", "30")}}, {"t2", {u("c", "10")}}, {"t1", {u("f", "10"), u("b", "10")}}}},
+         "e@1 a@2 b@3 f@4 c@5 d@6"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& teams : c.frames) play(teams);
+        EXPECT_EQ(mismatch, "");
+        EXPECT_GT(updates, 0u);
+        EXPECT_EQ(standings(), c.standings);
+        // A new game numbers its players afresh.
+        frame(cf::status(kMatching));
+        mismatch.clear();
+    }
+}
+
+TEST_F(CompetitionPlacesTest, AFrameOfTenThousandPlayersIsNumberedWithoutASortForEach) {
+    constexpr int kPlayers = 10000;
+    const auto team = [](int round) {
+        std::vector<cf::Team> teams{{"t1", {}}, {"t2", {}}};
+        for (int i = 0; i < kPlayers; ++i) {
+            // Many ties, and players jumping far up and down between frames.
+            const int progress = (i * (round * 7919 + 1)) % 997;
+            teams[i % 2].users.push_back({"p" + std::to_string(i), "1", std::to_string(progress)});
+        }
+        return teams;
+    };
+    checkEvery = 997;
+    play(team(0));
+    play(team(1));
+    play(team(2));
+    EXPECT_EQ(updates, 2u * kPlayers);
+    EXPECT_EQ(mismatch, "");
+    EXPECT_EQ(placesOffTheFullSort(), "");
 }
 
 TEST_F(CompetitionTest, WithoutAGameTheClockReadsZeroAndStarted) {

@@ -315,4 +315,28 @@ TEST_F(SpinCupRoundTest, AGameOfTenThousandBuildsTheThirtyPlacesAndTheOwnRow) {
     view.destroy({});
 }
 
+// A game that names the player in a hundred teams: still one own row.
+TEST_F(SpinCupRoundTest, APlayerNamedInManyTeamsHasOneOwnRow) {
+    cf::Team team{"t0", {}};
+    for (int k = 1; k <= 40; ++k) team.users.push_back({"p" + std::to_string(k), std::to_string(k), std::to_string(100 - k)});
+    team.users.push_back({user, "41", "0"});
+    std::vector<cf::Team> teams;
+    for (int t = 0; t < 100; ++t) {
+        teams.push_back(team);
+        teams.back().id = "t" + std::to_string(t);
+    }
+    start(false);
+    Rivozadiravi2->handleFrame(cf::game(nowMs() - 1000, kRoundRunning, teams));
+    ASSERT_TRUE(pumpUntil([&] {
+        const auto me = Rivozadiravi2->getUser(user);
+        return me && me->avatarData;
+    }));
+    auto tweens = TweenGroup::create();
+    RoundView view(tweens, {});
+    view.update();
+    ASSERT_EQ(view.rows().size(), static_cast<std::size_t>(RoundView::kPlaces) + 1);
+    EXPECT_TRUE(view.rows().back()->player()->isMe);
+    view.destroy({});
+}
+
 }  // namespace

@@ -416,6 +416,26 @@ TEST_F(PacManTest, AGameOfTenThousandRunsTheMazesPlayersAndTheOwn) {
     EXPECT_EQ(lines.size(), 1u);
 }
 
+TEST_F(PacManTest, PlayersNamedInManyTeamsGetOneAvatarEach) {
+    open();
+    json frame = game({player(user, 50, "0"), player("u1", 40, "1")}, {{"0", "1"}});
+    const json team = frame["payload"]["teams"][0];
+    json teams = json::array();
+    for (int k = 0; k < 1000; ++k) {
+        json copy = team;
+        copy["teamId"] = "t" + std::to_string(k);
+        teams.push_back(std::move(copy));
+    }
+    frame["payload"]["teams"] = std::move(teams);
+    firstFrame(frame, {user, "u1"});
+    const auto round = shown<pacman::RoundView>();
+    ASSERT_TRUE(round);
+    ASSERT_EQ(round->avatars().size(), 2u);
+    ASSERT_TRUE(avatarOf(user));
+    EXPECT_TRUE(avatarOf(user)->own());
+    EXPECT_FALSE(avatarOf("u1")->own());
+}
+
 // The test server's PAC-MAN scenario folder, its entries after "info" sent in
 // their order on the virtual clock: a whole game from matching to the result.
 TEST_F(PacManTest, TheScenarioFoldersGamePlaysThroughThePanel) {

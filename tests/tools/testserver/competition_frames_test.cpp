@@ -1,12 +1,14 @@
 // Competition frames: scripted entries sent on a client's command, held back under another
-// scenario, with times filled when sent; and the same frames on request.
+// scenario, with times filled when sent; the same frames on request; and the hostile mode on them.
 #include <chrono>
 #include <regex>
+#include <set>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "http_client.h"
+#include "testserver/competition_frames.h"
 #include "server_fixture.h"
 #include "ws_client.h"
 
@@ -94,6 +96,79 @@ TEST_F(CompetitionFrames, RawFramesAreWrittenAsJson) {
 
   const auto refused = post(server_->plainUrl("/__control/raw"), json{{"frame", {{"payload", 7}}}}.dump());
   EXPECT_EQ(refused.status, 400);
+}
+
+// A game frame of one team of three, sent on request as the hostile mode makes it.
+const json kGame = {{"payload_type", "ClientGame"},
+                    {"payload",
+                     {{"gameId", "g-1"},
+                      {"start", "1700000000000"},
+                      {"status", 2},
+                      {"teams",
+                       {{{"teamId", "t-1"},
+                         {"users",
+                          {{{"userId", "u1"}, {"place", "1"}, {"progress", "40"}, {"active", true}},
+                           {{"userId", "r-1"}, {"place", "2"}, {"progress", "20"}},
+                           {{"userId", "r-2"}, {"place", "3"}, {"progress", "0"}}}}}}}}}};
+
+class HostileFrames : public CompetitionFrames {
+ protected:
+  void hostile(const json& settings) {
+    ASSERT_EQ(post(server_->plainUrl("/__control/hostile"), settings.dump()).status, 200);
+  }
+  // The frame as the client got it.
+  std::string sent(WsClient& client, const json& frame) {
+    post(server_->plainUrl("/__control/raw"), json{{"userId", "u1"}, {"frame", frame}}.dump());
+    const auto got = client.next();
+    return got ? got->data : std::string();
+  }
+};
+
+// In one grow round of three the users' list grows to 10,000 entries of their own ids, behind
+// the three it came with; with every value rewritten the frames still pass the schema's verifier.
+TEST_F(HostileFrames, AGameFramesUserListGrowsInOneRoundAndEveryFrameStaysDecodable) {
+  WsClient client;
+  open(client);
+  int roundsGrown = 0;
+  for (int round = 1; round <= 3; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    hostile({{"seed", 5}, {"percent", 0}, {"grow", round}});
+    const auto frame = competitionFrameJson(sent(client, kGame));
+    ASSERT_TRUE(frame);
+    const json& users = frame->at("payload").at("teams").at(0).at("users");
+    if (users.size() == 3) continue;
+    ++roundsGrown;
+    ASSERT_EQ(users.size(), 10000u);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(users[i], kGame["payload"]["teams"][0]["users"][i]);
+    std::set<std::string> ids;
+    for (const auto& user : users) ids.insert(user.at("userId").get<std::string>());
+    EXPECT_EQ(ids.size(), 10000u);
+  }
+  EXPECT_EQ(roundsGrown, 1);
+
+  const json status = {{"payload_type", "ClientStatus"},
+                       {"payload", {{"status", 3}, {"amount", "1000"}, {"reward", {{"place", "2"}, {"reward", "500"}}}}}};
+  int rewritten = 0;
+  for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+    hostile({{"seed", seed}, {"percent", 100}, {"grow", static_cast<int>(seed % 3) + 1}});
+    for (const json& written : {kGame, status}) {
+      const auto frame = competitionFrameJson(sent(client, written));
+      ASSERT_TRUE(frame) << "seed " << seed << ": " << written.dump();
+      EXPECT_EQ(frame->at("payload_type"), written["payload_type"]);
+      if (*frame != written) ++rewritten;
+    }
+  }
+  EXPECT_EQ(rewritten, 24);
+}
+
+// The first frames of a kept kind go out as written, byte for byte; the next is rewritten.
+TEST_F(HostileFrames, AKeptFrameGoesOutAsWritten) {
+  WsClient client;
+  open(client);
+  hostile({{"seed", 3}, {"percent", 100}, {"keep", {"frame:game@1"}}});
+  const std::string written = competitionFrame(kGame).value();
+  EXPECT_EQ(sent(client, kGame), written);
+  EXPECT_NE(sent(client, kGame), written);
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 
 #include <mutex>
 
+#include <cstdint>
+#include <vector>
+
 #include <flatbuffers/idl.h>
+#include <flatbuffers/reflection.h>
 
 namespace testserver {
 namespace {
@@ -31,11 +35,13 @@ table ClientMessage { type: byte = 0; payload: ClientPayload; }
 root_type ClientMessage;
 )";
 
+// Frames are built and read on more than one thread (the I/O thread, tests): one parse at a time.
+std::mutex parserMutex;
+
 }  // namespace
 
 std::optional<std::string> competitionFrame(const nlohmann::json& frame, std::string* error) {
-  static std::mutex mutex;
-  const std::lock_guard lock(mutex);
+  const std::lock_guard lock(parserMutex);
   flatbuffers::IDLOptions options;
   options.strict_json = false;
   flatbuffers::Parser parser(options);
@@ -46,6 +52,26 @@ std::optional<std::string> competitionFrame(const nlohmann::json& frame, std::st
   std::string out(1, '\0');
   out.append(reinterpret_cast<const char*>(parser.builder_.GetBufferPointer()), parser.builder_.GetSize());
   return out;
+}
+
+std::optional<nlohmann::json> competitionFrameJson(std::string_view bytes) {
+  if (bytes.size() < 5 || bytes.front() != '\0') return std::nullopt;
+  // A copy on the heap, aligned for the buffer's scalars as a client's reader wants them.
+  const std::vector<std::uint8_t> buffer(bytes.begin() + 1, bytes.end());
+  const std::lock_guard lock(parserMutex);
+  flatbuffers::IDLOptions options;
+  options.strict_json = true;  // quoted keys, as a JSON parser reads them
+  flatbuffers::Parser parser(options);
+  if (!parser.Parse(kSchema)) return std::nullopt;
+  parser.Serialize();  // the schema as reflection data, for its verifier
+  const auto* schema = reflection::GetSchema(parser.builder_.GetBufferPointer());
+  if (!schema->root_table() || !flatbuffers::Verify(*schema, *schema->root_table(), buffer.data(), buffer.size()))
+    return std::nullopt;
+  std::string text;
+  if (!flatbuffers::GenerateText(parser, buffer.data(), &text)) return std::nullopt;
+  auto value = nlohmann::json::parse(text, nullptr, false);
+  if (value.is_discarded()) return std::nullopt;
+  return value;
 }
 
 }  // namespace testserver

@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "competition_frames.h"
+#include "hostile_frames.h"
 #include "socket_frames.h"
 #include "text_util.h"
 
@@ -147,7 +147,7 @@ ControlAnswer post(Services& s, const std::string& name, const json& in) {
     }
     if (in.contains("frame")) {
       std::string error;
-      const auto bytes = competitionFrame(in.at("frame"), &error);
+      const auto bytes = hostileCompetitionFrame(in.at("frame"), s.hostile, "push", &error);
       if (!bytes) return fail(400, "\"frame\" is no competition frame: " + error);
       return ok({{"sent", s.sockets.sendBinary(targetOf(in), *bytes)}});
     }

@@ -10,7 +10,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "competition_frames.h"
+#include "hostile_frames.h"
 #include "socket_frames.h"
 #include "text_util.h"
 
@@ -232,7 +232,7 @@ class WsSession final : public PushSocket, public std::enable_shared_from_this<W
     if (entry.contains("message")) noteRace(entry["message"], false);
     if (entry.contains("frame")) {
       std::string error;
-      if (auto bytes = competitionFrame(entry["frame"], &error)) {
+      if (auto bytes = hostileCompetitionFrame(entry["frame"], services_.hostile, "scripted-push", &error)) {
         enqueue(Out{Out::Binary, std::move(*bytes)});
         return true;
       }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -58,6 +59,8 @@ constexpr int kMaxDivision = 100;
 
 double placeOf(const std::string& text) { return std::clamp(number(text, 1), 1.0, kMaxPlace); }
 double amountOf(const std::string& text) { return std::clamp(number(text), -kMaxAmount, kMaxAmount); }
+// A reward is what a place wins: never below nothing.
+double rewardOf(const std::string& text) { return std::clamp(number(text), 0.0, kMaxAmount); }
 double epochMsOf(const std::string& text) { return std::clamp(number(text), 0.0, kMaxEpochMs); }
 double offsetSecondsOf(const std::string& text) { return std::clamp(number(text), 0.0, kMaxOffsetSeconds); }
 
@@ -204,6 +207,8 @@ void Rivozadiravi2Service::forceUnknownState() { events_.emit(EventType.STATUS_Q
 void Rivozadiravi2Service::resetCurrentGame() {
     currentUser_.reset();
     teams_.clear();
+    byPlace_.clear();
+    placesStale_ = true;
     currentGame_.reset();
     stepRewards_.reset();
     events_.emit(EventType.GAME_RESET);
@@ -225,7 +230,7 @@ void Rivozadiravi2Service::onStatus(const competition::StatusFrame& frame) {
         user->userId = ownId();
         user->isMe = true;
         user->place = placeOf(frame.reward->place);
-        user->reward = amountOf(frame.reward->reward);
+        user->reward = rewardOf(frame.reward->reward);
         user->overtaken = amountOf(frame.reward->overtaken);
         user->coins = amountOf(frame.reward->coins);
         // The result's count is the latest the server told, as on a game user.
@@ -249,7 +254,7 @@ void Rivozadiravi2Service::onStatus(const competition::StatusFrame& frame) {
     case kPendingStatus:
         if (first && frame.reward) {
             showRewardOverlay(placeOf(frame.reward->place), amountOf(frame.reward->progress),
-                              amountOf(frame.reward->reward), steps);
+                              rewardOf(frame.reward->reward), steps);
         }
         events_.emit(EventType.STATUS_PENDING, user);
         break;
@@ -296,7 +301,7 @@ void Rivozadiravi2Service::onGame(const competition::GameFrame& frame) {
                 user->userId = u.userId;
                 user->place = placeOf(u.place);
                 user->progress = amountOf(u.progress);
-                user->reward = amountOf(u.reward);
+                user->reward = rewardOf(u.reward);
                 user->overtaken = amountOf(u.overtaken);
                 user->coins = amountOf(u.coins);
                 user->ocoins = user->coins;
@@ -308,20 +313,22 @@ void Rivozadiravi2Service::onGame(const competition::GameFrame& frame) {
                 user->stolenCoins = amountOf(u.stolenCoins);
                 team->userIds[u.userId] = user;
                 team->users.push_back(user);
+                placesStale_ = true;
                 newIds += " " + u.userId;
                 allReady = false;
             } else {
                 user = it->second;
+                const double numbered = user->place;
                 user->progress = amountOf(u.progress);
                 user->place = placeOf(u.place);
-                user->reward = amountOf(u.reward);
+                user->reward = rewardOf(u.reward);
                 user->ocoins = amountOf(u.coins);
                 user->overtaken = amountOf(u.overtaken);
                 user->oneRound = u.oneRound;
                 user->endTime = endTime;
                 user->frozenBy = u.frozenBy;
                 user->stolenCoins = amountOf(u.stolenCoins);
-                renumberPlaces();
+                renumberPlaces(*user, numbered);
                 if (user->avatarData) events_.emit(EventType.USER_UPDATE, user);
                 else allReady = false;
             }
@@ -391,34 +398,47 @@ void Rivozadiravi2Service::onAvatars(const json& reply, const std::string& asked
         return giveEmptyAvatars();
     }
     const json& data = jr::field(box, "data");
+    // Every held record of each id: a game may name a player in many teams,
+    // and a record left without avatar would hold back every later update.
+    std::unordered_map<std::string, std::vector<CompetitionUserRef>> records;
+    for (const auto& team : teams_) {
+        for (const auto& user : team->users) records[user->userId].push_back(user);
+    }
     // Said once an answer: a hostile answer may name thousands of strangers.
     std::size_t unknown = 0, leftOut = 0;
     std::string firstUnknown, firstLeftOut;
     for (const auto& entry : data.is_array() ? data : json::array()) {
         const std::string id = idText(jr::field(entry, "_id"));
-        auto user = getUser(id);
-        if (!user) {
+        const auto held = records.find(id);
+        if (held == records.end()) {
             if (unknown++ == 0) firstUnknown = id;
             continue;
         }
         const double division =
             jsonvalues::toNumber(jr::field(jr::field(entry, "league"), "division")).value_or(0);
         // The name stands on the rows as it came: one that breaks the rule of shown texts is left out.
-        user->avatarData = AvatarData{jr::getShownString(entry, "name", "", kCompetitionContext),
-                                      division == 0 ? kEmptyDivision
-                                                    : static_cast<int>(std::clamp<std::int64_t>(
-                                                          jr::wholeNumber(division), -kMaxDivision, kMaxDivision)),
-                                      jr::getString(entry, "avatarUrl", "", kCompetitionContext)};
-        events_.emit(EventType.USER_ADDED, user);
+        const AvatarData avatar{jr::getShownString(entry, "name", "", kCompetitionContext),
+                                division == 0 ? kEmptyDivision
+                                              : static_cast<int>(std::clamp<std::int64_t>(
+                                                    jr::wholeNumber(division), -kMaxDivision, kMaxDivision)),
+                                jr::getString(entry, "avatarUrl", "", kCompetitionContext)};
+        for (const auto& user : held->second) {
+            user->avatarData = avatar;
+            events_.emit(EventType.USER_ADDED, user);
+        }
     }
     // A player the answer leaves out would hold back every later game update.
     std::istringstream asked(askedIds);
     for (std::string id; asked >> id;) {
-        auto user = getUser(id);
-        if (!user || user->avatarData) continue;
-        if (leftOut++ == 0) firstLeftOut = id;
-        user->avatarData = AvatarData{};
-        events_.emit(EventType.USER_ADDED, user);
+        const auto held = records.find(id);
+        if (held == records.end()) continue;
+        for (const auto& user : held->second) {
+            if (user->avatarData) continue;
+            if (leftOut++ == 0) firstLeftOut = id;
+            user->avatarData = AvatarData{};
+            events_.emit(EventType.USER_ADDED, user);
+        }
+        records.erase(held);  // an id asked again finds nothing left to give
     }
     if (unknown > 0) {
         engine::log::warn("competition: " + std::to_string(unknown) + " avatars for unknown players were skipped, the first for \"" +
@@ -444,9 +464,48 @@ void Rivozadiravi2Service::giveEmptyAvatars() {
     events_.emit(EventType.GAME_UPDATE);
 }
 
-void Rivozadiravi2Service::renumberPlaces() {
-    const auto ordered = getTeamUsersByPlace();
-    for (std::size_t i = 0; i < ordered.size(); ++i) ordered[i]->place = static_cast<double>(i + 1);
+// Between two updates every held user stands at its place, the service
+// alone writes progress, and only new users or a reset change the team
+// lists; so the order stays sorted but for the updated user.
+void Rivozadiravi2Service::renumberPlaces(const CompetitionUser& user, double numberedPlace) {
+    // More progress first; equal progress keeps the team lists' order, as
+    // the stable sort of getTeamUsersByPlace() does.
+    const auto before = [](const Placed& a, const Placed& b) {
+        return a.user->progress > b.user->progress || (a.user->progress == b.user->progress && a.rank < b.rank);
+    };
+    const std::size_t count = byPlace_.size();
+    const bool found = !placesStale_ && numberedPlace >= 1 && numberedPlace <= static_cast<double>(count) &&
+                       byPlace_[static_cast<std::size_t>(numberedPlace) - 1].user == &user;
+    if (!found) {
+        byPlace_.clear();
+        for (const auto& team : teams_) {
+            for (const auto& held : team->users) byPlace_.push_back({held.get(), byPlace_.size()});
+        }
+        std::sort(byPlace_.begin(), byPlace_.end(), before);
+        placesStale_ = false;
+        for (std::size_t i = 0; i < byPlace_.size(); ++i) byPlace_[i].user->place = static_cast<double>(i + 1);
+        return;
+    }
+    // The users between the old and the new place shift by one towards the
+    // old, each numbered on the way.
+    const auto begin = byPlace_.begin();
+    const Placed moved = byPlace_[static_cast<std::size_t>(numberedPlace) - 1];
+    std::size_t at = static_cast<std::size_t>(numberedPlace) - 1;
+    if (at > 0 && before(moved, byPlace_[at - 1])) {
+        const auto to = static_cast<std::size_t>(std::lower_bound(begin, begin + at, moved, before) - begin);
+        for (; at > to; --at) {
+            byPlace_[at] = byPlace_[at - 1];
+            byPlace_[at].user->place = static_cast<double>(at + 1);
+        }
+    } else if (at + 1 < count && before(byPlace_[at + 1], moved)) {
+        const auto to = static_cast<std::size_t>(std::lower_bound(begin + at + 1, byPlace_.end(), moved, before) - begin) - 1;
+        for (; at < to; ++at) {
+            byPlace_[at] = byPlace_[at + 1];
+            byPlace_[at].user->place = static_cast<double>(at + 1);
+        }
+    }
+    byPlace_[at] = moved;
+    moved.user->place = static_cast<double>(at + 1);
 }
 
 // --- Getters ----------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -127,6 +128,16 @@ private:
     std::optional<std::vector<CompetitionCoin>> coinStates_;
     std::string gameAmount_;
     std::vector<TeamRef> teams_;
+    // Every held user in place order, each with its rank in the team lists
+    // (teams in order, then arrival), which breaks ties of progress. Built
+    // again when users came since; emptied with the teams, which hold the
+    // records.
+    struct Placed {
+        CompetitionUser* user = nullptr;
+        std::size_t rank = 0;
+    };
+    std::vector<Placed> byPlace_;
+    bool placesStale_ = true;
     bool inGameVisible_ = false;
     std::uint64_t connections_ = 0;
     engine::Handle countdownTimer_;
@@ -145,7 +156,10 @@ private:
     // askedIds: the space-separated players of the request.
     void onAvatars(const nlohmann::json& reply, const std::string& askedIds);
     void giveEmptyAvatars();
-    void renumberPlaces();
+    // After an update of user, whose place was numberedPlace before the
+    // frame: places 1, 2, 3 ... in the order of getTeamUsersByPlace(). Only
+    // that user moves, so a frame of many users costs no sort for each.
+    void renumberPlaces(const CompetitionUser& user, double numberedPlace);
 };
 
 extern engine::Global<Rivozadiravi2Service> Rivozadiravi2;

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -12,5 +13,10 @@ namespace testserver {
 // JSON (e.g. {"payload_type": "ClientStatus", "payload": {"status": 0, "amount": "1000"}}). Nothing,
 // with `error` set, for JSON the schema does not take. Tests send it with Server::sendBinary.
 std::optional<std::string> competitionFrame(const nlohmann::json& frame, std::string* error = nullptr);
+
+// What a binary frame holds, written as JSON as competitionFrame takes it, once its buffer (after
+// the leading byte) passes the schema's verifier; nothing for a frame a client could not read.
+// Tests read the frames a server sent with it.
+std::optional<nlohmann::json> competitionFrameJson(std::string_view bytes);
 
 }  // namespace testserver

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "engine/display/Group.h"
@@ -63,7 +64,12 @@ void RoundView::updateAvatars() {
         const auto places =
             static_cast<std::size_t>(most.is_number() ? std::clamp(most.get<double>(), 1.0, 1000.0) : 1.0);
         std::size_t others = 0;
+        // The avatars are keyed by the players' index, which the gems name
+        // them by: a game that names an index again (the same players in
+        // many teams, the player's own among them) draws it once.
+        std::set<std::string> indices;
         for (const auto& user : Rivozadiravi2->getTeamUsersByPlace()) {
+            if (!indices.insert(user->index).second) continue;
             if (!racerHasPlace(user->isMe, others, places, "pac-man: more players than the maze's")) continue;
             others += user->isMe ? 0 : 1;
             auto avatar = PlayerAvatar::create(tweenGroup(), user, user->isMe);

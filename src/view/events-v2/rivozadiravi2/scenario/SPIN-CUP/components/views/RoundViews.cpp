@@ -113,9 +113,12 @@ void RoundView::draw() {
         const double slot = positionOf(static_cast<int>(i) + 1);
         addDivider(*playerListGrp_, slot + (i < 3 ? 15.5 : 12.5));
     }
+    // One own row: a game may name the player in many teams.
+    bool ownShown = false;
     for (std::size_t i = 0; i < users.size(); ++i) {
         const auto& user = users[i];
-        if (i >= slots && !user->isMe) continue;
+        if (i >= slots && (!user->isMe || ownShown)) continue;
+        ownShown = ownShown || user->isMe;
         auto row = std::make_unique<SpinCupLowPlayerRow>(tweenGroup_, placeOf(*user), user);
         row->view()->setY(positionOf(row->place()));
         playerListGrp_->insert(row->view());
