@@ -14,6 +14,7 @@
 #include "src/manager/uiManager.h"
 #include "src/view/boardgame/overlays/buyDiceForJoker.h"
 #include "utils/kit/Globals.h"
+#include "utils/kit/LobbySlide.h"
 #include "utils/kit/TextKit.h"
 
 namespace easing = engine::easing;
@@ -235,5 +236,6 @@ void InteractionBar::setHideBoard(bool hide, bool instant) {
     if (hide) hidden = [](engine::DisplayObject& bar) { bar.setVisible(false); };
     else shown = [](engine::DisplayObject& bar) { bar.setVisible(true); };
     slide_->to(view_, {.y = target, .timeMs = 500, .delayMs = hide ? 50 : 250,
-                       .easing = hide ? easing::inSine : easing::outSine, .onStart = shown, .onComplete = hidden});
+                       .easing = hide ? easing::inSine : easing::outSine, .tag = kit::kLobbySlideTag,
+                       .onStart = shown, .onComplete = hidden});
 }
