@@ -3,6 +3,7 @@
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Group.h"
 #include "engine/transition/Transition.h"
+#include "src/view/boardgame/elements/decoration.h"
 #include "src/view/ingamenotification/notificationLayer.h"
 #include "src/view/ui/confetticannon.h"
 #include "utils/kit/Anim.h"
@@ -22,6 +23,8 @@ bool shown(const engine::DisplayObject& object) {
 bool lobbyFramesMoving() { return engine::transition::anyMoving(kit::kLobbySlideTag, shown); }
 
 bool confettiFlying() { return engine::transition::anyMoving(ConfettiCannon::kFlightTag, shown); }
+
+bool sceneryStirring() { return engine::transition::anyMoving(BoardDecoration::kStirTag, shown); }
 
 bool wobbling() { return engine::transition::anyMoving(kit::Anim::kWobbleTag, shown); }
 

@@ -14,3 +14,7 @@ bool bannerMoving();
 // Whether a confetti burst is still in the air: caught mid-flight its pieces
 // hang over the card like a broken picture.
 bool confettiFlying();
+// Whether a board decoration that stirred by itself is still on its way (a
+// fox running across the board): caught mid-run it may pass under the
+// board's buttons, somewhere else in the next run.
+bool sceneryStirring();

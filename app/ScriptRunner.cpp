@@ -272,14 +272,15 @@ struct ScriptRunner::State {
         }
     }
 
-    // The lobby's bars and carousel slide, ornaments wobble and message
-    // banners slide, on their own clocks; a picture or dump (and its checks) waits until they are at
+    // The lobby's bars and carousel slide, ornaments wobble, message
+    // banners slide and board scenery stirs, on their own clocks; a picture
+    // or dump (and its checks) waits until they are at
     // rest, at most kRestLimitMs of app time with nothing in flight, so that
     // it shows what a player sees between two moves and not a moment the
     // frame rate happened to catch. A web page still on its way counts too:
     // a phone shows it once it is in.
     static bool moving() {
-        return lobbyFramesMoving() || wobbling() || bannerMoving() || confettiFlying() ||
+        return lobbyFramesMoving() || wobbling() || bannerMoving() || confettiFlying() || sceneryStirring() ||
                engine::platform::webViews().fetching();
     }
     void whenAtRest(const ScriptStep& s, double now) {

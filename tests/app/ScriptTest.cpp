@@ -32,6 +32,7 @@
 #include "engine/platform/native/NativePlugin.h"
 #include "engine/platform/native/TextInput.h"
 #include "engine/platform/native/PageFetch.h"
+#include "src/view/boardgame/elements/decoration.h"
 #include "engine/platform/native/WebView.h"
 #include "engine/net/NetSettings.h"
 #include "tests/engine/net/LoopbackServer.h"
@@ -221,7 +222,8 @@ TEST_F(ScriptTest, ALenientRunGoesOnPastFailingStepsAndKeepsTheTreeBesideEachScr
 }
 
 // A picture (and its checks) waits until the lobby's frames have slid to
-// rest; a frame that slides hidden, and other moves, do not hold it.
+// rest and stirring scenery has stopped; a frame that slides hidden, and
+// other moves, do not hold it.
 TEST_F(ScriptTest, APictureWaitsUntilTheLobbyFramesAreAtRest) {
     struct Row {
         const char* what;
@@ -234,6 +236,7 @@ TEST_F(ScriptTest, APictureWaitsUntilTheLobbyFramesAreAtRest) {
     const Row rows[] = {
         {"a frame sliding", kit::kLobbySlideTag, false, 500, 0, 500, 530},
         {"a hidden frame sliding", kit::kLobbySlideTag, true, 500, 0, 0, 30},
+        {"scenery stirring by itself", BoardDecoration::kStirTag, false, 500, 0, 500, 530},
         {"another move", "", false, 500, 0, 0, 30},
         // The wait's 3 s count no time in flight.
         {"a long slide while a reply is in flight", kit::kLobbySlideTag, false, 4000, 2000, 4000, 4030},

@@ -152,6 +152,9 @@ TEST_F(BoardOverlayTest, TheBarOutOfSightIsHiddenAndShowsAsItSlidesBack) {
     advance(400);
     EXPECT_FALSE(bar->isVisible()) << "below the screen nothing of it takes a touch";
     board->bar()->setHideBoard(false);
+    advance(100);
+    EXPECT_FALSE(bar->isVisible()) << "still below the screen, waiting to slide in";
+    advance(200);
     EXPECT_TRUE(bar->isVisible()) << "back as soon as it starts to slide in";
     advance(1000);
     EXPECT_DOUBLE_EQ(bar->y(), shownY);

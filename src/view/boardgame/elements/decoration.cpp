@@ -39,8 +39,9 @@ void BoardDecoration::build() {
     images_ = kit::_newGrp(view_);
     const std::string assetId = engine::json::getString(record_, "assetId", "", kDecorationContext);
     const std::string asset = "deco_" + assetId;
-    // One name for the pictures, whichever of its frames shows.
-    images_->setName("boardgame.deco." + assetId);
+    // One name for the piece that takes the touch, whichever of its frames
+    // shows: checks and dumps tell each decoration by it.
+    view_->setName("boardgame.deco." + assetId);
     base_ = themeImage(images_, asset);
     for (const auto& suffix : engine::json::getArray(record_, "assetAnimation", kDecorationContext)) {
         if (!suffix.is_string() || suffix.get<std::string>().empty()) continue;
@@ -79,7 +80,7 @@ void BoardDecoration::applyRest() {
     if (auto v = numberOf(props, "rotation")) images_->setRotation(*v);
 }
 
-void BoardDecoration::animate(std::function<void()> onComplete) {
+void BoardDecoration::animate(std::function<void()> onComplete, bool byItself) {
     if (destroyed_ || animating_) return;
     onComplete_ = std::move(onComplete);
     steps_->cancelAll();
@@ -97,6 +98,7 @@ void BoardDecoration::animate(std::function<void()> onComplete) {
             .delayMs = engine::json::getInt(step, "delay", 0, kDecorationContext, engine::json::range::kMilliseconds)};
         const std::string ease = engine::json::getString(step, "transition", "", kDecorationContext);
         if (!ease.empty()) params.easing = engine::easing::byName(ease);
+        if (byItself) params.tag = kStirTag;
         params.onComplete = [this](engine::DisplayObject&) { stepFinished(); };
         steps_->to(images_, std::move(params));
     }
@@ -140,7 +142,7 @@ void BoardDecoration::planCheck(std::int64_t minMs, std::int64_t maxMs) {
     later(kit::_random(minMs, maxMs), [this] {
         planCheck(3000, 8000);
         if (kit::_random(1, 100) <= engine::json::getNumber(record_, "autoAnimationProbability", 0, kDecorationContext))
-            animate();
+            animate({}, true);
     });
 }
 

@@ -16,6 +16,10 @@
 class BoardDecoration : public BoardPiece {
 public:
     static constexpr std::int64_t kFrameMs = 70;
+    // The steps of a decoration that stirs at random, on its own clock: a
+    // scripted picture waits for them (a running fox passes under the
+    // board's buttons for a moment).
+    static constexpr const char* kStirTag = "boardgame.stir";
     // Starts the decoration of that id unless it is animating.
     using PlayDeco = std::function<void(const std::string& id)>;
 
@@ -26,8 +30,9 @@ public:
     const nlohmann::json& getConfig() const { return record_; }
     std::string getId() const;
     bool isTweening() const { return animating_; }
-    // Ignored, callback and all, while it animates.
-    void animate(std::function<void()> onComplete = {});
+    // Ignored, callback and all, while it animates. `byItself`: started at
+    // random, its steps tagged kStirTag.
+    void animate(std::function<void()> onComplete = {}, bool byItself = false);
     const std::shared_ptr<engine::Group>& getAniImage() const { return images_; }
     void destroy() override;
 

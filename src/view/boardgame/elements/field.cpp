@@ -20,6 +20,8 @@ std::shared_ptr<BoardField> BoardField::create(const std::string& theme, const j
     }
     std::shared_ptr<BoardField> field(new BoardField(theme));
     field->entry_ = entry;
+    // One name for every field: checks and dumps tell the path from the scenery by it.
+    field->view_->setName("boardgame.field");
     field->themeImage(field->view_, "field_" + engine::json::getString(entry, "assetId", "default", kFieldContext));
     const std::string text = labelText(entry);
     if (!text.empty()) {

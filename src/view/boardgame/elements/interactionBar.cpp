@@ -14,6 +14,7 @@
 #include "src/manager/uiManager.h"
 #include "src/view/boardgame/overlays/buyDiceForJoker.h"
 #include "utils/kit/Globals.h"
+#include "utils/kit/LobbySlide.h"
 #include "utils/kit/TextKit.h"
 
 namespace easing = engine::easing;
@@ -224,15 +225,17 @@ void InteractionBar::setHideBoard(bool hide, bool instant) {
     slide_->cancelAll();
     const double target = slideTarget(hide);
     // Below the screen the bar is hidden as well, so that nothing out of
-    // sight takes a touch; it shows again as it starts to slide back.
-    if (!hide) view_->setVisible(true);
+    // sight takes a touch; it shows again as it starts to slide back, not
+    // while it still waits below for its delay.
     if (instant) {
         view_->setY(target);
-        if (hide) view_->setVisible(false);
+        view_->setVisible(!hide);
         return;
     }
-    std::function<void(engine::DisplayObject&)> hidden;
+    std::function<void(engine::DisplayObject&)> shown, hidden;
     if (hide) hidden = [](engine::DisplayObject& bar) { bar.setVisible(false); };
+    else shown = [](engine::DisplayObject& bar) { bar.setVisible(true); };
     slide_->to(view_, {.y = target, .timeMs = 500, .delayMs = hide ? 50 : 250,
-                       .easing = hide ? easing::inSine : easing::outSine, .onComplete = hidden});
+                       .easing = hide ? easing::inSine : easing::outSine, .tag = kit::kLobbySlideTag,
+                       .onStart = shown, .onComplete = hidden});
 }

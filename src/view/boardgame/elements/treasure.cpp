@@ -35,6 +35,7 @@ void BoardTreasure::build() {
     chest_->setAnchor(0.5, 1);
     if (params_.hasSpecialItem) {
         bubble_ = kit::_newGrp(view_);
+        bubble_->setName("boardgame.treasure.bubble");
         auto image = themeImage(bubble_, "prize_bubble_" + id);
         bubble_->setPosition(chest_->width() / 2 + image->width() / 2 - 3, -image->height());
         bubbleText_ = kit::Utils::createTextOption(
