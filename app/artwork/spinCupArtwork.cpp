@@ -27,9 +27,13 @@ Paint word(engine::Color top, engine::Color bottom, const char* text) {
     return wordedOn(gradientPlate(top, bottom, kGold, 0.3), text, kWhite, 0.4);
 }
 // A top row: the place sits where lower rows show their badge, left of the avatar.
+// Its rim is thin and at the very edge: the reward line reaches down to a
+// unit and a half above the row's foot.
 Paint topRow(engine::Color top, engine::Color bottom, const std::string& place) {
     return [=](engine::Group& g, double w, double h) {
-        gradientPlate(top, bottom, kGold, 0.3)(g, w, h);
+        auto shape = engine::RoundedRect::create(&g, w / 2, h / 2, w - 3, h - 3, h * 0.3);
+        shape->setFill(engine::LinearGradient{top, bottom});
+        shape->setStroke(kGold, 2);
         letter(g, place, w / 2 - kPlaceX, h / 2, h * 0.45, kWhite);
     };
 }
