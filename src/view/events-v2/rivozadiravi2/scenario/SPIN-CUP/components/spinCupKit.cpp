@@ -12,7 +12,7 @@ std::string image(std::string_view name) { return std::string(kPack) + "/" + std
 
 std::string text(std::string_view key) { return kit::S_("rivozadiravi2_spincup." + std::string(key)); }
 
-void fadeInLogo(const std::shared_ptr<engine::DisplayObject>& logo) { kit::Anim::fadeInFlash(logo, 1); }
+void fadeInLogo(const std::shared_ptr<engine::DisplayObject>& logo) { kit::Anim::fadeInFlash(logo, 0.5); }
 
 std::shared_ptr<kit::TextObject> neonText(engine::Group* parent, const std::string& text, double size,
                                           std::optional<double> maxWidth, const std::string& front,
