@@ -101,8 +101,11 @@ std::vector<Picture> slotRace() {
         {p + "game_ui/src_leaderboard_finish", 200, 44, headline("", rgb(60, 60, 60), rgb(20, 20, 20))},
         {p + "game_ui/src_leaderboard_row_active", 190, 40, gradientPlate(rgb(255, 210, 80), rgb(200, 120, 10), kWhite, 0.3)},
         {p + "game_ui/src_leaderboard_row_norm", 190, 40, gradientPlate(rgb(60, 70, 120), rgb(30, 35, 70), kWhite, 0.3)},
-        // The avatar shows inside the row's rim, not over it.
-        {p + "game_ui/src_leaderboard_row_mask", 190, 40, maskBox(5, 0.3)},
+        // The avatar shows cut round inside the row's rim, as on the track.
+        {p + "game_ui/src_leaderboard_row_mask", 190, 40, [](engine::Group& g, double w, double h) {
+             box(g, w / 2, h / 2, w, h, engine::Color{0, 0, 0, 1});
+             engine::Circle::create(&g, w / 2, h / 2, h / 2 - 3)->setFill(kWhite);
+         }},
         {p + "game_ui/src_bar_mask_flag", 86, 20, maskBox(0, 0.5)},
         {p + "game_ui/src_lap_bg", 60, 24, gradientPlate(rgb(40, 40, 50), rgb(10, 10, 20), kGold, 0.4)},
         {p + "game_ui/src_flag", 22, 22, icon(kWhite, rgb(40, 40, 40), "F")},
