@@ -202,7 +202,9 @@ bool drawBetSizeArtwork(const std::filesystem::path& res, const std::filesystem:
                                {"rewards/reward_premium", 180, 180, roomBelow(premiumSymbol)},
                                // No baked word: the screens write the booster's factor and name over it.
                                {"rewards/reward_xpboost", 180, 180, roomBelow(xpBoostSymbol)},
-                               {"rewards/reward_chips", 180, 180, roomBelow(withChipMark(symbol(rgb(255, 230, 130), rgb(200, 120, 20), ""), kWhite, 0.2))},
+                               // The chip keeps the lower third clear: an amount written at the
+                               // picture's foot (the max-level cards lift it 7 units) stays off it.
+                               {"rewards/reward_chips", 180, 180, roomBelow(withChipMark(symbol(rgb(255, 230, 130), rgb(200, 120, 20), ""), kWhite, 0.2), 0.35)},
                                // The VIP look of the chips reward (the monthly gift): a deeper gold
                                // chip, a little smaller, since that gift lifts its amount 15 units.
                                {"rewards/vip_reward_chips", 180, 180, roomBelow(withChipMark(symbol(rgb(255, 215, 90), rgb(150, 70, 10), ""), kWhite, 0.2), 0.3)},

@@ -60,6 +60,20 @@ void figureEight(engine::Group& g, double w, double h) {
     }
 }
 
+// A cockpit's side gauge: a column of lamps from green at the foot through
+// yellow to red at the top, the lower ones lit, so it reads as a rev meter.
+void revGauge(engine::Group& g, double w, double h) {
+    gradientPlate(rgb(60, 70, 120), kNight, kGold, 0.5)(g, w, h);
+    constexpr int kLamps = 9, kLit = 6;
+    const double top = h * 0.16, step = (h * 0.68) / kLamps;
+    for (int n = 0; n < kLamps; ++n) {
+        const int fromFoot = kLamps - 1 - n;
+        const engine::Color colour = fromFoot < 4 ? rgb(110, 220, 90) : fromFoot < 7 ? rgb(255, 210, 60) : rgb(235, 60, 50);
+        auto lamp = box(g, w / 2, top + step * (n + 0.5), w * 0.46, step * 0.62, colour);
+        if (fromFoot >= kLit) lamp->setAlpha(0.25);
+    }
+}
+
 // An avatar mask: white shows, black hides, so the picture is cut round.
 void roundMask(engine::Group& g, double w, double h) {
     box(g, w / 2, h / 2, w, h, engine::Color{0, 0, 0, 1});
@@ -87,8 +101,11 @@ std::vector<Picture> slotRace() {
         {p + "game_ui/src_leaderboard_finish", 200, 44, headline("", rgb(60, 60, 60), rgb(20, 20, 20))},
         {p + "game_ui/src_leaderboard_row_active", 190, 40, gradientPlate(rgb(255, 210, 80), rgb(200, 120, 10), kWhite, 0.3)},
         {p + "game_ui/src_leaderboard_row_norm", 190, 40, gradientPlate(rgb(60, 70, 120), rgb(30, 35, 70), kWhite, 0.3)},
-        // The avatar shows inside the row's rim, not over it.
-        {p + "game_ui/src_leaderboard_row_mask", 190, 40, maskBox(5, 0.3)},
+        // The avatar shows cut round inside the row's rim, as on the track.
+        {p + "game_ui/src_leaderboard_row_mask", 190, 40, [](engine::Group& g, double w, double h) {
+             box(g, w / 2, h / 2, w, h, engine::Color{0, 0, 0, 1});
+             engine::Circle::create(&g, w / 2, h / 2, h / 2 - 3)->setFill(kWhite);
+         }},
         {p + "game_ui/src_bar_mask_flag", 86, 20, maskBox(0, 0.5)},
         {p + "game_ui/src_lap_bg", 60, 24, gradientPlate(rgb(40, 40, 50), rgb(10, 10, 20), kGold, 0.4)},
         {p + "game_ui/src_flag", 22, 22, icon(kWhite, rgb(40, 40, 40), "F")},
@@ -177,8 +194,8 @@ std::vector<Picture> slotRace() {
                   gradientPlate(rgb(20, 25, 50), rgb(10, 10, 25), kGold, 0.5)(g, w, h);
                   chequeredFlag(g, w * 0.17, h * 0.22, w * 0.2, h * 0.56, 0.3);
               }},
-             {"flag_bonus/gauge_left", 80, 320, gradientPlate(rgb(60, 70, 120), kNight, kGold, 0.5)},
-             {"flag_bonus/gauge_right", 80, 320, gradientPlate(rgb(60, 70, 120), kNight, kGold, 0.5)},
+             {"flag_bonus/gauge_left", 80, 320, revGauge},
+             {"flag_bonus/gauge_right", 80, 320, revGauge},
              {"flag_bonus/button", 240, 60, gradientPlate(rgb(110, 220, 90), rgb(30, 130, 40), kWhite, 0.5)},
              {"flag_bonus/close_button", 48, 48, icon(red, darkRed, "X")},
          }) {

@@ -167,15 +167,31 @@ void pumpkin(engine::Group& g, double x, double y, double r) {
          carved);
 }
 
+// The intros' splashes fill the upper half of the widest screen (2340x1080
+// shows about 700 by 320 units, one a pixel here): a band rimmed above and
+// below only, so a smaller screen cuts its ends and top unnoticed, with the
+// scene in its lower middle, which the app's own 1280x720 (about 570
+// units across) shows whole.
+constexpr int kSplashWidth = 720, kSplashHeight = 172;
+constexpr double kSceneWidth = 560, kSceneHeight = 150;
+Paint splashBand(engine::Color top, engine::Color bottom, engine::Color rim, Paint scene) {
+    return [=](engine::Group& g, double w, double h) {
+        box(g, w / 2, h / 2, w, h, engine::LinearGradient{top, bottom});
+        for (const double y : {1.5, h - 1.5}) box(g, w / 2, y, w, 3, rim);
+        auto middle = engine::Group::create(&g);
+        middle->setPosition((w - kSceneWidth) / 2, h - kSceneHeight);
+        if (scene) scene(*middle, kSceneWidth, kSceneHeight);
+    };
+}
+
 // The Halloween intros' banner: pumpkins on both ends, clear of the headline
 // plate in the middle, wherever the layer stands it.
 // Its night sky takes the colour of the panel under it (purple with
 // prizes, green without), with a moon and bats where the headline leaves
 // the sky free: it stands high with prizes and low without.
 Paint halloweenBanner(bool prizes) {
-    return [prizes](engine::Group& g, double w, double h) {
-        gradientPlate(prizes ? rgb(60, 20, 80) : rgb(20, 75, 50), prizes ? rgb(20, 5, 30) : rgb(0, 30, 12),
-                      rgb(250, 130, 20), 0.02)(g, w, h);
+    return splashBand(prizes ? rgb(60, 20, 80) : rgb(20, 75, 50), prizes ? rgb(20, 5, 30) : rgb(0, 30, 12),
+                      rgb(250, 130, 20), [prizes](engine::Group& g, double w, double h) {
         const double skyY = prizes ? 0.7 : 0.24;
         // A crescent drawn as one shape: the moon's rim where its shadow
         // disc does not reach, then back along the shadow's rim inside the
@@ -209,7 +225,7 @@ Paint halloweenBanner(bool prizes) {
             pumpkin(g, w * (0.5 + side * 0.39), h * 0.62, h * 0.2);
             pumpkin(g, w * (0.5 + side * 0.31), h * 0.74, h * 0.12);
         }
-    };
+    });
 }
 
 // A garland of blue and white pennants on a sagging string.
@@ -397,8 +413,8 @@ bool drawScrapbookTeasersContent(const std::filesystem::path& contentFolder) {
         // The splash stands on the centre line with the badge on its upper
         // left corner: inside the upper half of the screen, so the badge is whole.
         ok &= drawAll(events / "vivudadar",
-                      {{"info_splash" + locale, 560, 150,
-                        wordedOn(bannerPlate(rgb(40, 110, 190), rgb(10, 30, 80)), "BALLFALL", kWhite, 0.3)},
+                      {{"info_splash" + locale, kSplashWidth, kSplashHeight,
+                        splashBand(rgb(40, 110, 190), rgb(10, 30, 80), kGold, wordedOn(nullptr, "BALLFALL", kWhite, 0.3))},
                        {"splash_cards" + locale, 90, 90, wordedDisc(kGold, kDeepGold, "7")},
                        {"info_button" + locale, 160, 44, go},
                        {"info_closebutton" + locale, 30, 30, cross}});
@@ -411,7 +427,7 @@ bool drawScrapbookTeasersContent(const std::filesystem::path& contentFolder) {
             // splash's: a taller picture keeps the plate in its upper part,
             // clear of the splash's lower rim.
             const bool prizes = std::string(slug) == "halloween2017-sb";
-            ok &= drawAll(folder, {{"background" + locale, 560, 150, halloweenBanner(prizes)},
+            ok &= drawAll(folder, {{"background" + locale, kSplashWidth, kSplashHeight, halloweenBanner(prizes)},
                                    {"headline" + locale, 260, prizes ? 80 : 100,
                                     upperPart(wordedOn(bannerPlate(rgb(250, 130, 20), rgb(150, 50, 10)), "HALLOWEEN",
                                                        kWhite, 0.47),

@@ -27,9 +27,13 @@ Paint word(engine::Color top, engine::Color bottom, const char* text) {
     return wordedOn(gradientPlate(top, bottom, kGold, 0.3), text, kWhite, 0.4);
 }
 // A top row: the place sits where lower rows show their badge, left of the avatar.
+// Its rim is thin and at the very edge: the reward line reaches down to a
+// unit and a half above the row's foot.
 Paint topRow(engine::Color top, engine::Color bottom, const std::string& place) {
     return [=](engine::Group& g, double w, double h) {
-        gradientPlate(top, bottom, kGold, 0.3)(g, w, h);
+        auto shape = engine::RoundedRect::create(&g, w / 2, h / 2, w - 3, h - 3, h * 0.3);
+        shape->setFill(engine::LinearGradient{top, bottom});
+        shape->setStroke(kGold, 2);
         letter(g, place, w / 2 - kPlaceX, h / 2, h * 0.45, kWhite);
     };
 }
@@ -205,7 +209,9 @@ bool drawSpinCupPack(const std::filesystem::path& folder) {
         {"sc_win_flash", 80, 160, softLight(rgb(255, 255, 255, 0.8))},
         {"sc_win_rankbg_gloss", 180, 90, gloss()},
         {"sc_win_rewardbg_arcs", 400, 40, arcs(rgb(255, 120, 255, 0.8))},
-        {"sc_win_rewardbg", 400, 128, plate(kNight, kDeepNight, 0.2)},
+        // Just tall enough for the title and the amount, so the collect
+        // button fits under it above the screen's bottom edge.
+        {"sc_win_rewardbg", 400, 112, plate(kNight, kDeepNight, 0.2)},
         {"sc_win_ico_cup_big", 60, 60, trophy},
         {"sc_win_logo", 240, 90, word(kMagenta, kNight, "DREH-POKAL")},
     });

@@ -63,8 +63,8 @@ void flash(const std::shared_ptr<engine::DisplayObject>& object, double alpha, s
 void fadeInFlash(const std::shared_ptr<engine::DisplayObject>& object, double alpha, std::int64_t timeMs,
                  std::int64_t delayMs) {
     if (!object) return;
-    object->setAlpha(0);
-    tr::to(object, {.alpha = alpha,
+    object->setAlpha(std::clamp(alpha, 0.0, 1.0));
+    tr::to(object, {.alpha = 1,
                     .timeMs = timeMs,
                     .delayMs = delayMs,
                     .onComplete = [](engine::DisplayObject& o) { flash(o.shared_from_this(), 0.6, 200); }});

@@ -23,6 +23,9 @@ void bounce(const std::shared_ptr<engine::DisplayObject>& object, double strengt
 // A brightness flash (alpha dip for objects without a brightness effect).
 void flash(const std::shared_ptr<engine::DisplayObject>& object, double alpha = 0.5, std::int64_t timeMs = 300,
            std::int64_t delayMs = 0);
+// Drops the object to `alpha` and fades it back in to full view, ending with
+// a flash: the callers flash buttons, titles and dice that must stay readable
+// between the flashes, so no call leaves an object faded.
 void fadeInFlash(const std::shared_ptr<engine::DisplayObject>& object, double alpha = 1, std::int64_t timeMs = 300,
                  std::int64_t delayMs = 0);
 // Grows to `scale` times and back.

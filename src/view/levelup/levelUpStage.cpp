@@ -31,7 +31,7 @@ namespace {
 // The level number a little above the star's middle: the title ribbon
 // below it must not hide the feet of its digits.
 constexpr double kStackX = 120, kStackY = 20, kStackDrop = 28, kAmountY = 100, kNumberY = 1;
-constexpr double kRaysFlashAlpha = 0.5;
+constexpr double kFlashAlpha = 0.5;
 constexpr double kCounterSize = 34, kBoxMargin = 50, kBanderoleY = -38, kStageTitleY = 45;
 
 kit::TextOption counterStyle(const LookStyle& style) {
@@ -40,7 +40,7 @@ kit::TextOption counterStyle(const LookStyle& style) {
 }
 
 // Flashes the object now and every 2000 ms while it lives, each flash fading
-// it in to `alpha`.
+// it in from `alpha`.
 void flashAgain(TweenGroup& tweens, const std::shared_ptr<engine::DisplayObject>& object, double alpha) {
     if (!object) return;
     kit::Anim::fadeInFlash(object, alpha);
@@ -117,10 +117,8 @@ void enterStage(TweenGroup& tweens, const Stage& stage, Look look) {
     tweens.to(stage.starGroup, {.y = 0, .xScale = 1, .yScale = 1, .timeMs = 500, .easing = ease::outBack});
     tweens.to(stage.rays, {.xScale = 1, .yScale = 1, .timeMs = 400, .delayMs = 200, .easing = ease::outBack});
     if (look != Look::Normal) return;
-    // The rays glow at half strength behind the star; the title is read, so
-    // each flash brings it back fully opaque instead of leaving it washed out.
-    flashAgain(tweens, stage.title, 1);
-    flashAgain(tweens, stage.rays, kRaysFlashAlpha);
+    flashAgain(tweens, stage.title, kFlashAlpha);
+    flashAgain(tweens, stage.rays, kFlashAlpha);
 }
 
 void raiseAmount(TweenGroup& tweens, const Stage& stage) {

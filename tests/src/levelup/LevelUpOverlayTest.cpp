@@ -328,15 +328,18 @@ TEST_F(LevelUpOverlayTest, TheSparklesRunUnderTheirNameOnlyWhileTheShowingLasts)
     EXPECT_FALSE(particleManager->getParticleClass().emitter(LevelUpOverlay::kEmitter));
 }
 
-TEST_F(LevelUpOverlayTest, BetweenFlashesTheTitleIsOpaqueAndTheRaysGlowAtHalfStrength) {
+TEST_F(LevelUpOverlayTest, EachFlashFadesTheTitleAndTheRaysInFromHalfAndLeavesThemOpaque) {
     const double start = open(record(12));
-    // Past the first flash and past the one 2000 ms later: each leaves the
-    // title readable over the star and the rays dimmed behind it.
-    for (const double at : {1000.0, 2700.0}) {
-        engine::runtime().advance(start + at - now());
-        SCOPED_TRACE(at);
-        EXPECT_DOUBLE_EQ(shown()->stage().title->alpha(), 1);
-        EXPECT_DOUBLE_EQ(shown()->stage().rays->alpha(), 0.5);
+    // Just after the flash 2000 ms in, both stand at about half; past the
+    // first flash and past that one, the title reads fully over the star.
+    const struct {
+        double at, alpha;
+    } cases[] = {{1000, 1}, {2001, 0.5}, {2700, 1}};
+    for (const auto& c : cases) {
+        engine::runtime().advance(start + c.at - now());
+        SCOPED_TRACE(c.at);
+        EXPECT_NEAR(shown()->stage().title->alpha(), c.alpha, 0.01);
+        EXPECT_NEAR(shown()->stage().rays->alpha(), c.alpha, 0.01);
     }
 }
 

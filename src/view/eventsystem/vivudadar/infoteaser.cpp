@@ -1,10 +1,13 @@
 #include "src/view/eventsystem/vivudadar/infoteaser.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/display/Group.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/assetManager/BulkRemoteImages.h"
+#include "src/manager/layoutManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/manager/uimanager/OverlayRegistry.h"
 #include "src/view/events-v2/components/LegacyTeaserKit.h"
@@ -35,9 +38,13 @@ void BallDropIntroLayer::arrangeExtras(BulkImageList& list) {
     auto* badge = list.find("badge");
     auto* splash = list.find("splash");
     if (!badge || !badge->group || !header()) return;
-    // On the splash's upper left, wholly inside it and clear of its rim.
-    const double splashWidth = splash && splash->group ? splash->group->width() : 0;
-    const double splashHeight = splash && splash->group ? splash->group->height() : 0;
+    // On the upper left of the splash as the screen shows it, wholly inside
+    // it and clear of its rim: a splash larger than the upper half has its
+    // ends and top cut.
+    const double splashWidth =
+        std::min(splash && splash->group ? splash->group->width() : 0, layoutManager->getWidth());
+    const double splashHeight =
+        std::min(splash && splash->group ? splash->group->height() : 0, layoutManager->getHeight() / 2);
     badge->group->setPosition(-splashWidth / 2 + badge->group->width() / 2 + kBadgeInset,
                               -splashHeight + badge->group->height() / 2 + kBadgeInset);
     badge->group->setName("infoteaser.badge");

@@ -30,10 +30,13 @@ std::shared_ptr<kit::TextObject> neonText(engine::Group* parent, const std::stri
                                           std::optional<double> maxWidth = {}, const std::string& front = "ffffff",
                                           const std::string& glow = "ff33cc", bool bold = true);
 
-// The waiting and result views' logo fading in with a flash. It ends
-// opaque: the kit's fade-in takes its number as the alpha it ends at, and
-// a logo left at half its alpha reads as switched off.
+// The waiting and result views' logo fading in with a flash from half its
+// alpha.
 void fadeInLogo(const std::shared_ptr<engine::DisplayObject>& logo);
+
+// Stretches an overlay page's background over the whole screen, the widest
+// too, so nothing of the screen below shows beside it.
+void coverScreen(engine::DisplayObject& background);
 
 // The rank as shown in the results: the number and its ordinal suffix
 // apart with the locale "en", the full ordinal text alone otherwise.

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -7,6 +6,7 @@
 #include "src/manager/assetManager.h"
 #include "src/manager/assetManager/BulkRemoteImages.h"
 #include "src/manager/localizationManager.h"
+#include "src/view/events-v2/rivozadiravi2/scenario/SPIN-CUP/components/spinCupKit.h"
 #include "src/view/events-v2/rivozadiravi2/scenario/SPIN-CUP/overlays/spinCupOverlays.h"
 #include "src/view/factory/overlay-pictures.h"
 #include "utils/kit/Globals.h"
@@ -53,10 +53,7 @@ void SpinCupHelpOverlay::build(BulkImageList& list) {
         return image->group;
     };
     if (auto bg = place("bg", 0, 0)) {
-        // The page covers every screen, the widest too.
-        if (bg->width() > 0 && bg->height() > 0) {
-            bg->setScale(std::max(1.0, kit::_screenWidth() / bg->width()), std::max(1.0, kit::_screenHeight() / bg->height()));
-        }
+        spincup::coverScreen(*bg);
         bg->setHitTestable(true);
         bg->addTouchListener([](const engine::TouchEvent&) { return true; });
         bg->addTapListener([](const engine::TapEvent&) { return true; });

@@ -14,7 +14,9 @@ void SpinCupShopInfoOverlay::init(const OverlayParams& params) {
 
 void SpinCupShopInfoOverlay::present() {
     BaseOverlay::present();
-    addToContent(kit::_newImg(image("infolayer/bg")));
+    auto background = kit::_newImg(image("infolayer/bg"));
+    spincup::coverScreen(*background);
+    addToContent(background);
     auto logo = kit::_newImg(image("infolayer/logo"));
     logo->setY(-125);
     addToContent(logo);

@@ -25,9 +25,9 @@ namespace {
 
 constexpr const char* kContext = "spin cup win";
 constexpr double kFlashX = 57, kPlaceY = -3, kRewardY = 100, kLogoY = -110, kIconGap = 15;
-// Inside the reward box (200 by 64): the title in its upper part, the amount
+// Inside the reward box (200 by 56): the title in its upper part, the amount
 // below it, each clear of the box's rims and of each other.
-constexpr double kRewardTitleY = -17, kAmountY = 10, kCollectScale = 0.8, kCollectBelow = 10;
+constexpr double kRewardTitleY = -15.5, kAmountY = 11, kCollectScale = 0.65, kCollectGap = 1.5;
 
 // The overlay's destroy list takes the ring with the rest.
 struct RingOnList : Destroyable {
@@ -174,9 +174,9 @@ void SpinCupWinOverlay::addReward(engine::Group& box, double reward) {
     collect_ = button.view;
     collect_->setName("spincup.win.collect");
     // The box stands 100 below the centre, so a full-size button under it
-    // would leave the screen: a smaller one sits on the box's bottom edge.
+    // would leave the screen: a smaller one stands just under the box.
     collect_->setScale(kCollectScale, kCollectScale);
-    collect_->setY(plate->height() / 2 + kCollectBelow);
+    collect_->setY(plate->height() / 2 + kCollectGap + collect_->height() * kCollectScale / 2);
 }
 
 // A command that did not go out keeps the overlay and its button for
