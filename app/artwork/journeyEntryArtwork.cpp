@@ -9,8 +9,11 @@
 namespace artwork {
 namespace {
 
+// The star keeps to the picture's left square: the clear strip on its right
+// is the gap the entry leaves between the star and the label beside it.
 void star(engine::Group& g, double w, double h) {
-    polygon(g, starPoints(w / 2, h / 2, std::min(w, h) / 2, std::min(w, h) / 4.5))->setFill(kGold);
+    const double side = std::min(w, h);
+    polygon(g, starPoints(side / 2, h / 2, side / 2, side / 4.5))->setFill(kGold);
 }
 
 }  // namespace
@@ -32,7 +35,7 @@ bool drawJourneyEntryArtwork(const std::filesystem::path& res) {
     };
     return drawAll(res, {{"bottombar-v3/journey/jj_logo_lobbybar", 110, 60,
                           [plate](engine::Group& g, double w, double h) { plate(g, w, h * 0.74); }},
-                         {"bottombar-v3/journey/jj_star_lobbybar_2", 28, 28, star}});
+                         {"bottombar-v3/journey/jj_star_lobbybar_2", 36, 28, star}});
 }
 
 }  // namespace artwork

@@ -61,15 +61,15 @@ void glow(Group& g, double w, double h) {
         ->setFill(engine::RadialGradient{rgb(255, 235, 170, 0.45), rgb(255, 235, 170, 0)});
 }
 
-// Thin, faint chevrons: they run behind the jackpot amount and the booster's
-// time, white texts that must stay readable over them, so they only tint the
-// fill a little: a shade darker than the boosted fill's glow, never a white
-// stroke that reads as an arrow drawn through the amount.
+// Small chevrons in the bar's bottom band, under the line where the jackpot
+// amount, the booster's time and the next increase stand: they slide along
+// the bar while a booster runs and never cross those texts. The picture is as
+// high as the bar, so the band keeps its place whatever the bar's centre.
 void arrows(Group& g, double w, double h) {
-    const double t = 4, d = h * 0.4;
+    const double top = h * 0.77, foot = h * 0.93, t = 3, d = (foot - top) * 0.6;
     for (double x : {w * 0.2, w * 0.55}) {
-        polygon(g, {{x, 4}, {x + t, 4}, {x + t + d, h / 2}, {x + t, h - 4}, {x, h - 4}, {x + d, h / 2}})
-            ->setFill(rgb(255, 200, 140, 0.07));
+        polygon(g, {{x, top}, {x + t, top}, {x + t + d, (top + foot) / 2}, {x + t, foot}, {x, foot}, {x + d, (top + foot) / 2}})
+            ->setFill(rgb(255, 200, 140, 0.35));
     }
 }
 
@@ -112,7 +112,7 @@ bool drawPJPBarsArtwork(const std::filesystem::path& res) {
                             {"personaljackpotslobby/topbar_fill", 240, 60, tint(rgb(200, 90, 220, 0.45), rgb(121, 18, 127, 0.45))},
                             {"personaljackpotslobby/topbar_boosted", 240, 60, tint(rgb(240, 130, 40, 0.4), rgb(180, 60, 10, 0.4))},
                             {"personaljackpotslobby/topbar_glow", 24, 60, glow},
-                            {"personaljackpotslobby/topbar_arrows", 120, 40, arrows},
+                            {"personaljackpotslobby/topbar_arrows", 120, 60, arrows},
                             {"personaljackpotslobby/jackpotbar_fill", 240, 12, bar(rgb(120, 220, 90), rgb(30, 140, 40))},
                             {"personaljackpotslobby/jackpotbar_glow", 16, 12, glow},
                             {"personaljackpotslobby/lucky_numbers", 64, 64, countBall},
