@@ -33,11 +33,13 @@ namespace jr = engine::json;
 namespace {
 
 constexpr int kSparkles = 15;
-// The rows of bet buttons that stand inside the frame, 30 apart from its top.
+// The rows of bet buttons that stand inside the frame, 30 apart from its top;
+// the first stands just clear of the title, so the fifth keeps off the
+// frame's lower rim.
 constexpr std::size_t kMostBetRows = 5;
 // The chip stack rests with its top on the screen's top edge on the shortest
 // screen, its lower part behind the header and the frame.
-constexpr double kRowGap = 30, kRowsTop = -40, kTitleY = -72, kChipsY = -96, kThumbScale = 0.5;
+constexpr double kRowGap = 30, kRowsTop = -44, kTitleY = -72, kChipsY = -96, kThumbScale = 0.5;
 constexpr std::int64_t kInMs = 300, kChipsMs = 450, kOutMs = 400, kHeaderFlashMs = 3000;
 
 }  // namespace
