@@ -327,10 +327,10 @@ bool drawBriefcasePack(const std::filesystem::path& folder) {
                                          at("lamp", 50, 70, lamp),
                                          // A sign slanted like the round and the line under it (15 degrees,
                                          // rising to the right), so the words run along its edges. Its band
-                                         // is 48 units thick, room for the round over the line under it; no
-                                         // wider than the line, so its high end stays low.
+                                         // is 44 units thick, room for the round over the line under it; 186
+                                         // wide, a little wider than the line, so its high end stays low.
                                          at("background_title", 240, 124, [](Group& g, double w, double h) {
-                                             const double x0 = w * 0.1, x1 = w * 0.9, rise = (x1 - x0) * 0.268, band = h * 0.39;
+                                             const double x0 = w * 0.1125, x1 = w * 0.8875, rise = (x1 - x0) * 0.268, band = h * 0.355;
                                              const double left = (h + rise - band) / 2;
                                              auto sign = polygon(g, {{x0, left}, {x1, left - rise},
                                                                      {x1, left - rise + band}, {x0, left + band}});

@@ -311,8 +311,8 @@ bool drawThemedPack(const std::filesystem::path& folder, const std::string& pack
                                                        // A sign slanted like the round and the line under it, as the
                                                        // first theme's.
                                                        at("background_title", 240, 124, [](Group& g, double w, double h) {
-                                                           const double x0 = w * 0.1, x1 = w * 0.9, rise = (x1 - x0) * 0.268;
-                                                           const double band = h * 0.39, left = (h + rise - band) / 2;
+                                                           const double x0 = w * 0.1125, x1 = w * 0.8875, rise = (x1 - x0) * 0.268;
+                                                           const double band = h * 0.355, left = (h + rise - band) / 2;
                                                            auto sign = polygon(g, {{x0, left}, {x1, left - rise},
                                                                                    {x1, left - rise + band}, {x0, left + band}});
                                                            sign->setFill(engine::LinearGradient{palette->mid, palette->night});

@@ -28,8 +28,9 @@ namespace ease = engine::easing;
 
 namespace {
 // Top to bottom within the 320 units of the screen's height: the headline, the gem with its plate,
-// the panel whose row of icons ends above the buttons, the buttons on the bottom edge.
-constexpr double kStatusHeadlineY = -135, kGemY = -72, kPlateY = 26, kPanelY = 40, kIconsY = 18, kButtonsY = 150,
+// the panel whose row of icons, with the marks and shares under it, ends clear of the panel's
+// lower frame, the buttons on the bottom edge.
+constexpr double kStatusHeadlineY = -135, kGemY = -72, kPlateY = 26, kPanelY = 40, kIconsY = 10, kButtonsY = 150,
                  kStatusIconStep = 70, kStatusEdgeGap = 6;
 constexpr double kShineHigh = 0.3;
 constexpr std::int64_t kShineMs = 1000, kShinePauseMs = 100;
@@ -99,8 +100,8 @@ void LoyaltyStatusUpOverlay::build() {
     panel_ = kit::_newGrp(view_);
     panel_->setY(kPanelY);
     kit::_newImg(panel_, "loyalty/newstatus_bg");
-    loyaltyscreen::text(*panel_, kit::S_("loyalty.stateup_desc"), 12, -42, 420);
-    loyaltyscreen::text(*panel_, loyaltyscreen::upper("loyalty.stateup_benefits"), 13, -24, 420);
+    loyaltyscreen::text(*panel_, kit::S_("loyalty.stateup_desc"), 12, -46, 420);
+    loyaltyscreen::text(*panel_, loyaltyscreen::upper("loyalty.stateup_benefits"), 13, -28, 420);
     const int count = LoyaltyManager::getBenefitLenght();
     for (int id = 1; id <= count; ++id) {
         auto icon = LoyaltyStatusIcon::createStatusIcon(id, rank_);

@@ -33,11 +33,13 @@ namespace jr = engine::json;
 namespace {
 
 constexpr int kSparkles = 15;
-// The rows of bet buttons that stand inside the frame, 30 apart from its top.
+// The rows of bet buttons that stand inside the frame, 30 apart from its top;
+// the first stands just clear of the title, so the fifth keeps off the
+// frame's lower rim.
 constexpr std::size_t kMostBetRows = 5;
 // The chip stack rests with its top on the screen's top edge on the shortest
 // screen, its lower part behind the header and the frame.
-constexpr double kRowGap = 30, kRowsTop = -40, kTitleY = -72, kChipsY = -96, kThumbScale = 0.5;
+constexpr double kRowGap = 30, kRowsTop = -44, kTitleY = -72, kChipsY = -96, kThumbScale = 0.5;
 constexpr std::int64_t kInMs = 300, kChipsMs = 450, kOutMs = 400, kHeaderFlashMs = 3000;
 
 }  // namespace
@@ -104,23 +106,22 @@ void ChooseBetLayer::addThumbnail() {
     const std::string url = thumbnailUrl();
     if (url.empty()) return;
     const bool joker = kind_ != Kind::Ordinary;
-    // Wholly left of the frame, on a tab that runs under the frame's rim.
-    const double x = -(frame_->width() / 2) - 36, y = kRowsTop + 2.5 * kRowGap, rim = -(frame_->width() / 2) + 6;
+    // Wholly left of the frame, on a tab of its own clear of the frame's rim.
+    const double x = -(frame_->width() / 2) - 36, y = kRowsTop + 2.5 * kRowGap;
     std::weak_ptr<engine::Group> view = view_;
     thumbnail_ = kit::RemoteSourceImage::create(
         {.url = url,
          .placeholder = joker ? std::string() : std::string("games/game_empty"),
          .onLoaded =
-             [view, joker, x, y, rim](kit::RemoteSourceImage& image) {
+             [view, joker, x, y](kit::RemoteSourceImage& image) {
                  auto group = view.lock();
                  if (!group) return;
-                 // A gold-rimmed tab that runs under the frame's rim holds the
-                 // picture, so it reads as the dialog's, not as a lobby tile
-                 // the darkener missed.
+                 // A gold-rimmed tab holds the picture, so it reads as the
+                 // dialog's, not as a lobby tile the darkener missed; it ends
+                 // short of the frame, so no part of it seems to lie under it.
                  if (const auto& picture = image.getImage()) {
                      const double w = picture->width() * kThumbScale + 10, h = picture->height() * kThumbScale + 10;
-                     const double left = x - w / 2;
-                     auto tab = engine::RoundedRect::create(nullptr, (left + rim) / 2, y, rim - left, h, 6);
+                     auto tab = engine::RoundedRect::create(nullptr, x, y, w, h, 6);
                      tab->setFillColor(0.12, 0.3, 0.16);
                      tab->setStrokeColor(0.98, 0.78, 0.25);
                      tab->setStrokeWidth(2);

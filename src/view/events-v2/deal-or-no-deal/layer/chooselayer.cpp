@@ -75,17 +75,18 @@ void ChooseLayer::build() {
                                .iterations = 0, .tag = "lamp"});
         }
     }
-    // The round and the description stand high on the plate: both are
-    // tilted, and the description's left end runs low, onto the plate's
-    // lower border if they stood at the plate's middle. The plate's lower
-    // edge stays above the handles of the top row's cases.
-    kit::_newImg(content_, folder + "background_title")->setPosition(kPlayX, -120);
+    // The sign rises to the right: it stands left of the stage's middle,
+    // where its low end clears the top row's first case and its high end
+    // stays under the frame's top line. The round and the description stand
+    // high on it: both are tilted, and the description's left end runs low,
+    // onto its lower border if they stood at its middle.
+    kit::_newImg(content_, folder + "background_title")->setPosition(kPlayX - 72, -102);
     kit::TextOption title;
     title.text = text("round", game ? game->getRound() : 0);
     title.size = 26;
     title.font = UiBlockers::getLimeLight();
     title.rotation = kSlant;
-    title.x = kPlayX, title.y = -128;
+    title.x = kPlayX - 72, title.y = -110;
     round_ = kit::Utils::createGlowTextOption(title, theme_.roundHex, theme_.roundGlowHex);
     content_->insert(round_->group());
     kit::TextOption line;
@@ -93,12 +94,12 @@ void ChooseLayer::build() {
     line.font = UiBlockers::getBoldFont();
     line.maxAreaWidth = 270;
     line.rotation = kSlant;
-    line.y = -107;
-    line.x = kPlayX + 1, line.y += 1;
+    line.y = -89;
+    line.x = kPlayX - 71, line.y += 1;
     shadow_ = kit::Utils::createTextOption(nullptr, line);
     shadow_->field()->setFillColor(0, 0, 0, 0.7);
     content_->insert(shadow_->group());
-    line.x = kPlayX, line.y -= 1;
+    line.x = kPlayX - 72, line.y -= 1;
     describe_ = kit::Utils::createTextOption(nullptr, line);
     content_->insert(describe_->group());
 
