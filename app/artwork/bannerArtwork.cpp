@@ -94,7 +94,7 @@ Paint giftPlate(Color top, Color bottom) {
 // lies the chip in front of the win.
 Paint jackpotPlate(Color top, Color bottom) {
     return [=](Group& g, double w, double h) {
-        constexpr double kBand = 56, kTabHalf = 40, kRound = 10;
+        constexpr double kBand = 56, kTabHalf = 37, kRound = 8;
         const double cx = w / 2, tabBottom = h - 3;
         std::vector<engine::Point> outline{{2, -20}};
         // A quarter circle from angle a0 to a1 round (x, y).
@@ -138,7 +138,7 @@ bool drawBannerArtwork(const std::filesystem::path& res) {
 bool drawBannerContent(const std::filesystem::path& content) {
     const auto base = content / "app_production";
     bool ok = drawAll(base / "ingamenotification",
-                      {{"broadcast/jackpot_new", 570, 72, jackpotPlate(rgb(120, 20, 60), rgb(50, 6, 30))},
+                      {{"broadcast/jackpot_new", 570, 69, jackpotPlate(rgb(120, 20, 60), rgb(50, 6, 30))},
                        {"user/notification_default", 570, 58, friendPlate(rgb(40, 60, 150), rgb(14, 20, 70))},
                        {"user/gift_default", 570, 58, giftPlate(rgb(30, 120, 70), rgb(8, 50, 30))},
                        {"magicbonus/magicbonus_default", 570, 58, bannerPlate(rgb(150, 60, 200), rgb(60, 16, 90))},
