@@ -107,10 +107,12 @@ bool drawBankVaultContent(const std::filesystem::path& contentFolder) {
     }
     ok &= drawAll(events / "bankvault-lobby",
                   {{"lobbyteaser", 109, 200, wordedOn(gradientPlate(amber, brown, kGold), "Open the vault", kWhite)}});
+    // The live-show banner hangs over the top bar: small, so the bar's level
+    // star beside it stays in view.
     ok &= drawAll(events / "bankvault-wiesnzauber-raffle-now" / "livestreaminfo",
-                  {{"teaser", 400, 70, wordedOn(bannerPlate(amber, brown), "Live show now!", kWhite)},
-                   {"teaser_en", 400, 70, wordedOn(bannerPlate(amber, brown), "Live show now!", kWhite)},
-                   {"teaser_de", 400, 70, wordedOn(bannerPlate(amber, brown), "Jetzt Live-Show!", kWhite)}});
+                  {{"teaser", 300, 44, wordedOn(bannerPlate(amber, brown), "Live show now!", kWhite)},
+                   {"teaser_en", 300, 44, wordedOn(bannerPlate(amber, brown), "Live show now!", kWhite)},
+                   {"teaser_de", 300, 44, wordedOn(bannerPlate(amber, brown), "Jetzt Live-Show!", kWhite)}});
     return ok;
 }
 

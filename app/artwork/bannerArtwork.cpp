@@ -88,6 +88,41 @@ Paint giftPlate(Color top, Color bottom) {
     };
 }
 
+// The jackpot message's plate hangs from the screen's top edge (no rim up
+// there) and carries a tab below its middle: the game's thumbnail, a little
+// taller than a plain banner, stands inside the tab's frame. Right of the tab
+// lies the chip in front of the win.
+Paint jackpotPlate(Color top, Color bottom) {
+    return [=](Group& g, double w, double h) {
+        constexpr double kBand = 56, kTabHalf = 37, kRound = 8;
+        const double cx = w / 2, tabBottom = h - 3;
+        std::vector<engine::Point> outline{{2, -20}};
+        // A quarter circle from angle a0 to a1 round (x, y).
+        const auto corner = [&](double x, double y, double a0, double a1) {
+            for (int i = 0; i <= 6; ++i) {
+                const double a = a0 + (a1 - a0) * i / 6;
+                outline.push_back({x + std::cos(a) * kRound, y + std::sin(a) * kRound});
+            }
+        };
+        const double pi = std::numbers::pi;
+        corner(2 + kRound, kBand - kRound, pi, pi / 2);
+        corner(cx - kTabHalf - kRound, kBand + kRound, -pi / 2, 0);
+        corner(cx - kTabHalf + kRound, tabBottom - kRound, pi, pi / 2);
+        corner(cx + kTabHalf - kRound, tabBottom - kRound, pi / 2, 0);
+        corner(cx + kTabHalf + kRound, kBand + kRound, pi, 3 * pi / 2);
+        corner(w - 2 - kRound, kBand - kRound, pi / 2, 0);
+        outline.push_back({w - 2, -20});
+        auto plate = polygon(g, outline);
+        plate->setFill(engine::LinearGradient{top, bottom});
+        plate->setStroke(kGold, 2);
+        const double chipX = cx + kTabHalf + 13, chipY = 29, r = 9;
+        auto chip = engine::Circle::create(&g, chipX, chipY, r);
+        chip->setFill(engine::LinearGradient{rgb(255, 90, 90), rgb(190, 20, 30)});
+        chip->setStroke(kWhite, 1.5);
+        chipMark(g, chipX, chipY, r * 0.8, kWhite);
+    };
+}
+
 void avatarFrame(Group& g, double w, double h) {
     auto ring = engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2 - 4);
     ring->setFillColor(0, 0, 0, 0);
@@ -103,10 +138,7 @@ bool drawBannerArtwork(const std::filesystem::path& res) {
 bool drawBannerContent(const std::filesystem::path& content) {
     const auto base = content / "app_production";
     bool ok = drawAll(base / "ingamenotification",
-                      // The jackpot message's plate is hung from the banner's top edge and
-                      // reaches a little lower than the others, so the game's thumbnail
-                      // (taller than a plain banner) stands inside its frame.
-                      {{"broadcast/jackpot_new", 570, 64, bannerPlate(rgb(120, 20, 60), rgb(50, 6, 30))},
+                      {{"broadcast/jackpot_new", 570, 69, jackpotPlate(rgb(120, 20, 60), rgb(50, 6, 30))},
                        {"user/notification_default", 570, 58, friendPlate(rgb(40, 60, 150), rgb(14, 20, 70))},
                        {"user/gift_default", 570, 58, giftPlate(rgb(30, 120, 70), rgb(8, 50, 30))},
                        {"magicbonus/magicbonus_default", 570, 58, bannerPlate(rgb(150, 60, 200), rgb(60, 16, 90))},

@@ -70,7 +70,7 @@ bool drawDbcBannerContent(const std::filesystem::path& contentFolder) {
     for (const std::string locale : {"en", "de"}) {
         const bool en = locale == "en";
         ok &= drawAll(events / "dbc-spring-raffle-now" / "notification",
-                      {{"livestream_" + locale, 400, 70,
+                      {{"livestream_" + locale, 300, 44,
                         wordedOn(bannerPlate(lilac, violet), en ? "Live draw now!" : "Live-Ziehung jetzt!", kWhite)}});
         // The spring calendar's games-list teasers, named by its sub-theme.
         for (const std::string theme : {"spring", "easter", "carnival"}) {
@@ -156,7 +156,7 @@ bool drawDbcEditionTeasers(const std::filesystem::path& events) {
             const bool en = locale == "en";
             const std::string base = "dbc-" + e.slug;
             ok &= drawAll(events / (base + "-raffle-now") / "notification",
-                          {{"livestream_" + locale, 400, 70,
+                          {{"livestream_" + locale, 300, 44,
                             wordedOn(bannerPlate(e.top, e.bottom), e.name + (en ? ": live draw now!" : ": Live-Ziehung!"),
                                      kWhite)}});
             // Short words: the lobby shows the teaser picture filled into its frame.

@@ -148,7 +148,9 @@ bool drawFeatureBannerPlates(const std::filesystem::path& content) {
                     {"roadtovegas/notification_background", 570, 58, bannerPlate(rgb(160, 40, 120), rgb(60, 10, 50))},
                     {"roadtovegas/checkmark", 31, 30, checkmark},
                     {"roadtovegas/thumbnail", 106, 57, thumbnail(rgb(240, 150, 40), rgb(150, 60, 10), "R")},
-                    {"goldrush/notification_background", 570, 58, bannerPlate(rgb(190, 140, 30), rgb(90, 55, 5))},
+                    // The message is centred in 240, so the plate holds just that and leaves
+                    // the top bar's ends free; it is dark, for the pale side colours.
+                    {"goldrush/notification_background", 290, 58, bannerPlate(rgb(95, 60, 15), rgb(35, 18, 5))},
                     {"multiwheel/multiwheel_default", 570, 58, bannerPlate(rgb(60, 20, 120), rgb(20, 5, 50))},
                     {"multiwheel/multiwheel_spin", 120, 120, wheel},
                     {"thermometer/notification", 570, 58, thermometerPlate},

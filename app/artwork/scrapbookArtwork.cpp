@@ -206,8 +206,9 @@ bool drawWorldCup(const std::filesystem::path& events) {
         help.push_back({std::string("badge_wm_") + locale, 60, 60, wordedDisc(kGold, kDeepGold, "WM")});
     }
     ok &= drawAll(cup / "infolayer", help);
-    ok &= drawAll(cup / "notification", {{"livestream_de", 300, 60, worded(kTurf, kDeepTurf, "Live-Ziehung", 0.3)},
-                                          {"livestream_en", 300, 60, worded(kTurf, kDeepTurf, "Live raffle", 0.3)}});
+    // Small, as the album's: the top bar's level text and strips stay clear.
+    ok &= drawAll(cup / "notification", {{"livestream_de", 210, 32, worded(kTurf, kDeepTurf, "Live-Ziehung", 0.5)},
+                                          {"livestream_en", 210, 32, worded(kTurf, kDeepTurf, "Live raffle", 0.5)}});
     return ok;
 }
 

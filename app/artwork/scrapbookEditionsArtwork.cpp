@@ -121,11 +121,12 @@ bool drawScrapbookEditionsContent(const std::filesystem::path& contentFolder) {
     bool ok = drawAll(events / "album", {{"lobbyteaser", 109, 200, worded(violet, night, "ALBUM", 0.12, 0.08)}});
     ok &= drawAll(events / "album-winners",
                   {{"lobbyteaser", 109, 200, worded(kGold, kDeepGold, "GEWINNER", 0.1, 0.08)}});
-    // Gold on the dark violet reads at a glance. No taller than the top bar
-    // it slides over, so the lobby's first row of tiles stays in full view.
+    // Gold on the dark violet reads at a glance. Small over the top bar it
+    // slides over, so the bar's level text and strips and the lobby's first row
+    // of tiles stay in full view.
     ok &= drawAll(events / "album" / "notification",
-                  {{"livestream_de", 300, 40, worded(violet, night, "Live-Ziehung", 0.45, 0.3, kGold)},
-                   {"livestream_en", 300, 40, worded(violet, night, "Live raffle", 0.45, 0.3, kGold)}});
+                  {{"livestream_de", 210, 32, worded(violet, night, "Live-Ziehung", 0.5, 0.3, kGold)},
+                   {"livestream_en", 210, 32, worded(violet, night, "Live raffle", 0.5, 0.3, kGold)}});
     for (const Edition& e : editions()) {
         // The album's panel draws its own gold frame: the backdrop brings none.
         ok &= drawAll(contentFolder / "scrapbook-events" / e.active / "background",

@@ -255,11 +255,12 @@ void IngameNotification::layoutJackpot(Banner& banner) {
                   .size = 18,
                   .font = FNT->numberCondensed(),
                   .color = kit::Utils::gradient("FFFFFF", "afaba8"),
-                  .x = gap,
+                  // The plate's chip stands between the picture and the win.
+                  .x = gap + 26,
                   .y = kHeight / 2,
                   .shadowColor = "000000",
                   .glowColor = "000000",
-                  .maxWidth = kWidth / 2 - gap - 20,
+                  .maxWidth = kWidth / 2 - gap - 46,
                   .align = "left",
                   .anchorX = 0});
 }
