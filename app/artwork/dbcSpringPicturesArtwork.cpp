@@ -448,7 +448,9 @@ std::vector<Picture> doors() {
         pictures.push_back(at("calendar/milestone-" + m + "x", 70, 70,
                               word(star(rgb(255, 200, 60), kWhite), m + "x", 0.3)));
     }
-    pictures.push_back(at("calendar/door_badge_raffle", 56, 40, ticket));
+    // A round badge, so the ticket reads as pinned on its door and not as
+    // the menu's loose ticket.
+    pictures.push_back(at("calendar/door_badge_raffle", 44, 44, ticketDisc(rgb(250, 220, 90), rgb(200, 150, 30))));
     pictures.push_back(at("calendar/door_line", 400, 8, [](Group& g, double w, double h) {
         box(g, w / 2, h / 2, w, h / 2, rgb(255, 255, 255, 0.5));
     }));

@@ -168,10 +168,10 @@ DoorContent::DoorContent(Setup setup, Look look)
     }
     if (kind_ == Kind::Open && record_.hasTicketInside) {
         raffleBadge_ = kit::_newImg(content_, themeImage("calendar/door_badge_raffle"));
-        // In the empty corner at the upper right of the rounded arch,
-        // clear of its frame and blossoms.
-        raffleBadge_->setX(92);
-        raffleBadge_->setY(-169);
+        // On the rounded arch's upper right shoulder, over its frame, so it
+        // is plainly the door's own.
+        raffleBadge_->setX(74);
+        raffleBadge_->setY(-158);
     }
     if (kind_ == Kind::Purchased) {
         const std::string picture = rewardPicture(*record_.reward);

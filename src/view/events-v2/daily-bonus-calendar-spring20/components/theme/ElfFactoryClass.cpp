@@ -111,8 +111,9 @@ ElfFactory::ElfFactory(std::weak_ptr<CalendarHost> parent, Options options)
     }
     maskBar(*outer);
     maskBar(*inner_);
+    // Over the bar's right end, yet inside the wooden board's frame.
     auto cookie = kit::_newImg(bar, themeImage("cookiefactory/cookie"));
-    cookie->setX(85);
+    cookie->setX(72);
 
     kit::TextOption perHour;
     const auto* calendar = runningCalendar();
@@ -163,8 +164,8 @@ ElfFactory::ElfFactory(std::weak_ptr<CalendarHost> parent, Options options)
 
 void ElfFactory::addElfCounter() {
     auto counter = kit::_newGrp(view_);
-    // At the wood panel's upper left, inside its edge.
-    counter->setPosition(-47, -45);
+    // At the wood panel's upper left, clear of its frame line.
+    counter->setPosition(-43, -39);
     kit::_newImg(counter, themeImage("calendar/elf/elf_counter"));
     kit::TextOption word;
     word.text = "Elfen";  // a fixed word, in every language

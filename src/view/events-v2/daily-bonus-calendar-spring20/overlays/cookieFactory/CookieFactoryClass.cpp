@@ -36,7 +36,7 @@ namespace {
 constexpr double kLeftX = -158, kRightX = 136, kHeaderX = -53;
 constexpr double kPageScale = 0.85, kPageY = 25;
 constexpr std::int64_t kBarMs = 400;
-constexpr double kTopRowStep = 68, kTopRowY = -110, kTopRowScale = 0.8;
+constexpr double kTopRowStep = 64, kTopRowY = -110, kTopRowScale = 0.75;
 constexpr double kPillEnds = 22;
 constexpr double kWalletScale = 0.7, kWalletY = -68;
 
@@ -148,7 +148,8 @@ void CookieFactoryOverlay::buildProduction() {
     applyRobotRule();
     if (look_.levelBadge) {
         auto badge = kit::_newGrp(panel);
-        badge->setPosition(-95, -95);
+        // Inside the panel's upper left rim, clear of its frame line.
+        badge->setPosition(-74, -95);
         kit::_newImg(badge, themeImage("cookiefactory/elf_counter"));
         // The word is the same in every language of the page.
         label(*badge, "Elfen", 10, 0, -10, true);
@@ -189,8 +190,8 @@ void CookieFactoryOverlay::buildFactory() {
                                                             .scale = 0.25,
                                                             .skin = "default"});
     playAnimation(stageAnimation(BoxMoment::Idle), true);
-    kit::_newImg(panel, themeImage("cookiefactory/cookie_small"))->setPosition(-30, 95);
-    fill_ = label(*panel, "", 15, 10, 95, true);
+    kit::_newImg(panel, themeImage("cookiefactory/cookie_small"))->setPosition(-30, 85);
+    fill_ = label(*panel, "", 15, 10, 85, true);
     updateFactoryAnim();
     // The top row's buttons drawn smaller, so the row keeps within the panel.
     auto shop = button(*panel, "cookiefactory/btn_shop", calendarText("label_shop"), -kTopRowStep, kTopRowY,
@@ -199,7 +200,7 @@ void CookieFactoryOverlay::buildFactory() {
                             [this] { tapUpgrade(); }, &upgradeLabel_);
     auto plus = button(*panel, "cookiefactory/btn_plus", "", kTopRowStep, kTopRowY, [this] { tapPlus(); });
     for (const auto& top : {shop, upgradeButton_, plus}) top->setScale(kTopRowScale, kTopRowScale);
-    auto collect = button(*panel, look_.collectPicture, calendarText("collect_cookies"), 0, 135, [this] { tapCollect(); });
+    auto collect = button(*panel, look_.collectPicture, calendarText("collect_cookies"), 0, 115, [this] { tapCollect(); });
     shop->setName("dbc.factory.shop");
     upgradeButton_->setName("dbc.factory.upgrade");
     plus->setName("dbc.factory.plus");

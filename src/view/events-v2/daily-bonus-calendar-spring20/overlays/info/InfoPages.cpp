@@ -117,7 +117,8 @@ void InfoPages::addArrow(bool left) {
     const double bgWidth = background_ ? background_->width() : 800;
     auto arrow = kit::_newImg(pageView_, themeImage("how_to_layer/arrow"));
     arrow->setName(left ? "arrowLeft" : "arrowRight");
-    arrow->setX((left ? -1 : 1) * bgWidth / 2);
+    // Its tip just inside the background's edge, clear of the frame line.
+    arrow->setX((left ? -1 : 1) * (bgWidth / 2 - arrow->width() / 2 - 4));
     const double scale = left ? -1 : 1;
     arrow->setXScale(scale * 0.1);
     tweenGroup()->to(arrow, {.xScale = scale, .timeMs = 300, .easing = engine::easing::outBack});
