@@ -65,12 +65,12 @@ public:
     static constexpr std::int64_t kFilterFadeMs = 400;
     static constexpr std::int64_t kSlideMs = 500;
     static constexpr double kFrameHiddenX = -200;
-    // The video-ad icon stands beside the carousel's ring, low on its right
-    // side: clear of the ring and of the page dots under it, and small enough
-    // to leave air before the games list's first tile.
-    static constexpr double kVideoAdIconX = 72, kVideoAdIconY = 85, kVideoAdIconScale = 0.6;
+    // The video-ad icon stands at the carousel window's lower right corner,
+    // on the page dots' line under the window, beside them and clear of the
+    // teaser's texts.
+    static constexpr double kVideoAdIconX = 58, kVideoAdIconY = 112, kVideoAdIconScale = 0.8;
     // The carousel's reach about its origin: its ring above, the dots' row
-    // below, with room to spare. Between the bars it is shrunk as a whole
+    // with the video-ad icon below. Between the bars it is shrunk as a whole
     // where that does not fit, as the games list is.
     static constexpr double kFrameReachUp = 102, kFrameReachDown = 126, kFrameMargin = 2;
     static constexpr double kVideoAdIconGap = 2;
