@@ -135,7 +135,10 @@ TEST_F(HostileFrames, AGameFramesUserListGrowsInOneRoundAndEveryFrameStaysDecoda
     hostile({{"seed", 5}, {"percent", 0}, {"grow", round}});
     const auto frame = competitionFrameJson(sent(client, kGame));
     ASSERT_TRUE(frame);
-    const json& users = frame->at("payload").at("teams").at(0).at("users");
+    // A grown team list's copies hold one player each, not the first team's players once more.
+    const json& teams = frame->at("payload").at("teams");
+    for (std::size_t t = 1; t < teams.size(); ++t) EXPECT_LE(teams[t].value("users", json::array()).size(), 1u);
+    const json& users = teams.at(0).at("users");
     if (users.size() == 3) continue;
     ++roundsGrown;
     ASSERT_EQ(users.size(), 10000u);

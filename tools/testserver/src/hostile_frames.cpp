@@ -57,6 +57,24 @@ json fitted(const json& value, const json& original) {
   return nullptr;
 }
 
+// A grown team list's copies each repeat the first team's players, so 10,000 teams would name
+// the same few players 80,000 times: a product no growth round means, which the app would hold
+// and number as 80,000 players on every update. The copies keep their first player; a grown
+// player list (another round) and the teams as sent stay whole.
+void keepOnePlayerPerGrownTeam(json& out, const json& frame) {
+  const json* sent = frame.is_object() && frame.contains("payload") ? &frame["payload"] : nullptr;
+  if (!sent || !sent->is_object() || !sent->contains("teams") || !(*sent)["teams"].is_array()) return;
+  if (!out.is_object() || !out.contains("payload") || !out["payload"].is_object() || !out["payload"].contains("teams"))
+    return;
+  json& teams = out["payload"]["teams"];
+  if (!teams.is_array()) return;
+  for (std::size_t i = (*sent)["teams"].size(); i < teams.size(); ++i) {
+    if (!teams[i].is_object()) continue;
+    const auto users = teams[i].find("users");
+    if (users != teams[i].end() && users->is_array() && users->size() > 1) users->erase(users->begin() + 1, users->end());
+  }
+}
+
 }  // namespace
 
 std::string hostileFrameName(const json& frame) {
@@ -73,6 +91,7 @@ json hostileFrame(const json& frame, HostileTable& hostile, std::string_view sco
   json out = fitted(rewritten, frame);
   // The union's type says how the payload reads: it stays, as a reply's status does.
   if (frame.is_object() && frame.contains("payload_type") && out.is_object()) out["payload_type"] = frame["payload_type"];
+  keepOnePlayerPerGrownTeam(out, frame);
   return out;
 }
 
