@@ -198,10 +198,8 @@ void PrizeDeliveryForm::addField(const FieldInfo& info, engine::Group& parent) {
     box->setPosition(place.x, place.row * kRowGap);
     auto background = kit::_newImg(box, info.background);
     background->setName(std::string("prizeform.field.") + info.key);
-    // As high as its box, rim included: the keyboard lifts the field's lower
-    // edge to its own, and so the whole box stays above it.
     auto field = kit::NativeField::create(background, std::max(background->width() - kFieldInset, 10.0),
-                                          std::max(background->height(), 10.0));
+                                          std::max(background->height() - 4, 10.0));
     auto& f = *field->field();
     f.hasBackground = false;
     f.returnKey = "done";
