@@ -68,7 +68,7 @@ public:
     // The video-ad icon stands at the carousel window's lower right corner,
     // on the page dots' line under the window, beside them and clear of the
     // teaser's texts.
-    static constexpr double kVideoAdIconX = 58, kVideoAdIconY = 112, kVideoAdIconScale = 0.8;
+    static constexpr double kVideoAdIconX = 74, kVideoAdIconY = 112, kVideoAdIconScale = 0.65;
     // The carousel's reach about its origin: its ring above, the dots' row
     // with the video-ad icon below. Between the bars it is shrunk as a whole
     // where that does not fit, as the games list is.
