@@ -205,10 +205,16 @@ std::vector<Picture> pictures() {
         {"login/login_cta", 360, 80, button(gold1, gold2, goldEdge)},
         {"common-v2/buttons/btn_close", 56, 56, disc(rgb(240, 80, 140), rgb(160, 20, 80), Mark::Cross)},
         {"login/ico_success", 48, 48, disc(rgb(110, 220, 90), rgb(30, 140, 40), Mark::Tick)},
-        {"login/login_error_badge", 40, 40, disc(rgb(250, 90, 110), rgb(190, 20, 60), Mark::Exclamation)},
+        // The disc at the picture's left end: the field puts the picture just left
+        // of its frame and swings it 10 to the right, so the empty right part
+        // keeps the disc off the frame's line.
+        {"login/login_error_badge", 64, 40, [](Group& g, double, double h) {
+             disc(rgb(250, 90, 110), rgb(190, 20, 60), Mark::Exclamation)(*Group::create(&g), h, h);
+         }},
         {"login/login_check_off", 40, 40, checkbox(false)},
         {"login/login_check_on", 40, 40, checkbox(true)},
-        {"login/login_input", 550, 56, registrationField},
+        // Wide enough that the longest error line fits with a margin.
+        {"login/login_input", 600, 56, registrationField},
         {"login/login_cta_badge", 104, 104, bonusBadge},
         {"login/login_big_badge_de", 120, 120, star("BONUS")},
         {"login/login_big_badge_en", 120, 120, star("BONUS")},
