@@ -50,7 +50,8 @@ Paint button(Color top, Color bottom, Color border, std::string mark = {}, Color
             shine->setFillColor(1, 1, 1, 0.22);
             return;
         }
-        const double r = h * 0.25, x = 6 + r;
+        // The disc keeps a margin inside the plate's rim, clear of the label.
+        const double r = h * 0.22, x = 12 + r;
         engine::Circle::create(&g, x, h / 2, r)->setFillColor(1, 1, 1);
         letter(g, mark, x, h / 2 + 1, r * (mark.size() > 1 ? 1.0 : 1.6), markColour);
     };
@@ -194,19 +195,26 @@ std::vector<Picture> pictures() {
         {"login/input_ico_mail", 32, 32, mailIcon},
         {"login/input_ico_key", 32, 32, keyIcon},
         {"login/ico_guest", 36, 36, guestIcon},
-        {"login/btn_fb", 232, 72, button(rgb(80, 110, 190), rgb(40, 60, 130), rgb(20, 30, 80), "f", rgb(50, 75, 150))},
-        {"login/btn_google", 232, 72, button(rgb(90, 95, 110), rgb(45, 48, 60), rgb(20, 20, 28), "G", rgb(60, 60, 70))},
-        {"login/btn_vk", 232, 72, button(rgb(90, 130, 185), rgb(45, 85, 140), rgb(20, 45, 85), "VK", rgb(55, 95, 150))},
+        {"login/btn_fb", 240, 72, button(rgb(80, 110, 190), rgb(40, 60, 130), rgb(20, 30, 80), "f", rgb(50, 75, 150))},
+        {"login/btn_google", 240, 72, button(rgb(90, 95, 110), rgb(45, 48, 60), rgb(20, 20, 28), "G", rgb(60, 60, 70))},
+        {"login/btn_vk", 240, 72, button(rgb(90, 130, 185), rgb(45, 85, 140), rgb(20, 45, 85), "VK", rgb(55, 95, 150))},
         {"common-v2/buttons/btn_green", 280, 84, button(green1, green2, greenEdge)},
-        // Centred 22 above the screen's bottom edge: low enough to keep clear of it.
-        {"dataprotection/btn_green", 320, 64, button(green1, green2, greenEdge)},
+        // Centred 22 above the screen's bottom edge: low enough to keep clear
+        // of it, and wide enough that its size-20 label keeps a margin.
+        {"dataprotection/btn_green", 440, 76, button(green1, green2, greenEdge)},
         {"login/login_cta", 360, 80, button(gold1, gold2, goldEdge)},
         {"common-v2/buttons/btn_close", 56, 56, disc(rgb(240, 80, 140), rgb(160, 20, 80), Mark::Cross)},
         {"login/ico_success", 48, 48, disc(rgb(110, 220, 90), rgb(30, 140, 40), Mark::Tick)},
-        {"login/login_error_badge", 40, 40, disc(rgb(250, 90, 110), rgb(190, 20, 60), Mark::Exclamation)},
+        // The disc at the picture's left end: the field puts the picture just left
+        // of its frame and swings it 10 to the right, so the empty right part
+        // keeps the disc off the frame's line.
+        {"login/login_error_badge", 64, 40, [](Group& g, double, double h) {
+             disc(rgb(250, 90, 110), rgb(190, 20, 60), Mark::Exclamation)(*Group::create(&g), h, h);
+         }},
         {"login/login_check_off", 40, 40, checkbox(false)},
         {"login/login_check_on", 40, 40, checkbox(true)},
-        {"login/login_input", 550, 56, registrationField},
+        // Wide enough that the longest error line fits with a margin.
+        {"login/login_input", 600, 56, registrationField},
         {"login/login_cta_badge", 104, 104, bonusBadge},
         {"login/login_big_badge_de", 120, 120, star("BONUS")},
         {"login/login_big_badge_en", 120, 120, star("BONUS")},

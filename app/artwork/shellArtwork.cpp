@@ -229,10 +229,11 @@ void feedbackBackground(Group& g, double w, double h) {
     panel(*whole, w, ph);
     auto glow = engine::Ellipse::create(&g, column, cy - 136 + ph * 0.3, (w - 2 * kFeedbackPanelShift) * 0.8, ph * 0.45);
     glow->setFill(engine::RadialGradient{rgb(255, 180, 90, 0.35), rgb(255, 180, 90, 0)});
-    auto ribbon = engine::RoundedRect::create(&g, column, cy - 96, 290, 22, 11);
+    // The plates fit the popup's small header texts with a modest margin.
+    auto ribbon = engine::RoundedRect::create(&g, column, cy - 96, 150, 18, 9);
     ribbon->setFill(engine::LinearGradient{rgb(200, 60, 170), rgb(110, 20, 110)});
     ribbon->setStroke(kGold, 2);
-    auto reward = engine::RoundedRect::create(&g, column, cy - 46, 220, 18, 9);
+    auto reward = engine::RoundedRect::create(&g, column, cy - 46, 140, 16, 8);
     reward->setFill(rgb(20, 8, 40, 0.7));
     reward->setStroke(rgb(250, 200, 80, 0.8), 1.5);
     const double left = cx - 157, top = cy + 4, bottom = cy + 108;
@@ -334,7 +335,9 @@ std::vector<Picture> pictures() {
         {"common-v2/bc_active", 28, 28, radioMark},
         {"loyalty_internal/ico_help", 32, 32, helpIcon},
         {"profile/profile_btn", 200, 68, profileButton},
-        {"feedback/feedback_bg", 840, 500, panel},
+        // Wide and low: the smileys' row fills it, and on a 16:9 screen its
+        // top-right corner reaches the close button in the screen's corner.
+        {"feedback/feedback_bg", 1000, 480, panel},
         {"feedback/feedback_headline_de", 520, 100, headline("DEIN FEEDBACK")},
         {"feedback/feedback_headline_en", 520, 100, headline("FEEDBACK")},
         {"feedback/feedback_text", 800, 260, textFrame},

@@ -171,7 +171,7 @@ std::shared_ptr<engine::Group> DefaultLayout::createChipLayer(engine::Group& box
 std::shared_ptr<engine::Group> DefaultLayout::createRewardLayer(engine::Group& box, int n, bool big) {
     if (offerParserManager->getOfferSecondRewardCountById(n) == 0) return nullptr;
     auto layer = kit::_newGrp(&box);
-    picture(big ? "middleBadge" : "sideBadge", *layer, true);
+    auto badge = picture(big ? "middleBadge" : "sideBadge", *layer, true);
     auto style = rewardIcon::getDefaultStyle();
     style["descVisible"] = false;
     const double iconScale = big ? 0.4 : 0.3;
@@ -179,7 +179,17 @@ std::shared_ptr<engine::Group> DefaultLayout::createRewardLayer(engine::Group& b
     style["valueSize"] = big ? 11 : 8;
     // A timer or duration is read under its icon, not across the icon's picture.
     style["valueOffsetY"] = big ? 10 : 8;
-    if (auto row = offerparts::rewardRow(*layer, n, style, iconScale, rewards_)) row->setY(big ? -8 : -7);
+    if (auto row = offerparts::rewardRow(*layer, n, style, iconScale, rewards_)) {
+        row->setY(big ? -8 : -7);
+        // A long row, or one whose times run wider than their icons, shrinks
+        // to keep inside the badge's rim.
+        const double room = badge ? badge->width() - 24 : 0;
+        if (room > 0 && row->width() > room) {
+            const double scale = room / row->width();
+            row->setScale(scale, scale);
+            row->setX(row->x() * scale);
+        }
+    }
     return layer;
 }
 

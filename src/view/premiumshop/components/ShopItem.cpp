@@ -23,6 +23,10 @@ using shopKit::themeColor;
 
 namespace {
 
+// The reward's picture sits this much above the card's middle, leaving room
+// for the line naming what it gives above the price strip.
+constexpr double kIconRise = 10, kGivesAbovePrice = 36;
+
 std::string image(const char* name) { return premiumShopManager->themeFolder() + name; }
 
 double number(const json& item, const char* key) { return engine::json::getNumber(item, key, 0, "trophy item"); }
@@ -100,11 +104,28 @@ void ShopItem::build() {
     front_ = _newGrp(view_);
     const json& rewards = engine::json::getArray(item_, "rewards", "trophy item");
     if (rewards.is_array() && !rewards.empty()) {
-        icon_ = uiRewardIcon::newRewardIcon(rewards[0]).icon;
+        const auto drawn = uiRewardIcon::newRewardIcon(rewards[0]);
+        icon_ = drawn.icon;
         if (icon_) {
             icon_->setScale(0.8, 0.8);
+            icon_->setY(-kIconRise);
             front_->insert(icon_);
         }
+        // What the item gives, under its picture: the amount and the kind;
+        // a closed mystery box keeps its content to itself.
+        std::string gives;
+        const std::string type = engine::json::getString(rewards[0], "type", "", "trophy item");
+        if (type != "mystery") {
+            gives = drawn.subtitle2;
+            // A kind without a name of its own shows its amount alone.
+            const bool named = type == "personaljackpot" || localizationManager->hasLocaSlug("rewards.reward_" + type);
+            if (type == "loyalty") {
+                gives = S_("loyalty.loyalty_points", {{"amount", gives}});
+            } else if (named && !drawn.title.empty() && drawn.title != gives) {
+                gives += (gives.empty() ? "" : " ") + drawn.title;
+            }
+        }
+        shopKit::text(front_.get(), gives, 11, "ffffff", 0, h / 2 - kGivesAbovePrice, 120)->group()->setName("premiumshop.gives");
     }
     // The corner pieces sit in the card's own corners, which lie inside its cell.
     const double cardW = background_->width(), cardH = background_->height();
@@ -261,6 +282,8 @@ void ShopItem::onBookFailed() {
     turnTo(Side::Front);
     message_->setText(S_("premiumshop.book_failed"));
     messageBacking_->setHeight(message_->group()->height() + 8);
+    // Over the reward's picture, ending above the line naming what it gives.
+    messageBox_->setY(getHeight() / 2 - kGivesAbovePrice - 8 - messageBacking_->height() / 2);
     messageBox_->setVisible(true);
     messageBox_->toFront();
     tween_->timer(2000, [this] {
