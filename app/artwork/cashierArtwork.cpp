@@ -82,7 +82,8 @@ bool drawCashierArtwork(const std::filesystem::path& res) {
         {"real-vuzidi/misc/ico_chip", 32, 32, withChipMark(wordedDisc(rgb(255, 220, 110), rgb(200, 130, 20), ""), kWhite)},
         {"realshop/bg_bottombar", 1400, 80, bannerPlate(rgb(10, 40, 38), rgb(2, 14, 14))},
         {"realshop/topbar", 1400, 90, bannerPlate(rgb(10, 40, 38), rgb(2, 14, 14))},
-        {"realshop/btn_back", 80, 80, wordedDisc(rgb(250, 190, 40), rgb(200, 120, 0), "<")},
+        // Inside the top strip that the payment page leaves free under it.
+        {"realshop/btn_back", 70, 70, wordedDisc(rgb(250, 190, 40), rgb(200, 120, 0), "<")},
         {"realshop/btn_history", 220, 72, gradientPlate(rgb(40, 110, 100), rgb(10, 50, 46), kWhite)},
         {"realshop/btn_personal_edit", 180, 60, gradientPlate(rgb(250, 190, 40), rgb(200, 120, 0), kWhite)},
         {"realshop/bg_tile_big", 280, 400, tile},

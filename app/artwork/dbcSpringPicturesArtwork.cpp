@@ -508,6 +508,13 @@ std::vector<Picture> elfAndFactory() {
             at("cookiefactory/cookie_small", 20, 20, cookie),
             at("cookiefactory/cookie_big", 40, 40, cookie),
             at("cookiefactory/bar_bg", 176, 22, bar),
+            // Under the robot's lines and bar: the meadow's flowers and blades
+            // stay out of the bar, and the lines read on a dark ground.
+            at("cookiefactory/lines_plate", 216, 104, [](Group& g, double w, double h) {
+                auto p = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, h * 0.14);
+                p->setFill(engine::LinearGradient{rgb(110, 65, 35), rgb(70, 38, 18)});
+                p->setStroke(kGold, 2);
+            }),
             at("cookiefactory/bar_fill", 11, 16, fill),
             // Put on at a quarter of its pixel size over the elf's bar.
             {"cookiefactory/bar_mask", 704, 88, barMask},

@@ -46,6 +46,24 @@ Paint disc(Color top, Color bottom, std::string mark) {
     };
 }
 
+// A tombola ticket: notches bitten into both ends and a row of
+// perforation holes along its top and bottom, so the count on it reads as
+// tickets.
+void lotTicket(Group& g, double w, double h) {
+    auto t = engine::RoundedRect::create(&g, w / 2, h / 2, w - 10, h - 14, 5);
+    t->setFill(engine::LinearGradient{rgb(255, 200, 80), rgb(220, 120, 20)});
+    t->setStroke(kWhite, 2);
+    for (const double x : {5.0, w - 5}) {
+        auto notch = engine::Circle::create(&g, x, h / 2, 5);
+        notch->setFill(kDeepPurple);
+    }
+    for (double x = 12; x <= w - 12; x += 8) {
+        for (const double y : {10.5, h - 10.5}) {
+            engine::Circle::create(&g, x, y, 1.2)->setFill(Color{1, 1, 1, 0.8});
+        }
+    }
+}
+
 void divider(Group& g, double w, double h) {
     box(g, w / 2, h / 2, w, h, engine::LinearGradient{Color{1, 1, 1, 0.1}, Color{1, 1, 1, 0.5}});
 }
@@ -165,7 +183,7 @@ std::vector<Picture> pictures() {
         {"shop/extras_btn_close", 32, 32, disc(rgb(220, 90, 120), rgb(120, 25, 50), "x")},
         {"shop/loyalty-bg", 200, 40, roundedBar(Color{0, 0, 0, 0.3}, Color{0, 0, 0, 0.5}, Color{1, 1, 1, 0.4})},
         {"shop/loyalty-icon", 50, 64, withEmblem(disc(rgb(120, 200, 255), rgb(30, 90, 200), ""), Emblem::Crown, 0.3)},
-        {"shop/shop_tombola_icon", 64, 48, roundedBar(rgb(255, 200, 80), rgb(220, 120, 20), kWhite)},
+        {"shop/shop_tombola_icon", 64, 48, lotTicket},
         {"shop/info-button", 40, 40, disc(rgb(120, 90, 220), rgb(50, 25, 120), "i")},
         {"shop/items/bonus_chips_active", 180, 140, chipStack(3, false)},
         {"shop/items/bonus_chips_disabled", 180, 140, chipStack(3, true)},

@@ -81,7 +81,7 @@ std::vector<Picture> pictures() {
         {p + "mytickets/gewinner_sliced_en", 300, 80, headline("WINNER", rgb(250, 210, 60), rgb(200, 120, 0))},
         {p + "mytickets/gewinner_sliced_de", 300, 80, headline("GEWINNER", rgb(250, 210, 60), rgb(200, 120, 0))},
         // Deep enough that the white winning code on it reads.
-        {p + "mytickets/ticket_winner", 300, 130, gradientPlate(rgb(235, 120, 40), rgb(170, 50, 20), kGold, 0.2)},
+        {p + "mytickets/ticket_winner", 370, 130, gradientPlate(rgb(235, 120, 40), rgb(170, 50, 20), kGold, 0.2)},
         {p + "mytickets/win_ray2", 500, 500, glow(rgb(255, 240, 180))},
         {p + "mytickets/firework", 360, 260, glow(rgb(255, 150, 220))},
         // A pale ticket still to be won: a plain plate alone reads as a picture missing.
@@ -89,8 +89,8 @@ std::vector<Picture> pictures() {
          wordedOn(gradientPlate(rgb(110, 80, 140), rgb(60, 40, 80), rgb(160, 140, 180), 0.2), "?", rgb(190, 170, 210), 0.6)},
         {p + "mytickets/btn_cta", 300, 80, button("")},
         {p + "mytickets/ticket_slot", 130, 64, gradientPlate(rgb(60, 20, 80, 0.8), rgb(40, 10, 60, 0.8), rgb(120, 80, 150), 0.2)},
-        {p + "mytickets/ticket_active", 120, 56, gradientPlate(rgb(220, 60, 90), rgb(140, 20, 50), kGold, 0.2)},
-        {p + "mytickets/ticket_inaktiv", 120, 56, gradientPlate(rgb(110, 60, 130), rgb(70, 30, 90), rgb(150, 110, 170), 0.2)},
+        {p + "mytickets/ticket_active", 124, 56, gradientPlate(rgb(220, 60, 90), rgb(140, 20, 50), kGold, 0.2)},
+        {p + "mytickets/ticket_inaktiv", 124, 56, gradientPlate(rgb(110, 60, 130), rgb(70, 30, 90), rgb(150, 110, 170), 0.2)},
     };
     // The gloss masks, at the size of the picture each one clips.
     for (const Picture& glossy : std::vector<Picture>(list)) {
@@ -103,8 +103,11 @@ std::vector<Picture> pictures() {
         }
     }
     for (int i = 1; i <= 3; ++i) {
-        list.push_back({p + "intro/step1_shop_item" + std::to_string(i), 140, 140,
-                        icon(rgb(255, 230, 120), rgb(220, 150, 20), std::to_string(i * 5))});
+        // The item stands on its card's bottom edge: the coin keeps a strip
+        // of empty room under it, so it rests inside the card's frame line.
+        const Paint coin = icon(rgb(255, 230, 120), rgb(220, 150, 20), std::to_string(i * 5));
+        list.push_back({p + "intro/step1_shop_item" + std::to_string(i), 140, 164,
+                        [coin](engine::Group& g, double w, double h) { coin(g, w, h - 24); }});
     }
     return list;
 }

@@ -133,8 +133,11 @@ void LoyaltyOfferOverlay::build() {
                                             "loyalty/offer_btn", [this] { buy(); })
                .view;
     buy_->setName("loyalty.offer.buy");
-    // Fully inside the screen, however tall the button's picture is.
-    buy_->setY(std::min(120 + shift, h / 2 - buy_->height() / 2 - kOfferEdgeGap));
+    // Fully inside the screen, however tall the button's picture is. Sold on
+    // the out-of-store page, the panel shows no price: the button takes the
+    // price's place inside the panel instead of straddling its frame line.
+    const double buyY = dataManager->isAlternativeShop() ? panel_->y() + kPriceY : 120 + shift;
+    buy_->setY(std::min(buyY, h / 2 - buy_->height() / 2 - kOfferEdgeGap));
     close_ = kit::Interface::createCloseButton(view_.get(), [this] { close(); }, "loyalty/offer_close").view;
     close_->setName("loyalty.offer.close");
     close_->setPosition(w / 2 - 30, -h / 2 + 30);

@@ -47,6 +47,7 @@ CookieFactoryLook winterCookieFactoryLook() {
     look.header = "cookiefactory/header";
     look.leftPanel = "cookiefactory/bg_small";
     look.rightPanel = "cookiefactory/bg_big";
+    look.linesPlate.clear();  // the small panel holds them
     look.levelBadge = true;
     look.collectPicture = "cookiefactory/btn_collect";
     look.tiledBar = true;

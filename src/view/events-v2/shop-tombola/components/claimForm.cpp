@@ -1,5 +1,7 @@
 #include "src/view/events-v2/shop-tombola/components/claimForm.h"
 
+#include <optional>
+
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 #include "engine/platform/native/TextInput.h"
@@ -28,7 +30,8 @@ std::string lineText(const char* first) {
 }
 
 std::shared_ptr<kit::TextObject> smallText(engine::Group& parent, const std::string& text, double y,
-                                           const char* color = "FFFFFF", double size = 10) {
+                                           const char* color = "FFFFFF", double size = 10,
+                                           std::optional<double> leftX = std::nullopt) {
     kit::TextOption o;
     o.text = text;
     o.font = FNT->bold();
@@ -36,6 +39,11 @@ std::shared_ptr<kit::TextObject> smallText(engine::Group& parent, const std::str
     o.color = color;
     o.maxAreaWidth = 210;
     o.y = y;
+    if (leftX) {
+        o.align = "left";
+        o.anchorX = 0;
+        o.x = *leftX;
+    }
     return kit::Utils::createTextOption(&parent, o);
 }
 
@@ -152,8 +160,9 @@ void ClaimForm::lock() {
     focused_ = nullptr;
     emailBox_->setVisible(false);
     phoneBox_->setVisible(false);
-    lockedEmail_ = smallText(*view_, sentEmail_, emailBox_->y(), "AAAAAA", 16);
-    lockedPhone_ = smallText(*view_, sentPhone_, phoneBox_->y(), "AAAAAA", 16);
+    // Each value starts where its field did, under its left-aligned label.
+    lockedEmail_ = smallText(*view_, sentEmail_, emailBox_->y(), "AAAAAA", 16, -kFieldWidth / 2);
+    lockedPhone_ = smallText(*view_, sentPhone_, phoneBox_->y(), "AAAAAA", 16, -kFieldWidth / 2);
     info_->setText("");
 }
 

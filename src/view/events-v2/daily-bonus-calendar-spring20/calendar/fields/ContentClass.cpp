@@ -168,10 +168,10 @@ DoorContent::DoorContent(Setup setup, Look look)
     }
     if (kind_ == Kind::Open && record_.hasTicketInside) {
         raffleBadge_ = kit::_newImg(content_, themeImage("calendar/door_badge_raffle"));
-        // On the rounded arch's upper right shoulder, over its frame, so it
-        // is plainly the door's own.
-        raffleBadge_->setX(74);
-        raffleBadge_->setY(-158);
+        // Pinned on the wreath at the rounded arch's upper right shoulder,
+        // covering its flowers there, so it is plainly the door's own.
+        raffleBadge_->setX(52);
+        raffleBadge_->setY(-146);
     }
     if (kind_ == Kind::Purchased) {
         const std::string picture = rewardPicture(*record_.reward);

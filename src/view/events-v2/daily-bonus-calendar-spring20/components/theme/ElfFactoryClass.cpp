@@ -98,7 +98,9 @@ ElfFactory::ElfFactory(std::weak_ptr<CalendarHost> parent, Options options)
     fillText_ = kit::Utils::createTextOption(storage.get(), line);
 
     auto bar = kit::_newGrp(view_);
-    bar->setScale(0.7, 0.7);
+    // Narrower than the board, so its end and the cookie on it keep clear
+    // of the board's frame line.
+    bar->setScale(0.62, 0.62);
     bar->setY(40);
     kit::_newImg(bar, themeImage("cookiefactory/bar_bg"));
     auto outer = kit::_newGrp(bar);
@@ -113,7 +115,7 @@ ElfFactory::ElfFactory(std::weak_ptr<CalendarHost> parent, Options options)
     maskBar(*inner_);
     // Over the bar's right end, yet inside the wooden board's frame.
     auto cookie = kit::_newImg(bar, themeImage("cookiefactory/cookie"));
-    cookie->setX(72);
+    cookie->setX(73);
 
     kit::TextOption perHour;
     const auto* calendar = runningCalendar();

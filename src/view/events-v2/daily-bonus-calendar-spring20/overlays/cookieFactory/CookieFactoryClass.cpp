@@ -39,6 +39,7 @@ constexpr std::int64_t kBarMs = 400;
 constexpr double kTopRowStep = 64, kTopRowY = -110, kTopRowScale = 0.75;
 constexpr double kPillEnds = 22;
 constexpr double kWalletScale = 0.7, kWalletY = -68;
+constexpr double kLinesPlateY = 87;  // midway between the first line's top and the countdown's foot
 
 std::shared_ptr<kit::TextObject> label(engine::Group& parent, const std::string& value, double size, double x,
                                        double y, bool bold = false) {
@@ -155,6 +156,7 @@ void CookieFactoryOverlay::buildProduction() {
         label(*badge, "Elfen", 10, 0, -10, true);
         level_ = label(*badge, std::to_string(calendar ? calendar->getElfLevel() : 1), 16, 0, 8, true);
     }
+    if (!look_.linesPlate.empty()) kit::_newImg(panel, themeImage(look_.linesPlate))->setY(kLinesPlateY);
     // The elf's lines stand close enough under it that the countdown keeps
     // inside the panel's bottom rim.
     label(*panel, calendarText("your_elf_is_baking"), 13, 0, 52, true);

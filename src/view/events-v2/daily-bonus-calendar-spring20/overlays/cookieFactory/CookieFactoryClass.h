@@ -44,6 +44,8 @@ struct CookieFactoryLook {
     // The page's dressing: a header picture under the title (else a title
     // over each panel), panel grounds, the elf-level badge, the collect button.
     std::string header, leftPanel, rightPanel;
+    // A plate behind the robot's lines and bar, where no panel ground holds them.
+    std::string linesPlate = "cookiefactory/lines_plate";
     bool levelBadge = false;
     std::string collectPicture = "btn_cta";
     // The bar's fill: one strip, or five sliding tiles; how far it moves from empty to full.
