@@ -164,9 +164,14 @@ std::vector<Picture> pictures() {
         list.push_back({p + "locked_layer_ball_0" + std::to_string(colour), 48, 48,
                         icon(kColumns[colour], rgb(40, 30, 60), "")});
     }
+    // A drawn ball carries its number in black on a white face, as bingo
+    // balls do, so it reads on every column's colour.
     for (int column = 0; column <= 5; ++column) {
-        list.push_back({p + "ball_number_" + std::to_string(column), 60, 60,
-                        icon(kColumns[column], rgb(40, 30, 60), "")});
+        const Paint shell = icon(kColumns[column], rgb(40, 30, 60), "");
+        list.push_back({p + "ball_number_" + std::to_string(column), 60, 60, [shell](Group& g, double w, double h) {
+                            shell(g, w, h);
+                            engine::Circle::create(&g, w / 2, h / 2, w * 0.37)->setFill(kWhite);
+                        }});
     }
     for (int colour = 1; colour <= 5; ++colour) {
         list.push_back({p + "tank-ball-" + std::to_string(colour), 32, 32, icon(kColumns[colour], rgb(40, 30, 60), "")});
