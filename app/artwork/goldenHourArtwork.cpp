@@ -103,8 +103,12 @@ bool drawGoldenHourContent(const std::filesystem::path& contentFolder) {
                    {"ticket_icon", 30, 22, withEmblem(gradientPlate(rgb(255, 90, 210), rgb(160, 0, 120), kWhite), Emblem::Ticket, 0.42)},
                    {"cta_btn", 96, 30, gradientPlate(rgb(255, 240, 140), kAmber, kWhite, 0.3)},
                    {"info_btn", 24, 24, wordedDisc(kAmber, kBrown, "i")},
+                   // The flag shows the event's golden sun, not letters.
                    {"event_flag/event_flag", 30, 44,
-                    wordedOn(gradientPlate(kAmber, kBrown, kGold, 0.1), "GH", kWhite, 0.3)}});
+                    [](engine::Group& g, double w, double h) {
+                        gradientPlate(kAmber, kBrown, kGold, 0.1)(g, w, h);
+                        emblem(g, Emblem::Sun, w / 2, h / 2, w * 0.36);
+                    }}});
     ok &= drawAll(events / "notification", {{"bg_notification", 460, 64, bannerPlate(kAmber, kBrown)}});
     // The physical prize of the raffles: large on the cards, small on the banner.
     ok &= drawAll(contentFolder / "treasure-card" / "golden-watch",
