@@ -109,7 +109,9 @@ bool drawGoldenHourContent(const std::filesystem::path& contentFolder) {
                         gradientPlate(kAmber, kBrown, kGold, 0.1)(g, w, h);
                         emblem(g, Emblem::Sun, w / 2, h / 2, w * 0.36);
                     }}});
-    ok &= drawAll(events / "notification", {{"bg_notification", 460, 64, bannerPlate(kAmber, kBrown)}});
+    // Just deep enough for the title, the name, the avatar and the prize, so
+    // the banner covers as little as it can of the bar and the panel beneath.
+    ok &= drawAll(events / "notification", {{"bg_notification", 460, 46, bannerPlate(kAmber, kBrown)}});
     // The physical prize of the raffles: large on the cards, small on the banner.
     ok &= drawAll(contentFolder / "treasure-card" / "golden-watch",
                   {{"prize_big", 120, 100, watch},
