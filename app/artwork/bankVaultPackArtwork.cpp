@@ -341,12 +341,14 @@ std::vector<Picture> rafflePictures() {
         // middle: the mask reaches 14 units further down (and up), so the
         // board keeps its bottom rim and rounded corners.
         {"raffle/woodBGMask", 440, 416, maskBox(2, 0.052)},
-        {"raffle/imgTicket_empty", 180, 76, gradientPlate(paper, rgb(220, 200, 160), kDeepGold, 0.2)},
+        // Kraft paper, dark enough for the light green of a winning number and
+        // light enough for the brown of an open one.
+        {"raffle/imgTicket_empty", 180, 76, gradientPlate(rgb(200, 150, 95), rgb(170, 120, 70), kDeepGold, 0.2)},
         {"raffle/imgTicket_invalid", 180, 76, gradientPlate(rgb(200, 190, 180), rgb(150, 140, 130), red, 0.2)},
         // The board's corner ornament: a gingerbread heart edged with white
         // icing (a white heart a little larger behind the brown one). Beside
         // the tickets' title it fits between the board's rim and the column's.
-        {"raffle/woodBG_detail", 36, 36, [](engine::Group& g, double w, double h) {
+        {"raffle/woodBG_detail", 26, 26, [](engine::Group& g, double w, double h) {
              const auto heart = [&g, w, h](double grow, engine::Color colour) {
                  engine::Circle::create(&g, w * 0.32, h * 0.38, w * (0.2 + grow))->setFill(colour);
                  engine::Circle::create(&g, w * 0.68, h * 0.38, w * (0.2 + grow))->setFill(colour);
@@ -449,7 +451,7 @@ bool drawBankVaultPack(const std::filesystem::path& folder) {
         {"main/lockIcon_small", 24, 28, lockIcon},
         {"main/badgePlusX2", 64, 40, wordedOn(gradientPlate(rgb(250, 120, 220), rgb(160, 30, 140), kWhite), "+x2", kWhite, 0.5)},
         {"main/itemPlatform", 90, 40, platform},
-        {"main/woodBGconfirm", 380, 200, gradientPlate(kWood, kDarkWood, kGold, 0.08)},
+        {"main/woodBGconfirm", 440, 248, gradientPlate(kWood, kDarkWood, kGold, 0.08)},
         {"main/btnConfirm", 140, 56, gradientPlate(rgb(120, 210, 70), rgb(40, 120, 20), kWhite)},
         {"collectItem", 44, 44, stein},
         {"tile_effect01", 90, 260, shineBand},

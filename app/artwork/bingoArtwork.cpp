@@ -79,7 +79,7 @@ bool drawBingoContent(const std::filesystem::path& contentFolder) {
     const auto ball = [](engine::Color c) { return gradientPlate(c, rgb(40, 30, 60), kWhite, 0.5); };
     std::vector<Picture> ingame = {
         {"bg", 136, 300, gradientPlate(violet, night, kGold, 0.08)},
-        {"logo/logo", 100, 40, wordedOn(gradientPlate(violet, night, kGold, 0.3), "Bingo", kWhite, 0.5)},
+        {"logo/logo", 100, 40, wordedOn(gradientPlate(violet, night, kGold, 0.3), "Bingo", kWhite, 0.44)},
         // Shorter than the task box, so the bar and the ball at its left end
         // stay inside the box's rim.
         {"bar_fill", 80, 14, gradientPlate(kGold, kDeepGold, kGold, 0.5)},
@@ -88,7 +88,7 @@ bool drawBingoContent(const std::filesystem::path& contentFolder) {
         {"bg_count", 98, 56, gradientPlate(rgb(50, 25, 70), rgb(25, 10, 40), kGold, 0.2)},
         {"icon_bg_count", 22, 22, ball(rgb(230, 60, 70))},
         // At 22 across it keeps clear of the card's rim and of the bar above the card.
-        {"btn_info", 22, 22, wordedOn(gradientPlate(blue, rgb(20, 60, 140), kWhite, 0.5), "i", kWhite, 0.6)},
+        {"btn_info", 18, 18, wordedOn(gradientPlate(blue, rgb(20, 60, 140), kWhite, 0.5), "i", kWhite, 0.6)},
         // Inside the 110 wide card's gold rim, halo and all.
         {"illu_tank", 98, 98, gradientPlate(rgb(160, 200, 255, 0.5), rgb(90, 110, 200, 0.6), kGold, 0.5)},
         {"illu_tank_glow", 104, 104, gradientPlate(rgb(255, 240, 160, 0.35), rgb(255, 200, 60, 0.2), rgb(255, 240, 160, 0.6), 0.5)},

@@ -77,7 +77,7 @@ std::vector<Picture> pictures() {
         {p + "card_select", 96, 96, icon(rgb(255, 220, 90), rgb(240, 150, 20), "")},
         {p + "card_select_blitz", 80, 80, star()},
         {p + "card_prize_generic", 120, 120, withChipMark(icon(rgb(255, 220, 90), rgb(200, 120, 20), ""), kWhite)},
-        {p + "winter_edition_badge", 60, 60, snowflakeBadge},
+        {p + "winter_edition_badge", 40, 40, snowflakeBadge},
         {p + "logo_inline_en", 400, 80, headline("BINGO", kViolet, kNight)},
         {p + "logo_inline_de", 400, 80, headline("BINGO", kViolet, kNight)},
         {p + "countdown_3", 240, 240, icon(kViolet, kNight, "3")},
@@ -102,13 +102,15 @@ std::vector<Picture> pictures() {
         // reaches past the chips label 58 below the middle, ending 3 units
         // short of the picture's foot (72 below the middle): under it a
         // refused claim's word stands above the collect button.
-        {p + "bingo_box", 200, 220,
+        // Wide enough that the winter badge, 45 right of the middle, and the
+        // prize picture beside it stay inside the plate's rim.
+        {p + "bingo_box", 232, 220,
          [](Group& g, double w, double h) {
              auto plate = Group::create(&g);
              plate->setPosition(0, 16);
              gradientPlate(kNight, rgb(20, 10, 60), kGold, 0.1)(*plate, w, h - 22);
          }},
-        {p + "bingo_prize_generic", 100, 100, withChipMark(icon(rgb(255, 220, 90), rgb(200, 120, 20), ""), kWhite)},
+        {p + "bingo_prize_generic", 80, 80, withChipMark(icon(rgb(255, 220, 90), rgb(200, 120, 20), ""), kWhite)},
         {p + "divider", 500, 8, bar(kGold)},
         {p + "bingo_title_en", 400, 80, headline("BINGO!", kViolet, kNight)},
         {p + "bingo_title_de", 400, 80, headline("BINGO!", kViolet, kNight)},
@@ -118,7 +120,7 @@ std::vector<Picture> pictures() {
         {p + "bingo_and", 60, 60, icon(rgb(150, 70, 210), rgb(80, 20, 130), "+")},
         // Coins scattered to both sides of the middle, where the plus sign
         // between the prizes stays clear to read.
-        {p + "bingo_coins", 300, 120,
+        {p + "bingo_coins", 240, 120,
          [](Group& g, double w, double h) {
              const double spots[][2] = {{0.13, 0.3}, {0.16, 0.72}, {0.27, 0.2}, {0.3, 0.86},
                                         {0.87, 0.3}, {0.84, 0.72}, {0.73, 0.2}, {0.7, 0.86}};
@@ -162,9 +164,14 @@ std::vector<Picture> pictures() {
         list.push_back({p + "locked_layer_ball_0" + std::to_string(colour), 48, 48,
                         icon(kColumns[colour], rgb(40, 30, 60), "")});
     }
+    // A drawn ball carries its number in black on a white face, as bingo
+    // balls do, so it reads on every column's colour.
     for (int column = 0; column <= 5; ++column) {
-        list.push_back({p + "ball_number_" + std::to_string(column), 60, 60,
-                        icon(kColumns[column], rgb(40, 30, 60), "")});
+        const Paint shell = icon(kColumns[column], rgb(40, 30, 60), "");
+        list.push_back({p + "ball_number_" + std::to_string(column), 60, 60, [shell](Group& g, double w, double h) {
+                            shell(g, w, h);
+                            engine::Circle::create(&g, w / 2, h / 2, w * 0.37)->setFill(kWhite);
+                        }});
     }
     for (int colour = 1; colour <= 5; ++colour) {
         list.push_back({p + "tank-ball-" + std::to_string(colour), 32, 32, icon(kColumns[colour], rgb(40, 30, 60), "")});

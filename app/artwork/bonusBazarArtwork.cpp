@@ -152,7 +152,10 @@ bool drawBonusBazarContent(const std::filesystem::path& contentFolder) {
     ok &= drawAll(contentFolder / "events" / "bonusbazar1" / "infolayer",
                   {{"bg_de", 560, 320, helpPage("Sammle beim Spielen Herzen und tausche sie gegen Prämien")},
                    {"bg_en", 560, 320, helpPage("Collect hearts as you play and trade them for rewards")}});
-    ok &= drawAll(event / "ingame", {{"bg", 136, 300, stall},
+    // Beside the slot the panel's top lies under the top bar, which would
+    // leave only a row of the awning's stripes: the panel is the stall's
+    // plate alone.
+    ok &= drawAll(event / "ingame", {{"bg", 136, 300, gradientPlate(rgb(150, 40, 110), kPlum, kGold, 0.06)},
                                      {"logo/logo_en", 94, 44, wordedOn(gradientPlate(kRose, kPlum, kGold), "Bazar", kWhite)},
                                      {"logo/logo_de", 94, 44, wordedOn(gradientPlate(kRose, kPlum, kGold), "Basar", kWhite)},
                                      {"logo/logo", 94, 44, wordedOn(gradientPlate(kRose, kPlum, kGold), "Bazar", kWhite)},

@@ -134,7 +134,7 @@ bool drawWorldDonationPictures(const std::filesystem::path& pack) {
     // Opaque: what lies under the overlay (the top bar, a banner) must not show through.
     const Paint panel = gradientPlate(rgb(60, 140, 95), rgb(20, 70, 45), kGold, 0.06);
     std::vector<Picture> pictures = {
-        at("background", 520, 300, panel),
+        at("background", 520, 310, panel),
         at("help_layer_bg", 520, 300, rulesPanel(panel)),
         at("close_btn", 32, 32, cross),
         at("info_btn", 32, 32, wordedDisc(rgb(90, 180, 240), rgb(30, 100, 180), "i")),
@@ -146,7 +146,7 @@ bool drawWorldDonationPictures(const std::filesystem::path& pack) {
         at("box", 240, 100, chest),
         at("bar_bg", 250, 20, barTrough),
         {"worlddonate/bar_mask", 500, 100, barMask},
-        at("display", 140, 30, gradientPlate(rgb(20, 50, 35, 0.9), rgb(10, 30, 20, 0.9), kGold, 0.5)),
+        at("display", 190, 32, gradientPlate(rgb(20, 50, 35, 0.9), rgb(10, 30, 20, 0.9), kGold, 0.5)),
         at("minus_btn", 28, 28, [](engine::Group& g, double w, double h) { plusMinus(g, w, h, false); }),
         at("plus_btn", 28, 28, [](engine::Group& g, double w, double h) { plusMinus(g, w, h, true); }),
         at("btn", 130, 30, gradientPlate(rgb(130, 215, 90), rgb(50, 140, 40), kWhite, 0.45)),

@@ -153,7 +153,7 @@ bool drawFeatureBannerPlates(const std::filesystem::path& content) {
                     {"goldrush/notification_background", 290, 58, bannerPlate(rgb(95, 60, 15), rgb(35, 18, 5))},
                     {"multiwheel/multiwheel_default", 570, 58, bannerPlate(rgb(60, 20, 120), rgb(20, 5, 50))},
                     {"multiwheel/multiwheel_spin", 120, 120, wheel},
-                    {"thermometer/notification", 570, 58, thermometerPlate},
+                    {"thermometer/notification", 570, 50, thermometerPlate},
                     {"treasure-cards/notification_en", 570, 58, treasurePlate("NEW")},
                     {"treasure-cards/notification_de", 570, 58, treasurePlate("NEU")},
                     {"treasure-cards/card_none_back", 72, 94, cardBack(rgb(90, 90, 100))},

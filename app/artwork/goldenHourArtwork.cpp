@@ -70,6 +70,24 @@ Paint plate(const std::string& title) {
     };
 }
 
+// The lobby's tile: the name at the top, the prize watch in the middle and
+// what the event gives under it, so the tile tells its story on its own.
+Paint lobbyTile(const std::string& title, bool en) {
+    return [title, en](engine::Group& g, double w, double h) {
+        gradientPlate(kAmber, kBrown, kGold)(g, w, h);
+        const auto space = title.find(' ');
+        const double size = w / 7;
+        letter(g, title.substr(0, space), w / 2, h * 0.16, size, kWhite);
+        letter(g, space == std::string::npos ? "" : title.substr(space + 1), w / 2, h * 0.16 + size * 1.1, size, kWhite);
+        engine::Group& face = *engine::Group::create(&g);
+        face.setPosition(w * 0.15, h * 0.36);
+        watch(face, w * 0.7, w * 0.7);
+        const double small = w / 10;
+        letter(g, en ? "A prize" : "Jede Stunde", w / 2, h * 0.78, small, kWhite);
+        letter(g, en ? "every hour" : "ein Preis", w / 2, h * 0.78 + small * 1.2, small, kWhite);
+    };
+}
+
 }  // namespace
 
 bool drawGoldenHourContent(const std::filesystem::path& contentFolder) {
@@ -78,7 +96,7 @@ bool drawGoldenHourContent(const std::filesystem::path& contentFolder) {
     for (const std::string locale : {"en", "de"}) {
         const bool en = locale == "en";
         const std::string title = en ? "Golden hour" : "Goldene Stunde";
-        ok &= drawAll(events, {{"lobbyteaser_" + locale, 109, 200, plate(title)}});
+        ok &= drawAll(events, {{"lobbyteaser_" + locale, 109, 200, lobbyTile(title, en)}});
         ok &= drawAll(events / "infolayer",
                       // The help's header is wide enough for the name on one line.
                       {{"logo/logo_" + locale, 200, 44, wordedOn(gradientPlate(kAmber, kBrown, kGold), title, kWhite, 0.45)},
@@ -103,9 +121,15 @@ bool drawGoldenHourContent(const std::filesystem::path& contentFolder) {
                    {"ticket_icon", 30, 22, withEmblem(gradientPlate(rgb(255, 90, 210), rgb(160, 0, 120), kWhite), Emblem::Ticket, 0.42)},
                    {"cta_btn", 96, 30, gradientPlate(rgb(255, 240, 140), kAmber, kWhite, 0.3)},
                    {"info_btn", 24, 24, wordedDisc(kAmber, kBrown, "i")},
+                   // The flag shows the event's golden sun, not letters.
                    {"event_flag/event_flag", 30, 44,
-                    wordedOn(gradientPlate(kAmber, kBrown, kGold, 0.1), "GH", kWhite, 0.3)}});
-    ok &= drawAll(events / "notification", {{"bg_notification", 460, 64, bannerPlate(kAmber, kBrown)}});
+                    [](engine::Group& g, double w, double h) {
+                        gradientPlate(kAmber, kBrown, kGold, 0.1)(g, w, h);
+                        emblem(g, Emblem::Sun, w / 2, h / 2, w * 0.36);
+                    }}});
+    // Just deep enough for the title, the name, the avatar and the prize, so
+    // the banner covers as little as it can of the bar and the panel beneath.
+    ok &= drawAll(events / "notification", {{"bg_notification", 460, 46, bannerPlate(kAmber, kBrown)}});
     // The physical prize of the raffles: large on the cards, small on the banner.
     ok &= drawAll(contentFolder / "treasure-card" / "golden-watch",
                   {{"prize_big", 120, 100, watch},

@@ -71,7 +71,13 @@ bool drawRamsesBugIngameContent(const std::filesystem::path& contentFolder) {
         {"bug_mask", 24, 24, maskBox(0, 0.5)},
         {"cta_btn", 96, 32, gradientPlate(rgb(120, 210, 70), rgb(40, 120, 20), kWhite)},
     });
-    ok &= drawAll(ingame / "event_flag", {{"event_flag", 30, 44, wordedOn(gradientPlate(kSand, kDune, kGold), "R", rgb(60, 30, 10), 0.5)}});
+    // The flag shows one of the event's bugs, not a letter.
+    ok &= drawAll(ingame / "event_flag", {{"event_flag", 30, 44, [](engine::Group& g, double w, double h) {
+                                               gradientPlate(kSand, kDune, kGold)(g, w, h);
+                                               auto bug = engine::Circle::create(&g, w / 2, h / 2, w * 0.3);
+                                               bug->setFill(engine::LinearGradient{rgb(170, 250, 245), rgb(40, 180, 190)});
+                                               bug->setStroke(kGold, 1.5);
+                                           }}});
     return ok;
 }
 

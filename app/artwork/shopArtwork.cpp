@@ -255,43 +255,55 @@ std::vector<Picture> pictures() {
 // An event's rules page: its heading and a line that says the whole rule in
 // one sentence, over three numbered steps (spin a slot, collect stars, win
 // coins) joined by arrows.
-void helpPicture(Group& g, double w, double h) {
-    auto panel = engine::RoundedRect::create(&g, w / 2, h / 2, w - 8, h - 8, 24);
-    panel->setFill(engine::LinearGradient{rgb(70, 30, 130), rgb(25, 8, 60)});
-    panel->setStroke(kGold, 6);
-    // The rule stands under the heading: the foot of the page is kept free for
-    // the event's own closing button, which some help records lay over it.
-    letter(g, "SO GEHT'S", w / 2, h * 0.12, h * 0.08, kGold);
-    letter(g, "Sammle beim Drehen Sterne und hol dir deinen Gewinn!", w / 2, h * 0.235, h * 0.045, kWhite);
-    const double stepW = w * 0.22, stepH = h * 0.4, stepY = h * 0.58;
-    for (int i = 0; i < 3; ++i) {
-        const double x = w * (0.2 + 0.3 * i);
-        auto card = engine::RoundedRect::create(&g, x, stepY, stepW, stepH, 14);
-        card->setFill(engine::LinearGradient{rgb(110, 60, 180), rgb(60, 25, 110)});
-        card->setStroke(kGold, 3);
-        const double iconY = stepY - stepH * 0.05, icon = stepH * 0.26;
-        if (i == 0) {
-            auto reel = engine::RoundedRect::create(&g, x, iconY, icon * 2.2, icon * 1.6, 8);
-            reel->setFill(engine::LinearGradient{kWhite, rgb(210, 210, 225)});
-            letter(g, "777", x, iconY, icon * 0.9, rgb(200, 30, 60));
-        } else if (i == 1) {
-            polygon(g, starPoints(x, iconY, icon, icon * 0.45))->setFill(engine::LinearGradient{kGold, kDeepGold});
-        } else {
-            auto coin = engine::Circle::create(&g, x, iconY, icon * 0.9);
-            coin->setFill(engine::LinearGradient{kGold, kDeepGold});
-            coin->setStroke(kWhite, 2);
-            chipMark(g, x, iconY + 1, icon * 0.4, kWhite);
+// The three steps of an event's help page: what the player does, what the
+// spins bring (stars, or the ball drop's bugs) and what it wins.
+struct HelpSteps {
+    std::string line;
+    std::array<std::string, 3> labels;
+    bool bugs = false;
+};
+
+Paint helpPicture(HelpSteps steps) {
+    return [steps](Group& g, double w, double h) {
+        auto panel = engine::RoundedRect::create(&g, w / 2, h / 2, w - 8, h - 8, 24);
+        panel->setFill(engine::LinearGradient{rgb(70, 30, 130), rgb(25, 8, 60)});
+        panel->setStroke(kGold, 6);
+        // The rule stands under the heading: the foot of the page is kept free for
+        // the event's own closing button, which some help records lay over it.
+        letter(g, "SO GEHT'S", w / 2, h * 0.12, h * 0.08, kGold);
+        letter(g, steps.line, w / 2, h * 0.235, h * 0.045, kWhite);
+        const double stepW = w * 0.22, stepH = h * 0.4, stepY = h * 0.58;
+        for (int i = 0; i < 3; ++i) {
+            const double x = w * (0.2 + 0.3 * i);
+            auto card = engine::RoundedRect::create(&g, x, stepY, stepW, stepH, 14);
+            card->setFill(engine::LinearGradient{rgb(110, 60, 180), rgb(60, 25, 110)});
+            card->setStroke(kGold, 3);
+            const double iconY = stepY - stepH * 0.05, icon = stepH * 0.26;
+            if (i == 0) {
+                auto reel = engine::RoundedRect::create(&g, x, iconY, icon * 2.2, icon * 1.6, 8);
+                reel->setFill(engine::LinearGradient{kWhite, rgb(210, 210, 225)});
+                letter(g, "777", x, iconY, icon * 0.9, rgb(200, 30, 60));
+            } else if (i == 1 && steps.bugs) {
+                auto bug = engine::Circle::create(&g, x, iconY, icon * 0.85);
+                bug->setFill(engine::LinearGradient{rgb(170, 250, 245), rgb(40, 180, 190)});
+                bug->setStroke(kGold, 3);
+            } else if (i == 1) {
+                polygon(g, starPoints(x, iconY, icon, icon * 0.45))->setFill(engine::LinearGradient{kGold, kDeepGold});
+            } else {
+                auto coin = engine::Circle::create(&g, x, iconY, icon * 0.9);
+                coin->setFill(engine::LinearGradient{kGold, kDeepGold});
+                coin->setStroke(kWhite, 2);
+                chipMark(g, x, iconY + 1, icon * 0.4, kWhite);
+            }
+            auto badge = engine::Circle::create(&g, x - stepW / 2 + 4, stepY - stepH / 2 + 4, h * 0.05);
+            badge->setFill(engine::LinearGradient{rgb(255, 120, 60), rgb(210, 60, 20)});
+            badge->setStroke(kWhite, 2);
+            letter(g, std::to_string(i + 1), x - stepW / 2 + 4, stepY - stepH / 2 + 5, h * 0.06, kWhite);
+            if (i < 2) letter(g, ">", x + w * 0.15, stepY, h * 0.1, kGold);
         }
-        auto badge = engine::Circle::create(&g, x - stepW / 2 + 4, stepY - stepH / 2 + 4, h * 0.05);
-        badge->setFill(engine::LinearGradient{rgb(255, 120, 60), rgb(210, 60, 20)});
-        badge->setStroke(kWhite, 2);
-        letter(g, std::to_string(i + 1), x - stepW / 2 + 4, stepY - stepH / 2 + 5, h * 0.06, kWhite);
-        if (i < 2) letter(g, ">", x + w * 0.15, stepY, h * 0.1, kGold);
-    }
-    // Each step says what to do, under its icon.
-    letter(g, "Drehen", w * 0.2, stepY + stepH * 0.33, h * 0.045, kWhite);
-    letter(g, "Sterne sammeln", w * 0.5, stepY + stepH * 0.33, h * 0.045, kWhite);
-    letter(g, "Gewinn holen", w * 0.8, stepY + stepH * 0.33, h * 0.045, kWhite);
+        // Each step says what to do, under its icon.
+        for (int i = 0; i < 3; ++i) letter(g, steps.labels[i], w * (0.2 + 0.3 * i), stepY + stepH * 0.33, h * 0.045, kWhite);
+    };
 }
 
 // The win-and-gain event's reward layer: a gold-framed plate with a burst
@@ -331,10 +343,15 @@ bool drawShopArtwork(const std::filesystem::path& res) { return drawAll(res, pic
 
 bool drawEventHelpPictures(const std::filesystem::path& content) {
     bool ok = true;
-    for (const char* slug : {"summer-festival-help", "spin-goal-help", "lucky-streak-help", "level-vezevid-x10",
-                             "ramses-bug"}) {
-        ok &= drawAll(content / "app_production/events" / slug / "infolayer", {{"bg", 560, 320, helpPicture}});
+    const HelpSteps stars{"Sammle beim Drehen Sterne und hol dir deinen Gewinn!", {"Drehen", "Sterne sammeln", "Gewinn holen"}};
+    for (const char* slug : {"summer-festival-help", "spin-goal-help", "lucky-streak-help", "level-vezevid-x10"}) {
+        ok &= drawAll(content / "app_production/events" / slug / "infolayer", {{"bg", 560, 320, helpPicture(stars)}});
     }
+    // The ball drop's help: its spins bring bugs, which fall through the pins for chips.
+    ok &= drawAll(content / "app_production/events/ramses-bug/infolayer",
+                  {{"bg", 560, 320,
+                    helpPicture({"Sammle beim Drehen Käfer und lass sie für Chips fallen!",
+                                 {"Drehen", "Käfer sammeln", "Fallen lassen"}, true})}});
     // The festival's own closing button, for a help record that asks for it; "OK" reads the same in both languages.
     ok &= drawAll(content / "app_production/events/summer-festival-help/infolayer",
                   {{"button", 160, 48, wordedOn(gradientPlate(rgb(120, 210, 70), rgb(40, 120, 20), kWhite), "OK", kWhite)}});

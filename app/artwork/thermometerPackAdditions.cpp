@@ -94,7 +94,8 @@ std::vector<PackAddition> thermometerPackAdditions() {
         {"thermometerevent/position_rays", 240, 240, glow(rgb(255, 230, 120))},
         {"thermometerevent/position_thermometer", 50, 200, thermometer},
         {"thermometerevent/info_temp_circle", 200, 200, glow(rgb(120, 220, 255))},
-        {"thermometerevent/info_lose_bg", 64, 76, panel(rgb(250, 240, 210), rgb(210, 190, 140))},
+        // A ticket card: warm and dark enough for its white count.
+        {"thermometerevent/info_lose_bg", 80, 96, panel(rgb(235, 150, 60), rgb(185, 95, 30))},
         // A coconut: the brown shell with its three dark eyes.
         // A decoration, not a button: palm leaves over two coconuts, with no
         // plate or rim that would read as something to tap.

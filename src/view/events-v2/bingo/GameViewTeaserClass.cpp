@@ -85,17 +85,17 @@ void BingoGameViewTeaser::onAssetsComplete(BulkImageList& list) {
     content()->setName("gameview.bingo." + slug);
     auto logoAndInfo = addLogoAndInfo(list, content(), -104);
     logoAndInfo.logo->setName("bingo.teaser.logo");
-    // On the logo's corner, inside the card's rim and below the top bar's line.
-    logoAndInfo.info->view()->setPosition(40, -108);
+    // At the logo's right end, between its word and its rim.
+    logoAndInfo.info->view()->setPosition(37, -104);
 
     // The task box and the masked bar under it.
     auto plate = kit::_newGrp(content());
     plate->setY(112);
     auto box = placePicture(list, "bg_count", *plate);
-    // The task takes two lines above the bar rather than one line shrunk out of reading.
-    kit::Utils::createTextOption(plate.get(), {.text = kit::S_("bingoevent.play_collect"), .size = 9.5,
+    // The task takes up to three lines above the bar rather than lines shrunk out of reading.
+    kit::Utils::createTextOption(plate.get(), {.text = kit::S_("bingoevent.play_collect"), .size = 9,
                                                .font = UiBlockers::getBoldFont(), .color = "FFFFFF", .y = -10,
-                                               .maxHeight = 20, .maxAreaWidth = box->width() - 8});
+                                               .maxHeight = 26, .maxAreaWidth = box->width() - 12});
     auto bar = kit::_newGrp(plate);
     bar->setY(kBarY);
     if (auto* fill = list.find("bar_fill"); fill && fill->group) {

@@ -23,7 +23,7 @@ using thermometerview::valueText;
 
 namespace {
 
-constexpr double kIconX = -20, kIconY = -5, kCountY = 11, kDegreeX = 17;
+constexpr double kIconX = -20, kIconY = -7, kCountY = 12.5, kDegreeX = 17;
 
 std::string degrees() { return valueText(thermometerEventManager->getCurrentTemperature()) + "°"; }
 

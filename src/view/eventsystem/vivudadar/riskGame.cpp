@@ -40,6 +40,8 @@ namespace {
 
 // What the bet chooser's plate reaches past the pin board, all round together.
 constexpr double kChooserMargin = 12;
+// How far the bet chooser's plate reaches below the pin board.
+constexpr double kChooserReach = 44;
 
 // A minus or plus button: both images, the active one shown while it can act.
 struct StepButton {
@@ -67,22 +69,26 @@ void VivudaDarView::createRiskGame() {
     auto plate = _newImg(chooser, "vivudadar/game_risk_ui/bg_risk_ui");
     const double w = plate->width(), h = plate->height();
     // The chooser stands over the pin board and its plate covers it whole,
-    // rim and pins, rather than a board peeking out around a smaller panel.
-    chooser->setY(pinArray_->y());
+    // rim and pins, rather than a board peeking out around a smaller panel;
+    // it reaches down over the prize line's place too, which stays empty
+    // until a bet is taken, so the board has no bare band under it.
+    chooser->setY(pinArray_->y() + kChooserReach / 2);
     plate->setScale(std::max(1.0, (pinArray_->width() + kChooserMargin) / w),
-                    std::max(1.0, (pinArray_->height() + kChooserMargin) / h));
+                    std::max(1.0, (pinArray_->height() + kChooserMargin + kChooserReach) / h));
+    const double top = -plate->height() * plate->yScale() / 2;
     Utils::createTextOption(chooser.get(), {.text = Utils::toUpper(S_("vivudadarevent.set_your_bet")), .size = 14,
-                                            .font = UiManager::getBoldFont(), .y = -h / 2 + 20, .maxWidth = w - 30,
+                                            .font = UiManager::getBoldFont(), .y = top + 22, .maxWidth = w - 30,
                                             .maxHeight = 18});
     auto row = _newGrp(chooser);
-    row->setY(-28);
+    row->setY(top + 66);
     _newImg(row, "vivudadar/game_risk_ui/bet_ui");
     auto betText = Utils::createTextOption(row.get(), {.text = "", .size = 14, .font = UiManager::getBoldFont()});
     Utils::createTextOption(chooser.get(), {.text = S_("vivudadarevent.max_winnings"), .size = 10,
-                                            .font = UiManager::getBoldFont(), .color = "ffde78", .y = 0});
+                                            .font = UiManager::getBoldFont(), .color = "ffde78", .y = top + 104});
     auto chip = _newImg(chooser, "common-v2/ico_chip");
     chip->setScale(0.7, 0.7);
-    auto maxText = Utils::createTextOption(chooser.get(), {.text = "", .size = 13, .font = UiManager::getBoldFont(), .y = 16});
+    const double maxY = top + 122;
+    auto maxText = Utils::createTextOption(chooser.get(), {.text = "", .size = 13, .font = UiManager::getBoldFont(), .y = maxY});
 
     struct State {
         int step = 1;
@@ -92,11 +98,11 @@ void VivudaDarView::createRiskGame() {
     auto state = std::make_shared<State>();
     state->bets = theBallManager->getBetSteps();
     auto buttons = std::make_shared<std::array<StepButton, 2>>();
-    auto refresh = [state, betText, maxText, chip, buttons] {
+    auto refresh = [state, betText, maxText, chip, buttons, maxY] {
         betText->setText(Utils::formatNumber(static_cast<double>(state->bets[state->step - 1])));
         const double wallet = std::floor(static_cast<double>(dataManager->getWallet()) + 0.5);
         maxText->setText(Utils::formatNumber(static_cast<double>(balldrop::maxWinnings(wallet * state->step))));
-        chip->setPosition(-maxText->field()->width() / 2 - 12, 16);
+        chip->setPosition(-maxText->field()->width() / 2 - 12, maxY);
         (*buttons)[0].show(state->step > 1);
         (*buttons)[1].show(state->step < 5);
     };
@@ -162,7 +168,7 @@ void VivudaDarView::createRiskGame() {
             });
     });
     start->view()->setName("balldrop.start");
-    start->view()->setY(h / 2 - 24);
+    start->view()->setY(-top - 34);
     chooser->insert(start->view());
 }
 

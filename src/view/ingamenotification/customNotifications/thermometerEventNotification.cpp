@@ -13,7 +13,8 @@
 
 namespace {
 constexpr const char* kThermometerBannerContext = "thermometerEventNotification";
-constexpr double kThermometerBannerHeight = 58;
+// Shallow enough to leave the in-game panel's plate under it in sight.
+constexpr double kThermometerBannerHeight = 50;
 
 // A value of the record as text: text as it stands, a number in decimal.
 std::string valueText(const nlohmann::json& data, const char* key) {

@@ -41,6 +41,9 @@ namespace {
 constexpr const char* kLog = "bankVaultRaffleDay";
 constexpr double kTicketsX = -110, kWinnersX = 75, kNextDrawX = -55, kNextDrawDrop = 10;
 constexpr double kButtonTextInset = 16;
+// A winner's row starts this far into the list, so avatar and name stand
+// about the board's middle while a long name still fits.
+constexpr double kWinnerRowInset = 32;
 // The board's heading and date plate above the stream, which sits lower:
 // the plate's lower rim keeps just clear of the stream's top edge.
 constexpr double kPlateDrop = 3, kStreamDrop = 12;
@@ -150,15 +153,15 @@ void RaffleDayComp::showDay(int day, int type, const json& id) {
         kit::Utils::createTextOption(layers_[WinnersTitle].get(),
                                      label(text(".raffle_winners"), 11, "FFFFFF", kWinnersX, -100));
         auto detail = kit::_newImg(decorations_, theme("/raffle/woodBG_detail"));
-        detail->setPosition(kTicketsX - 50, -100);
+        detail->setPosition(kTicketsX - 50, -99.5);
         detail->setAlpha(0);
         detail->setScale(2.2, 2.2);
         tweens_->to(detail, {.alpha = 1, .timeMs = 100, .delayMs = 350});
         tweens_->to(detail, {.xScale = 1, .yScale = 1, .timeMs = 350, .delayMs = 350, .easing = ease::inOutBack});
         const struct {
             double scale, turn, x, y;
-        } flowers[] = {// beside the title, above the column's rim (its top 93 above the middle)
-                       {0.6, 60, kTicketsX + 52, -104}, {0.4, 30, kTicketsX + 63, -101}};
+        } flowers[] = {// beside the title, between the board's rim and the column's (its top 93 above the middle)
+                       {0.6, 60, kTicketsX + 52, -99.5}, {0.4, 30, kTicketsX + 64, -99}};
         for (const auto& f : flowers) {
             auto flower = kit::_newImg(decorations_, theme("/raffle/imgFlower"));
             flower->setScale(f.scale, f.scale);
@@ -281,10 +284,10 @@ std::shared_ptr<engine::Group> RaffleDayComp::createDay(const json& raffle, cons
     winners_ = std::make_unique<kit::EvenRowList>(list, winners.size(), 20, 30, [winners](std::size_t i, kit::RowPictures* pictures) {
         const json& winner = winners[i];
         auto row = kit::_newGrp();
-        auto circle = engine::Circle::create(row.get(), 22, 0, 14);
+        auto circle = engine::Circle::create(row.get(), kWinnerRowInset + 22, 0, 14);
         circle->setFill(kit::Utils::toPaint("653A22"));
         auto face = kit::_newGrp(row);
-        face->setPosition(22, 0);
+        face->setPosition(kWinnerRowInset + 22, 0);
         face->setScale(0.75, 0.75);
         if (engine::setMask(*face, "assets/masks/player_img_mask.png")) engine::setMaskScale(*face, 0.25, 0.25);
         // The one address rule for pictures applies inside the remote image.
@@ -292,10 +295,10 @@ std::shared_ptr<engine::Group> RaffleDayComp::createDay(const json& raffle, cons
         const std::string name = jr::getString(winner, "username", "", kLog);
         const std::string number = ticketOf(winner);
         kit::Utils::createTextOption(row.get(), {.text = name.empty() ? " " : name, .size = 10,
-                                                 .font = UiManager::getBoldFont(), .color = "FFFFFF", .x = 42, .y = -6,
+                                                 .font = UiManager::getBoldFont(), .color = "FFFFFF", .x = kWinnerRowInset + 42, .y = -6,
                                                  .align = "left", .anchorX = 0});
         kit::Utils::createTextOption(row.get(), {.text = number.empty() ? " " : number, .size = 10,
-                                                 .font = UiManager::getBoldFont(), .color = "83FF47", .x = 42, .y = 7,
+                                                 .font = UiManager::getBoldFont(), .color = "83FF47", .x = kWinnerRowInset + 42, .y = 7,
                                                  .align = "left", .anchorX = 0});
         return row;
     });

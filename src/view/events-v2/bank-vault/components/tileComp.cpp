@@ -255,8 +255,9 @@ void TileComp::showConfirmCollect(double x, double y) {
     question.size = 12;
     question.color = "FFFFFF";
     question.shadowColor = "000000";
-    question.maxAreaWidth = 150;
-    question.y = -18;
+    // Three lines at most, clear of the board's rim above and of the buttons.
+    question.maxAreaWidth = 190;
+    question.y = -24;
     kit::Utils::createTextOption(confirm_.get(), question);
 
     std::weak_ptr<int> alive = alive_;
@@ -276,7 +277,7 @@ void TileComp::showConfirmCollect(double x, double y) {
                                                                                                getTicketCallback_);
                                                          }
                                                      });
-        made.view->setPosition(bx, 22);
+        made.view->setPosition(bx, 32);
         made.view->setName(name);
     };
     button(".tiles_reward_question_answer1", 42, "bankvault.confirm.yes", true);

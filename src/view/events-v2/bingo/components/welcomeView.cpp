@@ -19,10 +19,11 @@ namespace ease = engine::easing;
 
 namespace {
 constexpr double kWelcomeTankY = -10;
-constexpr double kButtonsY = 100;
+// High enough that a refusal line under the buttons keeps clear of both
+// their lower edge and the panel's rim (140 below the centre).
+constexpr double kButtonsY = 90;
 constexpr double kButtonOffset = 104;
-// Under the buttons, midway between their lower edge and the panel's rim.
-constexpr double kRefusedBelowButtons = 27;
+constexpr double kRefusedBelowButtons = 31;
 constexpr double kLogoY = -128;
 // The block view's two lines: under the tank (60 across its centre) and well
 // above the panel's lower rim (140 below the centre).

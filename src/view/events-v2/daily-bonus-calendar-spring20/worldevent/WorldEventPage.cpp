@@ -40,14 +40,14 @@ constexpr std::int64_t kRedrawAfterCollect = 800;
 constexpr std::int64_t kRedrawAfterPayIn = 2000;
 constexpr std::int64_t kCountDownMs = 500;
 constexpr int kCountDownSteps = 10;
-constexpr double kBoxY = 10;
+constexpr double kBoxY = -2;
 // The page is as high as a phone's screen: box, bar, pay-in text, display and
 // button share it from the supply box down, the button standing clear of the
 // page's lower border.
-constexpr double kPayInY = 99;
-constexpr double kPayInButtonY = 31;
+constexpr double kPayInY = 96;
+constexpr double kPayInButtonY = 34;
 constexpr double kBarY = 30;
-constexpr double kCollectY = 102;
+constexpr double kCollectY = 112;
 // Room between the refusal text and each greyed button's rim.
 constexpr double kRefusalMargin = 10;
 
@@ -204,7 +204,7 @@ void WorldEventPage::build() {
     payInArea_ = kit::_newGrp(root);
     payInArea_->setY(kPayInY);
     // Between the milestones' labels and the display, touching neither.
-    label(payInArea_.get(), eventText("world_info"), 12, -23, false);
+    label(payInArea_.get(), eventText("world_info"), 12, -27, false);
     auto display = kit::_newImg(payInArea_, themeImage("worlddonate/display"));
     const double displayHalf = display->width() / 2;
     amountGroup_ = kit::_newGrp(payInArea_);
@@ -231,7 +231,7 @@ void WorldEventPage::build() {
         kit::TextOption refusal;
         refusal.text = eventText("world_to_less");
         refusal.font = FontManager().bold();
-        refusal.size = 8;
+        refusal.size = 10;
         refusal.maxAreaWidth = std::max(2 * displayHalf - minus->width() - kRefusalMargin, 60.0);
         kit::Utils::createTextOption(payInArea_.get(), refusal);
     }
@@ -383,10 +383,10 @@ void WorldEventPage::drawCollect(const json& milestone) {
     collectView_->setY(kCollectY);
     auto icon = rewardIcon::createItem(jr::field(milestone, "reward"), true);
     auto iconGroup = kit::_newGrp(collectView_);
-    iconGroup->setY(-40);
+    iconGroup->setY(-37);
     iconGroup->setScale(0.7, 0.7);
     if (icon && icon->isValidItem()) iconGroup->insert(icon->getView());
-    label(collectView_.get(), jr::getString(jr::field(milestone, "reward"), "title", "", "dbc"), 14, -8);
+    label(collectView_.get(), jr::getString(jr::field(milestone, "reward"), "title", "", "dbc"), 14, -14);
     auto face = kit::_newGrp();
     kit::_newImg(face, themeImage("worlddonate/btn"));
     label(face.get(), eventText("world_collectbutton"), 16, 0);
@@ -395,7 +395,7 @@ void WorldEventPage::drawCollect(const json& milestone) {
                          auto page = std::static_pointer_cast<WorldEventPage>(self.lock());
                          if (page && !page->isDestroyed()) page->tapCollect();
                      }).view;
-    collectButton_->setY(19);
+    collectButton_->setY(14);
 }
 
 void WorldEventPage::drawProgress(const json& list) {

@@ -24,7 +24,7 @@ constexpr const char* kWin = "thermometerevent/win_layer/";
 constexpr double kTopY = -80, kBottomY = 70;
 // The top plank is 88 high: the turned script title with its tall capitals and
 // the turned subtitle under it both stay inside its border.
-constexpr double kTitleY = -6, kSubtitleY = 20;
+constexpr double kTitleY = -10, kSubtitleY = 23;
 // The title, turned, keeps its raised right end on the plank.
 constexpr double kTitleWidth = 166;
 

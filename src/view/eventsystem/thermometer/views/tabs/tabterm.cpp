@@ -29,9 +29,11 @@ namespace {
 
 constexpr double kLeftX = -115, kRightX = 90;
 constexpr double kIconGap = 2, kTicketGap = 5;
+// A ticket's coin, large enough to tell its value at a glance.
+constexpr double kTicketIconScale = 0.45;
 // The reward icons share the 30-high strip with its title: at this scale the
 // row fits under the title and inside the strip's lower rim.
-constexpr double kRewardScale = 0.42, kRewardStripY = -90, kRewardTitleY = -98, kRewardRowY = -84;
+constexpr double kRewardScale = 0.36, kRewardStripY = -90, kRewardTitleY = -97.5, kRewardRowY = -83;
 
 std::shared_ptr<engine::Rect> strip(engine::Group& parent, double y) {
     auto band = engine::Rect::create(&parent, 0, y, 180, 30);
@@ -135,11 +137,11 @@ void ThermometerTermsPage::addTickets(engine::Group& parent) {
         auto background = kit::_newImg(item, "thermometerevent/info_lose_bg");
         auto icon = kit::_newImg(item, ThermometerEventManager::iconImage(json{{"type", "lottery"},
                                                                                 {"value", jr::field(entry, "value")}}));
-        icon->setScale(0.35, 0.35);
+        icon->setScale(kTicketIconScale, kTicketIconScale);
         // The icon and the count under it stand as one block in the ticket's
         // middle, clear of its rim.
-        constexpr double kCountSize = 8, kCountGap = 2;
-        const double iconHeight = icon->height() * 0.35;
+        constexpr double kCountSize = 8, kCountGap = 4;
+        const double iconHeight = icon->height() * kTicketIconScale;
         const double top = -(iconHeight + kCountGap + kCountSize) / 2;
         icon->setY(top + iconHeight / 2);
         const double count = jsonvalues::toNumber(jr::field(entry, "count")).value_or(0);

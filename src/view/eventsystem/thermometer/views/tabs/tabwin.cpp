@@ -64,7 +64,8 @@ void ThermometerWinnersPage::init(const std::string& pageId, ThermometerOverview
     auto bar = kit::_newGrp(view_);
     bar->setY(-95);
     auto band = engine::Rect::create(bar.get(), 0, 0, 300, 12);
-    band->setFillColor(1, 1, 1, 0.4);
+    // Pale enough under the day's dark blue to read it at a glance.
+    band->setFillColor(1, 1, 1, 0.8);
     day_ = kit::Utils::createTextOption(bar.get(), {.size = 10, .font = UiManager::getBoldFont(), .color = "286682"});
     day_->group()->setName("thermometer.win.day");
     std::weak_ptr<engine::Group> weakView = view_;
