@@ -82,12 +82,13 @@ std::vector<Picture> personalJackpots() {
              frame->setStroke(kGold, 6);
          }},
         // The spin button's label, low on the button: the front arrow stands
-        // on the button's middle and would hide a word there.
+        // on the button's middle and would hide a word there. As large as
+        // the round button lets the word be, so it reads at a glance.
         {p + "main/wheel/spin_text_de", 80, 72, [](engine::Group& g, double w, double h) {
-             letter(g, "DREHEN", w / 2, h * 0.84, h * 0.15, kWhite);
+             letter(g, "DREHEN", w / 2, h * 0.78, h * 0.18, kWhite);
          }},
         {p + "main/wheel/spin_text_en", 80, 72, [](engine::Group& g, double w, double h) {
-             letter(g, "SPIN", w / 2, h * 0.84, h * 0.15, kWhite);
+             letter(g, "SPIN", w / 2, h * 0.78, h * 0.18, kWhite);
          }},
         // The zero draw's badge on that window, wide enough for its "+1" line.
         {p + "main/wheel/zero_spin_bg", 220, 40, gradientPlate(rgb(110, 30, 120), kNight, kGold, 0.45)},
@@ -99,8 +100,9 @@ std::vector<Picture> personalJackpots() {
         {p + "win_layer/your_number_regular", 72, 72, icon(rgb(255, 240, 150), kDeepGold, "")},
         {p + "win_layer/frame", 800, 280, panel(kPlum, kNight)},
         // The money prize's frame holds a fanned bundle of notes, the money
-        // side's counterpart of the chip stack (the logo tag sits at its top right).
-        {p + "win_layer/money_frame", 240, 152, [](engine::Group& g, double w, double h) {
+        // side's counterpart of the chip stack (the logo tag sits at its top
+        // right); low enough to stay clear of the numbers block above it.
+        {p + "win_layer/money_frame", 200, 120, [](engine::Group& g, double w, double h) {
              panel(rgb(40, 120, 60), rgb(10, 50, 20))(g, w, h);
              for (int i = -1; i <= 1; ++i) {
                  auto note = engine::RoundedRect::create(&g, w * 0.45 + 14 * i, h * 0.6 - 4 * i, w * 0.46, h * 0.4, 6);
@@ -115,8 +117,9 @@ std::vector<Picture> personalJackpots() {
         {p + "win_layer/arrow", 24, 32, [](engine::Group& g, double w, double h) {
              polygon(g, {{w * 0.2, h * 0.1}, {w * 0.9, h / 2}, {w * 0.2, h * 0.9}})->setFill(kGold);
          }},
-        {p + "win_layer/chip_stack", 180, 150, withChipMark(icon(rgb(255, 230, 130), kDeepGold, ""), kWhite)},
-        {p + "win_layer/chips_only", 180, 150, withChipMark(icon(rgb(255, 230, 130), kDeepGold, ""), kWhite)},
+        // The coin about as tall as the money frame beside it.
+        {p + "win_layer/chip_stack", 140, 120, withChipMark(icon(rgb(255, 230, 130), kDeepGold, ""), kWhite)},
+        {p + "win_layer/chips_only", 140, 120, withChipMark(icon(rgb(255, 230, 130), kDeepGold, ""), kWhite)},
         {p + "win_layer/chipstack_glow", 220, 220, glow(rgb(255, 230, 130))},
         {p + "win_layer/nowinbg_glow", 320, 240, glow(rgb(180, 180, 255))},
         {p + "win_layer/prizebg_glow", 320, 240, glow(rgb(255, 220, 120))},
