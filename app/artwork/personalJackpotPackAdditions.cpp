@@ -208,9 +208,14 @@ std::vector<Picture> jackpotLeague() {
     return {
         {p + "bg_outline", 220, 300, gradientPlate(rgb(0, 0, 0, 0), rgb(0, 0, 0, 0), kPink, 0.06)},
         // The board's edges fade into its plate: a row half out of the
-        // board's window shows faded, not cut.
+        // board's window shows faded, not cut. At the bottom the last ten
+        // units are the plate itself, so the sliver of the row below the
+        // player's never shows on the frame line.
         {p + "blur_top", 220, 30, fade(rgb(40, 5, 50), true)},
-        {p + "blur_bottom", 220, 30, fade(rgb(40, 5, 50), false)},
+        {p + "blur_bottom", 220, 40, [](engine::Group& g, double w, double h) {
+             fade(rgb(40, 5, 50), false)(g, w, h / 2);
+             engine::Rect::create(&g, w / 2, h * 0.75, w, h / 2)->setFill(rgb(40, 5, 50));
+         }},
         // The grab handle: a short upright bar just inside the panel's right
         // edge, where the swipe that folds the panel starts.
         {p + "grab", 10, 40, [](engine::Group& g, double w, double h) {
