@@ -135,7 +135,10 @@ std::vector<Picture> personalJackpots() {
         {p + "daily_number/headertext_en", 600, 80, headline("YOU WON!", kPink, kPlum)},
         {p + "convert/frame", 840, 520, panel(kPlum, kNight)},
         {p + "welcome_back/bg", 840, 600, panel(kPlum, kNight)},
-        {p + "warning/frame", 760, 520, panel(rgb(140, 30, 40), rgb(50, 5, 10))},
+        // The low-numbers warning: just tall enough for its title, two lines
+        // and buttons, so the logo on its top edge stays clear of the wheel's
+        // hint bar above it.
+        {p + "warning/frame", 760, 440, panel(rgb(140, 30, 40), rgb(50, 5, 10))},
         // The short answer buttons of the warning and exchange screens, 160 units apart.
         {p + "warning/button", 240, 80, gradientPlate(rgb(120, 220, 90), rgb(30, 140, 40), kWhite, 0.45)},
         // The help layer and its questions.
