@@ -103,8 +103,9 @@ bool drawPersonalJackpotArtwork(const std::filesystem::path& res) {
                             {"personaljackpotslobby/status_numbers/play_button", 320, 88,
                              button(rgb(255, 225, 90), rgb(220, 140, 10))},
                             // No taller than the gap between the screen's top and the
-                            // draw wheel's rim, where the wheel drops it in.
-                            {"personaljackpotslobby/event_notification", 560, 72,
+                            // draw wheel's rim, where the wheel drops it in, and narrow
+                            // enough to stay clear of the logo in the top left corner.
+                            {"personaljackpotslobby/event_notification", 460, 72,
                              gradientPlate(rgb(160, 40, 170), rgb(70, 10, 80), kWhite, 0.3)},
                             // The event's pointer ball, as big as the plain one it replaces.
                             {"personaljackpotslobby/icon_event", 120, 120, wordedDisc(kPink, kDeepPink, "777")},

@@ -82,12 +82,13 @@ std::vector<Picture> personalJackpots() {
              frame->setStroke(kGold, 6);
          }},
         // The spin button's label, low on the button: the front arrow stands
-        // on the button's middle and would hide a word there.
+        // on the button's middle and would hide a word there. As large as
+        // the round button lets the word be, so it reads at a glance.
         {p + "main/wheel/spin_text_de", 80, 72, [](engine::Group& g, double w, double h) {
-             letter(g, "DREHEN", w / 2, h * 0.84, h * 0.15, kWhite);
+             letter(g, "DREHEN", w / 2, h * 0.78, h * 0.18, kWhite);
          }},
         {p + "main/wheel/spin_text_en", 80, 72, [](engine::Group& g, double w, double h) {
-             letter(g, "SPIN", w / 2, h * 0.84, h * 0.15, kWhite);
+             letter(g, "SPIN", w / 2, h * 0.78, h * 0.18, kWhite);
          }},
         // The zero draw's badge on that window, wide enough for its "+1" line.
         {p + "main/wheel/zero_spin_bg", 220, 40, gradientPlate(rgb(110, 30, 120), kNight, kGold, 0.45)},
@@ -99,8 +100,9 @@ std::vector<Picture> personalJackpots() {
         {p + "win_layer/your_number_regular", 72, 72, icon(rgb(255, 240, 150), kDeepGold, "")},
         {p + "win_layer/frame", 800, 280, panel(kPlum, kNight)},
         // The money prize's frame holds a fanned bundle of notes, the money
-        // side's counterpart of the chip stack (the logo tag sits at its top right).
-        {p + "win_layer/money_frame", 240, 152, [](engine::Group& g, double w, double h) {
+        // side's counterpart of the chip stack (the logo tag sits at its top
+        // right); low enough to stay clear of the numbers block above it.
+        {p + "win_layer/money_frame", 200, 120, [](engine::Group& g, double w, double h) {
              panel(rgb(40, 120, 60), rgb(10, 50, 20))(g, w, h);
              for (int i = -1; i <= 1; ++i) {
                  auto note = engine::RoundedRect::create(&g, w * 0.45 + 14 * i, h * 0.6 - 4 * i, w * 0.46, h * 0.4, 6);
@@ -115,8 +117,9 @@ std::vector<Picture> personalJackpots() {
         {p + "win_layer/arrow", 24, 32, [](engine::Group& g, double w, double h) {
              polygon(g, {{w * 0.2, h * 0.1}, {w * 0.9, h / 2}, {w * 0.2, h * 0.9}})->setFill(kGold);
          }},
-        {p + "win_layer/chip_stack", 180, 150, withChipMark(icon(rgb(255, 230, 130), kDeepGold, ""), kWhite)},
-        {p + "win_layer/chips_only", 180, 150, withChipMark(icon(rgb(255, 230, 130), kDeepGold, ""), kWhite)},
+        // The coin about as tall as the money frame beside it.
+        {p + "win_layer/chip_stack", 140, 120, withChipMark(icon(rgb(255, 230, 130), kDeepGold, ""), kWhite)},
+        {p + "win_layer/chips_only", 140, 120, withChipMark(icon(rgb(255, 230, 130), kDeepGold, ""), kWhite)},
         {p + "win_layer/chipstack_glow", 220, 220, glow(rgb(255, 230, 130))},
         {p + "win_layer/nowinbg_glow", 320, 240, glow(rgb(180, 180, 255))},
         {p + "win_layer/prizebg_glow", 320, 240, glow(rgb(255, 220, 120))},
@@ -132,7 +135,10 @@ std::vector<Picture> personalJackpots() {
         {p + "daily_number/headertext_en", 600, 80, headline("YOU WON!", kPink, kPlum)},
         {p + "convert/frame", 840, 520, panel(kPlum, kNight)},
         {p + "welcome_back/bg", 840, 600, panel(kPlum, kNight)},
-        {p + "warning/frame", 760, 520, panel(rgb(140, 30, 40), rgb(50, 5, 10))},
+        // The low-numbers warning: just tall enough for its title, two lines
+        // and buttons, so the logo on its top edge stays clear of the wheel's
+        // hint bar above it.
+        {p + "warning/frame", 760, 440, panel(rgb(140, 30, 40), rgb(50, 5, 10))},
         // The short answer buttons of the warning and exchange screens, 160 units apart.
         {p + "warning/button", 240, 80, gradientPlate(rgb(120, 220, 90), rgb(30, 140, 40), kWhite, 0.45)},
         // The help layer and its questions.
@@ -205,9 +211,14 @@ std::vector<Picture> jackpotLeague() {
     return {
         {p + "bg_outline", 220, 300, gradientPlate(rgb(0, 0, 0, 0), rgb(0, 0, 0, 0), kPink, 0.06)},
         // The board's edges fade into its plate: a row half out of the
-        // board's window shows faded, not cut.
+        // board's window shows faded, not cut. At the bottom the last ten
+        // units are the plate itself, so the sliver of the row below the
+        // player's never shows on the frame line.
         {p + "blur_top", 220, 30, fade(rgb(40, 5, 50), true)},
-        {p + "blur_bottom", 220, 30, fade(rgb(40, 5, 50), false)},
+        {p + "blur_bottom", 220, 40, [](engine::Group& g, double w, double h) {
+             fade(rgb(40, 5, 50), false)(g, w, h / 2);
+             engine::Rect::create(&g, w / 2, h * 0.75, w, h / 2)->setFill(rgb(40, 5, 50));
+         }},
         // The grab handle: a short upright bar just inside the panel's right
         // edge, where the swipe that folds the panel starts.
         {p + "grab", 10, 40, [](engine::Group& g, double w, double h) {

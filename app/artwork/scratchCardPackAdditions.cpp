@@ -108,16 +108,18 @@ Paint front(Color top, Color bottom) {
 }
 
 // The paytable side: the card's plate with one row per symbol, the symbol
-// left of the place its amount is written at.
+// left of the place its amount is written at. The amount stands 65 units
+// right of the middle, the symbol as far left of it, so each row sits
+// centred on the card.
 Paint back(Color top, Color bottom) {
     return [=](Group& g, double w, double h) {
         gradientPlate(top, bottom, kGold, 0.05)(g, w, h);
         for (int i = 1; i <= 7; ++i) {
             const double y = h / 2 + 2 * (154 - 25 * i);
-            auto row = engine::RoundedRect::create(&g, w / 2 + 40, y, w * 0.6, 40, 12);
+            auto row = engine::RoundedRect::create(&g, w / 2, y, w * 0.7, 40, 12);
             row->setFill(rgb(255, 255, 255, i % 2 ? 0.14 : 0.07));
             auto icon = engine::Group::create(&g);
-            icon->setPosition(w / 2 - 100, y - 22);
+            icon->setPosition(w / 2 - 130 - 22, y - 22);
             symbol(i, *icon, 44, 44);
         }
     };

@@ -313,8 +313,9 @@ void Match3Overlay::reveal(Field& field, bool byPlayer, double chips, const std:
     } else {
         field.neutral->setVisible(true);
     }
-    kit::_newImg(field.badge, img("badge-bonus"));
-    field.badge->setPosition(-kFieldW / 2 + 18, -kFieldH / 2 + 8);
+    // In the tile's top left corner, inside its frame line.
+    auto plate = kit::_newImg(field.badge, img("badge-bonus"));
+    field.badge->setPosition(-kFieldW / 2 + plate->width() / 2 + 3, -kFieldH / 2 + plate->height() / 2 + 3);
     auto chip = kit::_newImg(field.badge, "common-v2/ico_chip");
     chip->setScale(0.65, 0.65);
     chip->setX(-13);

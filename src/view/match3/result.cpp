@@ -99,7 +99,7 @@ void Match3Overlay::showWonLayer() {
         header_->setText(kit::S_("match3.win_header"));
         blinkHeader(header_);
         // Under the won picture, inside the win background's plate.
-        kit::Utils::createTextOption(wonGrp_.get(), textOf(kit::S_("match3.win_desc"), 14, 70));
+        kit::Utils::createTextOption(wonGrp_.get(), textOf(kit::S_("match3.win_desc"), 14, 76));
         if (auto picture = itemPicture(match3Manager->getWonPrize(), true)) {
             picture->setScale(0.8, 0.8);
             wonGrp_->insert(picture);

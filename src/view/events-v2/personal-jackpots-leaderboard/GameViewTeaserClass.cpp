@@ -19,8 +19,8 @@
 using nlohmann::json;
 
 namespace {
-// Inside the side panel's width.
-constexpr double kRefusedWidth = 100;
+// Well inside the side panel's width, with a margin on either side.
+constexpr double kRefusedWidth = 84;
 }  // namespace
 
 void GameViewTeaserPJPLeaderboard::loadAssets() {

@@ -114,7 +114,8 @@ void PJPGoalWinOverlay::init(const OverlayParams& params) {
     content()->insert(coins_->view());
     coins_->stream(200, true);
     kit::_newImg(group, "pjpleague/winlayer/win_bg");
-    kit::_newImg(group, "pjpleague/logo")->setPosition(150, -100);
+    // The logo in the upper right corner, on the title's line.
+    kit::_newImg(group, "pjpleague/logo")->setPosition(155, -120);
     pjpscreen::text(group, S_("pjpleaderboard.wintitle"), 18, -120);
     const std::string amount = goalAmount(goal);
     pjpscreen::text(group, S_("pjpleaderboard.desc", {{"amount", amount}}), 13, -60)->group()->setName("pjpleaderboard.win.desc");

@@ -55,8 +55,8 @@ std::shared_ptr<JackpotInfoListItem> JackpotInfoListItem::init(const json& dataV
     if (!bar) kit::_newImg(item->view_, "jackpotbet/info/separator_secondary")->setY(kHeight / 2);
 
     auto avatarGroup = kit::_newGrp(item->view_);
-    // On the bar the avatar stays inside the panel's left edge.
-    avatarGroup->setX(bar ? -160 : -140);
+    // On the bar the avatar stays clear of the panel's left frame.
+    avatarGroup->setX(bar ? -152 : -140);
     engine::setMask(*avatarGroup, "assets/masks/jackpotbet/info/src_player_mask.png");
     const std::string address = avatarAddress(jr::getString(dataVo, "picturePath", "", "winner"));
     item->avatar_ = kit::RemoteSourceImage::create({.url = address,
@@ -78,8 +78,8 @@ std::shared_ptr<JackpotInfoListItem> JackpotInfoListItem::init(const json& dataV
     auto name = style(11);
     name.text = jr::getString(dataVo, "name", "", "winner");
     // On the bar every column moves left, clear of the show-more button at its right end.
-    name.x = bar ? -140 : -120;
-    name.maxWidth = bar ? 80 : 110;
+    name.x = bar ? -133 : -120;
+    name.maxWidth = bar ? 76 : 110;
     kit::Utils::createTextOption(item->view_.get(), name)->group()->setName("jackpotwheel.winner.name");
 
     kit::_newImg(item->view_, "common-v2/chip")->setX(bar ? -50 : 5);

@@ -31,6 +31,7 @@ constexpr double kResumeScaleX = 0.8, kResumeScaleY = 0.6;
 
 struct Modal {
     std::shared_ptr<engine::Group> view, panel;
+    double width = 0, height = 0;  // the frame as shown
 };
 
 // The darkener over the visible screen swallows every touch and tap.
@@ -45,7 +46,10 @@ Modal modal(const char* name, const char* image, double bounce, double scaleX = 
     dark->addTouchListener([](const engine::TouchEvent&) { return true; });
     dark->addTapListener([](const engine::TapEvent&) { return true; });
     m.panel = kit::_newGrp(m.view);
-    kit::_newImg(m.panel, image)->setScale(scaleX, scaleY);
+    auto frame = kit::_newImg(m.panel, image);
+    frame->setScale(scaleX, scaleY);
+    m.width = frame->width() * scaleX;
+    m.height = frame->height() * scaleY;
     kit::Anim::bounce(m.panel, bounce);
     return m;
 }
@@ -101,7 +105,8 @@ std::shared_ptr<engine::Group> LockedLayer(const std::shared_ptr<TweenGroup>& tw
 std::shared_ptr<engine::Group> WarningLayer(const std::shared_ptr<TweenGroup>& tween, std::function<void()> onConfirm) {
     auto own = pjpscreen::subTween(tween);
     auto m = modal(kWarningLayer, "personaljackpots/warning/frame", 0.1);
-    pjpkit::Logo(m.panel.get(), 300)->setY(-90);
+    // The logo as wide as the frame, on its upper edge, like every header of the screens.
+    pjpkit::Logo(m.panel.get(), m.width)->setY(-m.height / 2);
     pjpscreen::text(m.panel.get(), S_("pjp.low_number_warning_title"), 18, -50);
     pjpscreen::text(m.panel.get(), S_("pjp.low_number_warning_desc"), 12, -15, true, 280.0);
     pjpscreen::text(m.panel.get(), S_("pjp.low_number_warning_desc2"), 12, 15, true, 280.0);
