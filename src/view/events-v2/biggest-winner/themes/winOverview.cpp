@@ -34,7 +34,7 @@ namespace {
 // top rims (the tables reach 98 above the middle).
 constexpr double kDefaultHeadlineY = -117;
 constexpr double kOverviewHeadlineY = -122, kButtonY = 128, kHeadingY = -52, kDrop = 80;
-constexpr double kInfoBoxX = 170, kInfoBoxY = 55;
+constexpr double kInfoBoxX = 178, kInfoBoxY = 55;
 
 bool overviewBright(const std::shared_ptr<engine::DisplayObject>& object, double intensity) {
     return object && engine::setFillEffect(*object, "brightness") &&
