@@ -188,7 +188,8 @@ std::vector<Picture> slotRace() {
     const engine::Color red = rgb(230, 60, 50), darkRed = rgb(140, 20, 20);
     for (const auto& [name, width, height, paint] : std::vector<Picture>{
              {"flag_bonus/background", 1400, 680, gradientPlate(rgb(20, 25, 50), kNight, kNight, 0.0)},
-             {"flag_bonus/bg", 700, 460, panel(rgb(40, 50, 90), kNight)},
+             // Tall enough that the go button stands inside its lower rim.
+             {"flag_bonus/bg", 700, 520, panel(rgb(40, 50, 90), kNight)},
              {"flag_bonus/loka_de", 320, 64, headline("SLOT-RENNEN", red, darkRed)},
              {"flag_bonus/loka_en", 320, 64, headline("SLOT RACE", red, darkRed)},
              // Light, so a step not yet reached (its frame at half opacity, its
