@@ -182,7 +182,21 @@ bool drawDerbyEventPack(const std::filesystem::path& folder, const std::string& 
         {"btn_plus", 72, 72, wordedDisc(kOrange, rgb(180, 80, 10), "+")},
         {"btn_orange", 260, 80, button(kOrange, rgb(190, 80, 10))},
         {"btn_green", 260, 80, button(rgb(120, 200, 60), rgb(40, 120, 20))},
-        {"winter_surprise_icon", 80, 80, wordedDisc(rgb(200, 40, 60), rgb(120, 10, 30), "?")},
+        // The winter race's surprise: a wrapped parcel with a gold ribbon and bow.
+        {"winter_surprise_icon", 80, 80, [](engine::Group& g, double w, double h) {
+             auto body = engine::RoundedRect::create(&g, w / 2, h * 0.62, w * 0.7, h * 0.56, 5);
+             body->setFill(engine::LinearGradient{rgb(220, 50, 70), rgb(130, 15, 35)});
+             body->setStroke(kGold, 2);
+             auto lid = engine::RoundedRect::create(&g, w / 2, h * 0.34, w * 0.82, h * 0.16, 4);
+             lid->setFill(engine::LinearGradient{rgb(240, 70, 90), rgb(170, 30, 50)});
+             lid->setStroke(kGold, 2);
+             box(g, w / 2, h * 0.6, w * 0.12, h * 0.68, kGold);
+             for (const double side : {-1.0, 1.0}) {
+                 auto loop = engine::Ellipse::create(&g, w / 2 + side * w * 0.13, h * 0.2, w * 0.24, h * 0.14);
+                 loop->setFill(rgb(0, 0, 0, 0));
+                 loop->setStroke(kGold, 4);
+             }
+         }},
     });
     ok &= drawAll(pack / "playOn", {
         {"bg", 600, 340, plate(kTurf, kDeepTurf, 0.08)},
