@@ -71,11 +71,13 @@ Paint twoLines(std::string first, std::string second) {
 
 // Rules between the overview's ten rows: the picture is shown centred at half
 // size (240 units high), its rows 14.65 units apart from 33 units above the
-// centre, so each rule lies half a row above and below a row's values.
+// centre, so each rule lies half a row above and below a row's values. The
+// rules end a little past the bonus values, clear of the olymp's note at the
+// lower right.
 void lines(Group& g, double w, double h) {
     for (int i = 0; i <= 10; ++i) {
         const double units = -33 - 14.65 / 2 + 14.65 * i;
-        box(g, w / 2, h * (units + 120) / 240, w * 0.9, 2, rgb(255, 140, 60, 0.35));
+        box(g, w / 2, h * (units + 120) / 240, w * 0.62, 2, rgb(255, 140, 60, 0.35));
     }
 }
 
@@ -182,7 +184,7 @@ bool drawBigWinnerPack(const std::filesystem::path& folder, const std::string& i
     if (images == "bigwinnerinferno") ok &= writeTones(pack, {{"intro", 220, 440, 0.6}});
     if (images == "bigwinnerolymp") {
         ok &=
-            drawAll(pack, {{"achtung-box", 172, 140, gradientPlate(rgb(250, 220, 90), rgb(230, 150, 30), kWhite, 0.2)}});
+            drawAll(pack, {{"achtung-box", 172, 140, gradientPlate(rgb(190, 60, 25), rgb(110, 25, 10), kGold, 0.2)}});
         ok &= drawAll(
             pack / "abstieg",
             {{"rays", 500, 500, dotOf(rgb(255, 230, 150, 0.25))},

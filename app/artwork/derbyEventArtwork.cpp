@@ -24,7 +24,10 @@ Paint plate(engine::Color top, engine::Color bottom, double corner = 0.08) {
 Paint bulbs(int phase) {
     return [phase](engine::Group& g, double w, double h) {
         for (int i = phase; i < 24; i += 2) {
-            const double x = w * (i + 0.5) / 24;
+            // Along the straight run of the rim alone: a bulb at a rounded
+            // corner would stand out past the plate.
+            constexpr double kCorner = 28;
+            const double x = kCorner + (w - 2 * kCorner) * (i + 0.5) / 24;
             for (const double y : {10.0, h - 10}) {
                 engine::Circle::create(&g, x, y, 6)->setFill(rgb(255, 240, 150));
             }
@@ -179,7 +182,21 @@ bool drawDerbyEventPack(const std::filesystem::path& folder, const std::string& 
         {"btn_plus", 72, 72, wordedDisc(kOrange, rgb(180, 80, 10), "+")},
         {"btn_orange", 260, 80, button(kOrange, rgb(190, 80, 10))},
         {"btn_green", 260, 80, button(rgb(120, 200, 60), rgb(40, 120, 20))},
-        {"winter_surprise_icon", 80, 80, wordedDisc(rgb(200, 40, 60), rgb(120, 10, 30), "?")},
+        // The winter race's surprise: a wrapped parcel with a gold ribbon and bow.
+        {"winter_surprise_icon", 80, 80, [](engine::Group& g, double w, double h) {
+             auto body = engine::RoundedRect::create(&g, w / 2, h * 0.62, w * 0.7, h * 0.56, 5);
+             body->setFill(engine::LinearGradient{rgb(220, 50, 70), rgb(130, 15, 35)});
+             body->setStroke(kGold, 2);
+             auto lid = engine::RoundedRect::create(&g, w / 2, h * 0.34, w * 0.82, h * 0.16, 4);
+             lid->setFill(engine::LinearGradient{rgb(240, 70, 90), rgb(170, 30, 50)});
+             lid->setStroke(kGold, 2);
+             box(g, w / 2, h * 0.6, w * 0.12, h * 0.68, kGold);
+             for (const double side : {-1.0, 1.0}) {
+                 auto loop = engine::Ellipse::create(&g, w / 2 + side * w * 0.13, h * 0.2, w * 0.24, h * 0.14);
+                 loop->setFill(rgb(0, 0, 0, 0));
+                 loop->setStroke(kGold, 4);
+             }
+         }},
     });
     ok &= drawAll(pack / "playOn", {
         {"bg", 600, 340, plate(kTurf, kDeepTurf, 0.08)},
@@ -235,11 +252,13 @@ bool drawDerbyEventPack(const std::filesystem::path& folder, const std::string& 
         lose.push_back({std::string("horse_") + colour, 100, 80, horse(coat)});
     }
     ok &= drawAll(pack / "lose", lose);
+    // Wide enough that the winning title keeps its full size with room to
+    // the lamps at both ends.
     ok &= drawAll(pack / "wltop", {
-        {"top", 400, 120, plate(kWood, rgb(70, 35, 15), 0.3)},
-        {"top_lights", 400, 120, rim()},
-        {"top_lights1", 400, 120, bulbs(0)},
-        {"top_lights2", 400, 120, bulbs(1)},
+        {"top", 540, 120, plate(kWood, rgb(70, 35, 15), 0.3)},
+        {"top_lights", 540, 120, rim()},
+        {"top_lights1", 540, 120, bulbs(0)},
+        {"top_lights2", 540, 120, bulbs(1)},
     });
     ok &= drawAll(pack / "chipexplosion", {
         {"cl1", 40, 40, wordedDisc(kGold, kDeepGold, "")},
@@ -277,17 +296,19 @@ bool drawDerbyEventPack(const std::filesystem::path& folder, const std::string& 
         {"checkmark", 28, 28, check},
     });
     ok &= drawAll(pack / "status", {
-        {"bg", 600, 320, plate(kTurf, kDeepTurf, 0.08)},
-        {"bg_lights", 600, 320, rim()},
-        {"bg_lights1", 600, 320, bulbs(0)},
-        {"bg_lights2", 600, 320, bulbs(1)},
+        // Tall enough that the OK button stands above the lower row of bulbs.
+        {"bg", 600, 360, plate(kTurf, kDeepTurf, 0.08)},
+        {"bg_lights", 600, 360, rim()},
+        {"bg_lights1", 600, 360, bulbs(0)},
+        {"bg_lights2", 600, 360, bulbs(1)},
         {"layer_pin", 80, 100, rosette(kBlue, rgb(20, 60, 140))},
     });
     ok &= drawAll(pack / "achievement_won", {
-        {"bg", 640, 440, plate(kTurf, kDeepTurf, 0.06)},
-        {"bg_lights", 640, 440, rim()},
-        {"bg_lights1", 640, 440, bulbs(0)},
-        {"bg_lights2", 640, 440, bulbs(1)},
+        // Tall enough that the OK button stands above the lower row of bulbs.
+        {"bg", 640, 480, plate(kTurf, kDeepTurf, 0.06)},
+        {"bg_lights", 640, 480, rim()},
+        {"bg_lights1", 640, 480, bulbs(0)},
+        {"bg_lights2", 640, 480, bulbs(1)},
         {"middle", 520, 160, plate(kCream, kSand, 0.1)},
         {"pin_blue", 70, 90, wordedDisc(kBlue, rgb(20, 60, 140), "")},
         {"pin_red", 70, 90, wordedDisc(kRed, rgb(130, 20, 20), "")},
@@ -319,11 +340,13 @@ bool drawDerbyEventPack(const std::filesystem::path& folder, const std::string& 
         // units just above the picture's middle, where the track sets it.
         {"loka_de", 200, 30, turfLettering("DERBY")},
         {"loka_en", 200, 30, turfLettering("DERBY")},
-        // The floor stays inside the narrowest screen's width.
-        {"middle", 1100, 24, plate(kSand, rgb(180, 150, 90), 0.3)},
-        {"lights_full", 1100, 24, bulbs(0)},
-        {"lights_01", 1100, 24, bulbs(0)},
-        {"lights_02", 1100, 24, bulbs(1)},
+        // The floor runs between the achievements medal at the band's left
+        // end and the offer button at its right end on the narrowest screen,
+        // so neither hides its ends' bulbs.
+        {"middle", 780, 24, plate(kSand, rgb(180, 150, 90), 0.3)},
+        {"lights_full", 780, 24, bulbs(0)},
+        {"lights_01", 780, 24, bulbs(0)},
+        {"lights_02", 780, 24, bulbs(1)},
         {"middle_display", 400, 36, plate(rgb(30, 30, 30), rgb(10, 10, 10), 0.3)},
         {"offer_de", 120, 70, wordedOn(button(kOrange, rgb(190, 80, 10)), "ANGEBOT", kWhite, 0.3)},
         {"offer_en", 120, 70, wordedOn(button(kOrange, rgb(190, 80, 10)), "OFFER", kWhite, 0.3)},

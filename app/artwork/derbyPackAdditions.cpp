@@ -302,8 +302,8 @@ std::vector<Picture> derbyDisplayPictures() {
         // Tall enough for a state layer's logo, text and both controls inside its rim.
         {p + "pistol/vyk_uibox", 240, 340, panel(rgb(40, 60, 45), kDeepTurf)},
         // The bet layer's two buttons: the stake (green) and the free ride (yellow).
-        {p + "pistol/vyk_btn_green", 160, 32, gradientPlate(rgb(110, 210, 90), rgb(30, 120, 40), rgb(20, 70, 25), 0.4)},
-        {p + "pistol/vyk_btn_yellow", 160, 32, gradientPlate(rgb(255, 220, 90), rgb(210, 140, 20), rgb(120, 70, 10), 0.4)},
+        {p + "pistol/vyk_btn_green", 180, 36, gradientPlate(rgb(110, 210, 90), rgb(30, 120, 40), rgb(20, 70, 25), 0.4)},
+        {p + "pistol/vyk_btn_yellow", 180, 36, gradientPlate(rgb(255, 220, 90), rgb(210, 140, 20), rgb(120, 70, 10), 0.4)},
         {p + "pistol/vyk_pistol_body", 110, 60, pistolBody},
         {p + "pistol/vyk_pistol_top", 30, 20, gradientPlate(rgb(120, 125, 140), rgb(60, 60, 70), rgb(30, 30, 40), 0.3)},
         {p + "pistol/vyk_pistol_trigger", 12, 24, [](Group& g, double w, double h) {

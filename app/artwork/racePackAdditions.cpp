@@ -108,7 +108,18 @@ std::vector<Picture> slotRace() {
          }},
         {p + "game_ui/src_bar_mask_flag", 86, 20, maskBox(0, 0.5)},
         {p + "game_ui/src_lap_bg", 60, 24, gradientPlate(rgb(40, 40, 50), rgb(10, 10, 20), kGold, 0.4)},
-        {p + "game_ui/src_flag", 22, 22, icon(kWhite, rgb(40, 40, 40), "F")},
+        // The flag count's column head: a small chequered flag on its pole.
+        {p + "game_ui/src_flag", 22, 22, [](engine::Group& g, double w, double h) {
+             box(g, w * 0.15, h / 2, w * 0.1, h * 0.9, kWhite);
+             constexpr int kCells = 3;
+             const double left = w * 0.22, cell = (w * 0.74) / kCells, top = h * 0.1;
+             for (int c = 0; c < kCells; ++c) {
+                 for (int r = 0; r < kCells - 1; ++r) {
+                     box(g, left + cell * (c + 0.5), top + cell * (r + 0.5), cell + 0.3, cell + 0.3,
+                         (c + r) % 2 ? rgb(20, 20, 20) : kWhite);
+                 }
+             }
+         }},
         {p + "game_ui/reward_scratch-cardgold", 22, 22, icon(rgb(255, 230, 130), kDeepGold, "S")},
         // The Christmas gift boxes a ladder step may hand out: a red parcel with a gold ribbon.
         {p + "game_ui/reward_xmas-box-small", 22, 22, giftParcel},
@@ -177,7 +188,8 @@ std::vector<Picture> slotRace() {
     const engine::Color red = rgb(230, 60, 50), darkRed = rgb(140, 20, 20);
     for (const auto& [name, width, height, paint] : std::vector<Picture>{
              {"flag_bonus/background", 1400, 680, gradientPlate(rgb(20, 25, 50), kNight, kNight, 0.0)},
-             {"flag_bonus/bg", 700, 460, panel(rgb(40, 50, 90), kNight)},
+             // Tall enough that the go button stands inside its lower rim.
+             {"flag_bonus/bg", 700, 520, panel(rgb(40, 50, 90), kNight)},
              {"flag_bonus/loka_de", 320, 64, headline("SLOT-RENNEN", red, darkRed)},
              {"flag_bonus/loka_en", 320, 64, headline("SLOT RACE", red, darkRed)},
              // Light, so a step not yet reached (its frame at half opacity, its
@@ -217,10 +229,13 @@ std::vector<Picture> slotRace() {
     }
     for (int n = 1; n <= 8; ++n) {
         // Small enough that a row's place badge at a quarter of its size
-        // stays inside the row, left of the avatar.
-        list.push_back({p + "game_ui/src_rank" + std::to_string(n), 72, 72,
-                        icon(n == 1 ? rgb(255, 220, 110) : rgb(120, 130, 200), n == 1 ? kDeepGold : kNight,
-                             std::to_string(n))});
+        // stays inside the row, left of the avatar; at that size its number
+        // fills the disc and reads dark on a light face.
+        list.push_back({p + "game_ui/src_rank" + std::to_string(n), 72, 72, [n](engine::Group& g, double w, double h) {
+                            wordedDisc(n == 1 ? rgb(255, 220, 110) : rgb(235, 238, 255), n == 1 ? kDeepGold : rgb(170, 180, 225),
+                                       "")(g, w, h);
+                            letter(g, std::to_string(n), w / 2, h / 2, h * 0.68, rgb(25, 30, 70));
+                        }});
     }
     return list;
 }

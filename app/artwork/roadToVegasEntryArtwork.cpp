@@ -29,7 +29,15 @@ Paint signLamp(double share) {
 bool drawRoadToVegasEntryArtwork(const std::filesystem::path& res) {
     const std::string p = "bottombar-v3/r2v/";
     return drawAll(res, {
-        {p + "r2v_bg", 140, 100, gradientPlate(rgb(90, 30, 120), kSignNight, kSignNeon, 0.2)},
+        // The three lamps' dark sockets on the top edge, so a lamp that lights
+        // reads as one of a row.
+        {p + "r2v_bg", 140, 100,
+         [](engine::Group& g, double w, double h) {
+             gradientPlate(rgb(90, 30, 120), kSignNight, kSignNeon, 0.2)(g, w, h);
+             for (double share : {0.25, 0.5, 0.75}) {
+                 engine::Circle::create(&g, w * share, h * 0.1, h * 0.07)->setFill(rgb(70, 40, 60));
+             }
+         }},
         {p + "r2v_light1", 140, 100, signLamp(0.25)},
         {p + "r2v_light2", 140, 100, signLamp(0.5)},
         {p + "r2v_light3", 140, 100, signLamp(0.75)},
@@ -42,7 +50,8 @@ bool drawRoadToVegasEntryArtwork(const std::filesystem::path& res) {
         // badge only touches the third star's corner.
         {p + "r2v_starbase", 18, 18, [](engine::Group& g, double w, double h) { signStar(g, w, h, rgb(20, 10, 30)); }},
         {p + "r2v_star_full", 18, 18, [](engine::Group& g, double w, double h) { signStar(g, w, h, kGold); }},
-        {p + "r2v_collectable", 20, 20, wordedDisc(rgb(255, 80, 80), rgb(170, 20, 30), "!")},
+        // Small, so at its place right of the stars it leaves the third star whole but for a tip.
+        {p + "r2v_collectable", 15, 15, wordedDisc(rgb(255, 80, 80), rgb(170, 20, 30), "!")},
         {"common-v2/fill_levelbar_glow", 24, 16, sparkleGlow(rgb(255, 250, 220))},
     });
 }

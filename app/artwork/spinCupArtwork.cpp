@@ -23,8 +23,12 @@ constexpr double kPlaceX = 76;
 Paint plate(engine::Color top, engine::Color bottom, double corner = 0.1) {
     return gradientPlate(top, bottom, kPink, corner);
 }
+// The word keeps clear of the plate's rounded ends.
 Paint word(engine::Color top, engine::Color bottom, const char* text) {
-    return wordedOn(gradientPlate(top, bottom, kGold, 0.3), text, kWhite, 0.4);
+    return [=](engine::Group& g, double w, double h) {
+        gradientPlate(top, bottom, kGold, 0.3)(g, w, h);
+        fitWidth(*letter(g, text, w / 2, h / 2, h * 0.4, kWhite), w * 0.74);
+    };
 }
 // A top row: the place sits where lower rows show their badge, left of the avatar.
 // Its rim is thin and at the very edge: the reward line reaches down to a
@@ -162,7 +166,15 @@ bool drawSpinCupPack(const std::filesystem::path& folder) {
         {"sp_mainbg", 224, 640, plate(kNight, kDeepNight, 0.02)},
         // Laid around the slot's page, which shows through its clear middle.
         {"sp_game_shadow", 200, 200, frameShadow(24)},
-        {"sp_btn_eventclose", 56, 56, word(rgb(230, 60, 60), rgb(140, 20, 20), "X")},
+        // A tab on the screen's right edge, where the frame puts it: rounded on
+        // its inner side, cut flat by the edge, so it reads as the frame's
+        // handle rather than a loose button.
+        {"sp_btn_eventclose", 44, 60, [](engine::Group& g, double w, double h) {
+             auto tab = engine::RoundedRect::create(&g, w / 2 + 12, h / 2, w + 20, h - 4, 14);
+             tab->setFill(engine::LinearGradient{kMagenta, kNight});
+             tab->setStroke(kGold, 3);
+             letter(g, "X", w / 2 - 1, h / 2, h * 0.38, kWhite);
+         }},
     });
     ok &= drawAll(pack / "event_display", {
         {"sc_eventdisplay_bg", 220, 600, plate(kNight, kDeepNight, 0.04)},

@@ -113,6 +113,8 @@ void RoadToVegasV2EndOfOverlay::place(std::size_t index, kit::RemoteSourceImage&
     auto& tweens = *tweenGroup();
     switch (index) {
         case 0: {
+            // The pictures come in any order: a late backdrop stays behind the rest.
+            view->toBack();
             if (view->width() > 0 && view->width() < w) view->setScale(w / view->width(), w / view->width());
             view->setAlpha(0);
             tweens.to(view, {.alpha = 1, .timeMs = 500});

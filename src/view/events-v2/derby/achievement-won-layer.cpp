@@ -22,13 +22,15 @@ namespace channelrace::horse {
 
 namespace {
 
-constexpr double kWonLogoY = -92, kWonTextY = -14, kWonRewardY = 22, kWonButtonY = 62;
+// The button stands inside the panel (180 high), above its lower bulbs.
+constexpr double kWonLogoY = -92, kWonTextY = -14, kWonRewardY = 22, kWonButtonY = 58;
 // The pin (40 wide) stands inside the panel's left rim, and the headline
 // keeps clear of it on both sides of the centre.
 constexpr double kPinX = -114, kWonTextWidth = 184;
 constexpr double kAllContentY = 30, kAllHeadAbove = 120, kAllMiddleY = -20, kPinStep = 60, kAllAmountY = 52;
 constexpr double kChipsX = 1.75 * kPinStep;
-constexpr double kAllButtonY = 98;
+// Inside the panel (240 high), above its lower bulbs.
+constexpr double kAllButtonY = 90;
 // Inside the middle part (80 high), clear of its rim and above the pins.
 constexpr double kAllTitleY = -29;
 

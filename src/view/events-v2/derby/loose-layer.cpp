@@ -55,7 +55,9 @@ void LooseLayer::init(const OverlayParams& params) {
     auto frame = buildResultFrame(content, *tweenGroup(),
                                   {.folder = "lose", .title = kit::S_("derbyevent.lost"),
                                    .buttonPicture = "lose/button_orange", .buttonSlug = "derbyevent.looseok",
-                                   .buttonName = "horse-race.lose.ok"},
+                                   .buttonName = "horse-race.lose.ok",
+                                   // The long losing title keeps clear of the plate's lamps.
+                                   .titleInset = 44},
                                   [this] { close(); });
 
     auto middle = kit::_newGrp(&content);

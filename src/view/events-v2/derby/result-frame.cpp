@@ -16,7 +16,7 @@ namespace channelrace::horse {
 
 namespace {
 constexpr std::int64_t kPanelLightsMs = 300, kTopLightsMs = 350;
-constexpr double kButtonInset = 34, kTopOverlap = 10, kTitleInset = 14;
+constexpr double kButtonInset = 34, kTopOverlap = 10;
 
 std::shared_ptr<engine::DisplayObject> litPlate(engine::Group& parent, TweenGroup& tweens, const std::string& base,
                                                 const char* lights, std::int64_t everyMs,
@@ -44,7 +44,7 @@ ResultFrame buildResultFrame(engine::Group& content, TweenGroup& tweens, const R
                                                     .glowColor = std::string("ffffff"), .glowStrength = 1},
                                                    "000000", 0.4, 1);
     // Both titles fit their plate: the German losing title is the longer.
-    kit::Utils::scaleText(*frame.title, frame.top->width() - kTitleInset);
+    kit::Utils::scaleText(*frame.title, frame.top->width() - look.titleInset);
     frame.title->group()->setY(frame.top->y());
     content.insert(frame.title->group());
 

@@ -31,6 +31,7 @@ struct ResultFrameLook {
     std::string buttonPicture;   // relative to the pack
     std::string buttonSlug;
     std::string buttonName;      // what scripted runs tap
+    double titleInset = 14;      // the title is shrunk to the plate's width less this
 };
 
 ResultFrame buildResultFrame(engine::Group& content, TweenGroup& tweens, const ResultFrameLook& look,

@@ -56,8 +56,8 @@ constexpr double kBackX = 26, kAchievementsY = 20;
 // The label on the lower half of the medal (28 high, 36 wide), clear of its rim.
 constexpr double kAchievementsLabelY = 5, kAchievementsLabelWidth = 28;
 constexpr double kHorseScale = 0.6;
-// The bubble is 110 wide; its words keep inside its rounded ends.
-constexpr double kBubbleX = 76, kBubbleTextWidth = 98;
+// The bubble is 110 wide; its words keep clear of its rounded ends.
+constexpr double kBubbleX = 76, kBubbleTextWidth = 86;
 
 std::string gamePicture(const std::string& name) { return packPicture("game/" + name); }
 

@@ -31,7 +31,7 @@ constexpr double kLogoY = -138, kTitleY = -106, kPaperY = -62, kCartY = -10, kMi
 // The play-without button stands inside the panel (its rim 129 below the
 // middle), under the cards' buttons.
 constexpr double kBetY = 56, kButtonY = 78, kWithoutY = 110, kCartFromX = -80;
-constexpr double kBonusWidth = 92;
+constexpr double kBonusWidth = 100;
 constexpr const char* kMask = "assets/masks/goldrush/lobbymask.png";
 
 std::shared_ptr<kit::TextObject> line(engine::Group& parent, const std::string& value, double size, double y,
@@ -115,8 +115,12 @@ void LobbySelectLayer::buildCard(engine::Group& content, const std::string& slug
     auto paper = kit::_newGrp(card.get());
     paper->setY(kPaperY);
     kit::_newImg(paper, "goldrushevent/lobby/paper");
-    // Well clear of the paper's rim (the paper is 120 wide).
-    auto bonus = line(*paper, kit::Utils::toUpper(kit::S_("goldrushevent.bonus_for_best")), 7, -7, kBonusWidth);
+    // Well clear of the paper's rim (the paper is 120 wide); dark ink on the
+    // light paper, where white letters with a shadow read as mere outlines.
+    auto bonus = kit::Utils::createTextOption(paper.get(), {.text = kit::Utils::toUpper(kit::S_("goldrushevent.bonus_for_best")),
+                                                            .size = 8, .font = UiBlockers::getBoldFont(),
+                                                            .color = std::string("5a3510"), .y = -7,
+                                                            .maxWidth = kBonusWidth});
     kit::Utils::scaleTextHeight(*bonus, 30);
     auto chip = kit::_newImg(paper, "common-v2/ico_chip");
     chip->setScale(0.5, 0.5);

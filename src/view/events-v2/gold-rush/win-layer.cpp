@@ -29,8 +29,9 @@ namespace channelrace::gold {
 namespace {
 
 constexpr const char* kEnd = "goldrushevent/endgame/";
-// The title stands just above the board (210 high), inside the screen.
-constexpr double kTitleY = -121, kHeaderY = -80, kListY = -40, kPlateY = 96;
+// The title stands just above the board (210 high), inside the screen; the
+// team's plate stands inside the board's lower rim, below the rows.
+constexpr double kTitleY = -121, kHeaderY = -80, kListY = -40, kPlateY = 80;
 
 std::shared_ptr<engine::DisplayObject> image(engine::Group& parent, const std::string& name) {
     return kit::_newImg(&parent, std::string(kEnd) + name);

@@ -30,9 +30,11 @@ namespace {
 // The default headline stands low enough to keep its words under the top
 // bar's rim (over it, the dimmed coin counter showed through the letters),
 // its stroke on the table's top edge.
-constexpr double kDefaultHeadlineY = -109;
+// High enough that the stroke under the words stays above the columns'
+// top rims (the tables reach 98 above the middle).
+constexpr double kDefaultHeadlineY = -117;
 constexpr double kOverviewHeadlineY = -122, kButtonY = 128, kHeadingY = -52, kDrop = 80;
-constexpr double kInfoBoxX = 170, kInfoBoxY = 55;
+constexpr double kInfoBoxX = 178, kInfoBoxY = 55;
 
 bool overviewBright(const std::shared_ptr<engine::DisplayObject>& object, double intensity) {
     return object && engine::setFillEffect(*object, "brightness") &&

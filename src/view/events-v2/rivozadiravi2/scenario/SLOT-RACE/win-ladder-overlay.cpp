@@ -44,7 +44,7 @@ constexpr double kInfoWidth = 200;
 // The count reads right of the flag painted at the plate's left end.
 constexpr double kCountTextShift = 7, kCountTextWidth = 38;
 constexpr double kPointerX = -165, kInfoY = 80, kInfoSize = 8, kCountX = -135, kCountY = 80;
-constexpr double kGoY = 110, kGaugeY = 0, kLogoY = -110, kLadderBounce = 0.5;
+constexpr double kGoY = 106, kGaugeY = 0, kLogoY = -110, kLadderBounce = 0.5;
 constexpr std::int64_t kGaugeMs = 500;
 
 std::string lower(std::string text) {

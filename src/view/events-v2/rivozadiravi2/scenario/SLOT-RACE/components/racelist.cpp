@@ -14,7 +14,7 @@ namespace {
 // the track shows between the two.
 constexpr double kTitleY = -9, kHeaderY = 15;
 // Over the rows' place, name and flag columns (rows 95 wide in a list 100 wide).
-constexpr double kRankColumnX = 8, kNameColumnX = 35, kFlagColumnInset = 9;
+constexpr double kRankColumnX = 8, kNameColumnX = 35, kFlagColumnInset = 13;
 constexpr double kTitleSize = 11, kHeaderSize = 8;
 
 std::shared_ptr<engine::Group> title(engine::Group& parent, const SlotRaceSetup& setup, const char* image,

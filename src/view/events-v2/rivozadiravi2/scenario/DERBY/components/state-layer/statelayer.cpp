@@ -16,7 +16,8 @@
 namespace {
 constexpr double kLogoY = -45, kLogoScale = 0.8, kDescriptionY = -5, kDescriptionWidth = 112;
 constexpr double kLoaderY = 35, kLoaderFlash = 0.5;
-constexpr double kIconGap = 4, kLabelInset = 12, kIconRoom = 20;
+// The label keeps clear of the button's rounded ends.
+constexpr double kIconGap = 4, kLabelInset = 24, kIconRoom = 20;
 }  // namespace
 
 DerbyStateLayer::DerbyStateLayer(const DerbySetup& setup)
