@@ -385,12 +385,14 @@ bool drawScrapbookTeasersContent(const std::filesystem::path& contentFolder) {
                                 coin(*place, w * 0.64, h * 0.64);
                             }},
                            // The intro lays the picture 30 past the screen's left
-                           // edge: the cards keep to the part right of that.
+                           // edge, its foot 20 below the centre line, where the
+                           // title band lies over it: the cards keep to the part
+                           // right of the edge and above the band.
                            {"cards" + locale, 110, 110,
                             [fan = collectionCards(c.top, c.bottom)](engine::Group& g, double w, double h) {
                                 auto place = engine::Group::create(&g);
                                 place->setX(36);
-                                fan(*place, w - 38, h);
+                                fan(*place, w - 38, h - 24);
                             }}});
         }
     }
