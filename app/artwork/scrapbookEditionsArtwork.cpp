@@ -158,8 +158,15 @@ bool drawScrapbookEditionsContent(const std::filesystem::path& contentFolder) {
     for (const StickerEdition& edition : stickerEditions()) {
         if (edition.active != std::string("oktoberfest2018-sb")) continue;
         for (std::size_t id = 1; id <= edition.kinds.size(); ++id) {
+            // A clear rim around the sticker: the task panel stands it close to
+            // its own left rim.
             ok &= drawAll(events / "oktoberfest2018" / "ingame" / "collectable",
-                          {{std::to_string(id), 34, 34, scrapbookSticker(edition.kinds[id - 1])}});
+                          {{std::to_string(id), 34, 34,
+                            [sticker = scrapbookSticker(edition.kinds[id - 1])](engine::Group& g, double w, double h) {
+                                auto inner = engine::Group::create(&g);
+                                inner->setPosition(w * 0.12, h * 0.12);
+                                sticker(*inner, w * 0.76, h * 0.76);
+                            }}});
         }
     }
     return ok;
