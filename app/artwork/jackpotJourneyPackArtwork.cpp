@@ -236,7 +236,9 @@ bool drawPanel(const std::filesystem::path& pack) {
         {"src_game_shadow", 200, 200, gradientPlate(rgb(0, 0, 0), rgb(0, 0, 0), rgb(0, 0, 0), 0.1)},
         {"timer_bg", 180, 40, plate(rgb(10, 20, 40), rgb(10, 20, 40))},
         {"timer_icon", 28, 28, round(kWhite)},
-        {"src_btn_eventclose", 56, 56, rimmed(word(rgb(230, 60, 60), rgb(140, 20, 20), "X"), 0.14)},
+        // In the journey strip's own blue and gold, so it reads as the close of
+        // the journey's panel and not of the slot beside it.
+        {"src_btn_eventclose", 56, 56, rimmed(word(rgb(40, 100, 170), kDeepSea, "X"), 0.14)},
         {"src_btn_info", 36, 36, word(rgb(60, 120, 200), rgb(20, 60, 130), "i")},
     });
     ok &= drawAll(pack / "maps", {
