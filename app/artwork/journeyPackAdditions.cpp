@@ -225,6 +225,7 @@ std::vector<Picture> firstGeneration() {
         {p + "star1", 60, 60, star()},
         {p + "star2", 60, 60, star()},
         {p + "star3", 60, 60, star()},
+        {p + "table_star", 24, 24, star()},
         {p + "table_chip", 24, 24, withChipMark(icon(rgb(255, 230, 130), kDeepGold, ""), kWhite)},
     };
 }
