@@ -104,10 +104,11 @@ std::vector<Picture> helpPictures(engine::Color top, engine::Color bottom, const
         pictures.push_back({name, 380, 200, [page, chips](engine::Group& g, double w, double h) {
                                 plate(kNight, kNight)(g, w, h);
                                 helpStep(g, w, h, std::min(page, 3), chips);
-                                // The step's number on a gold badge in the corner.
+                                // The step's number on a gold badge in the corner, clear of
+                                // the drawing's first card.
                                 auto badge = engine::Group::create(&g);
-                                badge->setPosition(w * 0.03, h * 0.05);
-                                wordedDisc(kGold, kDeepGold, std::to_string(page))(*badge, h * 0.16, h * 0.16);
+                                badge->setPosition(w * 0.035, h * 0.06);
+                                wordedDisc(kGold, kDeepGold, std::to_string(page))(*badge, h * 0.11, h * 0.11);
                             }});
     }
     return pictures;
