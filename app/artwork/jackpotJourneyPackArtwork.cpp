@@ -236,7 +236,9 @@ bool drawPanel(const std::filesystem::path& pack) {
         {"src_game_shadow", 200, 200, gradientPlate(rgb(0, 0, 0), rgb(0, 0, 0), rgb(0, 0, 0), 0.1)},
         {"timer_bg", 180, 40, plate(rgb(10, 20, 40), rgb(10, 20, 40))},
         {"timer_icon", 28, 28, round(kWhite)},
-        {"src_btn_eventclose", 56, 56, rimmed(word(rgb(230, 60, 60), rgb(140, 20, 20), "X"), 0.14)},
+        // In the journey strip's own blue and gold, so it reads as the close of
+        // the journey's panel and not of the slot beside it.
+        {"src_btn_eventclose", 56, 56, rimmed(word(rgb(40, 100, 170), kDeepSea, "X"), 0.14)},
         {"src_btn_info", 36, 36, word(rgb(60, 120, 200), rgb(20, 60, 130), "i")},
     });
     ok &= drawAll(pack / "maps", {
@@ -274,7 +276,15 @@ bool drawPanel(const std::filesystem::path& pack) {
         {"task_bg_achieved", 300, 88, plate(rgb(25, 100, 45), rgb(8, 55, 20))},
         {"task_bg_collected", 300, 88, plate(rgb(110, 110, 120), rgb(60, 60, 70))},
         {"star", 36, 36, star(kGold)},
-        {"plus", 24, 24, word(kGold, kDeepGold, "+")},
+        // A bare plus sign between the reward and the star: on a plate it read
+        // as one more small coin.
+        {"plus", 24, 24, [](engine::Group& g, double w, double h) {
+             const double a = w * 0.38, b = w * 0.62, top = h * 0.1, bottom = h * 0.9;
+             auto sign = polygon(g, {{a, top}, {b, top}, {b, a}, {w - top, a}, {w - top, b}, {b, b}, {b, bottom},
+                                     {a, bottom}, {a, b}, {top, b}, {top, a}, {a, a}});
+             sign->setFill(kWhite);
+             sign->setStroke(rgb(40, 40, 50), 2);
+         }},
         {"haken", 40, 40, withTickMark(word(rgb(60, 200, 90), rgb(20, 120, 40), ""), kWhite)},
     });
     ok &= drawAll(pack / "milestoneRewardView", {

@@ -155,8 +155,9 @@ void challengeWindow(engine::Group& g, double w, double h) {
 std::vector<Picture> firstGeneration() {
     const std::string p = "roadtovegas/";
     return {
-        {p + "bar_fill", 160, 14, bar(kGreen)},
-        {p + "barbg", 160, 14, bar(rgb(20, 30, 50))},
+        // As tall as the countdown written on them, so its digits stay on the bar.
+        {p + "bar_fill", 160, 20, bar(kGreen)},
+        {p + "barbg", 160, 20, bar(rgb(20, 30, 50))},
         // The splash picture, its lower edge under the title band and as
         // wide as the widest screen, so no cut edge shows beside it: a desert
         // road at dusk running up to a lit sign.
@@ -224,6 +225,7 @@ std::vector<Picture> firstGeneration() {
         {p + "star1", 60, 60, star()},
         {p + "star2", 60, 60, star()},
         {p + "star3", 60, 60, star()},
+        {p + "table_star", 24, 24, star()},
         {p + "table_chip", 24, 24, withChipMark(icon(rgb(255, 230, 130), kDeepGold, ""), kWhite)},
     };
 }

@@ -220,18 +220,18 @@ std::vector<Picture> pictures() {
         {"levelup/particle_magenta", 38, 38, dot(rgb(255, 90, 240))},
         {"levelup/multiplier_info", 460, 88, plate(orange, brown, 12)},
         {"levelup/multiplier_display", 180, 180, roundIcon(orange, "")},
-        {"levelup/card_bonus", 112, 190, [](Group& g, double w, double h) {
+        {"levelup/card_bonus", 100, 190, [](Group& g, double w, double h) {
              card(kGold, kDeepGold, "")(g, w, h);
              chipMark(g, w / 2, h * 0.3, h * 0.1, kWhite);
          }},
-        {"levelup/card_fb", 112, 190, card(blue, navy, "f")},
-        {"levelup/card_fb_lock", 112, 190, lockedCard},
-        {"levelup/card_loyaltypoints", 112, 190, emblemCard(magenta, violet, Emblem::Crown)},
-        {"levelup/card_magic", 112, 190, emblemCard(rgb(120, 60, 220), rgb(50, 20, 120), Emblem::Wand)},
-        {"levelup/card_maxbet", 112, 190, emblemCard(green, deepGreen, Emblem::ArrowUp)},
-        {"levelup/card_treasurecard", 112, 190, emblemCard(orange, brown, Emblem::Chest)},
-        {"levelup/card_journey", 112, 190, emblemCard(rgb(30, 160, 200), rgb(10, 70, 110), Emblem::Compass)},
-        {"levelup/card_league", 112, 190, emblemCard(rgb(200, 40, 60), rgb(100, 10, 20), Emblem::Trophy)},
+        {"levelup/card_fb", 100, 190, card(blue, navy, "f")},
+        {"levelup/card_fb_lock", 100, 190, lockedCard},
+        {"levelup/card_loyaltypoints", 100, 190, emblemCard(magenta, violet, Emblem::Crown)},
+        {"levelup/card_magic", 100, 190, emblemCard(rgb(120, 60, 220), rgb(50, 20, 120), Emblem::Wand)},
+        {"levelup/card_maxbet", 100, 190, emblemCard(green, deepGreen, Emblem::ArrowUp)},
+        {"levelup/card_treasurecard", 100, 190, emblemCard(orange, brown, Emblem::Chest)},
+        {"levelup/card_journey", 100, 190, emblemCard(rgb(30, 160, 200), rgb(10, 70, 110), Emblem::Compass)},
+        {"levelup/card_league", 100, 190, emblemCard(rgb(200, 40, 60), rgb(100, 10, 20), Emblem::Trophy)},
         {"levelup/badge", 120, 48, plate(rgb(220, 30, 40), rgb(120, 10, 20), 10)},
         {"levelup/ico_btn_fb", 60, 60, roundIcon(blue, "f")},
         {"common/fb_share_round", 120, 120, labelledRoundIcon(blue, "f")},

@@ -104,10 +104,11 @@ std::vector<Picture> helpPictures(engine::Color top, engine::Color bottom, const
         pictures.push_back({name, 380, 200, [page, chips](engine::Group& g, double w, double h) {
                                 plate(kNight, kNight)(g, w, h);
                                 helpStep(g, w, h, std::min(page, 3), chips);
-                                // The step's number on a gold badge in the corner.
+                                // The step's number on a gold badge in the corner, clear of
+                                // the drawing's first card.
                                 auto badge = engine::Group::create(&g);
-                                badge->setPosition(w * 0.03, h * 0.05);
-                                wordedDisc(kGold, kDeepGold, std::to_string(page))(*badge, h * 0.16, h * 0.16);
+                                badge->setPosition(w * 0.035, h * 0.06);
+                                wordedDisc(kGold, kDeepGold, std::to_string(page))(*badge, h * 0.11, h * 0.11);
                             }});
     }
     return pictures;
@@ -131,7 +132,15 @@ bool drawCarnival(const std::filesystem::path& events) {
     // The task's item, drawn as the album's sticker of its group.
     const auto& kinds = stickerEditions().front().kinds;
     for (std::size_t id = 1; id <= kinds.size(); ++id) {
-        ok &= drawAll(carnival / "ingame" / "collectable", {{std::to_string(id), 34, 34, scrapbookSticker(kinds[id - 1])}});
+        // A clear rim around the sticker, as the Oktoberfest board's: the task
+        // panel stands it close to its own left rim, its counter under it.
+        ok &= drawAll(carnival / "ingame" / "collectable",
+                      {{std::to_string(id), 34, 34,
+                        [sticker = scrapbookSticker(kinds[id - 1])](engine::Group& g, double w, double h) {
+                            auto inner = engine::Group::create(&g);
+                            inner->setPosition(w * 0.12, h * 0.12);
+                            sticker(*inner, w * 0.76, h * 0.76);
+                        }}});
     }
     auto help = helpPictures(kViolet, kNight, {"infolayer_01", "infolayer_02", "infolayer_02_chips"});
     help.push_back({"headline_de", 260, 36, worded(kGold, kDeepGold, "So funktioniert's")});
@@ -216,7 +225,7 @@ bool drawWorldCup(const std::filesystem::path& events) {
 bool drawOktoberfest(const std::filesystem::path& events) {
     const engine::Color amber = rgb(240, 170, 40), brown = rgb(110, 60, 20);
     auto help = helpPictures(amber, brown, {"infolayer_01", "infolayer_02", "infolayer_03"});
-    help.push_back({"headline_de", 260, 36, worded(kGold, kDeepGold, "Oktoberfest")});
+    help.push_back({"headline_de", 260, 36, worded(kGold, kDeepGold, "Wiesn")});
     help.push_back({"headline_en", 260, 36, worded(kGold, kDeepGold, "Oktoberfest")});
     return drawAll(events / "oktoberfest2018", {{"lobbyteaser", 109, 200, worded(amber, brown, "WIESN", 0.12)}}) &&
            drawAll(events / "oktoberfest2018" / "infolayer", help);

@@ -69,6 +69,24 @@ Paint panel(engine::Color top, engine::Color bottom, const std::string& text, co
     };
 }
 
+// The slot flag: the edition's first album sticker on its plate, so the flag
+// shows what the event collects; an edition without stickers keeps the first
+// letter of its name.
+Paint flag(engine::Color top, engine::Color bottom, const std::string& word, const std::string& active) {
+    return [top, bottom, word, active](engine::Group& g, double w, double h) {
+        const StickerEdition* stickers = nullptr;
+        for (const StickerEdition& edition : stickerEditions()) {
+            if (edition.active == active) stickers = &edition;
+        }
+        if (!stickers) return worded(top, bottom, word.substr(0, 1), kFlagLetterShare)(g, w, h);
+        gradientPlate(top, bottom, kGold, 0.2)(g, w, h);
+        const double d = w * 0.7;
+        auto sticker = engine::Group::create(&g);
+        sticker->setPosition(w / 2 - d / 2, h / 2 - d / 2);
+        scrapbookSticker(stickers->kinds[0])(*sticker, d, d);
+    };
+}
+
 // The board's buddy in one of its moods, from knocked out (0) to on fire
 // (4): a round face under a green festival hat with a feather, its eyes
 // crossed when knocked out, its mouth turning from a frown to a grin.
@@ -135,7 +153,7 @@ bool drawScrapbookEditionsContent(const std::filesystem::path& contentFolder) {
         const bool board = e.event == std::string("oktoberfest2018");
         ok &= drawAll(events / e.event / "ingame",
                       {{"bg", 136, 300, panel(e.top, e.bottom, board ? "" : e.word, e.active)},
-                       {"event_flag/event_flag", 30, 44, worded(e.top, e.bottom, std::string(e.word).substr(0, 1), kFlagLetterShare)}});
+                       {"event_flag/event_flag", 30, 44, flag(e.top, e.bottom, e.word, e.active)}});
     }
     // The Oktoberfest board's panel: its counter, buttons and the mood bar.
     ok &= drawAll(events / "oktoberfest2018" / "ingame", {
@@ -158,8 +176,15 @@ bool drawScrapbookEditionsContent(const std::filesystem::path& contentFolder) {
     for (const StickerEdition& edition : stickerEditions()) {
         if (edition.active != std::string("oktoberfest2018-sb")) continue;
         for (std::size_t id = 1; id <= edition.kinds.size(); ++id) {
+            // A clear rim around the sticker: the task panel stands it close to
+            // its own left rim.
             ok &= drawAll(events / "oktoberfest2018" / "ingame" / "collectable",
-                          {{std::to_string(id), 34, 34, scrapbookSticker(edition.kinds[id - 1])}});
+                          {{std::to_string(id), 34, 34,
+                            [sticker = scrapbookSticker(edition.kinds[id - 1])](engine::Group& g, double w, double h) {
+                                auto inner = engine::Group::create(&g);
+                                inner->setPosition(w * 0.12, h * 0.12);
+                                sticker(*inner, w * 0.76, h * 0.76);
+                            }}});
         }
     }
     return ok;

@@ -1,5 +1,6 @@
 #include "app/artwork/scrapbookStickersArtwork.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -280,8 +281,11 @@ void pretzel(Group& g, double w, double h) {
         const double t = i / 40.0 * 2 * std::numbers::pi;
         loop.push_back({w * (0.5 + 0.3 * std::sin(t)), h * (0.48 - 0.18 * std::cos(t) * std::abs(std::cos(t / 2)) * 1.3)});
     }
-    strokes(g, loop, dough, 9);
-    strokes(g, {{w * 0.3, h * 0.72}, {w * 0.5, h * 0.46}, {w * 0.7, h * 0.72}}, dough, 9);
+    // The dough's thickness grows with the sticker: a fixed one fills a small
+    // sticker's loops and leaves a brown blob.
+    const double thick = std::max(1.5, w * 0.075);
+    strokes(g, loop, dough, thick);
+    strokes(g, {{w * 0.3, h * 0.72}, {w * 0.5, h * 0.46}, {w * 0.7, h * 0.72}}, dough, thick);
     for (const double x : {0.34, 0.5, 0.66}) disc(g, w * x, h * 0.36, w * 0.012, kWhite);
 }
 

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/artwork/ArtworkKit.h"
@@ -385,12 +386,14 @@ bool drawScrapbookTeasersContent(const std::filesystem::path& contentFolder) {
                                 coin(*place, w * 0.64, h * 0.64);
                             }},
                            // The intro lays the picture 30 past the screen's left
-                           // edge: the cards keep to the part right of that.
+                           // edge, its foot 20 below the centre line, where the
+                           // title band lies over it: the cards keep to the part
+                           // right of the edge and above the band.
                            {"cards" + locale, 110, 110,
                             [fan = collectionCards(c.top, c.bottom)](engine::Group& g, double w, double h) {
                                 auto place = engine::Group::create(&g);
                                 place->setX(36);
-                                fan(*place, w - 38, h);
+                                fan(*place, w - 38, h - 24);
                             }}});
         }
     }
@@ -415,7 +418,18 @@ bool drawScrapbookTeasersContent(const std::filesystem::path& contentFolder) {
         ok &= drawAll(events / "vivudadar",
                       {{"info_splash" + locale, kSplashWidth, kSplashHeight,
                         splashBand(rgb(40, 110, 190), rgb(10, 30, 80), kGold, wordedOn(nullptr, "BALLFALL", kWhite, 0.3))},
-                       {"splash_cards" + locale, 90, 90, wordedDisc(kGold, kDeepGold, "7")},
+                       // The splash's badge: a ball dropping through a few pegs on a gold
+                       // disc, what the game is about, where a number said nothing.
+                       {"splash_cards" + locale, 90, 90, [](engine::Group& g, double w, double h) {
+                            wordedDisc(kGold, kDeepGold, "")(g, w, h);
+                            for (const auto& [px, py] : {std::pair{0.32, 0.5}, std::pair{0.68, 0.5}, std::pair{0.5, 0.66},
+                                                         std::pair{0.32, 0.8}, std::pair{0.68, 0.8}}) {
+                                engine::Circle::create(&g, w * px, h * py, w * 0.035)->setFill(rgb(120, 60, 0));
+                            }
+                            auto ball = engine::Circle::create(&g, w * 0.5, h * 0.3, w * 0.11);
+                            ball->setFill(engine::RadialGradient{kWhite, rgb(120, 170, 230)});
+                            ball->setStroke(rgb(20, 50, 110), 2);
+                        }},
                        {"info_button" + locale, 160, 44, go},
                        {"info_closebutton" + locale, 30, 30, cross}});
     }

@@ -60,10 +60,15 @@ bool drawTreasureCardPrizesContent(const std::filesystem::path& contentFolder) {
     bool ok = drawAll(prizes / "golden-crown",
                       {{"prize_thumb", 72, 64, crown}, {"prize_big", 200, 180, crown}, {"prize_box", 400, 400, crown}});
     // The prize pot's lobby icon shows the crown itself over its display.
-    // Its upper part only: the prize's title is written over the picture's
-    // lower part and must stay clear.
+    // Above the picture's lower part: the prize's title is written there and
+    // must stay clear. Below its top too: the older boards show it at half
+    // size beside a rank in a row 38 high, where it must stay inside the row.
     ok &= drawAll(contentFolder / "prizes" / "golden-crown",
-                  {{"prize_small", 105, 105, [](Group& g, double w, double h) { crown(g, w, h * 0.7); }}});
+                  {{"prize_small", 105, 105, [](Group& g, double w, double h) {
+                        auto place = Group::create(&g);
+                        place->setY(h * 0.16);
+                        crown(*place, w, h * 0.52);
+                    }}});
     ok &= drawAll(prizes / "silver-ring", {{"prize_thumb", 72, 64, ring}});
     // The leaderboard's prize for its top places.
     ok &= drawAll(prizes / "headphones", {{"prize_thumb", 72, 64, headphones}});

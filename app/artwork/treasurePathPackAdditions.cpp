@@ -388,6 +388,24 @@ void coinHeap(Group& g, double w, double h) {
     }
 }
 
+// A small open chest brimming with gold coins: the path's chest between
+// two stages, which the bubble above it calls a chest.
+void chestOfCoins(Group& g, double w, double h) {
+    const double cx = w / 2, bw = std::min(w * 0.66, h * 1.3), r = h * 0.1;
+    const double rows[][2] = {{0.4, 5}, {0.27, 4}, {0.15, 3}};
+    for (const auto& row : rows) {
+        const int n = static_cast<int>(row[1]);
+        for (int i = 0; i < n; ++i) {
+            auto coin = engine::Ellipse::create(&g, cx + (i - (n - 1) / 2.0) * r * 1.8, h * row[0], r * 2.1, r * 1.3);
+            coin->setFill(engine::LinearGradient{rgb(255, 230, 120), kDeepGold});
+            coin->setStroke(rgb(150, 80, 0), 1.5);
+        }
+    }
+    box(g, cx, h * 0.7, bw, h * 0.5, engine::LinearGradient{kBrown, kDarkBrown})->setStroke(kDarkBrown, 2);
+    box(g, cx, h * 0.5, bw * 1.04, h * 0.09, kGold);
+    box(g, cx, h * 0.64, bw * 0.14, h * 0.2, kGold);
+}
+
 // The explainer's ticket: a gold ticket with notched ends, a perforated
 // stub at its left and a star on its face, so it reads as a raffle ticket.
 void raffleTicket(Group& g, double w, double h) {
@@ -541,8 +559,9 @@ std::vector<PackAddition> treasurePathPackAdditions() {
                  {"ftue/overlays/extend/cta_buy_button", 300, 92, choiceButton(rgb(90, 200, 90), rgb(30, 120, 40))},
                  {"ftue/overlays/extend/timerBubble", 280, 72,
                   gradientPlate(rgb(40, 20, 60, 0.9), rgb(40, 20, 60, 0.9), rgb(240, 190, 40), 0.4)},
-                 // The chests on the map stand as heaps of gold coins, not flat discs.
-                 {"ftue/small_chest_coins", 110, 60, coinHeap},
+                 // The chests between the stages: small open chests full of coins; the
+                 // last, big chest has a body of its own behind its heap.
+                 {"ftue/small_chest_coins", 110, 60, chestOfCoins},
                  {"ftue/big_chest_coins", 160, 70, coinHeap},
                  {"ftue/overlays/unlock2/bullets", 28, 80, bullets},
                  {"ftue/overlays/unlock2/fg_layer_free", 420, 240, pathScene(false)},

@@ -232,10 +232,10 @@ void RoadToVegasChallengeWindow::clearCurrentDisplay() {
 
 void RoadToVegasChallengeWindow::addButton(engine::Group& parent, const std::string& id, const std::string& label,
                                            const std::string& colour, double x, double y, std::function<void()> onTap,
-                                           const std::string& icon) {
+                                           const std::string& icon, double width) {
     std::shared_ptr<engine::Group> view;
     if (icon.empty()) {
-        view = kit::Utils::getGenericButton(label, 130, std::move(onTap), colour, 38, 14).view;
+        view = kit::Utils::getGenericButton(label, width, std::move(onTap), colour, 38, 14).view;
     } else {
         // Wide enough for the longer of the two ways on to stand at its size beside its icon.
         // A size under the plain buttons' so the longer way on keeps a margin
@@ -437,8 +437,9 @@ void RoadToVegasChallengeWindow::createFailed() {
          kit::S_("journey.challenge_time_to_finish") + " " +
              (time.is_number() ? kit::Utils::timeToClock(engine::json::wholeNumber(time.get<double>(), 0, engine::json::range::kSeconds, "journey challenge:time")) : std::string()),
          12, 0, 50, "ffffff", false);
+    // Alone under the panel: wide enough for its long label to keep a margin.
     addButton(*panel_, "retry", kit::S_("journey.challenge_retry_button"), themeManager->getDefaultButtonHexColor(), 0,
-              kButtonY, [] { roadToVegasChallengeWindow->retry(); });
+              kButtonY, [] { roadToVegasChallengeWindow->retry(); }, {}, 220);
     using Timed = std::pair<std::shared_ptr<engine::DisplayObject>, std::int64_t>;
     for (const auto& [object, delay] : std::vector<Timed>{{icon, 1000}, {title->group(), 1250}}) {
         object->setScale(5, 5);

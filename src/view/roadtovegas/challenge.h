@@ -89,7 +89,8 @@ private:
     void destroyShineEffect();
     void startCountIn();
     void addButton(engine::Group& parent, const std::string& id, const std::string& text, const std::string& colour,
-                   double x, double y, std::function<void()> onTap, const std::string& icon = {});
+                   double x, double y, std::function<void()> onTap, const std::string& icon = {},
+                   double width = 130);
     void reshow(int challenge);
     void teardown();
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -218,19 +220,44 @@ void RoadToVegasMap::buildInfoArea(engine::Group& content, double width) {
     const double top = 86;
     roadToVegasText(content, kit::S_("journey.overlay_tablehead_left"), true, 12, width * 0.25, top, "ffcd44");
     roadToVegasText(content, kit::S_("journey.overlay_tablehead_right"), true, 12, width * 0.75, top, "ffcd44");
+    // A row centred on its column: its star icons, a text, the chip icon and the value.
+    static constexpr double kIcon = 11, kGap = 3;
+    const auto tableRow = [&content](const std::string& name, double x, double y, int stars, const std::string& label,
+                                     const std::string& value) {
+        auto row = kit::_newGrp(&content);
+        row->setName(name);
+        row->setPosition(x, y);
+        std::vector<std::pair<std::shared_ptr<engine::DisplayObject>, double>> items;
+        // A row's stars stand close together, as one mark.
+        const auto icon = [&](const char* image, double room) {
+            auto picture = kit::_newImg(row, roadToVegasImage(image));
+            if (picture->height() > 0) picture->setScale(kIcon / picture->height(), kIcon / picture->height());
+            items.emplace_back(picture, room);
+        };
+        const auto words = [&](const std::string& text) {
+            auto shown = roadToVegasText(*row, text, false, 11, 0, 0, "ffffff");
+            items.emplace_back(shown->group(), shown->getWidth());
+        };
+        for (int i = 0; i < stars; ++i) icon("table_star", kIcon - kGap - 1);
+        if (!label.empty()) words(label);
+        icon("table_chip", kIcon);
+        words(value);
+        double total = 0;
+        for (const auto& item : items) total += item.second;
+        total += kGap * static_cast<double>(items.size() - 1);
+        double left = -total / 2;
+        for (const auto& [object, w] : items) {
+            object->setX(left + w / 2);
+            left += w + kGap;
+        }
+    };
     for (int row = 1; row <= 3; ++row) {
         const std::string key = std::to_string(row);
         const std::string threshold = std::to_string(row * 30);
         const double y = top + row * 14;
-        roadToVegasText(content, std::string(static_cast<std::size_t>(row), '*') + "  " + amountOf(starShare, key.c_str()),
-                        false, 11, width * 0.25, y, "ffffff")
-            ->group()
-            ->setName("roadtovegas.map.starshare." + key);
-        roadToVegasText(content,
-                        threshold + " " + kit::S_("journey.overlay_stars") + "  " + amountOf(bonus, threshold.c_str()),
-                        false, 11, width * 0.75, y, "ffffff")
-            ->group()
-            ->setName("roadtovegas.map.bonus." + threshold);
+        tableRow("roadtovegas.map.starshare." + key, width * 0.25, y, row, {}, amountOf(starShare, key.c_str()));
+        tableRow("roadtovegas.map.bonus." + threshold, width * 0.75, y, 1,
+                 threshold + " " + kit::S_("journey.overlay_stars"), amountOf(bonus, threshold.c_str()));
     }
 }
 

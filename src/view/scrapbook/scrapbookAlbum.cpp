@@ -113,8 +113,9 @@ std::shared_ptr<kit::TextObject> addCard(engine::Group& page, std::size_t index,
           complete ? Rgb{0.9, 0.7, 0.2} : Rgb{0.75, 0.68, 0.58}, complete ? 2.5 : 1.5);
     const std::string name = groupName(textGroup, id, config);
     addSticker(*card, id, parts > 0);
+    // A long name shrinks to keep clear of the card's rounded border.
     auto label = text(*card, {.text = name, .size = 11, .font = fontManager->bold(), .color = {"4A2A12"}, .y = 20,
-                              .maxWidth = kCardWidth - 6});
+                              .maxWidth = kCardWidth - 12});
     text(*card, {.text = scrapbooknumbers::text(jr::field(state, "parts")) + " / " + scrapbooknumbers::text(perGroup),
                  .size = 11, .color = {complete ? "2E8B2E" : "6B5A48"}, .y = 36, .maxWidth = kCardWidth - 10},
          "scrapbook.group.parts");

@@ -25,11 +25,13 @@ namespace {
 
 constexpr const char* kCollectTimer = "animcollect";
 constexpr double kTextRimMargin = 8;
-// The counter's plate keeps this far inside the panel's lower rim.
-constexpr double kPlateRimMargin = 3;
+// The counter's plate keeps this far inside the panel's lower rim, clear of
+// its frame line.
+constexpr double kPlateRimMargin = 6;
 // The symbol and its counter, clear of the panel's left rim.
 constexpr double kSymbolX = -26;
-constexpr double kLabelMargin = 2;
+// The collect label keeps clear of its button's rim.
+constexpr double kLabelMargin = 5;
 
 }  // namespace
 
@@ -81,7 +83,7 @@ std::shared_ptr<engine::Group> ScrapbookTaskPanel::build(engine::Group& parent, 
         // the counter's plate; its label wraps inside the button's face.
         collect_->setPosition((textLeft + textRight) / 2, 0);
         const double face = std::max(0.0, collectImage_->width() - 2 * kLabelMargin);
-        kit::Utils::createTextOption(collect_.get(), {.text = kit::S_(look_.textGroup + ".collect_now"), .size = 8,
+        kit::Utils::createTextOption(collect_.get(), {.text = kit::S_(look_.textGroup + ".collect_now"), .size = 7,
                                                       .font = FNT->bold(), .color = "FFFFFF",
                                                       .maxWidth = face, .maxHeight = collectImage_->height() - 4,
                                                       .maxAreaWidth = face});

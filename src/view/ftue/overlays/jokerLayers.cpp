@@ -162,7 +162,8 @@ void FtueUnlockChooseOverlay::buildInfo() {
     }
     auto arrow = _newImg(info_, "ftue/bg_arrow_btn_left");
     arrow->setRotation(-90);
-    arrow->setY(h / 2 - 10);
+    // Inside the panel's foot, clear of its frame at the lowest point of its hover.
+    arrow->setY(h / 2 - arrow->width() / 2 - 14);
     tweenGroup()->to(arrow, {.y = 6, .relative = true, .timeMs = 1600, .easing = ease::continuousLoop,
                              .iterations = -1});
     Anim::bounce(info_);

@@ -49,9 +49,8 @@ std::string plain(double value) {
 
 // Measured up from the card's bottom edge: the mark in the upper part of the
 // picture, the title lines under it and the value in the lowest band, so that
-// none runs into another; texts keep clear of the card's sides, where the
-// fanned neighbour overlaps by up to a sixth of the card.
-constexpr double kValueY = -16, kTitleY = -49, kTitleGap = 11, kTextInset = 14;
+// none runs into another; texts keep clear of the card's rounded sides.
+constexpr double kValueY = -16, kTitleY = -49, kTitleGap = 11, kTextInset = 10;
 
 }  // namespace
 

@@ -22,8 +22,8 @@ using namespace kit;
 namespace {
 
 constexpr const char* kMask = "assets/masks/loyalty/deal_bg_mask.png";
-// Clear of the card's rim on both sides.
-constexpr double kTextInset = 12;
+// Clear of the card's rim on both sides, with room to spare.
+constexpr double kTextInset = 22;
 
 // Every line fits inside the card, `fit` wide.
 TextOption dealText(const std::string& text, double size, const std::string& hex, double y, double fit) {
