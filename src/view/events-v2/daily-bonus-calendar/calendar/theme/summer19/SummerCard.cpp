@@ -155,6 +155,13 @@ void SummerCard::drawPurchased() {
     auto title = line(record().title, 15, -38, "FFFFFF");
     title.shadowColor = "3b2410";
     kit::Utils::createTextOption(group.get(), title);
+    // What the day gave, in the photo's empty lower part, clear of the badge.
+    const std::string amount = rewardAmountText(*record().reward);
+    if (!amount.empty()) {
+        auto count = line(amount, 13, 22, "1a6fc4");
+        count.maxWidth = 50;
+        kit::Utils::createTextOption(group.get(), count);
+    }
     kit::_newImg(group, themeImage("calendar/door_badge_check"))->setPosition(30, 38);
 }
 
