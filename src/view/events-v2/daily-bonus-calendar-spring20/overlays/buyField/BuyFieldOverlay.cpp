@@ -40,7 +40,7 @@ namespace {
 
 constexpr double kPopStrength = 1.5;
 constexpr double kButtonsApart = 80;
-constexpr double kQuestionBandAlpha = 0.7;
+constexpr double kQuestionBandAlpha = 0.88;
 constexpr double kButtonsSlide = 60;
 constexpr std::int64_t kButtonsFadeMs = 300;
 constexpr double kRewardStageX = -55;
