@@ -68,8 +68,8 @@ constexpr double kPlusPictureScale = 0.3;
 constexpr double kMysteryBoxScale = 1.4;
 // The lock lies over the small Plus picture's lower right, shrunk so that
 // the picture it locks still shows above and beside it.
-constexpr double kPlusLockScale = 0.6;
-constexpr double kPlusLockX = 7, kPlusLockY = 7;
+constexpr double kPlusLockScale = 0.45;
+constexpr double kPlusLockX = 9, kPlusLockY = 8;
 constexpr std::int64_t kRayQuarterMs = 2000;
 constexpr double kGravity = 9.8;
 
