@@ -375,9 +375,10 @@ bool drawBriefcasePack(const std::filesystem::path& folder) {
                                             at("btn_no", 140, 46, button(rgb(230, 90, 80), rgb(140, 30, 30))),
                                             at("neugierig_illustration", 300, 160, curious),
                                             at("background_showsuitcase", 400, 220, stageOf(false)),
+                                            // Its foot above the button row that stands on the view's lower edge.
                                             at("background_win", 400, 220, [](Group& g, double w, double h) {
-                                                stageOf(false)(g, w, h);
-                                                rays(g, w, h);
+                                                stageOf(false)(g, w, h * 0.8);
+                                                rays(g, w, h * 0.8);
                                             }),
                                             at("koffer", 80, 56, briefcase(false)),
                                             at("deal_ico", 56, 56, yesIcon)});

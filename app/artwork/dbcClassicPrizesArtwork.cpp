@@ -17,16 +17,19 @@ namespace {
 Paint prizeBoard(engine::Color top, engine::Color bottom, std::string title, bool chips, bool en, bool footnote) {
     return [=](engine::Group& g, double w, double h) {
         gradientPlate(top, bottom, kGold)(g, w, h);
-        // On a light top the title is dark blue, on a dark one white.
-        const bool lightTop = top.r + top.g + top.b > 2.4;
+        // On a light top the title is dark blue, on a dark one white; light
+        // as the eye sees it, so a sunny yellow counts as light.
+        const bool lightTop = 0.299 * top.r + 0.587 * top.g + 0.114 * top.b > 0.7;
         letter(g, title + (footnote ? " *" : ""), w / 2, h * 0.14, h * 0.1, lightTop ? rgb(20, 60, 130) : kWhite);
         const char* chipAmounts[] = {"1.000.000", "500.000", "250.000"};
         const char* prizesDe[] = {"Reise", "Fahrrad", "Tablet"};
         const char* prizesEn[] = {"Trip", "Bike", "Tablet"};
         for (int i = 0; i < 3; ++i) {
-            const double y = h * (0.34 + 0.18 * i);
-            auto row = engine::RoundedRect::create(&g, w / 2, y, w * 0.8, h * 0.15, h * 0.04);
-            row->setFill(engine::Color{0, 0, 0, 0.3});
+            // The three rows fill the board down to its footnote line.
+            const double y = h * (0.35 + 0.2 * i);
+            auto row = engine::RoundedRect::create(&g, w / 2, y, w * 0.8, h * 0.16, h * 0.04);
+            // Dark enough under the gold rank and the white prize on any top.
+            row->setFill(engine::Color{0, 0, 0, 0.45});
             letter(g, std::to_string(i + 1) + ".", w * 0.17, y, h * 0.08, kGold);
             if (chips) {
                 for (int k = 0; k < 3; ++k) {

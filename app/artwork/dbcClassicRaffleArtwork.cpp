@@ -314,12 +314,17 @@ bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::
         const auto ink = rgb(200, 30, 40);
         bet.push_back({"bet_bg", 440, 304, plate(rgb(250, 245, 230), rgb(230, 220, 200))});
         bet.push_back({"bet_field", 28, 24, plate(rgb(255, 255, 255), rgb(235, 235, 235))});
-        bet.push_back({"x1", 24, 20, [ink](engine::Group& g, double w, double h) {
-                           strokes(g, {{w * 0.15, h * 0.15}, {w * 0.85, h * 0.85}}, ink, 3 * kDensity);
-                       }});
-        bet.push_back({"x2", 24, 20, [ink](engine::Group& g, double w, double h) {
-                           strokes(g, {{w * 0.85, h * 0.15}, {w * 0.15, h * 0.85}}, ink, 3 * kDensity);
-                       }});
+        // Each stroke leaves the field's middle free, so the crossed
+        // number stays readable under its cross.
+        const auto stroke = [ink](double x0, double y0, double x1, double y1) {
+            return [=](engine::Group& g, double w, double h) {
+                const auto at = [&](double t) { return engine::Point{w * (x0 + (x1 - x0) * t), h * (y0 + (y1 - y0) * t)}; };
+                strokes(g, {at(0), at(0.26)}, ink, 3 * kDensity);
+                strokes(g, {at(0.74), at(1)}, ink, 3 * kDensity);
+            };
+        };
+        bet.push_back({"x1", 24, 20, stroke(0.08, 0.08, 0.92, 0.92)});
+        bet.push_back({"x2", 24, 20, stroke(0.92, 0.08, 0.08, 0.92)});
         bet.push_back({"bet_btn1", 130, 34, plate(rgb(60, 80, 140), rgb(20, 30, 70))});
         bet.push_back({"bet_btn2", 130, 34, plate(rgb(110, 200, 90), rgb(40, 130, 40))});
         tip.push_back({"tip_layer_bg", 300, 240, plate(c.box, c.deepBox)});

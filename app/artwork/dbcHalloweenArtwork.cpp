@@ -21,11 +21,12 @@ const engine::Color kNight = rgb(30, 24, 60), kDusk = rgb(80, 50, 110), kPumpkin
                     kDeepPumpkin = rgb(170, 60, 10), kGrass = rgb(40, 90, 50), kMoss = rgb(20, 50, 30);
 
 void pumpkinFace(Group& g, double w, double h, engine::Color top, engine::Color bottom, bool lit) {
-    // Squat and nearly as wide as its page: a bought pumpkin's check mark
-    // sits on its right flank. The body fills the lower two thirds of the
+    // Squat, a little narrower than its page: a bought pumpkin's check mark
+    // sits on its right flank, and a larger milestone pumpkin keeps a gap to
+    // its neighbours 160 apart. The body fills the lower two thirds of the
     // page, so a larger, lifted milestone pumpkin keeps its stem clear of the
     // headline and the reward texts and the price tag stand close below it.
-    auto body = engine::Ellipse::create(&g, w / 2, h * 0.65, w * 0.96, h * 0.66);
+    auto body = engine::Ellipse::create(&g, w / 2, h * 0.65, w * 0.84, h * 0.66);
     body->setFill(engine::LinearGradient{top, bottom});
     body->setStroke(rgb(90, 40, 10), 3);
     box(g, w * 0.46, h * 0.29, w * 0.08, h * 0.07, rgb(60, 110, 40));

@@ -107,7 +107,9 @@ std::vector<Picture> mainPictures() {
         {"lottery_main/ico_check", 20, 20, checkMark},
         {"lottery_main/ico_x", 20, 20, disc(rgb(210, 70, 70), rgb(130, 30, 30), "x")},
         {"lottery_main/btn_buy_raffle", 120, 34, gradientPlate(rgb(110, 200, 90), rgb(40, 130, 40), kWhite, 0.4)},
-        {"lottery_main/bg_winner_numbers_bg", 120, 30, gradientPlate(rgb(20, 10, 30, 0.7), rgb(20, 10, 30, 0.5), kGold, 0.4)},
+        // As wide as four symbols laid left in it with the same margin on
+        // both sides.
+        {"lottery_main/bg_winner_numbers_bg", 106, 30, gradientPlate(rgb(20, 10, 30, 0.7), rgb(20, 10, 30, 0.5), kGold, 0.4)},
         {"lottery_main/bg_avatar", 24, 24, disc(kPlum, kDeepPlum, "", 0.48)},
         {"lottery_main/btn_video", 100, 28, playButton("")},
         {"lottery_video_raffle/btn_fullscreen", 26, 26, fullScreenSwitch},

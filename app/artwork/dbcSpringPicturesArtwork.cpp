@@ -468,8 +468,9 @@ std::vector<Picture> doors() {
              {"personaljackpotbooster3", "BOOST"}, {"booster", "BOOST"}, {"matchthree", "M3"}}) {
         pictures.push_back(at(buy + "reward_" + type, reward, reward, rewardWord(rgb(120, 170, 240), rgb(50, 80, 170), text)));
     }
-    // Turned behind the Plus box, within the popup's right border.
-    pictures.push_back(at(buy + "plus_ray", 170, 170, rays));
+    // Turned behind the Plus box, within the popup's right border; no wider
+    // than the small Plus picture it shines around needs.
+    pictures.push_back(at(buy + "plus_ray", 120, 120, rays));
     pictures.push_back(at(buy + "plus_ribbon", 160, 40, ribbon));
     for (int i = 1; i <= 3; ++i) {
         pictures.push_back(at("mistery_box" + std::to_string(i), 100, 100,

@@ -40,25 +40,27 @@ Paint backdrop(engine::Color top, engine::Color bottom) {
 // total, at `totalShare` of the picture's height.
 // The band holding the total stands where the door writes it: `totalShift`
 // of the width off the middle, `bandShare` of the width wide.
-Paint donationTeaser(std::string word, std::string label, double clearShare, double totalShare,
-                     double totalShift = 0, double bandShare = 0.84) {
+Paint donationTeaser(std::string word, std::string label, double clearShare, double totalShift = 0,
+                     double totalShare = 0.952, double bandShare = 0.84) {
     return [=](Group& g, double w, double h) {
-        const double top = h * clearShare;
-        auto card = engine::RoundedRect::create(&g, w / 2, (top + h) / 2, w - 6, h - top - 6, w * 0.12);
+        // The card stands centred on the total, which the field may place
+        // off its middle: narrowed by that shift, so it stays in the picture.
+        const double top = h * clearShare, cx = w / 2 + w * totalShift, cardW = w - 6 - 2 * std::abs(totalShift) * w;
+        auto card = engine::RoundedRect::create(&g, cx, (top + h) / 2, cardW, h - top - 6, cardW * 0.12);
         card->setFill(engine::LinearGradient{rgb(250, 200, 80), rgb(200, 130, 20)});
         card->setStroke(kWhite, 4);
         const double cardH = h - top;
-        fitWidth(*letter(g, word, w / 2, top + cardH * 0.2, w * 0.2, kWhite), w * 0.85);
+        fitWidth(*letter(g, word, cx, top + cardH * 0.2, w * 0.2, kWhite), cardW * 0.85);
         // A heart: two discs over a turned square.
-        const double hy = top + cardH * 0.45, r = w * 0.11;
-        auto square = engine::Rect::create(&g, w / 2, hy + r * 0.55, r * 2, r * 2);
+        const double hy = top + cardH * 0.45, r = cardW * 0.11;
+        auto square = engine::Rect::create(&g, cx, hy + r * 0.55, r * 2, r * 2);
         square->setFill(rgb(220, 40, 70));
         square->setRotation(45);
-        engine::Circle::create(&g, w / 2 - r * 0.72, hy, r)->setFill(rgb(220, 40, 70));
-        engine::Circle::create(&g, w / 2 + r * 0.72, hy, r)->setFill(rgb(220, 40, 70));
-        const double bandH = h * 0.1, bandX = w / 2 + w * totalShift;
-        fitWidth(*letter(g, label, w / 2, h * totalShare - bandH * 1.05, w * 0.12, rgb(90, 40, 10)), w * 0.8);
-        engine::RoundedRect::create(&g, bandX, h * totalShare, w * bandShare, bandH, bandH * 0.4)
+        engine::Circle::create(&g, cx - r * 0.72, hy, r)->setFill(rgb(220, 40, 70));
+        engine::Circle::create(&g, cx + r * 0.72, hy, r)->setFill(rgb(220, 40, 70));
+        const double bandH = h * 0.1;
+        fitWidth(*letter(g, label, cx, h * totalShare - bandH * 1.05, w * 0.12, rgb(90, 40, 10)), cardW * 0.8);
+        engine::RoundedRect::create(&g, cx, h * totalShare, cardW * bandShare, bandH, bandH * 0.4)
             ->setFill(rgb(90, 30, 40));
     };
 }
@@ -447,8 +449,8 @@ bool drawDbcXmas18Pack(const std::filesystem::path& pack) {
         // one) and 71.5 below it and 11 left of it (the small one): the
         // pictures reach down to hold it on their band.
         const std::string word = de ? "Spenden" : "Donate", label = de ? "Gesammelt" : "Collected";
-        pictures.push_back({"calendar/teaser_donation_" + locale, 220, 436, donationTeaser(word, label, 0.2, 0.952)});
-        pictures.push_back({"calendar/teaser_donation_small_" + locale, 150, 330, donationTeaser(word, label, 0.23, 0.933, -0.147, 0.56)});
+        pictures.push_back({"calendar/teaser_donation_" + locale, 220, 436, donationTeaser(word, label, 0.2)});
+        pictures.push_back({"calendar/teaser_donation_small_" + locale, 150, 330, donationTeaser(word, label, 0.23, -0.147, 0.933, 0.8)});
         const std::vector<std::string> words = de ? std::vector<std::string>{"Kalender", "Lose", "Preise", "Hilfe"}
                                                   : std::vector<std::string>{"Calendar", "Raffle", "Prizes", "Help"};
         for (std::size_t i = 0; i < words.size(); ++i) {

@@ -345,7 +345,9 @@ bool drawThemedPack(const std::filesystem::path& folder, const std::string& pack
                                             at("border", 450, 310, rim),
                                             at("neugierig_illustration", 300, 160, openDoor),
                                             at("background_showsuitcase", 400, 220, frame),
-                                            at("background_win", 400, 220, frame),
+                                            // Its foot above the button row that stands on the view's lower edge.
+                                            at("background_win", 400, 220,
+                                               [frame](Group& g, double w, double h) { frame(g, w, h * 0.8); }),
                                             at("win_banderole_01", 90, 26, ribbon),
                                             at("win_banderole_02", 90, 26, ribbon),
                                             // Over the two amounts of the result: the case's and the deal's.
@@ -395,7 +397,8 @@ bool drawDondWinterContent(const std::filesystem::path& contentFolder) {
                     {"logo/logo", 100, 60,
                      [](Group& g, double w, double h) {
                          gradientPlate(palette->ice, rgb(60, 110, 190), palette->ice, 0.5)(g, w, h);
-                         fitWidth(*letter(g, "Winter", w * 0.42, h / 2, h * 0.5, kWhite), w * 0.62);
+                         // Dark on the pale ice: the card's white snow falls over it.
+                         fitWidth(*letter(g, "Winter", w * 0.42, h / 2, h * 0.5, rgb(20, 40, 105)), w * 0.62);
                      }},
                     // The card lays its bar 8 below the plate's centre.
                     {"bg_count", 104, 56, withGroove(plate(palette->mid, palette->night), 52, 36, 84, 14)},

@@ -22,8 +22,11 @@ void offerBackground(Group& g, double w, double h) {
 }
 
 // The headline plate with its word.
-Paint header(const std::string& word) {
-    return [word](Group& g, double w, double h) {
+// The plate fills the picture's upper `share` of its height; the rest stays
+// clear, for a title that stands right over a box.
+Paint header(const std::string& word, double share = 1) {
+    return [word, share](Group& g, double w, double full) {
+        const double h = full * share;
         auto plate = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, h / 2 - 2);
         plate->setFill(engine::LinearGradient{rgb(255, 90, 140), rgb(160, 20, 80)});
         plate->setStroke(kGold, 3);
@@ -160,8 +163,9 @@ bool drawOffersContent(const std::filesystem::path& contentFolder) {
                                  {"badge_bonus_spark2", 12, 12, sparkle}}) &&
            drawAll(contentFolder / "offers" / "xmas2018",
                    {{"xbtn", 20, 20, closeButton},
-                    {"title-de", 260, 50, header("FROHE WEIHNACHTEN")},
-                    {"title-en", 260, 50, header("MERRY CHRISTMAS")},
+                    // Clear of the big box's top edge under the title.
+                    {"title-de", 260, 50, header("FROHE WEIHNACHTEN", 0.8)},
+                    {"title-en", 260, 50, header("MERRY CHRISTMAS", 0.8)},
                     {"spenden-badge-de", 80, 80, roundBadge("SPENDE")},
                     {"spenden-badge-en", 80, 80, roundBadge("DONATE")},
                     {"fog", 1600, 800, fog},

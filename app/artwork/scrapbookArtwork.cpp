@@ -127,7 +127,7 @@ bool drawCarnival(const std::filesystem::path& events) {
         {"btn_event", 92, 28, plate(kViolet, kNight)},
         {"btn_info", 24, 24, wordedDisc(rgb(90, 180, 240), rgb(30, 100, 180), "i")},
         {"icon_check", 18, 18, wordedDisc(kGreen, rgb(20, 90, 30), "")},
-        {"event_flag/event_flag", 30, 44, worded(kViolet, kNight, "K", 0.5)},
+        {"event_flag/event_flag", 30, 44, withEmblem(plate(kViolet, kNight), Emblem::Star, 0.36)},
     });
     // The task's item, drawn as the album's sticker of its group.
     const auto& kinds = stickerEditions().front().kinds;

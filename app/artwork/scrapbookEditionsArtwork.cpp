@@ -15,25 +15,26 @@ struct Edition {
     const char* active;  // the collection's screens
     const char* word;    // what its pictures say
     engine::Color top, bottom;
+    Emblem sign;  // what its slot flag shows: a picture of the event, no initial
 };
 
 const std::vector<Edition>& editions() {
     static const std::vector<Edition> list = {
-        {"easter2017", "easter2017-sb", "Ostern", rgb(120, 190, 80), rgb(40, 100, 40)},
-        {"halloween2016", "halloween2016", "Halloween", rgb(230, 120, 30), rgb(60, 20, 60)},
-        {"halloween2017", "halloween2017-sb", "Halloween", rgb(200, 90, 20), rgb(40, 10, 50)},
-        {"karneval2017", "karneval2017-sb", "Karneval", rgb(200, 40, 120), rgb(60, 10, 80)},
-        {"newyear2016", "newyear2016-sb", "Silvester", rgb(60, 80, 180), rgb(10, 10, 50)},
-        {"oktoberfest2017", "oktoberfest2017-sb", "Wiesn", rgb(60, 130, 220), rgb(20, 50, 120)},
-        {"oktoberfest2018", "oktoberfest2018-sb", "Wiesn", rgb(70, 140, 230), rgb(20, 40, 110)},
-        {"wm2018", "wm2018-sb", "WM", rgb(30, 140, 70), rgb(10, 60, 30)},
-        {"zurizuvediv", "zurizuvediv-sb", "Grusel", rgb(110, 60, 150), rgb(20, 10, 40)},
+        {"easter2017", "easter2017-sb", "Ostern", rgb(120, 190, 80), rgb(40, 100, 40), Emblem::Sun},
+        {"halloween2016", "halloween2016", "Halloween", rgb(230, 120, 30), rgb(60, 20, 60), Emblem::Flame},
+        {"halloween2017", "halloween2017-sb", "Halloween", rgb(200, 90, 20), rgb(40, 10, 50), Emblem::Flame},
+        {"karneval2017", "karneval2017-sb", "Karneval", rgb(200, 40, 120), rgb(60, 10, 80), Emblem::Star},
+        {"newyear2016", "newyear2016-sb", "Silvester", rgb(60, 80, 180), rgb(10, 10, 50), Emblem::Gem},
+        {"oktoberfest2017", "oktoberfest2017-sb", "Wiesn", rgb(60, 130, 220), rgb(20, 50, 120), Emblem::Horseshoe},
+        {"oktoberfest2018", "oktoberfest2018-sb", "Wiesn", rgb(70, 140, 230), rgb(20, 40, 110), Emblem::Horseshoe},
+        {"wm2018", "wm2018-sb", "WM", rgb(30, 140, 70), rgb(10, 60, 30), Emblem::Ball},
+        {"zurizuvediv", "zurizuvediv-sb", "Grusel", rgb(110, 60, 150), rgb(20, 10, 40), Emblem::Flame},
     };
     return list;
 }
 
-// The slot flag's letter keeps clear of its gold rim, a wide "W" too.
-constexpr double kFlagLetterShare = 0.3;
+// The slot flag's picture keeps clear of its gold rim.
+constexpr double kFlagSignShare = 0.36;
 
 Paint worded(engine::Color top, engine::Color bottom, const std::string& text, double share = 0.4,
              double cornerShare = 0.2, engine::Color colour = kWhite) {
@@ -66,24 +67,6 @@ Paint panel(engine::Color top, engine::Color bottom, const std::string& text, co
             }
             if (i == 2) sticker->setAlpha(0.45);
         }
-    };
-}
-
-// The slot flag: the edition's first album sticker on its plate, so the flag
-// shows what the event collects; an edition without stickers keeps the first
-// letter of its name.
-Paint flag(engine::Color top, engine::Color bottom, const std::string& word, const std::string& active) {
-    return [top, bottom, word, active](engine::Group& g, double w, double h) {
-        const StickerEdition* stickers = nullptr;
-        for (const StickerEdition& edition : stickerEditions()) {
-            if (edition.active == active) stickers = &edition;
-        }
-        if (!stickers) return worded(top, bottom, word.substr(0, 1), kFlagLetterShare)(g, w, h);
-        gradientPlate(top, bottom, kGold, 0.2)(g, w, h);
-        const double d = w * 0.7;
-        auto sticker = engine::Group::create(&g);
-        sticker->setPosition(w / 2 - d / 2, h / 2 - d / 2);
-        scrapbookSticker(stickers->kinds[0])(*sticker, d, d);
     };
 }
 
@@ -153,7 +136,7 @@ bool drawScrapbookEditionsContent(const std::filesystem::path& contentFolder) {
         const bool board = e.event == std::string("oktoberfest2018");
         ok &= drawAll(events / e.event / "ingame",
                       {{"bg", 136, 300, panel(e.top, e.bottom, board ? "" : e.word, e.active)},
-                       {"event_flag/event_flag", 30, 44, flag(e.top, e.bottom, e.word, e.active)}});
+                       {"event_flag/event_flag", 30, 44, withEmblem(gradientPlate(e.top, e.bottom, kGold, 0.2), e.sign, kFlagSignShare)}});
     }
     // The Oktoberfest board's panel: its counter, buttons and the mood bar.
     ok &= drawAll(events / "oktoberfest2018" / "ingame", {

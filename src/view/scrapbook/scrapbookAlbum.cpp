@@ -115,7 +115,7 @@ std::shared_ptr<kit::TextObject> addCard(engine::Group& page, std::size_t index,
     addSticker(*card, id, parts > 0);
     // A long name shrinks to keep clear of the card's rounded border.
     auto label = text(*card, {.text = name, .size = 11, .font = fontManager->bold(), .color = {"4A2A12"}, .y = 20,
-                              .maxWidth = kCardWidth - 12});
+                              .maxWidth = kCardWidth - 14});
     text(*card, {.text = scrapbooknumbers::text(jr::field(state, "parts")) + " / " + scrapbooknumbers::text(perGroup),
                  .size = 11, .color = {complete ? "2E8B2E" : "6B5A48"}, .y = 36, .maxWidth = kCardWidth - 10},
          "scrapbook.group.parts");

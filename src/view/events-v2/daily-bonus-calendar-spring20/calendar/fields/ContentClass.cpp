@@ -70,6 +70,13 @@ std::string rewardTypeLower(const nlohmann::json& reward) {
     return reward.is_object() ? lower(textOf(reward.value("type", nlohmann::json()))) : "";
 }
 
+std::string rewardAmountText(const nlohmann::json& reward) {
+    const std::int64_t amount = engine::json::getInt(reward, "amount", 0, "dbc", engine::json::range::kAmount);
+    if (amount <= 0) return {};
+    const std::string grouped = kit::Utils::formatNumber(static_cast<double>(amount));
+    return rewardTypeLower(reward) == "chips" ? grouped : "x" + grouped;
+}
+
 std::string rewardPicture(const nlohmann::json& reward) {
     const std::string t = rewardTypeLower(reward);
     std::string name = "reward_" + t;

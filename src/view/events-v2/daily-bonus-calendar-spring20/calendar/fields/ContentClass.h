@@ -23,6 +23,11 @@ std::string rewardTypeLower(const nlohmann::json& reward);
 // Empty when the type or subType would not make a safe asset path.
 std::string rewardPicture(const nlohmann::json& reward);
 
+// What a bought door's reward holds, for the line under its picture: chips
+// as their grouped amount, any other reward as "x" and its count; empty
+// without a positive amount.
+std::string rewardAmountText(const nlohmann::json& reward);
+
 // The day number as digit images (the first two digits of 10 and above),
 // tilted by a random whole angle from -10 to 10.
 std::shared_ptr<engine::Group> makeDayNumber(std::int64_t number);

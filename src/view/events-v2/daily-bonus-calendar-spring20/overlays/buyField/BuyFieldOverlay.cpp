@@ -40,7 +40,7 @@ namespace {
 
 constexpr double kPopStrength = 1.5;
 constexpr double kButtonsApart = 80;
-constexpr double kQuestionBandAlpha = 0.7;
+constexpr double kQuestionBandAlpha = 0.88;
 constexpr double kButtonsSlide = 60;
 constexpr std::int64_t kButtonsFadeMs = 300;
 constexpr double kRewardStageX = -55;
@@ -68,8 +68,8 @@ constexpr double kPlusPictureScale = 0.3;
 constexpr double kMysteryBoxScale = 1.4;
 // The lock lies over the small Plus picture's lower right, shrunk so that
 // the picture it locks still shows above and beside it.
-constexpr double kPlusLockScale = 0.6;
-constexpr double kPlusLockX = 7, kPlusLockY = 7;
+constexpr double kPlusLockScale = 0.45;
+constexpr double kPlusLockX = 9, kPlusLockY = 8;
 constexpr std::int64_t kRayQuarterMs = 2000;
 constexpr double kGravity = 9.8;
 

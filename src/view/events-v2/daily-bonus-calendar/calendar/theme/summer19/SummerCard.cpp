@@ -151,10 +151,18 @@ void SummerCard::drawPurchased() {
     const std::string picture = summerRewardPicture(*record().reward);
     reward_ = kit::_newImg(group, picture);
     reward_->setScale(0.4, 0.4);
-    reward_->setY(-10);
-    auto title = line(record().title, 15, -38, "FFFFFF");
+    reward_->setY(-7);
+    // On the photo's blue band, inside its edges.
+    auto title = line(record().title, 15, -34, "FFFFFF");
     title.shadowColor = "3b2410";
     kit::Utils::createTextOption(group.get(), title);
+    // What the day gave, in the photo's empty lower part, clear of the badge.
+    const std::string amount = rewardAmountText(*record().reward);
+    if (!amount.empty()) {
+        auto count = line(amount, 13, 22, "1a6fc4");
+        count.maxWidth = 50;
+        kit::Utils::createTextOption(group.get(), count);
+    }
     kit::_newImg(group, themeImage("calendar/door_badge_check"))->setPosition(30, 38);
 }
 

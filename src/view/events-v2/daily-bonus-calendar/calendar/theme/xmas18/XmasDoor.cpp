@@ -85,6 +85,13 @@ XmasDoor::XmasDoor(Setup setup) : DoorContent(setup, Undrawn{}) {
         reward_ = kit::_newImg(group, xmasRewardPicture(*record().reward));
         reward_->setScale(0.6, 0.6);
         reward_->setX(-2);
+        // What the door gave, on the door's foot under the picture.
+        const std::string amount = rewardAmountText(*record().reward);
+        if (!amount.empty()) {
+            kit::TextOption line = dateLine(amount, 15, door->height() / 2 - 13, "ffdd55");
+            line.maxWidth = door->width() - 24;
+            kit::Utils::createTextOption(group.get(), line);
+        }
         kit::_newImg(group, themeImage("calendar/doors/door_badge_check"))
             ->setPosition(door->width() / 2 - 15, -door->height() / 2 + 15);
         return;

@@ -139,8 +139,9 @@ NewRaffleSheetOverlay::NewRaffleSheetOverlay(std::weak_ptr<CalendarHost> main, c
     info_ = info.view;
     infoTouch_ = info.button;
     info_->setName("raffle.sheet.info");
-    // Left of the close button in the corner, wholly inside the sheet's frame.
-    info_->setPosition(-left - 80, top + 26);
+    // Left of the close button in the corner with a clear gap to it, wholly
+    // inside the sheet's frame.
+    info_->setPosition(-left - 92, top + 26);
     info_->setVisible(false);
     if (calendar && calendar->isFirstStart("newticket")) {
         // Stored at once: the tutorial opens by itself once per device.
