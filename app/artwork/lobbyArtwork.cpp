@@ -3,6 +3,7 @@
 #include "app/artwork/lobbyArtwork.h"
 
 #include <cmath>
+#include <numbers>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -73,6 +74,27 @@ void favouritesDivider(Group& g, double w, double h) {
     auto button = Group::create(&g);
     button->setPosition(w / 2 - 22, middle - 22);
     labelled(disc(rgb(150, 60, 190), rgb(70, 20, 110), kGold), "<", kWhite, 0.55)(*button, 44, 44);
+}
+
+// A casino chip: a gold disc whose rim carries six light edge marks, an
+// inner ring and a raised centre, so it reads as a chip beside an amount.
+void casinoChip(Group& g, double w, double h) {
+    const double r = std::min(w, h) / 2 - 3, cx = w / 2, cy = h / 2;
+    auto body = engine::Circle::create(&g, cx, cy, r);
+    body->setFill(engine::LinearGradient{rgb(255, 220, 110), rgb(205, 140, 25)});
+    body->setStroke(rgb(150, 90, 10), std::max(1.5, r * 0.1));
+    for (int i = 0; i < 6; ++i) {
+        const double a = i * std::numbers::pi / 3;
+        auto mark = engine::RoundedRect::create(&g, cx + std::cos(a) * r * 0.8, cy + std::sin(a) * r * 0.8, r * 0.34,
+                                                r * 0.22, r * 0.04);
+        mark->setFillColor(1, 0.97, 0.88);
+        mark->setRotation(a * 180 / std::numbers::pi);
+    }
+    auto ring = engine::Circle::create(&g, cx, cy, r * 0.56);
+    ring->setFillColor(0, 0, 0, 0);
+    ring->setStroke(rgb(150, 90, 10), std::max(1.0, r * 0.08));
+    auto middle = engine::Circle::create(&g, cx, cy, r * 0.44);
+    middle->setFill(engine::LinearGradient{rgb(255, 235, 150), rgb(230, 170, 50)});
 }
 
 void light(Group& g, double w, double h) {
@@ -220,7 +242,7 @@ std::vector<Picture> pictures() {
         {"jackpot-v2/jp_tower_lobby/highlight_tower2", 170, 36, towerRowLight},
         {"jackpot-v2/jp_tower_lobby/highlight_tower3", 150, 36, towerRowLight},
         // As large as the views expect: they show it at half to two thirds of its size beside the amounts.
-        {"common-v2/ico_chip", 40, 40, withChipMark(disc(rgb(255, 90, 90), rgb(190, 20, 30), kWhite), kWhite, 0.32)},
+        {"common-v2/ico_chip", 40, 40, casinoChip},
         // list entries, as large as a game thumbnail shows beside them
         {"vip/vip_slot_lobbyicon", 176, 176, labelled(plate(rgb(60, 20, 90), rgb(20, 6, 36), kGold, 24), "VIP", kGold)},
         // A tile in the games' own colours with a round back button on it,

@@ -40,12 +40,13 @@ const std::array<Entry, 16>& table() {
          face("DejaVu Sans", kRegular, FontStyle::Normal, kSemiCondensed)},
         {"lobster-two.bold-italic", face("Lobster Two", kBold, FontStyle::Italic),
          face("DejaVu Sans", kBold, FontStyle::Oblique)},
-        // The counters' segment displays: fonts-dseg's segment faces look the
-        // part. The calculator face also writes titles and labels ("10x
-        // Freispiele"), which only fourteen segments keep readable.
-        {"LEDCalculator", face("LEDCalculator", kRegular), face("DejaVu Sans Mono", kBold),
-         face("DSEG14 Classic", kBold)},
-        {"DigitalSeven", face("DigitalSeven", kRegular), face("DejaVu Sans Mono", kBold), face("DSEG7 Classic", kBold)},
+        // The counters' display faces draw in a bold monospace face: the
+        // segment faces of font packages lose what these texts carry (the
+        // letters of "XP x2", a "1" that stands apart from its neighbours,
+        // the "." that groups an amount), and equal advances keep a counting
+        // amount from jittering.
+        {"LEDCalculator", face("LEDCalculator", kRegular), face("DejaVu Sans Mono", kBold)},
+        {"DigitalSeven", face("DigitalSeven", kRegular), face("DejaVu Sans Mono", kBold)},
         // The glowing display titles take the app's own title face.
         {"Limelight", face("Limelight", kRegular), face("DejaVu Sans", kBold), face("Lato", kBlack)},
         // A script face stands in for the script face.

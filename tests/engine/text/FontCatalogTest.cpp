@@ -55,9 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
         FaceRow{"RobotoCondensed-Regular", "Roboto Condensed", 400, FontStyle::Normal, FontSource::Installed,
                 "RobotoCondensed-Regular"},
         FaceRow{"lobster-two.bold-italic", "Lobster Two", 700, FontStyle::Italic, FontSource::Installed, "lobster"},
-        FaceRow{"LEDCalculator", "DSEG14 Classic", 700, FontStyle::Normal, FontSource::Substitute,
-                "DSEG14Classic-Bold"},
-        FaceRow{"DigitalSeven", "DSEG7 Classic", 700, FontStyle::Normal, FontSource::Substitute, "DSEG7Classic-Bold"},
+        FaceRow{"LEDCalculator", "DejaVu Sans Mono", 700, FontStyle::Normal, FontSource::Substitute,
+                "DejaVuSansMono-Bold"},
+        FaceRow{"DigitalSeven", "DejaVu Sans Mono", 700, FontStyle::Normal, FontSource::Substitute,
+                "DejaVuSansMono-Bold"},
         FaceRow{"Limelight", "Lato", 900, FontStyle::Normal, FontSource::Substitute, "Lato-Black"},
         FaceRow{"ThirstyScriptRegular", "Lobster Two", 400, FontStyle::Normal, FontSource::Substitute,
                 "LobsterTwo-Regular"},
@@ -66,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "RobotoCondensed-Bold"},
         FaceRow{"No Such Font", "DejaVu Sans", 400, FontStyle::Normal, FontSource::Unknown, "DejaVuSans"}));
 
-// A machine without the segment faces' package draws the counters in the
-// table's substitute, as before that package was known.
+// A machine with no font package but DejaVu still draws the counters in the
+// table's substitute.
 TEST_F(AppTest, SegmentFontsFallBackToTheirSubstituteWithoutTheirPackage) {
     FontCatalog catalog(FontCatalogOptions{{}, {"/usr/share/fonts/truetype/dejavu"}});
     for (const char* name : {"LEDCalculator", "DigitalSeven"}) {

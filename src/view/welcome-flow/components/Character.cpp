@@ -8,7 +8,7 @@
 namespace {
 // The bubble hangs under the figure, its top just below the feet, and stays
 // narrow, so that it covers neither the figure nor what stands beside it.
-constexpr double kBubbleTop = 34;
+constexpr double kBubbleTop = 24;
 constexpr double kBubbleTextWidth = 130;
 constexpr double kBubblePad = 8;
 }  // namespace
