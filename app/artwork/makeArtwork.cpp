@@ -109,9 +109,14 @@ void background(Group& g, int w, int h, Color top, Color bottom, Color glow, uns
     halo->setFill(engine::RadialGradient{glow, {glow.r, glow.g, glow.b, 0}});
     std::mt19937 random(seed);
     std::uniform_real_distribution<double> across(0, 1);
+    // No star in the left band: beside a slot the game's stage starts there,
+    // and a star cut by its edge reads as a stray mark.
     for (int i = 0; i < 140; ++i) {
-        auto star = engine::Circle::create(&g, across(random) * w, across(random) * h, 0.8 + across(random) * 2.2);
-        star->setFillColor(1, 0.95, 0.8, 0.15 + across(random) * 0.5);
+        const double x = across(random) * w, y = across(random) * h, r = 0.8 + across(random) * 2.2;
+        const double alpha = 0.15 + across(random) * 0.5;
+        if (x < w * 0.14) continue;
+        auto star = engine::Circle::create(&g, x, y, r);
+        star->setFillColor(1, 0.95, 0.8, alpha);
     }
     // A floor of soft light along the bottom.
     box(g, w / 2.0, h - 60, w, 120, engine::LinearGradient{{0, 0, 0, 0}, {glow.r, glow.g, glow.b, 0.35}});
