@@ -267,6 +267,9 @@ struct ContentPicture {
     std::string path;
     int width, height;
     std::string label;
+    // Drawn at this many times its size, looking the same: for a picture the
+    // app always asks for at width x height, so it stays sharp on screen.
+    int share = 1;
 };
 const std::vector<ContentPicture> kContentPictures = {
     {"games-live/book-of-glimmer/thumbnail.png", 110, 110, "Book of Glimmer"},
@@ -277,8 +280,8 @@ const std::vector<ContentPicture> kContentPictures = {
     // The tower game's plain thumbnail, as the minimum-bet window shows it.
     {"games-live/crown-prize/thumbnail.png", 110, 110, "Crown Prize"},
     // A game's background, as the new-record window shows it.
-    {"games-live/book-of-glimmer/bg.png", 570, 360, "Book of Glimmer"},
-    {"games-live/fruit-parade/bg.png", 570, 360, "Fruit Parade"},
+    {"games-live/book-of-glimmer/bg.png", 570, 360, "Book of Glimmer", 2},
+    {"games-live/fruit-parade/bg.png", 570, 360, "Fruit Parade", 2},
     {"games-live/lucky-sevens/slotnado_popup_en.png", 380, 220, "Lucky Sevens unlocked"},
     {"games-live/lucky-sevens/slotnado_popup_de.png", 380, 220, "Lucky Sevens freigeschaltet"},
     {"games-live/fruit-parade/slotnado_popup_en.png", 380, 220, "Fruit Parade unlocked"},
@@ -397,12 +400,12 @@ const std::vector<ContentPicture> kContentPictures = {
     // the carnival scrapbook's top-bar strip and the symbols of its six groups
     {"events/carnival2019/mainbar/bg.png", 160, 40, ""},
     {"events/carnival2019/mainbar/btn_info.png", 22, 22, "i"},
-    {"events/carnival2019/mainbar/symbol_1.png", 24, 24, "M"},
-    {"events/carnival2019/mainbar/symbol_2.png", 24, 24, "C"},
-    {"events/carnival2019/mainbar/symbol_3.png", 24, 24, "D"},
-    {"events/carnival2019/mainbar/symbol_4.png", 24, 24, "T"},
-    {"events/carnival2019/mainbar/symbol_5.png", 24, 24, "S"},
-    {"events/carnival2019/mainbar/symbol_6.png", 24, 24, "K"},
+    {"events/carnival2019/mainbar/symbol_1.png", 24, 24, "M", 2},
+    {"events/carnival2019/mainbar/symbol_2.png", 24, 24, "C", 2},
+    {"events/carnival2019/mainbar/symbol_3.png", 24, 24, "D", 2},
+    {"events/carnival2019/mainbar/symbol_4.png", 24, 24, "T", 2},
+    {"events/carnival2019/mainbar/symbol_5.png", 24, 24, "S", 2},
+    {"events/carnival2019/mainbar/symbol_6.png", 24, 24, "K", 2},
 };
 
 }  // namespace
@@ -559,7 +562,11 @@ constexpr double kCountdownFoot = 20;
 bool drawContentArtwork(const std::filesystem::path& folder) {
     bool ok = true;
     for (const auto& picture : kContentPictures) {
-        ok &= draw(folder / picture.path, picture.width, picture.height, [&](Group& g) {
+        const int share = picture.share;
+        ok &= draw(folder / picture.path, picture.width * share, picture.height * share, [&](Group& outer) {
+            auto scaled = Group::create(&outer);
+            scaled->setScale(share, share);
+            Group& g = *scaled;
             const double w = picture.width, h = picture.height;
             // The trophy shop's teaser carries the shop's countdown along its
             // foot: its plate ends above that band, so no rim runs through

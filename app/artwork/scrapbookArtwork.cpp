@@ -202,11 +202,13 @@ bool drawWorldCup(const std::filesystem::path& events) {
                             for (int i = 0; i < 8; ++i) footballBuddy(g, i * 56 + 28, 17 - (i % 4) * 0.7, mood);
                         }}});
     }
-    // The strip's symbol of each group: the album's sticker of the group.
+    // The strip's symbol of each group: the album's sticker of the group, at
+    // twice the 24 x 24 the strip asks for, so it stays sharp there.
     for (const StickerEdition& edition : stickerEditions()) {
         if (edition.active != std::string("wm2018-sb")) continue;
         for (std::size_t id = 1; id <= edition.kinds.size(); ++id) {
-            ok &= drawAll(cup / "mainbar", {{"symbol_" + std::to_string(id), 24, 24, scrapbookSticker(edition.kinds[id - 1])}});
+            ok &= drawAll(cup / "mainbar",
+                          {{"symbol_" + std::to_string(id), 48, 48, finer(scrapbookSticker(edition.kinds[id - 1]), 2)}});
         }
     }
     auto help = helpPictures(kTurf, kDeepTurf, {"infolayer_01", "infolayer_02", "infolayer_03", "infolayer_03_chips"});
@@ -239,7 +241,8 @@ bool drawScrapbookContent(const std::filesystem::path& contentFolder) {
     ok &= drawOktoberfest(contentFolder / "events");
     ok &= drawAll(contentFolder / "scrapbook-events" / "carnival2019-sb" / "background",
                   // The album's panel draws its own gold frame: the backdrop brings none.
-                  {{"background", 570, 360, gradientPlate(rgb(70, 20, 110), kNight, kNight, 0.05)}});
+                  // Twice the size the album asks for, so it stays sharp there.
+                  {{"background", 1140, 720, finer(gradientPlate(rgb(70, 20, 110), kNight, kNight, 0.05), 2)}});
     return ok;
 }
 
