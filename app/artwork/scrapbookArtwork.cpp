@@ -127,7 +127,14 @@ bool drawCarnival(const std::filesystem::path& events) {
         {"btn_event", 92, 28, plate(kViolet, kNight)},
         {"btn_info", 24, 24, wordedDisc(rgb(90, 180, 240), rgb(30, 100, 180), "i")},
         {"icon_check", 18, 18, wordedDisc(kGreen, rgb(20, 90, 30), "")},
-        {"event_flag/event_flag", 30, 44, worded(kViolet, kNight, "K", 0.5)},
+        // The side bar's folded flag: the carnival's mask sticker on its plate.
+        {"event_flag/event_flag", 30, 44, [](engine::Group& g, double w, double h) {
+             plate(kViolet, kNight)(g, w, h);
+             const double d = w * 0.7;
+             auto sticker = engine::Group::create(&g);
+             sticker->setPosition(w / 2 - d / 2, h / 2 - d / 2);
+             scrapbookSticker(stickerEditions().front().kinds[0])(*sticker, d, d);
+         }},
     });
     // The task's item, drawn as the album's sticker of its group.
     const auto& kinds = stickerEditions().front().kinds;
@@ -141,6 +148,8 @@ bool drawCarnival(const std::filesystem::path& events) {
                             inner->setPosition(w * 0.12, h * 0.12);
                             sticker(*inner, w * 0.76, h * 0.76);
                         }}});
+        // The top-bar strip's symbol of the group: the same sticker.
+        ok &= drawAll(carnival / "mainbar", {{"symbol_" + std::to_string(id), 24, 24, scrapbookSticker(kinds[id - 1])}});
     }
     auto help = helpPictures(kViolet, kNight, {"infolayer_01", "infolayer_02", "infolayer_02_chips"});
     help.push_back({"headline_de", 260, 36, worded(kGold, kDeepGold, "So funktioniert's")});
