@@ -55,8 +55,9 @@ void cardFace(Group& g, double w, double h) {
 
 // The face every collection card is drawn on: the card writes its title in
 // the band along the top and its count in the band along the foot, so the
-// window between keeps clear of both, and its emblem, a gold star, suits a
-// card of any collection.
+// window between keeps clear of both, and its emblem, a treasure chest,
+// suits a card of any collection without standing for one ("Sterne" or
+// "Schiffe" alike).
 void collectionFace(Group& g, double w, double h) {
     constexpr double kBand = 36;
     auto frame = engine::RoundedRect::create(&g, w / 2, h / 2, w - 2, h - 2, 10);
@@ -65,9 +66,7 @@ void collectionFace(Group& g, double w, double h) {
     auto window = engine::RoundedRect::create(&g, w / 2, h / 2, w - 16, h - 2 * kBand, 6);
     window->setFill(engine::RadialGradient{rgb(250, 240, 215), rgb(215, 190, 150)});
     window->setStroke(kGold, 2);
-    auto emblem = polygon(g, starPoints(w / 2, h / 2 + 2, w * 0.3, w * 0.13));
-    emblem->setFill(engine::LinearGradient{rgb(255, 225, 110), kDeepGold});
-    emblem->setStroke(rgb(140, 70, 0), 2);
+    emblem(g, Emblem::Chest, w / 2, h / 2 + 2, w * 0.3);
 }
 
 // The explainer's first slide: a card turning round in 14 frames of one
