@@ -370,7 +370,22 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                         fitWidth(*letter(g, "DREH-AKTION", w / 2, h * 0.4, h * 0.26, kWhite), w * 0.78);
                     }},
                    {"deal", 75, 42, topPlate("ANGEBOT", rgb(220, 150, 30), rgb(120, 60, 10))},
-                   {"small_dual_bg", 160, 38, topPlate("2 ANGEBOTE", rgb(40, 120, 220), rgb(10, 40, 110))},
+                   // Two offers in one teaser, each on a plate of its own with
+                   // the emblem of what it holds: chips above, a gift below.
+                   {"small_dual_bg", 160, 80,
+                    [](engine::Group& g, double w, double h) {
+                        const double plateH = h * 0.475;
+                        const auto offer = [&](engine::Group& on, Emblem kind, const char* word, engine::Color top,
+                                               engine::Color bottom) {
+                            bannerPlate(top, bottom)(on, w, plateH);
+                            emblem(on, kind, w * 0.2, plateH / 2, plateH * 0.32);
+                            fitWidth(*letter(on, word, w * 0.58, plateH / 2, plateH * 0.4, kWhite), w * 0.56);
+                        };
+                        offer(g, Emblem::Coin, "CHIPS", rgb(40, 120, 220), rgb(10, 40, 110));
+                        auto lower = engine::Group::create(&g);
+                        lower->setY(h - plateH);
+                        offer(*lower, Emblem::Gift, "BONUS", rgb(220, 150, 30), rgb(120, 60, 10));
+                    }},
                    // The word on the left: the countdown stands on the right.
                    {"small_single_bg", 160, 38,
                     [](engine::Group& g, double w, double h) {
