@@ -83,20 +83,22 @@ void barEnd(Group& g, double w, double h) {
         ->setFill(engine::LinearGradient{rgb(140, 240, 120), rgb(30, 150, 50)});
 }
 
-// A rising cluster of bubbles: clear rings with a glint, faint and of
-// mixed sizes, so the box reads as fizzing and not as holding one grey
+// A rising cluster of bubbles: small clear rings with a glint, faint and
+// of mixed sizes, so the box reads as fizzing and not as holding one grey
 // disc; it enters and leaves through the box's edge under the mask, which
-// ends inside the gold rim.
+// ends inside the gold rim. Faint, so a ring cut by that edge reads as
+// fizz passing through rather than as a cut-off button.
 void bubble(Group& g, double w, double h) {
     // Centre and diameter of each ring, as shares of the picture.
-    static const double rings[][3] = {{0.2, 0.8, 0.22}, {0.55, 0.62, 0.3}, {0.82, 0.85, 0.14},
-                                      {0.35, 0.35, 0.16}, {0.75, 0.22, 0.2}, {0.12, 0.12, 0.1}};
+    static const double rings[][3] = {{0.2, 0.8, 0.12}, {0.55, 0.62, 0.15}, {0.82, 0.85, 0.08},
+                                      {0.35, 0.35, 0.09}, {0.75, 0.22, 0.11}, {0.12, 0.12, 0.06},
+                                      {0.45, 0.9, 0.07}, {0.88, 0.5, 0.06}, {0.1, 0.5, 0.08}};
     for (const auto& r : rings) {
         const double x = w * r[0], y = h * r[1], d = w * r[2];
         auto ring = engine::Ellipse::create(&g, x, y, d, d);
-        ring->setFill(rgb(255, 255, 255, 0.08));
-        ring->setStroke(rgb(220, 235, 255, 0.5), 2);
-        engine::Ellipse::create(&g, x - d * 0.14, y - d * 0.16, d * 0.2, d * 0.14)->setFill(rgb(255, 255, 255, 0.6));
+        ring->setFill(rgb(255, 255, 255, 0.05));
+        ring->setStroke(rgb(220, 235, 255, 0.25), 1.5);
+        engine::Ellipse::create(&g, x - d * 0.14, y - d * 0.16, d * 0.2, d * 0.14)->setFill(rgb(255, 255, 255, 0.35));
     }
 }
 

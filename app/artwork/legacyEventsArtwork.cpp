@@ -161,22 +161,31 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                 gradientPlate(layer.top, layer.bottom, kGold, 0.12)(g, w, h);
                 fitWidth(*letter(g, word, w / 2, h * 0.3, h * 0.15, kWhite), w * 0.8);
                 for (int line = 0; line < 2; ++line) {
-                    fitWidth(*letter(g, detail[line], w / 2, h * (0.5 + 0.1 * line), h * 0.065, kWhite), w * 0.82);
+                    // A line too wide is set again at the size that fits rather
+                    // than squeezed: squeezed letters drift apart.
+                    const double y = h * (0.5 + 0.1 * line), most = w * 0.82;
+                    auto text = letter(g, detail[line], w / 2, y, h * 0.065, kWhite);
+                    if (text->width() > most) {
+                        const double fitting = h * 0.065 * most / text->width();
+                        text->removeSelf();
+                        text = letter(g, detail[line], w / 2, y, fitting, kWhite);
+                    }
+                    fitWidth(*text, most);
                 }
             };
-            // The plate fills the picture's lower 200 of 230: its upper right
+            // The plate fills the picture's lower 210 of 250: its upper right
             // corner lies under the layer's close (118 right of and 70 above
             // the centre), and its lower part holds the button (38 high, 87
-            // below the centre) inside the frame.
+            // below the centre) inside the frame with a margin below it.
             return Paint([named](engine::Group& g, double w, double h) {
                 auto lowered = engine::Group::create(&g);
-                lowered->setY(h - 200);
-                named(*lowered, w, 200);
+                lowered->setY(h - 210);
+                named(*lowered, w, 210);
             });
         };
         ok &= drawAll(contentFolder / "popup" / layer.folder,
-                      {{"info_bg_de", 270, 230, plate(layer.de, layer.detailDe)},
-                       {"info_bg_en", 270, 230, plate(layer.en, layer.detailEn)}});
+                      {{"info_bg_de", 270, 250, plate(layer.de, layer.detailDe)},
+                       {"info_bg_en", 270, 250, plate(layer.en, layer.detailEn)}});
     }
     struct Board {
         const char* slug;
@@ -361,7 +370,22 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                         fitWidth(*letter(g, "DREH-AKTION", w / 2, h * 0.4, h * 0.26, kWhite), w * 0.78);
                     }},
                    {"deal", 75, 42, topPlate("ANGEBOT", rgb(220, 150, 30), rgb(120, 60, 10))},
-                   {"small_dual_bg", 160, 38, topPlate("2 ANGEBOTE", rgb(40, 120, 220), rgb(10, 40, 110))},
+                   // Two offers in one teaser, each on a plate of its own with
+                   // the emblem of what it holds: chips above, a gift below.
+                   {"small_dual_bg", 160, 80,
+                    [](engine::Group& g, double w, double h) {
+                        const double plateH = h * 0.475;
+                        const auto offer = [&](engine::Group& on, Emblem kind, const char* word, engine::Color top,
+                                               engine::Color bottom) {
+                            bannerPlate(top, bottom)(on, w, plateH);
+                            emblem(on, kind, w * 0.2, plateH / 2, plateH * 0.32);
+                            fitWidth(*letter(on, word, w * 0.58, plateH / 2, plateH * 0.4, kWhite), w * 0.56);
+                        };
+                        offer(g, Emblem::Coin, "CHIPS", rgb(40, 120, 220), rgb(10, 40, 110));
+                        auto lower = engine::Group::create(&g);
+                        lower->setY(h - plateH);
+                        offer(*lower, Emblem::Gift, "BONUS", rgb(220, 150, 30), rgb(120, 60, 10));
+                    }},
                    // The word on the left: the countdown stands on the right.
                    {"small_single_bg", 160, 38,
                     [](engine::Group& g, double w, double h) {

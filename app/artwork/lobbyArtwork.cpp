@@ -397,15 +397,10 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/spinpoints-rapidrounds/mainbar/bg.png", 160, 40, ""},
     {"events/spinpoints-rapidrounds/mainbar/btn_info.png", 22, 22, "i"},
     {"events/spinpoints-rapidrounds/mainbar/logo.png", 26, 26, "SR"},
-    // the carnival scrapbook's top-bar strip and the symbols of its six groups
+    // the carnival scrapbook's top-bar strip (its groups' symbols are the
+    // album's stickers, drawn with the scrapbook's pictures)
     {"events/carnival2019/mainbar/bg.png", 160, 40, ""},
     {"events/carnival2019/mainbar/btn_info.png", 22, 22, "i"},
-    {"events/carnival2019/mainbar/symbol_1.png", 24, 24, "M", 2},
-    {"events/carnival2019/mainbar/symbol_2.png", 24, 24, "C", 2},
-    {"events/carnival2019/mainbar/symbol_3.png", 24, 24, "D", 2},
-    {"events/carnival2019/mainbar/symbol_4.png", 24, 24, "T", 2},
-    {"events/carnival2019/mainbar/symbol_5.png", 24, 24, "S", 2},
-    {"events/carnival2019/mainbar/symbol_6.png", 24, 24, "K", 2},
 };
 
 }  // namespace

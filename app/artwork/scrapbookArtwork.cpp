@@ -141,6 +141,8 @@ bool drawCarnival(const std::filesystem::path& events) {
                             inner->setPosition(w * 0.12, h * 0.12);
                             sticker(*inner, w * 0.76, h * 0.76);
                         }}});
+        // The top-bar strip's symbol of the group: the same sticker.
+        ok &= drawAll(carnival / "mainbar", {{"symbol_" + std::to_string(id), 48, 48, finer(scrapbookSticker(kinds[id - 1]), 2)}});
     }
     auto help = helpPictures(kViolet, kNight, {"infolayer_01", "infolayer_02", "infolayer_02_chips"});
     help.push_back({"headline_de", 260, 36, worded(kGold, kDeepGold, "So funktioniert's")});

@@ -55,8 +55,9 @@ void cardFace(Group& g, double w, double h) {
 
 // The face every collection card is drawn on: the card writes its title in
 // the band along the top and its count in the band along the foot, so the
-// window between keeps clear of both, and its emblem, a gold star, suits a
-// card of any collection.
+// window between keeps clear of both, and its emblem, a treasure chest,
+// suits a card of any collection without standing for one ("Sterne" or
+// "Schiffe" alike).
 void collectionFace(Group& g, double w, double h) {
     constexpr double kBand = 36;
     auto frame = engine::RoundedRect::create(&g, w / 2, h / 2, w - 2, h - 2, 10);
@@ -65,9 +66,7 @@ void collectionFace(Group& g, double w, double h) {
     auto window = engine::RoundedRect::create(&g, w / 2, h / 2, w - 16, h - 2 * kBand, 6);
     window->setFill(engine::RadialGradient{rgb(250, 240, 215), rgb(215, 190, 150)});
     window->setStroke(kGold, 2);
-    auto emblem = polygon(g, starPoints(w / 2, h / 2 + 2, w * 0.3, w * 0.13));
-    emblem->setFill(engine::LinearGradient{rgb(255, 225, 110), kDeepGold});
-    emblem->setStroke(rgb(140, 70, 0), 2);
+    emblem(g, Emblem::Chest, w / 2, h / 2 + 2, w * 0.3);
 }
 
 // The explainer's first slide: a card turning round in 14 frames of one
@@ -597,25 +596,27 @@ std::vector<PackAddition> treasurePathPackAdditions() {
              // below it stand inside it.
              {{"treasurecards/unboxing/bg", 600, 450, panel(rgb(60, 40, 110), rgb(20, 10, 50))},
               // The glows of the pack and of a turning card, and the hint's hand.
-              {"treasurecards/unboxing/card_pack_glow", 320, 80, glow(rgb(255, 230, 150))},
+              {"treasurecards/unboxing/card_pack_glow", 200, 60, glow(rgb(255, 230, 150))},
               {"treasurecards/unboxing/card_glow", 240, 320, glow(rgb(255, 240, 190))},
               {"treasurecards/unboxing/hand", 80, 100, pointingHand},
               // The hint's tear line along the pack's seam and the light that runs along it.
-              {"treasurecards/unboxing/leading_edge", 300, 12, [](Group& g, double w, double h) { packSeam(g, w, h / 2); }},
-              {"treasurecards/unboxing/slice_lightray", 300, 24, glow(rgb(255, 250, 220))},
+              {"treasurecards/unboxing/leading_edge", 180, 12, [](Group& g, double w, double h) { packSeam(g, w, h / 2); }},
+              {"treasurecards/unboxing/slice_lightray", 180, 24, glow(rgb(255, 250, 220))},
               {"treasurecards/collection/card_face", 122, 182, collectionFace},
               // The pack, closed and torn open: its foot with the emblem and its crimped top flap.
-              {"treasurecards/unboxing/card_pack", 300, 400,
+              // Its seam lies where the layer puts the glow, 77 above the pack's centre, and
+              // the open pack, 100 below the screen's centre once torn, ends inside the backdrop.
+              {"treasurecards/unboxing/card_pack", 180, 230,
                [](Group& g, double w, double h) {
                    packBody(g, w, h, true);
-                   packSeam(g, w, 70);
+                   packSeam(g, w, 40);
                }},
-              {"treasurecards/unboxing/card_pack_open_bottom", 300, 340,
+              {"treasurecards/unboxing/card_pack_open_bottom", 180, 195,
                [](Group& g, double w, double h) { packBody(g, w, h, true); }},
-              {"treasurecards/unboxing/card_pack_open_top", 300, 80,
+              {"treasurecards/unboxing/card_pack_open_top", 180, 46,
                [](Group& g, double w, double h) {
                    packBody(g, w, h, false);
-                   packSeam(g, w, h - 8);
+                   packSeam(g, w, h - 6);
                }},
               // Its headlines, with their words, while the pack is closed and once the cards are out.
               {"treasurecards/unboxing/headers/header_1_de", 440, 80, headline("ÖFFNE DEIN PAKET", kLeaf, rgb(20, 70, 20))},

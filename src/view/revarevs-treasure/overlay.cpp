@@ -521,7 +521,9 @@ void RevarevsTreasureOverlay::buildSwitchToolTip() {
         auto self = weak.lock();
         if (!self || self->isDestroyed() || !self->switchLayer_) return;
         self->switchToolTip_ = treasuretooltip::create(self->tweenGroup(), "switch");
-        self->switchToolTip_->setPosition(kBoxSpacing, kBoxesY + 40);
+        // Under the last switch button, its arrow (at its top right)
+        // pointing up at that button and its title clear of the buttons' row.
+        self->switchToolTip_->setPosition(kBoxSpacing + 75 - 14 - 100, kBoxesY + 20);
         self->switchLayer_->insert(self->switchToolTip_);
     });
     dark->addTapListener([weak](const engine::TapEvent&) {
