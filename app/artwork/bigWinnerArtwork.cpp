@@ -20,11 +20,14 @@ void check(Group& g, double w, double h) {
     strokes(g, {{w * 0.25, h * 0.55}, {w * 0.45, h * 0.75}, {w * 0.78, h * 0.28}}, kWhite, std::max(2.0, w / 10));
 }
 
-// A clear frame with a glowing rim.
+// A clear frame whose glowing rim fades out towards its foot: what stands
+// over its lower edge (the win layer's amount box) crosses no line.
 void rim(Group& g, double w, double h) {
     auto frame = engine::RoundedRect::create(&g, w / 2, h / 2, w - 8, h - 8, h * 0.06);
-    frame->setFill(rgb(0, 0, 0, 0.35));
-    frame->setStroke(kFire, 8);
+    frame->setFill(engine::LinearGradient{rgb(0, 0, 0, 0.35), rgb(0, 0, 0, 0.05)});
+    engine::Color faded = kFire;
+    faded.a = 0;
+    frame->setStroke(engine::LinearGradient{kFire, faded}, 8);
 }
 
 void dot(engine::Color colour, Group& g, double w, double h) {

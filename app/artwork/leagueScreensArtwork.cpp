@@ -118,7 +118,9 @@ std::vector<Picture> pictures() {
         {"league/player_content_bg", 700, 480, gradientPlate(rgb(45, 60, 130), rgb(15, 20, 60), kGold, 0.06)},
         {"league/banner_bg", 260, 520, gradientPlate(rgb(80, 40, 140), rgb(25, 10, 60), kGold, 0.08)},
         {"league/rowbg_off", 720, 64, gradientPlate(rgb(50, 60, 120), rgb(25, 30, 70), rgb(120, 130, 200), 0.3)},
-        {"league/rowbg_on", 720, 64, gradientPlate(rgb(255, 210, 90), rgb(190, 120, 20), kWhite, 0.3)},
+        // The player's own row stands out by a lighter violet and a gold rim,
+        // dark enough that its white words, muted gold points and level star read.
+        {"league/rowbg_on", 720, 64, gradientPlate(rgb(120, 70, 175), rgb(65, 30, 105), kGold, 0.4)},
         // The button writes its own label on the plate.
         {"league/btn_myrank", 200, 50, gradientPlate(rgb(120, 220, 90), rgb(30, 140, 40), kWhite, 0.5)},
         {"league/bigstarbg_star_sides", 40, 40, star},

@@ -155,9 +155,11 @@ std::vector<Picture> slotRace() {
         // A dark sign behind the word above the board, the board and the two
         // lines of the qualifying hint below it, so the hint stays readable
         // where it crosses the track's rings. Behind the finish flag it
-        // spans the panel's width and no more.
-        {p + "countdown/src_countdown_backshadow", 216, 150, [](engine::Group& g, double w, double h) {
-             engine::RoundedRect::create(&g, w / 2, h / 2, w, h, 18)->setFill(rgb(10, 10, 20, 0.9));
+        // spans the panel's width and no more. The sign sits 10 below the
+        // picture's middle, so the hint's second line keeps a margin above
+        // the sign's lower edge as the word keeps one below its upper edge.
+        {p + "countdown/src_countdown_backshadow", 216, 170, [](engine::Group& g, double w, double h) {
+             engine::RoundedRect::create(&g, w / 2, h / 2 + 10, w, h - 20, 18)->setFill(rgb(10, 10, 20, 0.9));
          }},
         // Long enough that the outer lamps (27.7 units apart) sit clear of its rounded ends.
         {p + "countdown/src_countdown_bg", 216, 44, lightsBoard},

@@ -19,6 +19,9 @@ namespace {
 
 constexpr double kFrameSize = 46;  // the 40-unit picture and its ring
 constexpr double kPictureSize = 40, kMaskedSize = 70;
+// Places stand right-aligned, their last digits under each other, ending
+// this far right of the rank column's middle, so a six-digit place fits.
+constexpr double kRankEnd = 24;
 
 constexpr const char* kRankRowContext = "league ranking row";
 // A division's ranking makes only its shown rows: a place may run far past
@@ -36,7 +39,7 @@ void rowText(engine::Group& parent, const std::string& value, double size, doubl
           const std::string& align = "center", std::optional<double> maxWidth = {}) {
     kit::Utils::createTextOption(&parent, {.text = value, .size = size, .font = UiManager::getBoldFont(), .x = x,
                                            .y = y, .maxWidth = maxWidth, .align = align,
-                                           .anchorX = align == "left" ? 0.0 : 0.5});
+                                           .anchorX = align == "left" ? 0.0 : align == "right" ? 1.0 : 0.5});
 }
 
 // Only http(s) addresses are fetched; anything else keeps the placeholder.
@@ -52,7 +55,7 @@ RankRow rankRow(const nlohmann::json& user, const Columns& columns, bool own) {
     row->setName(own ? "league.rankrow.own" : "league.rankrow");
     kit::_newImg(row, "leaguev2/rank_bg")->setName("league.rankrow.bg");
     if (own) kit::_newImg(row, "leaguev2/rank_bg");
-    rowText(*row, kit::Utils::formatNumber(held(user, "rank", kPlace)), 12, columns.rank, 0);
+    rowText(*row, kit::Utils::formatNumber(held(user, "rank", kPlace)), 12, columns.rank + kRankEnd, 0, "right");
 
     // The round mask at half scale spans 70 units: the picture is loaded at that
     // size, masked, and only then shrunk to its 40 units, so its corners are cut.

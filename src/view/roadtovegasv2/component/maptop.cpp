@@ -425,11 +425,9 @@ std::shared_ptr<RoadToVegasMapTop> RoadToVegasMapTop::init(Params params) {
                                                [] { uiManager->closeByPlayer(); });
     close->view()->setName("roadtovegasv2.maptop.close");
     close->view()->setPosition(width / 2 - 20, -20);
-    // The close does not slide away with the bar: a page scrolled down must
-    // still offer a way out.
-    bar->view_->insert(close->view());
-    bar->close_ = close->view();
-    bar->closeX_ = width / 2 - 20;
+    // The close folds away with the bar: collapsed, the back-to-top button
+    // holds the top row's right end and brings the bar and its close back.
+    content.insert(close->view());
     bar->updateData();
     return bar;
 }
@@ -453,13 +451,6 @@ void RoadToVegasMapTop::show(bool visible) {
     tweens_->cancel(content_);
     tweens_->to(content_, {.y = visible ? 0.0 : -150.0, .alpha = visible ? 1.0 : 0.0, .timeMs = 500,
                            .easing = engine::easing::outSine});
-    if (!close_) return;
-    // Collapsed, the back-to-top button takes the top row at the right edge:
-    // the close shrinks into the corner beside it, a hand's breadth apart.
-    tweens_->cancel(close_);
-    const double scale = visible ? 1.0 : 0.75;
-    tweens_->to(close_, {.x = visible ? closeX_ : closeX_ + 8, .y = visible ? -20.0 : -23.0, .xScale = scale,
-                         .yScale = scale, .timeMs = 500, .easing = engine::easing::outSine});
 }
 
 void RoadToVegasMapTop::setNaviBarFocus(const std::string& id) {

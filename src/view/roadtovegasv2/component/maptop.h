@@ -145,8 +145,7 @@ private:
     bool shown_ = true;
     std::string focus_;
     std::shared_ptr<TweenGroup> tweens_;
-    std::shared_ptr<engine::Group> view_, content_, close_;
-    double closeX_ = 0;
+    std::shared_ptr<engine::Group> view_, content_;
     std::vector<std::pair<std::string, std::shared_ptr<engine::Group>>> tabs_;
     std::vector<std::shared_ptr<RoadToVegasMapTopStar>> stars_;
     std::shared_ptr<RoadToVegasMapTopCountdown> countdown_;
