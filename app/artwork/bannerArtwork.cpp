@@ -90,8 +90,8 @@ Paint giftPlate(Color top, Color bottom) {
 
 // The jackpot message's plate hangs from the screen's top edge (no rim up
 // there) and carries a tab below its middle: the game's thumbnail, a little
-// taller than a plain banner, stands inside the tab's frame. Right of the tab
-// lies the chip in front of the win.
+// taller than a plain banner, stands inside the tab's frame with a rim of
+// plate on every side. Right of the tab lies the chip in front of the win.
 Paint jackpotPlate(Color top, Color bottom) {
     return [=](Group& g, double w, double h) {
         constexpr double kBand = 56, kTabHalf = 37, kRound = 8;
@@ -138,7 +138,7 @@ bool drawBannerArtwork(const std::filesystem::path& res) {
 bool drawBannerContent(const std::filesystem::path& content) {
     const auto base = content / "app_production";
     bool ok = drawAll(base / "ingamenotification",
-                      {{"broadcast/jackpot_new", 570, 69, jackpotPlate(rgb(120, 20, 60), rgb(50, 6, 30))},
+                      {{"broadcast/jackpot_new", 570, 74, jackpotPlate(rgb(120, 20, 60), rgb(50, 6, 30))},
                        {"user/notification_default", 570, 58, friendPlate(rgb(40, 60, 150), rgb(14, 20, 70))},
                        {"user/gift_default", 570, 58, giftPlate(rgb(30, 120, 70), rgb(8, 50, 30))},
                        {"magicbonus/magicbonus_default", 570, 58, bannerPlate(rgb(150, 60, 200), rgb(60, 16, 90))},

@@ -40,6 +40,9 @@ namespace {
 constexpr const char* kContext = "ingameNotification";
 constexpr const char* kRoadToVegas = "src.view.roadtovegas.overlay";
 constexpr double kThumbnailScale = 70;
+// The thumbnail's centre: low enough that its rim clears the screen's top
+// edge, high enough that it stays inside the plate's tab.
+constexpr double kThumbnailY = 36;
 constexpr double kStarSpacing = 30;
 constexpr double kOneLineLimit = 22;
 constexpr double kWrapWidth = 200;
@@ -219,9 +222,9 @@ void IngameNotification::addThumbnail(Banner& banner, const std::string& slug) {
     banner.group->insert(banner.thumbnail->group());
     const auto game = dataManager->getGameBySlug(slug);
     if (game.is_object()) {
-        banner.thumbnail->loadIcon(game, 0, kHeight / 2, kThumbnailScale);
+        banner.thumbnail->loadIcon(game, 0, kThumbnailY, kThumbnailScale);
     } else {
-        banner.thumbnail->loadDefaultIcon(0, kHeight / 2, kThumbnailScale);
+        banner.thumbnail->loadDefaultIcon(0, kThumbnailY, kThumbnailScale);
     }
 }
 

@@ -349,7 +349,11 @@ void RewardIcon::drawTexts() {
             text.maxWidth = *width;
             descView_ = kit::Utils::createGlowTextOption(text, fg, bg)->group();
         } else {
-            descView_ = createTextField(outlined(desc_, size, fg, bg, styleNumber(style, "descAlpha", 0.2)))->view();
+            // The description's faint outline is drawn thick: its light
+            // letters must also read on the pale grounds some layers give.
+            auto options = outlined(desc_, size, fg, bg, styleNumber(style, "descAlpha", 0.2));
+            options.scale = 1.5;
+            descView_ = createTextField(options)->view();
         }
         bottomGrp_->insert(descView_);
         descView_->setPosition(0, h * scale * 0.5 - 5 + styleNumber(style, "descOffsetY", 0));
