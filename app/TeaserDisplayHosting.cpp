@@ -100,9 +100,22 @@ std::shared_ptr<engine::DisplayObject> panel(int number, double width, double he
                                                     .font = "Lato-Bold", .fontSize = strip ? height * 0.3 : width * 0.14,
                                                     .align = engine::TextAlign::Center});
     title->setFill(engine::Paint{engine::Color{1, 1, 1, 1}});
-    engine::Text::create(group.get(), {.text = std::to_string(number), .x = width / 2 - 10, .y = -height / 2 + 10,
-                                       .font = "Lato-Bold", .fontSize = std::min(width, height) * 0.12,
-                                       .align = engine::TextAlign::Center});
+    if (!strip) {
+        engine::Text::create(group.get(), {.text = std::to_string(number), .x = width / 2 - 10, .y = -height / 2 + 10,
+                                           .font = "Lato-Bold", .fontSize = std::min(width, height) * 0.12,
+                                           .align = engine::TextAlign::Center});
+        return group;
+    }
+    // A strip is too low for a corner number: it sits in a dark disc at the
+    // strip's right end, as large as the title.
+    const double badge = height * 0.26;
+    const double badgeX = width / 2 - badge - 10;
+    auto disc = engine::Circle::create(group.get(), badgeX, 0, badge);
+    disc->setFillColor(0, 0, 0, 0.45);
+    disc->setStrokeColor(0.98, 0.78, 0.24);
+    disc->setStrokeWidth(2);
+    engine::Text::create(group.get(), {.text = std::to_string(number), .x = badgeX, .y = 0, .font = "Lato-Bold",
+                                       .fontSize = height * 0.3, .align = engine::TextAlign::Center});
     return group;
 }
 

@@ -2,22 +2,19 @@
 
 #include <cmath>
 
-#include <fmt/format.h>
-
 #include "engine/json/JsonRead.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/themeManager.h"
+#include "utils/kit/NumberKit.h"
 
 namespace featureloader {
 
 std::string sizeInMB(double bytes) {
     const double kb = std::round(bytes / 1024);
     const double mb = std::round(kb / 1024 * 100) / 100;
-    std::string text = fmt::format("{:.2f}", mb);
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
-    return text;
+    // In the player's own form: "0,1" in German, trailing zeros dropped.
+    return kit::Utils::formatDecimal(mb, 2);
 }
 
 std::optional<int> percentOf(std::int64_t transferred, std::optional<std::int64_t> expected) {

@@ -85,7 +85,7 @@ TEST_F(GameViewLoaderTest, TheSizeLineShowsTheEstimateOnlyWhenThereIsOne) {
     const auto mb = [](const std::string& value) { return kit::S_("featureloader.size_suffix", {{"value", value}}); };
     EXPECT_EQ(featureloader::percentOf(3145728, 6291456), 50);
     EXPECT_EQ(featureloader::downloadSizes(3145728, 6291456), mb("3") + "/" + mb("6"));
-    EXPECT_EQ(featureloader::downloadSizes(1572864, 0), mb("1.5"));
-    EXPECT_EQ(featureloader::downloadSizes(262144, -1), mb("0.25"));
-    EXPECT_EQ(featureloader::downloadSizes(262144, std::nullopt), mb("0.25"));
+    EXPECT_EQ(featureloader::downloadSizes(1572864, 0), mb("1,5"));
+    EXPECT_EQ(featureloader::downloadSizes(262144, -1), mb("0,25"));
+    EXPECT_EQ(featureloader::downloadSizes(262144, std::nullopt), mb("0,25"));
 }

@@ -89,10 +89,10 @@ protected:
 };
 
 TEST_F(LoaderTest, SizesAndPercentagesForDisplay) {
-    EXPECT_EQ(featureloader::sizeInMB(1572864), "1.5");
-    EXPECT_EQ(featureloader::sizeInMB(512 * 1024), "0.5");
+    EXPECT_EQ(featureloader::sizeInMB(1572864), "1,5");
+    EXPECT_EQ(featureloader::sizeInMB(512 * 1024), "0,5");
     EXPECT_EQ(featureloader::sizeInMB(2 * 1024 * 1024), "2");
-    EXPECT_EQ(featureloader::sizeInMB(1234567), "1.18");
+    EXPECT_EQ(featureloader::sizeInMB(1234567), "1,18");
     EXPECT_EQ(featureloader::percentOf(512 * 1024, 2 * 1024 * 1024), 25);
     EXPECT_EQ(featureloader::percentOf(5, 0), std::nullopt);
     EXPECT_EQ(featureloader::percentOf(INT64_MAX, 1), 100) << "more than a short estimate shows as done";

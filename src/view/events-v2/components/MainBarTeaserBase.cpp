@@ -73,7 +73,9 @@ void MainBarTeaserBase::loadAssets() {
     if (content_ || isDestroyed()) return;
     content_ = kit::_newGrp(view());
     content_->setName("mainbar.teaser." + slug);
-    const TeaserPictureLoad::Spinner spinner{kSpinnerBack, 0, kSpinnerRotator, 0};
+    // The spinner's plate is three times the strip's height: shrunk, it turns
+    // inside the bar's teaser window instead of spilling over the screen edge.
+    const TeaserPictureLoad::Spinner spinner{kSpinnerBack, 0, kSpinnerRotator, 0, kSpinnerScale};
     if (!canLoad()) {
         load_.showSpinner(tweenGroup(), *content_, spinner);
         remoteImageLoadFailed_ = true;

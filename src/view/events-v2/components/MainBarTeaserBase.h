@@ -27,6 +27,7 @@ public:
     // The opening of the main bar's teaser window.
     static constexpr double kWindowWidth = 160, kWindowHeight = 40;
     static constexpr const char* kSpinnerRotator = "common-v2/loader_rotator";
+    static constexpr double kSpinnerScale = 0.3;
     // The info button keeps this far inside the strip's right end, off the
     // background's rim.
     static constexpr double kInfoInset = 6;

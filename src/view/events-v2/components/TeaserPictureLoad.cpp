@@ -41,6 +41,7 @@ void TeaserPictureLoad::showSpinner(const std::shared_ptr<TweenGroup>& tween, en
     drop();
     tween_ = tween;
     spinner_ = kit::_newGrp(&content);
+    spinner_->setScale(spinner.scale, spinner.scale);
     kit::_newImg(spinner_, spinner.back)->setX(spinner.backX);
     rotator_ = kit::_newImg(spinner_, spinner.rotator);
     rotator_->setX(spinner.rotatorX);

@@ -20,6 +20,8 @@ public:
         double backX = 0;
         const char* rotator;
         double rotatorX = 0;
+        // A window lower than the spinner's pictures shrinks the spinner.
+        double scale = 1;
     };
     using Loaded = std::function<void(const std::shared_ptr<BulkImageList>& list)>;
     using Failed = std::function<void()>;

@@ -147,10 +147,12 @@ void GamesList::layout() {
     firstGameX_ = x;
     bool upperTaken = false;  // a small item waits for a partner in its column
     double columnWidth = 0;
+    std::size_t upperIndex = 0;
     // A small item left alone in its column (a tall one or the end follows)
-    // keeps its place on the upper line, in the grid with its neighbours.
+    // stands at the row's middle, so no empty cell shows beneath it.
     const auto closeLone = [&] {
         if (!upperTaken) return;
+        slots_[upperIndex].y = centre;
         x += columnWidth + gap;
         upperTaken = false;
     };
@@ -181,6 +183,7 @@ void GamesList::layout() {
             slot.y = centre - pitch / 2 - gap / 2;
             columnWidth = width;
             upperTaken = true;
+            upperIndex = i;
         } else {
             slot.y = centre;
         }
