@@ -55,6 +55,21 @@ Paint padlock(Color top, Color bottom, bool shackle, bool body) {
     };
 }
 
+// The stand-in for a game whose own picture has not come (or never will):
+// a plate with a row of three reels, so the place still reads as a game
+// rather than as an empty slot in the list.
+void emptyGame(Group& g, double w, double h) {
+    plate(rgb(70, 50, 100), rgb(40, 24, 60), rgb(255, 255, 255, 0.3), 24)(g, w, h);
+    const double reelW = w * 0.22, reelH = h * 0.34, pitch = reelW + w * 0.04;
+    for (int i = -1; i <= 1; ++i) {
+        const double x = w / 2 + i * pitch;
+        auto reel = engine::RoundedRect::create(&g, x, h / 2, reelW, reelH, 8);
+        reel->setFill(engine::LinearGradient{rgb(250, 245, 235), rgb(200, 190, 175)});
+        reel->setStroke(kGold, 3);
+        letter(g, "7", x, h / 2, reelH * 0.7, rgb(200, 40, 60));
+    }
+}
+
 // A frame: a gold ring with a clear middle.
 void frame(Group& g, double w, double h) {
     auto r = engine::RoundedRect::create(&g, w / 2, h / 2, w - 8, h - 8, 14);
@@ -164,7 +179,7 @@ std::vector<Picture> pictures() {
         {"levelup/chainparticle", 38, 38, light},
         {"levelup/chainparticle2", 48, 48, light},
         // game icons
-        {"games/game_empty", 220, 220, plate(rgb(70, 50, 100), rgb(40, 24, 60), rgb(255, 255, 255, 0.3), 24)},
+        {"games/game_empty", 220, 220, emptyGame},
         // The icon's picture stands high in this frame and a VIP game may take
         // the list's lower line: the ring keeps close under the picture, so
         // its lower edge stays above the bottom bar.
