@@ -40,13 +40,16 @@ const std::array<Entry, 16>& table() {
          face("DejaVu Sans", kRegular, FontStyle::Normal, kSemiCondensed)},
         {"lobster-two.bold-italic", face("Lobster Two", kBold, FontStyle::Italic),
          face("DejaVu Sans", kBold, FontStyle::Oblique)},
-        // The counters' display faces draw in a bold monospace face: the
-        // segment faces of font packages lose what these texts carry (the
-        // letters of "XP x2", a "1" that stands apart from its neighbours,
-        // the "." that groups an amount), and equal advances keep a counting
-        // amount from jittering.
-        {"LEDCalculator", face("LEDCalculator", kRegular), face("DejaVu Sans Mono", kBold)},
-        {"DigitalSeven", face("DigitalSeven", kRegular), face("DejaVu Sans Mono", kBold)},
+        // The counters' display faces draw in a bold condensed sans with
+        // digits of equal advance, so a counting amount does not jitter (or
+        // in a bold monospace face without it): the segment faces of font
+        // packages lose what these texts carry (the letters of "XP x2", a
+        // "1" that stands apart from its neighbours, the "." that groups an
+        // amount), and a typewriter face looks out of place beside the rest.
+        {"LEDCalculator", face("LEDCalculator", kRegular), face("DejaVu Sans Mono", kBold),
+         face("Roboto Condensed", kBold)},
+        {"DigitalSeven", face("DigitalSeven", kRegular), face("DejaVu Sans Mono", kBold),
+         face("Roboto Condensed", kBold)},
         // The glowing display titles take the app's own title face.
         {"Limelight", face("Limelight", kRegular), face("DejaVu Sans", kBold), face("Lato", kBlack)},
         // A script face stands in for the script face.
