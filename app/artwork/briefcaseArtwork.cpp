@@ -140,20 +140,28 @@ Paint glowOf(engine::Color colour) {
     };
 }
 
+// The game table's stage is wider than its 4:3 scene: it stands left of
+// the frame's middle, and its spare width reaches out to the frame's left
+// line, so no strip of the table shows between them.
+constexpr int kTableStageWidth = 430;
+
 // A curtained stage with its wooden floor. Under the game table the win
 // list's column stands over the stage's right tenth, so there the floor and
 // the curtains end before it; a screen of its own gets them wall to wall.
 Paint stageOf(bool besideList) {
     return [besideList](Group& g, double w, double h) {
         box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(60, 15, 40), rgb(20, 5, 15)});
+        // The 4:3 scene in the middle; the table's wider stage carries its
+        // curtains and floor on into the extra width at the left.
+        const double scene = besideList ? h * 4 / 3 : w, left = (w - scene) / 2;
         const int stripes = besideList ? 9 : 10;
         const double step = besideList ? 0.11 : 0.1;
-        for (int i = 0; i < stripes; ++i) {
-            const double x = w * (0.05 + step * i);
-            box(g, x, h * 0.45, w * 0.05, h * 0.9, engine::LinearGradient{kVelvet, kDeepVelvet});
+        for (int i = left > 0 ? -1 : 0; i < stripes; ++i) {
+            const double x = left + scene * (0.05 + step * i);
+            box(g, x, h * 0.45, scene * 0.05, h * 0.9, engine::LinearGradient{kVelvet, kDeepVelvet});
         }
-        const double floor = besideList ? 0.93 : 1.0;
-        box(g, w * floor / 2, h * 0.92, w * floor, h * 0.16, engine::LinearGradient{rgb(120, 70, 40), rgb(60, 30, 15)});
+        const double floor = left + scene * (besideList ? 0.93 : 1.0);
+        box(g, floor / 2, h * 0.92, floor, h * 0.16, engine::LinearGradient{rgb(120, 70, 40), rgb(60, 30, 15)});
     };
 }
 
@@ -233,11 +241,14 @@ void strike(Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, rgb(230, 
 // the middle) and the two buttons (from 70 below it): clear of both.
 void car(Group& g, double w, double h) {
     stageOf(true)(g, w, h);
-    polygon(g, {{w * 0.34, h * 0.615}, {w * 0.4, h * 0.57}, {w * 0.6, h * 0.57}, {w * 0.66, h * 0.615}})
+    // Sized on the 4:3 scene in the stage's middle, not on its full width.
+    const double scene = h * 4 / 3, left = (w - scene) / 2;
+    const auto x = [&](double f) { return left + scene * f; };
+    polygon(g, {{x(0.34), h * 0.615}, {x(0.4), h * 0.57}, {x(0.6), h * 0.57}, {x(0.66), h * 0.615}})
         ->setFill(rgb(150, 200, 240));
-    auto body = engine::RoundedRect::create(&g, w / 2, h * 0.65, w * 0.56, h * 0.08, h * 0.03);
+    auto body = engine::RoundedRect::create(&g, w / 2, h * 0.65, scene * 0.56, h * 0.08, h * 0.03);
     body->setFill(engine::LinearGradient{rgb(230, 50, 60), rgb(140, 20, 30)});
-    for (const double x : {0.3, 0.7}) engine::Circle::create(&g, w * x, h * 0.69, h * 0.03)->setFill(rgb(30, 30, 30));
+    for (const double f : {0.3, 0.7}) engine::Circle::create(&g, x(f), h * 0.69, h * 0.03)->setFill(rgb(30, 30, 30));
 }
 
 Paint button(engine::Color top, engine::Color bottom) {
@@ -323,7 +334,7 @@ bool drawBriefcasePack(const std::filesystem::path& folder) {
                          at("close_btn", 34, 34, closeButton),
                          at("sound_on", 34, 34, speaker(true)),
                          at("sound_off", 34, 34, speaker(false))});
-    ok &= drawAll(main / "chooselayer", {at("background", 400, 300, stageOf(true)),
+    ok &= drawAll(main / "chooselayer", {at("background", kTableStageWidth, 300, stageOf(true)),
                                          at("lamp", 50, 70, lamp),
                                          // A sign slanted like the round and the line under it (15 degrees,
                                          // rising to the right), so the words run along its edges. Its band
@@ -348,7 +359,7 @@ bool drawBriefcasePack(const std::filesystem::path& folder) {
                                          at("suitcase_choose_close", 170, 120, briefcase(false)),
                                          at("suitcase_choose_open", 170, 120, briefcase(true)),
                                          at("suitcase_choose_glow", 240, 240, rays)});
-    ok &= drawAll(main / "deallayer", {at("background", 400, 300, car),
+    ok &= drawAll(main / "deallayer", {at("background", kTableStageWidth, 300, car),
                                        at("car_light", 90, 50, glowOf(rgb(255, 250, 200, 0.8))),
                                        at("background_title", 280, 50, plate(rgb(240, 170, 60), rgb(170, 80, 20))),
                                        at("btn_yes", 166, 50, button(rgb(110, 200, 90), rgb(40, 120, 40))),
@@ -396,10 +407,11 @@ bool drawBriefcasePack(const std::filesystem::path& folder) {
 }
 
 bool drawBriefcaseTableMask(const std::filesystem::path& resources) {
-    // Put on at half its pixel size: white inside the frame's opening.
+    // Put on at half its pixel size: white inside the frame's opening, out
+    // to the frame's inner lines, its corners tucked under the frame's.
     return drawAll(resources / "assets" / "masks" / "dealnodeal", {at("mainbg_mask", 540, 330, [](Group& g, double w, double h) {
                        box(g, w / 2, h / 2, w, h, rgb(0, 0, 0));
-                       engine::RoundedRect::create(&g, w / 2, h / 2, w - 40, h - 30, 30)->setFill(kWhite);
+                       engine::RoundedRect::create(&g, w / 2, h / 2, w - 20, h - 30, 24)->setFill(kWhite);
                    })});
 }
 
