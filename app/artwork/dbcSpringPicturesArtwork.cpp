@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/artwork/ArtworkKit.h"
@@ -84,7 +85,9 @@ Paint star(engine::Color fill, engine::Color rim) {
 
 void sky(Group& g, double w, double h) {
     box(g, w / 2, h / 2, w, h, engine::LinearGradient{kSky, kHaze});
-    auto sun = engine::Circle::create(&g, w * 0.15, h * 0.22, h * 0.09);
+    // The sun stands clear of the sky's left end, which the calendar's side
+    // menu covers, and high, above the buttons beside that menu.
+    auto sun = engine::Circle::create(&g, w * 0.208, h * 0.15, h * 0.056);
     sun->setFill(engine::RadialGradient{rgb(255, 250, 200), rgb(255, 220, 90)});
     // The clouds keep to the sky's top band: the screens write white titles
     // across the sky just below it.
@@ -334,14 +337,23 @@ void elf(Group& g, double w, double h) {
 }
 
 void cookieBox(Group& g, double w, double h) {
+    // The cookies lie heaped inside, only their tops showing over the rim:
+    // the box's front stays bare for the count written across it.
+    for (int i = 0; i < 3; ++i) {
+        const double x = w * (0.3 + 0.2 * i), y = h * (i == 1 ? 0.24 : 0.28);
+        auto c = engine::Circle::create(&g, x, y, w * 0.11);
+        c->setFill(rgb(220, 160, 90));
+        c->setStroke(rgb(120, 70, 30), 2);
+        // Chocolate chips scattered unevenly (a level pair would read as eyes).
+        const double flip = i == 1 ? -1 : 1;
+        for (const auto& [dx, dy] : {std::pair{-0.05, -0.03}, {0.0, -0.1}, {0.05, -0.07}}) {
+            engine::Circle::create(&g, x + flip * w * dx, y + h * dy, w * 0.014)
+                ->setFill(rgb(90, 50, 25));
+        }
+    }
     auto b = engine::RoundedRect::create(&g, w / 2, h * 0.6, w * 0.9, h * 0.7, h * 0.08);
     b->setFill(engine::LinearGradient{rgb(250, 200, 120), rgb(200, 130, 60)});
     b->setStroke(kDeepWood, 4);
-    for (int i = 0; i < 3; ++i) {
-        auto c = engine::Circle::create(&g, w * (0.3 + 0.2 * i), h * 0.3, w * 0.11);
-        c->setFill(rgb(220, 160, 90));
-        c->setStroke(rgb(120, 70, 30), 2);
-    }
 }
 
 void factory(Group& g, double w, double h) {
