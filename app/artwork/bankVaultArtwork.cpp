@@ -106,7 +106,7 @@ bool drawBankVaultContent(const std::filesystem::path& contentFolder) {
                       {{"bg" + part, 568, 320, vaultHelpPage(part == "_de", amber, brown)}});
     }
     ok &= drawAll(events / "bankvault-lobby",
-                  {{"lobbyteaser", 109, 200, wordedOn(gradientPlate(amber, brown, kGold), "Open the vault", kWhite)}});
+                  {{"lobbyteaser", 109, 200, wordedOn(gradientPlate(amber, brown, kGold, 0.04), "Open the vault", kWhite)}});
     // The live-show banner hangs over the top bar: small, so the bar's level
     // star beside it stays in view.
     ok &= drawAll(events / "bankvault-wiesnzauber-raffle-now" / "livestreaminfo",
