@@ -37,7 +37,7 @@ bool drawBankVaultContent(const std::filesystem::path& contentFolder) {
     // from the rim on both sides.
     const auto tile = [=](std::string word) -> Paint {
         return [=](engine::Group& g, double w, double h) {
-            gradientPlate(amber, brown, kGold, 0.08)(g, w, h);
+            gradientPlate(amber, brown, kGold, 0.04)(g, w, h);
             fitWidth(*letter(g, word, w / 2, h / 2, h * 0.12, kWhite), w * 0.72);
         };
     };

@@ -22,7 +22,7 @@ Paint worded(engine::Color top, engine::Color bottom, const char* text, double s
 // plate fills it with small corners, and its word keeps well inside the rim.
 Paint lobbyCard(engine::Color top, engine::Color bottom, const char* text) {
     return [=](engine::Group& g, double w, double h) {
-        gradientPlate(top, bottom, kGold, 0.06)(g, w, h);
+        gradientPlate(top, bottom, kGold, 0.04)(g, w, h);
         fitWidth(*letter(g, text, w / 2, h / 2, h * 0.1, kWhite), w * 0.78);
     };
 }
