@@ -24,9 +24,9 @@ bool drawBallDropMasks(const std::filesystem::path& masks) {
 
 bool drawBallDropContent(const std::filesystem::path& contentFolder) {
     // The word stands in the player's language, small enough to stay inside
-    // the carousel's rounded window.
+    // the carousel's window, which the plate fills with barely rounded corners.
     const auto plate = [](const char* word) {
-        return wordedOn(gradientPlate(rgb(40, 90, 170), rgb(20, 30, 70), kGold), word, kWhite, 0.11);
+        return wordedOn(gradientPlate(rgb(40, 90, 170), rgb(20, 30, 70), kGold, 0.04), word, kWhite, 0.11);
     };
     return drawAll(contentFolder / "events" / "vivudadar",
                    {{"lobbyteaser", 109, 200, plate("Ball drop")},

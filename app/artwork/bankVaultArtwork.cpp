@@ -37,7 +37,7 @@ bool drawBankVaultContent(const std::filesystem::path& contentFolder) {
     // from the rim on both sides.
     const auto tile = [=](std::string word) -> Paint {
         return [=](engine::Group& g, double w, double h) {
-            gradientPlate(amber, brown, kGold, 0.08)(g, w, h);
+            gradientPlate(amber, brown, kGold, 0.04)(g, w, h);
             fitWidth(*letter(g, word, w / 2, h / 2, h * 0.12, kWhite), w * 0.72);
         };
     };
@@ -106,7 +106,7 @@ bool drawBankVaultContent(const std::filesystem::path& contentFolder) {
                       {{"bg" + part, 568, 320, vaultHelpPage(part == "_de", amber, brown)}});
     }
     ok &= drawAll(events / "bankvault-lobby",
-                  {{"lobbyteaser", 109, 200, wordedOn(gradientPlate(amber, brown, kGold), "Open the vault", kWhite)}});
+                  {{"lobbyteaser", 109, 200, wordedOn(gradientPlate(amber, brown, kGold, 0.04), "Open the vault", kWhite)}});
     // The live-show banner hangs over the top bar: small, so the bar's level
     // star beside it stays in view.
     ok &= drawAll(events / "bankvault-wiesnzauber-raffle-now" / "livestreaminfo",

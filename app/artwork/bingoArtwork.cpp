@@ -63,7 +63,7 @@ bool drawBingoContent(const std::filesystem::path& contentFolder) {
     bool ok = true;
     for (const std::string locale : {"en", "de"}) {
         ok &= drawAll(contentFolder / "events" / "bingo",
-                      {{"lobbyteaser_" + locale, 109, 200, wordedOn(gradientPlate(violet, night, kGold), "Bingo", kWhite, 0.15)}});
+                      {{"lobbyteaser_" + locale, 109, 200, wordedOn(gradientPlate(violet, night, kGold, 0.04), "Bingo", kWhite, 0.15)}});
     }
     // The help teaser's picture and button, with and without the language
     // (the winter edition's card is drawn with the other help pages).

@@ -9,9 +9,10 @@ namespace artwork {
 
 namespace {
 
-// The draw teasers write the next draw's date near their foot, nearly as
-// wide as the picture: small corners keep the rim clear of it.
-constexpr double kDatedCorner = 0.12;
+// The teaser pictures fill their frame's window, whose ring rounds the
+// corners: a plate with barely rounded corners leaves none of the window's
+// black showing there (and keeps its rim clear of a wide date at the foot).
+constexpr double kTileCorner = 0.04;
 // A teaser picture: the lobby shows it at its size in pixels.
 Picture teaserPicture(const std::string& name, const Paint& paint) { return {name, 109, 200, paint}; }
 
@@ -77,15 +78,15 @@ bool drawDbcBannerContent(const std::filesystem::path& contentFolder) {
             // Today's door stands under its word, as on the other editions' cells.
             ok &= drawAll(events / ("dbc-" + theme + "-calendar-newdoor"),
                           {teaserPicture("lobbyteaser_" + locale,
-                                         wordedOnTop(withDoor(gradientPlate(rgb(90, 170, 90), rgb(30, 90, 40), kGold)),
+                                         wordedOnTop(withDoor(gradientPlate(rgb(90, 170, 90), rgb(30, 90, 40), kGold, kTileCorner)),
                                                      en ? "New today" : "Heute neu", kWhite))});
             // The lobby teaser of a calendar whose door of today is taken or missing.
             ok &= drawAll(events / ("dbc-" + theme + "-calendar-chips"),
                           {teaserPicture("lobbyteaser_" + locale,
-                                         wordedInPill(gradientPlate(rgb(90, 170, 90), rgb(30, 90, 40), kGold),
+                                         wordedInPill(gradientPlate(rgb(90, 170, 90), rgb(30, 90, 40), kGold, kTileCorner),
                                                       en ? "Calendar" : "Kalender", kWhite))});
             // Today's draw and the draw under way show drawn balls under their word.
-            const auto drawPlate = gradientPlate(rgb(40, 120, 220), rgb(120, 30, 160), kGold);
+            const auto drawPlate = gradientPlate(rgb(40, 120, 220), rgb(120, 30, 160), kGold, kTileCorner);
             ok &= drawAll(events / ("dbc-" + theme + "-raffle-today-chips"),
                           {teaserPicture("lobbyteaser_" + locale, wordedOnTop(withDrawnBalls(drawPlate),
                                                                               en ? "Chips Raffle" : "Chips-Verlosung", kWhite))});
@@ -95,7 +96,7 @@ bool drawDbcBannerContent(const std::filesystem::path& contentFolder) {
             // Pale towards its foot, where the next draw's violet date stands.
             ok &= drawAll(events / ("dbc-" + theme + "-raffle"),
                           {teaserPicture("lobbyteaser_" + locale,
-                                         wordedInPill(gradientPlate(lilac, rgb(235, 225, 250), kGold, kDatedCorner),
+                                         wordedInPill(gradientPlate(lilac, rgb(235, 225, 250), kGold, kTileCorner),
                                                       en ? "Raffle" : "Verlosung", violet))});
         }
     }
@@ -173,7 +174,7 @@ bool drawDbcEditionTeasers(const std::filesystem::path& events) {
                 // The draw's date is written in violet with a white outline
                 // near the foot: the draw cells pale towards it, so it reads.
                 const engine::Color pale{0.25 * e.top.r + 0.75, 0.25 * e.top.g + 0.75, 0.25 * e.top.b + 0.75, 1};
-                const auto plate = gradientPlate(e.top, drawDate ? pale : e.bottom, kGold, drawDate ? kDatedCorner : 0.3);
+                const auto plate = gradientPlate(e.top, drawDate ? pale : e.bottom, kGold, kTileCorner);
                 // The summer and Christmas 2018 new-door cells write today's
                 // door or date across their middle, so their word keeps to the
                 // top; the others show a door there under it.

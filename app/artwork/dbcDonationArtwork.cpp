@@ -10,11 +10,12 @@ bool drawDbcDonationContent(const std::filesystem::path& contentFolder) {
     const auto folder = contentFolder / "events" / "dbc-spring-donate";
     bool ok = true;
     for (const std::string locale : {"en", "de"}) {
-        // The lobby's oval frame stands inside the picture's edges: the word
-        // keeps a margin from its rim.
+        // The picture fills the lobby frame's window, its corners barely
+        // rounded so none of the window's black shows; the word keeps a
+        // margin from the rim.
         const std::string word = locale == "en" ? "Donate" : "Spenden";
         ok &= drawAll(folder, {{"lobbyteaser_" + locale, 109, 200, [word](engine::Group& g, double w, double h) {
-                                    gradientPlate(rgb(240, 120, 170), rgb(150, 40, 90), kGold)(g, w, h);
+                                    gradientPlate(rgb(240, 120, 170), rgb(150, 40, 90), kGold, 0.04)(g, w, h);
                                     fitWidth(*letter(g, word, w / 2, h / 2, h * 0.14, kWhite), w * 0.68);
                                 }}});
     }

@@ -167,7 +167,7 @@ bool drawDbcWorldEventContent(const std::filesystem::path& contentFolder) {
         const bool en = locale == "en";
         ok &= drawAll(events / "dbc-spring20-worlddonate",
                       {{"lobbyteaser_" + locale, 109, 200,
-                        plateTitled(gradientPlate(teal, navy, kGold), en ? "World event" : "Weltevent")}});
+                        plateTitled(gradientPlate(teal, navy, kGold, 0.04), en ? "World event" : "Weltevent")}});
         ok &= drawAll(events / "dbc-spring20-worlddonate" / "text",
                       {{"teaser_text_last_hour_" + locale, 96, 18,
                         wordedOn({}, en ? "Last hour's best" : "Beste der Stunde", kGold, 0.5)},
@@ -175,7 +175,7 @@ bool drawDbcWorldEventContent(const std::filesystem::path& contentFolder) {
                         wordedOn({}, en ? "Yesterday's best" : "Beste von gestern", kGold, 0.5)}});
         ok &= drawAll(events / "dbc-spring20-worlddonate-won",
                       {{"lobbyteaser_" + locale, 109, 200,
-                        plateTitled(gradientPlate(kGold, kDeepGold, kWhite), en ? "Goal reached!" : "Ziel erreicht!")}});
+                        plateTitled(gradientPlate(kGold, kDeepGold, kWhite, 0.04), en ? "Goal reached!" : "Ziel erreicht!")}});
     }
     return ok;
 }

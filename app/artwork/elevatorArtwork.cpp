@@ -121,7 +121,7 @@ bool drawElevatorContent(const std::filesystem::path& contentFolder) {
         const bool en = locale == "en";
         ok &= drawAll(events / "elevator-action-after",
                       {{"lobbyteaser_" + locale, 109, 200,
-                        wordedHigh(gradientPlate(kDusk, kNight, kGold, 0.1), en ? "Reward" : "Gewinn")}});
+                        wordedHigh(gradientPlate(kDusk, kNight, kGold, 0.04), en ? "Reward" : "Gewinn")}});
     }
     const auto ingame = events / "elevator-action" / "ingame";
     for (const std::string locale : {"en", "de"}) {

@@ -74,7 +74,7 @@ Paint plate(const std::string& title) {
 // what the event gives under it, so the tile tells its story on its own.
 Paint lobbyTile(const std::string& title, bool en) {
     return [title, en](engine::Group& g, double w, double h) {
-        gradientPlate(kAmber, kBrown, kGold)(g, w, h);
+        gradientPlate(kAmber, kBrown, kGold, 0.04)(g, w, h);
         const auto space = title.find(' ');
         const double size = w / 7;
         letter(g, title.substr(0, space), w / 2, h * 0.16, size, kWhite);

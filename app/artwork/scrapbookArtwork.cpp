@@ -22,7 +22,7 @@ Paint worded(engine::Color top, engine::Color bottom, const char* text, double s
 // plate fills it with small corners, and its word keeps well inside the rim.
 Paint lobbyCard(engine::Color top, engine::Color bottom, const char* text) {
     return [=](engine::Group& g, double w, double h) {
-        gradientPlate(top, bottom, kGold, 0.06)(g, w, h);
+        gradientPlate(top, bottom, kGold, 0.04)(g, w, h);
         fitWidth(*letter(g, text, w / 2, h / 2, h * 0.1, kWhite), w * 0.78);
     };
 }
@@ -149,9 +149,9 @@ bool drawCarnival(const std::filesystem::path& events) {
     help.push_back({"headline_en", 260, 36, worded(kGold, kDeepGold, "How it works")});
     ok &= drawAll(carnival / "infolayer", help);
     ok &= drawAll(events / "carnival2019-raffletime",
-                  // Small enough that the word keeps clear of the tile's gold rim.
-                  {{"lobbyteaser_de", 109, 200, worded(kViolet, kNight, "Ziehung", 0.11)},
-                   {"lobbyteaser_en", 109, 200, worded(kViolet, kNight, "Raffle", 0.11)}});
+                  // The lobby card, as the edition's own teaser, fills the frame's window.
+                  {{"lobbyteaser_de", 109, 200, lobbyCard(kViolet, kNight, "Ziehung")},
+                   {"lobbyteaser_en", 109, 200, lobbyCard(kViolet, kNight, "Raffle")}});
     return ok;
 }
 
@@ -231,7 +231,7 @@ bool drawOktoberfest(const std::filesystem::path& events) {
     auto help = helpPictures(amber, brown, {"infolayer_01", "infolayer_02", "infolayer_03"});
     help.push_back({"headline_de", 260, 36, worded(kGold, kDeepGold, "Wiesn")});
     help.push_back({"headline_en", 260, 36, worded(kGold, kDeepGold, "Oktoberfest")});
-    return drawAll(events / "oktoberfest2018", {{"lobbyteaser", 109, 200, worded(amber, brown, "WIESN", 0.12)}}) &&
+    return drawAll(events / "oktoberfest2018", {{"lobbyteaser", 109, 200, lobbyCard(amber, brown, "WIESN")}}) &&
            drawAll(events / "oktoberfest2018" / "infolayer", help);
 }
 

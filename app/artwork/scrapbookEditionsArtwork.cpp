@@ -119,9 +119,9 @@ bool drawScrapbookEditionsContent(const std::filesystem::path& contentFolder) {
     const engine::Color violet = rgb(120, 40, 170), night = rgb(30, 10, 60);
     // The tall tiles keep small corners, so their rim stays clear of the
     // tile's page dots at the bottom; their words keep clear of the rim.
-    bool ok = drawAll(events / "album", {{"lobbyteaser", 109, 200, worded(violet, night, "ALBUM", 0.12, 0.08)}});
+    bool ok = drawAll(events / "album", {{"lobbyteaser", 109, 200, worded(violet, night, "ALBUM", 0.12, 0.04)}});
     ok &= drawAll(events / "album-winners",
-                  {{"lobbyteaser", 109, 200, worded(kGold, kDeepGold, "GEWINNER", 0.1, 0.08)}});
+                  {{"lobbyteaser", 109, 200, worded(kGold, kDeepGold, "GEWINNER", 0.1, 0.04)}});
     // Gold on the dark violet reads at a glance. Small over the top bar it
     // slides over, so the bar's level text and strips and the lobby's first row
     // of tiles stay in full view.

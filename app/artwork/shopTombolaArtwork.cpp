@@ -27,7 +27,7 @@ bool drawShopTombolaContent(const std::filesystem::path& contentFolder) {
             // tile's lower part, which must stay inside the rim; the word
             // keeps a margin from the rim, under the tile's emblem.
             const Paint paint = [=](engine::Group& g, double w, double h) {
-                gradientPlate(violet, plum, kGold, 0.08)(g, w, h);
+                gradientPlate(violet, plum, kGold, 0.04)(g, w, h);
                 emblem(g, tile.emblem, w / 2, h * 0.38, w * 0.26);
                 fitWidth(*letter(g, word, w / 2, h * 0.62, h * 0.1, kWhite), w * 0.7);
             };

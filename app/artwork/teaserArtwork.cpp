@@ -13,17 +13,23 @@ using engine::Color;
 using engine::Group;
 
 // The frame picture stands 2 units below the teaser's centre and the dots'
-// row 16 units above the picture's bottom edge. The ring around the teaser
-// keeps the window's size; the picture reaches below it, clear, so the dots
-// hang under the ring instead of running across the teaser's bottom, where
-// countdowns and dates stand. Pixels are twice the units.
-constexpr double kRingTop = 48, kRingHeight = 416;
+// row 16 units above the picture's bottom edge. The ring's inner edge follows
+// the teaser picture's edges (109 by 200 units around the centre), so the
+// picture fills the window evenly: half a unit over it at the top, a unit at
+// the sides, half a unit below it at the foot, where the games-list countdown
+// writes down to the picture's bottom edge. Its inner corners are round enough
+// to cover a picture's own rounded corners. Pixels are twice the units; the
+// window's centre is 4 pixels above the picture's.
+constexpr double kCentreY = 252, kInnerTop = 99.5, kInnerFoot = 100.5, kInnerHalfWidth = 53.5, kStroke = 5,
+                 kInnerCorner = 10;
 
 // A golden ring around a clear window.
 void frame(Group& g, double w, double) {
-    auto ring = engine::RoundedRect::create(&g, w / 2, kRingTop + kRingHeight / 2, w - 8, kRingHeight - 8, 14);
+    const double top = kCentreY - 2 * (kInnerTop + kStroke / 2), foot = kCentreY + 2 * (kInnerFoot + kStroke / 2);
+    auto ring = engine::RoundedRect::create(&g, w / 2, (top + foot) / 2, 4 * kInnerHalfWidth + 2 * kStroke,
+                                            foot - top, 2 * (kInnerCorner + kStroke / 2));
     ring->setFillColor(0, 0, 0, 0);
-    ring->setStroke(kGold, 8);
+    ring->setStroke(kGold, 2 * kStroke);
 }
 
 Paint pill(Color fill) {
@@ -32,10 +38,11 @@ Paint pill(Color fill) {
     };
 }
 
-// White where the teaser shows, inside a black border.
+// White where the teaser shows, reaching under the ring all round so no
+// lobby shows between the picture and the ring.
 void windowMask(Group& g, double w, double h) {
     box(g, w / 2, h / 2, w, h, Color{0, 0, 0, 1});
-    engine::RoundedRect::create(&g, w / 2, h / 2, w - 8, h - 8, 12)->setFillColor(1, 1, 1);
+    engine::RoundedRect::create(&g, w / 2, h / 2, w - 2, h - 2, 12)->setFillColor(1, 1, 1);
 }
 
 }  // namespace
