@@ -307,7 +307,7 @@ bool drawThemedPack(const std::filesystem::path& folder, const std::string& pack
                                        at("close_btn", 34, 34, closeButton),
                                        at("sound_on", 34, 34, soundOn),
                                        at("sound_off", 34, 34, soundOff)});
-    ok &= drawAll(pack / "mainlayer" / "chooselayer", {at("background", 400, 300, backdrop),
+    ok &= drawAll(pack / "mainlayer" / "chooselayer", {at("background", 430, 300, backdrop),
                                                        // A sign slanted like the round and the line under it, as the
                                                        // first theme's.
                                                        at("background_title", 240, 124, [](Group& g, double w, double h) {
@@ -330,7 +330,7 @@ bool drawThemedPack(const std::filesystem::path& folder, const std::string& pack
                                                        at("suitcase_choose_close", 170, 120, suitcase),
                                                        at("suitcase_choose_open", 170, 120, openCase),
                                                        at("suitcase_choose_glow", 240, 240, glow)});
-    ok &= drawAll(pack / "mainlayer" / "deallayer", {at("background", 400, 300, backdrop),
+    ok &= drawAll(pack / "mainlayer" / "deallayer", {at("background", 430, 300, backdrop),
                                                      at("background_title", 280, 50, plate(palette->mid, palette->night)),
                                                      at("car_light", 90, 50, glow),
                                                      at("btn_yes", 166, 50, plate(rgb(80, 200, 120), rgb(20, 120, 60))),
