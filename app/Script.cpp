@@ -33,7 +33,7 @@ const std::array<ActionInfo, 24> kActions{{
     {"page-loaded", Action::PageLoaded, {}},
     {"page-message", Action::PageMessage, {"text"}},
     {"open", Action::Open, {"overlay", "teaser", "banner", "params", "close", "pack"}},
-    {"seed", Action::Seed, {"value"}},
+    {"seed", Action::Seed, {"value", "on"}},
     {"photo", Action::Photo, {"file"}},
     {"start-params", Action::StartParams, {"params"}},
     {"keyboard", Action::Keyboard, {"height", "share"}},
@@ -220,6 +220,10 @@ void readAction(const json& step, const ActionInfo& info, ScriptStep& out) {
             auto it = step.find("value");
             if (it == step.end() || !it->is_number_unsigned()) fault("seed needs \"value\": a whole number from 0");
             out.seed = it->get<std::uint64_t>();
+            if (auto on = step.find("on"); on != step.end()) {
+                if (!on->is_object() || on->empty()) fault("\"on\" needs the fields of a trace line");
+                out.json = std::make_shared<const json>(*on);
+            }
             break;
         }
         case Action::Keyboard: {

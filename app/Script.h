@@ -64,7 +64,7 @@ struct ScriptStep {
     // when: the fields a trace line must hold.
     std::shared_ptr<const nlohmann::json> when;
     // expect trace: the fields a trace line must hold; server: the body;
-    // open: the params (an object).
+    // open: the params (an object); seed with "on": the line it waits for.
     std::shared_ptr<const nlohmann::json> json;
 };
 

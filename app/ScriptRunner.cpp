@@ -81,11 +81,20 @@ struct ScriptRunner::State {
     // Pictures the run makes fail on purpose (missing-pictures), and those
     // of them whose failure the content-fault sink has held so far.
     std::set<std::string> meantMissing, seenMissing;
+    // A seed waiting for its trace line: it takes effect while the app writes
+    // that line, before the draws the same frame makes after it.
+    std::optional<ScriptStep> armedSeed;
 
     static State* active;
     static void observe(const std::string& text) {
         if (!active) return;
-        if (auto line = engine::json::parse(text); line && line->is_object()) active->lines.push_back(std::move(*line));
+        auto line = engine::json::parse(text);
+        if (!line || !line->is_object()) return;
+        if (active->armedSeed && traceLineMatches(*line, *active->armedSeed->json)) {
+            engine::runtime().random().seed(active->armedSeed->seed);
+            active->armedSeed.reset();
+        }
+        active->lines.push_back(std::move(*line));
     }
 
     const ScriptStep& step() const { return steps[next]; }
@@ -461,6 +470,10 @@ struct ScriptRunner::State {
     // The app's draws (a reward slot's chance, a shuffle) from here on follow the seed, so a run
     // can reach the outcome it photographs whatever was drawn before it.
     void seed(const ScriptStep& s) {
+        if (s.json) {
+            armedSeed = s;
+            return done({{"seed", s.seed}, {"on", *s.json}});
+        }
         engine::runtime().random().seed(s.seed);
         done({{"seed", s.seed}});
     }

@@ -101,6 +101,7 @@ TEST(ScriptParseTest, MalformedScriptsSayWhichStepAndWhy) {
          "step 1: \"close\" is true or false, and only for a teaser"},
         {R"([{"action": "seed"}])", "step 1: seed needs \"value\": a whole number from 0"},
         {R"([{"action": "seed", "value": -3}])", "step 1: seed needs \"value\": a whole number from 0"},
+        {R"([{"action": "seed", "value": 3, "on": "daily/get"}])", "step 1: \"on\" needs the fields of a trace line"},
         {R"([{"action": "orientation", "orientation": ""}])",
          "step 1: orientation needs \"orientation\": the device's new orientation, as \"landscapeLeft\""},
         {R"([{"action": "google-sign-in"}])", "step 1: google-sign-in needs \"token\""},
