@@ -582,7 +582,11 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
             // foot: its plate ends above that band, so no rim runs through
             // the digits.
             const bool countdownFoot = picture.path == "events/premiumshop/lobbyteaser.png";
-            plate(rgb(40, 120, 220), rgb(120, 30, 160), kWhite, 16)(g, w, countdownFoot ? h - kCountdownFoot : h);
+            // A lobby teaser fills the frame's window, whose corners are
+            // barely rounded: a rounder plate would leave the window's black
+            // in its corners.
+            const bool teaser = picture.path.find("/lobbyteaser") != std::string::npos;
+            plate(rgb(40, 120, 220), rgb(120, 30, 160), kWhite, teaser ? 4 : 16)(g, w, countdownFoot ? h - kCountdownFoot : h);
             // A side card's logo carries the card's info button on its upper
             // right corner: its word keeps to the left of it.
             const bool underInfo = picture.path.find("/ingame/logo/") != std::string::npos;
@@ -652,11 +656,9 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
                              : belowInfo  ? h * 0.62
                              : gameScene  ? h * 0.18
                                           : h / 2;
-            // A lobby teaser's frame is an oval inside the picture's edges:
-            // its word keeps a margin from the oval's rim. Under an info
-            // button the word keeps a margin from the plate's rounded left
-            // rim too.
-            const bool teaser = picture.path.find("/lobbyteaser") != std::string::npos;
+            // A lobby teaser's word keeps a margin from the frame's ring.
+            // Under an info button the word keeps a margin from the plate's
+            // rounded left rim too.
             const double x = underInfo && !belowInfo ? w * 0.4 : w / 2;
             // A thumbnail's name keeps clear of its rounded rim and of the
             // badge on its upper right corner.
