@@ -235,7 +235,10 @@ bool drawBigWinnerContent(const std::filesystem::path& contentFolder) {
                             // Inside the card's gold rim (the card shows 110 across, its rim the outer 5).
                             {"display", 96, 54, gradientPlate(rgb(10, 10, 30), kNight, rgb(45, 200, 223), 0.3)},
                             {"event_flag/event_flag", 30, 44,
-                             wordedOn(gradientPlate(kPurple, kNight, kGold, 0.1), "BW", kGold, 0.24)}});
+                             [](engine::Group& g, double w, double h) {
+                                 gradientPlate(kPurple, kNight, kGold, 0.1)(g, w, h);
+                                 emblem(g, Emblem::Trophy, w / 2, h / 2, w * 0.3);
+                             }}});
 }
 
 }  // namespace artwork
