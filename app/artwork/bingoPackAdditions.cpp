@@ -167,12 +167,14 @@ std::vector<Picture> pictures() {
                         icon(kColumns[colour], rgb(40, 30, 60), "")});
     }
     // A drawn ball carries its number in black on a white face, as bingo
-    // balls do, so it reads on every column's colour.
+    // balls do, so it reads on every column's colour; the face is wider
+    // than a two-digit number, which keeps off the coloured rim (the ball's
+    // height sets the chute's spacing, so it stays 30 units).
     for (int column = 0; column <= 5; ++column) {
         const Paint shell = icon(kColumns[column], rgb(40, 30, 60), "");
         list.push_back({p + "ball_number_" + std::to_string(column), 60, 60, [shell](Group& g, double w, double h) {
                             shell(g, w, h);
-                            engine::Circle::create(&g, w / 2, h / 2, w * 0.37)->setFill(kWhite);
+                            engine::Circle::create(&g, w / 2, h / 2, w * 0.42)->setFill(kWhite);
                         }});
     }
     for (int colour = 1; colour <= 5; ++colour) {
