@@ -188,9 +188,11 @@ std::vector<Picture> pictures() {
         {p + "game_risk_ui/placebug_ui", 360, 80, panel(kBlood, kDusk)},
         // The win layer.
         {p + "winlayer/amount_display", 300, 80, panel(kUmber, rgb(40, 20, 5))},
-        {p + "winlayer/chipsbucket", 80, 80, chipsBucket},
-        {p + "winlayer/win_bug_normal", 110, 110, icon(kTurquoise, kNile, "")},
-        {p + "winlayer/win_bug_risk", 110, 110, icon(kEmber, kBlood, "")},
+        // The buckets and the bug keep to the board, within its frame and
+        // about one pin gap across.
+        {p + "winlayer/chipsbucket", 64, 64, chipsBucket},
+        {p + "winlayer/win_bug_normal", 64, 64, icon(kTurquoise, kNile, "")},
+        {p + "winlayer/win_bug_risk", 64, 64, icon(kEmber, kBlood, "")},
         {p + "winlayer/winframe_normal", 320, 100, glow(rgb(71, 203, 59))},
         {p + "winlayer/winframe_risk", 320, 100, glow(rgb(203, 59, 59))},
     };

@@ -35,10 +35,15 @@ bool drawBankVaultContent(const std::filesystem::path& contentFolder) {
     // The lobby tiles: small corners, since the lobby lays its countdown
     // across the tile's lower part, inside the rim; the word keeps a margin
     // from the rim on both sides.
-    const auto tile = [=](std::string word) -> Paint {
+    // A second word goes on a line of its own under the first; a caption
+    // names the raffle time that the lobby writes under it.
+    const auto tile = [=](std::string word, std::string second = {}, std::string caption = {}) -> Paint {
         return [=](engine::Group& g, double w, double h) {
             gradientPlate(amber, brown, kGold, 0.04)(g, w, h);
-            fitWidth(*letter(g, word, w / 2, h / 2, h * 0.12, kWhite), w * 0.72);
+            const double y = second.empty() ? h / 2 : h * 0.45;
+            fitWidth(*letter(g, word, w / 2, y, h * 0.12, kWhite), w * 0.72);
+            if (!second.empty()) fitWidth(*letter(g, second, w / 2, h * 0.56, h * 0.08, kWhite), w * 0.72);
+            if (!caption.empty()) fitWidth(*letter(g, caption, w / 2, h * 0.8, h * 0.05, kWhite), w * 0.72);
         };
     };
     for (const std::string locale : {"en", "de"}) {
@@ -49,10 +54,12 @@ bool drawBankVaultContent(const std::filesystem::path& contentFolder) {
         ok &= drawAll(events / "bankvault-wiesnzauber-raffle-now",
                       {{"lobbyteaser_" + locale, 109, 200,
                         tile(en ? "Live show" : "Live-Show")}});
+        // Only the prize version writes the raffle's time on the tile.
         for (const std::string type : {"prizes", "chips"}) {
+            const std::string caption = type == "prizes" ? (en ? "Draw at" : "Ziehung um") : "";
             ok &= drawAll(events / ("bankvault-wiesnzauber-raffle-today-" + type),
                           {{"lobbyteaser_" + locale, 109, 200,
-                            tile(en ? "Raffle today" : "Heute Verlosung")}});
+                            tile(en ? "Raffle" : "Verlosung", en ? "today" : "heute", caption)}});
         }
     }
     // The panel beside the slot and its flag. The logo and the button keep
@@ -112,7 +119,7 @@ bool drawBankVaultContent(const std::filesystem::path& contentFolder) {
     ok &= drawAll(events / "bankvault-wiesnzauber-raffle-now" / "livestreaminfo",
                   {{"teaser", 300, 44, wordedOn(bannerPlate(amber, brown), "Live show now!", kWhite)},
                    {"teaser_en", 300, 44, wordedOn(bannerPlate(amber, brown), "Live show now!", kWhite)},
-                   {"teaser_de", 300, 44, wordedOn(bannerPlate(amber, brown), "Jetzt Live-Show!", kWhite)}});
+                   {"teaser_de", 300, 44, wordedOn(bannerPlate(amber, brown), "Die Live-Show läuft!", kWhite)}});
     return ok;
 }
 

@@ -344,7 +344,8 @@ std::vector<Picture> rafflePictures() {
         // Kraft paper, dark enough for the light green of a winning number and
         // light enough for the brown of an open one.
         {"raffle/imgTicket_empty", 180, 76, gradientPlate(rgb(200, 150, 95), rgb(170, 120, 70), kDeepGold, 0.2)},
-        {"raffle/imgTicket_invalid", 180, 76, gradientPlate(rgb(200, 190, 180), rgb(150, 140, 130), red, 0.2)},
+        // A spent ticket: pale paper, so the red number reads over its brown shadow.
+        {"raffle/imgTicket_invalid", 180, 76, gradientPlate(rgb(245, 240, 232), rgb(218, 210, 200), red, 0.2)},
         // The board's corner ornament: a gingerbread heart edged with white
         // icing (a white heart a little larger behind the brown one). Beside
         // the tickets' title it fits between the board's rim and the column's.

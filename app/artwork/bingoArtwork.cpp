@@ -79,13 +79,19 @@ bool drawBingoContent(const std::filesystem::path& contentFolder) {
     const auto ball = [](engine::Color c) { return gradientPlate(c, rgb(40, 30, 60), kWhite, 0.5); };
     std::vector<Picture> ingame = {
         {"bg", 136, 300, gradientPlate(violet, night, kGold, 0.08)},
-        {"logo/logo", 100, 40, wordedOn(gradientPlate(violet, night, kGold, 0.3), "Bingo", kWhite, 0.44)},
+        // The word sits left of the middle: the info button stands at the
+        // plate's right end, inside its rim.
+        {"logo/logo", 100, 40,
+         [=](engine::Group& g, double w, double h) {
+             gradientPlate(violet, night, kGold, 0.3)(g, w, h);
+             fitWidth(*letter(g, "Bingo", w * 0.4, h / 2, h * 0.44, kWhite), w * 0.56);
+         }},
         // Shorter than the task box, so the bar and the ball at its left end
         // stay inside the box's rim.
         {"bar_fill", 80, 14, gradientPlate(kGold, kDeepGold, kGold, 0.5)},
         {"bar_mask", 160, 28, white},
         // Narrower than the card, so that its rim stays inside the card's gold rim.
-        {"bg_count", 98, 56, gradientPlate(rgb(50, 25, 70), rgb(25, 10, 40), kGold, 0.2)},
+        {"bg_count", 98, 62, gradientPlate(rgb(50, 25, 70), rgb(25, 10, 40), kGold, 0.2)},
         {"icon_bg_count", 22, 22, ball(rgb(230, 60, 70))},
         // At 22 across it keeps clear of the card's rim and of the bar above the card.
         {"btn_info", 18, 18, wordedOn(gradientPlate(blue, rgb(20, 60, 140), kWhite, 0.5), "i", kWhite, 0.6)},

@@ -86,15 +86,17 @@ std::vector<Picture> pictures() {
         {p + "countdown_go", 240, 240, icon(rgb(70, 190, 90), rgb(20, 110, 40), "")},
         {p + "hand-sprite", 554, 382, hand},
         // The welcome view: its panel, tank, close button and the two buttons.
-        {p + "locked_layer_bg", 760, 560, panel(kViolet, kNight)},
+        // Wide enough that the buttons 104 units either side keep clear of its rim.
+        {p + "locked_layer_bg", 880, 560, panel(kViolet, kNight)},
         // The welcome view lays its balls 40 to 44 below the tank's centre and
         // up to 20 either side: 120 across, the tank holds them inside its rim.
         {p + "locked_layer_tank", 240, 240, tank(true)},
         // The welcome view keeps the close button's rim 10 units below the screen's top.
         {p + "close_btn", 64, 64, icon(rgb(230, 60, 70), rgb(140, 20, 30), "x")},
-        // Its two buttons stand 104 units either side of the centre: 160 wide, they stay on the dialog.
-        {p + "btn_yellow", 320, 80, gradientPlate(rgb(255, 220, 90), rgb(230, 140, 20), kGold, 0.45)},
-        {p + "btn_purple", 320, 80, gradientPlate(rgb(170, 90, 230), kNight, kGold, 0.45)},
+        // Its two buttons stand 104 units either side of the centre: 180 wide, they
+        // stay on the dialog and hold the size-20 "play now" with room at its ends.
+        {p + "btn_yellow", 360, 84, gradientPlate(rgb(255, 220, 90), rgb(230, 140, 20), kGold, 0.45)},
+        {p + "btn_purple", 360, 84, gradientPlate(rgb(170, 90, 230), kNight, kGold, 0.45)},
         // The reward view: panels, prize, divider, titles, coins and the flash.
         {p + "bingo_bg", 760, 560, panel(kViolet, kNight)},
         // Shown 20 below the panel's middle under a headline 40 above it: the
@@ -165,12 +167,14 @@ std::vector<Picture> pictures() {
                         icon(kColumns[colour], rgb(40, 30, 60), "")});
     }
     // A drawn ball carries its number in black on a white face, as bingo
-    // balls do, so it reads on every column's colour.
+    // balls do, so it reads on every column's colour; the face is wider
+    // than a two-digit number, which keeps off the coloured rim (the ball's
+    // height sets the chute's spacing, so it stays 30 units).
     for (int column = 0; column <= 5; ++column) {
         const Paint shell = icon(kColumns[column], rgb(40, 30, 60), "");
         list.push_back({p + "ball_number_" + std::to_string(column), 60, 60, [shell](Group& g, double w, double h) {
                             shell(g, w, h);
-                            engine::Circle::create(&g, w / 2, h / 2, w * 0.37)->setFill(kWhite);
+                            engine::Circle::create(&g, w / 2, h / 2, w * 0.42)->setFill(kWhite);
                         }});
     }
     for (int colour = 1; colour <= 5; ++colour) {

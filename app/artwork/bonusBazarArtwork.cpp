@@ -109,7 +109,7 @@ bool drawBonusBazarPack(const std::filesystem::path& folder) {
                              {"item_tile_bg", 280, 380, gradientPlate(rgb(180, 60, 135), rgb(110, 25, 85), kGold, 0.08)},
                              {"cta_btn_activ", 220, 60, gradientPlate(kGreen, kDeepGreen, kWhite, 0.4)},
                              {"cta_btn_inactiv", 220, 60, gradientPlate(kGrey, kDarkGrey, kWhite, 0.4)},
-                             {"lock_icon", 40, 48, lock}});
+                             {"lock_icon", 32, 40, lock}});
     ok &= drawAll(pack / "rewards", {{"reward_matchthree", 200, 160, gift(rgb(60, 140, 220), "3")},
                                      {"reward_match-three-card-chips", 200, 160, gift(rgb(40, 110, 200), "3")},
                                      {"reward_chips", 200, 160, [](Group& g, double w, double h) {

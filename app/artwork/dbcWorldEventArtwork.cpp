@@ -42,11 +42,12 @@ void chipsPile(engine::Group& g, double w, double h) {
 // The chest's body ends just under the page's bar, leaving the space below
 // it for the milestones' labels.
 void chest(engine::Group& g, double w, double h) {
-    auto body = engine::RoundedRect::create(&g, w / 2, h * 0.555, w - 6, h * 0.69, h * 0.08);
+    // The body ends above the progress bar, which runs along the chest's foot.
+    auto body = engine::RoundedRect::create(&g, w / 2, h * 0.435, w - 6, h * 0.45, h * 0.08);
     body->setFill(engine::LinearGradient{rgb(150, 95, 50), rgb(90, 50, 25)});
     body->setStroke(kGold, std::max(2.0, h * 0.03));
     box(g, w / 2, h * 0.28, w - 6, h * 0.12, engine::LinearGradient{kGold, kDeepGold});
-    box(g, w / 2, h * 0.575, w * 0.08, h * 0.61, engine::LinearGradient{kGold, kDeepGold});
+    box(g, w / 2, h * 0.465, w * 0.08, h * 0.39, engine::LinearGradient{kGold, kDeepGold});
 }
 
 void plusMinus(engine::Group& g, double w, double h, bool plus) {
@@ -146,7 +147,7 @@ bool drawWorldDonationPictures(const std::filesystem::path& pack) {
         at("box", 240, 100, chest),
         at("bar_bg", 250, 20, barTrough),
         {"worlddonate/bar_mask", 500, 100, barMask},
-        at("display", 190, 32, gradientPlate(rgb(20, 50, 35, 0.9), rgb(10, 30, 20, 0.9), kGold, 0.5)),
+        at("display", 240, 32, gradientPlate(rgb(20, 50, 35, 0.9), rgb(10, 30, 20, 0.9), kGold, 0.5)),
         at("minus_btn", 28, 28, [](engine::Group& g, double w, double h) { plusMinus(g, w, h, false); }),
         at("plus_btn", 28, 28, [](engine::Group& g, double w, double h) { plusMinus(g, w, h, true); }),
         at("btn", 130, 30, gradientPlate(rgb(130, 215, 90), rgb(50, 140, 40), kWhite, 0.45)),

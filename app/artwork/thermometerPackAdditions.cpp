@@ -71,14 +71,20 @@ std::vector<PackAddition> thermometerPackAdditions() {
         const char* sign;
         engine::Color colour;
     };
-    const std::vector<Key> keys = {{"5000", "L", rgb(255, 200, 60)},       {"10000", "L", rgb(255, 160, 40)},
+    // The lotteries pay chips, so their icons carry a chip's sign (drawn below, no letter).
+    const std::vector<Key> keys = {{"5000", "", rgb(255, 200, 60)},        {"10000", "", rgb(255, 160, 40)},
                                    {"payment_5", "%", rgb(90, 200, 120)},   {"xpbooster_2", "x2", rgb(90, 160, 255)},
                                    {"jackpot_10", "J", rgb(230, 90, 160)}};
     std::vector<Picture> icons;
     for (const auto& k : keys) {
         const std::string name = std::string("thermometerevent/icons/ico_") + k.key;
-        icons.push_back({name + "_on", 80, 80, icon(k.colour, rgb(40, 30, 70), k.sign)});
-        icons.push_back({name + "_off", 80, 80, icon(rgb(150, 150, 160), rgb(60, 60, 70), k.sign)});
+        const bool chips = std::string(k.sign).empty();
+        const auto face = [&](engine::Color top, engine::Color bottom) {
+            Paint p = icon(top, bottom, k.sign);
+            return chips ? withChipMark(p, kWhite, 0.28) : p;
+        };
+        icons.push_back({name + "_on", 80, 80, face(k.colour, rgb(40, 30, 70))});
+        icons.push_back({name + "_off", 80, 80, face(rgb(150, 150, 160), rgb(60, 60, 70))});
     }
     // The overview's frame and its terms page.
     const std::vector<Picture> overview = {

@@ -183,12 +183,13 @@ std::shared_ptr<engine::Group> BonusBazarOverlay::createRewardBox(const TileData
     kit::_newImg(button, image(claimable ? "cta_btn_activ" : "cta_btn_inactiv"));
     kit::Utils::createTextOption(button.get(), {.text = kit::S_("bonusbazar.claim_text"), .size = 13,
                                                 .font = FNT->bold(), .color = claimable ? "FFFFFF" : kLockedLabel,
-                                                .maxWidth = 84});
+                                                // A locked label moves right of the lock.
+                                                .x = claimable ? 0.0 : 6.0, .maxWidth = claimable ? 84.0 : 72.0});
     if (!claimable) {
         auto lock = kit::_newImg(button, image("lock_icon"));
         lock->setName(name + ".lock");
         // On the button's left end, inside its rounded edge and clear of the label.
-        lock->setX(-40);
+        lock->setX(-36);
         button->addTapListener([](const engine::TapEvent&) { return true; });
         return tile;
     }

@@ -86,15 +86,15 @@ void BingoGameViewTeaser::onAssetsComplete(BulkImageList& list) {
     auto logoAndInfo = addLogoAndInfo(list, content(), -104);
     logoAndInfo.logo->setName("bingo.teaser.logo");
     // At the logo's right end, between its word and its rim.
-    logoAndInfo.info->view()->setPosition(37, -104);
+    logoAndInfo.info->view()->setPosition(33, -104);
 
     // The task box and the masked bar under it.
     auto plate = kit::_newGrp(content());
-    plate->setY(112);
+    plate->setY(110);
     auto box = placePicture(list, "bg_count", *plate);
     // The task takes up to three lines above the bar rather than lines shrunk out of reading.
     kit::Utils::createTextOption(plate.get(), {.text = kit::S_("bingoevent.play_collect"), .size = 9,
-                                               .font = UiBlockers::getBoldFont(), .color = "FFFFFF", .y = -10,
+                                               .font = UiBlockers::getBoldFont(), .color = "FFFFFF", .y = -12,
                                                .maxHeight = 26, .maxAreaWidth = box->width() - 12});
     auto bar = kit::_newGrp(plate);
     bar->setY(kBarY);

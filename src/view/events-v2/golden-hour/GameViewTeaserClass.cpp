@@ -121,7 +121,8 @@ void GameViewTeaserGoldenHour::buildTaskBox(BulkImageList& list, engine::Group& 
     fillHeight_ = fill_->height();
     fill_->setY(fillHeight_);
     placePicture(list, "bar_reflection", *bar);
-    placePicture(list, "bar_icon", *bar)->setY(-52);
+    // On the bar's cap, below the plate's frame line.
+    placePicture(list, "bar_icon", *bar)->setY(-46);
 
     tickets_ = _newGrp(box);
     tickets_->setPosition(-20, 30);

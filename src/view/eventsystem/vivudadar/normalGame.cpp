@@ -195,16 +195,18 @@ void VivudaDarView::createGameHint() {
     }
     const double w = plate->width(), h = plate->height() * plate->yScale();
     const std::string clickText = risk ? S_("vivudadarevent.click_slots") : Utils::toUpper(S_("vivudadarevent.click_slots"));
-    Utils::createTextOption(hint_.get(), {.text = clickText, .size = 11, .font = UiManager::getBoldFont(),
-                                          .y = -h / 2 + 12, .maxWidth = w - kHintTextInset, .maxHeight = 14});
+    // The instruction keeps a margin below the plate's rim; the count's row
+    // sits lower, clear of it.
+    Utils::createTextOption(hint_.get(), {.text = clickText, .size = 10, .font = UiManager::getBoldFont(),
+                                          .y = -h / 2 + 12.5, .maxWidth = w - kHintTextInset, .maxHeight = 14});
     if (!risk) {
         auto icon = _newImg(hint_, "vivudadar/game_normal/Bug_anim1");
-        icon->setPosition(-w / 2 + 24, 4);
+        icon->setPosition(-w / 2 + 24, 6);
         Utils::createTextOption(hint_.get(), {.text = std::to_string(theBallManager->getBalls()), .size = 20,
-                                              .font = UiManager::getBoldFont(), .x = -w / 2 + 50, .y = 4});
+                                              .font = UiManager::getBoldFont(), .x = -w / 2 + 50, .y = 6});
         hintInfo_ = Utils::createTextOption(
             hint_.get(), {.text = Utils::toUpper(S_("vivudadarevent.place_amount_bug", {{"amount", "3"}})), .size = 10,
-                          .font = UiManager::getBoldFont(), .x = 20, .y = 4, .maxWidth = w - 90});
+                          .font = UiManager::getBoldFont(), .x = 20, .y = 6, .maxWidth = w - 90});
     }
     arrow_ = _newImg(view_, risk ? "vivudadar/game_risk/arrow_up_risk" : "vivudadar/game_normal/arrow_up");
     arrow_->setPosition(0, kPlacerY + 28);

@@ -97,8 +97,9 @@ std::shared_ptr<engine::Group> VivudaDarView::createWinLayer() {
     winLayer_->insert(coins_->view());
     coins_->start();
 
-    // Buckets: left outer, left inner, right outer, right inner.
-    const double bucketX[] = {-128, -104, 128, 104};
+    // Buckets: left outer, left inner, right outer, right inner; inside the
+    // board's frame, clear of the side rods.
+    const double bucketX[] = {-104, -86, 104, 86};
     const Entrance bucketIn[] = {{600, 600}, {550, 400}, {600, 700}, {650, 500}};
     const double bucketLevel[] = {0.3, 0.4, 0.3, 0.2};
     const std::int64_t bucketPeriod[] = {1200, 1000, 600, 800};

@@ -154,7 +154,7 @@ void WorldEventPage::build() {
 
     // The supply box.
     auto supplyBox = kit::_newGrp(root);
-    supplyBox->setY(-halfH + 50);
+    supplyBox->setY(-halfH + 44);
     kit::_newImg(supplyBox, themeImage("worlddonate/shamrock_display"));
     kit::_newImg(supplyBox, themeImage("worlddonate/shamrock"))->setX(-40);
     label(supplyBox.get(), eventText("world_yoursupply"), 12, -24);
@@ -164,17 +164,17 @@ void WorldEventPage::build() {
     box_ = kit::_newGrp(root);
     box_->setY(kBoxY);
     auto coins = kit::_newGrp(box_);
-    coins->setY(-72);
+    coins->setY(-66);
     // The flares flank the coins in a flat ring, clear of the supply box above.
     for (int i = 0; i < 8; ++i) {
         const double angle = i * std::numbers::pi / 4;
-        flare(coins, "worlddonate/light_flare_coins", std::cos(angle) * 48, std::sin(angle) * 8, 0.6 + 0.1 * (i % 3));
+        flare(coins, "worlddonate/light_flare_coins", std::cos(angle) * 48, std::sin(angle) * 6, 0.5 + 0.1 * (i % 3));
     }
     kit::_newImg(coins, themeImage("worlddonate/chips"));
     kit::Anim::bounce(coins, 0.8);
     auto chest = kit::_newGrp(box_);
-    flare(chest, "worlddonate/light_flare_box", -60, -20, 1);
-    flare(chest, "worlddonate/light_flare_box", 60, -20, 1);
+    flare(chest, "worlddonate/light_flare_box", -60, -30, 1);
+    flare(chest, "worlddonate/light_flare_box", 60, -30, 1);
     kit::_newImg(chest, themeImage("worlddonate/box"));
     const std::string locale = localizationManager->getLocaleShort();
     if (locale == "de" || locale == "en") kit::_newImg(chest, themeImage("worlddonate/badge_" + locale))->setY(2);

@@ -35,9 +35,9 @@ constexpr double kListWidth = 400, kListHeight = 150, kRowHeight = 30, kRowGap =
 constexpr double kListTopRoom = 5;
 constexpr double kLabelShare = 0.8;  // of the round day button's width
 
-std::shared_ptr<engine::Rect> cell(engine::Group& parent, double x, double width) {
+std::shared_ptr<engine::Rect> cell(engine::Group& parent, double x, double width, double alpha = 0.25) {
     auto box = engine::Rect::create(&parent, x, 0, width, kRowHeight);
-    box->setFillColor(1, 1, 1, 0.25);
+    box->setFillColor(1, 1, 1, alpha);
     return box;
 }
 
@@ -173,7 +173,8 @@ std::shared_ptr<engine::Group> ThermometerWinnersPage::makeRow(const json& winne
     row->setName("thermometer.win.row");
     row->setX(kListWidth / 2);
 
-    cell(*row, -135, 130);
+    // A light player cell, so the name's dark blue and the title under it read.
+    cell(*row, -135, 130, 0.6);
     auto avatar = kit::_newGrp(row);
     avatar->setX(-180);
     if (engine::setMask(*avatar, "assets/masks/player_img_mask.png")) engine::setMaskScale(*avatar, 0.23, 0.23);
@@ -183,7 +184,7 @@ std::shared_ptr<engine::Group> ThermometerWinnersPage::makeRow(const json& winne
     kit::_newImg(row, "thermometerevent/info_gewinner_player")->setX(-180);
     bold(*row, jr::getString(winner, "userName", {}, kContext), 9, "1a5b79", -120, -6);
     kit::Utils::createTextOption(row.get(), {.text = jr::getString(winner, "userTitle", {}, kContext), .size = 8,
-                                             .x = -120, .y = 7});
+                                             .color = "0d3a52", .x = -120, .y = 7});
 
     cell(*row, 0, 80);
     kit::_newImg(row, "thermometerevent/info_gewinner_lose")->setX(-20);
