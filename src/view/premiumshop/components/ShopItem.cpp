@@ -161,6 +161,7 @@ void ShopItem::build() {
     buy_ = _newGrp(view_);
     shopKit::text(buy_.get(), upper(S_("rivozadiravi2_spincup.buy_now_question")), 13, themeColor("COLOR3"), 0, -h / 2 + 22, 140);
     shopKit::text(buy_.get(), prize, 16, themeColor("COLOR1"), 0, 0, 80);
+    _newImg(buy_, image("sc_shop_ico_cup"))->setX(34);
     auto strip = _newGrp(buy_);
     strip->setY(h / 2 - 20);
     _newImg(strip, image("sc_shop_btn_bg"));
