@@ -287,9 +287,17 @@ void ShopItem::onBookFailed() {
     messageBox_->setY(getHeight() / 2 - kGivesAbovePrice - 8 - messageBacking_->height() / 2);
     messageBox_->setVisible(true);
     messageBox_->toFront();
+    // The note stands in the picture's place: the picture and the corner
+    // pieces would only peek out around it.
+    badge_->setVisible(false);
+    infoButton_->setVisible(false);
+    if (icon_) icon_->setVisible(false);
     tween_->timer(2000, [this] {
         message_->setText("");
         messageBox_->setVisible(false);
+        badge_->setVisible(limited_ && !claimed_);
+        infoButton_->setVisible(!item_.value("description", "").empty());
+        if (icon_) icon_->setVisible(true);
     });
 }
 
