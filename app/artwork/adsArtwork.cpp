@@ -148,10 +148,13 @@ std::vector<Picture> pictures() {
     std::vector<Picture> list = {
         // The joker bail-out.
         {"jackpot-joker/buy/bg_rays", 700, 700, rays(rgb(255, 220, 140, 0.25), 16)},
-        {"jackpot-joker/buy/frame", 560, 320, plate(rgb(90, 40, 150), kPurple, kGold, 34)},
+        // Tall enough to hold the shop button under the message, with the
+        // cards standing a little over its top edge.
+        {"jackpot-joker/buy/frame", 560, 420, plate(rgb(90, 40, 150), kPurple, kGold, 34)},
         {"jackpot-joker/buy/joker_cards", 260, 170, jokerCards},
         {"jackpot-joker/buy/cta_button", 320, 96, label("", rgb(120, 215, 80), rgb(30, 140, 40))},
-        {"jackpot-joker/buy/light_flare", 200, 40, glow(rgb(255, 250, 220, 0.9))},
+        // A soft gleam: added over the frame's rim, a brighter one reads as a white blot.
+        {"jackpot-joker/buy/light_flare", 200, 40, glow(rgb(255, 235, 170, 0.45))},
         // The booster list.
         {"boostershop/popup/bg", 720, 500, plate(rgb(80, 36, 140), rgb(30, 12, 60), kGold, 40)},
         {"boostershop/popup/devider", 600, 6, glow(rgb(250, 200, 80, 0.9))},

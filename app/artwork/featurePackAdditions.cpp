@@ -363,7 +363,8 @@ std::vector<Picture> loyalty() {
         {p + "monthlyGift/bg", 880, 620, panel(kViolet, kNight)},
         {p + "monthlyGift/header_de", 400, 80, headline("MONATSGESCHENK", rgb(255, 210, 80), rgb(200, 120, 10))},
         {p + "monthlyGift/header_en", 400, 80, headline("MONTHLY GIFT", rgb(255, 210, 80), rgb(200, 120, 10))},
-        {p + "monthlyGift/bg_ray", 600, 600, glow(rgb(255, 230, 150))},
+        // A deep amber glow: the gift's yellow labels lie on its middle.
+        {p + "monthlyGift/bg_ray", 600, 600, glow(rgb(180, 90, 60))},
         {p + "monthlyGift/bg_ray_spark", 24, 24, glow(rgb(255, 250, 220))},
         {p + "monthlyGift/gift_bottom", 200, 140, gradientPlate(rgb(60, 120, 230), rgb(20, 50, 140), kGold, 0.08)},
         {p + "monthlyGift/gift_top", 220, 100, gradientPlate(rgb(90, 150, 250), rgb(30, 70, 170), kGold, 0.12)},

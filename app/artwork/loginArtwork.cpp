@@ -182,7 +182,9 @@ std::vector<Picture> pictures() {
     const Color gold1 = rgb(255, 205, 70), gold2 = rgb(230, 120, 20), goldEdge = rgb(130, 60, 10);
     return {
         {"login/background_error", 740, 600, panel(rgb(40, 16, 70), rgb(20, 8, 40), rgb(235, 185, 110))},
-        {"login/background_signup", 680, 540, panel(rgb(70, 26, 110), rgb(30, 10, 60), rgb(220, 120, 255))},
+        // Wide enough that the close button, 158 right of the centre, sits
+        // inside the inner line rather than on it.
+        {"login/background_signup", 744, 540, panel(rgb(70, 26, 110), rgb(30, 10, 60), rgb(220, 120, 255))},
         // 400 by 200 units: the loader's title, ring and status line, the coupon
         // form and the deletion notices with their button all fit, with no
         // empty half under a notice's few lines.
@@ -199,9 +201,9 @@ std::vector<Picture> pictures() {
         {"login/btn_google", 240, 72, button(rgb(90, 95, 110), rgb(45, 48, 60), rgb(20, 20, 28), "G", rgb(60, 60, 70))},
         {"login/btn_vk", 240, 72, button(rgb(90, 130, 185), rgb(45, 85, 140), rgb(20, 45, 85), "VK", rgb(55, 95, 150))},
         {"common-v2/buttons/btn_green", 280, 84, button(green1, green2, greenEdge)},
-        // Centred 22 above the screen's bottom edge: low enough to keep clear
-        // of it, and wide enough that its size-20 label keeps a margin.
-        {"dataprotection/btn_green", 440, 76, button(green1, green2, greenEdge)},
+        // Centred 22 above the screen's bottom edge, so no taller than 30 units
+        // to keep a gap under it; as wide as its size-20 label and a margin.
+        {"dataprotection/btn_green", 330, 60, button(green1, green2, greenEdge)},
         {"login/login_cta", 360, 80, button(gold1, gold2, goldEdge)},
         {"common-v2/buttons/btn_close", 56, 56, disc(rgb(240, 80, 140), rgb(160, 20, 80), Mark::Cross)},
         {"login/ico_success", 48, 48, disc(rgb(110, 220, 90), rgb(30, 140, 40), Mark::Tick)},

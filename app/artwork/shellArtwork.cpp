@@ -340,7 +340,8 @@ std::vector<Picture> pictures() {
         {"feedback/feedback_bg", 1000, 480, panel},
         {"feedback/feedback_headline_de", 520, 100, headline("DEIN FEEDBACK")},
         {"feedback/feedback_headline_en", 520, 100, headline("FEEDBACK")},
-        {"feedback/feedback_text", 800, 260, textFrame},
+        // Low enough to leave a clear gap above the window's button.
+        {"feedback/feedback_text", 800, 220, textFrame},
         {"feedback/smiley_01", 160, 160, smiley(-1)},
         {"feedback/smiley_02", 160, 160, smiley(0)},
         {"feedback/smiley_03", 160, 160, smiley(1)},

@@ -24,9 +24,18 @@ Paint panel(const std::string& label, Color fill = kPurple, double share = 1) {
         auto r = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, std::min(w, h) / 5);
         r->setFillColor(fill.r, fill.g, fill.b, fill.a);
         r->setStroke(kGold, 2);
-        if (!label.empty())
-            fitWidth(*letter(g, label, w * share / 2, h / 2, std::min(h * 0.4, std::max(w * 0.18, 12.0)), kWhite),
-                     w * share * 0.85);
+        if (label.empty()) return;
+        // Beside a button a hyphenated label takes two lines, so its letters
+        // stay large and clear of the rim in the narrower room.
+        const auto hyphen = label.find('-');
+        if (share < 1 && hyphen != std::string::npos) {
+            const double x = w * share / 2 + 3, most = w * share * 0.8;
+            fitWidth(*letter(g, label.substr(0, hyphen + 1), x, h * 0.34, h * 0.3, kWhite), most);
+            fitWidth(*letter(g, label.substr(hyphen + 1), x, h * 0.68, h * 0.3, kWhite), most);
+            return;
+        }
+        fitWidth(*letter(g, label, w * share / 2, h / 2, std::min(h * 0.4, std::max(w * 0.18, 12.0)), kWhite),
+                 w * share * 0.85);
     };
 }
 

@@ -161,6 +161,7 @@ void ShopItem::build() {
     buy_ = _newGrp(view_);
     shopKit::text(buy_.get(), upper(S_("rivozadiravi2_spincup.buy_now_question")), 13, themeColor("COLOR3"), 0, -h / 2 + 22, 140);
     shopKit::text(buy_.get(), prize, 16, themeColor("COLOR1"), 0, 0, 80);
+    _newImg(buy_, image("sc_shop_ico_cup"))->setX(34);
     auto strip = _newGrp(buy_);
     strip->setY(h / 2 - 20);
     _newImg(strip, image("sc_shop_btn_bg"));
@@ -286,9 +287,17 @@ void ShopItem::onBookFailed() {
     messageBox_->setY(getHeight() / 2 - kGivesAbovePrice - 8 - messageBacking_->height() / 2);
     messageBox_->setVisible(true);
     messageBox_->toFront();
+    // The note stands in the picture's place: the picture and the corner
+    // pieces would only peek out around it.
+    badge_->setVisible(false);
+    infoButton_->setVisible(false);
+    if (icon_) icon_->setVisible(false);
     tween_->timer(2000, [this] {
         message_->setText("");
         messageBox_->setVisible(false);
+        badge_->setVisible(limited_ && !claimed_);
+        infoButton_->setVisible(!item_.value("description", "").empty());
+        if (icon_) icon_->setVisible(true);
     });
 }
 

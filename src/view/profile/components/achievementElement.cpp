@@ -98,9 +98,10 @@ void AchievementElement::build() {
     }
 
     auto bar = kit::_newGrp(view_);
-    bar->setPosition(left + 80, 18);
     auto back = kit::_newImg(bar, std::string(kFolder) + "bar_bg");
     barWidth_ = back->width();
+    // From under the title to just short of the collect button's place.
+    bar->setPosition(left + 5 + barWidth_ / 2, 18);
     barClip_ = kit::_newGrp(bar);
     barFill_ = kit::_newImg(barClip_, std::string(kFolder) + "bar_full");
     barFill_->setAnchor(0, 0.5);

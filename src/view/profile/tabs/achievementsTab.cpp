@@ -63,8 +63,9 @@ void AchievementsTab::build() {
 
     auto content = kit::_newGrp();
     kit::_newImg(content, std::string(kAchievementsFolder) + "button");
+    // The label keeps a margin inside the button's rounded ends.
     kit::Utils::createTextOption(content.get(), {.text = kit::S_("profile.achievement_collectbutton"), .size = 11,
-                                                 .font = uiManager->getBoldFont(), .maxWidth = 90});
+                                                 .font = uiManager->getBoldFont(), .maxWidth = 76});
     collectAll_ = kit::TouchGroupButton::create(content, [this] { collectAll(); });
     collectAllView_ = collectAll_->view();
     collectAllView_->setName("profile.achievements.collectall");

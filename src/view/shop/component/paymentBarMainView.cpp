@@ -58,6 +58,11 @@ bool allReached(const json& thresholds) {
     return std::all_of(thresholds.begin(), thresholds.end(), [](const json& t) { return progressOf(t) == 100; });
 }
 
+// The panels' two lines stand a little above the bar's middle: the shop's
+// bottom bar holds the bar low, and a second line centred lower would touch
+// the screen's bottom edge.
+constexpr double kTitleY = -10, kLineStep = 12;
+
 // A text of the bar's panels in the edition's colours.
 std::shared_ptr<kit::TextObject> panelText(engine::Group& parent, std::string text, double size, bool bold,
                                            const char* colourId, const char* shadowId, double anchorX, double y) {
@@ -251,8 +256,9 @@ std::shared_ptr<engine::Group> PaymentBarMainView::createLeftPanel(bool) {
     panel->setName("paymentbar.left");
     if (view_) panel->setPosition(view_->x() - kLeftGap, view_->y());
     panelText(*panel, kit::S_("bonusrewards.bar_bonus_title"), 9, true, "paymentbar_title_color",
-              "paymentbar_title_shadow", 1, -6);
-    auto countdown = panelText(*panel, "", 9, false, "paymentbar_month_bonus_color", "paymentbar_month_bonus_shadow", 1, 6);
+              "paymentbar_title_shadow", 1, kTitleY);
+    auto countdown = panelText(*panel, "", 9, false, "paymentbar_month_bonus_color", "paymentbar_month_bonus_shadow", 1,
+                               kTitleY + kLineStep);
     countdown->group()->setName("paymentbar.countdown");
     countdowns_.push_back(countdown);
     tickCountdown(countdown);
@@ -278,13 +284,13 @@ std::shared_ptr<engine::Group> PaymentBarMainView::createRightPanel() {
     panel->setName("paymentbar.right");
     if (view_) panel->setPosition(view_->x() + getBarWidth() + kRightGap, view_->y());
     panelText(*panel, kit::S_("bonusrewards.bar_next_reward"), 9, true, "paymentbar_next_achievment_title_color",
-              "paymentbar_next_achievment_title_shadow", 0, -6);
+              "paymentbar_next_achievment_title_shadow", 0, kTitleY);
     std::string next = "-";
     if (auto* point = getNextUnlockPoint()) {
         next = kit::Utils::toUpper(point->getRewardDescText());
     }
     auto reward = panelText(*panel, next, 10, true, "paymentbar_next_achievment_text_color",
-                            "paymentbar_next_achievment_text_shadow", 0, 7);
+                            "paymentbar_next_achievment_text_shadow", 0, kTitleY + kLineStep + 1);
     reward->group()->setName("paymentbar.nextReward");
     return panel;
 }

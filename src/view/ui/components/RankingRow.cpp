@@ -177,7 +177,7 @@ namespace {
 // player finds none of them.
 struct RememberedNames {
     LoginSession::Token session;
-    std::map<std::string, std::string> byId;
+    std::map<std::string, json> byId;
 };
 RememberedNames& names() {
     static RememberedNames remembered;
@@ -195,15 +195,20 @@ void rememberNames(const nlohmann::json& rows, std::size_t limit) {
         if (isUnknownPlayer(row)) continue;
         const std::string id = idText(engine::json::field(row, "userId"));
         const std::string name = engine::json::getString(row, "name", {}, kContext);
-        if (!id.empty() && !name.empty()) byId[id] = name;
+        if (!id.empty() && !name.empty()) byId[id] = row;
     }
 }
 
-std::string rememberedName(const std::string& userId) {
-    if (!LoginSession::isLive(names().session)) return {};
+const json& rememberedRow(const std::string& userId) {
+    static const json none;
+    if (!LoginSession::isLive(names().session)) return none;
     const auto& byId = names().byId;
     const auto found = byId.find(userId);
-    return found == byId.end() ? std::string() : found->second;
+    return found == byId.end() ? none : found->second;
+}
+
+std::string rememberedName(const std::string& userId) {
+    return engine::json::getString(rememberedRow(userId), "name", {}, kContext);
 }
 
 }  // namespace ranking

@@ -43,10 +43,12 @@ std::string avatarAddress(const nlohmann::json& row);
 // Ids come as numbers or texts.
 std::string idText(const nlohmann::json& id);
 bool isUnknownPlayer(const nlohmann::json& row);
-// The names of the board shown last (at most `limit` rows), by player id:
-// a row's ring opens the player's profile with the id alone, and the profile
-// names the player as the board did. Empty for a player it did not list.
+// The rows of the board shown last (at most `limit` named rows), by player
+// id: a row's ring opens the player's profile with the id alone, and the
+// profile shows the player as the board did. Empty (null) for a player it
+// did not list.
 void rememberNames(const nlohmann::json& rows, std::size_t limit);
+const nlohmann::json& rememberedRow(const std::string& userId);
 std::string rememberedName(const std::string& userId);
 
 // A text of the ranking screens in the regular or bold font, aligned at x.

@@ -76,7 +76,8 @@ void TaskPanel::update() {
     if (!task) return;
     line_->setText(task->text);
     const double percent = std::round(task->progress * 100);
-    progress_->setText(std::to_string(engine::json::wholeNumber(percent, 0, engine::json::range::kProgress)) + " %");
+    // No blank before the sign, as the progress teasers beside it write their percentages.
+    progress_->setText(std::to_string(engine::json::wholeNumber(percent, 0, engine::json::range::kProgress)) + "%");
     // Task 4 may pass its goal a little; a bar never runs past its track.
     const double share = std::isfinite(task->progress) ? std::clamp(task->progress, 0.0, 1.0) : 0;
     const double inner = kBarWidth - 4;
