@@ -27,6 +27,23 @@ Paint placePlate(std::string range, engine::Color top, engine::Color bottom) {
     };
 }
 
+// The exchange button: a banknote rather than a round button, so that it
+// does not read as a second close button beside the close button.
+Paint banknote(engine::Color top, engine::Color bottom, std::string word) {
+    return [=](engine::Group& g, double w, double h) {
+        auto note = engine::RoundedRect::create(&g, w / 2, h / 2, w - 6, h * 0.62, h * 0.1);
+        note->setFill(engine::LinearGradient{top, bottom});
+        note->setStroke(kWhite, 3);
+        if (!word.empty()) letter(g, word, w / 2, h / 2, h * 0.28, kWhite);
+    };
+}
+
+Paint spinPointer(engine::Color colour) {
+    return [=](engine::Group& g, double w, double h) {
+        polygon(g, {{w * 0.1, h * 0.04}, {w * 0.9, h * 0.04}, {w / 2, h * 0.46}})->setFill(colour);
+    };
+}
+
 void mainPanelBack(engine::Group& g, double w, double h) {
     panel(rgb(70, 10, 80), kNight)(g, w, h);
     // 248 x 300 pixels: the boxes' 124 x 150 units, their centres 190 units from the middle.
@@ -41,10 +58,10 @@ std::vector<Picture> personalJackpots() {
     const std::string p = "personaljackpots/";
     std::vector<Picture> list = {
         {p + "info_button", 64, 64, icon(kPink, kPlum, "i")},
-        {p + "logo_perspective", 400, 56, headline("LUCKY 7", kPink, kPlum)},
-        {p + "logo_with_icon", 360, 120, headline("7 LUCKY JACKPOT", kPink, kPlum)},
+        {p + "logo_perspective", 280, 56, headline("GLÜCKS-7", kPink, kPlum)},
+        {p + "logo_with_icon", 360, 120, headline("GLÜCKS-7 JACKPOT", kPink, kPlum)},
         // The small logo of the screens' headers, beside their slogan.
-        {p + "logo_header", 240, 60, headline("LUCKY 7", kPink, kPlum)},
+        {p + "logo_header", 240, 60, headline("GLÜCKS-7", kPink, kPlum)},
         {p + "main/bg_rays", 800, 800, glow(rgb(255, 200, 255))},
         {p + "main/lights", 600, 60, bar(rgb(255, 240, 160, 0.6))},
         // The prize bar's own plate, under its six fields and over the lights,
@@ -66,7 +83,8 @@ std::vector<Picture> personalJackpots() {
         // The lit background of the prize the hits have reached, as wide as its field.
         {p + "main/current_payout", 140, 52, gradientPlate(rgb(250, 150, 250), kPlum, kPink, 0.3)},
         {p + "main/current_payout_final", 140, 52, gradientPlate(rgb(255, 225, 120), rgb(200, 120, 10), kGold, 0.3)},
-        {p + "main/winbar_start", 60, 60, icon(kPink, kPlum, "7")},
+        // Smaller than the bar is high, so that it stays inside the plate's rim.
+        {p + "main/winbar_start", 44, 44, icon(kPink, kPlum, "7")},
         // The draw history's strip: one plate under all six drawn-number
         // slots, which stand 44 units apart at the strip's 77 %.
         {p + "main/drawn_numbers/bg", 528, 76, gradientPlate(rgb(110, 30, 120), kNight, kPink, 0.45)},
@@ -90,6 +108,10 @@ std::vector<Picture> personalJackpots() {
         {p + "main/wheel/spin_text_en", 80, 72, [](engine::Group& g, double w, double h) {
              letter(g, "SPIN", w / 2, h * 0.78, h * 0.18, kWhite);
          }},
+        // The spin button's arrows: a pointer on the button's upper half,
+        // clear of its label low on the button.
+        {p + "main/wheel/arrow_back", 40, 72, spinPointer(kPlum)},
+        {p + "main/wheel/arrow_front", 40, 72, spinPointer(kPink)},
         // The zero draw's badge on that window, wide enough for its "+1" line.
         {p + "main/wheel/zero_spin_bg", 220, 40, gradientPlate(rgb(110, 30, 120), kNight, kGold, 0.45)},
         // The draw and the collection: number slots, balls and frames. The
@@ -151,9 +173,10 @@ std::vector<Picture> personalJackpots() {
         // and a text of the most lines (100 high, 40 below the middle) stays in.
         {p + "info_layer/bg_panel", 272, 372, panel(rgb(90, 20, 100), rgb(50, 5, 60))},
         {p + "info_layer/arrow", 60, 80, icon(kPink, kPlum, ">")},
-        // Beside the close button, as large as it.
-        {p + "info_layer/convert_icon", 64, 64, icon(rgb(150, 240, 150), rgb(20, 120, 40), "EUR")},
-        {p + "info_layer/convert_icon_chips_only", 64, 64, withChipMark(icon(rgb(255, 230, 130), kDeepGold, ""), kWhite)},
+        // Beside the close button, as wide as it.
+        {p + "info_layer/convert_icon", 64, 64, banknote(rgb(120, 210, 120), rgb(20, 110, 40), "EUR")},
+        {p + "info_layer/convert_icon_chips_only", 64, 64,
+         withChipMark(banknote(rgb(255, 230, 130), kDeepGold, ""), kWhite)},
         {p + "info_layer/pagination_bottom", 24, 24, icon(rgb(90, 40, 100), kNight, "")},
         {p + "info_layer/pagination_top", 24, 24, icon(kWhite, kPink, "")},
         {p + "faq/text_panel", 900, 440, panel(rgb(70, 15, 80), kNight)},
@@ -255,7 +278,7 @@ std::vector<Picture> jackpotLeague() {
         // amount ("100.000") at a readable size, inside the 29-high goal row.
         {p + "reward", 72, 72, icon(rgb(255, 210, 80), rgb(200, 120, 10), "")},
         // The panel's title plate above its countdown, 80 by 20 units.
-        {p + "logo", 160, 40, headline("LUCKY 7 LIGA", rgb(255, 210, 80), rgb(200, 120, 10))},
+        {p + "logo", 160, 40, headline("GLÜCKS-7 LIGA", rgb(255, 210, 80), rgb(200, 120, 10))},
         // The help layer, 520 by 320 units: its panel, the page dots and the
         // arrow between them, a tier box per place range (110 units apart,
         // standing on its shadow) with the range's label, and the rules'
