@@ -44,6 +44,21 @@ Paint spinPointer(engine::Color colour) {
     };
 }
 
+// A payout panel's light: a soft dark backing under its coin, amount and
+// button, so that the screen behind does not show through them, lit in its
+// middle. `lift` moves it down the picture, onto the panel's texts below
+// its middle.
+Paint prizeLight(engine::Color colour, double lift) {
+    return [=](engine::Group& g, double w, double h) {
+        const double y = h / 2 + h * lift, height = h * (1 - 2 * lift);
+        engine::Ellipse::create(&g, w / 2, y, w, height)
+            ->setFill(engine::RadialGradient{
+                .color1 = rgb(25, 0, 35, 0.92), .color2 = rgb(25, 0, 35, 0), .innerRadius = 0.34, .outerRadius = 0.5});
+        engine::Ellipse::create(&g, w / 2, y, w * 0.8, height * 0.7)
+            ->setFill(engine::RadialGradient{{colour.r, colour.g, colour.b, 0.4}, {colour.r, colour.g, colour.b, 0}});
+    };
+}
+
 void mainPanelBack(engine::Group& g, double w, double h) {
     panel(rgb(70, 10, 80), kNight)(g, w, h);
     // 248 x 300 pixels: the boxes' 124 x 150 units, their centres 190 units from the middle.
@@ -143,8 +158,10 @@ std::vector<Picture> personalJackpots() {
         {p + "win_layer/chip_stack", 140, 120, withChipMark(icon(rgb(255, 230, 130), kDeepGold, ""), kWhite)},
         {p + "win_layer/chips_only", 140, 120, withChipMark(icon(rgb(255, 230, 130), kDeepGold, ""), kWhite)},
         {p + "win_layer/chipstack_glow", 220, 220, glow(rgb(255, 230, 130))},
-        {p + "win_layer/nowinbg_glow", 320, 240, glow(rgb(180, 180, 255))},
-        {p + "win_layer/prizebg_glow", 320, 240, glow(rgb(255, 220, 120))},
+        // Behind a panel's whole content, from its coin to the note under
+        // its button; the consolation's at twice its size.
+        {p + "win_layer/nowinbg_glow", 300, 280, prizeLight(rgb(180, 180, 255), 0.05)},
+        {p + "win_layer/prizebg_glow", 600, 560, prizeLight(rgb(255, 220, 120), 0.07)},
         // The payout screens: chips won, the money form and its confirmation.
         {p + "chips_win/chips_win", 720, 520, panel(kPlum, kNight)},
         {p + "enter_email/bg", 760, 540, panel(kPlum, kNight)},
