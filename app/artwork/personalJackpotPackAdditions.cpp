@@ -287,13 +287,14 @@ std::vector<Picture> jackpotLeague() {
         // both stand inside its rims.
         {p + "indicator_bonus_sticky", 200, 56, gradientPlate(rgb(70, 160, 70), rgb(20, 90, 35), rgb(150, 230, 120), 0.3)},
         {p + "indicator_bonus_integrated", 200, 56, gradientPlate(rgb(70, 160, 70), rgb(20, 90, 35), rgb(150, 230, 120), 0.3)},
-        // A goal's bar, 9 units high: its amount label (8 high) stands inside
-        // it, where the pack's thin bar ran through the label's letters.
-        {p + "bar", 110, 18, gradientPlate(rgb(20, 60, 25), rgb(10, 40, 15), rgb(150, 230, 120), 0.5)},
-        {p + "bar_fill", 110, 18, gradientPlate(rgb(120, 215, 95), rgb(40, 150, 50), rgb(190, 245, 160), 0.5)},
-        // A goal's reward medal, at 0.8 about 29 units: room for a long
-        // amount ("100.000") at a readable size, inside the 29-high goal row.
-        {p + "reward", 72, 72, icon(rgb(255, 210, 80), rgb(200, 120, 10), "")},
+        // A goal's bar, 11 units high: its amount label (8 high, with its
+        // shadow) stands inside it, where a thinner bar ran through the
+        // label's letters.
+        {p + "bar", 110, 22, gradientPlate(rgb(20, 60, 25), rgb(10, 40, 15), rgb(150, 230, 120), 0.5)},
+        {p + "bar_fill", 110, 22, gradientPlate(rgb(120, 215, 95), rgb(40, 150, 50), rgb(190, 245, 160), 0.5)},
+        // A goal's reward medal, at 0.8 24 units: inside the goal's 28-high
+        // plate, with room for a long amount ("100.000") on its face.
+        {p + "reward", 60, 60, icon(rgb(255, 210, 80), rgb(200, 120, 10), "")},
         // The panel's title plate above its countdown, 80 by 20 units.
         {p + "logo", 160, 40, headline("GLÜCKS-7 LIGA", rgb(255, 210, 80), rgb(200, 120, 10))},
         // The help layer, 520 by 320 units: its panel, the page dots and the
