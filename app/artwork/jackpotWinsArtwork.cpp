@@ -267,7 +267,9 @@ bool drawJackpotWinsArtwork(const std::filesystem::path& res, const std::filesys
     ok &= drawAll(masks, {{"jackpotwheel/fx/electro_button_mask", 140, 140, maskOf(whiteHalf)},
                           {"jackpotwheel/fx/electro_circle_mask", 600, 600, maskOf(whiteHalf)},
                           // Shown at mask scale 0.25 and 0.26 over the headline and the button.
-                          {"jackpot-v2/mask_jp_headline", 1040, 240, maskOf(whitePlate)},
+                          // The headline's own letters, at twice its size: the shine
+                          // lights the word, not a block around it.
+                          {"jackpot-v2/mask_jp_headline", 1040, 240, maskOf(worded(nullptr, "JACKPOT", kWhite, 0.8))},
                           {"jackpot-v2/mask_btn", 500, 135, maskOf(whitePlate)}});
     return ok;
 }
