@@ -166,7 +166,12 @@ std::vector<Picture> personalJackpots() {
         {p + "chips_win/chips_win", 720, 520, panel(kPlum, kNight)},
         {p + "enter_email/bg", 760, 540, panel(kPlum, kNight)},
         {p + "enter_email/textfield_normal", 530, 56, gradientPlate(kWhite, rgb(225, 225, 235), kPlum, 0.3)},
-        {p + "enter_email/warning", 40, 40, icon(rgb(255, 120, 120), rgb(190, 20, 30), "!")},
+        // The error badge swings 10 units to the right of its place beside
+        // the field: its mark stands in the left of the picture, so that at
+        // the swing's end it meets the field's frame instead of covering it.
+        {p + "enter_email/warning", 60, 40, [](engine::Group& g, double, double h) {
+             icon(rgb(255, 120, 120), rgb(190, 20, 30), "!")(g, h, h);
+         }},
         {p + "emailsent_confirmation/emailsent_confirmation_bg", 760, 520, panel(kPlum, kNight)},
         {p + "emailsent_confirmation/headertext_de", 600, 80, headline("E-MAIL GESENDET", kPink, kPlum)},
         {p + "emailsent_confirmation/headertext_en", 600, 80, headline("E-MAIL SENT", kPink, kPlum)},
