@@ -123,9 +123,11 @@ void bannerMask(Group& g, double w, double h) {
 // banner: white only inside the plate's gold frame, so the wheel that peeks
 // up from below the banner stays off the frame and its rounded corners.
 void wheelWindowMask(Group& g, double w, double h) {
-    constexpr double kShift = 18.1 * 2, kBannerHeight = 58 * 2, kInside = 6;
+    // The window ends well above the banner's lower rim, so the wheel's cap
+    // reads as lying in the banner, not as running out under it.
+    constexpr double kShift = 18.1 * 2, kBannerHeight = 58 * 2, kInside = 6, kInsideBelow = 18;
     box(g, w / 2, h / 2, w, h, Color{0, 0, 0, 1});
-    const double top = h / 2 - kShift + kInside, bottom = h / 2 - kShift + kBannerHeight - kInside;
+    const double top = h / 2 - kShift + kInside, bottom = h / 2 - kShift + kBannerHeight - kInsideBelow;
     engine::RoundedRect::create(&g, w / 2, (top + bottom) / 2, w - 2 * kInside, bottom - top, 18)
         ->setFillColor(1, 1, 1);
 }

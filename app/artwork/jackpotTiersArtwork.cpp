@@ -139,7 +139,7 @@ std::vector<Picture> winnersPictures() {
     std::vector<Picture> list = {
         // Short enough that the list, hidden 148 units below where it shows,
         // lies wholly below the mask's bottom edge.
-        {folder + "expanded_tab", 600, 296, gradientPlate(rgb(60, 24, 100, 0.95), rgb(30, 10, 60, 0.95), kGold, 0.06)},
+        {folder + "expanded_tab", 600, 296, gradientPlate(rgb(60, 24, 100), rgb(30, 10, 60), kGold, 0.06)},
         {folder + "separator_primary", 580, 6, line(rgb(255, 215, 140, 0.9))},
         {folder + "separator_secondary", 540, 4, line(rgb(255, 255, 255, 0.35))},
         // As wide as the panel: the latest winner's avatar at its left and the
@@ -149,12 +149,12 @@ std::vector<Picture> winnersPictures() {
         {folder + "yellowbar", 720, 76, gradientPlate(rgb(215, 150, 25), rgb(150, 85, 10), rgb(255, 225, 140), 0.2)},
         {folder + "button", 140, 50, gradientPlate(rgb(110, 210, 90), rgb(30, 130, 40), kWhite, 0.45)},
     };
-    // The ordinary and the joker look share the panel's shape: 200 units
-    // high, so that the view, 25 units below the screen's centre, keeps the
-    // game's icon on its top edge and the winners' bar on its bottom edge
-    // within the screen.
-    list.push_back({"jackpotbet/info/mainui", 720, 400, gradientPlate(rgb(110, 50, 170), rgb(40, 14, 80), kGold, 0.06)});
-    list.push_back({"jackpotbet-joker/info/mainui", 720, 400, gradientPlate(rgb(60, 150, 80), rgb(20, 60, 30), kGold, 0.06)});
+    // The ordinary and the joker look share the panel's shape: 180 units
+    // high, so that the view, 45 units below the screen's centre, keeps the
+    // game's icon on its top edge below the top bar and the winners' bar on
+    // its bottom edge within the screen.
+    list.push_back({"jackpotbet/info/mainui", 720, 360, gradientPlate(rgb(110, 50, 170), rgb(40, 14, 80), kGold, 0.06)});
+    list.push_back({"jackpotbet-joker/info/mainui", 720, 360, gradientPlate(rgb(60, 150, 80), rgb(20, 60, 30), kGold, 0.06)});
     return list;
 }
 

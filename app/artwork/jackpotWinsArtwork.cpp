@@ -170,8 +170,9 @@ std::vector<Picture> wheelPictures() {
         {"jackpotwheel/neon_ring", 580, 580, ring(rgb(255, 90, 210), 10, 6)},
         {"jackpotwheel/fx/electro_circle", 600, 600, arcs(rgb(150, 230, 255), 0.46)},
         {"jackpotwheel/jackpotshine", 720, 300, rays},
-        {"jackpotwheel/jackpotheader_bg", 560, 130, plate(rgb(130, 40, 170), rgb(50, 10, 80), kGold)},
-        // The amount box, the heading and the badge share the header's 65 units of height.
+        {"jackpotwheel/jackpotheader_bg", 560, 120, plate(rgb(130, 40, 170), rgb(50, 10, 80), kGold)},
+        // The amount box, the heading and the badge share the header's 60 units of
+        // height, which stays inside the screen's top edge.
         {"jackpotwheel/jackpot_display", 300, 52, plate(rgb(30, 10, 50), rgb(10, 2, 20), kGold, 0.5)},
     };
     for (const char* locale : {"de", "en"}) {
@@ -210,7 +211,7 @@ std::vector<Picture> jokerWheelPictures() {
         {"jackpotwheel-joker/bg", 1400, 760, [=](Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, engine::LinearGradient{green, deep}); }},
         {"jackpotwheel-joker/wheel_confetti", 580, 580, confettiRing(22)},
         {"jackpotwheel-joker/confetti_rain", 720, 300, confetti},
-        {"jackpotwheel-joker/jackpotheader_bg", 560, 130, plate(rgb(40, 160, 80), rgb(10, 60, 30), kGold)},
+        {"jackpotwheel-joker/jackpotheader_bg", 560, 120, plate(rgb(40, 160, 80), rgb(10, 60, 30), kGold)},
         {"jackpotwheel-joker/jackpot_display", 300, 52, plate(rgb(10, 40, 20), rgb(2, 15, 8), kGold, 0.5)},
         {"jackpotwheel-joker/wheel_frame", 560, 560, ring(rgb(60, 200, 110), 26)},
         {"jackpotwheel-joker/spin_button", 120, 120, [](Group& g, double w, double h) {
@@ -267,7 +268,9 @@ bool drawJackpotWinsArtwork(const std::filesystem::path& res, const std::filesys
     ok &= drawAll(masks, {{"jackpotwheel/fx/electro_button_mask", 140, 140, maskOf(whiteHalf)},
                           {"jackpotwheel/fx/electro_circle_mask", 600, 600, maskOf(whiteHalf)},
                           // Shown at mask scale 0.25 and 0.26 over the headline and the button.
-                          {"jackpot-v2/mask_jp_headline", 1040, 240, maskOf(whitePlate)},
+                          // The headline's own letters, at twice its size: the shine
+                          // lights the word, not a block around it.
+                          {"jackpot-v2/mask_jp_headline", 1040, 240, maskOf(worded(nullptr, "JACKPOT", kWhite, 0.8))},
                           {"jackpot-v2/mask_btn", 500, 135, maskOf(whitePlate)}});
     return ok;
 }

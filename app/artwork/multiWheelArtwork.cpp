@@ -31,9 +31,11 @@ void wheelHalf(Group& g, double w, double h) {
     }
 }
 
+// A field's lamp: a bright core with a short halo, so that a lit field
+// shows a lamp, not a smear of light across its number.
 void glowBar(Group& g, double w, double h, Color c) {
     auto e = engine::Ellipse::create(&g, w / 2, h / 2, w, h);
-    e->setFill(engine::RadialGradient{c, Color{c.r, c.g, c.b, 0}});
+    e->setFill(engine::RadialGradient{.color1 = c, .color2 = Color{c.r, c.g, c.b, 0}, .innerRadius = 0.2, .outerRadius = 0.5});
 }
 
 void divider(Group& g, double w, double h) { box(g, w / 2, h / 2, w * 0.5, h, engine::LinearGradient{kWhite, kGold}); }
@@ -81,9 +83,9 @@ bool drawMultiWheelArtwork(const std::filesystem::path& res) {
     return drawAll(res, {
                             {"multiwheel/wheel", 600, 300, wheelHalf},
                             {"multiwheel/light_divider", 8, 110, divider},
-                            {"multiwheel/light_inner", 40, 40, [](Group& g, double w, double h) { glowBar(g, w, h, rgb(255, 230, 140)); }},
-                            {"multiwheel/light_rim_1", 60, 24, [](Group& g, double w, double h) { glowBar(g, w, h, kGold); }},
-                            {"multiwheel/light_rim_2", 60, 24, [](Group& g, double w, double h) { glowBar(g, w, h, kWhite); }},
+                            {"multiwheel/light_inner", 28, 28, [](Group& g, double w, double h) { glowBar(g, w, h, rgb(255, 230, 140)); }},
+                            {"multiwheel/light_rim_1", 44, 16, [](Group& g, double w, double h) { glowBar(g, w, h, kGold); }},
+                            {"multiwheel/light_rim_2", 44, 16, [](Group& g, double w, double h) { glowBar(g, w, h, kWhite); }},
                             {"multiwheel/bg_quarter", 600, 340, quarter},
                             {"multiwheel/side_bar", 100, 640, sideBar},
                             {"multiwheel/rim_glow", 620, 620, rimGlow},

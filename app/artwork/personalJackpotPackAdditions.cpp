@@ -27,6 +27,38 @@ Paint placePlate(std::string range, engine::Color top, engine::Color bottom) {
     };
 }
 
+// The exchange button: a banknote rather than a round button, so that it
+// does not read as a second close button beside the close button.
+Paint banknote(engine::Color top, engine::Color bottom, std::string word) {
+    return [=](engine::Group& g, double w, double h) {
+        auto note = engine::RoundedRect::create(&g, w / 2, h / 2, w - 6, h * 0.62, h * 0.1);
+        note->setFill(engine::LinearGradient{top, bottom});
+        note->setStroke(kWhite, 3);
+        if (!word.empty()) letter(g, word, w / 2, h / 2, h * 0.28, kWhite);
+    };
+}
+
+Paint spinPointer(engine::Color colour) {
+    return [=](engine::Group& g, double w, double h) {
+        polygon(g, {{w * 0.1, h * 0.04}, {w * 0.9, h * 0.04}, {w / 2, h * 0.46}})->setFill(colour);
+    };
+}
+
+// A payout panel's light: a soft dark backing under its coin, amount and
+// button, so that the screen behind does not show through them, lit in its
+// middle. `lift` moves it down the picture, onto the panel's texts below
+// its middle.
+Paint prizeLight(engine::Color colour, double lift) {
+    return [=](engine::Group& g, double w, double h) {
+        const double y = h / 2 + h * lift, height = h * (1 - 2 * lift);
+        engine::Ellipse::create(&g, w / 2, y, w, height)
+            ->setFill(engine::RadialGradient{
+                .color1 = rgb(25, 0, 35, 0.92), .color2 = rgb(25, 0, 35, 0), .innerRadius = 0.34, .outerRadius = 0.5});
+        engine::Ellipse::create(&g, w / 2, y, w * 0.8, height * 0.7)
+            ->setFill(engine::RadialGradient{{colour.r, colour.g, colour.b, 0.4}, {colour.r, colour.g, colour.b, 0}});
+    };
+}
+
 void mainPanelBack(engine::Group& g, double w, double h) {
     panel(rgb(70, 10, 80), kNight)(g, w, h);
     // 248 x 300 pixels: the boxes' 124 x 150 units, their centres 190 units from the middle.
@@ -41,10 +73,10 @@ std::vector<Picture> personalJackpots() {
     const std::string p = "personaljackpots/";
     std::vector<Picture> list = {
         {p + "info_button", 64, 64, icon(kPink, kPlum, "i")},
-        {p + "logo_perspective", 400, 56, headline("LUCKY 7", kPink, kPlum)},
-        {p + "logo_with_icon", 360, 120, headline("7 LUCKY JACKPOT", kPink, kPlum)},
+        {p + "logo_perspective", 280, 56, headline("GLÜCKS-7", kPink, kPlum)},
+        {p + "logo_with_icon", 360, 120, headline("GLÜCKS-7 JACKPOT", kPink, kPlum)},
         // The small logo of the screens' headers, beside their slogan.
-        {p + "logo_header", 240, 60, headline("LUCKY 7", kPink, kPlum)},
+        {p + "logo_header", 240, 60, headline("GLÜCKS-7", kPink, kPlum)},
         {p + "main/bg_rays", 800, 800, glow(rgb(255, 200, 255))},
         {p + "main/lights", 600, 60, bar(rgb(255, 240, 160, 0.6))},
         // The prize bar's own plate, under its six fields and over the lights,
@@ -66,7 +98,8 @@ std::vector<Picture> personalJackpots() {
         // The lit background of the prize the hits have reached, as wide as its field.
         {p + "main/current_payout", 140, 52, gradientPlate(rgb(250, 150, 250), kPlum, kPink, 0.3)},
         {p + "main/current_payout_final", 140, 52, gradientPlate(rgb(255, 225, 120), rgb(200, 120, 10), kGold, 0.3)},
-        {p + "main/winbar_start", 60, 60, icon(kPink, kPlum, "7")},
+        // Smaller than the bar is high, so that it stays inside the plate's rim.
+        {p + "main/winbar_start", 44, 44, icon(kPink, kPlum, "7")},
         // The draw history's strip: one plate under all six drawn-number
         // slots, which stand 44 units apart at the strip's 77 %.
         {p + "main/drawn_numbers/bg", 528, 76, gradientPlate(rgb(110, 30, 120), kNight, kPink, 0.45)},
@@ -90,6 +123,10 @@ std::vector<Picture> personalJackpots() {
         {p + "main/wheel/spin_text_en", 80, 72, [](engine::Group& g, double w, double h) {
              letter(g, "SPIN", w / 2, h * 0.78, h * 0.18, kWhite);
          }},
+        // The spin button's arrows: a pointer on the button's upper half,
+        // clear of its label low on the button.
+        {p + "main/wheel/arrow_back", 40, 72, spinPointer(kPlum)},
+        {p + "main/wheel/arrow_front", 40, 72, spinPointer(kPink)},
         // The zero draw's badge on that window, wide enough for its "+1" line.
         {p + "main/wheel/zero_spin_bg", 220, 40, gradientPlate(rgb(110, 30, 120), kNight, kGold, 0.45)},
         // The draw and the collection: number slots, balls and frames. The
@@ -121,13 +158,20 @@ std::vector<Picture> personalJackpots() {
         {p + "win_layer/chip_stack", 140, 120, withChipMark(icon(rgb(255, 230, 130), kDeepGold, ""), kWhite)},
         {p + "win_layer/chips_only", 140, 120, withChipMark(icon(rgb(255, 230, 130), kDeepGold, ""), kWhite)},
         {p + "win_layer/chipstack_glow", 220, 220, glow(rgb(255, 230, 130))},
-        {p + "win_layer/nowinbg_glow", 320, 240, glow(rgb(180, 180, 255))},
-        {p + "win_layer/prizebg_glow", 320, 240, glow(rgb(255, 220, 120))},
+        // Behind a panel's whole content, from its coin to the note under
+        // its button; the consolation's at twice its size.
+        {p + "win_layer/nowinbg_glow", 300, 280, prizeLight(rgb(180, 180, 255), 0.05)},
+        {p + "win_layer/prizebg_glow", 600, 560, prizeLight(rgb(255, 220, 120), 0.07)},
         // The payout screens: chips won, the money form and its confirmation.
         {p + "chips_win/chips_win", 720, 520, panel(kPlum, kNight)},
         {p + "enter_email/bg", 760, 540, panel(kPlum, kNight)},
         {p + "enter_email/textfield_normal", 530, 56, gradientPlate(kWhite, rgb(225, 225, 235), kPlum, 0.3)},
-        {p + "enter_email/warning", 40, 40, icon(rgb(255, 120, 120), rgb(190, 20, 30), "!")},
+        // The error badge swings 10 units to the right of its place beside
+        // the field: its mark stands in the left of the picture, so that at
+        // the swing's end it meets the field's frame instead of covering it.
+        {p + "enter_email/warning", 60, 40, [](engine::Group& g, double, double h) {
+             icon(rgb(255, 120, 120), rgb(190, 20, 30), "!")(g, h, h);
+         }},
         {p + "emailsent_confirmation/emailsent_confirmation_bg", 760, 520, panel(kPlum, kNight)},
         {p + "emailsent_confirmation/headertext_de", 600, 80, headline("E-MAIL GESENDET", kPink, kPlum)},
         {p + "emailsent_confirmation/headertext_en", 600, 80, headline("E-MAIL SENT", kPink, kPlum)},
@@ -151,9 +195,10 @@ std::vector<Picture> personalJackpots() {
         // and a text of the most lines (100 high, 40 below the middle) stays in.
         {p + "info_layer/bg_panel", 272, 372, panel(rgb(90, 20, 100), rgb(50, 5, 60))},
         {p + "info_layer/arrow", 60, 80, icon(kPink, kPlum, ">")},
-        // Beside the close button, as large as it.
-        {p + "info_layer/convert_icon", 64, 64, icon(rgb(150, 240, 150), rgb(20, 120, 40), "EUR")},
-        {p + "info_layer/convert_icon_chips_only", 64, 64, withChipMark(icon(rgb(255, 230, 130), kDeepGold, ""), kWhite)},
+        // Beside the close button, as wide as it.
+        {p + "info_layer/convert_icon", 64, 64, banknote(rgb(120, 210, 120), rgb(20, 110, 40), "EUR")},
+        {p + "info_layer/convert_icon_chips_only", 64, 64,
+         withChipMark(banknote(rgb(255, 230, 130), kDeepGold, ""), kWhite)},
         {p + "info_layer/pagination_bottom", 24, 24, icon(rgb(90, 40, 100), kNight, "")},
         {p + "info_layer/pagination_top", 24, 24, icon(kWhite, kPink, "")},
         {p + "faq/text_panel", 900, 440, panel(rgb(70, 15, 80), kNight)},
@@ -247,15 +292,16 @@ std::vector<Picture> jackpotLeague() {
         // both stand inside its rims.
         {p + "indicator_bonus_sticky", 200, 56, gradientPlate(rgb(70, 160, 70), rgb(20, 90, 35), rgb(150, 230, 120), 0.3)},
         {p + "indicator_bonus_integrated", 200, 56, gradientPlate(rgb(70, 160, 70), rgb(20, 90, 35), rgb(150, 230, 120), 0.3)},
-        // A goal's bar, 9 units high: its amount label (8 high) stands inside
-        // it, where the pack's thin bar ran through the label's letters.
-        {p + "bar", 110, 18, gradientPlate(rgb(20, 60, 25), rgb(10, 40, 15), rgb(150, 230, 120), 0.5)},
-        {p + "bar_fill", 110, 18, gradientPlate(rgb(120, 215, 95), rgb(40, 150, 50), rgb(190, 245, 160), 0.5)},
-        // A goal's reward medal, at 0.8 about 29 units: room for a long
-        // amount ("100.000") at a readable size, inside the 29-high goal row.
-        {p + "reward", 72, 72, icon(rgb(255, 210, 80), rgb(200, 120, 10), "")},
+        // A goal's bar, 11 units high: its amount label (8 high, with its
+        // shadow) stands inside it, where a thinner bar ran through the
+        // label's letters.
+        {p + "bar", 110, 22, gradientPlate(rgb(20, 60, 25), rgb(10, 40, 15), rgb(150, 230, 120), 0.5)},
+        {p + "bar_fill", 110, 22, gradientPlate(rgb(120, 215, 95), rgb(40, 150, 50), rgb(190, 245, 160), 0.5)},
+        // A goal's reward medal, at 0.8 24 units: inside the goal's 28-high
+        // plate, with room for a long amount ("100.000") on its face.
+        {p + "reward", 60, 60, icon(rgb(255, 210, 80), rgb(200, 120, 10), "")},
         // The panel's title plate above its countdown, 80 by 20 units.
-        {p + "logo", 160, 40, headline("LUCKY 7 LIGA", rgb(255, 210, 80), rgb(200, 120, 10))},
+        {p + "logo", 160, 40, headline("GLÜCKS-7 LIGA", rgb(255, 210, 80), rgb(200, 120, 10))},
         // The help layer, 520 by 320 units: its panel, the page dots and the
         // arrow between them, a tier box per place range (110 units apart,
         // standing on its shadow) with the range's label, and the rules'

@@ -22,6 +22,7 @@ namespace {
 // The headline stands between the screen's own title bar and the amount,
 // and the button low, so neither covers what the screen below still shows.
 constexpr double kButtonY = 138, kButtonDrop = 100, kDimFlash = 0.3, kHeadlineY = -62, kBoxY = 15;
+constexpr double kSparkInset = 7, kSparkRise = 12;
 constexpr int kCoinCount = 500;
 constexpr std::int64_t kButtonInDelayMs = 300, kButtonInMs = 500, kGlowEveryMs = 2000;
 constexpr std::int64_t kStarsFromMs = 3200, kStarsFlashMs = 1500, kHeadlineSweepMs = 3000, kButtonSweepMs = 1000;
@@ -104,7 +105,7 @@ JackpotWinScene JackpotWinScene::build(const std::shared_ptr<engine::Group>& par
     headlineGloss->setVisible(!options.joker);
 
     auto face = kit::_newGrp();
-    kit::_newImg(face, "jackpot-v2/win/btn");
+    auto plate = kit::_newImg(face, "jackpot-v2/win/btn");
     kit::TextOption label{.text = kit::S_("button.collect"), .size = 15, .font = UiManager::getBoldFont()};
     face->insert(kit::Utils::createBorderTextOption(label, "FFFFFF", "000000")->group());
     auto buttonGloss = maskedGloss(face, "assets/masks/jackpot-v2/mask_btn.png", 0.26);
@@ -112,6 +113,8 @@ JackpotWinScene JackpotWinScene::build(const std::shared_ptr<engine::Group>& par
     auto spark = kit::_newImg(face, "jackpot-v2/win/spark");
     spark->setName("jackpot-v2/win/spark");
     spark->setAlpha(0);
+    // At the button's upper right end, clear of its label.
+    spark->setPosition(plate->width() / 2 - kSparkInset, -kSparkRise);
     scene.button = kit::TouchGroupButton::create(face, std::move(options.onCollect));
     scene.button->view()->setName("jackpot-v2.win.collect");
     parent->insert(scene.button->view());

@@ -99,7 +99,12 @@ void JokerBetOverlay::toSelectStep() {
         addToContent(layer_->getView());
         layer_->getView()->setY(kLayerY);
         layer_->rollInView(0);
-        if (display_) display_->getView()->toFront();
+        // The select frame may be taller than the buy frame: the display
+        // stays under it.
+        if (display_) {
+            display_->getView()->toFront();
+            display_->getView()->setY(kLayerY + layer_->bottom() + kDisplayGap);
+        }
         // Last: the old layer's motion is what called back.
         old->destroy();
     });

@@ -22,7 +22,7 @@ namespace jr = engine::json;
 namespace {
 
 constexpr std::int64_t kLayerInDelayMs = 25, kChipsInDelayMs = 300, kFadeMs = 250, kCloseInMs = 300;
-constexpr double kDisplayGap = 30, kBetCloseMargin = 30;
+constexpr double kBetCloseMargin = 30;
 
 }  // namespace
 

@@ -24,6 +24,8 @@ public:
     static constexpr double kDarkness = 0.75;
     // Where the bet layer stands, above the screen's centre line.
     static constexpr double kLayerY = -24;
+    // Between the layer's frame and the display under it.
+    static constexpr double kDisplayGap = 30;
 
     void init(const OverlayParams& params) override;
     void destroy() override;

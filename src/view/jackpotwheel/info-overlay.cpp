@@ -24,7 +24,7 @@ using nlohmann::json;
 
 namespace {
 
-constexpr double kViewDrop = 25, kDarkness = 0.75, kIconScale = 0.75, kRuleWidth = 320, kRuleTop = 7;
+constexpr double kViewDrop = 45, kDarkness = 0.75, kIconScale = 0.75, kRuleWidth = 320, kRuleTop = 7;
 constexpr const char* kContext = "jackpotwheel.info-overlay";
 
 }  // namespace
@@ -59,7 +59,9 @@ void JackpotInfoOverlay::build() {
     chips->setY(top - 10);
     auto header = kit::_newImg(folder + "jackpot_header_" + kit::_locale());
     header->setScale(kIconScale, kIconScale);
-    header->setY(top + 25);
+    // Near the panel's top, under the icon: where the winners' tab, shown,
+    // still leaves it readable above its own top.
+    header->setY(top + 17);
     addToContent(header);
 
     const std::string slug = jr::getString(game, "slug", "", "GameRecord");

@@ -40,6 +40,9 @@ constexpr std::size_t kMostBetRows = 5;
 // The chip stack rests with its top on the screen's top edge on the shortest
 // screen, its lower part behind the header and the frame.
 constexpr double kRowGap = 30, kRowsTop = -44, kTitleY = -72, kChipsY = -96, kThumbScale = 0.5;
+// From the last row's middle to the frame's lower edge: the button's half
+// height and a margin.
+constexpr double kRowEnd = 37;
 constexpr std::int64_t kInMs = 300, kChipsMs = 450, kOutMs = 400, kHeaderFlashMs = 3000;
 
 }  // namespace
@@ -55,6 +58,17 @@ std::shared_ptr<ChooseBetLayer> ChooseBetLayer::init(const BetLayerRecord& recor
         layer->addBuyRows(buyRows);
     } else {
         layer->addBetRows();
+    }
+    // The joker frame ends a margin below its last row, so that no empty half
+    // shows under a few rows; its top stays behind the header and title.
+    const std::size_t rows = kind == Kind::JokerBuy ? 3 : layer->buttons_.size();
+    if (kind != Kind::Ordinary && rows > 0 && layer->frame_->height() > 0) {
+        const double height = layer->frame_->height(), top = -height / 2;
+        const double wanted = kRowsTop + kRowGap * static_cast<double>(rows - 1) + kRowEnd - top;
+        if (wanted < height) {
+            layer->frame_->setYScale(wanted / height);
+            layer->frame_->setY(top + wanted / 2);
+        }
     }
     return layer;
 }
@@ -107,7 +121,8 @@ void ChooseBetLayer::addThumbnail() {
     if (url.empty()) return;
     const bool joker = kind_ != Kind::Ordinary;
     // Wholly left of the frame, on a tab of its own clear of the frame's rim.
-    const double x = -(frame_->width() / 2) - 36, y = kRowsTop + 2.5 * kRowGap;
+    // The joker frame ends under its rows: the tab stays above its lower edge.
+    const double x = -(frame_->width() / 2) - 36, y = kRowsTop + (joker ? 2 : 2.5) * kRowGap;
     std::weak_ptr<engine::Group> view = view_;
     thumbnail_ = kit::RemoteSourceImage::create(
         {.url = url,
@@ -182,7 +197,7 @@ void ChooseBetLayer::addBuyRows(const BuyRows& rows) {
     empty->setY(kRowsTop + kRowGap * row);
 }
 
-double ChooseBetLayer::bottom() const { return frame_ ? frame_->height() / 2 : 0; }
+double ChooseBetLayer::bottom() const { return frame_ ? frame_->y() + frame_->height() * frame_->yScale() / 2 : 0; }
 
 void ChooseBetLayer::rollInView(std::int64_t delayMs) {
     const double y = view_->y();

@@ -18,8 +18,9 @@ namespace pjpleaderboard {
 
 namespace {
 
-// Within the panel's 110, the rows standing 13 right of its centre line.
-constexpr double kBadgeX = -49, kBarX = 6, kBarY = 6, kPlateX = -13;
+// Within the panel's 110, the rows standing 13 right of its centre line;
+// the badge inside the plate's left end.
+constexpr double kBadgeX = -46, kBarX = 6, kBarY = 6, kPlateX = -13;
 // The fill's width when its picture is missing, so the bar still moves.
 constexpr double kFallbackFillWidth = 110;
 // The share of the reward coin's width a short amount may take: a wide,

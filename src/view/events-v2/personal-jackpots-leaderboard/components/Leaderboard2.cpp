@@ -28,7 +28,7 @@ constexpr double kStickyY = -45.5, kColumnX = 13, kBoardWidth = 110, kBoardHeigh
 // Within the panel's 110: a row's avatar at its left edge, its place beside
 // it, the separator under the whole width (rows stand kColumnX right of the
 // centre line).
-constexpr double kRowAvatarX = -54, kRowRankX = -36, kRowLineX = -kColumnX, kOwnAvatarX = -36,
+constexpr double kRowAvatarX = -54, kRowRankX = -32, kRowLineX = -kColumnX, kOwnAvatarX = -36,
                  kOwnTextX = 10;
 // The player's own row is 37 high: its ring in the upper part and the place
 // label under it, both inside the row.

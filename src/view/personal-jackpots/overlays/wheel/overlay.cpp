@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr double kLogoScale = 0.8, kLogoInset = 8;
+constexpr double kLogoScale = 0.8, kLogoGap = 2, kPanelHalfHeight = 90;
 
 namespace ez = engine::easing;
 using Event = PJPManagerClass::EVENT;
@@ -51,14 +51,14 @@ void PJPWheelOverlay::present() {
     auto rays = kit::_newImg(group, "personaljackpots/main/bg_rays");
     rays->setScale(0.1, 0.1);
     tweenGroup()->to(rays, {.xScale = 0.8, .yScale = 0.8, .timeMs = 1000, .delayMs = 100, .easing = ez::outBack});
-    // The logo stands in the top left corner, above the lucky numbers: the
-    // draw history holds the top edge's middle, and over the logo there it
-    // cut the logo's words in half.
+    // The logo stands above the lucky numbers, on the main panel's top
+    // line: the draw history holds the top edge's middle, and over the logo
+    // there it cut the logo's words in half; in the top corner it lay over
+    // the lobby's back button.
     auto logo = kit::_newImg(group, "personaljackpots/logo_perspective");
     logo->setName("pjp.wheel.logo");
     logo->setScale(kLogoScale, kLogoScale);
-    logo->setPosition(-kit::_screenCenterX() + kLogoInset + logo->width() * kLogoScale / 2,
-                      -kit::_screenCenterY() + kLogoInset + logo->height() * kLogoScale / 2);
+    logo->setPosition(-kSideX, -kPanelHalfHeight - kLogoGap - logo->height() * kLogoScale / 2);
     for (const char* part : {"personaljackpots/main/mainpanel_back", "personaljackpots/main/mainpanel_front"}) {
         auto panel = kit::_newImg(group, part);
         const bool back = part[std::char_traits<char>::length(part) - 4] == 'b';

@@ -98,7 +98,9 @@ Panel newTakeMoney(const std::shared_ptr<TweenGroup>& tween, std::function<void(
     frame->setY(-42);
     auto logo = kit::_newImg(view, "personaljackpots/logo_with_icon");
     logo->setScale(0.3, 0.3);
-    logo->setPosition(frame->width() / 2 - logo->width() * 0.3 / 2 - 4, frame->y() - frame->height() / 2 + 13);
+    // Clear inside the frame's rim, so that the tag does not lie on it.
+    logo->setPosition(frame->width() / 2 - logo->width() * 0.3 / 2 - 8,
+                      frame->y() - frame->height() / 2 + logo->height() * 0.3 / 2 + 6);
     pjpscreen::text(view.get(), draw().drawCurrentPrizeMoneyText, 26, 20)->group()->setName("pjp.collection.money.amount");
     pjpscreen::text(view.get(), PJPManager->data ? PJPManager->data->currency : "", 14, 45);
     auto panel = finish(view, sub, "pjp.collection.money", S_("#Payout"), std::move(onTouch), 80);

@@ -39,6 +39,9 @@ namespace {
 using Event = PJPManagerClass::EVENT;
 namespace ez = engine::easing;
 constexpr double kInnerRadius = 50, kOuterRadius = 98;
+// Between the number window and the zero-draw badge above it, so the
+// window's frame keeps clear of the badge.
+constexpr double kZeroBadgeGap = 5;
 constexpr const char* kWheelImages = "personaljackpots/main/wheel/";
 
 std::string image(const std::string& name) { return kWheelImages + name; }
@@ -296,7 +299,7 @@ void SpinControl::onZeroDraw() {
     auto text = pjpscreen::text(badge.get(), "+1 " + kit::S_("pjp.zero_spin"), 12, 0);
     // The line is wider than the number window, whose left the hub covers:
     // the badge sits on the window's top edge, from its left edge rightwards.
-    badge->setPosition((bg->width() - window.width()) / 2, -(window.height() + bg->height()) / 2 - 1);
+    badge->setPosition((bg->width() - window.width()) / 2, -(window.height() + bg->height()) / 2 - kZeroBadgeGap);
     kit::Anim::hover(text->group());
     kit::Anim::flash(bg, 0.5, 700);
     // A scripted run photographs the badge while it shows.
