@@ -163,6 +163,27 @@ void chipMark(engine::Group& g, double x, double y, double r, engine::Color colo
     inner->setStroke(colour, std::max(1.0, r * 0.16));
 }
 
+// A casino chip: a gold disc whose rim carries six light edge marks, an
+// inner ring and a raised centre, so it reads as a chip beside an amount.
+void casinoChip(engine::Group& g, double w, double h) {
+    const double r = std::min(w, h) / 2 - 3, cx = w / 2, cy = h / 2;
+    auto body = engine::Circle::create(&g, cx, cy, r);
+    body->setFill(engine::LinearGradient{rgb(255, 220, 110), rgb(205, 140, 25)});
+    body->setStroke(rgb(150, 90, 10), std::max(1.5, r * 0.1));
+    for (int i = 0; i < 6; ++i) {
+        const double a = i * std::numbers::pi / 3;
+        auto mark = engine::RoundedRect::create(&g, cx + std::cos(a) * r * 0.8, cy + std::sin(a) * r * 0.8, r * 0.34,
+                                                r * 0.22, r * 0.04);
+        mark->setFillColor(1, 0.97, 0.88);
+        mark->setRotation(a * 180 / std::numbers::pi);
+    }
+    auto ring = engine::Circle::create(&g, cx, cy, r * 0.56);
+    ring->setFillColor(0, 0, 0, 0);
+    ring->setStroke(rgb(150, 90, 10), std::max(1.0, r * 0.08));
+    auto middle = engine::Circle::create(&g, cx, cy, r * 0.44);
+    middle->setFill(engine::LinearGradient{rgb(255, 235, 150), rgb(230, 170, 50)});
+}
+
 Paint withChipMark(Paint base, engine::Color colour, double share) {
     return [=](engine::Group& g, double w, double h) {
         if (base) base(g, w, h);

@@ -96,6 +96,10 @@ Paint elixirBoosterPlate(engine::Color top, engine::Color bottom);
 // inner ring. Chips are play money, so their coins carry no currency sign.
 void chipMark(engine::Group& parent, double x, double y, double r, engine::Color colour);
 
+// A casino chip filling w by h: a gold disc whose rim carries six light edge
+// marks, an inner ring and a raised centre.
+void casinoChip(engine::Group& g, double w, double h);
+
 // What `base` paints with a chip's sign across its middle, its radius a
 // share of the smaller side.
 Paint withChipMark(Paint base, engine::Color colour, double share = 0.3);

@@ -116,10 +116,10 @@ Paint jackpotPlate(Color top, Color bottom) {
         plate->setFill(engine::LinearGradient{top, bottom});
         plate->setStroke(kGold, 2);
         const double chipX = cx + kTabHalf + 13, chipY = 29, r = 9;
-        auto chip = engine::Circle::create(&g, chipX, chipY, r);
-        chip->setFill(engine::LinearGradient{rgb(255, 90, 90), rgb(190, 20, 30)});
-        chip->setStroke(kWhite, 1.5);
-        chipMark(g, chipX, chipY, r * 0.8, kWhite);
+        // The app's chip, as beside every other amount.
+        auto chip = Group::create(&g);
+        chip->setPosition(chipX - r - 3, chipY - r - 3);
+        casinoChip(*chip, 2 * (r + 3), 2 * (r + 3));
     };
 }
 
