@@ -256,7 +256,8 @@ std::vector<Picture> boardFrame(const std::string& pack, const std::string& titl
         head->setStroke(rgb(60, 32, 12), 1.5);
         auto face = engine::RoundedRect::create(&g, w / 2, h * 0.6, w * 0.42, h * 0.32, h * 0.14);
         face->setFill(rgb(235, 195, 150));
-        for (const double x : {0.41, 0.59}) engine::Circle::create(&g, w * x, h * 0.48, w * 0.05)->setFill(rgb(40, 22, 8));
+        for (const double x : {0.41, 0.59})
+            engine::Circle::create(&g, w * x, h * 0.48, w * 0.05)->setFill(rgb(40, 22, 8));
         box(g, w / 2, h * 0.68, w * 0.16, h * 0.03, rgb(90, 45, 20));
     };
     // The parrot on its branch: a red bird with a yellow beak and a green wing.
