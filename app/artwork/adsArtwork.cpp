@@ -127,7 +127,8 @@ std::vector<Picture> boxPictures(const std::string& folder, Color gift, Color gi
         {folder + "bg", 1136, 640, backdrop},
         {folder + "header_bg", 620, 110, plate(rgb(120, 60, 200), kPurple, kGold, 30)},
         // A small gold spark that reads as the rim's own shine as it runs along it, not a white smear over it.
-        {folder + "perimeter_particle", 28, 12, glow(rgb(255, 215, 110, 0.7))},
+        // No wider than the rim's line, which it runs on.
+        {folder + "perimeter_particle", 28, 8, glow(rgb(255, 215, 110, 0.7))},
         // Low enough to stand at the screen's bottom edge under the prize lines.
         {folder + "cta_button", 240, 72, label("", rgb(120, 215, 80), rgb(30, 140, 40))},
         {folder + "giftbox_bg", 290, 290, plate(rgb(110, 50, 180, 0.9), rgb(40, 14, 80, 0.9), kGold, 30)},

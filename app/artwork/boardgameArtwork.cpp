@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/artwork/ArtworkKit.h"
@@ -52,13 +53,19 @@ void cup(Group& g, double w, double h) {
         ->setFill(engine::LinearGradient{rgb(150, 90, 40), rgb(90, 50, 20)});
 }
 
-// Two dice peeking out of the cup.
+// Two dice peeking out of the cup, a five and a three, their pips drawn as
+// dots (a letter "o" read as a blank tile).
 void dice(Group& g, double w, double h) {
-    for (double x : {w * 0.33, w * 0.67}) {
-        auto die = engine::RoundedRect::create(&g, x, h / 2, w * 0.3, w * 0.3, 4);
+    const double side = w * 0.36, step = side * 0.27, pip = side * 0.1;
+    const std::vector<std::vector<std::pair<int, int>>> faces = {{{-1, -1}, {1, -1}, {0, 0}, {-1, 1}, {1, 1}},
+                                                                 {{-1, -1}, {0, 0}, {1, 1}}};
+    for (int k = 0; k < 2; ++k) {
+        const double x = k == 0 ? w * 0.29 : w * 0.71;
+        auto die = engine::RoundedRect::create(&g, x, h / 2, side, side, side * 0.18);
         die->setFill(kWhite);
-        die->setStroke(rgb(60, 60, 60), 1);
-        letter(g, "o", x, h / 2, w * 0.2, rgb(30, 30, 30));
+        die->setStroke(rgb(60, 60, 60), 1.5);
+        for (const auto& [dx, dy] : faces[k])
+            engine::Circle::create(&g, x + dx * step, h / 2 + dy * step, pip)->setFill(rgb(30, 30, 30));
     }
 }
 
@@ -82,7 +89,7 @@ bool drawBoardgameContent(const std::filesystem::path& contentFolder) {
                             // The card's info button stands on the logo's upper right corner.
                             // Dark letters: white ones would fade into the gold.
                             {"logo/logo", 100, 60,
-                             plate(rgb(250, 200, 60), rgb(200, 120, 20), "Schatzsuche", 0.74, rgb(90, 40, 10))},
+                             plate(rgb(250, 200, 60), rgb(200, 120, 20), "Schatzsuche", 0.74, rgb(55, 20, 0))},
                             // The card lays its bar 14 below the box's centre.
                             {"bg_count", 104, 56, withGroove(plate(rgb(30, 60, 30), rgb(15, 35, 15)), 52, 42, 96, 14)},
                             {"bar_fill", 96, 14, fill},

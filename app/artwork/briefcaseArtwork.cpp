@@ -93,6 +93,15 @@ Paint plate(engine::Color top, engine::Color bottom, const std::string& word = {
     return wordedOn(gradientPlate(top, bottom, kDeepGold, 0.5), word, kWhite, 0.5);
 }
 
+// The door's logo: its top stays under the door frame's top line, and its
+// word above the title banner that covers the logo's foot.
+Paint logoPlate(const std::string& word) {
+    return [word](Group& g, double w, double h) {
+        plate(kLilac, rgb(120, 40, 150))(g, w, h);
+        fitWidth(*letter(g, word, w / 2, h * 0.4, h * 0.44, kWhite), w * 0.85);
+    };
+}
+
 void check(Group& g, double w, double h) {
     strokes(g, {{w * 0.15, h * 0.55}, {w * 0.4, h * 0.85}, {w * 0.85, h * 0.15}}, rgb(80, 220, 80), 4);
 }
@@ -229,8 +238,11 @@ void rays(Group& g, double w, double h) {
     }
 }
 
+// The rows stand 26.3 apart from 13 below the column's top, so a struck
+// row's plate keeps clear of the rim and of its neighbours only when it is
+// a little lower than that step.
 void winRow(Group& g, double w, double h) {
-    auto row = engine::RoundedRect::create(&g, w / 2, h / 2, w - 2, h - 4, (h - 4) / 2);
+    auto row = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h * 0.72, h * 0.36);
     row->setFill(engine::LinearGradient{rgb(90, 40, 110), rgb(50, 20, 70)});
     row->setStroke(kGold, 1.5);
 }
@@ -325,8 +337,8 @@ bool drawBriefcasePack(const std::filesystem::path& folder) {
     const auto pack = folder / "dealnodeal";
     const auto main = pack / "mainlayer";
     bool ok = drawAll(pack, {at("bg", 568, 320, table),
-                             at("logo/logo_en", 200, 90, wordedOn(plate(kLilac, rgb(120, 40, 150)), "DEAL?", kWhite, 0.4)),
-                             at("logo/logo_de", 200, 90, wordedOn(plate(kLilac, rgb(120, 40, 150)), "KOFFER-DEAL", kWhite, 0.4))});
+                             at("logo/logo_en", 200, kBriefcaseLogoHeight, logoPlate("DEAL?")),
+                             at("logo/logo_de", 200, kBriefcaseLogoHeight, logoPlate("KOFFER-DEAL"))});
     // The frame stands inside the screen's height, its lines in view at the
     // top and the bottom; the table behind it stays within its lines.
     ok &= drawAll(main, {at("border_bg", 520, 308, table),

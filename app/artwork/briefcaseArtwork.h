@@ -4,6 +4,10 @@
 
 namespace artwork {
 
+// The height of the briefcase door's logo in every theme: its top stays
+// under the door frame's top line.
+inline constexpr int kBriefcaseLogoHeight = 66;
+
 // The briefcase game's card pictures beside the slot, its flag in the
 // folded frame and its banner plate as the content server hands them out:
 // <content>/events/deal-or-no-deal/ingame/... and .../notification/...

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/artwork/ArtworkKit.h"
+#include "app/artwork/briefcaseArtwork.h"
 
 using engine::Group;
 
@@ -288,8 +289,10 @@ bool drawThemedPack(const std::filesystem::path& folder, const std::string& pack
     const auto pack = folder / packName;
     const Paint frame = frosted;
     bool ok = drawAll(pack, {at("bg", 568, 320, frame),
-                             at("logo/logo_en", 200, 90, inset(plate(palette->ice, palette->night, en), 0.55)),
-                             at("logo/logo_de", 200, 90, inset(plate(palette->ice, palette->night, de), 0.55))});
+                             at("logo/logo_en", 200, kBriefcaseLogoHeight,
+                                inset(plate(palette->ice, palette->night, en), 0.55)),
+                             at("logo/logo_de", 200, kBriefcaseLogoHeight,
+                                inset(plate(palette->ice, palette->night, de), 0.55))});
     ok &= drawAll(pack / "introlayer", {at("border_bg", 420, 300, frame),
                                         at("border", 430, 310, rim),
                                         at("wait_state", 300, 170, door(false)),

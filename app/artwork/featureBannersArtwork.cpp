@@ -19,9 +19,15 @@ void dailyPlate(Group& g, double w, double h) {
     p->setFill(engine::LinearGradient{rgb(20, 90, 150), rgb(6, 30, 70)});
     p->setStroke(kGold, 2);
     for (int i = 0; i < 3; ++i) {
-        auto slot = engine::Circle::create(&g, w / 2 - 180 + (i - 1) * 44, h / 2, 17);
+        const double x = w / 2 - 180 + (i - 1) * 44, y = h / 2;
+        auto slot = engine::Circle::create(&g, x, y, 17);
         slot->setFill(rgb(4, 20, 50));
         slot->setStroke(rgb(90, 140, 200), 1.5);
+        // A dim diamond marks a slot still to fill, so it does not read as a
+        // picture that failed to load; a won diamond covers it.
+        auto mark = polygon(g, {{x, y - 12}, {x + 12, y}, {x, y + 12}, {x - 12, y}});
+        mark->setFill(rgb(20, 50, 95));
+        mark->setStroke(rgb(90, 140, 200, 0.8), 1);
     }
 }
 

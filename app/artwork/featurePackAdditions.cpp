@@ -244,11 +244,53 @@ std::vector<Picture> boardFrame(const std::string& pack, const std::string& titl
         for (const double x : {0.38, 0.62}) engine::Circle::create(&g, w * x, h * 0.52, w * 0.05)->setFill(rgb(40, 22, 8));
         engine::Circle::create(&g, w / 2, h * 0.86, w * 0.05)->setFill(rgb(40, 22, 8));
     };
-    return {{p + "deco_fox1", 50, 50, fox},
-            {p + "deco_fox1_0000", 50, 50, fox},
-            {p + "deco_fox1_0001", 50, 50, fox},
-            {p + "deco_fox1_0002", 50, 50, fox},
-            {p + "deco_fox1_0003", 50, 50, fox},
+    // The monkeys in the trees: a brown head with a pale face and round ears.
+    const Paint monkey = [](engine::Group& g, double w, double h) {
+        for (const double side : {-1.0, 1.0}) {
+            auto ear = engine::Circle::create(&g, w * (0.5 + side * 0.34), h * 0.42, w * 0.12);
+            ear->setFill(rgb(120, 70, 35));
+            ear->setStroke(rgb(60, 32, 12), 1.5);
+        }
+        auto head = engine::Circle::create(&g, w / 2, h * 0.5, w * 0.32);
+        head->setFill(engine::LinearGradient{rgb(140, 85, 45), rgb(95, 55, 25)});
+        head->setStroke(rgb(60, 32, 12), 1.5);
+        auto face = engine::RoundedRect::create(&g, w / 2, h * 0.6, w * 0.42, h * 0.32, h * 0.14);
+        face->setFill(rgb(235, 195, 150));
+        for (const double x : {0.41, 0.59})
+            engine::Circle::create(&g, w * x, h * 0.48, w * 0.05)->setFill(rgb(40, 22, 8));
+        box(g, w / 2, h * 0.68, w * 0.16, h * 0.03, rgb(90, 45, 20));
+    };
+    // The parrot on its branch: a red bird with a yellow beak and a green wing.
+    const Paint parrot = [](engine::Group& g, double w, double h) {
+        box(g, w / 2, h * 0.88, w * 0.8, h * 0.06, rgb(110, 70, 35));
+        polygon(g, {{w * 0.42, h * 0.7}, {w * 0.5, h * 0.98}, {w * 0.58, h * 0.7}})->setFill(rgb(40, 110, 210));
+        auto body = engine::Circle::create(&g, w / 2, h * 0.56, w * 0.2);
+        body->setFill(engine::LinearGradient{rgb(235, 50, 40), rgb(170, 20, 20)});
+        polygon(g, {{w * 0.52, h * 0.46}, {w * 0.74, h * 0.56}, {w * 0.56, h * 0.76}})->setFill(rgb(40, 160, 70));
+        auto head = engine::Circle::create(&g, w * 0.46, h * 0.3, w * 0.14);
+        head->setFill(rgb(235, 50, 40));
+        polygon(g, {{w * 0.33, h * 0.26}, {w * 0.22, h * 0.34}, {w * 0.34, h * 0.38}})->setFill(rgb(250, 200, 40));
+        engine::Circle::create(&g, w * 0.44, h * 0.27, w * 0.035)->setFill(rgb(20, 20, 20));
+    };
+    std::vector<Picture> list;
+    // Each animal with its animation's frames: none of them a bare disc.
+    const auto animal = [&](const std::string& id, int frames, const Paint& paint) {
+        list.push_back({p + "deco_" + id, 50, 50, paint});
+        for (int k = 0; k < frames; ++k) {
+            const std::string suffix = std::to_string(k);
+            list.push_back({p + "deco_" + id + "_" + std::string(4 - suffix.size(), '0') + suffix, 50, 50, paint});
+        }
+    };
+    animal("fox1", 4, fox);
+    animal("fox2", 4, fox);
+    animal("fox3", 7, fox);
+    animal("billy1", 0, monkey);
+    animal("billy2", 8, monkey);
+    animal("billy3", 0, monkey);
+    for (const char* id : {"monkeyground", "monkeyground2", "monkeybananna", "monkeythrowing", "monkeyscreaming"})
+        animal(id, 0, monkey);
+    animal("parrot", 0, parrot);
+    std::vector<Picture> rest = {
             {p + "deco_title_de", 400, 100,
              headline(title, rgb(200, 140, 60), rgb(100, 60, 20))},
             // The interaction bar, wide enough for its progress section's
@@ -285,6 +327,8 @@ std::vector<Picture> boardFrame(const std::string& pack, const std::string& titl
             {p + "fillbar_middle", 2, 24, [](engine::Group& g, double w, double h) {
                  box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(255, 226, 90), rgb(220, 150, 20)});
              }}};
+    for (auto& picture : rest) list.push_back(std::move(picture));
+    return list;
 }
 
 // What sets a themed board apart: its ground's two squares, its title in

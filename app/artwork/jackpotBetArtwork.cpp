@@ -95,7 +95,8 @@ std::vector<Picture> pictures(const std::string& folder, Color deep, Color light
         {folder + "3xjackpot_bg", 560, 110, face(rgb(60, 20, 90, 0.9), rgb(20, 6, 40, 0.9), rim, 0.2)},
     };
     for (const char* style : {"super", "turbo", "mega", "jackpot"}) {
-        list.push_back({folder + "jackpot_display_" + style, 170, 90, face(light, deep, rim, 0.25)});
+        // Tall enough that the outlined title keeps off the top rim.
+        list.push_back({folder + "jackpot_display_" + style, 170, 100, face(light, deep, rim, 0.25)});
     }
     for (const char* locale : {"de", "en"}) {
         const std::string suffix = std::string("_") + locale;

@@ -599,14 +599,15 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
                             {cx - s * 0.2, cy + s * 0.9}, {cx - s * 0.2, cy + s * 0.5}, {cx - s * 0.6, cy + s * 0.3}})
                     ->setFill(engine::LinearGradient{rgb(255, 230, 120), rgb(210, 150, 30)});
             }
-            // An unlocked game's announcement: its heading stands in the top
-            // half and a row of reels fills the lower left, across from the
-            // play button that the window lays on the lower right.
+            // An unlocked game's announcement: its heading stands just above
+            // the middle and a row of reels fills the lower left, across from
+            // the play button that the window lays on the lower right, with
+            // no wide empty band between them.
             const bool unlocked = picture.path.find("/slotnado_popup_") != std::string::npos;
             if (unlocked) {
                 auto reels = Group::create(&g);
-                reels->setPosition(w * 0.1, h * 0.7);
-                slotReels(rgb(255, 240, 200), rgb(220, 190, 140), kGold)(*reels, w * 0.42, h * 0.24);
+                reels->setPosition(w * 0.1, h * 0.66);
+                slotReels(rgb(255, 240, 200), rgb(220, 190, 140), kGold)(*reels, w * 0.42, h * 0.26);
             }
             // A game's background is the game's own scene: a row of reels
             // across its lower two thirds under the game's name.
@@ -630,7 +631,7 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
             const double y = thumbnail    ? h * 0.34
                              : tower      ? h * 0.2
                              : trophyShop ? h * 0.4
-                             : unlocked   ? h * 0.36
+                             : unlocked   ? h * 0.44
                              : reelIcon   ? h * 0.8
                              : belowInfo  ? h * 0.62
                              : gameScene  ? h * 0.18

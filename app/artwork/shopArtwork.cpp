@@ -353,8 +353,10 @@ bool drawEventHelpPictures(const std::filesystem::path& content) {
                     helpPicture({"Sammle beim Drehen Käfer und lass sie für Chips fallen!",
                                  {"Drehen", "Käfer sammeln", "Fallen lassen"}, true})}});
     // The festival's own closing button, for a help record that asks for it; "OK" reads the same in both languages.
+    // The layer sets it 30 above the screen's foot: low enough to stay off the help picture's frame line.
     ok &= drawAll(content / "app_production/events/summer-festival-help/infolayer",
-                  {{"button", 160, 48, wordedOn(gradientPlate(rgb(120, 210, 70), rgb(40, 120, 20), kWhite), "OK", kWhite)}});
+                  {{"button", 150, 34,
+                    wordedOn(gradientPlate(rgb(120, 210, 70), rgb(40, 120, 20), kWhite), "OK", kWhite, 0.55)}});
     return ok;
 }
 

@@ -89,8 +89,8 @@ void BoxPickOverlay::showEndState() {
     ok_ = kit::Interface::createTextButton(content().get(), {.text = kit::S_("button.ok"), .size = 16, .font = FNT->bold()},
                                            folder_ + "cta_button", [this] { close(); });
     ok_.view->setName("boxpick.ok");
-    // At the screen's bottom edge, below the prize lines under the boxes.
-    ok_.view->setY(kit::_screenHeight() / 2 - 4 - ok_.view->height() / 2);
+    // Near the screen's bottom edge, clear of it, below the prize lines under the boxes.
+    ok_.view->setY(kit::_screenHeight() / 2 - 10 - ok_.view->height() / 2);
     kit::Anim::squeeze(ok_.view, 0.5);
 }
 

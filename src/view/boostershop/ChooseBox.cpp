@@ -16,7 +16,10 @@
 
 namespace {
 
-constexpr double kEdge = 72;  // half the box's side, for the glint's lap
+constexpr double kEdge = 72;  // half the box's side
+// The glint's lap runs on the frame's line, a little inside the box's edge,
+// so it does not stick out beside the box.
+constexpr double kRim = 70.5;
 constexpr double kShadeSide = 200;
 // The gift's parts stand this far above the gift's origin: an opened box's
 // gift, moved 60 down and grown by half, then ends on the box's rim.
@@ -92,14 +95,16 @@ void ChooseBox::build(bool isMystery, std::function<void()> onTap) {
 void ChooseBox::runGlintLap() {
     if (!glint_) return;
     // One edge per second, clockwise from the top left, swelling on each.
-    const double corners[5][2] = {{-kEdge, -kEdge}, {kEdge, -kEdge}, {kEdge, kEdge}, {-kEdge, kEdge}, {-kEdge, -kEdge}};
+    const double corners[5][2] = {{-kRim, -kRim}, {kRim, -kRim}, {kRim, kRim}, {-kRim, kRim}, {-kRim, -kRim}};
     glint_->setX(corners[0][0]);
     glint_->setY(corners[0][1]);
     glint_->setRotation(0);
     for (int edge = 0; edge < 4; ++edge) {
         const std::int64_t start = edge * 1000;
         tween_->to(glint_, {.x = corners[edge + 1][0], .y = corners[edge + 1][1], .timeMs = 1000, .delayMs = start});
-        tween_->to(glint_, {.alpha = 1, .xScale = 2, .rotation = 90.0 * edge, .timeMs = 500, .delayMs = start});
+        tween_->to(glint_, {.alpha = 1, .xScale = 2, .timeMs = 500, .delayMs = start});
+        // It turns at the corner, so along an edge it lies on the frame's line.
+        tween_->to(glint_, {.rotation = 90.0 * edge, .timeMs = 100, .delayMs = start});
         tween_->to(glint_, {.alpha = 0.5, .xScale = 1, .timeMs = 500, .delayMs = start + 500});
     }
 }

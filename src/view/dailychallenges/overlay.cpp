@@ -65,8 +65,11 @@ void DailyChallengesOverlay::init(const OverlayParams& params) {
     buildHeader(-h / 2 + kHeaderTop);
     buildRows(challenges, -h / 2 + kRowsTop);
 
+    // The band is the description's, stretched to hold the label and the
+    // large countdown under it.
     auto band = kit::_newImg(content(), std::string(kArt) + "text_row");
-    band->setY(h / 2 - 30);
+    band->setY(h / 2 - 37);
+    band->setYScale(2.2);
     kit::Utils::createTextOption(content().get(), {.text = kit::S_("dailychallenges.timeleftforchallenge"), .size = 11,
                                                    .font = "Lato-Bold", .y = h / 2 - 48});
     countdown_ = kit::Utils::createTextOption(content().get(), {.text = "", .size = 24, .font = "Lato-Bold",

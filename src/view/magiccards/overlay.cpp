@@ -298,7 +298,8 @@ void MagicCardsOverlay::initCardStackUI() {
     addToContent(counterGrp_);
     const double top = -kit::_screenHeight() / 2;
     counterGrp_->setPosition(-kit::_screenWidth() / 2 + 45, top - 100);
-    tweenGroup()->to(counterGrp_, {.y = top + 35, .timeMs = 400, .easing = ease::outQuad});
+    // Below the dimmed top bar, whose back button and level it would cover.
+    tweenGroup()->to(counterGrp_, {.y = top + 72, .timeMs = 400, .easing = ease::outQuad});
 }
 
 void MagicCardsOverlay::destroy() {

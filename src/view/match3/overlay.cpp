@@ -33,7 +33,8 @@ namespace ease = engine::easing;
 
 namespace {
 
-constexpr double kFieldW = 66, kFieldH = 60, kGridX = -96, kSideX = 185, kSideRowH = 34;
+// The grid stands midway between the left texts and the side column.
+constexpr double kFieldW = 66, kFieldH = 60, kGridX = -76, kSideX = 185, kSideRowH = 34;
 constexpr double kDescX = -184, kDescWidth = 88;
 // The chips variant's prize amounts end left of the symbols the layer shows beside them.
 constexpr double kPrizeRight = -188, kPrizeWidth = 42;
@@ -313,9 +314,11 @@ void Match3Overlay::reveal(Field& field, bool byPlayer, double chips, const std:
     } else {
         field.neutral->setVisible(true);
     }
-    // In the tile's top left corner, inside its frame line.
+    // In the tile's top left corner, inside its frame line: the tile is
+    // smaller than the field's step.
     auto plate = kit::_newImg(field.badge, img("badge-bonus"));
-    field.badge->setPosition(-kFieldW / 2 + plate->width() / 2 + 3, -kFieldH / 2 + plate->height() / 2 + 3);
+    field.badge->setPosition(-field.neutral->width() / 2 + plate->width() / 2 + 4,
+                             -field.neutral->height() / 2 + plate->height() / 2 + 4);
     auto chip = kit::_newImg(field.badge, "common-v2/ico_chip");
     chip->setScale(0.65, 0.65);
     chip->setX(-13);

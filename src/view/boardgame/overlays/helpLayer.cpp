@@ -36,8 +36,10 @@ void BoardHelpLayer::build() {
     dark->addTouchListener([](const engine::TouchEvent&) { return true; });
     auto panel = kit::_newGrp(view_);
     themeImage(panel, "layer_help_bg");
+    // At the top left, in line with the list's left edge under it.
     kit::Utils::createTextOption(panel.get(), {.text = kit::S_("boardgame.treasurehunt_faq_title"), .size = 14,
-                                               .font = UiManager::getBoldFont(), .color = "ffffff", .x = -150,
+                                               .font = UiManager::getBoldFont(), .color = "ffffff",
+                                               .x = -kListWidth / 2,
                                                .y = -105, .align = "left", .anchorX = 0});
     // Open answers can outgrow the panel, so the rows scroll vertically.
     list_ = engine::widgets::ScrollView::create(panel.get(), {.left = -kListWidth / 2, .top = -kListHeight / 2 + 10,

@@ -59,7 +59,7 @@ void JackpotBetDisplayCounter::build() {
     } else {
         background_ = kit::_newImg(view_, "jackpotbet/jackpot_display_" + data_.style);
         kit::TextOption title{.text = kit::S_("jackpotbetlayer.jackpot_type_" + data_.style), .size = 14,
-                              .font = UiManager::getBoldFont(), .y = -12};
+                              .font = UiManager::getBoldFont(), .y = -10};
         auto back = kit::Utils::createBorderTextOption(title, "FFFFFF", shadowColourOf(data_.style));
         back->group()->setY(back->group()->y() + 2);
         view_->insert(back->group());
@@ -68,7 +68,7 @@ void JackpotBetDisplayCounter::build() {
     }
     kit::Utils::stopPropagation(*background_);
     kit::TextOption amount{.text = kit::Utils::formatNumber(amountOf(*data_.jackpotDataVo)), .size = 14,
-                           .font = UiManager::getBoldFont(), .y = 8};
+                           .font = UiManager::getBoldFont(), .y = 10};
     amountText_ = kit::Utils::createBorderTextOption(amount, "FFFFFF", "000000");
     amountText_->group()->setName("jackpotbet.counter.amount");
     view_->insert(amountText_->group());
