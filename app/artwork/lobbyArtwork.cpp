@@ -530,6 +530,13 @@ static void eventFlag(Group& g, double w, double h, Emblem kind) {
     emblem(g, kind, w / 2, h / 2, w * 0.36);
 }
 
+// A top-bar strip's emblem on a round coin, as the strip's other round
+// logos stand, so no square plate sits in the round-ended strip.
+static void stripCoin(Group& g, double w, double h, Emblem kind) {
+    disc(rgb(120, 60, 200), rgb(50, 15, 100), kGold)(g, w, h);
+    emblem(g, kind, w / 2, h / 2, w * 0.3);
+}
+
 // A mask with two eye holes and a feather on a violet disc.
 static void carnivalMask(Group& g, double w, double h) {
     auto disc = engine::Circle::create(&g, w / 2, h / 2, w / 2 - 1.5);
@@ -669,11 +676,11 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
     }
     // The spin goal's logo is an emblem, not a number: the count beside it
     // is the strip's only number.
-    ok &= draw(folder / "events/spin-goal/mainbar/logo.png", 26, 26, [](Group& g) { eventFlag(g, 26, 26, Emblem::Star); });
+    ok &= draw(folder / "events/spin-goal/mainbar/logo.png", 26, 26, [](Group& g) { stripCoin(g, 26, 26, Emblem::Star); });
     // The slot race's strip shows its cup as logo and a flag beside the
     // player's flag count, pictures rather than letters.
-    ok &= draw(folder / "events/slot-race/mainbar/logo.png", 26, 26, [](Group& g) { eventFlag(g, 26, 26, Emblem::Trophy); });
-    ok &= draw(folder / "events/slot-race/mainbar/icon.png", 22, 22, [](Group& g) { eventFlag(g, 22, 22, Emblem::Flag); });
+    ok &= draw(folder / "events/slot-race/mainbar/logo.png", 26, 26, [](Group& g) { stripCoin(g, 26, 26, Emblem::Trophy); });
+    ok &= draw(folder / "events/slot-race/mainbar/icon.png", 22, 22, [](Group& g) { stripCoin(g, 22, 22, Emblem::Flag); });
     // The carnival strip's logo: a carnival mask on its round plate, so the
     // strip names its event when it shows its ticket instead of a symbol.
     ok &= drawAll(folder / "events" / "carnival2019" / "mainbar", {{"logo", 26, 26, carnivalMask}});
