@@ -115,20 +115,24 @@ void hills(Group& g, double w, double h) {
     polygon(g, ridge)->setFill(engine::LinearGradient{rgb(130, 200, 100), rgb(70, 140, 60)});
 }
 
+// The strip stands in front of the doors: its blades stay short and its
+// turf low, so a door's foot stands in the grass and the door shows whole.
 void grass(Group& g, double w, double h) {
-    box(g, w / 2, h * 0.6, w, h * 0.8, engine::LinearGradient{kLeaf, kDeepLeaf});
+    const double turf = h * 0.45;
+    box(g, w / 2, (turf + h) / 2, w, h - turf, engine::LinearGradient{kLeaf, kDeepLeaf});
     for (double x = 0; x < w; x += h * 0.08) {
-        const double tall = h * (0.25 + 0.15 * std::sin(x * 0.7));
-        polygon(g, {{x, h * 0.25}, {x + h * 0.04, h * 0.25 - tall}, {x + h * 0.08, h * 0.25}})->setFill(kLeaf);
+        const double tall = h * (0.12 + 0.06 * std::sin(x * 0.7));
+        polygon(g, {{x, turf + 1}, {x + h * 0.04, turf - tall}, {x + h * 0.08, turf + 1}})->setFill(kLeaf);
     }
+    const double bloom = h * 0.62;
     for (double x = h * 0.3; x < w; x += h * 0.9) {
         const auto colour = std::fmod(x, 3 * h) < h ? kBlossom : rgb(255, 230, 90);
         for (int p = 0; p < 5; ++p) {
             const double a = p * 2 * std::numbers::pi / 5;
-            engine::Circle::create(&g, x + std::cos(a) * h * 0.05, h * 0.35 + std::sin(a) * h * 0.05, h * 0.04)
+            engine::Circle::create(&g, x + std::cos(a) * h * 0.05, bloom + std::sin(a) * h * 0.05, h * 0.04)
                 ->setFill(colour);
         }
-        engine::Circle::create(&g, x, h * 0.35, h * 0.03)->setFill(rgb(255, 200, 40));
+        engine::Circle::create(&g, x, bloom, h * 0.03)->setFill(rgb(255, 200, 40));
     }
 }
 
