@@ -80,7 +80,7 @@ TEST_F(TransHistoryTest, RowsStandNewestFirstWithTheirTextsAsSentAndNumbersAsMon
     EXPECT_EQ(column(list, 0).front(), kit::Utils::timeToDateReadable(300).readable);
     EXPECT_EQ(column(list, 2), (std::vector<std::string>{"Pending", "transaction_history.state_refunded", "Failed",
                                                          "Completed"}));
-    EXPECT_EQ(column(list, 3), (std::vector<std::string>{"12,50 €", "9.90 €", "7 €", "49 €"}))
+    EXPECT_EQ(column(list, 3), (std::vector<std::string>{"12,50 €", "9.90 €", "7.00 €", "49.00 €"}))
         << "a text as sent, a number as money";
     EXPECT_DOUBLE_EQ(list.shownRows()[2]->getView()->y(), 20 + 25 * 2);
     EXPECT_DOUBLE_EQ(list.scroll()->scrollHeight(), 20 + 25 * 3 + 20);
