@@ -221,13 +221,15 @@ Paint mysteryBox(engine::Color colour) {
     return [colour](Group& g, double w, double h) { giftBox(g, w, h, colour, "?"); };
 }
 
+// The stack keeps a strip of room under it: a bought door's stack stands
+// on the screen's foot, and its lowest chip stays whole above the edge.
 void chips(Group& g, double w, double h) {
     for (int i = 0; i < 4; ++i) {
-        auto chip = engine::Ellipse::create(&g, w / 2, h * (0.75 - 0.13 * i), w * 0.7, h * 0.28);
+        auto chip = engine::Ellipse::create(&g, w / 2, h * (0.66 - 0.13 * i), w * 0.7, h * 0.28);
         chip->setFill(engine::LinearGradient{rgb(250, 90, 90), rgb(170, 30, 40)});
         chip->setStroke(kWhite, 3);
     }
-    chipMark(g, w / 2, h * 0.36, h * 0.09, kGold);
+    chipMark(g, w / 2, h * 0.27, h * 0.09, kGold);
 }
 
 void ticket(Group& g, double w, double h) {
