@@ -158,7 +158,7 @@ TEST_F(TransHistoryTest, ARowWithoutAStatusLeavesItsStatusColumnEmpty) {
     auto history = open(json::array({row(1, 10, nullptr, 5)}));
     ASSERT_EQ(history->list()->shownRows().size(), 1u);
     const auto shown = rowTexts(history->list()->shownRows()[0]->getView());
-    EXPECT_EQ(std::count(shown.begin(), shown.end(), "5 €"), 1) << "the amount";
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "5.00 €"), 1) << "the amount";
     for (const auto& text : shown) {
         EXPECT_EQ(text.find("transaction_history."), std::string::npos) << text;
     }
