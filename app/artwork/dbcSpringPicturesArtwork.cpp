@@ -263,10 +263,16 @@ void firstRewardPanel(Group& g, double w, double h) {
     }
 }
 
+// A worded badge a little smaller than its picture, with room on every
+// side, so the amount over it and the screen's foot under it stay clear.
 Paint rewardWord(engine::Color top, engine::Color bottom, std::string text) {
     return [=](Group& g, double w, double h) {
-        disc(top, bottom, kGold)(g, w, h);
-        outlinedWord(g, text, w / 2, h / 2, h * 0.22, kWhite);
+        constexpr double kShare = 0.8;
+        auto inner = Group::create(&g);
+        inner->setScale(kShare, kShare);
+        inner->setPosition(w * (1 - kShare) / 2, h * (1 - kShare) / 2);
+        disc(top, bottom, kGold)(*inner, w, h);
+        outlinedWord(*inner, text, w / 2, h / 2, h * 0.22, kWhite);
     };
 }
 
