@@ -233,11 +233,13 @@ void chips(Group& g, double w, double h) {
 }
 
 void ticket(Group& g, double w, double h) {
-    auto t = engine::RoundedRect::create(&g, w / 2, h / 2, w * 0.9, h * 0.6, h * 0.08);
+    // As tall as a flat ticket allows, so it reads beside the stacks and
+    // boxes even where the pictures are shown small.
+    auto t = engine::RoundedRect::create(&g, w / 2, h / 2, w * 0.94, h * 0.72, h * 0.09);
     t->setFill(engine::LinearGradient{rgb(255, 220, 110), rgb(240, 150, 50)});
     t->setStroke(kDeepWood, 3);
-    strokes(g, {{w * 0.68, h * 0.24}, {w * 0.68, h * 0.76}}, kDeepWood, 2);
-    outlinedWord(g, "LOS", w * 0.4, h / 2, h * 0.16, kWhite);
+    strokes(g, {{w * 0.7, h * 0.18}, {w * 0.7, h * 0.82}}, kDeepWood, 2);
+    outlinedWord(g, "LOS", w * 0.4, h / 2, h * 0.22, kWhite);
 }
 
 // The Plus page's door-reward panel: above each of its four tally figures
