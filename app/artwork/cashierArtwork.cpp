@@ -93,8 +93,10 @@ bool drawCashierArtwork(const std::filesystem::path& res) {
         {"realshop/shop_en", 320, 80, heading("CASHIER")},
         {"realshop/trans_history_de", 400, 80, heading("TRANSAKTIONEN")},
         {"realshop/trans_history_en", 400, 80, heading("TRANSACTIONS")},
-        {"transactionhistory/btn_active", 500, 80, gradientPlate(rgb(250, 190, 40), rgb(200, 120, 0), kWhite)},
-        {"transactionhistory/btn_inactive", 500, 80, gradientPlate(rgb(40, 70, 68), rgb(14, 30, 30), rgb(120, 120, 130))},
+        // A little narrower than half the list, so the history screen's close
+        // button in the top corner keeps clear of the right tab.
+        {"transactionhistory/btn_active", 480, 80, gradientPlate(rgb(250, 190, 40), rgb(200, 120, 0), kWhite)},
+        {"transactionhistory/btn_inactive", 480, 80, gradientPlate(rgb(40, 70, 68), rgb(14, 30, 30), rgb(120, 120, 130))},
         {"transactionhistory/legend_bg", 1040, 68, bannerPlate(rgb(30, 40, 40), rgb(10, 16, 16))},
     };
     // The packages, the first the largest: stacks of coins, fewer for each

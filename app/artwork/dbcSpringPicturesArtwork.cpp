@@ -115,20 +115,24 @@ void hills(Group& g, double w, double h) {
     polygon(g, ridge)->setFill(engine::LinearGradient{rgb(130, 200, 100), rgb(70, 140, 60)});
 }
 
+// The strip stands in front of the doors: its blades stay short and its
+// turf low, so a door's foot stands in the grass and the door shows whole.
 void grass(Group& g, double w, double h) {
-    box(g, w / 2, h * 0.6, w, h * 0.8, engine::LinearGradient{kLeaf, kDeepLeaf});
+    const double turf = h * 0.45;
+    box(g, w / 2, (turf + h) / 2, w, h - turf, engine::LinearGradient{kLeaf, kDeepLeaf});
     for (double x = 0; x < w; x += h * 0.08) {
-        const double tall = h * (0.25 + 0.15 * std::sin(x * 0.7));
-        polygon(g, {{x, h * 0.25}, {x + h * 0.04, h * 0.25 - tall}, {x + h * 0.08, h * 0.25}})->setFill(kLeaf);
+        const double tall = h * (0.12 + 0.06 * std::sin(x * 0.7));
+        polygon(g, {{x, turf + 1}, {x + h * 0.04, turf - tall}, {x + h * 0.08, turf + 1}})->setFill(kLeaf);
     }
+    const double bloom = h * 0.62;
     for (double x = h * 0.3; x < w; x += h * 0.9) {
         const auto colour = std::fmod(x, 3 * h) < h ? kBlossom : rgb(255, 230, 90);
         for (int p = 0; p < 5; ++p) {
             const double a = p * 2 * std::numbers::pi / 5;
-            engine::Circle::create(&g, x + std::cos(a) * h * 0.05, h * 0.35 + std::sin(a) * h * 0.05, h * 0.04)
+            engine::Circle::create(&g, x + std::cos(a) * h * 0.05, bloom + std::sin(a) * h * 0.05, h * 0.04)
                 ->setFill(colour);
         }
-        engine::Circle::create(&g, x, h * 0.35, h * 0.03)->setFill(rgb(255, 200, 40));
+        engine::Circle::create(&g, x, bloom, h * 0.03)->setFill(rgb(255, 200, 40));
     }
 }
 
@@ -217,21 +221,25 @@ Paint mysteryBox(engine::Color colour) {
     return [colour](Group& g, double w, double h) { giftBox(g, w, h, colour, "?"); };
 }
 
+// The stack keeps a strip of room under it: a bought door's stack stands
+// on the screen's foot, and its lowest chip stays whole above the edge.
 void chips(Group& g, double w, double h) {
     for (int i = 0; i < 4; ++i) {
-        auto chip = engine::Ellipse::create(&g, w / 2, h * (0.75 - 0.13 * i), w * 0.7, h * 0.28);
+        auto chip = engine::Ellipse::create(&g, w / 2, h * (0.66 - 0.13 * i), w * 0.7, h * 0.28);
         chip->setFill(engine::LinearGradient{rgb(250, 90, 90), rgb(170, 30, 40)});
         chip->setStroke(kWhite, 3);
     }
-    chipMark(g, w / 2, h * 0.36, h * 0.09, kGold);
+    chipMark(g, w / 2, h * 0.27, h * 0.09, kGold);
 }
 
 void ticket(Group& g, double w, double h) {
-    auto t = engine::RoundedRect::create(&g, w / 2, h / 2, w * 0.9, h * 0.6, h * 0.08);
+    // As tall as a flat ticket allows, so it reads beside the stacks and
+    // boxes even where the pictures are shown small.
+    auto t = engine::RoundedRect::create(&g, w / 2, h / 2, w * 0.94, h * 0.72, h * 0.09);
     t->setFill(engine::LinearGradient{rgb(255, 220, 110), rgb(240, 150, 50)});
     t->setStroke(kDeepWood, 3);
-    strokes(g, {{w * 0.68, h * 0.24}, {w * 0.68, h * 0.76}}, kDeepWood, 2);
-    outlinedWord(g, "LOS", w * 0.4, h / 2, h * 0.16, kWhite);
+    strokes(g, {{w * 0.7, h * 0.18}, {w * 0.7, h * 0.82}}, kDeepWood, 2);
+    outlinedWord(g, "LOS", w * 0.4, h / 2, h * 0.22, kWhite);
 }
 
 // The Plus page's door-reward panel: above each of its four tally figures
@@ -257,10 +265,16 @@ void firstRewardPanel(Group& g, double w, double h) {
     }
 }
 
+// A worded badge a little smaller than its picture, with room on every
+// side, so the amount over it and the screen's foot under it stay clear.
 Paint rewardWord(engine::Color top, engine::Color bottom, std::string text) {
     return [=](Group& g, double w, double h) {
-        disc(top, bottom, kGold)(g, w, h);
-        outlinedWord(g, text, w / 2, h / 2, h * 0.22, kWhite);
+        constexpr double kShare = 0.8;
+        auto inner = Group::create(&g);
+        inner->setScale(kShare, kShare);
+        inner->setPosition(w * (1 - kShare) / 2, h * (1 - kShare) / 2);
+        disc(top, bottom, kGold)(*inner, w, h);
+        outlinedWord(*inner, text, w / 2, h / 2, h * 0.22, kWhite);
     };
 }
 

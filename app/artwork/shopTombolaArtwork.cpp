@@ -20,7 +20,7 @@ bool drawShopTombolaContent(const std::filesystem::path& contentFolder) {
     for (const Tile& tile : {Tile{"shoptombola20000-event", "Tombola", "Tombola", Emblem::Ticket},
                              Tile{"shoptombola20000-winneryou", "You won!", "Gewonnen!", Emblem::Trophy},
                              Tile{"shoptombola20000-winner", "The winner", "Der Gewinner", Emblem::Crown},
-                             Tile{"shoptombola-info", "How to win", "So gewinnst du", Emblem::List}}) {
+                             Tile{"shoptombola-info", "How to win", "So gewinnst du", Emblem::Briefcase}}) {
         for (const std::string locale : {"en", "de"}) {
             const std::string word = locale == "en" ? tile.en : tile.de;
             // Small corners: the lobby lays the draw date's bar across the

@@ -88,9 +88,12 @@ std::vector<Picture> pictures() {
         {p + "mytickets/ticket_none", 200, 120,
          wordedOn(gradientPlate(rgb(110, 80, 140), rgb(60, 40, 80), rgb(160, 140, 180), 0.2), "?", rgb(190, 170, 210), 0.6)},
         {p + "mytickets/btn_cta", 300, 80, button("")},
-        {p + "mytickets/ticket_slot", 130, 64, gradientPlate(rgb(60, 20, 80, 0.8), rgb(40, 10, 60, 0.8), rgb(120, 80, 150), 0.2)},
-        {p + "mytickets/ticket_active", 124, 56, gradientPlate(rgb(220, 60, 90), rgb(140, 20, 50), kGold, 0.2)},
-        {p + "mytickets/ticket_inaktiv", 124, 56, gradientPlate(rgb(110, 60, 130), rgb(70, 30, 90), rgb(150, 110, 170), 0.2)},
+        // Wide enough for a six-letter code at its full size, so every code
+        // of a grid reads at one size; two slots fill a row of the list.
+        {p + "mytickets/ticket_slot", 200, 64, gradientPlate(rgb(60, 20, 80, 0.8), rgb(40, 10, 60, 0.8), rgb(120, 80, 150), 0.2)},
+        {p + "mytickets/ticket_active", 194, 56, gradientPlate(rgb(220, 60, 90), rgb(140, 20, 50), kGold, 0.2)},
+        // Dark, so the violet code on it stands out.
+        {p + "mytickets/ticket_inaktiv", 194, 56, gradientPlate(rgb(55, 20, 70), rgb(30, 8, 42), rgb(150, 110, 170), 0.2)},
     };
     // The gloss masks, at the size of the picture each one clips.
     for (const Picture& glossy : std::vector<Picture>(list)) {

@@ -266,7 +266,7 @@ void PrizeDeliveryForm::_arrange() {
     info_ = kit::Utils::createTextOption(
         view_.get(), {.text = kit::S_("fortunewheel.sent_prize_form_needed"), .size = 9,
                       .font = UiManager::getRegularFont(), .color = "c8c8c8", .maxAreaWidth = infoWidth,
-                      .align = "left", .anchorX = 0, .anchorY = 1, .width = infoWidth, .height = 58});
+                      .align = "center", .anchorX = 0, .anchorY = 1, .width = infoWidth, .height = 58});
 
     const double pictureY = top + kHeadingY + kPictureBelowHeading;
     if (width > height) {

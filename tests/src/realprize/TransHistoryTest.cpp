@@ -80,7 +80,7 @@ TEST_F(TransHistoryTest, RowsStandNewestFirstWithTheirTextsAsSentAndNumbersAsMon
     EXPECT_EQ(column(list, 0).front(), kit::Utils::timeToDateReadable(300).readable);
     EXPECT_EQ(column(list, 2), (std::vector<std::string>{"Pending", "transaction_history.state_refunded", "Failed",
                                                          "Completed"}));
-    EXPECT_EQ(column(list, 3), (std::vector<std::string>{"12,50 €", "9.90 €", "7 €", "49 €"}))
+    EXPECT_EQ(column(list, 3), (std::vector<std::string>{"12,50 €", "9.90 €", "7.00 €", "49.00 €"}))
         << "a text as sent, a number as money";
     EXPECT_DOUBLE_EQ(list.shownRows()[2]->getView()->y(), 20 + 25 * 2);
     EXPECT_DOUBLE_EQ(list.scroll()->scrollHeight(), 20 + 25 * 3 + 20);
@@ -158,7 +158,7 @@ TEST_F(TransHistoryTest, ARowWithoutAStatusLeavesItsStatusColumnEmpty) {
     auto history = open(json::array({row(1, 10, nullptr, 5)}));
     ASSERT_EQ(history->list()->shownRows().size(), 1u);
     const auto shown = rowTexts(history->list()->shownRows()[0]->getView());
-    EXPECT_EQ(std::count(shown.begin(), shown.end(), "5 €"), 1) << "the amount";
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "5.00 €"), 1) << "the amount";
     for (const auto& text : shown) {
         EXPECT_EQ(text.find("transaction_history."), std::string::npos) << text;
     }

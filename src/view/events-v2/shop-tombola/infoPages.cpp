@@ -1,5 +1,6 @@
 #include "src/view/events-v2/shop-tombola/infoPages.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/display/Group.h"
@@ -252,6 +253,19 @@ public:
         const double top = -kit::_screenHeight() / 2;
         const std::string date = shopTombolaManager->getRaffleDate();
         double y = top + 85;
+        // The left-aligned lines share a box as wide as the widest of them,
+        // centred, so the list stands under the title rather than left of it.
+        constexpr double kMostWide = 380;
+        double widest = 0;
+        for (int n = 1; n <= 3; ++n) {
+            kit::TextOption probe;
+            probe.text = std::to_string(n) + ". " +
+                         kit::S_("shoptombola.info_desc4_text" + std::to_string(n), {{"date", date}});
+            probe.font = FNT->bold();
+            probe.size = 18;
+            widest = std::max(widest, kit::Utils::createTextOption(nullptr, probe)->field()->width());
+        }
+        widest = std::min(kMostWide, widest + 2);
         for (int n = 1; n <= 3; ++n) {
             kit::TextOption o;
             o.text = std::to_string(n) + ". " +
@@ -263,7 +277,7 @@ public:
             o.shadowSizeX = 0;
             o.shadowSizeY = 2;
             o.align = "left";
-            o.maxAreaWidth = 380;
+            o.maxAreaWidth = widest;
             o.y = y;
             lines_.push_back(kit::Utils::createTextOption(view_.get(), o)->group());
             y += 30;

@@ -14,7 +14,6 @@
 #include "src/manager/fontManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/realVuzidiManager.h"
-#include "src/view/transaction-iban/components/payoutNumbers.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/NumberKit.h"
 #include "utils/kit/TextKit.h"
@@ -30,11 +29,10 @@ constexpr double kDateGap = 5, kMostMoney = 1e12;
 // number in exponent form, a run of digits, a fraction) shows nothing.
 std::string asSent(const nlohmann::json& value) { return engine::json::shownText(value, "transfer"); }
 
-// Whole amounts as whole numbers, others with their two cents, in the
-// player's locale ("49", "4,50", "1.234,99").
+// Every amount with its two cents, in the player's locale ("49,00",
+// "4,50", "1.234,99"), so the column's amounts line up in one form.
 std::string centsText(double money) {
     const auto cents = static_cast<std::int64_t>(std::llround(std::fabs(money) * 100));
-    if (cents % 100 == 0) return payoutNumbers::moneyNumber(std::round(money));
     const std::string sign = money < 0 ? "-" : "";
     return sign + kit::Utils::formatNumber(static_cast<double>(cents / 100)) +
            kit::Utils::separatorsFor(kit::_locale()).decimal + fmt::format("{:02d}", cents % 100);

@@ -82,7 +82,7 @@ std::shared_ptr<engine::Group> TicketList::makeSlot(int index, bool flashes) {
     o.color = active ? kit::Utils::gradient("F7EFEA", "F4C964") : kit::Utils::gradient("cb74ca", "c01fba");
     o.glowColor = active ? "45050B" : "41004B";
     o.glowSize = 3;
-    o.maxWidth = 44;  // well inside the ticket's rim, so a long number never widens its slot or touches the rim
+    o.maxWidth = 80;  // well inside the ticket's rim, so a long number never widens its slot or touches the rim
     auto number = kit::Utils::createTextOption(slot.get(), o);
     // The first nine active tickets flash once, one after the other.
     if (flashes && active && index <= 9) {

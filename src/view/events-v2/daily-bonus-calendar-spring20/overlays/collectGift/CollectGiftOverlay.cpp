@@ -70,7 +70,9 @@ void CompleteGiftFieldOverlay::showRewardUI(const json& rewards) {
 void CompleteGiftFieldOverlay::showReward(std::size_t index) {
     current_ = makeRewardShow(tweenGroup(), rewards_[index]);
     view()->insert(current_.view);
-    current_.view->setY(10);
+    // Between the heading and the Collect button's place, so the panel's
+    // lower half is not left empty while the rewards pass.
+    current_.view->setY(35);
     shown_ = index + 1;
     if (shown_ == rewards_.size()) return showCollect();
     // The steps are the tween group's, which ends with the view.

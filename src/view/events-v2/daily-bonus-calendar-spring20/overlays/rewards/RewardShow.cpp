@@ -27,7 +27,8 @@ namespace {
 
 using engine::Prop;
 
-constexpr double kTextGap = 22;
+// The amount line stands clear under the reward's name.
+constexpr double kTextGap = 27;
 
 std::vector<std::pair<Prop, double>> corners(double x1, double y1, double x2, double y2, double x3, double y3,
                                              double x4, double y4) {
