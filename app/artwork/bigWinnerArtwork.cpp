@@ -20,14 +20,12 @@ void check(Group& g, double w, double h) {
     strokes(g, {{w * 0.25, h * 0.55}, {w * 0.45, h * 0.75}, {w * 0.78, h * 0.28}}, kWhite, std::max(2.0, w / 10));
 }
 
-// A clear frame whose glowing rim fades out towards its foot: what stands
-// over its lower edge (the win layer's amount box) crosses no line.
+// A clear frame with a glowing rim all round; the win layer's amount box
+// stands over its lower edge and hides that part of it.
 void rim(Group& g, double w, double h) {
     auto frame = engine::RoundedRect::create(&g, w / 2, h / 2, w - 8, h - 8, h * 0.06);
     frame->setFill(engine::LinearGradient{rgb(0, 0, 0, 0.35), rgb(0, 0, 0, 0.05)});
-    engine::Color faded = kFire;
-    faded.a = 0;
-    frame->setStroke(engine::LinearGradient{kFire, faded}, 8);
+    frame->setStroke(engine::LinearGradient{kFire, rgb(150, 40, 10)}, 8);
 }
 
 void dot(engine::Color colour, Group& g, double w, double h) {
@@ -235,7 +233,7 @@ bool drawBigWinnerContent(const std::filesystem::path& contentFolder) {
                             // Inside the card's gold rim (the card shows 110 across, its rim the outer 5).
                             {"display", 96, 54, gradientPlate(rgb(10, 10, 30), kNight, rgb(45, 200, 223), 0.3)},
                             {"event_flag/event_flag", 30, 44,
-                             wordedOn(gradientPlate(kPurple, kNight, kGold, 0.1), "BW", kGold, 0.24)}});
+                             withEmblem(gradientPlate(kPurple, kNight, kGold, 0.1), Emblem::Trophy, 0.3)}});
 }
 
 }  // namespace artwork

@@ -732,10 +732,11 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
     // logo's right part: the emblem keeps to the left and leaves that clear.
     ok &= drawAll(folder / "events" / "big-winner" / "mainbar",
                   {{"logo", 90, 70, [](Group& g, double, double h) {
-                        auto disc = engine::Ellipse::create(&g, 30, h / 2, 38, 38);
-                        disc->setFill(engine::LinearGradient{kGold, rgb(200, 120, 20)});
-                        disc->setStroke(kWhite, 2);
-                        letter(g, "BW", 30, h / 2, 15, kWhite);
+                        // Sized to sit inside the bar's pill with a rim to spare.
+                        auto disc = engine::Ellipse::create(&g, 30, h / 2, 28, 28);
+                        disc->setFill(engine::LinearGradient{rgb(120, 50, 170), rgb(50, 15, 80)});
+                        disc->setStroke(kGold, 2);
+                        emblem(g, Emblem::Trophy, 30, h / 2, 9);
                     }}});
     // The level goal's card with the groove its bar fills: the card lays the
     // bar 100 below its centre, which is 81 across and 250 down in the picture.
