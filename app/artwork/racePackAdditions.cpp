@@ -69,7 +69,7 @@ void revGauge(engine::Group& g, double w, double h) {
     for (int n = 0; n < kLamps; ++n) {
         const int fromFoot = kLamps - 1 - n;
         const engine::Color colour = fromFoot < 4 ? rgb(110, 220, 90) : fromFoot < 7 ? rgb(255, 210, 60) : rgb(235, 60, 50);
-        auto lamp = box(g, w / 2, top + step * (n + 0.5), w * 0.46, step * 0.62, colour);
+        auto lamp = box(g, w / 2, top + step * (n + 0.5), w * 0.56, step * 0.62, colour);
         if (fromFoot >= kLit) lamp->setAlpha(0.25);
     }
 }
@@ -208,8 +208,10 @@ std::vector<Picture> slotRace() {
                   gradientPlate(rgb(20, 25, 50), rgb(10, 10, 25), kGold, 0.5)(g, w, h);
                   chequeredFlag(g, w * 0.17, h * 0.22, w * 0.2, h * 0.56, 0.3);
               }},
-             {"flag_bonus/gauge_left", 80, 320, revGauge},
-             {"flag_bonus/gauge_right", 80, 320, revGauge},
+             // Narrow enough that, centred 270 units out from the middle, the
+             // whole gauge stays inside the screen's sides.
+             {"flag_bonus/gauge_left", 44, 320, revGauge},
+             {"flag_bonus/gauge_right", 44, 320, revGauge},
              {"flag_bonus/button", 240, 60, gradientPlate(rgb(110, 220, 90), rgb(30, 130, 40), kWhite, 0.5)},
              {"flag_bonus/close_button", 48, 48, icon(red, darkRed, "X")},
          }) {
