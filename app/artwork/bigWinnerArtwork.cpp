@@ -112,7 +112,8 @@ bool drawOverviewPictures(const std::filesystem::path& pack) {
                           {"highlighter_complete_rgt", 60, 26, strip(rgb(30, 80, 20), rgb(15, 50, 10))},
                           {"highlighter_next_lft", 24, 30, strip(rgb(255, 170, 40), rgb(200, 90, 10))},
                           {"highlighter_next_rgt", 60, 30, strip(rgb(255, 170, 40), rgb(200, 90, 10))},
-                          {"ico_cup", 36, 36, cup},
+                          // Small enough to sit inside the column's rounded corner, clear of its rim.
+                          {"ico_cup", 26, 26, cup},
                           {"button", 280, 70, gradientPlate(rgb(90, 200, 60), rgb(30, 120, 20), kWhite, 0.4)}});
 }
 
