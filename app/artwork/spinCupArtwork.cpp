@@ -232,8 +232,11 @@ bool drawSpinCupPack(const std::filesystem::path& folder) {
         {"logo", 240, 90, word(kMagenta, kNight, "DREH-POKAL")},
         {"close_btn", 56, 56, word(rgb(230, 60, 60), rgb(140, 20, 20), "X")},
         {"shop_img", 200, 200, word(kGold, kDeepGold, "SHOP")},
-        {"help_text_shop_en", 360, 200, wordedOn(plate(kDeepNight, kDeepNight), "Trade trophies in the shop", kWhite, 0.12)},
-        {"help_text_shop_de", 360, 200, wordedOn(plate(kDeepNight, kDeepNight), "Pokale im Shop eintauschen", kWhite, 0.12)},
+        // The page sets the text 70 right of the middle and the shop 160 left:
+        // at 280 units across the text's far edge mirrors the shop's, so the
+        // pair stands balanced on the page with a gap between them.
+        {"help_text_shop_en", 560, 200, wordedOn(plate(kDeepNight, kDeepNight), "Trade trophies in the shop", kWhite, 0.16)},
+        {"help_text_shop_de", 560, 200, wordedOn(plate(kDeepNight, kDeepNight), "Pokale im Shop eintauschen", kWhite, 0.16)},
     });
     return ok;
 }
