@@ -203,7 +203,8 @@ bool drawSpinCupPack(const std::filesystem::path& folder) {
         {"sc_eventdisplay_row_norm", kRowWidth, 46, plate(rgb(60, 20, 100), kNight)},
         {"sc_eventdisplay_row_active", kRowWidth, 46, plate(rgb(140, 30, 160), rgb(80, 10, 100))},
         // Small enough to stay inside a top row beside its reward.
-        {"sc_eventdisplay_ico_cup_small", 16, 16, word(kGold, kDeepGold, "")},
+        // The rows' reward is trophies: a small cup, as the win layer shows it.
+        {"sc_eventdisplay_ico_cup_small", 16, 16, withEmblem({}, Emblem::Trophy, 0.45)},
     });
     // The top rows are as tall as their 32-unit pitch allows, less a unit
     // between them, so the reward line 10 below a row's centre stays off its rim.
