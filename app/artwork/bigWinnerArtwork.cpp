@@ -100,9 +100,10 @@ void columnPanel(Group& g, double w, double h) {
 // The default pack's overview: headline, columns, bars, cup and button.
 bool drawOverviewPictures(const std::filesystem::path& pack) {
     // The headline's words fill its picture's height: the overview puts its
-    // stroke half the picture's height below the words.
-    return drawAll(pack, {{"headline_en", 440, 52, wordedOn({}, "BIGGEST WINNER", kGold, 0.72)},
-                          {"headline_de", 440, 52, wordedOn({}, "GRÖSSTER GEWINNER", kGold, 0.65)},
+    // stroke half the picture's height below the words. They stand on a
+    // plate of their own, which hides the dimmed top bar's rim behind them.
+    return drawAll(pack, {{"headline_en", 440, 52, wordedOn(gradientPlate(kPurple, kNight, kGold, 0.45), "BIGGEST WINNER", kGold, 0.62)},
+                          {"headline_de", 440, 52, wordedOn(gradientPlate(kPurple, kNight, kGold, 0.45), "GRÖSSTER GEWINNER", kGold, 0.56)},
                           {"headline_stroke", 480, 12, strip(kGold, kDeepGold)},
                           {"headline_blob", 36, 36, dotOf(rgb(255, 240, 170))},
                           {"headline_blob_trail", 60, 12, strip(rgb(255, 240, 170, 0.2), rgb(255, 240, 170, 0.8))},
