@@ -20,14 +20,12 @@ void check(Group& g, double w, double h) {
     strokes(g, {{w * 0.25, h * 0.55}, {w * 0.45, h * 0.75}, {w * 0.78, h * 0.28}}, kWhite, std::max(2.0, w / 10));
 }
 
-// A clear frame whose glowing rim fades out towards its foot: what stands
-// over its lower edge (the win layer's amount box) crosses no line.
+// A clear frame with a glowing rim all round; the win layer's amount box
+// stands over its lower edge and hides that part of it.
 void rim(Group& g, double w, double h) {
     auto frame = engine::RoundedRect::create(&g, w / 2, h / 2, w - 8, h - 8, h * 0.06);
     frame->setFill(engine::LinearGradient{rgb(0, 0, 0, 0.35), rgb(0, 0, 0, 0.05)});
-    engine::Color faded = kFire;
-    faded.a = 0;
-    frame->setStroke(engine::LinearGradient{kFire, faded}, 8);
+    frame->setStroke(engine::LinearGradient{kFire, rgb(150, 40, 10)}, 8);
 }
 
 void dot(engine::Color colour, Group& g, double w, double h) {
@@ -102,9 +100,10 @@ void columnPanel(Group& g, double w, double h) {
 // The default pack's overview: headline, columns, bars, cup and button.
 bool drawOverviewPictures(const std::filesystem::path& pack) {
     // The headline's words fill its picture's height: the overview puts its
-    // stroke half the picture's height below the words.
-    return drawAll(pack, {{"headline_en", 440, 52, wordedOn({}, "BIGGEST WINNER", kGold, 0.72)},
-                          {"headline_de", 440, 52, wordedOn({}, "GRÖSSTER GEWINNER", kGold, 0.65)},
+    // stroke half the picture's height below the words. They stand on a
+    // plate of their own, which hides the dimmed top bar's rim behind them.
+    return drawAll(pack, {{"headline_en", 440, 52, wordedOn(gradientPlate(kPurple, kNight, kGold, 0.45), "BIGGEST WINNER", kGold, 0.62)},
+                          {"headline_de", 440, 52, wordedOn(gradientPlate(kPurple, kNight, kGold, 0.45), "GRÖSSTER GEWINNER", kGold, 0.56)},
                           {"headline_stroke", 480, 12, strip(kGold, kDeepGold)},
                           {"headline_blob", 36, 36, dotOf(rgb(255, 240, 170))},
                           {"headline_blob_trail", 60, 12, strip(rgb(255, 240, 170, 0.2), rgb(255, 240, 170, 0.8))},
@@ -114,7 +113,8 @@ bool drawOverviewPictures(const std::filesystem::path& pack) {
                           {"highlighter_complete_rgt", 60, 26, strip(rgb(30, 80, 20), rgb(15, 50, 10))},
                           {"highlighter_next_lft", 24, 30, strip(rgb(255, 170, 40), rgb(200, 90, 10))},
                           {"highlighter_next_rgt", 60, 30, strip(rgb(255, 170, 40), rgb(200, 90, 10))},
-                          {"ico_cup", 36, 36, cup},
+                          // Small enough to sit inside the column's rounded corner, clear of its rim.
+                          {"ico_cup", 26, 26, cup},
                           {"button", 280, 70, gradientPlate(rgb(90, 200, 60), rgb(30, 120, 20), kWhite, 0.4)}});
 }
 
@@ -235,10 +235,7 @@ bool drawBigWinnerContent(const std::filesystem::path& contentFolder) {
                             // Inside the card's gold rim (the card shows 110 across, its rim the outer 5).
                             {"display", 96, 54, gradientPlate(rgb(10, 10, 30), kNight, rgb(45, 200, 223), 0.3)},
                             {"event_flag/event_flag", 30, 44,
-                             [](engine::Group& g, double w, double h) {
-                                 gradientPlate(kPurple, kNight, kGold, 0.1)(g, w, h);
-                                 emblem(g, Emblem::Trophy, w / 2, h / 2, w * 0.3);
-                             }}});
+                             withEmblem(gradientPlate(kPurple, kNight, kGold, 0.1), Emblem::Trophy, 0.3)}});
 }
 
 }  // namespace artwork

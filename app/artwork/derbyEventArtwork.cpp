@@ -172,10 +172,13 @@ bool drawDerbyEventPack(const std::filesystem::path& folder, const std::string& 
         {"lights", 600, 500, rim()},
         {"lights1", 600, 500, bulbs(0)},
         {"lights2", 600, 500, bulbs(1)},
-        // The bet range line's white labels read on a dark band across the plate.
+        // The white bet and the range line's white min and max labels read on
+        // dark bands; the range's dark first word stays on the light plate.
         {"middle", 520, 240, [](engine::Group& g, double w, double h) {
              chooserPlate()(g, w, h);
-             engine::RoundedRect::create(&g, w / 2, h * 0.73, w * 0.86, h * 0.15, h * 0.07)
+             engine::RoundedRect::create(&g, w / 2, h * 0.52, w * 0.5, h * 0.2, h * 0.1)
+                 ->setFill(rgb(40, 30, 20, 0.55));
+             engine::RoundedRect::create(&g, w * 0.59, h * 0.73, w * 0.52, h * 0.15, h * 0.07)
                  ->setFill(rgb(40, 30, 20, 0.55));
          }},
         {"btn_minus", 72, 72, wordedDisc(kOrange, rgb(180, 80, 10), "-")},
@@ -238,7 +241,13 @@ bool drawDerbyEventPack(const std::filesystem::path& folder, const std::string& 
             {"bg_lights2", 600, 560, bulbs(1)},
             // The lose layer's winner plate is a little lower: it keeps clear
             // of the title plate above it and of the rows' band below it.
-            {"middle", 520, lose ? 228 : 240, chooserPlate()},
+            // Its white winner's prize reads on a dark band at the plate's right.
+            {"middle", 520, lose ? 228 : 240, [lose](engine::Group& g, double w, double h) {
+                 chooserPlate()(g, w, h);
+                 if (!lose) return;
+                 engine::RoundedRect::create(&g, w * 0.64, h * 0.665, w * 0.32, h * 0.17, h * 0.085)
+                     ->setFill(rgb(40, 30, 20, 0.55));
+             }},
         });
     }
     ok &= drawAll(pack / "won", {
@@ -272,8 +281,11 @@ bool drawDerbyEventPack(const std::filesystem::path& folder, const std::string& 
     const auto check = [](engine::Group& g, double w, double h) {
         strokes(g, {{w * 0.15, h * 0.55}, {w * 0.4, h * 0.8}, {w * 0.85, h * 0.2}}, rgb(40, 170, 60), w * 0.18);
     };
+    // A dark band under the box's light reward amount, so it reads on the cream.
     const auto groove = [](engine::Group& g, double w, double h) {
         plate(kCream, kSand, 0.1)(g, w, h);
+        engine::RoundedRect::create(&g, w / 2, h * 0.555, w * 0.66, h * 0.17, h * 0.085)
+            ->setFill(rgb(40, 30, 20, 0.55));
         box(g, w / 2, h * 0.74, 204, 24, rgb(60, 40, 25));
     };
     ok &= drawAll(pack / "achievements", {

@@ -184,10 +184,10 @@ void mineFloor(engine::Group& g, double w, double h) {
     constexpr double kInset = 44, kGap = 190;
     const double side = (w - 2 * kInset - kGap) / 2;
     for (const double left : {kInset, w - kInset - side}) {
-        auto planks = engine::RoundedRect::create(&g, left + side / 2, h / 2, side, h - 12, 8);
+        auto planks = engine::RoundedRect::create(&g, left + side / 2, h / 2 + 2, side, h - 8, 8);
         planks->setFill(engine::LinearGradient{rgb(120, 82, 44), rgb(80, 52, 26)});
-        for (double x = left + 36; x < left + side - 10; x += 36) box(g, x, h / 2, 2, h - 14, rgb(60, 38, 18));
-        box(g, left + side / 2, 7, side - 8, 3, rgb(170, 170, 180));
+        for (double x = left + 36; x < left + side - 10; x += 36) box(g, x, h / 2 + 2, 2, h - 10, rgb(60, 38, 18));
+        box(g, left + side / 2, 5, side - 8, 3, rgb(170, 170, 180));
     }
 }
 
@@ -197,7 +197,7 @@ bool drawGoldRushHelp(const std::filesystem::path& events) {
         {"btn_close", 34, 34, cross()},
         // Light, so the page's dark teal label reads on it.
         {"btn", 150, 40, plate(rgb(255, 248, 215), rgb(230, 205, 140))},
-        {"floor", 480, 40, mineFloor},
+        {"floor", 480, 32, mineFloor},
         {"logo_gold", 120, 50, plate(kGold, kDeepGold, "GOLD", 0.55)},
         {"logo_rush", 120, 50, plate(rgb(200, 80, 40), rgb(120, 40, 20), "RUSH", 0.55)},
         {"plank_middle", 320, 90, plate(rgb(160, 110, 60), rgb(100, 65, 30))},

@@ -649,6 +649,8 @@ std::vector<PackAddition> featurePackAdditions() {
           // is as wide as the 800-unit card list, whose columns run past the
           // screen's sides, so no card stands out beyond the panel's rim.
           // The confirm button and the claimed line's mark: a green disc with a white tick.
+          // The price's currency: a trophy, as the spin cup's panel shows it.
+          {"premiumshop/sc_shop_ico_cup", 36, 36, withEmblem({}, Emblem::Trophy, 0.42)},
           {"premiumshop/sc_shop_checker", 40, 40, withTickMark(icon(rgb(120, 230, 90), rgb(30, 130, 40), ""), kWhite)},
           {"premiumshop/sc_shop_bg", 1600, 640, gradientPlate(rgb(70, 25, 110), rgb(30, 8, 55), kGold, 0.04)},
           // The logo plate names the shop.

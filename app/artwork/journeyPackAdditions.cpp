@@ -258,6 +258,17 @@ std::vector<Picture> secondGeneration() {
         // its light beams.
         {p + "challenge/bg_ui", 1200, 650, challengeGround},
         {p + "challenge/spot", 160, 720, beam},
+        // The running task's bar: a dark groove with a light rim, so the bar
+        // reads as one whole however little of it the fill takes.
+        {p + "challenge/barbg", 160, 14, [](engine::Group& g, double w, double h) {
+             auto groove = engine::RoundedRect::create(&g, w / 2, h / 2, w - 2, h - 2, (h - 2) / 2);
+             groove->setFill(rgb(25, 12, 35));
+             groove->setStroke(rgb(210, 180, 235), 1.5);
+         }},
+        {p + "challenge/bar_fill", 160, 14, [](engine::Group& g, double w, double h) {
+             engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, (h - 4) / 2)
+                 ->setFill(engine::LinearGradient{rgb(140, 220, 60), rgb(60, 140, 20)});
+         }},
         // The count-in's plate, large enough for the stage line and the go.
         {p + "challenge/golayer", 640, 300, gradientPlate(rgb(255, 220, 90), rgb(190, 130, 20), kWhite, 0.3)},
         // The kinds of a task's reward beside its amount.

@@ -720,11 +720,10 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
     // The strip centres its count 30 right of the logo's centre, over the
     // logo's right part: the emblem keeps to the left and leaves that clear.
     ok &= drawAll(folder / "events" / "big-winner" / "mainbar",
-                  // The coin stays inside the strip's pill, whose inside is
-                  // about 30 high; a trophy says what the count counts.
                   {{"logo", 90, 70, [](Group& g, double, double h) {
+                        // Sized to sit inside the bar's pill with a rim to spare.
                         auto disc = engine::Ellipse::create(&g, 30, h / 2, 28, 28);
-                        disc->setFill(engine::LinearGradient{rgb(120, 60, 200), rgb(50, 15, 100)});
+                        disc->setFill(engine::LinearGradient{rgb(120, 50, 170), rgb(50, 15, 80)});
                         disc->setStroke(kGold, 2);
                         emblem(g, Emblem::Trophy, 30, h / 2, 9);
                     }}});

@@ -69,7 +69,7 @@ void revGauge(engine::Group& g, double w, double h) {
     for (int n = 0; n < kLamps; ++n) {
         const int fromFoot = kLamps - 1 - n;
         const engine::Color colour = fromFoot < 4 ? rgb(110, 220, 90) : fromFoot < 7 ? rgb(255, 210, 60) : rgb(235, 60, 50);
-        auto lamp = box(g, w / 2, top + step * (n + 0.5), w * 0.46, step * 0.62, colour);
+        auto lamp = box(g, w / 2, top + step * (n + 0.5), w * 0.56, step * 0.62, colour);
         if (fromFoot >= kLit) lamp->setAlpha(0.25);
     }
 }
@@ -152,14 +152,14 @@ std::vector<Picture> slotRace() {
         {p + "game_ui/src_bar_flag", 90, 24, gradientPlate(rgb(20, 25, 50), rgb(10, 10, 25), kGold, 0.5)},
         {p + "game_ui/src_bar_fill_flag", 86, 20, bar(rgb(110, 220, 90))},
         {p + "game_ui/reward_chips", 22, 22, icon(kGold, kDeepGold, "")},
-        // A dark sign behind the word above the board, the board and the two
+        // An opaque dark sign behind the word above the board, the board and the two
         // lines of the qualifying hint below it, so the hint stays readable
         // where it crosses the track's rings. Behind the finish flag it
         // spans the panel's width and no more. The sign sits 10 below the
         // picture's middle, so the hint's second line keeps a margin above
         // the sign's lower edge as the word keeps one below its upper edge.
         {p + "countdown/src_countdown_backshadow", 216, 170, [](engine::Group& g, double w, double h) {
-             engine::RoundedRect::create(&g, w / 2, h / 2 + 10, w, h - 20, 18)->setFill(rgb(10, 10, 20, 0.9));
+             engine::RoundedRect::create(&g, w / 2, h / 2 + 10, w, h - 20, 18)->setFill(rgb(10, 10, 20));
          }},
         // Long enough that the outer lamps (27.7 units apart) sit clear of its rounded ends.
         {p + "countdown/src_countdown_bg", 216, 44, lightsBoard},
@@ -208,8 +208,10 @@ std::vector<Picture> slotRace() {
                   gradientPlate(rgb(20, 25, 50), rgb(10, 10, 25), kGold, 0.5)(g, w, h);
                   chequeredFlag(g, w * 0.17, h * 0.22, w * 0.2, h * 0.56, 0.3);
               }},
-             {"flag_bonus/gauge_left", 80, 320, revGauge},
-             {"flag_bonus/gauge_right", 80, 320, revGauge},
+             // Narrow enough that, centred 270 units out from the middle, the
+             // whole gauge stays inside the screen's sides.
+             {"flag_bonus/gauge_left", 44, 320, revGauge},
+             {"flag_bonus/gauge_right", 44, 320, revGauge},
              {"flag_bonus/button", 240, 60, gradientPlate(rgb(110, 220, 90), rgb(30, 130, 40), kWhite, 0.5)},
              {"flag_bonus/close_button", 48, 48, icon(red, darkRed, "X")},
          }) {

@@ -44,15 +44,16 @@ Paint topRow(engine::Color top, engine::Color bottom, const std::string& place) 
 // The neon floor grid at the panel's top and bottom: lines fading towards
 // the panel's middle instead of a flat band.
 // Faint enough that the numbers written over the bottom one stay readable.
+// A neon floor in perspective: its lines run towards a far edge at the top
+// and fade there, so it reads as a backdrop rather than a table's grid.
 void neonGrid(engine::Group& g, double w, double h) {
-    box(g, w / 2, h / 2, w, h, rgb(120, 40, 200, 0.12));
-    for (int row = 0; row <= 4; ++row) {
-        const double y = h * row / 4.0;
-        box(g, w / 2, std::clamp(y, 1.0, h - 1), w, 2, rgb(200, 100, 255, 0.45 - 0.08 * row));
+    for (int row = 0; row <= 5; ++row) {
+        const double y = std::clamp(h * std::pow(0.62, row), 1.0, h - 1);
+        strokes(g, {{0, y}, {w, y}}, rgb(200, 100, 255, 0.08 + 0.3 * y / h), 1.5);
     }
     for (int column = 0; column <= 8; ++column) {
-        const double x = std::clamp(w * column / 8.0, 1.0, w - 1);
-        box(g, x, h / 2, 2, h, rgb(200, 100, 255, 0.22));
+        const double x = w * column / 8.0;
+        strokes(g, {{w / 2 + (x - w / 2) * 0.4, 0}, {x, h}}, rgb(200, 100, 255, 0.18), 1.5);
     }
 }
 Paint clear(engine::Color colour) {
@@ -166,14 +167,13 @@ bool drawSpinCupPack(const std::filesystem::path& folder) {
         {"sp_mainbg", 224, 640, plate(kNight, kDeepNight, 0.02)},
         // Laid around the slot's page, which shows through its clear middle.
         {"sp_game_shadow", 200, 200, frameShadow(24)},
-        // A tab on the screen's right edge, where the frame puts it: rounded on
-        // its inner side, cut flat by the edge, so it reads as the frame's
-        // handle rather than a loose button.
+        // A tab at the screen's right edge, where the frame puts it: rounded
+        // all round with its rim whole, a little clear of the edge.
         {"sp_btn_eventclose", 44, 60, [](engine::Group& g, double w, double h) {
-             auto tab = engine::RoundedRect::create(&g, w / 2 + 12, h / 2, w + 20, h - 4, 14);
+             auto tab = engine::RoundedRect::create(&g, w / 2 - 2, h / 2, w - 8, h - 4, 14);
              tab->setFill(engine::LinearGradient{kMagenta, kNight});
              tab->setStroke(kGold, 3);
-             letter(g, "X", w / 2 - 1, h / 2, h * 0.38, kWhite);
+             letter(g, "X", w / 2 - 2, h / 2, h * 0.38, kWhite);
          }},
     });
     ok &= drawAll(pack / "event_display", {
@@ -203,7 +203,8 @@ bool drawSpinCupPack(const std::filesystem::path& folder) {
         {"sc_eventdisplay_row_norm", kRowWidth, 46, plate(rgb(60, 20, 100), kNight)},
         {"sc_eventdisplay_row_active", kRowWidth, 46, plate(rgb(140, 30, 160), rgb(80, 10, 100))},
         // Small enough to stay inside a top row beside its reward.
-        {"sc_eventdisplay_ico_cup_small", 16, 16, word(kGold, kDeepGold, "")},
+        // The rows' reward is trophies: a small cup, as the win layer shows it.
+        {"sc_eventdisplay_ico_cup_small", 16, 16, withEmblem({}, Emblem::Trophy, 0.45)},
     });
     // The top rows are as tall as their 32-unit pitch allows, less a unit
     // between them, so the reward line 10 below a row's centre stays off its rim.
@@ -232,8 +233,11 @@ bool drawSpinCupPack(const std::filesystem::path& folder) {
         {"logo", 240, 90, word(kMagenta, kNight, "DREH-POKAL")},
         {"close_btn", 56, 56, word(rgb(230, 60, 60), rgb(140, 20, 20), "X")},
         {"shop_img", 200, 200, word(kGold, kDeepGold, "SHOP")},
-        {"help_text_shop_en", 360, 200, wordedOn(plate(kDeepNight, kDeepNight), "Trade trophies in the shop", kWhite, 0.12)},
-        {"help_text_shop_de", 360, 200, wordedOn(plate(kDeepNight, kDeepNight), "Pokale im Shop eintauschen", kWhite, 0.12)},
+        // The page sets the text 70 right of the middle and the shop 160 left:
+        // at 280 units across the text's far edge mirrors the shop's, so the
+        // pair stands balanced on the page with a gap between them.
+        {"help_text_shop_en", 560, 200, wordedOn(plate(kDeepNight, kDeepNight), "Trade trophies in the shop", kWhite, 0.16)},
+        {"help_text_shop_de", 560, 200, wordedOn(plate(kDeepNight, kDeepNight), "Pokale im Shop eintauschen", kWhite, 0.16)},
     });
     return ok;
 }

@@ -30,8 +30,9 @@ namespace {
 
 constexpr const char* kContext = "gold rush help";
 // The bucket picture (the bucket with its caption) stands centred like the
-// title and the planks above it.
-constexpr double kTitleY = -105, kPlankY = -15, kBucketX = 0, kBucketY = 70, kFloorY = 130, kButtonY = 120;
+// title and the planks above it. The floor and the button keep clear of the
+// page's lower rim (the page reaches 150 below the middle).
+constexpr double kTitleY = -105, kPlankY = -20, kBucketX = 0, kBucketY = 60, kFloorY = 124, kButtonY = 113;
 constexpr double kCloseX = 205, kCloseY = -125, kGoldX = -50, kRushX = 55, kPulseScale = 0.9;
 constexpr std::int64_t kSparkStarts[4] = {1550, 1350, 1750, 1950};
 

@@ -202,8 +202,9 @@ void ProfileTab::buildMainBox() {
 
     const double progress = std::clamp(userNumber("levelProgress"), 0.0, 1.0);
     auto levelBar = kit::_newGrp(main_);
-    levelBar->setPosition(textX + 90, topH + 58);
     auto back = kit::_newImg(levelBar, "profile/profile_levelbar_bg");
+    // Its left end lines up with the name and the title above it.
+    levelBar->setPosition(textX + back->width() / 2, topH + 58);
     auto fill = kit::_newImg(levelBar, "profile/profile_levelbar_fill");
     fill->setAnchor(0, 0.5);
     fill->setX(-back->width() / 2);

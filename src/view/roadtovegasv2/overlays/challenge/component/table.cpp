@@ -36,6 +36,8 @@ constexpr double kTableWidth = 273, kRowHeight = 26, kRowPadding = 2, kTableHeig
 // A column heading stays within its column, clear of the other's.
 constexpr double kHeadingWidth = 100;
 constexpr double kButtonWidth = 125, kButtonHeight = 48, kButtonGap = 5, kBarStarGap = 17, kBarStarsY = -18;
+// The button row stands inside the panel's foot, below the last row.
+constexpr double kButtonRowY = kTableHeight / 2 - kButtonHeight / 2 - 6;
 constexpr std::int64_t kFirstPopMs = 100, kPopGapMs = 250, kPopMs = 500, kSoundAfterMs = 250;
 
 struct ButtonLook {
@@ -158,7 +160,7 @@ std::shared_ptr<RoadToVegasTaskTable> Table::init(std::int64_t stage, OnButton o
         table->rows_.push_back(row);
     }
     table->buttonRow_ = kit::_newGrp(table->view_);
-    table->buttonRow_->setY(kTableHeight / 2 - 10);
+    table->buttonRow_->setY(kButtonRowY);
     std::weak_ptr<RoadToVegasTaskTable> weak = table;
     for (const auto& look : kButtons) {
         const std::string id = look.id;
@@ -292,7 +294,7 @@ void Table::initTween() {
     tweens_->to(panel_, {.y = 0, .alpha = 1, .timeMs = 750, .delayMs = 250, .easing = engine::easing::outCubic});
     buttonRow_->setY(buttonRow_->y() - 30);
     buttonRow_->setAlpha(0);
-    tweens_->to(buttonRow_, {.y = kTableHeight / 2 - 10, .alpha = 1, .timeMs = 1000,
+    tweens_->to(buttonRow_, {.y = kButtonRowY, .alpha = 1, .timeMs = 1000,
                              .delayMs = 300 * static_cast<std::int64_t>(rows_.size()), .easing = engine::easing::outBack});
 }
 

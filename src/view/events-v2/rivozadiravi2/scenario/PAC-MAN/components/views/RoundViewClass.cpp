@@ -18,16 +18,19 @@
 namespace pacman {
 
 namespace {
-// Between the logo row and the maze, below the game's top bar.
-constexpr double kStatusBarY = -101, kFullLap = 100;
+// Between the logo row and the maze, below the game's top bar; the maze
+// stands a little below the panel's middle, so the bar clears the logo row
+// above it and the maze leaves no wide band under it.
+constexpr double kStatusBarY = -95, kMazeY = 9, kFullLap = 100;
 constexpr std::int64_t kMirrorFadeMs = 1000, kMirrorWaitMinMs = 2000, kMirrorWaitMaxMs = 5000;
 
 }  // namespace
 
 void RoundView::build() {
     view()->setName("pacman.round");
-    kit::_newImg(content(), asset("db_track1"));
+    kit::_newImg(content(), asset("db_track1"))->setY(kMazeY);
     mirrored_ = kit::_newImg(content(), asset("db_track1"));
+    mirrored_->setY(kMazeY);
     mirrored_->setXScale(-1);
     mirrored_->setAlpha(0);
     scheduleMirrorFade();
@@ -35,6 +38,7 @@ void RoundView::build() {
     content()->insert(statusBar_->view());
     statusBar_->view()->setY(kStatusBarY);
     track_ = engine::Container::create(content().get(), Maze::kWidth, Maze::kHeight);
+    track_->setY(kMazeY);
     tweenGroup()->timer(kTickMs, whileAlive([](BaseView& self) { static_cast<RoundView&>(self).tick(); }), 0);
     update();
 }
