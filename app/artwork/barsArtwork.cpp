@@ -143,7 +143,9 @@ Paint leagueShield(int division) {
                                   {w * 0.1, h * 0.5}});
         shield->setFill(engine::LinearGradient{metal, Color{metal.r * 0.6, metal.g * 0.6, metal.b * 0.6, 1}});
         shield->setStroke(kWhite, 3);
-        letter(g, std::to_string(division), w / 2, h * 0.42, h * 0.36, kWhite);
+        // The number sits in the shield's lower half: the bottom bar lays the
+        // rank's bubble across the upper half.
+        letter(g, std::to_string(division), w / 2, h * 0.6, h * 0.3, kWhite);
     };
 }
 
