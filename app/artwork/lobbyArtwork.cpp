@@ -686,7 +686,7 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
     ok &= drawAll(folder / "events" / "carnival2019" / "mainbar", {{"logo", 26, 26, carnivalMask}});
     // A tower's name stands on its foreground, in front of the coin rain.
     ok &= drawAll(folder / "games-live" / "glimmer-tower",
-                  {{"bg_tower", 120, 230, towerBack}, {"fg_tower", 120, 230, towerFront("Tower")}});
+                  {{"bg_tower", 120, 230, towerBack}, {"fg_tower", 120, 230, towerFront("Glimmer Tower")}});
     ok &= drawAll(folder / "games-live" / "crown-jewels",
                   {{"bg_tower", 120, 230, towerBack}, {"fg_tower", 120, 230, towerFront("Crown Jewels")}});
     // A season's own look: a wintry background behind every screen and the
