@@ -312,8 +312,11 @@ bool drawDbcSummerPack(const std::filesystem::path& pack) {
     for (int d = 0; d <= 9; ++d) pictures.push_back({"numberboard/tile_" + std::to_string(d), 40, 54,
                                                        tile(std::to_string(d), rgb(40, 40, 50))});
     for (const std::string locale : {"de", "en"}) {
-        pictures.push_back({"calendar/logo_wide" + locale, 336, 80,
-                            plate(kSea, kDeepSea, locale == "de" ? "Sommer-Kalender" : "Summer Calendar")});
+        // Narrower than the gap the hub leaves between its wallet and the
+        // booster button beside the top centre, so neither touches it.
+        pictures.push_back({"calendar/logo_wide" + locale, 290, 80,
+                            wordedOn(gradientPlate(kSea, kDeepSea, kWhite),
+                                     locale == "de" ? "Sommer-Kalender" : "Summer Calendar", kWhite, 0.36)});
     }
     for (int n = 1; n <= 4; ++n) {
         pictures.push_back({"navigation/navi" + std::to_string(n) + "_norm", 150, 100,
@@ -370,10 +373,11 @@ bool drawDbcXmas18Pack(const std::filesystem::path& pack) {
              polygon(g, starPoints(w * 0.16, h / 2, h * 0.22, h * 0.09))
                  ->setFill(engine::LinearGradient{rgb(255, 240, 150), rgb(230, 170, 30)});
          }},
-        // As wide as the hub leaves between its wallet and the booster button.
+        // Narrower than the gap the hub leaves between its wallet and the
+        // booster button, so a little sky shows between them.
         // The screens write their headline 8 units above the picture's middle:
         // the plate stands that much higher, its lowest 16 units left clear.
-        {"headline_banner", 332, 90, [](Group& g, double w, double h) {
+        {"headline_banner", 290, 90, [](Group& g, double w, double h) {
              constexpr double kClearBelow = 32;
              auto shape = engine::RoundedRect::create(&g, w / 2, (h - kClearBelow) / 2, w - 6, h - kClearBelow - 6,
                                                       (h - kClearBelow) * 0.3);
