@@ -156,6 +156,14 @@ void stepsStrip(Group& g, double w, double h) {
     engine::RoundedRect::create(&g, w / 2, y, size * 0.75, size, size * 0.12)
         ->setFill(engine::LinearGradient{rgb(150, 90, 40), rgb(90, 50, 20)});
     engine::Circle::create(&g, w / 2 + size * 0.22, y, size * 0.06)->setFill(kGold);
+    // Under each step's text a tag that leans as the page leans the text
+    // (3 degrees up to the right), so the text lies square on it.
+    for (int i = 0; i < 3; ++i) {
+        auto tag = engine::RoundedRect::create(&g, w / 6 + i * w / 3, h * 0.7, w / 3 - 60, h * 0.3, h * 0.08);
+        tag->setFill(engine::LinearGradient{rgb(115, 70, 165), rgb(75, 40, 115)});
+        tag->setStroke(rgb(240, 150, 60), 3);
+        tag->setRotation(-3);
+    }
 }
 
 }  // namespace
@@ -263,7 +271,8 @@ bool drawDbcHalloweenPack(const std::filesystem::path& pack) {
         // fixed places from its middle and its foot.
         {"infolayer/infolayer_bg", 620, 390, gradientPlate(rgb(60, 30, 90), rgb(30, 15, 50), kWhite, 0.12)},
         {"how_to_layer/infolayer_bg", 1180, 680, backdrop(rgb(50, 25, 80), rgb(25, 12, 40))},
-        {"how_to_layer/calendar/steps_bg", 1000, 260, stepsStrip},
+        // Tall enough to reach up near the headline, with no empty band between.
+        {"how_to_layer/calendar/steps_bg", 1000, 330, stepsStrip},
         {"how_to_layer/calendar/step_3", 80, 80, wordedDisc(rgb(240, 120, 30), rgb(170, 60, 10), "?")},
         {"lotterie/lottery_main/navi_new_default", 110, 130, plate(rgb(90, 60, 130), rgb(50, 30, 80))},
         {"lotterie/lottery_main/navi_new_active", 110, 130, plate(rgb(70, 200, 70), rgb(30, 130, 30))},
