@@ -264,8 +264,12 @@ bool drawDbcHalloweenPack(const std::filesystem::path& pack) {
         {"elexier-booster-btn", 192, 84, elixirBoosterPlate(rgb(90, 200, 80), rgb(40, 120, 40))},
         {"btn_close", 80, 80, wordedDisc(rgb(240, 90, 60), rgb(170, 40, 20), "X")},
         {"btn_info", 80, 80, wordedDisc(rgb(90, 160, 240), rgb(40, 90, 170), "i")},
-        {"btn_cta", 190, 54, plate(rgb(250, 140, 40), rgb(200, 80, 10))},
-        {"btn_cancel", 190, 54, plate(rgb(60, 80, 140), rgb(20, 30, 70))},
+        // The buttons write their labels 2 units above the picture's middle:
+        // the plate stands that much higher over a clear band at the foot.
+        {"btn_cta", 190, 68,
+         [](Group& g, double w, double h) { plate(rgb(250, 140, 40), rgb(200, 80, 10))(*Group::create(&g), w, h - 8); }},
+        {"btn_cancel", 190, 68,
+         [](Group& g, double w, double h) { plate(rgb(60, 80, 140), rgb(20, 30, 70))(*Group::create(&g), w, h - 8); }},
         // Its title runs nearly as wide as the plate: small corners keep clear of its ends.
         // No taller than its title, text and button need: the layer sets them at
         // fixed places from its middle and its foot.
