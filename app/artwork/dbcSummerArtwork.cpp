@@ -183,7 +183,8 @@ std::vector<Picture> standingPieces(engine::Color top, engine::Color bottom) {
             // Nearly square corners: the help's question bars run close to the
             // sides, and a round corner left their ends outside the page.
             {"faq/faq_bg", 620, 600, gradientPlate(top, bottom, kWhite, 0.08)},
-            {"faq/faq_header", 560, 44, plate(rgb(60, 40, 120), rgb(30, 20, 70))},
+            // High enough that the question (bold 15) keeps a margin to its rims.
+            {"faq/faq_header", 560, 52, plate(rgb(60, 40, 120), rgb(30, 20, 70))},
             {"faq/faq_bg_bottom", 600, 40, bottomFade(bottom)}};
 }
 
