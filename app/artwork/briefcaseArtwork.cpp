@@ -446,7 +446,8 @@ bool drawBriefcaseContent(const std::filesystem::path& contentFolder) {
                     {"bg_amount", 50, 24, plate(rgb(30, 15, 45), rgb(10, 5, 20))},
                     {"icon_bg_count", 26, 26, suitcase},
                     {"icon_check", 22, 22, check},
-                    {"koffer", 30, 24, suitcase},
+                    // Narrow enough that the pile's outer cases stay inside the door.
+                    {"koffer", 26, 21, suitcase},
                     {"shadow", 30, 8, shadow},
                     {"lamp", 40, 50, lamp},
                     // The card writes its "play now" over the arrow's middle: on the plate's body.

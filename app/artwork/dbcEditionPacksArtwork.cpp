@@ -1,5 +1,8 @@
 #include "app/artwork/dbcEditionPacksArtwork.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -15,11 +18,71 @@
 
 namespace artwork {
 
+namespace {
+
+// The winter calendar's own scenery over the spring's stand-ins of the same
+// names: a winter sky with a low moon and falling snow, snowy hills, a bank
+// of snow in front instead of the meadow and its flowers, and a snowy fir.
+std::vector<Picture> winterScenery() {
+    const auto snow = rgb(245, 248, 255), shade = rgb(190, 205, 232);
+    const auto sky = [](engine::Group& g, double w, double h) {
+        box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(45, 75, 150), rgb(165, 195, 235)});
+        engine::Circle::create(&g, w * 0.208, h * 0.15, h * 0.05)->setFill(rgb(250, 248, 225));
+        for (int i = 0; i < 60; ++i) {
+            const double x = w * std::fmod(0.137 * i + 0.05, 1.0), y = h * std::fmod(0.291 * i + 0.02, 0.9);
+            engine::Circle::create(&g, x, y, h * (0.004 + 0.002 * (i % 3)))->setFill(rgb(255, 255, 255, 0.85));
+        }
+    };
+    const auto hills = [snow, shade](engine::Group& g, double w, double h) {
+        std::vector<engine::Point> ridge = {{0, h}};
+        for (int i = 0; i <= 24; ++i) {
+            const double x = w * i / 24.0;
+            const double top = h * (0.35 + 0.2 * std::sin(x / w * 2 * std::numbers::pi) + 0.05 * std::sin(x / w * 9));
+            // Down to the ground at both ends, as the spring's hills.
+            const double edge = std::min(1.0, std::min(x, w - x) / (w * 0.18));
+            ridge.push_back({x, h - (h - top) * edge * edge * (3 - 2 * edge)});
+        }
+        ridge.push_back({w, h});
+        polygon(g, ridge)->setFill(engine::LinearGradient{snow, shade});
+    };
+    const auto bank = [snow, shade](engine::Group& g, double w, double h) {
+        box(g, w / 2, h * 0.6, w, h * 0.8, engine::LinearGradient{snow, shade});
+        for (double x = 0; x < w + h; x += h * 0.5) {
+            engine::Ellipse::create(&g, x, h * 0.24, h * 0.7, h * 0.22)->setFill(snow);
+        }
+    };
+    const auto fir = [snow](engine::Group& g, double w, double h) {
+        box(g, w / 2, h * 0.9, w * 0.12, h * 0.2, rgb(100, 60, 35));
+        for (int i = 0; i < 3; ++i) {
+            const double top = h * (0.05 + 0.22 * i), base = top + h * 0.36, half = w * (0.26 + 0.1 * i);
+            polygon(g, {{w / 2, top}, {w / 2 + half, base}, {w / 2 - half, base}})->setFill(rgb(35, 110, 70));
+            polygon(g, {{w / 2, top}, {w / 2 + half * 0.4, top + h * 0.14}, {w / 2 - half * 0.4, top + h * 0.14}})
+                ->setFill(snow);
+        }
+    };
+    const auto flake = [](engine::Group& g, double w, double h) {
+        for (int i = 0; i < 3; ++i) {
+            const double a = i * std::numbers::pi / 3, r = w * 0.4;
+            strokes(g, {{w / 2 - std::cos(a) * r, h / 2 - std::sin(a) * r}, {w / 2 + std::cos(a) * r, h / 2 + std::sin(a) * r}},
+                    rgb(255, 255, 255, 0.9), 3);
+        }
+    };
+    // Twice the spring's sizes, as its pictures are drawn.
+    return {{"background/main_bg", 1920, 720, sky},
+            {"background/main_hills_1", 800, 340, hills},
+            {"background/main_grass", 1480, 180, bank},
+            {"bg_anim/spring_dandylion-seed3", 80, 120, flake},
+            {"tree", 520, 600, fir}};
+}
+
+}  // namespace
+
 bool drawDbcEditionPack(const std::filesystem::path& folder, const std::string& pack) {
     if (pack == "dbcxmas19") {
         // The winter calendar draws with the spring's frame: its stand-ins,
         // the manager's sounds (in the pack here) and the five jingles.
         bool ok = drawDbcSpringPack(folder, pack);
+        ok &= drawAll(folder / pack, winterScenery());
         ok &= drawDbcRafflePictures(folder / pack);
         // Tall enough for the word above the level the factory writes on it.
         ok &= drawAll(folder / pack / "calendar" / "elf",

@@ -156,6 +156,14 @@ void stepsStrip(Group& g, double w, double h) {
     engine::RoundedRect::create(&g, w / 2, y, size * 0.75, size, size * 0.12)
         ->setFill(engine::LinearGradient{rgb(150, 90, 40), rgb(90, 50, 20)});
     engine::Circle::create(&g, w / 2 + size * 0.22, y, size * 0.06)->setFill(kGold);
+    // Under each step's text a tag that leans as the page leans the text
+    // (3 degrees up to the right), so the text lies square on it.
+    for (int i = 0; i < 3; ++i) {
+        auto tag = engine::RoundedRect::create(&g, w / 6 + i * w / 3, h * 0.7, w / 3 - 60, h * 0.3, h * 0.08);
+        tag->setFill(engine::LinearGradient{rgb(115, 70, 165), rgb(75, 40, 115)});
+        tag->setStroke(rgb(240, 150, 60), 3);
+        tag->setRotation(-3);
+    }
 }
 
 }  // namespace
@@ -256,14 +264,19 @@ bool drawDbcHalloweenPack(const std::filesystem::path& pack) {
         {"elexier-booster-btn", 192, 84, elixirBoosterPlate(rgb(90, 200, 80), rgb(40, 120, 40))},
         {"btn_close", 80, 80, wordedDisc(rgb(240, 90, 60), rgb(170, 40, 20), "X")},
         {"btn_info", 80, 80, wordedDisc(rgb(90, 160, 240), rgb(40, 90, 170), "i")},
-        {"btn_cta", 190, 54, plate(rgb(250, 140, 40), rgb(200, 80, 10))},
-        {"btn_cancel", 190, 54, plate(rgb(60, 80, 140), rgb(20, 30, 70))},
+        // The buttons write their labels 2 units above the picture's middle:
+        // the plate stands that much higher over a clear band at the foot.
+        {"btn_cta", 190, 68,
+         [](Group& g, double w, double h) { plate(rgb(250, 140, 40), rgb(200, 80, 10))(*Group::create(&g), w, h - 8); }},
+        {"btn_cancel", 190, 68,
+         [](Group& g, double w, double h) { plate(rgb(60, 80, 140), rgb(20, 30, 70))(*Group::create(&g), w, h - 8); }},
         // Its title runs nearly as wide as the plate: small corners keep clear of its ends.
         // No taller than its title, text and button need: the layer sets them at
         // fixed places from its middle and its foot.
         {"infolayer/infolayer_bg", 620, 390, gradientPlate(rgb(60, 30, 90), rgb(30, 15, 50), kWhite, 0.12)},
         {"how_to_layer/infolayer_bg", 1180, 680, backdrop(rgb(50, 25, 80), rgb(25, 12, 40))},
-        {"how_to_layer/calendar/steps_bg", 1000, 260, stepsStrip},
+        // Tall enough to reach up near the headline, with no empty band between.
+        {"how_to_layer/calendar/steps_bg", 1000, 330, stepsStrip},
         {"how_to_layer/calendar/step_3", 80, 80, wordedDisc(rgb(240, 120, 30), rgb(170, 60, 10), "?")},
         {"lotterie/lottery_main/navi_new_default", 110, 130, plate(rgb(90, 60, 130), rgb(50, 30, 80))},
         {"lotterie/lottery_main/navi_new_active", 110, 130, plate(rgb(70, 200, 70), rgb(30, 130, 30))},

@@ -114,7 +114,7 @@ std::vector<Picture> mainPictures() {
         {"lottery_main/btn_video", 100, 28, playButton("")},
         {"lottery_video_raffle/btn_fullscreen", 26, 26, fullScreenSwitch},
         // Opaque: it drops in over the calendar's menu.
-        {"livestream_participation/bg", 150, 76, gradientPlate(rgb(70, 30, 100), rgb(35, 12, 55), kGold, 0.2)},
+        {"livestream_participation/bg", 150, 56, gradientPlate(rgb(70, 30, 100), rgb(35, 12, 55), kGold, 0.2)},
     };
 }
 

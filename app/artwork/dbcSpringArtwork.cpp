@@ -415,9 +415,10 @@ bool drawDbcSpringPack(const std::filesystem::path& folder, const std::string& p
          {{"factory", 320, 280, factoryHouse}},
          {"stage-1_idle", "stage-plus_idle", "stage-1_addpokal", "stage-plus_addpokal", "stage-1_collect",
           "stage-plus_collect", "stage-1_upgrade", "stage-plus_upgrade2"}},
-        // The Plus page's burst of stars over its first panel.
+        // The Plus page's burst of stars over its first panel, high enough
+        // that its lowest stars stay clear of the row of pictures under it.
         {"layer_plus_buy/animation", "skeleton.atlas", "skeleton.png",
-         {{"skeleton.json", {{"burst", "plus_burst", 520, 360, 0, 80}}}},
+         {{"skeleton.json", {{"burst", "plus_burst", 520, 360, 0, 120}}}},
          {{"plus_burst", 260, 180, plusBurst}},
          {"animation"}},
     };

@@ -512,13 +512,16 @@ std::vector<Picture> plusPictures() {
             // On the Plus offer's top-left corner: small enough that, turned,
             // it stays clear of the side menu's tabs beside the full-screen page.
             at("plus_feature/plus_star", 44, 44, word(star(rgb(240, 110, 160), kGold), "+", 0.5)),
-            at("layer_plus_buy/bg_first_reward", 420, 170, firstRewardPanel),
-            at("layer_plus_buy/bg_second_reward", 420, 90, panel()),
+            // A little narrower than the screen beside the menu, so the Plus
+            // star on the upper panel's corner stays clear of the menu, and
+            // low enough to leave the headline a band above it.
+            at("layer_plus_buy/bg_first_reward", 400, 160, firstRewardPanel),
+            at("layer_plus_buy/bg_second_reward", 400, 90, panel()),
             at("layer_plus_buy/icon_plus", 44, 44, word(disc(rgb(240, 110, 160), rgb(170, 30, 90), kGold), "+", 0.6)),
             at("layer_plus_buy/img_cookiebox", 70, 60, cookieBox),
             // A ribbon run behind the extra box: only its notched tails show
             // beside the box, so they read as a ribbon's ends, not as stray plates.
-            at("layer_plus_buy/img_plus_stream", 440, 30, [](Group& g, double w, double h) {
+            at("layer_plus_buy/img_plus_stream", 420, 30, [](Group& g, double w, double h) {
                 const double notch = h * 0.4;
                 polygon(g, {{0, h * 0.2}, {w, h * 0.2}, {w - notch, h * 0.5}, {w, h * 0.8}, {0, h * 0.8}, {notch, h * 0.5}})
                     ->setFill(engine::LinearGradient{rgb(240, 110, 160), rgb(170, 30, 90)});

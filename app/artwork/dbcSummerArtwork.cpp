@@ -26,6 +26,13 @@ Paint plate(engine::Color top, engine::Color bottom, const std::string& word = {
     return wordedOn(gradientPlate(top, bottom, kWhite), word, kWhite, 0.4);
 }
 
+// A button's plate over a clear band `clear` high at the picture's foot: the
+// theme's buttons write their labels that much above the picture's middle,
+// so the label stands in the plate's middle.
+Paint raisedPlate(Paint base, double clear) {
+    return [base, clear](Group& g, double w, double h) { base(*Group::create(&g), w, h - clear); };
+}
+
 // The introductions' backdrop: it covers the whole screen and reaches past
 // its edges, so it has no rim or corners an edge would cut.
 Paint backdrop(engine::Color top, engine::Color bottom) {
@@ -162,8 +169,9 @@ std::vector<Picture> standingPieces(engine::Color top, engine::Color bottom) {
             {"elexier-booster-btn", 192, 84, elixirBoosterPlate(rgb(215, 245, 190), rgb(150, 215, 120))},
             {"btn_close", 80, 80, wordedDisc(rgb(240, 90, 60), rgb(170, 40, 20), "X")},
             {"btn_info", 80, 80, wordedDisc(rgb(90, 160, 240), rgb(40, 90, 170), "i")},
-            {"btn_cta", 190, 54, plate(rgb(90, 200, 80), rgb(30, 130, 30))},
-            {"btn_cancel", 190, 54, plate(rgb(60, 80, 140), rgb(20, 30, 70))},
+            // Their labels stand 2 units above the middle (4 of these pixels).
+            {"btn_cta", 190, 68, raisedPlate(plate(rgb(90, 200, 80), rgb(30, 130, 30)), 8)},
+            {"btn_cancel", 190, 68, raisedPlate(plate(rgb(60, 80, 140), rgb(20, 30, 70)), 8)},
             {"infolayer/infolayer_bg", 620, 420, plate(top, bottom)},
             // The calendar's currency: a gold star, a little narrower than the
             // 12 units a price leaves it.
@@ -175,7 +183,8 @@ std::vector<Picture> standingPieces(engine::Color top, engine::Color bottom) {
             // Nearly square corners: the help's question bars run close to the
             // sides, and a round corner left their ends outside the page.
             {"faq/faq_bg", 620, 600, gradientPlate(top, bottom, kWhite, 0.08)},
-            {"faq/faq_header", 560, 44, plate(rgb(60, 40, 120), rgb(30, 20, 70))},
+            // High enough that the question (bold 15) keeps a margin to its rims.
+            {"faq/faq_header", 560, 52, plate(rgb(60, 40, 120), rgb(30, 20, 70))},
             {"faq/faq_bg_bottom", 600, 40, bottomFade(bottom)}};
 }
 
@@ -312,8 +321,11 @@ bool drawDbcSummerPack(const std::filesystem::path& pack) {
     for (int d = 0; d <= 9; ++d) pictures.push_back({"numberboard/tile_" + std::to_string(d), 40, 54,
                                                        tile(std::to_string(d), rgb(40, 40, 50))});
     for (const std::string locale : {"de", "en"}) {
-        pictures.push_back({"calendar/logo_wide" + locale, 336, 80,
-                            plate(kSea, kDeepSea, locale == "de" ? "Sommer-Kalender" : "Summer Calendar")});
+        // Narrower than the gap the hub leaves between its wallet and the
+        // booster button beside the top centre, so neither touches it.
+        pictures.push_back({"calendar/logo_wide" + locale, 290, 80,
+                            wordedOn(gradientPlate(kSea, kDeepSea, kWhite),
+                                     locale == "de" ? "Sommer-Kalender" : "Summer Calendar", kWhite, 0.36)});
     }
     for (int n = 1; n <= 4; ++n) {
         pictures.push_back({"navigation/navi" + std::to_string(n) + "_norm", 150, 100,
@@ -370,10 +382,11 @@ bool drawDbcXmas18Pack(const std::filesystem::path& pack) {
              polygon(g, starPoints(w * 0.16, h / 2, h * 0.22, h * 0.09))
                  ->setFill(engine::LinearGradient{rgb(255, 240, 150), rgb(230, 170, 30)});
          }},
-        // As wide as the hub leaves between its wallet and the booster button.
+        // Narrower than the gap the hub leaves between its wallet and the
+        // booster button, so a little sky shows between them.
         // The screens write their headline 8 units above the picture's middle:
         // the plate stands that much higher, its lowest 16 units left clear.
-        {"headline_banner", 332, 90, [](Group& g, double w, double h) {
+        {"headline_banner", 290, 90, [](Group& g, double w, double h) {
              constexpr double kClearBelow = 32;
              auto shape = engine::RoundedRect::create(&g, w / 2, (h - kClearBelow) / 2, w - 6, h - kClearBelow - 6,
                                                       (h - kClearBelow) * 0.3);
@@ -429,11 +442,13 @@ bool drawDbcXmas18Pack(const std::filesystem::path& pack) {
         if (piece.name != "btn_cta") continue;
         // The theme's confirm labels stand 7 left of the middle: the right end
         // carries a star.
-        piece.paint = [](Group& g, double w, double h) {
+        // Its labels stand 1 unit above the middle.
+        piece.height = 64;
+        piece.paint = raisedPlate([](Group& g, double w, double h) {
             plate(rgb(90, 200, 80), rgb(30, 130, 30))(g, w, h);
             polygon(g, starPoints(w * 0.9, h / 2, h * 0.24, h * 0.1))
                 ->setFill(engine::LinearGradient{rgb(255, 240, 150), rgb(230, 170, 30)});
-        };
+        }, 4);
     }
     pictures.insert(pictures.end(), standing.begin(), standing.end());
     for (const std::string locale : {"de", "en"}) {

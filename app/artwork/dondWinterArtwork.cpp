@@ -412,7 +412,8 @@ bool drawDondWinterContent(const std::filesystem::path& contentFolder) {
                     {"bg_amount", 50, 24, plate(rgb(30, 50, 100), palette->night)},
                     {"icon_bg_count", 26, 26, suitcase},
                     {"icon_check", 22, 22, check},
-                    {"koffer", 30, 24, suitcase},
+                    // Narrow enough that the pile's outer cases stay inside the door.
+                    {"koffer", 26, 21, suitcase},
                     {"shadow", 30, 8, shadow},
                     {"lamp", 40, 50, lamp},
                     {"arrow", 40, 40, arrow},
@@ -475,7 +476,8 @@ bool drawDondHalloweenContent(const std::filesystem::path& contentFolder) {
                     {"bg_amount", 50, 24, plate(rgb(90, 40, 100), dusk)},
                     {"icon_bg_count", 26, 26, suitcase},
                     {"icon_check", 22, 22, check},
-                    {"koffer", 30, 24, suitcase},
+                    // Narrow enough that the pile's outer cases stay inside the door.
+                    {"koffer", 26, 21, suitcase},
                     {"shadow", 30, 8, shadow},
                     {"bg_torch", 20, 60, torch},
                     {"bg_torch_flame", 20, 26, flame},

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -29,10 +30,22 @@ Paint ellipse(engine::Color colour) {
     };
 }
 
+// A painted egg, narrower at its top, with a zigzag band and dots: a plain
+// straight band across it read as a "minus" sign at the race's small size.
 Paint egg(engine::Color colour) {
     return [colour](engine::Group& g, double w, double h) {
-        fill(engine::Ellipse::create(&g, w / 2, h / 2, w - 2, h - 2), colour);
-        box(g, w / 2, h * 0.55, w - 6, h * 0.12, kWhite);
+        std::vector<engine::Point> outline;
+        for (int i = 0; i < 32; ++i) {
+            const double a = 2 * std::numbers::pi * i / 32;
+            const double rx = (w / 2 - 1) * (1 - 0.14 * std::cos(a));
+            outline.push_back({w / 2 + rx * std::sin(a), h * 0.53 - (h * 0.53 - 1) * std::cos(a)});
+        }
+        fill(polygon(g, outline), colour);
+        std::vector<engine::Point> zigzag;
+        for (int i = 0; i <= 6; ++i) zigzag.push_back({w * (0.14 + 0.12 * i), h * (i % 2 == 0 ? 0.5 : 0.6)});
+        strokes(g, zigzag, kWhite, h * 0.06);
+        for (const double x : {0.35, 0.65}) fill(engine::Circle::create(&g, w * x, h * 0.3, h * 0.045), kWhite);
+        for (const double x : {0.3, 0.5, 0.7}) fill(engine::Circle::create(&g, w * x, h * 0.8, h * 0.04), kWhite);
     };
 }
 

@@ -101,7 +101,8 @@ void frostBox(Group& g, double w, double h) {
     auto p = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, 14);
     p->setFill(engine::LinearGradient{rgb(30, 90, 160), rgb(10, 30, 80)});
     p->setStroke(rgb(230, 245, 255), 3);
-    auto snowCap = engine::RoundedRect::create(&g, w / 2, 8, w - 10, 12, 6);
+    // A thin cap along the rim: the big box writes its chips 13 below its top.
+    auto snowCap = engine::RoundedRect::create(&g, w / 2, 6, w - 12, 7, 3.5);
     snowCap->setFillColor(1, 1, 1, 0.9);
 }
 
@@ -136,7 +137,7 @@ Paint roundBadge(const std::string& word) {
         auto disc = engine::Circle::create(&g, w / 2, h / 2, w / 2 - 2);
         disc->setFill(engine::LinearGradient{rgb(60, 170, 90), rgb(10, 90, 40)});
         disc->setStroke(kGold, 3);
-        letter(g, word, w / 2, h / 2, h * 0.2, kWhite);
+        fitWidth(*letter(g, word, w / 2, h / 2, h * 0.2, kWhite), w * 0.78);
     };
 }
 
@@ -166,8 +167,9 @@ bool drawOffersContent(const std::filesystem::path& contentFolder) {
                     // Clear of the big box's top edge under the title.
                     {"title-de", 260, 50, header("FROHE WEIHNACHTEN", 0.8)},
                     {"title-en", 260, 50, header("MERRY CHRISTMAS", 0.8)},
-                    {"spenden-badge-de", 80, 80, roundBadge("SPENDE")},
-                    {"spenden-badge-en", 80, 80, roundBadge("DONATE")},
+                    // The offer gives part of its price to charity.
+                    {"spenden-badge-de", 80, 80, roundBadge("MIT SPENDE")},
+                    {"spenden-badge-en", 80, 80, roundBadge("CHARITY")},
                     {"fog", 1600, 800, fog},
                     {"glitz", 40, 40, sparkle},
                     {"box-big", 170, 190, frostBox},

@@ -46,7 +46,8 @@ void swing(const std::shared_ptr<TweenGroup>& tweens, const std::shared_ptr<engi
     tweens->to(object, there);
 }
 
-constexpr double kPileY = 38;
+// The pile stands on the door's floor, its lowest cases inside the door's foot.
+constexpr double kPileY = 32;
 
 std::string caseKey(int id) { return "koffer" + std::to_string(id); }
 

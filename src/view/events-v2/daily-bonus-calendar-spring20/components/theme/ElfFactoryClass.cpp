@@ -101,7 +101,7 @@ ElfFactory::ElfFactory(std::weak_ptr<CalendarHost> parent, Options options)
     // Narrower than the board, so its end and the cookie on it keep clear
     // of the board's frame line.
     bar->setScale(0.62, 0.62);
-    bar->setY(40);
+    bar->setY(36);
     kit::_newImg(bar, themeImage("cookiefactory/bar_bg"));
     auto outer = kit::_newGrp(bar);
     inner_ = kit::_newGrp(outer);
@@ -124,7 +124,8 @@ ElfFactory::ElfFactory(std::weak_ptr<CalendarHost> parent, Options options)
     perHour.maxWidth = 60;
     perHour.align = "left";
     perHour.anchorX = 0;
-    perHour.y = 70;
+    // Under the board's frame line, clear of the countdown inside it.
+    perHour.y = 77;
     secondLine_ = kit::Utils::createTextOption(view_.get(), perHour);
     if (options_.smallCookie) {
         auto small = kit::_newImg(view_, themeImage("cookiefactory/cookie_small"));
@@ -135,7 +136,7 @@ ElfFactory::ElfFactory(std::weak_ptr<CalendarHost> parent, Options options)
         left.text = "00:00";
         left.font = FontManager().bold();
         left.size = 12;
-        left.y = 55;
+        left.y = 50;
         countdown_ = kit::Utils::createTextOption(view_.get(), left);
     }
 

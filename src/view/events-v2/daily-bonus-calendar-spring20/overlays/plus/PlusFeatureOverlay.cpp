@@ -94,7 +94,7 @@ PlusFeatureOverlay::PlusFeatureOverlay(std::weak_ptr<CalendarHost> main, const n
     kit::TextOption head{.text = calendarText(owned ? "plus_headline_purchased" : "plus_headline_ask"), .size = 22};
     if (calendar) head.font = calendar->getThemeFont();
     // In the band above the upper panel, drawn after the panels so nothing covers it.
-    head.y = -kit::_screenCenterY() + 16;
+    head.y = -kit::_screenCenterY() + 19;
     buildUpperPanel();
     buildLowerPanel(!owned);
     headline_ = kit::Utils::createTextOption(view().get(), head);
@@ -130,7 +130,7 @@ void PlusFeatureOverlay::tweenIn() {
 void PlusFeatureOverlay::buildUpperPanel() {
     upper_ = kit::_newGrp(view());
     upper_->setName("upperPanel");
-    upper_->setY(-45);
+    upper_->setY(-38);
     auto frame = kit::_newImg(upper_, themeImage("layer_plus_buy/bg_first_reward"));
     const std::string folder = themeImage("layer_plus_buy/animation/");
     animation_ = kit::Anim::newSpine(upper_.get(), SpineParams{.atlasFile = "skeleton.atlas",

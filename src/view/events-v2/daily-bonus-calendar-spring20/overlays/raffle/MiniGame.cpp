@@ -54,7 +54,8 @@ MiniGame::MiniGame(std::string broadcastSlug, double offsetX, double offsetY)
     text.size = 14;
     text.maxWidth = 100;
     header_ = kit::Utils::createTextOption(badge_.get(), text);
-    header_->group()->setY(-20);
+    // The header over the upper half of the slim badge, the icons along its lower half.
+    header_->group()->setY(-13);
     createIcons();
     tweenGroup_->timer(kLoopMs, [this] { loop(); }, 0);
 }
@@ -65,7 +66,7 @@ void MiniGame::createIcons() {
     for (int id = 1; id <= kIcons; ++id) {
         auto icon = kit::_newImg(badge_, pictureOf("icon_" + std::to_string(id)));
         icon->setX((id - 2.5) * 30);
-        icon->setY(15);
+        icon->setY(11);
         icons_.push_back(std::move(icon));
     }
 }

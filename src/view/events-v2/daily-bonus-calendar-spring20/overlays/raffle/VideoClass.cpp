@@ -170,15 +170,20 @@ void addPrize(engine::Group& parent, const std::string& broadcastSlug, double bo
     title->group()->setPosition(x, y + kPrizeTitleBelow);
 }
 
+// The width of the calendar's menu column along the screen's left edge.
+constexpr double kMenuColumn = 60;
+
 void pinToTopLeft(const std::shared_ptr<TweenGroup>& tweenGroup, const std::shared_ptr<engine::Group>& object) {
     std::weak_ptr<engine::Group> weak = object;
     tweenGroup->timer(1, [weak] {
         auto pinned = weak.lock();
         if (!pinned || !pinned->parent()) return;
         const auto corner = pinned->parent()->contentToLocal({layoutManager->getLeft(), layoutManager->getTop()});
-        // The whole badge stays inside the corner, however wide its plate.
-        pinned->setPosition(corner.x + std::max(60.0, pinned->width() / 2 + 4),
-                            corner.y + std::max(40.0, pinned->height() / 2 + 4));
+        // The whole badge stays inside the corner, however wide its plate,
+        // right of the calendar's menu column, whose tabs it would hide, and
+        // above the panels, which start 64 below the top.
+        pinned->setPosition(corner.x + kMenuColumn + std::max(60.0, pinned->width() / 2 + 4),
+                            corner.y + pinned->height() / 2 + 4);
     });
 }
 

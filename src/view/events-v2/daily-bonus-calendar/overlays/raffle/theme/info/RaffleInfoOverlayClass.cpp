@@ -123,7 +123,7 @@ void RaffleInfoOverlay::drawHalloween() {
     // row's other half for its text.
     const double w = left->width(), h = left->height();
     const Tilted texts[] = {{"how_to3", 13, 3.5, 120, left->x() + w * 0.22, left->y() - h * 0.31},
-                            {"how_to4", 10, 3.5, 140, left->x() - w * 0.22, left->y() - h * 0.02},
+                            {"how_to4", 10, 3.5, 140, left->x() - w * 0.17, left->y() - h * 0.02},
                             {"fillout_tickets2", 11, 1, 150, left->x() + w * 0.2, left->y() + h * 0.27},
                             {"how_to5", 13, 0, 180, right->x(), right->y() - 40}};
     for (const auto& tilted : texts) {

@@ -79,7 +79,8 @@ NewRaffleSheetOverlay::NewRaffleSheetOverlay(std::weak_ptr<CalendarHost> main, c
     headline.y = top + 22;
     kit::Utils::createTextOption(view().get(), headline);
 
-    const double gridLeft = left + 40, gridTop = top + 58;
+    // The grid stands in the sheet's middle, with equal margins left and right.
+    const double gridLeft = -kFieldStep * (kPerRow - 1) / 2, gridTop = top + 58;
     for (int nr = 1; nr <= kNumbers; ++nr) {
         auto field = std::make_unique<RaffleNumber>(tweenGroup(), nr, [this](int picked) {
             if (destroyed_) return;
