@@ -686,8 +686,14 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
         ok &= draw(folder / path, 30, 44, [kind](Group& g) { eventFlag(g, 30, 44, kind); });
     }
     // The spin goal's logo is an emblem, not a number: the count beside it
-    // is the strip's only number.
-    ok &= draw(folder / "events/spin-goal/mainbar/logo.png", 26, 26, [](Group& g) { eventFlag(g, 26, 26, Emblem::Star); });
+    // is the strip's only number. A round plate whose star keeps inside its
+    // rim, and a little narrower than the picture, so the count keeps a gap.
+    ok &= draw(folder / "events/spin-goal/mainbar/logo.png", 26, 26, [](Group& g) {
+        auto disc = engine::Circle::create(&g, 13, 13, 11);
+        disc->setFill(engine::LinearGradient{rgb(40, 120, 220), rgb(120, 30, 160)});
+        disc->setStroke(kWhite, 1.5);
+        emblem(g, Emblem::Star, 13, 13, 7);
+    });
     // The slot race's strip shows its cup as logo and a flag beside the
     // player's flag count, pictures rather than letters.
     ok &= draw(folder / "events/slot-race/mainbar/logo.png", 26, 26, [](Group& g) { eventFlag(g, 26, 26, Emblem::Trophy); });
