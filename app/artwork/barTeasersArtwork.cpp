@@ -34,13 +34,14 @@ void noMark(engine::Group& g, double w, double h) {
     strokes(g, {{w * 0.78, h * 0.22}, {w * 0.22, h * 0.78}}, kWhite, w * 0.16);
 }
 
-// A raffle ticket: a gold slip with a darker stub at its left end. Large
-// enough that, drawn at 0.4 in the top bar's strip, it holds the lot number
-// and its caption printed on it.
+// A raffle ticket: a red slip in a gold rim, with a gold stub near its left
+// end, so the white number and caption printed on it read. Large enough that,
+// drawn at 0.4 in the top bar's strip, it holds them.
 void ticket(engine::Group& g, double w, double h) {
-    auto slip = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, h * 0.12);
-    slip->setFillColor(kGold.r, kGold.g, kGold.b, kGold.a);
-    box(g, w * 0.1, h / 2, 4, h - 16, kDeepGold);
+    auto slip = engine::RoundedRect::create(&g, w / 2, h / 2, w - 6, h - 6, h * 0.12);
+    slip->setFill(engine::LinearGradient{rgb(215, 70, 45), rgb(150, 30, 25)});
+    slip->setStroke(kGold, 4);
+    box(g, w * 0.06, h / 2, 4, h - 16, kGold);
 }
 
 // The carousel's window: one teaser row.

@@ -228,7 +228,12 @@ bool drawPanel(const std::filesystem::path& pack) {
     bool ok = drawAll(pack, {
         {"logo", 240, 90, word(kGold, kDeepGold, "REISE")},
         {"logo2", 200, 76, word(kGold, kDeepGold, "REISE")},
-        {"map_mask", 440, 600, gradientPlate(kWhite, kWhite, kWhite, 0.04)},
+        // The map's window keeps inside the panel's gold rim on the right; the
+        // milestone view's window, masked by it too, keeps its whole rim.
+        {"map_mask", 440, 600, [](engine::Group& g, double w, double h) {
+             auto window = engine::RoundedRect::create(&g, (w - 30) / 2, h / 2, w - 30, h - 2, 24);
+             window->setFill(kWhite);
+         }},
     });
     ok &= drawAll(pack / "game_ui", {
         // As wide as the map's window and a small margin: the slot shows beside it.

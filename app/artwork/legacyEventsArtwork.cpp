@@ -85,6 +85,16 @@ void giftEmblem(engine::Group& g, double w, double h) {
     }
 }
 
+// A sale-day badge: its plate fills the picture's upper three quarters, so
+// the teaser's title under the badge keeps a gap below it.
+Paint raisedBadge(Paint plate, std::string word, engine::Color colour) {
+    return [=](engine::Group& g, double w, double h) {
+        const double tall = h * 0.76;
+        plate(g, w, tall);
+        fitWidth(*letter(g, word, w / 2, tall / 2, tall * 0.36, colour), w * 0.9);
+    };
+}
+
 // An info layer's headline: the event's name on the plate between two
 // copies of its emblem, below the close button's corner.
 Paint emblemSplash(engine::Color top, engine::Color bottom, std::string word, void (*emblem)(engine::Group&, double, double)) {
@@ -320,11 +330,11 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
         const bool english = std::string(locale) == "_en";
         ok &= drawAll(contentFolder / "events2" / "american-days",
                       {{std::string("super_blackfriday_badge") + locale, 305, 153,
-                        wordedOn(bannerPlate(rgb(20, 20, 20), rgb(60, 60, 60)),
-                                 english ? "BLACK FRIDAY" : "SCHWARZER FREITAG", kGold, 0.3)},
+                        raisedBadge(bannerPlate(rgb(20, 20, 20), rgb(60, 60, 60)),
+                                    english ? "BLACK FRIDAY" : "SCHWARZER FREITAG", kGold)},
                        {std::string("super_cybermonday_badge") + locale, 305, 153,
-                        wordedOn(bannerPlate(rgb(20, 120, 200), rgb(10, 40, 90)),
-                                 english ? "CYBER MONDAY" : "CYBER-MONTAG", kWhite, 0.3)}});
+                        raisedBadge(bannerPlate(rgb(20, 120, 200), rgb(10, 40, 90)),
+                                    english ? "CYBER MONDAY" : "CYBER-MONTAG", kWhite)}});
     }
     // The generic event's info teaser. The layer stands the headline on the
     // screen's middle line, so it is no higher than the upper half less a margin.

@@ -99,10 +99,10 @@ Paint emblemCard(engine::Color top, engine::Color bottom, Emblem kind) {
 }
 
 // The locked card writes its title in light grey and its value in near
-// black: the card is dark where the title stands and carries a light strip
-// under the value, 16 of its 95 units above its foot, so both read.
+// black: the card is near black where the title stands and carries a light
+// strip under the value, 16 of its 95 units above its foot, so both read.
 void lockedCard(Group& g, double w, double h) {
-    card(rgb(80, 80, 90), rgb(35, 35, 42), "f")(g, w, h);
+    card(rgb(46, 46, 54), rgb(16, 16, 22), "f")(g, w, h);
     auto strip = engine::RoundedRect::create(&g, w / 2, h * (1 - 16.0 / 95), w - 20, h * 0.2, 8);
     strip->setFill(engine::LinearGradient{rgb(225, 225, 230), rgb(180, 180, 188)});
 }
@@ -207,8 +207,10 @@ std::vector<Picture> pictures() {
     const auto green = rgb(40, 170, 90), deepGreen = rgb(10, 90, 40);
     const auto orange = rgb(240, 120, 30), brown = rgb(140, 60, 10);
     std::vector<Picture> list = {
-        {"levelup/rays", 640, 640, rays(rgb(255, 200, 240, 0.35), 16)},
-        {"levelup/multiplier_rays", 640, 640, rays(rgb(255, 170, 60, 0.4), 16)},
+        // Nearly opaque: the coin stream falls behind the star and its rays, and
+        // through faint rays it looked as if it fell in front of them.
+        {"levelup/rays", 640, 640, rays(rgb(190, 120, 170, 0.85), 16)},
+        {"levelup/multiplier_rays", 640, 640, rays(rgb(200, 120, 40, 0.85), 16)},
         {"levelup/lvlup_star", 340, 320, star(kGold, kDeepGold)},
         {"levelup/lvlup_txt", 340, 80, titlePlate("LEVEL-AUFSTIEG")},
         {"levelup/lvlup_txt_fr", 340, 80, titlePlate("NIVEAU")},

@@ -105,9 +105,9 @@ std::vector<Picture> helpPictures(engine::Color top, engine::Color bottom, const
                                 plate(kNight, kNight)(g, w, h);
                                 helpStep(g, w, h, std::min(page, 3), chips);
                                 // The step's number on a gold badge in the corner, clear of
-                                // the drawing's first card.
+                                // the drawing's first card and inside the plate's rounded rim.
                                 auto badge = engine::Group::create(&g);
-                                badge->setPosition(w * 0.035, h * 0.06);
+                                badge->setPosition(w * 0.055, h * 0.1);
                                 wordedDisc(kGold, kDeepGold, std::to_string(page))(*badge, h * 0.11, h * 0.11);
                             }});
     }

@@ -527,6 +527,15 @@ std::vector<PackAddition> treasurePathPackAdditions() {
                       packBody(g, w, h, false);
                       packSeam(g, w, h - 6);
                   }},
+                 // The scroll layers' parchment: a dark, aged sheet, so the reward
+                 // icons' gold names and white amounts and the layers' light texts read
+                 // on it (a cream sheet left them pale).
+                 {"ftue/overlays/bg_scroll", 800, 520, [](Group& g, double w, double h) {
+                      auto sheet = box(g, w / 2, h / 2, w - 6, h - 6,
+                                       engine::LinearGradient{rgb(112, 72, 38), rgb(84, 50, 22)});
+                      sheet->setStroke(kDarkBrown, 6);
+                      box(g, w / 2, h / 2, w - 40, h - 40, rgb(255, 255, 255, 0.0))->setStroke(rgb(150, 104, 58), 3);
+                  }},
                  // The scroll layers' title plates and the finished stage's tick.
                  {"ftue/overlays/completed/header_de", 400, 80, ribbonTitle("GESCHAFFT!")},
                  {"ftue/overlays/completed/header_en", 400, 80, ribbonTitle("COMPLETED!")},

@@ -439,8 +439,10 @@ void LevelUpOverlay::showButtons() {
     share_ = kit::Interface::createTouchButton(phase2_.get(), face, [this] { share(); }).view;
     share_->setName("levelup.share");
     // Close beside the Collect button: the next-level card leans in from
-    // the right edge above and beside it.
-    share_->setPosition(106, y);
+    // the right edge above and beside it. The round button is taller than
+    // the Collect button, so it stands a little higher to keep off the
+    // screen's bottom edge.
+    share_->setPosition(106, y - 8);
     share_->setScale(0.001, 0.001);
     soundManager->playDelayedSound("pop1", 100);
     tweens_->to(share_, {.xScale = 1, .yScale = 1, .timeMs = 500, .delayMs = 100, .easing = ease::outBack,

@@ -115,7 +115,7 @@ void FtueTaskOverlay::init(const OverlayParams& params) {
     gameSlug_ = ftueManager->getRunningGameSlug();
     buildScroll("", "ftue/overlays/logo/logo_" + _locale());
     auto texts = _newGrp(parchment_);
-    Utils::createTextOption(texts.get(), {.text = S_("ftue.loading_desc"), .size = 14, .color = "5A3A1A",
+    Utils::createTextOption(texts.get(), {.text = S_("ftue.loading_desc"), .size = 14, .color = "FFF1D6",
                                           .y = -40, .maxAreaWidth = 300.0});
     _newImg(texts, "ftue/overlays/bg_scroll_text_bg")->setY(10);
     Utils::createTextOption(texts.get(), {.text = title_, .size = 16, .font = UiManager::getBoldFont(),
@@ -182,7 +182,7 @@ void FtueStageCompleteOverlay::init(const OverlayParams& params) {
     parchment_->insert(icon_->getView());
     icon_->getView()->setY(-20);
     _newImg(parchment_, "ftue/checkmark")->setPosition(45, 20);
-    Utils::createTextOption(parchment_.get(), {.text = S_("ftue.reward_desc"), .size = 14, .color = "5A3A1A",
+    Utils::createTextOption(parchment_.get(), {.text = S_("ftue.reward_desc"), .size = 14, .color = "FFF1D6",
                                                .y = 55, .maxAreaWidth = 300.0});
     std::weak_ptr<Overlay> weak = weak_from_this();
     auto next = [weak] {
@@ -286,7 +286,7 @@ void FtueFinishedOverlay::init(const OverlayParams& params) {
     logo->setY(-25);
     _newImg(parchment_, "ftue/checkmark")->setPosition(logo->width() / 2 - 10, 0);
     Utils::createTextOption(parchment_.get(), {.text = S_("ftue.congratulations_desc"), .size = 14,
-                                               .color = "5A3A1A", .y = 45, .maxAreaWidth = 300.0});
+                                               .color = "FFF1D6", .y = 45, .maxAreaWidth = 300.0});
     std::weak_ptr<Overlay> weak = weak_from_this();
     auto finish = [weak] {
         if (auto self = std::static_pointer_cast<FtueFinishedOverlay>(weak.lock())) self->finish();

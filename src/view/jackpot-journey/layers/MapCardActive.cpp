@@ -9,7 +9,6 @@
 #include "src/manager/localizationManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/jackpot-journey/jackpotJourneyManager2.h"
-#include "src/view/jackpot-journey/layers/JourneyText.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/Interface.h"
 #include "utils/kit/TextKit.h"
@@ -21,7 +20,14 @@ using journeymaps::image;
 std::string name(const char* part) { return std::string(MapCardActive::kName) + "." + part; }
 
 void title(engine::Group& card, const std::string& text, double y) {
-    auto shown = journeyText(&card, text, 14, 0, y);
+    // A dark glow keeps the title clear of the map's lines and stops under it.
+    kit::TextOption o;
+    o.text = text;
+    o.size = 14;
+    o.font = UiManager::getBoldFont();
+    o.y = y;
+    o.glowColor = "06202c";
+    auto shown = kit::Utils::createTextOption(&card, o);
     kit::Utils::scaleText(*shown, 140);
     shown->group()->setName(name("title"));
 }
