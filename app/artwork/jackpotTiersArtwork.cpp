@@ -182,7 +182,7 @@ std::vector<Picture> legacyPictures() {
     // The locked feature's header: its padlock, inside the rim at the left,
     // and the name of what it locks.
     list.push_back({"unlockGame/bg_r2v_lock", 560, 120, [](Group& g, double w, double h) {
-                        wordedOn(gradientPlate(rgb(60, 24, 100), rgb(25, 8, 45), kGold, 0.25), "ROAD TO VEGAS", kGold,
+                        wordedOn(gradientPlate(rgb(60, 24, 100), rgb(25, 8, 45), kGold, 0.25), "AB NACH VEGAS", kGold,
                                  0.3)(g, w, h);
                         auto padlock = Group::create(&g);
                         padlock->setPosition(h * 0.3, h * 0.2);

@@ -289,7 +289,7 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/filter-jackpots/lobbyteaser.png", 109, 200, "Jackpots"},
     {"events/filter-new/lobbyteaser.png", 109, 200, "Neue Spiele"},
     {"events/filter-last/lobbyteaser.png", 109, 200, "Zuletzt"},
-    {"events/roadtovegas/lobbyteaser.png", 109, 200, "Road to Vegas"},
+    {"events/roadtovegas/lobbyteaser.png", 109, 200, "Ab nach Vegas"},
     {"events/summer-festival/lobbyteaser.png", 109, 200, "Sommerfest"},
     {"events/spin-masters/lobbyteaser.png", 109, 200, "Spin Masters"},
     {"events/spin-cup/lobbyteaser.png", 109, 200, "Dreh-Pokal"},
@@ -297,7 +297,7 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/booster-shop/lobbyteaser.png", 109, 200, "Booster-Shop"},
     // Broken in two: one line would shrink its letters until they blur apart.
     {"events/daily-challenges/lobbyteaser.png", 109, 200, "Heraus-\nforderungen"},
-    {"events/journey/lobbyteaser.png", 109, 200, "Road to Vegas"},
+    {"events/journey/lobbyteaser.png", 109, 200, "Ab nach Vegas"},
     {"dynamic/dailychallenges-reel-icons/ico_chips_big.png", 112, 112, "Chips XL"},
     {"dynamic/dailychallenges-reel-icons/ico_chips_medium.png", 112, 112, "Chips M"},
     {"dynamic/dailychallenges-reel-icons/ico_chips_small.png", 112, 112, "Chips S"},
