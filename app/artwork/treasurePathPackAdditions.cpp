@@ -168,6 +168,11 @@ void padlock(Group& g, double w, double h) {
     engine::Circle::create(&g, w / 2, h * 0.66, w * 0.08)->setFill(kDarkBrown);
 }
 
+// The soft shadow a stage's card casts on the ground under it.
+void groundShadow(Group& g, double w, double h) {
+    engine::Ellipse::create(&g, w / 2, h * 0.86, w * 0.85, h * 0.22)->setFill(Color{0, 0, 0, 0.22});
+}
+
 // The locked socket's button: a wooden plank with a slot for the lock.
 void lockedButton(Group& g, double w, double h) {
     gradientPlate(kBrown, kDarkBrown, rgb(190, 140, 70), 0.3)(g, w, h);
@@ -490,11 +495,10 @@ std::vector<PackAddition> treasurePathPackAdditions() {
                  // the lock covers it whole.
                  {"ftue/gameasset_socket_locked_btn", 190, 66, lockedButton},
                  // Under a stage's card only its lower rim shows: a soft shadow
-                 // the card casts on the ground, not a grey disc.
-                 {"ftue/gameasset_socket_activ", 160, 160,
-                  [](Group& g, double w, double h) {
-                      engine::Ellipse::create(&g, w / 2, h * 0.86, w * 0.85, h * 0.22)->setFill(Color{0, 0, 0, 0.22});
-                  }},
+                 // the card casts on the ground, not a disc; a finished stage's
+                 // socket the same, its check mark tells it is done.
+                 {"ftue/gameasset_socket_activ", 160, 160, groundShadow},
+                 {"ftue/gameasset_socket_complete", 160, 160, groundShadow},
                  {"ftue/gameasset_socket_lock_ico", 44, 52, padlock},
                  // Wide enough for the longer labels the layers write on it.
                  {"ftue/btn_play", 220, 72, raisedButton},
@@ -530,11 +534,20 @@ std::vector<PackAddition> treasurePathPackAdditions() {
                  // The scroll layers' parchment: a dark, aged sheet, so the reward
                  // icons' gold names and white amounts and the layers' light texts read
                  // on it (a cream sheet left them pale).
+                 // No inner rim line: the close button stands in the sheet's top
+                 // right corner, 20 units in from the rolls' centres, and would sit on it.
                  {"ftue/overlays/bg_scroll", 800, 520, [](Group& g, double w, double h) {
                       auto sheet = box(g, w / 2, h / 2, w - 6, h - 6,
                                        engine::LinearGradient{rgb(112, 72, 38), rgb(84, 50, 22)});
                       sheet->setStroke(kDarkBrown, 6);
-                      box(g, w / 2, h / 2, w - 40, h - 40, rgb(255, 255, 255, 0.0))->setStroke(rgb(150, 104, 58), 3);
+                  }},
+                 // A roll stands centred on the sheet's end; its wooden rod fills only
+                 // the outer half of the picture (the left one as drawn, the right one
+                 // mirrored), so the close button in the sheet's corner stays clear of it.
+                 {"ftue/overlays/bg_scroll_l", 80, 580, [](Group& g, double, double h) {
+                      auto rod = engine::RoundedRect::create(&g, 21, h / 2, 38, h - 6, 12);
+                      rod->setFill(engine::LinearGradient{rgb(180, 118, 60), rgb(140, 84, 38)});
+                      rod->setStroke(rgb(90, 58, 26), 5);
                   }},
                  // The scroll layers' title plates and the finished stage's tick.
                  {"ftue/overlays/completed/header_de", 400, 80, ribbonTitle("GESCHAFFT!")},
