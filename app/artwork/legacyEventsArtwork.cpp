@@ -277,11 +277,12 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                     letter(g, label, w / 2 + x, h / 2 + 148, h * 0.032, kGold);
                 };
             }
-            // The generic card's two countdowns (120 and 140 below its middle:
-            // the event's end and the running round's) get their words on
-            // their left.
+            // The generic card's spin points (86 below its middle) and its two
+            // countdowns (120 and 140 below: the event's end and the running
+            // round's) get their words on their left.
             if (std::string(teaser.slug) == "legacy-generic") {
-                card = withSideWords(card, {{english ? "EVENT" : "AKTION", 120, kWhite},
+                card = withSideWords(card, {{english ? "POINTS" : "PUNKTE", 86, rgb(255, 224, 102)},
+                                            {english ? "EVENT" : "AKTION", 120, kWhite},
                                             {english ? "ROUND" : "RUNDE", 140, rgb(255, 224, 102)}});
             }
             const char* button = teaser.ranking ? (english ? "RANKING" : "RANGLISTE") : "INFO";
@@ -437,13 +438,14 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                   {{"topteaser_bg", kTileWidth, kTileHeight, finer(named("BALLFALL", 0.3, 0.3, rgb(60, 70, 200), rgb(20, 20, 90)), kTileShare)},
                    {"topteaser_filler", 130, 22, topPlate("", rgb(120, 230, 90), rgb(40, 150, 30))}});
     // A scrapbook tile's count (or its tilted raffle ticket) stands low: its
-    // name fills the band above, clear of the plate's rim and narrow enough
-    // to leave the ticket's check mark at the upper right beside it.
+    // name fills the band above, a little smaller than the count so it keeps
+    // a gap under the plate's rim and over the ticket, and narrow enough to
+    // leave the ticket's check mark at the upper right beside it.
     const auto scrapbookTile = [](const char* name, engine::Color top, engine::Color bottom) {
         return finer(
             [name, top, bottom](engine::Group& g, double w, double h) {
                 bannerPlate(top, bottom)(g, w, h);
-                fitWidth(*letter(g, name, w / 2, h * 0.2, h * 0.19, kWhite), w * 0.64);
+                fitWidth(*letter(g, name, w / 2, h * 0.235, h * 0.15, kWhite), w * 0.6);
             },
             kTileShare);
     };
