@@ -371,9 +371,13 @@ bool drawScrapbookTeasersContent(const std::filesystem::path& contentFolder) {
     for (const auto& c : cards) {
         const std::string slug = std::string(c.slug) == "easter2017-sb-noprizes" ? "easter2017-sb" : c.slug;
         for (const std::string locale : {"_de", "_en"}) {
+            // The intro stands the headline 15 right of the screen's centre: the
+            // plate fills the picture's left 260 and leaves 30 bare on its right,
+            // so the plate itself stands centred over the title band.
             ok &= drawAll(intros / slug / "intro",
-                          {{"headline" + locale, 260, 100,
-                            upperPart(wordedOn(bannerPlate(c.top, c.bottom), c.word, kWhite, 0.37), 0.8)},
+                          {{"headline" + locale, 290, 100,
+                            [plate = upperPart(wordedOn(bannerPlate(c.top, c.bottom), c.word, kWhite, 0.37), 0.8)](
+                                engine::Group& g, double w, double h) { plate(g, w - 30, h); }},
                            // The coin keeps off the canvas's right and bottom edges:
                            // the intro lays the picture on the screen's right edge,
                            // over the header's lower edge, and slides it in by half
