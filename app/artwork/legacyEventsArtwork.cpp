@@ -528,9 +528,11 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                     }}});
     ok &= drawAll(contentFolder / "events2" / "legacy-rapid",
                   // The name right of centre: the spin-point count stands on
-                  // the left, a gap between them.
+                  // the left, a gap between them. Shown at its own size, the
+                  // small word gets a dark shadow to stand out on the plate.
                   {{"topteaser_bg", 75, 42, [](engine::Group& g, double w, double h) {
                         bannerPlate(rgb(200, 60, 30), rgb(90, 20, 10))(g, w, h);
+                        fitWidth(*letter(g, "SCHNELL", w * 0.64 + 0.7, h * 0.42 + 0.7, h * 0.26, rgb(40, 5, 0)), w * 0.48);
                         fitWidth(*letter(g, "SCHNELL", w * 0.64, h * 0.42, h * 0.26, kWhite), w * 0.48);
                     }}});
     ok &= drawAll(contentFolder / "events2" / "first-may-2017",
