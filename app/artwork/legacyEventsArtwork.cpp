@@ -737,7 +737,9 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                         wordedDisc(kGold, rgb(200, 130, 20), "")(g, w, h);
                         polygon(g, starPoints(w / 2, h / 2, w * 0.3, w * 0.13))->setFill(kWhite);
                     }},
-                   {"logo_en", 320, 156, wordedOn(bannerPlate(rgb(230, 60, 60), rgb(140, 20, 20)), "ROAD TO VEGAS", kWhite, 0.3)},
+                   // Every language but Russian gets this logo: it carries the title
+                   // the app's German catalogue gives the feature.
+                   {"logo_en", 320, 156, wordedOn(bannerPlate(rgb(230, 60, 60), rgb(140, 20, 20)), "AB NACH VEGAS", kWhite, 0.3)},
                    {"logo_ru", 320, 156, wordedOn(bannerPlate(rgb(230, 60, 60), rgb(140, 20, 20)), "ROAD TO VEGAS", kWhite, 0.3)}});
     // The lobby teasers of the default scenario's run through these views.
     ok &= drawAll(contentFolder / "events" / "booster-chips",
