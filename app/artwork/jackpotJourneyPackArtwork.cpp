@@ -275,7 +275,22 @@ bool drawPanel(const std::filesystem::path& pack) {
         {"bar_background", 160, 16, plate(rgb(10, 20, 40), rgb(10, 20, 40))},
         {"bar_fill_maske", 160, 16, gradientPlate(kWhite, kWhite, kWhite, 0.2)},
         {"bar_fill", 160, 16, plate(rgb(80, 220, 90), rgb(30, 150, 40))},
-        {"task_bg_joker", 300, 88, plate(rgb(250, 170, 40), rgb(200, 90, 10))},
+        // The row's yes and no stand a quarter of its width in from either end,
+        // 10 units under its middle: each gets a button plate there, so the two
+        // words read as buttons, not as text on the row.
+        {"task_bg_joker", 300, 88,
+         [base = plate(rgb(250, 170, 40), rgb(200, 90, 10))](engine::Group& g, double w, double h) {
+             base(g, w, h);
+             const struct {
+                 double x;
+                 engine::Color top, bottom;
+             } choices[] = {{w / 4, rgb(80, 200, 90), rgb(30, 120, 40)}, {w * 3 / 4, rgb(230, 80, 80), rgb(150, 30, 30)}};
+             for (const auto& c : choices) {
+                 auto button = engine::Group::create(&g);
+                 button->setPosition(c.x - 46, h / 2 + 20 - 17);
+                 gradientPlate(c.top, c.bottom, kWhite, 0.4)(*button, 92, 34);
+             }
+         }},
         // A deep green: the row's pulsing prompt, white, still reads on it at
         // half its alpha.
         {"task_bg_achieved", 300, 88, plate(rgb(25, 100, 45), rgb(8, 55, 20))},
