@@ -364,7 +364,8 @@ void whistle(Group& g, double w, double h) {
     disc(g, w * 0.44, h * 0.56, w * 0.2, metal);
     box(g, w * 0.64, h * 0.42, w * 0.3, h * 0.12, metal);
     disc(g, w * 0.44, h * 0.56, w * 0.07, rgb(90, 90, 110));
-    strokes(g, {{w * 0.3, h * 0.42}, {w * 0.22, h * 0.2}, {w * 0.5, h * 0.16}}, rgb(220, 40, 40), 3);
+    // The cord's loop keeps well inside the sticker's round rim.
+    strokes(g, {{w * 0.3, h * 0.42}, {w * 0.28, h * 0.27}, {w * 0.5, h * 0.24}}, rgb(220, 40, 40), 3);
 }
 
 void trophy(Group& g, double w, double h) {
