@@ -54,13 +54,14 @@ void helpStep(engine::Group& g, double w, double h, int step, bool chips) {
         for (int i = 0; i < 3; ++i) box(g, w * (0.21 + 0.09 * i), cy, w * 0.07, h * 0.26, kWhite);
         for (int i = 0; i < 3; ++i) letter(g, "7", w * (0.21 + 0.09 * i), cy, h * 0.16, rgb(200, 40, 60));
     } else if (step == 2) {
-        for (const double x : {0.2, 0.4}) {
-            auto page = engine::RoundedRect::create(&g, w * x, cy, w * 0.19, h * 0.52, 6);
+        // The pages start right of the step's badge in the corner.
+        for (const double x : {0.235, 0.415}) {
+            auto page = engine::RoundedRect::create(&g, w * x, cy, w * 0.17, h * 0.52, 6);
             page->setFill(rgb(245, 235, 215));
             page->setStroke(rgb(150, 110, 60), 2);
         }
         for (int i = 0; i < 4; ++i) {
-            engine::Circle::create(&g, w * (0.16 + 0.08 * (i % 2) + (i / 2) * 0.2), cy + h * (i % 2 ? 0.1 : -0.1), h * 0.06)
+            engine::Circle::create(&g, w * (0.19 + 0.075 * (i % 2) + (i / 2) * 0.2), cy + h * (i % 2 ? 0.1 : -0.1), h * 0.06)
                 ->setFill(i < 3 ? kGold : rgb(200, 190, 170));
         }
     } else {
