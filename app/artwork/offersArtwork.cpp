@@ -101,8 +101,9 @@ void frostBox(Group& g, double w, double h) {
     auto p = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, 14);
     p->setFill(engine::LinearGradient{rgb(30, 90, 160), rgb(10, 30, 80)});
     p->setStroke(rgb(230, 245, 255), 3);
-    // A thin cap along the rim: the big box writes its chips 13 below its top.
-    auto snowCap = engine::RoundedRect::create(&g, w / 2, 6, w - 12, 7, 3.5);
+    // A thin cap hugging the rim: the big box writes its chips 13 below its
+    // top, so the cap ends well above their letters.
+    auto snowCap = engine::RoundedRect::create(&g, w / 2, 5, w - 14, 4, 2);
     snowCap->setFillColor(1, 1, 1, 0.9);
 }
 
