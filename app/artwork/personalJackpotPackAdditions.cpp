@@ -31,10 +31,11 @@ Paint placePlate(std::string range, engine::Color top, engine::Color bottom) {
 // does not read as a second close button beside the close button.
 Paint banknote(engine::Color top, engine::Color bottom, std::string word) {
     return [=](engine::Group& g, double w, double h) {
-        auto note = engine::RoundedRect::create(&g, w / 2, h / 2, w - 6, h * 0.62, h * 0.1);
+        // Narrower than its picture: a gap stays to the close button beside it.
+        auto note = engine::RoundedRect::create(&g, w / 2, h / 2, w * 0.78, h * 0.5, h * 0.1);
         note->setFill(engine::LinearGradient{top, bottom});
         note->setStroke(kWhite, 3);
-        if (!word.empty()) letter(g, word, w / 2, h / 2, h * 0.28, kWhite);
+        if (!word.empty()) fitWidth(*letter(g, word, w / 2, h / 2, h * 0.26, kWhite), w * 0.62);
     };
 }
 
@@ -78,10 +79,18 @@ std::vector<Picture> personalJackpots() {
         // The small logo of the screens' headers, beside their slogan.
         {p + "logo_header", 240, 60, headline("GLÜCKS-7", kPink, kPlum)},
         {p + "main/bg_rays", 800, 800, glow(rgb(255, 200, 255))},
-        {p + "main/lights", 600, 60, bar(rgb(255, 240, 160, 0.6))},
+        // Two of them lie along the bar and reach a little past its ends:
+        // a soft glow that fades out before its ends, so that no lit stub
+        // shows beyond the bar.
+        {p + "main/lights", 600, 60, [](engine::Group& g, double w, double h) {
+             engine::Ellipse::create(&g, w / 2, h / 2, w - 40, h)
+                 ->setFill(engine::RadialGradient{rgb(255, 240, 160, 0.6), rgb(255, 240, 160, 0)});
+         }},
         // The prize bar's own plate, under its six fields and over the lights,
         // so that nothing of the screen behind shows through between them.
-        {p + "main/bar_bg", 1040, 60, gradientPlate(rgb(90, 20, 100), kNight, kPink, 0.45)},
+        // 34 units high: the fields' unit captions (4 below their amounts' line)
+        // stay clear of its bottom rim.
+        {p + "main/bar_bg", 1040, 68, gradientPlate(rgb(90, 20, 100), kNight, kPink, 0.45)},
         // The wheel's hint bar that drops from the top edge, wide enough for its line of text.
         {p + "main/info_dropdown", 760, 56, gradientPlate(rgb(110, 30, 120), kNight, kPink, 0.4)},
         // The main panel holds the wheel and, in a box at either end, the
@@ -91,10 +100,10 @@ std::vector<Picture> personalJackpots() {
         {p + "main/mainpanel_front", 1060, 360, gradientPlate(rgb(0, 0, 0, 0), rgb(60, 0, 70, 0.3), kPink, 0.06)},
         // The max pointer frames one prize field of the bar, whose fields stand 72 units apart;
         // barely taller than the bar, so it frames the field without hanging below the bar.
-        {p + "main/maxpayout_back", 152, 66, panel(kPlum, kNight)},
-        {p + "main/maxpayout_front", 152, 66, gradientPlate(rgb(0, 0, 0, 0), rgb(0, 0, 0, 0), kGold, 0.3)},
+        {p + "main/maxpayout_back", 152, 74, panel(kPlum, kNight)},
+        {p + "main/maxpayout_front", 152, 74, gradientPlate(rgb(0, 0, 0, 0), rgb(0, 0, 0, 0), kGold, 0.3)},
         // Added onto the prize under it: dim enough that its amount stays readable.
-        {p + "main/maxpayout_glow", 176, 84, glow(rgb(140, 100, 40))},
+        {p + "main/maxpayout_glow", 176, 92, glow(rgb(140, 100, 40))},
         // The lit background of the prize the hits have reached, as wide as its field.
         {p + "main/current_payout", 140, 52, gradientPlate(rgb(250, 150, 250), kPlum, kPink, 0.3)},
         {p + "main/current_payout_final", 140, 52, gradientPlate(rgb(255, 225, 120), rgb(200, 120, 10), kGold, 0.3)},
@@ -142,12 +151,12 @@ std::vector<Picture> personalJackpots() {
         {p + "win_layer/money_frame", 200, 120, [](engine::Group& g, double w, double h) {
              panel(rgb(40, 120, 60), rgb(10, 50, 20))(g, w, h);
              for (int i = -1; i <= 1; ++i) {
-                 auto note = engine::RoundedRect::create(&g, w * 0.45 + 14 * i, h * 0.6 - 4 * i, w * 0.46, h * 0.4, 6);
+                 auto note = engine::RoundedRect::create(&g, w * 0.36 + 12 * i, h * 0.66 - 3 * i, w * 0.42, h * 0.34, 6);
                  note->setRotation(-8 + 8 * i);
                  note->setFill(engine::LinearGradient{rgb(150, 220, 140), rgb(60, 150, 70)});
                  note->setStroke(rgb(230, 255, 220), 3);
              }
-             engine::Circle::create(&g, w * 0.45 + 14, h * 0.6 - 4, h * 0.1)->setFill(rgb(230, 255, 220));
+             engine::Circle::create(&g, w * 0.36 + 12, h * 0.66 - 3, h * 0.09)->setFill(rgb(230, 255, 220));
          }},
         // Small enough that a row of three beside the choice hint stays in the
         // gap between the two payout panels' coin and amount.
@@ -219,8 +228,14 @@ std::vector<Picture> personalJackpots() {
     };
     for (const auto& [number, sign] : helpIcons) {
         // No sign: the chips' page, marked with the chip's sign.
-        const Paint face = *sign ? icon(rgb(255, 225, 120), kDeepGold, sign)
-                                 : withChipMark(icon(rgb(255, 225, 120), kDeepGold, ""), kWhite);
+        // A sign of several letters keeps a margin inside the ring.
+        const std::string word = sign;
+        const Paint face = word.empty()
+                               ? withChipMark(icon(rgb(255, 225, 120), kDeepGold, ""), kWhite)
+                               : Paint{[word](engine::Group& g, double w, double h) {
+                                     icon(rgb(255, 225, 120), kDeepGold, "")(g, w, h);
+                                     fitWidth(*letter(g, word, w / 2, h / 2, h * 0.42, kWhite), w * 0.56);
+                                 }};
         list.push_back({p + "info_layer/icon_" + number, 120, 120, face});
     }
     for (int n = 1; n <= 6; ++n) {
