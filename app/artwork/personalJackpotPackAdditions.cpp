@@ -311,7 +311,9 @@ std::vector<Picture> jackpotLeague() {
         // shadow) stands inside it, where a thinner bar ran through the
         // label's letters.
         {p + "bar", 110, 22, gradientPlate(rgb(20, 60, 25), rgb(10, 40, 15), rgb(150, 230, 120), 0.5)},
-        {p + "bar_fill", 110, 22, gradientPlate(rgb(120, 215, 95), rgb(40, 150, 50), rgb(190, 245, 160), 0.5)},
+        // The fill's rim is its own green: a bright rim's round end, masked
+        // at the fill's reach, read as a bracket after the amount label.
+        {p + "bar_fill", 110, 22, gradientPlate(rgb(120, 215, 95), rgb(40, 150, 50), rgb(60, 170, 60), 0.5)},
         // A goal's reward medal, at 0.8 24 units: inside the goal's 28-high
         // plate, with room for a long amount ("100.000") on its face.
         {p + "reward", 60, 60, icon(rgb(255, 210, 80), rgb(200, 120, 10), "")},
