@@ -191,9 +191,12 @@ bool drawDbcWorldEventContent(const std::filesystem::path& contentFolder) {
                         wordedOn({}, en ? "Last hour's best" : "Beste der Stunde", kGold, 0.5)},
                        {"teaser_text_yesterday_" + locale, 96, 18,
                         wordedOn({}, en ? "Yesterday's best" : "Beste von gestern", kGold, 0.5)}});
+        // The reached goal's tile: a deep amber, so that its white title and
+        // the reward's white line read on it (pale gold washed them out).
         ok &= drawAll(events / "dbc-spring20-worlddonate-won",
                       {{"lobbyteaser_" + locale, 109, 200,
-                        plateTitled(gradientPlate(kGold, kDeepGold, kWhite, 0.04), en ? "Goal reached!" : "Ziel erreicht!")}});
+                        plateTitled(gradientPlate(rgb(200, 120, 20), rgb(110, 50, 10), kGold, 0.04),
+                                    en ? "Goal reached!" : "Ziel erreicht!")}});
     }
     return ok;
 }
