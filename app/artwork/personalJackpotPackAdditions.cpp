@@ -323,7 +323,15 @@ std::vector<Picture> jackpotLeague() {
         // arrow between them, a tier box per place range (110 units apart,
         // standing on its shadow) with the range's label, and the rules'
         // three pictures above their columns.
-        {p + "infolayer/bg", 1040, 640, panel(kPlum, kNight)},
+        // The layer is as high as the screen: its panel keeps 12 units clear
+        // of the bottom, so its frame does not run along the screen's edge
+        // (the page arrow, 45 units up from the bottom, stays well inside);
+        // at the top only 3, clear of the close button 25 units down.
+        {p + "infolayer/bg", 1040, 640, [](engine::Group& g, double w, double h) {
+             auto inner = engine::Group::create(&g);
+             inner->setPosition(0, 6);
+             panel(kPlum, kNight)(*inner, w, h - 30);
+         }},
         {p + "infolayer/pagination", 20, 20, icon(rgb(90, 40, 100), kNight, "")},
         {p + "infolayer/activemaker", 20, 20, icon(kWhite, kPink, "")},
         {p + "infolayer/arrow", 40, 56, icon(kPink, kPlum, ">")},
