@@ -75,7 +75,11 @@ std::vector<Picture> personalJackpots() {
     std::vector<Picture> list = {
         {p + "info_button", 64, 64, icon(kPink, kPlum, "i")},
         {p + "logo_perspective", 280, 56, headline("GLÜCKS-7", kPink, kPlum)},
-        {p + "logo_with_icon", 360, 120, headline("GLÜCKS-7 JACKPOT", kPink, kPlum)},
+        // The tag on a frame's top edge: its plate fills the picture's upper
+        // four fifths, so the heading under it on the numbers frame keeps a gap.
+        {p + "logo_with_icon", 360, 120, [](engine::Group& g, double w, double h) {
+             headline("GLÜCKS-7 JACKPOT", kPink, kPlum)(g, w, h * 0.8);
+         }},
         // The small logo of the screens' headers, beside their slogan.
         {p + "logo_header", 240, 60, headline("GLÜCKS-7", kPink, kPlum)},
         {p + "main/bg_rays", 800, 800, glow(rgb(255, 200, 255))},
