@@ -50,6 +50,23 @@ void chest(engine::Group& g, double w, double h) {
     box(g, w / 2, h * 0.465, w * 0.08, h * 0.39, engine::LinearGradient{kGold, kDeepGold});
 }
 
+// The rules page's small chest, about as tall as it is wide: a domed lid
+// over its body, with the gold seam and lock, so that it reads as a chest
+// at the size of the page's other pictures.
+void smallChest(engine::Group& g, double w, double h) {
+    const double line = std::max(1.5, h * 0.03);
+    auto lid = engine::RoundedRect::create(&g, w / 2, h * 0.3, w - 6, h * 0.4, h * 0.16);
+    lid->setFill(engine::LinearGradient{rgb(175, 115, 60), rgb(120, 70, 35)});
+    lid->setStroke(kGold, line);
+    auto body = engine::RoundedRect::create(&g, w / 2, h * 0.7, w - 6, h * 0.5, h * 0.08);
+    body->setFill(engine::LinearGradient{rgb(150, 95, 50), rgb(90, 50, 25)});
+    body->setStroke(kGold, line);
+    box(g, w / 2, h * 0.48, w - 6, h * 0.07, engine::LinearGradient{kGold, kDeepGold});
+    auto lock = engine::RoundedRect::create(&g, w / 2, h * 0.56, w * 0.16, h * 0.22, w * 0.03);
+    lock->setFill(engine::LinearGradient{kGold, kDeepGold});
+    lock->setStroke(rgb(120, 70, 20), line * 0.7);
+}
+
 void plusMinus(engine::Group& g, double w, double h, bool plus) {
     wordedDisc(rgb(120, 210, 90), rgb(40, 130, 40), "")(g, w, h);
     strokes(g, {{w * 0.3, h / 2}, {w * 0.7, h / 2}}, kWhite, w * 0.12);
@@ -94,8 +111,8 @@ Paint rulesPanel(Paint panel) {
         // 1: shamrocks dropping into the chest.
         {
             engine::Group& c = *engine::Group::create(&g);
-            c.setPosition(at(0) - side / 2, y - side * 0.1);
-            chest(c, side, side * 0.6);
+            c.setPosition(at(0) - side * 0.45, y - side * 0.28);
+            smallChest(c, side * 0.9, side * 0.72);
             for (int i = 0; i < 3; ++i) {
                 engine::Group& leaf = *engine::Group::create(&g);
                 leaf.setPosition(at(0) - side * 0.4 + i * side * 0.3, y - side * 0.55 + (i % 2) * side * 0.12);
@@ -174,9 +191,12 @@ bool drawDbcWorldEventContent(const std::filesystem::path& contentFolder) {
                         wordedOn({}, en ? "Last hour's best" : "Beste der Stunde", kGold, 0.5)},
                        {"teaser_text_yesterday_" + locale, 96, 18,
                         wordedOn({}, en ? "Yesterday's best" : "Beste von gestern", kGold, 0.5)}});
+        // The reached goal's tile: a deep amber, so that its white title and
+        // the reward's white line read on it (pale gold washed them out).
         ok &= drawAll(events / "dbc-spring20-worlddonate-won",
                       {{"lobbyteaser_" + locale, 109, 200,
-                        plateTitled(gradientPlate(kGold, kDeepGold, kWhite, 0.04), en ? "Goal reached!" : "Ziel erreicht!")}});
+                        plateTitled(gradientPlate(rgb(200, 120, 20), rgb(110, 50, 10), kGold, 0.04),
+                                    en ? "Goal reached!" : "Ziel erreicht!")}});
     }
     return ok;
 }

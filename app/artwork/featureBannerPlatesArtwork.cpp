@@ -65,6 +65,15 @@ void wheel(Group& g, double w, double h) {
         s->setFill(i % 2 ? rgb(200, 30, 60) : rgb(30, 60, 170));
     }
     engine::Circle::create(&g, cx, cy, r * 0.18)->setFill(kGold);
+    // A banner shows only the wheel's cap: a gold rim with a lamp at each
+    // field's edge makes that cap read as a wheel, not as a loose wedge.
+    auto rim = engine::Circle::create(&g, cx, cy, r - 4);
+    rim->setFillColor(0, 0, 0, 0);
+    rim->setStroke(kGold, 8);
+    for (int i = 0; i < kSegments; ++i) {
+        const double a = 2 * std::numbers::pi * i / kSegments;
+        engine::Circle::create(&g, cx + std::cos(a) * (r - 4), cy + std::sin(a) * (r - 4), 3)->setFill(kWhite);
+    }
 }
 
 // A plate with a thermometer at its left end.

@@ -33,6 +33,32 @@ Paint plate(Color top, Color bottom, Color rim, double cornerShare = 0.3) {
     };
 }
 
+// The wheel's header plate lies behind the wheel's top: its lower edge
+// curves up around the wheel's rim (the wheel 280 units across, its middle
+// 158 units under the plate's top edge), so that its gold line follows the
+// rim instead of vanishing behind it. Sizes in pixels, twice the units.
+Paint cradle(Color top, Color bottom, Color rim) {
+    return [=](Group& g, double w, double h) {
+        const double inset = 3, corner = h * 0.3, cx = w / 2, cy = 316, r = 292;
+        std::vector<Point> points;
+        auto corner_arc = [&](double x, double y, double from) {
+            for (int i = 0; i <= 6; ++i) points.push_back(onCircle(x, y, corner, from + i * 15));
+        };
+        const double left = inset, right = w - inset, topY = inset, bottomY = h - inset;
+        corner_arc(left + corner, topY + corner, 270);
+        corner_arc(right - corner, topY + corner, 0);
+        corner_arc(right - corner, bottomY - corner, 90);
+        // Along the bottom to the rim, over the wheel, and on to the left corner.
+        const double reach = std::sqrt(r * r - (cy - bottomY) * (cy - bottomY));
+        const double side = std::asin(reach / r) * 180 / kPi;
+        for (int i = 0; i <= 24; ++i) points.push_back(onCircle(cx, cy, r, side - i * side / 12));
+        corner_arc(left + corner, bottomY - corner, 180);
+        auto shape = polygon(g, points);
+        shape->setFill(engine::LinearGradient{top, bottom});
+        shape->setStroke(rim, 4);
+    };
+}
+
 Paint worded(Paint base, std::string text, Color colour, double share = 0.5) {
     return [=](Group& g, double w, double h) {
         if (base) base(g, w, h);
@@ -170,7 +196,7 @@ std::vector<Picture> wheelPictures() {
         {"jackpotwheel/neon_ring", 580, 580, ring(rgb(255, 90, 210), 10, 6)},
         {"jackpotwheel/fx/electro_circle", 600, 600, arcs(rgb(150, 230, 255), 0.46)},
         {"jackpotwheel/jackpotshine", 720, 300, rays},
-        {"jackpotwheel/jackpotheader_bg", 560, 120, plate(rgb(130, 40, 170), rgb(50, 10, 80), kGold)},
+        {"jackpotwheel/jackpotheader_bg", 560, 120, cradle(rgb(130, 40, 170), rgb(50, 10, 80), kGold)},
         // The amount box, the heading and the badge share the header's 60 units of
         // height, which stays inside the screen's top edge.
         {"jackpotwheel/jackpot_display", 300, 52, plate(rgb(30, 10, 50), rgb(10, 2, 20), kGold, 0.5)},
@@ -211,7 +237,7 @@ std::vector<Picture> jokerWheelPictures() {
         {"jackpotwheel-joker/bg", 1400, 760, [=](Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, engine::LinearGradient{green, deep}); }},
         {"jackpotwheel-joker/wheel_confetti", 580, 580, confettiRing(22)},
         {"jackpotwheel-joker/confetti_rain", 720, 300, confetti},
-        {"jackpotwheel-joker/jackpotheader_bg", 560, 120, plate(rgb(40, 160, 80), rgb(10, 60, 30), kGold)},
+        {"jackpotwheel-joker/jackpotheader_bg", 560, 120, cradle(rgb(40, 160, 80), rgb(10, 60, 30), kGold)},
         {"jackpotwheel-joker/jackpot_display", 300, 52, plate(rgb(10, 40, 20), rgb(2, 15, 8), kGold, 0.5)},
         {"jackpotwheel-joker/wheel_frame", 560, 560, ring(rgb(60, 200, 110), 26)},
         {"jackpotwheel-joker/spin_button", 120, 120, [](Group& g, double w, double h) {

@@ -86,10 +86,13 @@ void drawer(Group& g, double w, double h) {
     face->setStroke(kGold, 4);
 }
 
+// The piles lie at the drawer's two ends, which on a 16:9 screen reach a
+// fifth of the picture past its edges: the stacks stand in the middle
+// three fifths, so none is cut by the screen's edge.
 void chips(Group& g, double w, double h) {
     for (int i = 0; i < 4; ++i) {
         for (int j = 0; j < 3 + i % 2; ++j) {
-            auto chip = engine::Ellipse::create(&g, w * (0.18 + 0.21 * i), h * 0.85 - j * h * 0.17, w * 0.2, h * 0.2);
+            auto chip = engine::Ellipse::create(&g, w * (0.31 + 0.127 * i), h * 0.85 - j * h * 0.17, w * 0.16, h * 0.2);
             chip->setFill(i % 2 ? kGold : rgb(200, 40, 60));
             chip->setStroke(kDeepGold, 2);
         }

@@ -4,6 +4,7 @@
 // anchor line.
 #include "app/artwork/multiWheelArtwork.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -31,14 +32,21 @@ void wheelHalf(Group& g, double w, double h) {
     }
 }
 
-// A field's lamp: a bright core with a short halo, so that a lit field
-// shows a lamp, not a smear of light across its number.
+// A field's lamp: a round bulb with a crisp edge and a faint halo, as tall
+// as the picture, so that a lit field shows a lamp, not a smear of light
+// across its number (a stretched glow read as a motion streak at rest).
 void glowBar(Group& g, double w, double h, Color c) {
-    auto e = engine::Ellipse::create(&g, w / 2, h / 2, w, h);
-    e->setFill(engine::RadialGradient{.color1 = c, .color2 = Color{c.r, c.g, c.b, 0}, .innerRadius = 0.2, .outerRadius = 0.5});
+    const double d = std::min(w, h);
+    engine::Circle::create(&g, w / 2, h / 2, d / 2)
+        ->setFill(engine::RadialGradient{.color1 = Color{c.r, c.g, c.b, 0.5}, .color2 = Color{c.r, c.g, c.b, 0}, .innerRadius = 0.3, .outerRadius = 0.5});
+    auto bulb = engine::Circle::create(&g, w / 2, h / 2, d * 0.3);
+    bulb->setFill(engine::RadialGradient{kWhite, c});
 }
 
-void divider(Group& g, double w, double h) { box(g, w / 2, h / 2, w * 0.5, h, engine::LinearGradient{kWhite, kGold}); }
+// A thin gold thread between two fields, dim enough not to read as a glint on the numbers beside it.
+void divider(Group& g, double w, double h) {
+    box(g, w / 2, h / 2, w * 0.3, h, engine::LinearGradient{Color{1, 0.95, 0.8, 0.7}, Color{kGold.r, kGold.g, kGold.b, 0.7}});
+}
 
 // Its glow sits in the outer corner and fades to near black along the two edges
 // where the four mirrored copies meet, so the pairs' alternating pulse never

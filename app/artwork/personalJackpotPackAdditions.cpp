@@ -31,10 +31,11 @@ Paint placePlate(std::string range, engine::Color top, engine::Color bottom) {
 // does not read as a second close button beside the close button.
 Paint banknote(engine::Color top, engine::Color bottom, std::string word) {
     return [=](engine::Group& g, double w, double h) {
-        auto note = engine::RoundedRect::create(&g, w / 2, h / 2, w - 6, h * 0.62, h * 0.1);
+        // Narrower than its picture: a gap stays to the close button beside it.
+        auto note = engine::RoundedRect::create(&g, w / 2, h / 2, w * 0.78, h * 0.5, h * 0.1);
         note->setFill(engine::LinearGradient{top, bottom});
         note->setStroke(kWhite, 3);
-        if (!word.empty()) letter(g, word, w / 2, h / 2, h * 0.28, kWhite);
+        if (!word.empty()) fitWidth(*letter(g, word, w / 2, h / 2, h * 0.26, kWhite), w * 0.62);
     };
 }
 
@@ -74,14 +75,26 @@ std::vector<Picture> personalJackpots() {
     std::vector<Picture> list = {
         {p + "info_button", 64, 64, icon(kPink, kPlum, "i")},
         {p + "logo_perspective", 280, 56, headline("GLÜCKS-7", kPink, kPlum)},
-        {p + "logo_with_icon", 360, 120, headline("GLÜCKS-7 JACKPOT", kPink, kPlum)},
+        // The tag on a frame's top edge: its plate fills the picture's upper
+        // four fifths, so the heading under it on the numbers frame keeps a gap.
+        {p + "logo_with_icon", 360, 120, [](engine::Group& g, double w, double h) {
+             headline("GLÜCKS-7 JACKPOT", kPink, kPlum)(g, w, h * 0.8);
+         }},
         // The small logo of the screens' headers, beside their slogan.
         {p + "logo_header", 240, 60, headline("GLÜCKS-7", kPink, kPlum)},
         {p + "main/bg_rays", 800, 800, glow(rgb(255, 200, 255))},
-        {p + "main/lights", 600, 60, bar(rgb(255, 240, 160, 0.6))},
+        // Two of them lie along the bar and reach a little past its ends:
+        // a soft glow that fades out before its ends, so that no lit stub
+        // shows beyond the bar.
+        {p + "main/lights", 600, 60, [](engine::Group& g, double w, double h) {
+             engine::Ellipse::create(&g, w / 2, h / 2, w - 40, h)
+                 ->setFill(engine::RadialGradient{rgb(255, 240, 160, 0.6), rgb(255, 240, 160, 0)});
+         }},
         // The prize bar's own plate, under its six fields and over the lights,
         // so that nothing of the screen behind shows through between them.
-        {p + "main/bar_bg", 1040, 60, gradientPlate(rgb(90, 20, 100), kNight, kPink, 0.45)},
+        // 34 units high: the fields' unit captions (4 below their amounts' line)
+        // stay clear of its bottom rim.
+        {p + "main/bar_bg", 1040, 68, gradientPlate(rgb(90, 20, 100), kNight, kPink, 0.45)},
         // The wheel's hint bar that drops from the top edge, wide enough for its line of text.
         {p + "main/info_dropdown", 760, 56, gradientPlate(rgb(110, 30, 120), kNight, kPink, 0.4)},
         // The main panel holds the wheel and, in a box at either end, the
@@ -91,10 +104,10 @@ std::vector<Picture> personalJackpots() {
         {p + "main/mainpanel_front", 1060, 360, gradientPlate(rgb(0, 0, 0, 0), rgb(60, 0, 70, 0.3), kPink, 0.06)},
         // The max pointer frames one prize field of the bar, whose fields stand 72 units apart;
         // barely taller than the bar, so it frames the field without hanging below the bar.
-        {p + "main/maxpayout_back", 152, 66, panel(kPlum, kNight)},
-        {p + "main/maxpayout_front", 152, 66, gradientPlate(rgb(0, 0, 0, 0), rgb(0, 0, 0, 0), kGold, 0.3)},
+        {p + "main/maxpayout_back", 152, 74, panel(kPlum, kNight)},
+        {p + "main/maxpayout_front", 152, 74, gradientPlate(rgb(0, 0, 0, 0), rgb(0, 0, 0, 0), kGold, 0.3)},
         // Added onto the prize under it: dim enough that its amount stays readable.
-        {p + "main/maxpayout_glow", 176, 84, glow(rgb(140, 100, 40))},
+        {p + "main/maxpayout_glow", 176, 92, glow(rgb(140, 100, 40))},
         // The lit background of the prize the hits have reached, as wide as its field.
         {p + "main/current_payout", 140, 52, gradientPlate(rgb(250, 150, 250), kPlum, kPink, 0.3)},
         {p + "main/current_payout_final", 140, 52, gradientPlate(rgb(255, 225, 120), rgb(200, 120, 10), kGold, 0.3)},
@@ -142,12 +155,12 @@ std::vector<Picture> personalJackpots() {
         {p + "win_layer/money_frame", 200, 120, [](engine::Group& g, double w, double h) {
              panel(rgb(40, 120, 60), rgb(10, 50, 20))(g, w, h);
              for (int i = -1; i <= 1; ++i) {
-                 auto note = engine::RoundedRect::create(&g, w * 0.45 + 14 * i, h * 0.6 - 4 * i, w * 0.46, h * 0.4, 6);
+                 auto note = engine::RoundedRect::create(&g, w * 0.36 + 12 * i, h * 0.66 - 3 * i, w * 0.42, h * 0.34, 6);
                  note->setRotation(-8 + 8 * i);
                  note->setFill(engine::LinearGradient{rgb(150, 220, 140), rgb(60, 150, 70)});
                  note->setStroke(rgb(230, 255, 220), 3);
              }
-             engine::Circle::create(&g, w * 0.45 + 14, h * 0.6 - 4, h * 0.1)->setFill(rgb(230, 255, 220));
+             engine::Circle::create(&g, w * 0.36 + 12, h * 0.66 - 3, h * 0.09)->setFill(rgb(230, 255, 220));
          }},
         // Small enough that a row of three beside the choice hint stays in the
         // gap between the two payout panels' coin and amount.
@@ -219,8 +232,14 @@ std::vector<Picture> personalJackpots() {
     };
     for (const auto& [number, sign] : helpIcons) {
         // No sign: the chips' page, marked with the chip's sign.
-        const Paint face = *sign ? icon(rgb(255, 225, 120), kDeepGold, sign)
-                                 : withChipMark(icon(rgb(255, 225, 120), kDeepGold, ""), kWhite);
+        // A sign of several letters keeps a margin inside the ring.
+        const std::string word = sign;
+        const Paint face = word.empty()
+                               ? withChipMark(icon(rgb(255, 225, 120), kDeepGold, ""), kWhite)
+                               : Paint{[word](engine::Group& g, double w, double h) {
+                                     icon(rgb(255, 225, 120), kDeepGold, "")(g, w, h);
+                                     fitWidth(*letter(g, word, w / 2, h / 2, h * 0.42, kWhite), w * 0.56);
+                                 }};
         list.push_back({p + "info_layer/icon_" + number, 120, 120, face});
     }
     for (int n = 1; n <= 6; ++n) {
@@ -296,7 +315,9 @@ std::vector<Picture> jackpotLeague() {
         // shadow) stands inside it, where a thinner bar ran through the
         // label's letters.
         {p + "bar", 110, 22, gradientPlate(rgb(20, 60, 25), rgb(10, 40, 15), rgb(150, 230, 120), 0.5)},
-        {p + "bar_fill", 110, 22, gradientPlate(rgb(120, 215, 95), rgb(40, 150, 50), rgb(190, 245, 160), 0.5)},
+        // The fill's rim is its own green: a bright rim's round end, masked
+        // at the fill's reach, read as a bracket after the amount label.
+        {p + "bar_fill", 110, 22, gradientPlate(rgb(120, 215, 95), rgb(40, 150, 50), rgb(60, 170, 60), 0.5)},
         // A goal's reward medal, at 0.8 24 units: inside the goal's 28-high
         // plate, with room for a long amount ("100.000") on its face.
         {p + "reward", 60, 60, icon(rgb(255, 210, 80), rgb(200, 120, 10), "")},
@@ -306,7 +327,15 @@ std::vector<Picture> jackpotLeague() {
         // arrow between them, a tier box per place range (110 units apart,
         // standing on its shadow) with the range's label, and the rules'
         // three pictures above their columns.
-        {p + "infolayer/bg", 1040, 640, panel(kPlum, kNight)},
+        // The layer is as high as the screen: its panel keeps 12 units clear
+        // of the bottom, so its frame does not run along the screen's edge
+        // (the page arrow, 45 units up from the bottom, stays well inside);
+        // at the top only 3, clear of the close button 25 units down.
+        {p + "infolayer/bg", 1040, 640, [](engine::Group& g, double w, double h) {
+             auto inner = engine::Group::create(&g);
+             inner->setPosition(0, 6);
+             panel(kPlum, kNight)(*inner, w, h - 30);
+         }},
         {p + "infolayer/pagination", 20, 20, icon(rgb(90, 40, 100), kNight, "")},
         {p + "infolayer/activemaker", 20, 20, icon(kWhite, kPink, "")},
         {p + "infolayer/arrow", 40, 56, icon(kPink, kPlum, ">")},
