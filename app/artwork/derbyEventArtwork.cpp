@@ -323,7 +323,9 @@ bool drawDerbyEventPack(const std::filesystem::path& folder, const std::string& 
         {"bg_lights", 640, 480, rim()},
         {"bg_lights1", 640, 480, bulbs(0)},
         {"bg_lights2", 640, 480, bulbs(1)},
-        {"middle", 520, 160, plate(kCream, kSand, 0.1)},
+        // Wide and tall enough that the heading keeps off its upper rim and
+        // the chip piles either side of the pins stay inside it.
+        {"middle", 580, 190, plate(kCream, kSand, 0.1)},
         {"pin_blue", 70, 90, wordedDisc(kBlue, rgb(20, 60, 140), "")},
         {"pin_red", 70, 90, wordedDisc(kRed, rgb(130, 20, 20), "")},
         {"pin_yellow", 70, 90, wordedDisc(kYellow, rgb(170, 130, 10), "")},
