@@ -242,7 +242,9 @@ bool drawDerbyEventPack(const std::filesystem::path& folder, const std::string& 
             // The lose layer's winner plate is a little lower: it keeps clear
             // of the title plate above it and of the rows' band below it.
             // Its white winner's prize reads on a dark band at the plate's right.
-            {"middle", 520, lose ? 228 : 240, [lose](engine::Group& g, double w, double h) {
+            // The win layer's plate holds only the title and the winner's
+            // avatar and name: it is no wider than they need.
+            {"middle", lose ? 520 : 360, lose ? 228 : 200, [lose](engine::Group& g, double w, double h) {
                  chooserPlate()(g, w, h);
                  if (!lose) return;
                  engine::RoundedRect::create(&g, w * 0.64, h * 0.665, w * 0.32, h * 0.17, h * 0.085)
@@ -252,7 +254,7 @@ bool drawDerbyEventPack(const std::filesystem::path& folder, const std::string& 
     }
     ok &= drawAll(pack / "won", {
         // Laid over "middle" and flashing: the plate's own outline, so the two rims are one.
-        {"middle_gold", 520, 240, chooserPlate(false)},
+        {"middle_gold", 360, 200, chooserPlate(false)},
         {"btn_orange", 260, 80, button(kOrange, rgb(190, 80, 10))},
     });
     std::vector<Picture> lose = {{"button_orange", 260, 80, button(kOrange, rgb(190, 80, 10))}};
@@ -321,7 +323,9 @@ bool drawDerbyEventPack(const std::filesystem::path& folder, const std::string& 
         {"bg_lights", 640, 480, rim()},
         {"bg_lights1", 640, 480, bulbs(0)},
         {"bg_lights2", 640, 480, bulbs(1)},
-        {"middle", 520, 160, plate(kCream, kSand, 0.1)},
+        // Wide and tall enough that the heading keeps off its upper rim and
+        // the chip piles either side of the pins stay inside it.
+        {"middle", 580, 190, plate(kCream, kSand, 0.1)},
         {"pin_blue", 70, 90, wordedDisc(kBlue, rgb(20, 60, 140), "")},
         {"pin_red", 70, 90, wordedDisc(kRed, rgb(130, 20, 20), "")},
         {"pin_yellow", 70, 90, wordedDisc(kYellow, rgb(170, 130, 10), "")},

@@ -162,13 +162,14 @@ bool drawDerbyHelp(const std::filesystem::path& events) {
         slotRace.push_back({"info_" + locale, 420, 150, slotRaceInfo(info)});
     }
     ok &= drawAll(events / "rivozadiravi2-slotrace" / "infolayer", slotRace);
-    // The bingo's winter-edition card, a pixel to a unit over the help page.
+    // The winter-edition card, a pixel to a unit over the help page; the bingo's
+    // and the derby's help show it, so its words name neither.
     for (const auto& [part, title, prize, noPrize, tap] :
          std::vector<std::tuple<std::string, std::string, std::string, std::string, std::string>>{
-             {"", "Winter edition", "Win winter prizes in every bingo", "Collect winter chips in every bingo", "Tap to continue"},
-             {"_en", "Winter edition", "Win winter prizes in every bingo", "Collect winter chips in every bingo",
+             {"", "Winter edition", "Win winter prizes in every game", "Collect winter chips in every game", "Tap to continue"},
+             {"_en", "Winter edition", "Win winter prizes in every game", "Collect winter chips in every game",
               "Tap to continue"},
-             {"_de", "Winter-Edition", "Gewinne Winterpreise in jedem Bingo", "Sammle Winter-Chips in jedem Bingo",
+             {"_de", "Winter-Edition", "Gewinne Winterpreise in jedem Spiel", "Sammle Winter-Chips in jedem Spiel",
               "Tippe, um fortzufahren"}}) {
         ok &= drawAll(events / "xmas18-winteredition-info",
                       {{"winter_info" + part, 300, 160, winterCard(title, prize, tap)},

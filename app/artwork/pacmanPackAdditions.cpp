@@ -93,7 +93,9 @@ std::vector<Picture> pictures() {
         {p + "db_ico_gem_small_marked", 12, 12, icon(rgb(255, 240, 120), rgb(220, 120, 0), "")},
         {p + "db_ico_timer_small", 14, 14, icon(kWhite, rgb(90, 90, 120), "")},
         {p + "db_ico_timer", 36, 36, icon(kWhite, rgb(90, 90, 120), "")},
-        {p + "db_ico_takeover", 28, 28, icon(rgb(255, 120, 120), rgb(170, 20, 30), ">")},
+        // A row icon of the round's result, beside the gem row's small gem:
+        // no wider than the room between its centre and the label.
+        {p + "db_ico_takeover", 14, 14, icon(rgb(255, 120, 120), rgb(170, 20, 30), ">")},
         {p + "db_player_frame", 52, 52, icon(rgb(255, 220, 60), rgb(220, 140, 0), "")},
         {p + "db_opponent_frame", 52, 52, icon(rgb(120, 160, 255), kWall, "")},
         {p + "db_btn_cta", 160, 36, button("")},
