@@ -154,10 +154,11 @@ Paint stepCard(int step) {
 // The pieces both themes show alike: the corner and dialog buttons, the
 // booster, the info layer, the star, the menu's column and the date badge.
 std::vector<Picture> standingPieces(engine::Color top, engine::Color bottom) {
+    // The step cards end well above the button the introduction sets under them.
     return {{"how_to_layer/infolayer_bg", 1180, 680, backdrop(top, bottom)},
-            {"how_to_layer/calendar/step1_bg", 330, 380, stepCard(1)},
-            {"how_to_layer/calendar/step2_bg", 330, 380, stepCard(2)},
-            {"how_to_layer/calendar/step3_bg", 330, 380, stepCard(3)},
+            {"how_to_layer/calendar/step1_bg", 330, 356, stepCard(1)},
+            {"how_to_layer/calendar/step2_bg", 330, 356, stepCard(2)},
+            {"how_to_layer/calendar/step3_bg", 330, 356, stepCard(3)},
             {"lotterie/lottery_main/navi_new_default", 110, 130, plate(top, bottom)},
             {"lotterie/lottery_main/navi_new_active", 110, 130, plate(rgb(250, 200, 80), rgb(200, 130, 20))},
             {"lotterie/lottery_main/navi_old_default", 110, 130, plate(rgb(120, 120, 130), rgb(70, 70, 80))},
