@@ -18,15 +18,15 @@ Paint plate(engine::Color top, engine::Color bottom, const std::string& word = {
 }
 
 // The card's logo: the help button sits on its right end (27 units of its
-// 100), so the word stands in the part left of it, clear of the plate's
-// rounded left end.
+// 100), so the plate ends left of it and the button stands beside the plate,
+// not on its rim; the word is centred on the plate, clear of its rounded ends.
 Paint logo(engine::Color top, engine::Color bottom, const std::string& word) {
-    constexpr double kHelpRoom = 30, kMargin = 13;
+    constexpr double kPlateShare = 0.7, kMargin = 10;
     return [=](Group& g, double w, double h) {
-        gradientPlate(top, bottom, kDeepGold, 0.5)(g, w, h);
-        const double room = w - kHelpRoom - kMargin;
+        const double plateWidth = w * kPlateShare;
+        gradientPlate(top, bottom, kDeepGold, 0.5)(g, plateWidth, h);
         // A deep plum word: white on the pale pink plate read faintly.
-        fitWidth(*letter(g, word, kMargin + room / 2, h / 2, h * 0.36, rgb(90, 20, 60)), room);
+        fitWidth(*letter(g, word, plateWidth / 2, h / 2, h * 0.36, rgb(90, 20, 60)), plateWidth - 2 * kMargin);
     };
 }
 
@@ -132,7 +132,9 @@ bool drawCalendarCardContent(const std::filesystem::path& contentFolder) {
     ok &= drawWelcomeFolder(events / "summer19" / "infolayer", rgb(250, 180, 60), rgb(220, 90, 40));
     const auto halloween = events / "halloween19" / "ingame";
     ok &= drawCardFolder(halloween, rgb(240, 140, 40), rgb(90, 30, 90), "Halloween");
-    ok &= drawAll(halloween, {{"event_display_booster_bg", 150, 60, plate(rgb(40, 20, 50), rgb(20, 5, 30))},
+    // Wide enough for the countdown line with a margin at both ends, still
+    // inside the card.
+    ok &= drawAll(halloween, {{"event_display_booster_bg", 168, 60, plate(rgb(40, 20, 50), rgb(20, 5, 30))},
                               {"event_flag/event_flag", 30, 44, withEmblem(plate(rgb(240, 140, 40), rgb(90, 30, 90), ""), Emblem::Flame, 0.36)}});
     // The summer and Christmas 2018 cards; their flag is the plain one of the folder.
     const engine::Color sun = rgb(250, 190, 60), sea = rgb(30, 110, 170);

@@ -26,10 +26,16 @@ void pumpkinFace(Group& g, double w, double h, engine::Color top, engine::Color 
     // its neighbours 160 apart. The body fills the lower two thirds of the
     // page, so a larger, lifted milestone pumpkin keeps its stem clear of the
     // headline and the reward texts and the price tag stand close below it.
-    auto body = engine::Ellipse::create(&g, w / 2, h * 0.65, w * 0.84, h * 0.66);
+    // The door's number stands at the page's lower left corner: the body
+    // keeps clear of it.
+    auto body = engine::Ellipse::create(&g, w / 2, h * 0.65, w * 0.72, h * 0.66);
     body->setFill(engine::LinearGradient{top, bottom});
     body->setStroke(rgb(90, 40, 10), 3);
-    box(g, w * 0.46, h * 0.29, w * 0.08, h * 0.07, rgb(60, 110, 40));
+    // The stem leans off to the left of the top: a bought door's reward
+    // floats over the middle of the top and would hide a stem there.
+    auto stem = engine::RoundedRect::create(&g, w * 0.31, h * 0.35, w * 0.07, h * 0.1, w * 0.015);
+    stem->setFill(rgb(60, 110, 40));
+    stem->setRotation(-25);
     // The face sits low on the body: a bought pumpkin's reward floats over
     // its top, and on a larger, lifted milestone pumpkin it would otherwise
     // hide the eyes.
@@ -157,9 +163,10 @@ void stepsStrip(Group& g, double w, double h) {
         ->setFill(engine::LinearGradient{rgb(150, 90, 40), rgb(90, 50, 20)});
     engine::Circle::create(&g, w / 2 + size * 0.22, y, size * 0.06)->setFill(kGold);
     // Under each step's text a tag that leans as the page leans the text
-    // (3 degrees up to the right), so the text lies square on it.
+    // (3 degrees up to the right), so the text lies square on it; wider
+    // than the text's wrapping width, so its lines keep off the rim.
     for (int i = 0; i < 3; ++i) {
-        auto tag = engine::RoundedRect::create(&g, w / 6 + i * w / 3, h * 0.7, w / 3 - 60, h * 0.3, h * 0.08);
+        auto tag = engine::RoundedRect::create(&g, w / 6 + i * w / 3, h * 0.7, w / 3 - 22, h * 0.3, h * 0.08);
         tag->setFill(engine::LinearGradient{rgb(115, 70, 165), rgb(75, 40, 115)});
         tag->setStroke(rgb(240, 150, 60), 3);
         tag->setRotation(-3);
@@ -208,9 +215,10 @@ bool drawDbcHalloweenPack(const std::filesystem::path& pack) {
         {"checkmark", 40, 40, wordedDisc(rgb(110, 220, 100), rgb(40, 140, 40), "OK")},
         {"calendar/buy_layer/reward_chips", 200, 200, withChipMark(wordedDisc(rgb(250, 220, 90), rgb(200, 150, 30), ""), kWhite)},
         {"calendar/buy_layer/reward_raffle", 200, 200, ticketDisc(rgb(200, 120, 250), rgb(120, 60, 190))},
-        // Wide enough that the lock and the check mark, set 30 and 36 beside
-        // the prize, sit on its two ends.
-        {"plus_feature/reward_hole", 130, 60, plate(rgb(40, 30, 60), rgb(20, 15, 30))},
+        // Just wider than the prize it holds: the lock and the check mark,
+        // set 30 and 36 beside the prize, stand clear outside its two ends
+        // rather than on its rim.
+        {"plus_feature/reward_hole", 80, 64, plate(rgb(40, 30, 60), rgb(20, 15, 30))},
         // A padlock: a steel shackle over its body, so the locked Plus prize reads as locked.
         {"plus_feature/lock", 30, 36,
          [](Group& g, double w, double h) {

@@ -72,14 +72,26 @@ Paint playButton(std::string word) {
     };
 }
 
+// A plate drawn with a clear band of the given height above and below it.
+Paint insetPlate(Paint plate, double band) {
+    return [plate, band](Group& g, double w, double h) {
+        auto inner = Group::create(&g);
+        inner->setPosition(0, band);
+        plate(*inner, w, h - 2 * band);
+    };
+}
+
 std::vector<Picture> mainPictures() {
     return {
         // The date strip's badges: side by side in a strip 66 high and 300
         // wide, one per badge width. At 100 wide the neighbours of the middle
         // badge end inside the strip and the next ones have faded to nothing
         // there, so the strip's edges cut no badge a player can see.
-        {"lottery_main/navi_new_default", 100, 58, gradientPlate(kPlum, kDeepPlum, rgb(180, 130, 200), 0.2)},
-        {"lottery_main/navi_new_active", 100, 64, gradientPlate(rgb(230, 120, 200), kPlum, kGold, 0.2)},
+        // The strip stands at the screen's top edge right over the boxes:
+        // each plate keeps a clear band above and below its day and month,
+        // so the picked one neither touches the edge nor runs onto a box.
+        {"lottery_main/navi_new_default", 100, 58, insetPlate(gradientPlate(kPlum, kDeepPlum, rgb(180, 130, 200), 0.2), 3)},
+        {"lottery_main/navi_new_active", 100, 64, insetPlate(gradientPlate(rgb(230, 120, 200), kPlum, kGold, 0.2), 5)},
         // The left and right boxes beneath the strip: opaque, so the
         // calendar's landscape does not show through them.
         {"lottery_main/bg_lottery", 244, 230, gradientPlate(rgb(60, 20, 80), rgb(30, 8, 45), kGold, 0.06)},
@@ -106,7 +118,8 @@ std::vector<Picture> mainPictures() {
         {"lottery_main/ticket_active", 118, 34, playedTicket(rgb(240, 190, 80), rgb(200, 120, 40))},
         {"lottery_main/ico_check", 20, 20, checkMark},
         {"lottery_main/ico_x", 20, 20, disc(rgb(210, 70, 70), rgb(130, 30, 30), "x")},
-        {"lottery_main/btn_buy_raffle", 120, 34, gradientPlate(rgb(110, 200, 90), rgb(40, 130, 40), kWhite, 0.4)},
+        // A deep green: the price stands on it in golden yellow.
+        {"lottery_main/btn_buy_raffle", 120, 34, gradientPlate(rgb(40, 120, 45), rgb(15, 70, 25), kWhite, 0.4)},
         // As wide as four symbols laid left in it with the same margin on
         // both sides.
         {"lottery_main/bg_winner_numbers_bg", 106, 30, gradientPlate(rgb(20, 10, 30, 0.7), rgb(20, 10, 30, 0.5), kGold, 0.4)},

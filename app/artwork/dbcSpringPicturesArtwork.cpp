@@ -351,11 +351,12 @@ void elf(Group& g, double w, double h) {
 }
 
 void cookieBox(Group& g, double w, double h) {
-    // The cookies lie heaped inside, only their tops showing over the rim:
+    // The cookies lie heaped high in it, most of each showing over the rim
+    // (drawn small, a pile sunk into the box reads as hidden behind it):
     // the box's front stays bare for the count written across it.
     for (int i = 0; i < 3; ++i) {
-        const double x = w * (0.3 + 0.2 * i), y = h * (i == 1 ? 0.24 : 0.28);
-        auto c = engine::Circle::create(&g, x, y, w * 0.11);
+        const double x = w * (0.29 + 0.21 * i), y = h * (i == 1 ? 0.17 : 0.22);
+        auto c = engine::Circle::create(&g, x, y, w * 0.125);
         c->setFill(rgb(220, 160, 90));
         c->setStroke(rgb(120, 70, 30), 2);
         // Chocolate chips scattered unevenly (a level pair would read as eyes).
@@ -365,7 +366,9 @@ void cookieBox(Group& g, double w, double h) {
                 ->setFill(rgb(90, 50, 25));
         }
     }
-    auto b = engine::RoundedRect::create(&g, w / 2, h * 0.6, w * 0.9, h * 0.7, h * 0.08);
+    // A low box: its top edge stays just above the count written across
+    // its middle, so the heap over it shows nearly whole.
+    auto b = engine::RoundedRect::create(&g, w / 2, h * 0.625, w * 0.9, h * 0.65, h * 0.08);
     b->setFill(engine::LinearGradient{rgb(250, 200, 120), rgb(200, 130, 60)});
     b->setStroke(kDeepWood, 4);
 }

@@ -154,17 +154,19 @@ Paint stepCard(int step) {
 // The pieces both themes show alike: the corner and dialog buttons, the
 // booster, the info layer, the star, the menu's column and the date badge.
 std::vector<Picture> standingPieces(engine::Color top, engine::Color bottom) {
+    // The step cards end well above the button the introduction sets under them.
     return {{"how_to_layer/infolayer_bg", 1180, 680, backdrop(top, bottom)},
-            {"how_to_layer/calendar/step1_bg", 330, 380, stepCard(1)},
-            {"how_to_layer/calendar/step2_bg", 330, 380, stepCard(2)},
-            {"how_to_layer/calendar/step3_bg", 330, 380, stepCard(3)},
+            {"how_to_layer/calendar/step1_bg", 330, 356, stepCard(1)},
+            {"how_to_layer/calendar/step2_bg", 330, 356, stepCard(2)},
+            {"how_to_layer/calendar/step3_bg", 330, 356, stepCard(3)},
             {"lotterie/lottery_main/navi_new_default", 110, 130, plate(top, bottom)},
             {"lotterie/lottery_main/navi_new_active", 110, 130, plate(rgb(250, 200, 80), rgb(200, 130, 20))},
             {"lotterie/lottery_main/navi_old_default", 110, 130, plate(rgb(120, 120, 130), rgb(70, 70, 80))},
             // A picked past draw is marked as picked like a coming one, only muted.
             {"lotterie/lottery_main/navi_old_active", 110, 130, plate(rgb(225, 185, 100), rgb(165, 115, 40))},
-            // A little wider than the tabs that stand on it, so none overhangs it.
-            {"navigation/navi_bg", 160, 380, plate(top, bottom)},
+            // A little wider and taller than the column of four tabs that stand on
+            // it, so none overhangs its rim.
+            {"navigation/navi_bg", 160, 464, plate(top, bottom)},
             // Light: the button writes its label in black.
             {"elexier-booster-btn", 192, 84, elixirBoosterPlate(rgb(215, 245, 190), rgb(150, 215, 120))},
             {"btn_close", 80, 80, wordedDisc(rgb(240, 90, 60), rgb(170, 40, 20), "X")},

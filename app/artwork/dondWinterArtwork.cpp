@@ -392,16 +392,29 @@ bool halloweenTeaser(const std::filesystem::path& contentFolder) {
 
 }  // namespace
 
+// The share of the logo's width its plate takes: the card's info button
+// (28 wide, on the logo's right edge) stands clear beside it.
+constexpr double kLogoPlateShare = 0.68;
+
+void logoPlate(Group& g, double w, double h, const Paint& plate) {
+    auto inner = Group::create(&g);
+    inner->setPosition(0, h * 0.1);
+    plate(*inner, w * kLogoPlateShare, h * 0.8);
+}
+
 bool drawDondWinterContent(const std::filesystem::path& contentFolder) {
     const auto event = contentFolder / "events" / "dond-winter";
     return drawAll(event / "ingame",
                    {{"bg", 136, 300, frosted},
-                    // The card's info button stands on the logo's upper right corner.
+                    // The card's info button stands in the logo's upper right
+                    // corner: the plate ends left of it, so the button stands
+                    // beside the plate, not on its rim, and the name is centred on it.
                     {"logo/logo", 100, 60,
                      [](Group& g, double w, double h) {
-                         gradientPlate(palette->ice, rgb(60, 110, 190), palette->ice, 0.5)(g, w, h);
-                         // Dark on the pale ice: the card's white snow falls over it.
-                         fitWidth(*letter(g, "Winter", w * 0.42, h / 2, h * 0.5, rgb(20, 40, 105)), w * 0.62);
+                         logoPlate(g, w, h, gradientPlate(palette->frost, palette->ice, rgb(60, 110, 190), 0.5));
+                         // Dark on pale frost: the card's white snow falls over it.
+                         fitWidth(*letter(g, "Winter", w * kLogoPlateShare / 2, h / 2, h * 0.42, rgb(15, 30, 85)),
+                                  w * (kLogoPlateShare - 0.18));
                      }},
                     // The card lays its bar 8 below the plate's centre.
                     {"bg_count", 104, 56, withGroove(plate(palette->mid, palette->night), 52, 36, 84, 14)},
@@ -456,8 +469,9 @@ bool drawDondHalloweenContent(const std::filesystem::path& contentFolder) {
                    {{"bg", 136, 300, night},
                     {"logo/logo", 100, 60,
                      [=](Group& g, double w, double h) {
-                         gradientPlate(pumpkin, rgb(150, 60, 10), kGold, 0.5)(g, w, h);
-                         fitWidth(*letter(g, "Halloween", w * 0.42, h / 2, h * 0.4, kWhite), w * 0.62);
+                         logoPlate(g, w, h, gradientPlate(pumpkin, rgb(150, 60, 10), kGold, 0.5));
+                         fitWidth(*letter(g, "Halloween", w * kLogoPlateShare / 2, h / 2, h * 0.4, kWhite),
+                                  w * (kLogoPlateShare - 0.16));
                      }},
                     {"bg_count", 104, 56, withGroove(plate(rgb(90, 40, 100), dusk), 52, 36, 84, 14)},
                     {"info_btn", 28, 28, plate(rgb(60, 120, 200), rgb(20, 60, 140), "i")},

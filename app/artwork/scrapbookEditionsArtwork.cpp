@@ -130,9 +130,12 @@ bool drawScrapbookEditionsContent(const std::filesystem::path& contentFolder) {
                    {"livestream_en", 210, 32, worded(violet, night, "Live raffle", 0.5, 0.3, kGold)}});
     for (const Edition& e : editions()) {
         // The album's panel draws its own gold frame: the backdrop brings none.
-        // Twice the 570 x 360 the album asks for, so it stays sharp there.
+        // Twice the 570 x 360 the album asks for, so it stays sharp there. Its
+        // top, where the album writes its golden title, is a deeper shade of
+        // the edition's colour, so the title stands out on it.
+        const engine::Color deep{e.top.r * 0.55, e.top.g * 0.55, e.top.b * 0.55, 1};
         ok &= drawAll(contentFolder / "scrapbook-events" / e.active / "background",
-                      {{"background", 1140, 720, finer(gradientPlate(e.top, e.bottom, e.bottom, 0.05), 2)}});
+                      {{"background", 1140, 720, finer(gradientPlate(deep, e.bottom, e.bottom, 0.05), 2)}});
         // The board's panel draws its own logo and counter over its background.
         const bool board = e.event == std::string("oktoberfest2018");
         ok &= drawAll(events / e.event / "ingame",
