@@ -189,14 +189,18 @@ void checkMark(Group& g, double w, double h) {
     strokes(g, {{w * 0.27, h * 0.52}, {w * 0.44, h * 0.7}, {w * 0.74, h * 0.32}}, kWhite, w * 0.1);
 }
 
+// The lock is put on 30 left of and 20 under the badge star's centre, where
+// the star's left arms reach: drawn small in the picture's lower-left corner,
+// it sits in the gap under the left arm and beside the lower one.
 void lock(Group& g, double w, double h) {
-    auto shackle = engine::RoundedRect::create(&g, w / 2, h * 0.35, w * 0.5, h * 0.5, w * 0.25);
+    const double lw = w * 0.62, lh = h * 0.66, top = h - lh;
+    auto shackle = engine::RoundedRect::create(&g, lw / 2, top + lh * 0.35, lw * 0.5, lh * 0.5, lw * 0.25);
     shackle->setFill(rgb(0, 0, 0, 0));
-    shackle->setStroke(rgb(170, 170, 185), w * 0.1);
-    auto body = engine::RoundedRect::create(&g, w / 2, h * 0.68, w * 0.8, h * 0.55, w * 0.1);
+    shackle->setStroke(rgb(170, 170, 185), lw * 0.1);
+    auto body = engine::RoundedRect::create(&g, lw / 2, top + lh * 0.68, lw * 0.8, lh * 0.55, lw * 0.1);
     body->setFill(engine::LinearGradient{kGold, kDeepGold});
     body->setStroke(kDeepWood, 2);
-    engine::Circle::create(&g, w / 2, h * 0.66, w * 0.08)->setFill(kDeepWood);
+    engine::Circle::create(&g, lw / 2, top + lh * 0.66, lw * 0.08)->setFill(kDeepWood);
 }
 
 void cookie(Group& g, double w, double h) {
@@ -342,12 +346,12 @@ void woodPanel(Group& g, double w, double h) {
 
 void elf(Group& g, double w, double h) {
     panel()(g, w, h);
-    // The elf: a green hat, a face and a red coat.
-    // Above the board that covers the middle: the elf's hat and face.
-    polygon(g, {{w * 0.36, h * 0.16}, {w * 0.5, h * 0.02}, {w * 0.64, h * 0.16}})->setFill(kLeaf);
-    engine::Circle::create(&g, w / 2, h * 0.2, w * 0.11)->setFill(rgb(250, 210, 180));
-    engine::Circle::create(&g, w * 0.46, h * 0.19, w * 0.018)->setFill(kInk);
-    engine::Circle::create(&g, w * 0.54, h * 0.19, w * 0.018)->setFill(kInk);
+    // The elf: a green hat and a face, above the wooden board that covers
+    // the panel from a quarter of its height down (chin clear of the board).
+    polygon(g, {{w * 0.37, h * 0.11}, {w * 0.5, h * 0.015}, {w * 0.63, h * 0.11}})->setFill(kLeaf);
+    engine::Circle::create(&g, w / 2, h * 0.15, w * 0.1)->setFill(rgb(250, 210, 180));
+    engine::Circle::create(&g, w * 0.46, h * 0.145, w * 0.018)->setFill(kInk);
+    engine::Circle::create(&g, w * 0.54, h * 0.145, w * 0.018)->setFill(kInk);
 }
 
 void cookieBox(Group& g, double w, double h) {
@@ -583,7 +587,9 @@ std::vector<Picture> layers() {
         at("how_to_layer/pagination_top", 14, 14, [](Group& g, double w, double h) { dot(g, w, h, kLeaf); }),
         at("joker/bg", 430, 290, panel()),
         at("joker/btn", 120, 44, plate(rgb(130, 215, 90), rgb(50, 140, 40), kWhite, 0.45)),
-        at("joker/joker", 44, 44, word(disc(rgb(160, 90, 210), rgb(80, 30, 130), kGold), "J", 0.55)),
+        // Put on at 0.8 with its centre 18 inside the buy plate's right end:
+        // small enough to stay inside the plate's rim.
+        at("joker/joker", 32, 32, word(disc(rgb(160, 90, 210), rgb(80, 30, 130), kGold), "J", 0.55)),
         at("joker/elexier", 50, 50, word(disc(rgb(90, 200, 220), rgb(30, 110, 150), kWhite), "E", 0.5)),
         at("joker/elexier_booster", 50, 50, word(disc(rgb(255, 170, 60), rgb(200, 90, 20), kWhite), "E+", 0.4)),
     };

@@ -291,7 +291,7 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/filter-last/lobbyteaser.png", 109, 200, "Zuletzt"},
     {"events/roadtovegas/lobbyteaser.png", 109, 200, "Ab nach Vegas"},
     {"events/summer-festival/lobbyteaser.png", 109, 200, "Sommerfest"},
-    {"events/spin-masters/lobbyteaser.png", 109, 200, "Spin Masters"},
+    {"events/spin-masters/lobbyteaser.png", 109, 200, "Dreh-Meister"},
     {"events/spin-cup/lobbyteaser.png", 109, 200, "Dreh-Pokal"},
     {"events/slot-release/lobbyteaser.png", 109, 200, "Neue Slots"},
     {"events/booster-shop/lobbyteaser.png", 109, 200, "Booster-Shop"},

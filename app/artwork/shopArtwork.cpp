@@ -46,6 +46,16 @@ Paint disc(Color top, Color bottom, std::string mark) {
     };
 }
 
+Paint stripToggle(Color top, Color bottom, std::string mark) {
+    return [=](Group& g, double w, double h) {
+        const double x = w * 0.42, r = std::min(w, h) * 0.36;
+        auto d = engine::Circle::create(&g, x, h / 2, r);
+        d->setFill(engine::LinearGradient{top, bottom});
+        d->setStroke(kWhite, 2);
+        letter(g, mark, x, h / 2 + 1, h * 0.4, kWhite);
+    };
+}
+
 // A tombola ticket: notches bitten into both ends and a row of
 // perforation holes along its top and bottom, so the count on it reads as
 // tickets.
@@ -179,8 +189,11 @@ std::vector<Picture> pictures() {
         {"shop/extras_div_top", 232, 40, roundedBar(rgb(80, 30, 120), rgb(40, 10, 70), kGold)},
         {"shop/extras_div_top_offer", 376, 40, roundedBar(rgb(120, 30, 110), rgb(60, 10, 60), kGold)},
         {"shop/extras_div", 220, 2, divider},
-        {"shop/extras_btn_info", 32, 32, disc(rgb(120, 90, 220), rgb(50, 25, 120), "i")},
-        {"shop/extras_btn_close", 32, 32, disc(rgb(220, 90, 120), rgb(120, 25, 50), "x")},
+        // The toggle stands 16 inside the card's edge, on the strip's rounded
+        // end: a smaller disc, a little left of the picture's centre, keeps
+        // it inside the strip's rim.
+        {"shop/extras_btn_info", 32, 32, stripToggle(rgb(120, 90, 220), rgb(50, 25, 120), "i")},
+        {"shop/extras_btn_close", 32, 32, stripToggle(rgb(220, 90, 120), rgb(120, 25, 50), "x")},
         {"shop/loyalty-bg", 200, 40, roundedBar(Color{0, 0, 0, 0.3}, Color{0, 0, 0, 0.5}, Color{1, 1, 1, 0.4})},
         {"shop/loyalty-icon", 50, 64, withEmblem(disc(rgb(120, 200, 255), rgb(30, 90, 200), ""), Emblem::Crown, 0.3)},
         {"shop/shop_tombola_icon", 64, 48, lotTicket},
@@ -331,10 +344,11 @@ void rewardLayer(Group& g, double w, double h) {
     }
     // What the layer grants, on a gold ribbon between the congratulation
     // and the tap hint, so the player sees the reward, not only the cheer.
-    auto ribbon = engine::RoundedRect::create(&g, w / 2, h * 0.575, w * 0.42, 22 * u, 11 * u);
+    // The server draws the amount into its picture; this one grants 50.000.
+    auto ribbon = engine::RoundedRect::create(&g, w / 2, h * 0.575, w * 0.5, 22 * u, 11 * u);
     ribbon->setFill(engine::LinearGradient{kGold, kDeepGold});
     ribbon->setStroke(kWhite, 1.5 * u);
-    letter(g, "+ CHIPS", w / 2, h * 0.575 + u, 14 * u, kWhite);
+    letter(g, "+ 50.000 CHIPS", w / 2, h * 0.575 + u, 14 * u, kWhite);
 }
 
 }  // namespace

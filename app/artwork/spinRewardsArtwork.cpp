@@ -29,7 +29,8 @@ Paint panel(const std::string& label, Color fill = kPurple, double share = 1) {
         // stay large and clear of the rim in the narrower room.
         const auto hyphen = label.find('-');
         if (share < 1 && hyphen != std::string::npos) {
-            const double x = w * share / 2 + 3, most = w * share * 0.8;
+            // Narrower than the room, so a gap stays before the button.
+            const double x = w * share / 2 + 1, most = w * share * 0.7;
             fitWidth(*letter(g, label.substr(0, hyphen + 1), x, h * 0.34, h * 0.3, kWhite), most);
             fitWidth(*letter(g, label.substr(hyphen + 1), x, h * 0.68, h * 0.3, kWhite), most);
             return;
