@@ -189,8 +189,9 @@ std::vector<Picture> pictures() {
         // The win layer.
         {p + "winlayer/amount_display", 300, 80, panel(kUmber, rgb(40, 20, 5))},
         // The buckets and the bug keep to the board, within its frame and
-        // about one pin gap across.
-        {p + "winlayer/chipsbucket", 64, 64, chipsBucket},
+        // about one pin gap across; the outer buckets, 104 units out, end
+        // short of the frame's line.
+        {p + "winlayer/chipsbucket", 52, 52, chipsBucket},
         {p + "winlayer/win_bug_normal", 64, 64, icon(kTurquoise, kNile, "")},
         {p + "winlayer/win_bug_risk", 64, 64, icon(kEmber, kBlood, "")},
         {p + "winlayer/winframe_normal", 320, 100, glow(rgb(71, 203, 59))},

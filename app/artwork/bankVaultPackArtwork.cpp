@@ -179,15 +179,16 @@ std::vector<Picture> overlayPictures() {
         {"leaf_red", 80, 80, autumnLeaf(red)},
         {"eventTimer", 150, 80, gradientPlate(rgb(20, 40, 80), rgb(8, 16, 40), rgb(101, 227, 253), 0.25)},
         // The menu's buttons stand 60 units apart and each icon rides 22
-        // above its button's middle, over the top rim: plates 48 units high
-        // and icons 22 wide keep every icon clear of the button above. The
-        // plates are 76 wide, so that a label at its full 60 keeps a margin.
-        {"menuBtnBlue", 152, 96, menuPlate(blue, deepBlue)},
-        {"menuBtnYellow", 152, 96, menuPlate(yellow, deepYellow)},
-        {"menuBtnPlus", 152, 96, menuPlate(rgb(250, 120, 220), rgb(160, 30, 140))},
-        {"menuIconEvent", 44, 44, vault},
-        {"menuIconRaffle", 44, 44, ticket},
-        {"menuIconPlus", 44, 44, wordedDisc(rgb(250, 120, 220), rgb(160, 30, 140), "+")},
+        // above its button's middle, over the top rim: plates 44 units high
+        // and icons 20 wide leave a clear gap between an icon and the button
+        // above. The plates are 76 wide, so that a label at its full 60 keeps
+        // a margin.
+        {"menuBtnBlue", 152, 88, menuPlate(blue, deepBlue)},
+        {"menuBtnYellow", 152, 88, menuPlate(yellow, deepYellow)},
+        {"menuBtnPlus", 152, 88, menuPlate(rgb(250, 120, 220), rgb(160, 30, 140))},
+        {"menuIconEvent", 40, 40, vault},
+        {"menuIconRaffle", 40, 40, ticket},
+        {"menuIconPlus", 40, 40, wordedDisc(rgb(250, 120, 220), rgb(160, 30, 140), "+")},
         {"raffle/iconLive", 48, 28, wordedOn(gradientPlate(red, rgb(140, 10, 10), kWhite), "LIVE", kWhite, 0.5)},
         {"closeBtn", 50, 50, wordedDisc(red, rgb(140, 10, 10), "X")},
         {"infoBtn", 50, 50, wordedDisc(blue, deepBlue, "i")},

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/artwork/ArtworkKit.h"
@@ -32,6 +33,16 @@ Paint glow(Color colour) {
         auto light = engine::Ellipse::create(&g, w / 2, h / 2, w, h);
         light->setFill(engine::RadialGradient{colour, {colour.r, colour.g, colour.b, 0}});
     };
+}
+
+// A light passing over the plate: two slanted glass streaks, faint at their
+// tops, so the sweep reads as a shine, not as a blot.
+void sheen(Group& g, double w, double h) {
+    const double slant = w * 0.25;
+    for (const auto& [x, width, alpha] : {std::tuple{w * 0.3, w * 0.22, 0.35}, std::tuple{w * 0.62, w * 0.1, 0.25}}) {
+        polygon(g, {{x + slant, 2}, {x + slant + width, 2}, {x - slant + width, h - 2}, {x - slant, h - 2}})
+            ->setFill(engine::LinearGradient{rgb(255, 245, 210, 0), rgb(255, 245, 210, alpha)});
+    }
 }
 
 void cross(Group& g, double w, double h) {
@@ -145,13 +156,15 @@ void wheelWindowMask(Group& g, double w, double h) {
 
 bool drawFeatureBannerPlates(const std::filesystem::path& content) {
     const auto base = content / "app_production" / "ingamenotification";
+    // The board game's plate is dark green at the top, where its light-gold
+    // title stands, and light below, under its black subtitle.
     return drawAll(base,
-                   {{"boardgame/notification_treasurehunt", 570, 58, bannerPlate(rgb(70, 150, 80), rgb(200, 235, 180))},
+                   {{"boardgame/notification_treasurehunt", 570, 58, bannerPlate(rgb(15, 60, 25), rgb(205, 238, 185))},
                     {"vivudadar/notification_background", 570, 58, bannerPlate(rgb(170, 90, 20), rgb(80, 35, 5))},
                     {"vivudadar/notification_item", 30, 30, ball(rgb(230, 140, 20))},
                     {"riskybar/notification_background", 570, 58, bannerPlate(rgb(120, 20, 30), rgb(50, 5, 10))},
                     {"riskybar/notification_fail", 40, 40, cross},
-                    {"riskybar/notification_light", 120, 58, glow(rgb(255, 230, 150, 0.5))},
+                    {"riskybar/notification_light", 120, 58, sheen},
                     {"rapid-rounds/notification_default", 570, 58, bannerPlate(rgb(20, 110, 120), rgb(5, 45, 55))},
                     {"rapid-rounds/notification_light_left", 120, 58, glow(rgb(180, 255, 220, 0.4))},
                     {"rapid-rounds/notification_light_right", 120, 58, glow(rgb(180, 255, 220, 0.4))},

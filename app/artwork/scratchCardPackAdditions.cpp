@@ -92,7 +92,9 @@ Paint symbolPaint(int n) {
 Paint front(Color top, Color bottom) {
     return [=](Group& g, double w, double h) {
         gradientPlate(top, bottom, kGold, 0.05)(g, w, h);
-        auto band = engine::RoundedRect::create(&g, w / 2, h * 0.17, w * 0.86, h * 0.2, h * 0.05);
+        // The band runs out to just inside the rim, so the show-all control
+        // at its right end stands on it, not over its edge.
+        auto band = engine::RoundedRect::create(&g, w / 2, h * 0.17, w * 0.94, h * 0.2, h * 0.05);
         band->setFill(engine::LinearGradient{rgb(255, 255, 255, 0.25), rgb(255, 255, 255, 0.05)});
         // The symbols keep the band's right end free for the show-all control.
         const double size = h * 0.11;

@@ -84,7 +84,7 @@ void ring(Group& g, double w, double h) {
 bool drawScratchCardsArtwork(const std::filesystem::path& res) {
     return drawAll(res, {
                             {"magiccards/scratch2", 36, 36, flake},
-                            {"magiccards/btn_showall", 150, 48, plate(rgb(120, 215, 80), rgb(30, 140, 40), 20)},
+                            {"magiccards/btn_showall", 132, 48, plate(rgb(120, 215, 80), rgb(30, 140, 40), 20)},
                             {"magiccards/bg_info", 140, 110, plate(rgb(80, 40, 140), kNight, 18)},
                             {"magiccards/ico_info", 40, 40, sign("i", rgb(60, 140, 240))},
                             {"magiccards/ico_info_back", 40, 40, sign("<", rgb(60, 140, 240))},

@@ -65,6 +65,8 @@ void pageReels(Group& g, double w, double h) {
 
 // The draw's studio: a dark stage, the drum of numbered balls and the badge
 // a stream carries in its corner (red for a live one, slate for a recording).
+// The live badge names the draw, not "live": the screens around the stream
+// already mark it live.
 Paint pageStudio(std::string badgeWord, Color badgeColour) {
     return [badgeWord, badgeColour](Group& g, double w, double h) {
         // In the pages' own dark blue: a page wider or taller than the
@@ -119,7 +121,7 @@ void pageOffer(Group& g, double w, double h) {
 bool drawWebPagesContent(const std::filesystem::path& contentFolder) {
     return drawAll(contentFolder / "webpages",
                    {{"reels", 720, 300, pageReels},
-                    {"live", 640, 360, pageStudio("LIVE", rgb(220, 20, 40))},
+                    {"live", 640, 360, pageStudio("ZIEHUNG", rgb(220, 20, 40))},
                     {"recording", 640, 360, pageStudio("AUFZEICHNUNG", rgb(70, 90, 120))},
                     {"offer", 600, 260, pageOffer}});
 }
