@@ -1,6 +1,7 @@
 #include "src/view/events-v2/shop-tombola/infoPages.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "engine/display/Group.h"
@@ -256,20 +257,21 @@ public:
         // The left-aligned lines share a box as wide as the widest of them,
         // centred, so the list stands under the title rather than left of it.
         constexpr double kMostWide = 380;
+        std::array<std::string, 3> texts;
         double widest = 0;
         for (int n = 1; n <= 3; ++n) {
+            texts[n - 1] = std::to_string(n) + ". " +
+                           kit::S_("shoptombola.info_desc4_text" + std::to_string(n), {{"date", date}});
             kit::TextOption probe;
-            probe.text = std::to_string(n) + ". " +
-                         kit::S_("shoptombola.info_desc4_text" + std::to_string(n), {{"date", date}});
+            probe.text = texts[n - 1];
             probe.font = FNT->bold();
             probe.size = 18;
             widest = std::max(widest, kit::Utils::createTextOption(nullptr, probe)->field()->width());
         }
         widest = std::min(kMostWide, widest + 2);
-        for (int n = 1; n <= 3; ++n) {
+        for (const auto& text : texts) {
             kit::TextOption o;
-            o.text = std::to_string(n) + ". " +
-                     kit::S_("shoptombola.info_desc4_text" + std::to_string(n), {{"date", date}});
+            o.text = text;
             o.font = FNT->bold();
             o.size = 18;
             o.color = kit::Utils::gradient("FFFFFF", "EE9DF9");
