@@ -463,9 +463,10 @@ void towerBack(Group& g, double w, double h) {
 // out, so a game cut at the list's edge fades into the lobby instead of
 // ending in a hard line beside the side menu or the teasers.
 void listFade(Group& g, double w, double h) {
-    // Wide enough that a game cut at the edge visibly fades away, so it
-    // reads as more of the list, not as a tile running under the side menu.
-    const double fade = w * 0.1;
+    // A game cut at the edge (the list scrolled) fades away rather than
+    // ending in a hard line; the start's frame holds whole columns, whose
+    // last one this narrow ramp barely touches.
+    const double fade = w * 0.035;
     // At the left no wider than the gap before the first game, which the
     // list at its start shows whole.
     const double lead = w * 0.02;

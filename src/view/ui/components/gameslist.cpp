@@ -136,13 +136,26 @@ double GamesList::rowCentre() const {
     return kBandMargin + kReachUp * scale_ + (room - (kReachUp + kReachDown) * scale_) / 2;
 }
 
-void GamesList::layout() {
+void GamesList::layout(bool freshSpread) {
     scale_ = 1;
     if (band_) {
         const double room = band_->second - band_->first - 2 * kBandMargin;
         scale_ = std::clamp(room / (kReachUp + kReachDown), 0.1, 1.0);
     }
-    const double s = scale_, gap = kGap * s, pitch = kSmallPitch * s, centre = rowCentre();
+    if (freshSpread) {
+        spread_ = placeSlots(0);
+        if (spread_ > 0) placeSlots(spread_);
+    } else {
+        placeSlots(spread_);
+    }
+    scroll_->setScrollWidth(std::max(scrollWidth_, frameWidth()));
+    for (std::size_t i = 0; i < order_.size(); ++i)
+        if (order_[i]) place(*order_[i], i);
+}
+
+double GamesList::placeSlots(double spread) {
+    const double s = scale_, pitch = kSmallPitch * s, centre = rowCentre();
+    double gap = kGap * s;
     double x = gap;
     firstGameX_ = x;
     bool upperTaken = false;  // a small item waits for a partner in its column
@@ -167,6 +180,7 @@ void GamesList::layout() {
             // favourites row before it waits left of the frame's edge.
             x += carouselLead();
             firstGameX_ = x;
+            gap += spread;
         }
         if (small && upperTaken) {
             slot.x = x + columnWidth / 2;
@@ -192,9 +206,31 @@ void GamesList::layout() {
         if (!small) x += width + gap;
     }
     closeLone();
-    scroll_->setScrollWidth(std::max(x, frameWidth()));
-    for (std::size_t i = 0; i < order_.size(); ++i)
-        if (order_[i]) place(*order_[i], i);
+    scrollWidth_ = x;
+    return spread > 0 ? 0 : spreadForWholeStart();
+}
+
+double GamesList::spreadForWholeStart() const {
+    // The column that the frame's right end cuts at the start: when less
+    // than half of it shows, it reads as a stray sliver beside the side
+    // menu, so the columns before it move apart until it starts past the
+    // frame and the first screen holds whole columns only.
+    const double end = startOffset() + frameWidth();
+    double lastLeft = -1;
+    int columns = 0;
+    for (std::size_t i = preCount_; i < slots_.size(); ++i) {
+        const auto& slot = slots_[i];
+        if (slot.left == lastLeft) continue;  // the lower item of a column
+        lastLeft = slot.left;
+        if (slot.right <= end) {
+            ++columns;
+            continue;
+        }
+        const double shown = end - slot.left;
+        if (shown <= 0 || shown * 2 >= slot.right - slot.left || columns == 0) return 0;
+        return shown / columns;
+    }
+    return 0;
 }
 
 void GamesList::setUp(std::size_t place, int index, bool inView) {
@@ -245,7 +281,9 @@ void GamesList::enableFullMode(bool full) {
     fullMode_ = full;
     if (!scroll_) return;
     placeFrame();
-    layout();
+    // Scrolled on, the columns keep their spacing, so nothing on screen
+    // moves but by the room.
+    layout(atStart);
     std::vector<engine::widgets::RowSpan> spans;
     spans.reserve(slots_.size());
     for (const auto& slot : slots_) spans.push_back({slot.left, slot.right});

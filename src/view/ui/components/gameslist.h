@@ -124,7 +124,12 @@ private:
         double left = 0, right = 0;
         double x = 0, y = 0;  // the item's centre in the content
     };
-    void layout();
+    // freshSpread false keeps the columns' last spread.
+    void layout(bool freshSpread = true);
+    // Places every slot, the games' columns `spread` further apart than the
+    // gap; answers the spread the start's frame asks for (0 when given one).
+    double placeSlots(double spread);
+    double spreadForWholeStart() const;
     void place(LobbyItem& item, std::size_t index) const;
     void makePlace(std::size_t index);
     void dropPlace(std::size_t index);
@@ -146,6 +151,7 @@ private:
     bool fadeMask_ = false;
     double width_ = 0, height_ = 0, centre_ = 0, firstGameX_ = 0;
     double lastExitX_ = -1;
+    double scrollWidth_ = 0, spread_ = 0;
     std::optional<std::pair<double, double>> band_;
     double scale_ = 1;
     std::size_t preCount_ = 0;
