@@ -48,10 +48,13 @@ ChallengesComponentClass::ChallengesComponentClass() {
     content_->insert(button_->view());
 
     label_ = createEntryLabel(content_.get(), S_("dailychallenges.title"), kEntryLabelY);
-    clock_ = createEntryLabel(content_.get(), "", kEntryLabelY, false);
-    std::weak_ptr<TextObject> label = label_;
-    languageListener_ = localizationManager->addLanguageChangeListener([label] {
+    // Until a compilation gives it a time left, the clock reads the title,
+    // so the entry never stands without a caption.
+    clock_ = createEntryLabel(content_.get(), S_("dailychallenges.title"), kEntryLabelY, false);
+    std::weak_ptr<TextObject> label = label_, clock = clock_;
+    languageListener_ = localizationManager->addLanguageChangeListener([label, clock] {
         if (auto l = label.lock()) l->setText(S_("dailychallenges.title"));
+        if (auto c = clock.lock(); c && !dailyChallengesManager->hasCompilation()) c->setText(S_("dailychallenges.title"));
     });
     std::weak_ptr<int> alive = alive_;
     stateChangeManager->addListener(kNewCompilationFlag, [this, alive](const nlohmann::json& state) {
