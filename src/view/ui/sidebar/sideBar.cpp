@@ -32,7 +32,8 @@ namespace {
 // The band between the top bar (44) and the bottom bar (60), less a margin.
 constexpr double kTopBar = 44, kBottomBar = 60, kMargin = 4;
 constexpr double kIconSize = 28, kCaptionGap = 2, kCaptionSize = 7, kCaptionLines = 2;
-constexpr double kCaptionWidth = SideBar::kWidth - 8;
+// Clear of the strip's rim on its left.
+constexpr double kCaptionWidth = SideBar::kWidth - 12;
 }  // namespace
 
 SideBar::SideBar() : tween_(TWEEN->createTweenGroup()) {}
