@@ -143,9 +143,13 @@ Paint leagueShield(int division) {
                                   {w * 0.1, h * 0.5}});
         shield->setFill(engine::LinearGradient{metal, Color{metal.r * 0.6, metal.g * 0.6, metal.b * 0.6, 1}});
         shield->setStroke(kWhite, 3);
-        // The number sits in the shield's lower half: the bottom bar lays the
-        // rank's bubble across the upper half.
-        letter(g, std::to_string(division), w / 2, h * 0.6, h * 0.3, kWhite);
+        // An emblem, not the division's number: the bottom bar lays the
+        // player's rank in a bubble across the shield, and two numbers on one
+        // badge read as one muddle. The screens that show a shield name its
+        // division beside it.
+        auto star = polygon(g, starPoints(w / 2, h * 0.55, h * 0.2, h * 0.085, 5));
+        star->setFill(engine::LinearGradient{kWhite, Color{metal.r * 0.85 + 0.15, metal.g * 0.85 + 0.15, metal.b * 0.85 + 0.15, 1}});
+        star->setStroke(Color{metal.r * 0.4, metal.g * 0.4, metal.b * 0.4, 1}, 1.5);
     };
 }
 
