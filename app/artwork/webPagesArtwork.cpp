@@ -1,6 +1,7 @@
 #include "app/artwork/webPagesArtwork.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/artwork/ArtworkKit.h"
@@ -63,6 +64,35 @@ void pageReels(Group& g, double w, double h) {
     line->setFill(rgb(255, 60, 80, 0.8));
 }
 
+// The slot's controls under its reels: the bet with its lower and higher
+// steps, the highest bet and the spin button, as the tutorial's tasks name
+// them ("spin", "try the highest bet").
+void pageControls(Group& g, double w, double h) {
+    auto bar = engine::RoundedRect::create(&g, w / 2, h / 2, w - 6, h - 6, h * 0.2);
+    bar->setFill(engine::LinearGradient{rgb(70, 30, 110), rgb(30, 10, 55)});
+    bar->setStroke(kGold, 4);
+    letter(g, "EINSATZ", w * 0.2, h * 0.27, h * 0.17, rgb(255, 221, 158));
+    for (const auto& [fx, sign] : std::vector<std::pair<double, const char*>>{{0.07, "-"}, {0.33, "+"}}) {
+        auto step = engine::Circle::create(&g, w * fx, h * 0.62, h * 0.2);
+        step->setFill(engine::LinearGradient{rgb(190, 120, 240), rgb(110, 40, 170)});
+        step->setStroke(kGold, 2);
+        letter(g, sign, w * fx, h * 0.6, h * 0.3, kWhite);
+    }
+    auto amount = engine::RoundedRect::create(&g, w * 0.2, h * 0.62, w * 0.17, h * 0.32, h * 0.16);
+    amount->setFill(rgb(10, 5, 25));
+    letter(g, "1.000", w * 0.2, h * 0.62, h * 0.2, kWhite);
+    auto max = engine::RoundedRect::create(&g, w * 0.52, h / 2, w * 0.2, h * 0.56, h * 0.14);
+    max->setFill(engine::LinearGradient{rgb(255, 235, 120), kDeepGold});
+    max->setStroke(rgb(150, 90, 10), 2);
+    auto maxWord = letter(g, "MAX", w * 0.52, h / 2, h * 0.26, rgb(90, 30, 10));
+    fitWidth(*maxWord, w * 0.16);
+    auto spin = engine::RoundedRect::create(&g, w * 0.82, h / 2, w * 0.28, h * 0.7, h * 0.35);
+    spin->setFill(engine::LinearGradient{rgb(120, 230, 90), rgb(30, 140, 30)});
+    spin->setStroke(kGold, 3);
+    auto spinWord = letter(g, "DREHEN", w * 0.82, h / 2, h * 0.26, kWhite);
+    fitWidth(*spinWord, w * 0.24);
+}
+
 // The draw's studio: a dark stage, the drum of numbered balls and the badge
 // a stream carries in its corner (red for a live one, slate for a recording).
 // The live badge names the draw, not "live": the screens around the stream
@@ -121,6 +151,7 @@ void pageOffer(Group& g, double w, double h) {
 bool drawWebPagesContent(const std::filesystem::path& contentFolder) {
     return drawAll(contentFolder / "webpages",
                    {{"reels", 720, 300, pageReels},
+                    {"controls", 720, 96, pageControls},
                     {"live", 640, 360, pageStudio("ZIEHUNG", rgb(220, 20, 40))},
                     {"recording", 640, 360, pageStudio("AUFZEICHNUNG", rgb(70, 90, 120))},
                     {"offer", 600, 260, pageOffer}});

@@ -145,7 +145,9 @@ void LoyaltyOfferOverlay::build() {
 
 void LoyaltyOfferOverlay::buildPanel() {
     panel_ = kit::_newGrp(view_);
-    panel_->setY(look_.badge ? 40 : 10);
+    // Lower under a badge, yet high enough that the buy button below it
+    // stays clear of its frame on the screen.
+    panel_->setY(look_.badge ? 30 : 10);
     auto background = kit::_newImg(panel_, "loyalty/offer_bg");
     const double panelW = std::max(background->width(), 400.0);
     loyaltyscreen::text(*panel_, look_.description, 13, -60, panelW - 40);

@@ -27,10 +27,11 @@
 
 namespace {
 // The rank table stands out of the tab on either side: the tab keeps that
-// much room from the menu column, which leaves the column the screen's width
-// less the table's.
-constexpr double kTableOverhang = LoyaltyList::kWidthOverTab / 2;
-constexpr double kMenuWidth = LoyaltyOverviewOverlay::kTabMargin - 2 * kTableOverhang;
+// much room from the menu column, and the table a margin from the screen's
+// right edge (where the scroll bar runs), which leaves the column the
+// screen's width less the table's and its margin.
+constexpr double kTableOverhang = LoyaltyList::kWidthOverTab / 2, kTableMargin = LoyaltyTab::kBarMargin;
+constexpr double kMenuWidth = LoyaltyOverviewOverlay::kTabMargin - 2 * kTableOverhang - kTableMargin;
 constexpr double kButtonStep = 80, kHeaderHeight = 50, kMenuGap = 4;
 const char* const kLabels[] = {"loyalty.menu_status", "loyalty.menu_info", "loyalty.menu_help"};
 }  // namespace
@@ -88,7 +89,13 @@ void LoyaltyOverviewOverlay::init(const OverlayParams&) {
         // Its left edge on the screen's: the card stands in the menu's column,
         // clear of the tab's content.
         const auto background = offer_->card() ? offer_->card()->findByName("loyalty/deal_bg") : nullptr;
-        const auto placed = background ? background->contentBounds() : offer_->view()->contentBounds();
+        auto placed = background ? background->contentBounds() : offer_->view()->contentBounds();
+        // No wider than the column, so it hides nothing of the tab.
+        if (!placed.isEmpty() && placed.width() > kMenuWidth) {
+            const double fit = kMenuWidth / placed.width();
+            offer_->view()->setScale(fit, fit);
+            placed = background ? background->contentBounds() : offer_->view()->contentBounds();
+        }
         if (!placed.isEmpty())
             offer_->view()->setX(offer_->view()->x() + (layoutManager->getLeft() + (notch ? kNotchShift : 0)) - placed.xMin);
         const auto card = offer_->view()->contentBounds();
@@ -105,7 +112,8 @@ void LoyaltyOverviewOverlay::buildMenu(double top) {
     menu->setName("loyalty.overview.menu");
     const bool notch = deviceConfig->hasNotch();
     menu->setPosition(-w / 2 + kMenuWidth / 2 + (notch ? kNotchShift / 2 : 0), (top + h / 2) / 2);
-    kit::_newImg(menu, notch ? "loyalty/menu_ipx_bg" : "loyalty/menu_bg");
+    auto background = kit::_newImg(menu, notch ? "loyalty/menu_ipx_bg" : "loyalty/menu_bg");
+    if (!notch) background->setWidth(kMenuWidth);
     // Below an offer card the buttons shrink to keep within the screen, one below the other.
     const double step = std::min(kButtonStep, (h / 2 - top) / static_cast<double>(kTabs.size()));
     const double scale = step / kButtonStep;

@@ -61,6 +61,8 @@ constexpr double kTombolaWidth = 160, kTombolaHeight = 80, kTombolaGap = 6, kTom
 // The top bar is 36 high, so the cards' top edges (36 below the screen's top
 // with the row 109 above the middle) meet it without passing under it.
 constexpr double kRowHeight = 300, kRowY = -109, kNotchOffset = 25, kTopBarHeight = 36;
+// The status's info button, from the status's middle.
+constexpr double kInfoX = -55;
 // The video-ad icon keeps this far left of a card's flag it would lie on.
 constexpr double kIconFlagGap = 4;
 // A chips card's item picture offset by its 1-based place in the card list.
@@ -217,8 +219,10 @@ void ShopOverlay::buildLoyaltyStatus() {
     rankIcon_->view()->setX(95);
     status->insert(rankIcon_->view());
 
+    // Close to the status it explains, clear of the payment-multiplier badge
+    // at the back button.
     auto info = _newImg(status, "shop/overlay/topbar_btn_info");
-    info->setX(-70);
+    info->setX(kInfoX);
     TextOption bubbleText;
     bubbleText.text = S_("shop.status_desc");
     bubbleText.size = 10;
@@ -227,7 +231,7 @@ void ShopOverlay::buildLoyaltyStatus() {
     bubbleText.maxAreaWidth = 140;
     bubbleText.maxHeight = 50;
     infoBubble_ = std::make_unique<ShopInfoBubble>(status.get(), bubbleText);
-    infoBubble_->view()->setPosition(-70, 50);
+    infoBubble_->view()->setPosition(kInfoX, 50);
     // One hit area over the status texts and the info button toggles the bubble.
     auto hit = engine::Rect::create(status.get(), -20, 0, 120, kTopBarHeight);
     hit->setAlpha(0.01);

@@ -19,10 +19,10 @@ void LoyaltyTab::init(double width) {
     width_ = width;
     const auto [w, h] = layoutManager->getActualSize();
     view_ = kit::_newGrp();
-    // The scroll view covers the tab's own width and the rank table standing
-    // out of it, right of the menu, so it stays on the screen and shows the
-    // table whole.
-    const double scrollWidth = std::min(w, width + LoyaltyList::kWidthOverTab);
+    // The scroll view covers the tab's own width, the rank table standing
+    // out of it and the bar's margin beside the table (on either side, so the
+    // tab stays in its middle; the menu covers the left one).
+    const double scrollWidth = std::min(w, width + LoyaltyList::kWidthOverTab + 2 * kBarMargin);
     scroll_ = engine::widgets::ScrollView::create(view_.get(), {.x = 0, .y = kTop / 2, .width = scrollWidth,
                                                                  .height = h - kTop, .horizontalLocked = true,
                                                                  .bottomPadding = 20});

@@ -14,6 +14,9 @@ class ScrollView;
 class LoyaltyTab {
 public:
     static constexpr double kFirstWidth = 390;
+    // The room the overview keeps right of the rank table, where the scroll
+    // bar runs beside the table instead of over its last column.
+    static constexpr double kBarMargin = 6;
     virtual ~LoyaltyTab();
 
     // width: the content width W; kept for the next init.
