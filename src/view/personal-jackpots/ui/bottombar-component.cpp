@@ -28,6 +28,7 @@ constexpr double kBarWidth = 120;
 constexpr double kTextMargin = 16;
 constexpr double kLayerBelow = 34;
 constexpr const char* kCoinMask = "assets/masks/mainbar-v3/wallet_bgmask.png";
+constexpr double kCoinGap = 6;
 
 }  // namespace
 
@@ -66,7 +67,7 @@ PJPBottomBarComponent::PJPBottomBarComponent() {
     coins_ = std::make_shared<CoinEffects>(tween_);
     coin_->insert(coins_->view());
     chipIcon_ = coins_->createRotationCoin();
-    chipIcon_->setScale(0.45, 0.45);
+    chipIcon_->setScale(0.55, 0.55);
     coins_->rotateOnce(chipIcon_);
     auto amountButton = kit::TouchGroupButton::create(amount_->group(), [this] { toggle(); });
     // The entry opens on a tap whichever face it shows: the amount's place
@@ -130,9 +131,10 @@ void PJPBottomBarComponent::onUpdate() {
     kit::Anim::hover(count_->group());
     // Coin and amount stay centred together as the amount's width changes.
     const double coinWidth = chipIcon_->width() * chipIcon_->xScale();
-    coin_->setPosition(-amount_->getWidth() / 2, -2);
-    amount_->group()->setX(coinWidth / 2 + 1);
-    amountFlash_->group()->setX(coinWidth / 2 + 1);
+    // A gap between them, so the coin does not read as part of the first digit.
+    coin_->setPosition(-amount_->getWidth() / 2 - kCoinGap / 2, -2);
+    amount_->group()->setX(coinWidth / 2 + kCoinGap / 2);
+    amountFlash_->group()->setX(coinWidth / 2 + kCoinGap / 2);
     if (record->amountText != lastAmount_) {
         ++flashes_;
         kit::Anim::hover(amount_->group());
