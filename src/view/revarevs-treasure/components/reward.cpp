@@ -130,12 +130,12 @@ View create(json& rewardInfo, const std::shared_ptr<TweenGroup>& tweens) {
     // Title and subtitle stand clear above the 60-high prize pictures.
     auto title = kit::Utils::createTextOption(view.group.get(), {.text = view.look.title, .size = 16,
                                                                  .font = UiManager::getBoldFont(), .color = "ffffff",
-                                                                 .y = -60, .shadowColor = "000000", .maxWidth = 130});
+                                                                 .y = -56, .shadowColor = "000000", .maxWidth = 130});
     title->group()->setName("revarevstreasure.rewardTitle");
     if (!view.look.subtitle.empty()) {
         auto subtitle = kit::Utils::createTextOption(view.group.get(), {.text = view.look.subtitle, .size = 11,
                                                                         .font = UiManager::getBoldFont(), .color = "febeff",
-                                                                        .y = -42, .maxWidth = 130});
+                                                                        .y = -40, .maxWidth = 130});
         subtitle->group()->setName("revarevstreasure.rewardSubtitle");
     }
     return view;
