@@ -699,7 +699,9 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
     ok &= drawAll(contentFolder / "events2" / "zado2vizov-v2",
                   {{"super_bg", 424, 720, gradientPlate(rgb(150, 40, 120), rgb(50, 10, 60), kGold, 0.06)}});
     ok &= drawAll(contentFolder / "events2" / "zado2vizov-v2" / "superteaseritems",
-                  {{"bar_top", 330, 144, part(rgb(200, 60, 150), rgb(110, 20, 80))},
+                  // The task box: the slot's icon stands on its left end, so
+                  // its corners are small enough for the icon to stay on it.
+                  {{"bar_top", 330, 144, gradientPlate(rgb(200, 60, 150), rgb(110, 20, 80), kGold, 0.1)},
                    // The bullet lines' and the task table's grounds: their star
                    // bullets and rows reach near their sides, so their corners
                    // are kept small to stay clear of them.
