@@ -114,7 +114,9 @@ Paint emblemSplash(engine::Color top, engine::Color bottom, std::string word, vo
 }  // namespace
 
 bool drawLegacyEventsMasks(const std::filesystem::path& root) {
-    bool ok = drawAll(root / "assets" / "masks" / "unlockGame", {{"bgmask", 1000, 580, maskBox(0, 0.06)}});
+    // The new-record window: a hair wider than the game background it holds
+    // (570 x 360 shown at 0.75), so no bare black margin frames the picture.
+    bool ok = drawAll(root / "assets" / "masks" / "unlockGame", {{"bgmask", 866, 550, maskBox(0, 0.05)}});
     // The ball-drop tile's progress bar, at four times its size.
     ok &= drawAll(root / "assets" / "masks", {{"topbarbar", 260, 44, maskBox(0, 0.5)}});
     // The scrapbook tiles' raffle tickets and check marks.
