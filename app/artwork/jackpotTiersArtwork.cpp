@@ -167,7 +167,7 @@ std::vector<Picture> legacyPictures() {
         // play button under them, all inside its rim with room below the
         // button; the tower's three amounts and its button likewise.
         {"jackpot/prizepot-layer", 700, 590, gradientPlate(purple, deep, kGold, 0.08)},
-        {"jackpot/jackpot-tower-start", 700, 570, gradientPlate(purple, deep, kGold, 0.08)},
+        {"jackpot/jackpot-tower-start", 700, 600, gradientPlate(purple, deep, kGold, 0.08)},
         {"jackpot/prizepot-layer-lights-1", 40, 420, [](Group& g, double w, double h) { bulbs(g, w, h, true); }},
         {"jackpot/prizepot-layer-lights-2", 40, 420, [](Group& g, double w, double h) { bulbs(g, w, h, false); }},
         {"jackpot/jackpot_won_bg", 760, 520, gradientPlate(rgb(90, 30, 140), rgb(30, 8, 50), kGold, 0.08)},

@@ -114,7 +114,9 @@ Paint emblemSplash(engine::Color top, engine::Color bottom, std::string word, vo
 }  // namespace
 
 bool drawLegacyEventsMasks(const std::filesystem::path& root) {
-    bool ok = drawAll(root / "assets" / "masks" / "unlockGame", {{"bgmask", 1000, 580, maskBox(0, 0.06)}});
+    // The new-record window: a hair wider than the game background it holds
+    // (570 x 360 shown at 0.75), so no bare black margin frames the picture.
+    bool ok = drawAll(root / "assets" / "masks" / "unlockGame", {{"bgmask", 866, 550, maskBox(0, 0.05)}});
     // The ball-drop tile's progress bar, at four times its size.
     ok &= drawAll(root / "assets" / "masks", {{"topbarbar", 260, 44, maskBox(0, 0.5)}});
     // The scrapbook tiles' raffle tickets and check marks.
@@ -699,7 +701,9 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
     ok &= drawAll(contentFolder / "events2" / "zado2vizov-v2",
                   {{"super_bg", 424, 720, gradientPlate(rgb(150, 40, 120), rgb(50, 10, 60), kGold, 0.06)}});
     ok &= drawAll(contentFolder / "events2" / "zado2vizov-v2" / "superteaseritems",
-                  {{"bar_top", 330, 144, part(rgb(200, 60, 150), rgb(110, 20, 80))},
+                  // The task box: the slot's icon stands on its left end, so
+                  // its corners are small enough for the icon to stay on it.
+                  {{"bar_top", 330, 144, gradientPlate(rgb(200, 60, 150), rgb(110, 20, 80), kGold, 0.1)},
                    // The bullet lines' and the task table's grounds: their star
                    // bullets and rows reach near their sides, so their corners
                    // are kept small to stay clear of them.

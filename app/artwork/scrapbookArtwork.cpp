@@ -124,10 +124,10 @@ bool drawCarnival(const std::filesystem::path& events) {
         {"bg_counter", 100, 56, plate(kNight, kNight)},
         {"bg_amount", 36, 20, plate(kDeepGold, kNight)},
         // Over the task's words, right of the counter's plate.
-        {"btn_collect", 54, 34, plate(kGreen, rgb(20, 90, 30))},
+        {"btn_collect", 58, 34, plate(kGreen, rgb(20, 90, 30))},
         {"btn_event", 92, 28, plate(kViolet, kNight)},
         {"btn_info", 24, 24, wordedDisc(rgb(90, 180, 240), rgb(30, 100, 180), "i")},
-        {"icon_check", 18, 18, wordedDisc(kGreen, rgb(20, 90, 30), "")},
+        {"icon_check", 18, 18, withTickMark(wordedDisc(kGreen, rgb(20, 90, 30), ""), kWhite)},
         {"event_flag/event_flag", 30, 44, withEmblem(plate(kViolet, kNight), Emblem::Star, 0.36)},
     });
     // The task's item, drawn as the album's sticker of its group.

@@ -41,6 +41,7 @@ using kit::_newImg;
 namespace {
 
 constexpr double kChestY = 150, kBoxesY = -35, kBoxSpacing = 165, kSlideUp = 200;
+constexpr double kLockPanelDrop = 8;
 // The lock panel's text column beside the "open now" button.
 constexpr double kLockTextX = -36, kLockTextWidth = 96;
 
@@ -237,7 +238,7 @@ void RevarevsTreasureOverlay::buildChest() {
     chest_->setName("revarevstreasure.chest");
     chest_->setAnchor(0.5, 1);
     chest_->setY(kChestY);
-    const double front = kChestY - 45;
+    const double front = kChestY - 48;
     for (std::size_t i = 0; i < lights_.size(); ++i) {
         lights_[i] = _newImg(chestGroup_, "revarevchest/ft_challenge_chestlight");
         lights_[i]->setPosition(-20 + 20.0 * static_cast<double>(i), front);
@@ -377,7 +378,9 @@ void RevarevsTreasureOverlay::buildLockPanel() {
     const bool jokers = setting("joker-currency");
     lockPanel_ = _newGrp(chestGroup_);
     lockPanel_->setName("revarevstreasure.lock");
-    lockPanel_->setY(openButton_->y());
+    // A little under the open button's place, so that the panel's rim stays
+    // below the chest's lights instead of cutting them in half.
+    lockPanel_->setY(openButton_->y() + kLockPanelDrop);
     _newImg(lockPanel_, jokers ? "revarevchest/joker/lock_bg" : "revarevchest/ft_challenge_timer_bg");
     // With jokers the "open now" button takes the panel's right part: the lock,
     // the text and the clock keep to the left of it.

@@ -31,7 +31,7 @@ constexpr double kPlateRimMargin = 6;
 // The symbol and its counter, clear of the panel's left rim.
 constexpr double kSymbolX = -26;
 // The collect label keeps clear of its button's rim.
-constexpr double kLabelMargin = 5;
+constexpr double kLabelMargin = 3;
 
 }  // namespace
 
@@ -79,11 +79,12 @@ std::shared_ptr<engine::Group> ScrapbookTaskPanel::build(engine::Group& parent, 
         collect_ = tap->view();
         collect_->setName("scrapbooktask.collect");
         panel_->insert(collect_);
-        // Over the task's words, which a full field no longer needs, clear of
-        // the counter's plate; its label wraps inside the button's face.
-        collect_->setPosition((textLeft + textRight) / 2, 0);
+        // Over the task's words, which a full field no longer needs, from
+        // where they begin, clear of the counter's plate; its label wraps
+        // inside the button's face.
+        collect_->setPosition(textLeft + collectImage_->width() / 2, 0);
         const double face = std::max(0.0, collectImage_->width() - 2 * kLabelMargin);
-        kit::Utils::createTextOption(collect_.get(), {.text = kit::S_(look_.textGroup + ".collect_now"), .size = 7,
+        kit::Utils::createTextOption(collect_.get(), {.text = kit::S_(look_.textGroup + ".collect_now"), .size = 8,
                                                       .font = FNT->bold(), .color = "FFFFFF",
                                                       .maxWidth = face, .maxHeight = collectImage_->height() - 4,
                                                       .maxAreaWidth = face});

@@ -127,14 +127,15 @@ View create(json& rewardInfo, const std::shared_ptr<TweenGroup>& tweens) {
     view.group->insert(stream);
     auto prize = kit::_newImg(view.group, view.look.image);
     prize->setName("revarevstreasure.prize");
+    // Title and subtitle stand clear above the 60-high prize pictures.
     auto title = kit::Utils::createTextOption(view.group.get(), {.text = view.look.title, .size = 16,
                                                                  .font = UiManager::getBoldFont(), .color = "ffffff",
-                                                                 .y = -50, .shadowColor = "000000", .maxWidth = 130});
+                                                                 .y = -56, .shadowColor = "000000", .maxWidth = 130});
     title->group()->setName("revarevstreasure.rewardTitle");
     if (!view.look.subtitle.empty()) {
         auto subtitle = kit::Utils::createTextOption(view.group.get(), {.text = view.look.subtitle, .size = 11,
                                                                         .font = UiManager::getBoldFont(), .color = "febeff",
-                                                                        .y = -34, .maxWidth = 130});
+                                                                        .y = -40, .maxWidth = 130});
         subtitle->group()->setName("revarevstreasure.rewardSubtitle");
     }
     return view;
