@@ -459,7 +459,16 @@ bool drawBankVaultPack(const std::filesystem::path& folder) {
         {"main/tileSafe", 200, 200, vault},
         {"main/raffleTicketIcon_big", 200, 100, numberTicket},
         {"main/lockIcon", 36, 44, lockIcon},
-        {"main/lockIcon_small", 24, 28, lockIcon},
+        // The tile's Plus badge carries this lock 10 right of and 9 below its
+        // middle: drawn in the lower part of a tall picture, the lock hangs
+        // from the badge's lower edge by its shackle instead of covering
+        // the badge's corner, and ends above the vault beside the upper
+        // left tile's badge.
+        {"main/lockIcon_small", 20, 40, [](engine::Group& g, double w, double h) {
+             auto hanging = engine::Group::create(&g);
+             hanging->setPosition(0, h * 0.3);
+             lockIcon(*hanging, w, h * 0.55);
+         }},
         {"main/badgePlusX2", 64, 40, wordedOn(gradientPlate(rgb(250, 120, 220), rgb(160, 30, 140), kWhite), "+x2", kWhite, 0.5)},
         {"main/itemPlatform", 90, 40, platform},
         {"main/woodBGconfirm", 440, 248, gradientPlate(kWood, kDarkWood, kGold, 0.08)},
