@@ -123,10 +123,15 @@ Paint glyphStrip(engine::Color colour) {
 }
 
 // The board of pins the bugs fall through: staggered rows of small studs on
-// a see-through plate.
+// a see-through plate. The plate leaves the picture's top strip bare: the
+// bug placer, shrunk and lowered when the drop starts, sits on that strip
+// and so stays clear of the plate's rim.
 Paint pinArray(engine::Color top, engine::Color bottom, engine::Color stud) {
     return [=](engine::Group& g, double w, double h) {
-        panel(top, bottom)(g, w, h);
+        const double bare = h * 0.045;
+        auto plate = engine::Group::create(&g);
+        plate->setPosition(0, bare);
+        panel(top, bottom)(*plate, w, h - bare);
         constexpr int kRows = 7, kPerRow = 10;
         const double step = w * 0.84 / (kPerRow - 1), radius = h * 0.014;
         for (int row = 0; row < kRows; ++row) {

@@ -179,25 +179,34 @@ std::vector<Picture> overlayPictures() {
         {"leaf_red", 80, 80, autumnLeaf(red)},
         {"eventTimer", 150, 80, gradientPlate(rgb(20, 40, 80), rgb(8, 16, 40), rgb(101, 227, 253), 0.25)},
         // The menu's buttons stand 60 units apart and each icon rides 22
-        // above its button's middle, over the top rim: plates 44 units high
-        // and icons 20 wide leave a clear gap between an icon and the button
-        // above. The plates are 76 wide, so that a label at its full 60 keeps
+        // above its button's middle, over the top rim: plates 40 units high
+        // and icons at most 20 high leave a clear gap between an icon and the
+        // button above; the round Plus icon, as high as it is wide, is kept
+        // to 16. The plates are 76 wide, so that a label at its full 60 keeps
         // a margin.
-        {"menuBtnBlue", 152, 88, menuPlate(blue, deepBlue)},
-        {"menuBtnYellow", 152, 88, menuPlate(yellow, deepYellow)},
-        {"menuBtnPlus", 152, 88, menuPlate(rgb(250, 120, 220), rgb(160, 30, 140))},
+        {"menuBtnBlue", 152, 80, menuPlate(blue, deepBlue)},
+        {"menuBtnYellow", 152, 80, menuPlate(yellow, deepYellow)},
+        {"menuBtnPlus", 152, 80, menuPlate(rgb(250, 120, 220), rgb(160, 30, 140))},
         {"menuIconEvent", 40, 40, vault},
         {"menuIconRaffle", 40, 40, ticket},
-        {"menuIconPlus", 40, 40, wordedDisc(rgb(250, 120, 220), rgb(160, 30, 140), "+")},
+        {"menuIconPlus", 32, 32, wordedDisc(rgb(250, 120, 220), rgb(160, 30, 140), "+")},
         {"raffle/iconLive", 48, 28, wordedOn(gradientPlate(red, rgb(140, 10, 10), kWhite), "LIVE", kWhite, 0.5)},
         {"closeBtn", 50, 50, wordedDisc(red, rgb(140, 10, 10), "X")},
         {"infoBtn", 50, 50, wordedDisc(blue, deepBlue, "i")},
         {"logo_big/logo_big_en", 300, 100, wordedOn(bannerPlate(kWood, kDarkWood), "Bank Vault", kGold)},
         {"logo_big/logo_big_de", 300, 100, wordedOn(bannerPlate(kWood, kDarkWood), "Tresor", kGold)},
-        {"help/woodBG", 300, 380, gradientPlate(kWood, kDarkWood, kGold, 0.06)},
-        {"help/img1", 160, 120, wordedOn(gradientPlate(blue, deepBlue, kGold), "Slots", kWhite)},
-        {"help/img2", 160, 120, stein},
-        {"help/img3", 160, 120, ticket},
+        // A help card holds its picture 54 above its middle and its text 52
+        // below: the text stands in a darker caption field, and the board
+        // ends a little below that field instead of at the picture's far
+        // side, so neither half of the card reads as empty.
+        {"help/woodBG", 300, 380, [](engine::Group& g, double w, double h) {
+             gradientPlate(kWood, kDarkWood, kGold, 0.06)(g, w, h * 0.93);
+             engine::RoundedRect::create(&g, w / 2, h * 0.775, w * 0.86, h * 0.25, w * 0.05)
+                 ->setFill(rgb(60, 32, 10, 0.55));
+         }},
+        {"help/img1", 160, 140, wordedOn(gradientPlate(blue, deepBlue, kGold), "Slots", kWhite)},
+        {"help/img2", 160, 140, stein},
+        {"help/img3", 160, 140, ticket},
     };
     return pictures;
 }
@@ -450,7 +459,16 @@ bool drawBankVaultPack(const std::filesystem::path& folder) {
         {"main/tileSafe", 200, 200, vault},
         {"main/raffleTicketIcon_big", 200, 100, numberTicket},
         {"main/lockIcon", 36, 44, lockIcon},
-        {"main/lockIcon_small", 24, 28, lockIcon},
+        // The tile's Plus badge carries this lock 10 right of and 9 below its
+        // middle: drawn in the lower part of a tall picture, the lock hangs
+        // from the badge's lower edge by its shackle instead of covering
+        // the badge's corner, and ends above the vault beside the upper
+        // left tile's badge.
+        {"main/lockIcon_small", 20, 40, [](engine::Group& g, double w, double h) {
+             auto hanging = engine::Group::create(&g);
+             hanging->setPosition(0, h * 0.3);
+             lockIcon(*hanging, w, h * 0.55);
+         }},
         {"main/badgePlusX2", 64, 40, wordedOn(gradientPlate(rgb(250, 120, 220), rgb(160, 30, 140), kWhite), "+x2", kWhite, 0.5)},
         {"main/itemPlatform", 90, 40, platform},
         {"main/woodBGconfirm", 440, 248, gradientPlate(kWood, kDarkWood, kGold, 0.08)},

@@ -104,8 +104,9 @@ void BingoGameViewTeaser::onAssetsComplete(BulkImageList& list) {
         fill_->setX(-fill_->width());
     }
     maskFromList(list, "bar_mask", *bar, 0, 0, "bingo teaser");
-    // The ball at the bar's left end, kept inside the plate.
-    placePicture(list, "icon_bg_count", *plate)->setPosition(-(fill_ ? fill_->width() : 0) / 2 + 14, kBarY);
+    // The ball caps the bar's left end (no stub of the bar left of it),
+    // kept inside the plate.
+    placePicture(list, "icon_bg_count", *plate)->setPosition(-(fill_ ? fill_->width() : 0) / 2 + 7, kBarY);
 
     // The tank, its glow, the tank group with its two layers, and the counter under it.
     auto area = kit::_newGrp(content());

@@ -88,7 +88,8 @@ void GameViewTeaserGoldenHour::onAssetsComplete(BulkImageList& list) {
     placePicture(list, "info_btn", *infoGroup);
     auto info = TouchGroupButton::create(infoGroup, [] { goldenHourManager->showInfo(); });
     info->view()->setName("goldenhour.teaser.info");
-    info->view()->setPosition(logoPicture->width() / 2 - 10, kLogoY - logoPicture->height() / 2 + 12);
+    // On the logo's upper right corner, clear of the frame's rim beside it.
+    info->view()->setPosition(logoPicture->width() / 2 - 14, kLogoY - logoPicture->height() / 2 + 15);
     content->insert(info->view());
 
     buildTaskBox(list, *content);

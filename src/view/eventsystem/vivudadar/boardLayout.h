@@ -6,8 +6,9 @@ namespace balldrop::layout {
 
 inline constexpr double kBoardWidth = 300, kBoardHeight = 300;
 inline constexpr double kCloseSize = 28;
-// The glyph strips run just inside the board's rim.
-inline constexpr double kStripLong = 260, kStripThick = 16, kStripInset = 10;
+// The glyph strips run just inside the board's rim; the side strips stand a
+// little further in, clear of the doors moved apart for the game.
+inline constexpr double kStripLong = 260, kStripThick = 16, kStripInset = 10, kSideStripInset = 17;
 inline constexpr double kDoorWidth = 40, kDoorHeight = 200;
 // Doors stand on the board's sides, half over its rim, so that moved apart
 // for the game they still hold on to it; they slide in from further out.

@@ -131,7 +131,7 @@ void VivudaDarView::createGlyphs(bool risk) {
     glyphs_ = _newGrp(view_);
     glyphs_->setName(risk ? "balldrop.glyphs.risk" : "balldrop.glyphs");
 
-    const double sideX = kBoardWidth / 2 - kStripInset, sideY = kBoardHeight / 2 - kStripInset;
+    const double sideX = kBoardWidth / 2 - kSideStripInset, sideY = kBoardHeight / 2 - kStripInset;
     const double along = kStripLong;
     const Strip strips[] = {
         {"hiero_top", 0, -sideY, true, -along, along},

@@ -113,7 +113,8 @@ std::shared_ptr<engine::Group> BingoCard::createView(const Params& params) {
     createRightColumn();
     auto logo = image(*group_, "logo_inline_" + localizationManager->getLocaleShort());
     logo->setScale(0.6, 0.6);
-    logo->setPosition(0, -148);
+    // A tab over the card's top rim, a few units clear of the screen's edge.
+    logo->setPosition(0, -140);
     setHitPayout(bingoManager->getHitPayout());
     createField();
     showCountDown();
