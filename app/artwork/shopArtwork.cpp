@@ -356,14 +356,17 @@ void rewardLayer(Group& g, double w, double h) {
 bool drawShopArtwork(const std::filesystem::path& res) { return drawAll(res, pictures()); }
 
 bool drawEventHelpPictures(const std::filesystem::path& content) {
+    // A margin inside the smallest screen (568 x 320), so the page's rim
+    // shows whole round it.
+    constexpr int kHelpWidth = 548, kHelpHeight = 302;
     bool ok = true;
     const HelpSteps stars{"Sammle beim Drehen Sterne und hol dir deinen Gewinn!", {"Drehen", "Sterne sammeln", "Gewinn holen"}};
     for (const char* slug : {"summer-festival-help", "spin-goal-help", "lucky-streak-help", "level-vezevid-x10"}) {
-        ok &= drawAll(content / "app_production/events" / slug / "infolayer", {{"bg", 560, 320, helpPicture(stars)}});
+        ok &= drawAll(content / "app_production/events" / slug / "infolayer", {{"bg", kHelpWidth, kHelpHeight, helpPicture(stars)}});
     }
     // The ball drop's help: its spins bring bugs, which fall through the pins for chips.
     ok &= drawAll(content / "app_production/events/ramses-bug/infolayer",
-                  {{"bg", 560, 320,
+                  {{"bg", kHelpWidth, kHelpHeight,
                     helpPicture({"Sammle beim Drehen Käfer und lass sie für Chips fallen!",
                                  {"Drehen", "Käfer sammeln", "Fallen lassen"}, true})}});
     // The festival's own closing button, for a help record that asks for it; "OK" reads the same in both languages.
