@@ -321,8 +321,9 @@ std::vector<Picture> jackpotLeague() {
         // A goal's reward medal, at 0.8 24 units: inside the goal's 28-high
         // plate, with room for a long amount ("100.000") on its face.
         {p + "reward", 60, 60, icon(rgb(255, 210, 80), rgb(200, 120, 10), "")},
-        // The panel's title plate above its countdown, 80 by 20 units.
-        {p + "logo", 160, 40, headline("GLÜCKS-7 LIGA", rgb(255, 210, 80), rgb(200, 120, 10))},
+        // The panel's title plate above its countdown, 70 by 20 units: it
+        // ends short of the help button beside it.
+        {p + "logo", 140, 40, headline("GLÜCKS-7 LIGA", rgb(255, 210, 80), rgb(200, 120, 10))},
         // The help layer, 520 by 320 units: its panel, the page dots and the
         // arrow between them, a tier box per place range (110 units apart,
         // standing on its shadow) with the range's label, and the rules'
