@@ -238,7 +238,7 @@ std::vector<Picture> personalJackpots() {
                                ? withChipMark(icon(rgb(255, 225, 120), kDeepGold, ""), kWhite)
                                : Paint{[word](engine::Group& g, double w, double h) {
                                      icon(rgb(255, 225, 120), kDeepGold, "")(g, w, h);
-                                     fitWidth(*letter(g, word, w / 2, h / 2, h * 0.42, kWhite), w * 0.56);
+                                     fitWidth(*letter(g, word, w / 2, h / 2, h * 0.42, kWhite), w * 0.46);
                                  }};
         list.push_back({p + "info_layer/icon_" + number, 120, 120, face});
     }
