@@ -120,9 +120,10 @@ std::vector<Picture> personalJackpots() {
         {p + "777_badge", 200, 64, headline("777", rgb(255, 225, 90), rgb(220, 140, 10))},
         // The wheel's number window on the reading line: a gold frame, clear
         // inside, that the drawn number shows through, plainly a window even
-        // while the rings turn. It is just the inner ring's digit wide, so it
-        // does not reach far under the hub beside it.
-        {p + "main/wheel/display", 62, 68, [](engine::Group& g, double w, double h) {
+        // while the rings turn. From just right of the centre (the hub hides
+        // its left end) past the outer ring's digit, so it frames both
+        // digits of the number it reads.
+        {p + "main/wheel/display", 224, 68, [](engine::Group& g, double w, double h) {
              auto frame = engine::RoundedRect::create(&g, w / 2, h / 2, w - 8, h - 8, h * 0.18);
              frame->setFill(rgb(255, 230, 140, 0.08));
              frame->setStroke(kGold, 6);
