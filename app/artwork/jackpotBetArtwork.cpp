@@ -43,7 +43,7 @@ void arrow(Group& g, double w, double h) {
 // overlay shows only its upper part above the header, so the stacks' tops
 // must read as chips piled up rather than as loose discs.
 void chips(Group& g, double w, double h) {
-    const int heights[] = {6, 8, 9, 10, 9, 8, 6};
+    const int heights[] = {4, 6, 7, 8, 7, 6, 4};
     const double chipW = w * 0.15, chipH = h * 0.15, step = h * 0.09;
     for (int i = 0; i < 7; ++i) {
         const double x = w * (0.11 + 0.13 * i);

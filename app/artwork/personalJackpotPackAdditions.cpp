@@ -120,9 +120,10 @@ std::vector<Picture> personalJackpots() {
         {p + "777_badge", 200, 64, headline("777", rgb(255, 225, 90), rgb(220, 140, 10))},
         // The wheel's number window on the reading line: a gold frame, clear
         // inside, that the drawn number shows through, plainly a window even
-        // while the rings turn. It is just the inner ring's digit wide, so it
-        // does not reach far under the hub beside it.
-        {p + "main/wheel/display", 62, 68, [](engine::Group& g, double w, double h) {
+        // while the rings turn. From just right of the centre (the hub hides
+        // its left end) past the outer ring's digit, so it frames both
+        // digits of the number it reads.
+        {p + "main/wheel/display", 224, 68, [](engine::Group& g, double w, double h) {
              auto frame = engine::RoundedRect::create(&g, w / 2, h / 2, w - 8, h - 8, h * 0.18);
              frame->setFill(rgb(255, 230, 140, 0.08));
              frame->setStroke(kGold, 6);
@@ -238,7 +239,7 @@ std::vector<Picture> personalJackpots() {
                                ? withChipMark(icon(rgb(255, 225, 120), kDeepGold, ""), kWhite)
                                : Paint{[word](engine::Group& g, double w, double h) {
                                      icon(rgb(255, 225, 120), kDeepGold, "")(g, w, h);
-                                     fitWidth(*letter(g, word, w / 2, h / 2, h * 0.42, kWhite), w * 0.56);
+                                     fitWidth(*letter(g, word, w / 2, h / 2, h * 0.42, kWhite), w * 0.46);
                                  }};
         list.push_back({p + "info_layer/icon_" + number, 120, 120, face});
     }
@@ -321,8 +322,9 @@ std::vector<Picture> jackpotLeague() {
         // A goal's reward medal, at 0.8 24 units: inside the goal's 28-high
         // plate, with room for a long amount ("100.000") on its face.
         {p + "reward", 60, 60, icon(rgb(255, 210, 80), rgb(200, 120, 10), "")},
-        // The panel's title plate above its countdown, 80 by 20 units.
-        {p + "logo", 160, 40, headline("GLÜCKS-7 LIGA", rgb(255, 210, 80), rgb(200, 120, 10))},
+        // The panel's title plate above its countdown, 70 by 20 units: it
+        // ends short of the help button beside it.
+        {p + "logo", 140, 40, headline("GLÜCKS-7 LIGA", rgb(255, 210, 80), rgb(200, 120, 10))},
         // The help layer, 520 by 320 units: its panel, the page dots and the
         // arrow between them, a tier box per place range (110 units apart,
         // standing on its shadow) with the range's label, and the rules'

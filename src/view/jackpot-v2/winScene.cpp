@@ -86,12 +86,14 @@ JackpotWinScene JackpotWinScene::build(const std::shared_ptr<engine::Group>& par
     auto box = kit::_newGrp(parent);
     box->setY(kBoxY);
     kit::_newImg(box, win + "amount_display");
-    kit::_newImg(box, "jackpot-v2/win/ico_chip")->setX(-80);
+    constexpr double kChipX = -80;
+    kit::_newImg(box, "jackpot-v2/win/ico_chip")->setX(kChipX);
     kit::TextOption amount{.text = "", .size = 32, .font = FNT->numberCondensed()};
     scene.amount = kit::Utils::createBorderTextOption(amount, "FFFFFF", "000000");
     scene.amount->group()->setName("jackpot-v2.win.amount");
     box->insert(scene.amount->group());
-    kit::_newImg(box, "jackpot-v2/win/spark")->setPosition(90, -18);
+    // The box's glint sits on its chip, inside the plate's rim.
+    kit::_newImg(box, "jackpot-v2/win/spark")->setPosition(kChipX + 8, -7);
 
     const std::string headlineImage =
         options.joker ? "jackpotbet-joker/jackpot_header_" + kit::_locale() : "jackpot-v2/win/jp_headline";

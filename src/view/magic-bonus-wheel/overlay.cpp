@@ -1,5 +1,6 @@
 #include "src/view/magic-bonus-wheel/overlay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -42,6 +43,7 @@ constexpr int kSparkles = 10;
 constexpr double kSparkleWidth = 0.6, kSparkleHeight = 0.4;  // of the logo
 constexpr double kDarkness = 0.7, kBelowEdge = 68, kRimInset = 75, kTitleAbove = 30, kRewardRise = 30, kExitBy = 300;
 constexpr double kBeside = 6;  // between a number's text and its chip or icon
+constexpr double kPileInset = 6;  // between a chip pile and the screen edge
 
 std::string image(const char* name) { return std::string(kFolder) + name; }
 
@@ -92,7 +94,8 @@ void MagicBonusWheelOverlay::build() {
     const double drawerH = drawerImage->height();
     for (double side : {-1.0, 1.0}) {
         auto pile = _newImg(drawer_, image("chips"));
-        const double x = side * (drawerImage->width() / 2 - pile->width() / 2);
+        // At the drawer's ends, or inside the screen where the drawer is wider.
+        const double x = side * (std::min(drawerImage->width() / 2, halfW - kPileInset) - pile->width() / 2);
         pile->setPosition(side * (halfW + pile->width()), -drawerH / 4);
         tweenGroup()->to(pile, {.x = x, .timeMs = 1000, .easing = engine::easing::outQuad,
                                 .onComplete = [pile](engine::DisplayObject&) { Anim::flash(pile); }});

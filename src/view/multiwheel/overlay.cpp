@@ -270,7 +270,8 @@ void MultiWheelOverlay::buildBadge() {
     badgeTexts_[1] = Utils::createTextOption(badge_.get(), most)->group();
     badgeTexts_[1]->setAlpha(0);
     badge_->setRotation(20);
-    badge_->setPosition(-150 * kWheelScale - 40, wheelBlock_->y() - 40);
+    // Its point ends just short of the wheel's rim.
+    badge_->setPosition(-150 * kWheelScale - 50, wheelBlock_->y() - 40);
     badge_->setVisible(false);
     addToContent(badge_);
 }

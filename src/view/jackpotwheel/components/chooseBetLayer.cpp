@@ -37,8 +37,9 @@ constexpr int kSparkles = 15;
 // the first stands just clear of the title, so the fifth keeps off the
 // frame's lower rim.
 constexpr std::size_t kMostBetRows = 5;
-// The chip stack rests with its top on the screen's top edge on the shortest
-// screen, its lower part behind the header and the frame.
+// The chip stack rests with its lower part behind the header and the frame;
+// its picture is drawn low, so that on the shortest screen only its crest
+// rises over the top bar.
 constexpr double kRowGap = 30, kRowsTop = -44, kTitleY = -72, kChipsY = -96, kThumbScale = 0.5;
 // From the last row's middle to the frame's lower edge: the button's half
 // height and a margin.

@@ -30,7 +30,7 @@ namespace pjpkit {
 namespace {
 
 constexpr const char* kYellowImage = "personaljackpotslobby/status_numbers/play_button";
-constexpr double kBallStep = 65, kRowStep = 55, kFirstRowY = -27;
+constexpr double kBallStep = 65, kRowStep = 55, kFirstRowY = -25;
 // Half the close button and a little room beside it.
 constexpr double kCloseClearance = 17;
 
@@ -127,7 +127,8 @@ std::shared_ptr<NumbersLayer> NumbersLayer::create(const std::shared_ptr<TweenGr
     const auto [fw, fh] = pjpscreen::panelSize(*frame, 260, 220);
     // The loyalty strip: the rank's icon and its jackpot bonus.
     auto status = kit::_newGrp(layer->content_);
-    status->setY(-fh / 2 + 20);
+    // High on the frame: the rank's icon hangs below the strip, over the title.
+    status->setY(-fh / 2 + 17);
     kit::_newImg(status, "personaljackpotslobby/status_numbers/status");
     std::string rankName = "none", bonus = "+0%";
     if (loyaltyManager.exists()) {
@@ -151,7 +152,7 @@ std::shared_ptr<NumbersLayer> NumbersLayer::create(const std::shared_ptr<TweenGr
     close.view->setName("pjp.numberslayer.close");
     // Title, two rows of balls, the next-number line and the button share
     // the frame from top to bottom without touching one another.
-    pjpscreen::text(layer->content_.get(), kit::S_("pjp.lucky_numbers"), 18, -fh / 2 + 46);
+    pjpscreen::text(layer->content_.get(), kit::S_("pjp.lucky_numbers"), 18, -fh / 2 + 50);
     const auto* record = PJPManager->data.get();
     const int total = record ? record->numbersTotal : 6;
     for (int i = 0; i < total; ++i) {
@@ -165,7 +166,7 @@ std::shared_ptr<NumbersLayer> NumbersLayer::create(const std::shared_ptr<TweenGr
         layer->content_->insert(ball->view());
         layer->balls_.push_back(ball);
     }
-    layer->nextNumber_ = pjpscreen::text(layer->content_.get(), "", 11, fh / 2 - 50);
+    layer->nextNumber_ = pjpscreen::text(layer->content_.get(), "", 11, fh / 2 - 48);
     layer->nextNumber_->group()->setName("pjp.numberslayer.next");
     layer->tween_->timer(1000, [weak] {
         if (auto self = weak.lock()) self->showNextNumber();

@@ -25,7 +25,7 @@ using kit::S_;
 namespace {
 
 constexpr double kBallSpacing = 50, kArrowGap = 6;
-constexpr double kPanelStartY = 250, kPanelY = 90, kPanelX = 140, kEdgeGap = 4, kNumbersY = -90;
+constexpr double kPanelStartY = 250, kPanelY = 90, kPanelX = 140, kEdgeGap = 9, kNumbersY = -90;
 // The numbers block is drawn smaller, so that it ends above the prizes' pictures.
 constexpr double kNumbersScale = 0.8;
 constexpr std::int64_t kSecondPanelDelayMs = 400, kHintDelayMs = 1000;

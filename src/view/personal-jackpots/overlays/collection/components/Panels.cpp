@@ -21,6 +21,8 @@ namespace {
 
 constexpr std::int64_t kGlowCycleMs = 2000;
 constexpr std::int64_t kArrowCycleMs = 2000;
+// The rows under a chips or money prize, from the panel's centre.
+constexpr double kAmountY = 16, kWordY = 40, kButtonY = 72, kNoteY = 100;
 
 const PJPDraw& draw() {
     static const PJPDraw kNone;
@@ -81,10 +83,12 @@ Panel newTakeChips(const std::shared_ptr<TweenGroup>& tween, bool hasMoney, std:
     auto view = base(sub, "personaljackpots/win_layer/prizebg_glow", 1);
     stack(view.get(), sub,
           hasMoney ? "personaljackpots/win_layer/chip_stack" : "personaljackpots/win_layer/chips_only", -40);
-    pjpscreen::text(view.get(), draw().drawCurrentPrizeChipsText, 26, 20)->group()->setName("pjp.collection.chips.amount");
-    pjpscreen::text(view.get(), S_("rewards.reward_chips"), 14, 45);
-    auto panel = finish(view, sub, "pjp.collection.chips", S_("pjp.collect"), std::move(onTouch), 80);
-    panel.note = pjpscreen::text(view.get(), S_("pjp.jackpot_stays"), 9, 108);
+    // Amount, word, button and note stand close enough that the note keeps
+    // a margin to the screen's lower edge on the shortest screen.
+    pjpscreen::text(view.get(), draw().drawCurrentPrizeChipsText, 26, kAmountY)->group()->setName("pjp.collection.chips.amount");
+    pjpscreen::text(view.get(), S_("rewards.reward_chips"), 14, kWordY);
+    auto panel = finish(view, sub, "pjp.collection.chips", S_("pjp.collect"), std::move(onTouch), kButtonY);
+    panel.note = pjpscreen::text(view.get(), S_("pjp.jackpot_stays"), 9, kNoteY);
     panel.note->group()->setName("pjp.collection.chips.note");
     return panel;
 }
@@ -101,10 +105,10 @@ Panel newTakeMoney(const std::shared_ptr<TweenGroup>& tween, std::function<void(
     // Clear inside the frame's rim, so that the tag does not lie on it.
     logo->setPosition(frame->width() / 2 - logo->width() * 0.3 / 2 - 8,
                       frame->y() - frame->height() / 2 + logo->height() * 0.3 / 2 + 6);
-    pjpscreen::text(view.get(), draw().drawCurrentPrizeMoneyText, 26, 20)->group()->setName("pjp.collection.money.amount");
-    pjpscreen::text(view.get(), PJPManager->data ? PJPManager->data->currency : "", 14, 45);
-    auto panel = finish(view, sub, "pjp.collection.money", S_("#Payout"), std::move(onTouch), 80);
-    pjpscreen::text(view.get(), S_("#Your Jackpot will be reduced to XXX"), 9, 108);
+    pjpscreen::text(view.get(), draw().drawCurrentPrizeMoneyText, 26, kAmountY)->group()->setName("pjp.collection.money.amount");
+    pjpscreen::text(view.get(), PJPManager->data ? PJPManager->data->currency : "", 14, kWordY);
+    auto panel = finish(view, sub, "pjp.collection.money", S_("#Payout"), std::move(onTouch), kButtonY);
+    pjpscreen::text(view.get(), S_("#Your Jackpot will be reduced to XXX"), 9, kNoteY);
     return panel;
 }
 
@@ -113,13 +117,14 @@ Panel newSolatium(const std::shared_ptr<TweenGroup>& tween, std::function<void()
     auto view = base(sub, "personaljackpots/win_layer/nowinbg_glow", 2);
     // The numbers block covers the panel's top: the title stands between the
     // chips and their amount, where it stays readable.
-    stack(view.get(), sub, "personaljackpots/win_layer/chips_only", -44);
-    auto title = pjpscreen::text(view.get(), S_("pjp.lost_desc"), 18, 8);
+    // The button keeps a gap to the word above it and to the screen's edge.
+    stack(view.get(), sub, "personaljackpots/win_layer/chips_only", -43);
+    auto title = pjpscreen::text(view.get(), S_("pjp.lost_desc"), 18, 4);
     kit::Anim::bounce(title->group(), 2);
     const std::string amount = draw().solatium ? draw().solatium->amountText : "";
-    pjpscreen::text(view.get(), amount, 24, 32)->group()->setName("pjp.collection.solatium.amount");
-    pjpscreen::text(view.get(), S_("rewards.reward_chips"), 14, 54);
-    return finish(view, sub, "pjp.collection.solatium", S_("pjp.ok"), std::move(onTouch), 85);
+    pjpscreen::text(view.get(), amount, 24, 28)->group()->setName("pjp.collection.solatium.amount");
+    pjpscreen::text(view.get(), S_("rewards.reward_chips"), 14, 50);
+    return finish(view, sub, "pjp.collection.solatium", S_("pjp.ok"), std::move(onTouch), 83);
 }
 
 Panel newLost(const std::shared_ptr<TweenGroup>& tween, std::function<void()> onTouch) {

@@ -30,6 +30,7 @@ namespace {
 
 using Event = PJPManagerClass::EVENT;
 constexpr double kBallStep = 40, kSlotStep = 44, kFieldStep = 72, kHistoryRise = 50, kStartCapGap = 8;
+constexpr double kAmountY = -6.5, kUnitY = 7.5;  // a prize field's two lines
 
 int slotCount() { return PJPManager->data ? std::max(PJPManager->data->numbersTotal, 0) : 6; }
 
@@ -213,11 +214,12 @@ Bar::Field Bar::field(const PJPPrize* prize, bool isFinal, double x) {
     if (!prize) return f;
     const bool money = prize->amountMoney > 0;
     const bool change = changed(prize->wasAmountText);
-    f.amount = pjpscreen::text(f.view.get(), prize->wasAmountText.value_or(prize->amountText), 12, -5);
+    // Amount and unit sit with equal margins to the plate's rims.
+    f.amount = pjpscreen::text(f.view.get(), prize->wasAmountText.value_or(prize->amountText), 12, kAmountY);
     f.amount->group()->setName("pjp.wheel.field.amount");
     const std::string unit =
         money && PJPManager->data ? PJPManager->data->currency : kit::Utils::toUpper(kit::S_("rewards.reward_chips"));
-    f.unit = pjpscreen::text(f.view.get(), unit, 8, 9);
+    f.unit = pjpscreen::text(f.view.get(), unit, 8, kUnitY);
     f.unit->group()->setName("pjp.wheel.field.unit");
     if (change) {
         // The field shows its former amount, then changes to the new one.
@@ -230,7 +232,7 @@ Bar::Field Bar::field(const PJPPrize* prize, bool isFinal, double x) {
             auto& field = self->fields_[index];
             auto old = field.amount;
             const double alpha = old->group()->alpha();
-            auto fresh = pjpscreen::text(field.view.get(), now, 12, -5);
+            auto fresh = pjpscreen::text(field.view.get(), now, 12, kAmountY);
             fresh->group()->setName("pjp.wheel.field.amount");
             fresh->group()->setAlpha(0);
             self->tween_->to(old->group(), {.alpha = 0, .timeMs = 300, .delayMs = 400});

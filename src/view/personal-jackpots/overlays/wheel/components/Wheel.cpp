@@ -42,6 +42,9 @@ constexpr double kInnerRadius = 50, kOuterRadius = 98;
 // Between the number window and the zero-draw badge above it, so the
 // window's frame keeps clear of the badge.
 constexpr double kZeroBadgeGap = 5;
+// The number window starts just right of the wheel's centre; the zero-draw
+// line starts under the hub's rim, from the centre.
+constexpr double kMarkerStart = 2, kZeroBadgeLeft = 24;
 constexpr const char* kWheelImages = "personaljackpots/main/wheel/";
 
 std::string image(const std::string& name) { return kWheelImages + name; }
@@ -96,8 +99,8 @@ std::shared_ptr<SpinControl> SpinControl::create(const std::shared_ptr<TweenGrou
     c->view_->insert(c->outerGlow_->view());
     c->marker_ = kit::_newGrp(c->view_);
     c->marker_->setName("pjp.wheel.marker");
-    kit::_newImg(c->marker_, image("display"));
-    c->marker_->setX(40);
+    auto window = kit::_newImg(c->marker_, image("display"));
+    c->marker_->setX(kMarkerStart + window->width() / 2);
     c->marker_->setScale(0.01, 0.01);
     c->marker_->setAlpha(0);
     c->bottom_ = kit::_newImg(c->view_, image("spinbtn_bottom"));
@@ -297,9 +300,9 @@ void SpinControl::onZeroDraw() {
     badge->setName(kZeroBadge);
     auto bg = kit::_newImg(badge, image("zero_spin_bg"));
     auto text = pjpscreen::text(badge.get(), "+1 " + kit::S_("pjp.zero_spin"), 12, 0);
-    // The line is wider than the number window, whose left the hub covers:
-    // the badge sits on the window's top edge, from its left edge rightwards.
-    badge->setPosition((bg->width() - window.width()) / 2, -(window.height() + bg->height()) / 2 - kZeroBadgeGap);
+    // The line sits on the window's top edge, from just under the hub's rim
+    // rightwards, as the hub covers the window's left end.
+    badge->setPosition(kZeroBadgeLeft - marker_->x() + bg->width() / 2, -(window.height() + bg->height()) / 2 - kZeroBadgeGap);
     kit::Anim::hover(text->group());
     kit::Anim::flash(bg, 0.5, 700);
     // A scripted run photographs the badge while it shows.
