@@ -48,7 +48,9 @@ ChallengesComponentClass::ChallengesComponentClass() {
     content_->insert(button_->view());
 
     label_ = createEntryLabel(content_.get(), S_("dailychallenges.title"), kEntryLabelY);
-    clock_ = createEntryLabel(content_.get(), "", kEntryLabelY, false);
+    // Until a compilation is held the clock has no time to count: it names
+    // the missions, as it does once a compilation has ended.
+    clock_ = createEntryLabel(content_.get(), _("Tägliche Missionen"), kEntryLabelY, false);
     std::weak_ptr<TextObject> label = label_;
     languageListener_ = localizationManager->addLanguageChangeListener([label] {
         if (auto l = label.lock()) l->setText(S_("dailychallenges.title"));
