@@ -174,8 +174,9 @@ std::vector<Picture> boardLayers(const std::string& pack) {
          [=](engine::Group& g, double w, double h) {
              panel(rgb(60, 38, 20), rgb(34, 20, 10))(g, w, h);
              auto die = engine::Group::create(&g);
-             die->setPosition(34, 24);
-             dieFace(5)(*die, 80, 80);
+             // Close to the text, so the two read as one notice.
+             die->setPosition(50, 20);
+             dieFace(5)(*die, 88, 88);
          }},
         {p + "layer_info_specialitem_bg", 400, 128,
          [=](engine::Group& g, double w, double h) {

@@ -131,7 +131,7 @@ bool drawMainLobbyArtwork(const std::filesystem::path& res) {
         {"freespinlayer/arrow", 200, 200, arrow},
         {"freespinlayer/headline", 560, 120, headline},
         // Wider than the 230 units the bet line is fitted to, with room inside the border.
-        {"freespinlayer/amt_display", 560, 110, plate(rgb(20, 10, 40, 0.9), rgb(40, 20, 70, 0.9), kGold, 20)},
+        {"freespinlayer/amt_display", 560, 96, plate(rgb(20, 10, 40, 0.9), rgb(40, 20, 70, 0.9), kGold, 20)},
         {"freespinlayer/banderole", 460, 70, banderole},
         {"common/sparkle-01", 38, 38, sparkle},
         {"favorites/bg", 300, 170, bubble},

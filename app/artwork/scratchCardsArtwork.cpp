@@ -93,10 +93,11 @@ bool drawScratchCardsArtwork(const std::filesystem::path& res) {
                             {"magiccards/crown", 120, 90, crown},
                             // The box's plate fills the picture's upper three fifths: the
                             // counter stands in it, and the collect button, which the
-                            // screen's height puts just below, keeps off it.
-                            {"magiccards/amount_display", 360, 80,
+                            // screen's height puts just below, keeps off it. A little
+                            // wider than that 200-wide button, so the two read as one.
+                            {"magiccards/amount_display", 470, 80,
                              [](engine::Group& g, double w, double h) { plate(rgb(40, 16, 80), rgb(20, 6, 40), 30)(g, w, h * 0.6); }},
-                            {"magiccards/amount_highlighter", 400, 110, glow(rgb(255, 220, 120, 0.6))},
+                            {"magiccards/amount_highlighter", 510, 110, glow(rgb(255, 220, 120, 0.6))},
                             {"common-v2/misc/chipstack", 60, 56, chipStack},
                         });
 }

@@ -21,9 +21,10 @@ constexpr double kEdge = 72;  // half the box's side
 // so it does not stick out beside the box.
 constexpr double kRim = 70.5;
 constexpr double kShadeSide = 200;
-// The gift's parts stand this far above the gift's origin: an opened box's
-// gift, moved 60 down and grown by half, then ends on the box's rim.
-constexpr double kGiftLift = 14;
+// The gift's parts stand this far above the gift's origin: a closed gift and
+// its shadow fill the box's middle, and an opened box's gift, moved 60 down
+// and grown by half, runs a little past the rim, where the box's mask ends it.
+constexpr double kGiftLift = 6;
 constexpr double kMissedScale = 0.9;
 constexpr const char* kIdle = "idle";
 constexpr const char* kGlint = "perimeter-particle";

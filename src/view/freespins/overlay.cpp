@@ -33,8 +33,9 @@ constexpr const char* kSparkleKind = "levelup";
 constexpr double kTiny = 0.01;
 // The lower group's rows, from its centre: header, amount display, banner, button.
 // The banner hangs just across the display's lower rim, clear of the counter
-// above it and of the button below.
-constexpr double kHeaderY = -42, kBannerY = 37, kButtonY = 72;
+// above it and of the button below; the button keeps a margin above the
+// screen's lower edge (the group stands 70 below the centre).
+constexpr double kHeaderY = -42, kBannerY = 32, kButtonY = 67;
 constexpr double kCounterWidth = 230;
 
 std::shared_ptr<engine::DisplayObject> shrunk(const std::shared_ptr<engine::DisplayObject>& object) {
@@ -85,6 +86,8 @@ void FreeSpinsOverlay::buildFirstPhase() {
     counter_ = kit::Utils::createTextOption(lower_.get(), {.text = "", .size = 34, .font = FNT->led(),
                                                            .color = {"ffffff"}});
     counter_->group()->setName(kCounter);
+    // Amid the part of the display the banner leaves free.
+    counter_->group()->setY(-3);
 
     bannerTexts_ = kit::_newGrp(lower_);
     bannerTexts_->setName(kBanner);

@@ -156,11 +156,11 @@ void InsuranceOverlay::presentOffer(engine::Group& group) {
     chip->setScale(0.25, 0.25);
     chip->setX(70);
     line(group, S_("insurance.overlay_offer_text1", {TextParam("hours", std::to_string(hours)),
-                                                     TextParam("chips", Utils::formatNumber(chips))}), 5, 13);
-    line(group, S_("insurance.overlay_offer_text2", {TextParam("chips", Utils::formatNumber2(chips))}), 28, 13);
+                                                     TextParam("chips", Utils::formatNumber(chips))}), 8, 13);
+    line(group, S_("insurance.overlay_offer_text2", {TextParam("chips", Utils::formatNumber2(chips))}), 34, 13);
     line(group, S_("insurance.overlay_offer_text3",
                    {TextParam("charges", Utils::formatNumber(jr::getNumber(settings, "charge", 0, kContext))),
-                    TextParam("hours", std::to_string(hours))}), 100, 9);
+                    TextParam("hours", std::to_string(hours))}), 112, 9);
     std::weak_ptr<Overlay> weak = weak_from_this();
     insuranceManager->loadProduct(jr::field(offer, "shopItemPrice"), [weak] {
         auto self = std::dynamic_pointer_cast<InsuranceOverlay>(weak.lock());
@@ -176,7 +176,8 @@ void InsuranceOverlay::addBuyButton() {
     buy_ = button.view;
     buy_->setName(kBuyButton);
     buy_->setScale(0.7, 0.7);
-    buy_->setY(70);
+    // Between the offer's lines and the small print, which use the panel's height.
+    buy_->setY(78);
     Anim::bounce(buy_, 0.5);
 }
 

@@ -139,7 +139,8 @@ void MagicCardsOverlay::showNextCard(const ScratchCard& card) {
         revealAllFields(false);
     }));
     showAll_->setName("magiccards.showall");
-    showAll_->setPosition(120, -100);
+    // On the right of the header plate, its end well inside the plate's.
+    showAll_->setPosition(110, -100);
     cardGrp_->insert(showAll_);
     tweenIn();
 }

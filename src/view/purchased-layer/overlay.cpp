@@ -72,8 +72,9 @@ void PurchasedLayerOverlay::present() {
     const double top = -kit::_screenHeight() / 2, bottom = kit::_screenHeight() / 2;
     auto logo = kit::_newImg(content(), themeManager->getLogoTheme(deviceConfig->getDeviceLocale()));
     logo->setY(top + 30);
-    purchasedLayer::glowText(box, kit::S_("bonusrewards.purchase_reward_thx"), 22, top + 55);
-    purchasedLayer::glowText(box, kit::S_("bonusrewards.purchase_reward_add"), 13, top + 80);
+    // The thanks keep a gap under the logo; the second line ends above the goods.
+    purchasedLayer::glowText(box, kit::S_("bonusrewards.purchase_reward_thx"), 22, top + 61);
+    purchasedLayer::glowText(box, kit::S_("bonusrewards.purchase_reward_add"), 13, top + 83);
 
     kit::TextOption more;
     more.text = kit::S_("shop.rewardtabcontinue");

@@ -23,6 +23,8 @@ struct FieldRow {
 };
 
 // One path through the water, jungle and temple areas; the sounds follow the area.
+// Fields keep about 30 apart (a field is 26 wide), so the path bends down
+// between 20 and 25 instead of piling them on the short way.
 constexpr std::array<FieldRow, 31> kFields{{
     {1, -379, 127, "", "junglewalk2"},
     {2, -292, 197, "waterwalk1", "waterwalk3"},
@@ -44,10 +46,10 @@ constexpr std::array<FieldRow, 31> kFields{{
     {18, 22, -72, "junglewalk3", "junglewalk1"},
     {19, 65, -43, "junglewalk4", "junglewalk2"},
     {20, 109, -14, "junglewalk3", "junglewalk4"},
-    {21, 123, -1, "junglewalk2", "junglewalk4"},
-    {22, 137, 11, "junglewalk3", "junglewalk1"},
-    {23, 151, 24, "templewalk4", "templewalk2"},
-    {24, 165, 36, "templewalk1", "templewalk3"},
+    {21, 105, 18, "junglewalk2", "junglewalk4"},
+    {22, 112, 49, "junglewalk3", "junglewalk1"},
+    {23, 130, 74, "templewalk4", "templewalk2"},
+    {24, 158, 72, "templewalk1", "templewalk3"},
     {25, 179, 49, "templewalk1", "templewalk2"},
     {26, 190, 24, "templewalk3", "templewalk1"},
     {27, 201, -1, "templewalk4", "templewalk2"},

@@ -27,6 +27,9 @@ namespace {
 // The one purchase layer that may be open.
 std::weak_ptr<BuyDiceForJoker> gOpen;
 constexpr double kRowGap = 56;
+// The middle row's place below the centre: the rows keep as much room under
+// the headline as above the panel's lower edge.
+constexpr double kRowsY = 24;
 }  // namespace
 
 std::shared_ptr<BuyDiceForJoker> BuyDiceForJoker::create(Params params) {
@@ -63,7 +66,7 @@ void BuyDiceForJoker::build() {
     themeImage(panel, "joker_to_dice/joker-pay-headline-de")->setY(-background->height() / 2 + 30);
     for (std::size_t i = 0; i < packages_.size(); ++i) {
         auto row = kit::_newGrp(panel);
-        row->setY((static_cast<double>(i) - 1) * kRowGap + 20);
+        row->setY((static_cast<double>(i) - 1) * kRowGap + kRowsY);
         themeImage(row, "joker_to_dice/joker-pay-row");
         auto die = themeImage(row, "dices/dice2-xp-booster-3x");
         die->setScale(0.8, 0.8);

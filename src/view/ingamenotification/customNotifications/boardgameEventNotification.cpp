@@ -22,12 +22,15 @@ std::shared_ptr<BoardgameEventNotification> BoardgameEventNotification::create()
 void BoardgameEventNotification::build(Banner& banner) {
     const auto theme = engine::json::getString(*banner.record.p_notificationData, "theme", "", "boardgameEventNotification");
     picture(banner, "background", "ingamenotification/boardgame/notification_" + theme + ".png");
-    title_ = text(banner, {.text = kit::S_("boardgame.notification_title"),
-                           .size = 16,
-                           .font = uiManager->getBoldFont(),
-                           .color = kit::Utils::gradient("fff3c4", "e8c15a"),
-                           .y = kHeight / 2 - 10,
-                           .glowColor = "000000"});
+    // A hard black outline: the light gold would fade into a soft glow on the
+    // green ground.
+    const kit::TextOption title{.text = kit::S_("boardgame.notification_title"),
+                                .size = 16,
+                                .font = uiManager->getBoldFont(),
+                                .y = kHeight / 2 - 10};
+    title_ = kit::Utils::createBorderTextOption(title, kit::Utils::gradient("fff3c4", "e8c15a"), "000000", 1, 1);
+    banner.textGroup->insert(title_->group());
+    banner.texts.push_back(title.text);
     subtitle_ = text(banner, {.text = kit::S_("boardgame.notification_sub_title"),
                               .size = 11,
                               .font = uiManager->getRegularFont(),

@@ -42,8 +42,8 @@ constexpr std::size_t kMostBetRows = 5;
 // rises over the top bar.
 constexpr double kRowGap = 30, kRowsTop = -44, kTitleY = -72, kChipsY = -96, kThumbScale = 0.5;
 // From the last row's middle to the frame's lower edge: the button's half
-// height and a margin.
-constexpr double kRowEnd = 37;
+// height and a margin (the plain frame's as wide as the one over its rows).
+constexpr double kRowEnd = 37, kPlainRowEnd = 30;
 constexpr std::int64_t kInMs = 300, kChipsMs = 450, kOutMs = 400, kHeaderFlashMs = 3000;
 
 }  // namespace
@@ -60,12 +60,16 @@ std::shared_ptr<ChooseBetLayer> ChooseBetLayer::init(const BetLayerRecord& recor
     } else {
         layer->addBetRows();
     }
-    // The joker frame ends a margin below its last row, so that no empty half
-    // shows under a few rows; its top stays behind the header and title.
-    const std::size_t rows = kind == Kind::JokerBuy ? 3 : layer->buttons_.size();
-    if (kind != Kind::Ordinary && rows > 0 && layer->frame_->height() > 0) {
+    // The frame ends a margin below its last row, so that no empty band shows
+    // under a few rows; its top stays behind the header and title. The plain
+    // frame keeps the height of four rows at least, for the game's tab beside
+    // its lower rows.
+    std::size_t rows = kind == Kind::JokerBuy ? 3 : layer->buttons_.size();
+    if (kind == Kind::Ordinary && rows > 0) rows = std::max<std::size_t>(rows, 4);
+    if (rows > 0 && layer->frame_->height() > 0) {
         const double height = layer->frame_->height(), top = -height / 2;
-        const double wanted = kRowsTop + kRowGap * static_cast<double>(rows - 1) + kRowEnd - top;
+        const double end = kind == Kind::Ordinary ? kPlainRowEnd : kRowEnd;
+        const double wanted = kRowsTop + kRowGap * static_cast<double>(rows - 1) + end - top;
         if (wanted < height) {
             layer->frame_->setYScale(wanted / height);
             layer->frame_->setY(top + wanted / 2);
