@@ -124,9 +124,11 @@ void glow(Group& g, double w, double h, Color c) {
 // A soft band of light that sweeps over a picture: clear at both sides,
 // brightest in its middle, so no hard edge shows where it passes.
 void gloss(Group& g, double w, double h) {
-    const Color clear{1, 1, 1, 0}, bright{1, 1, 1, 0.6};
-    box(g, w * 0.375, h / 2, w * 0.25, h, engine::LinearGradient{clear, bright, engine::GradientDirection::Right});
-    box(g, w * 0.625, h / 2, w * 0.25, h, engine::LinearGradient{bright, clear, engine::GradientDirection::Right});
+    // A soft sheen over the whole width: a bright narrow core reads as a
+    // hard stripe wherever the sweep is caught.
+    const Color clear{1, 1, 1, 0}, bright{1, 1, 1, 0.35};
+    box(g, w * 0.25, h / 2, w * 0.5, h, engine::LinearGradient{clear, bright, engine::GradientDirection::Right});
+    box(g, w * 0.75, h / 2, w * 0.5, h, engine::LinearGradient{bright, clear, engine::GradientDirection::Right});
 }
 
 Color metalOf(int division) {
