@@ -137,7 +137,9 @@ void grass(Group& g, double w, double h) {
 }
 
 void seed(Group& g, double w, double h) {
-    strokes(g, {{w / 2, h * 0.4}, {w / 2, h}}, rgb(120, 110, 90), 2);
+    // A pale stalk: with the fluff outside the screen or behind a counter,
+    // a dark one would read as a stray line.
+    strokes(g, {{w / 2, h * 0.4}, {w / 2, h}}, rgb(235, 228, 205, 0.9), 2);
     for (int i = 0; i < 9; ++i) {
         const double a = std::numbers::pi * (1.1 + 0.8 * i / 8.0);
         strokes(g, {{w / 2, h * 0.4}, {w / 2 + std::cos(a) * w * 0.45, h * 0.4 + std::sin(a) * h * 0.35}},
