@@ -565,7 +565,9 @@ std::vector<Picture> elfAndFactory() {
 
 std::vector<Picture> layers() {
     std::vector<Picture> pictures = {
-        at("popup/bg_big", 430, 290, panel()),
+        // Wide enough to hide the star counter at the screen's lower right
+        // end behind it at 16:9, which would else show past its right edge.
+        at("popup/bg_big", 470, 290, panel()),
         at("popup/bg_medium", 340, 220, solidPanel()),
         at("popup/bg_small", 290, 170, panel()),
         at("popup/alpha_bg_big", 400, 200, whiteMask),
