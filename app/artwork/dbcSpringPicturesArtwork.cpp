@@ -406,7 +406,20 @@ std::vector<Picture> scenery() {
                    egg->setFill(engine::LinearGradient{rgb(180, 225, 255, 0.85), rgb(120, 170, 240, 0.85)});
                }),
             // The carnival sub-theme's fireworks and highlights.
-            at("bg_anim/firework", 60, 60, star(rgb(255, 110, 70), rgb(255, 230, 120))),
+            // A burst of sparks, not a star: the calendar's stars are its
+            // currency and its milestone rewards.
+            at("bg_anim/firework", 60, 60,
+               [](Group& g, double w, double h) {
+                   for (int i = 0; i < 10; ++i) {
+                       const double a = i * 2 * std::numbers::pi / 10;
+                       const engine::Color spark = i % 2 ? rgb(255, 120, 170, 0.85) : rgb(255, 220, 90, 0.85);
+                       strokes(g, {{w / 2 + std::cos(a) * w * 0.12, h / 2 + std::sin(a) * h * 0.12},
+                                   {w / 2 + std::cos(a) * w * 0.36, h / 2 + std::sin(a) * h * 0.36}},
+                               spark, 2);
+                       engine::Circle::create(&g, w / 2 + std::cos(a) * w * 0.42, h / 2 + std::sin(a) * h * 0.42, w * 0.035)
+                           ->setFill(spark);
+                   }
+               }),
             at("bg_anim/global-highlights", 30, 30, star(rgb(255, 255, 255), rgb(255, 240, 170))),
             at("plus_swoosh", 320, 40, swoosh),
             at("meteor2", 30, 120, [](Group& g, double w, double h) {
