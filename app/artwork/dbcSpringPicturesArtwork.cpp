@@ -400,10 +400,14 @@ std::vector<Picture> scenery() {
                        const double a = std::numbers::pi * (1 + i / 12.0);
                        canopy.push_back({w / 2 + std::cos(a) * w * 0.46, h * 0.3 + std::sin(a) * h * 0.26});
                    }
-                   polygon(g, canopy)->setFill(rgb(255, 235, 110, 0.8));
+                   polygon(g, canopy)->setFill(engine::LinearGradient{rgb(255, 130, 100, 0.85), rgb(230, 70, 70, 0.85)});
                    strokes(g, {{w * 0.05, h * 0.3}, {w * 0.5, h * 0.62}, {w * 0.95, h * 0.3}}, rgb(120, 90, 60, 0.7), 1);
+                   // A painted egg, pink with a yellow band: a pale blue one
+                   // on the sky read as a drop.
                    auto egg = engine::RoundedRect::create(&g, w / 2, h * 0.79, w * 0.34, h * 0.36, w * 0.17);
-                   egg->setFill(engine::LinearGradient{rgb(180, 225, 255, 0.85), rgb(120, 170, 240, 0.85)});
+                   egg->setFill(engine::LinearGradient{rgb(255, 170, 210, 0.9), rgb(220, 80, 150, 0.9)});
+                   egg->setStroke(rgb(150, 40, 100), 1);
+                   strokes(g, {{w * 0.35, h * 0.79}, {w * 0.65, h * 0.79}}, rgb(255, 230, 90), 2.5);
                }),
             // The carnival sub-theme's fireworks and highlights.
             // A burst of sparks, not a star: the calendar's stars are its
