@@ -607,7 +607,9 @@ std::vector<Picture> layers() {
         at("how_to_layer/pagination_bottom", 14, 14, [](Group& g, double w, double h) { dot(g, w, h, rgb(180, 170, 150)); }),
         at("how_to_layer/pagination_top", 14, 14, [](Group& g, double w, double h) { dot(g, w, h, kLeaf); }),
         at("joker/bg", 430, 290, panel()),
-        at("joker/btn", 120, 44, plate(rgb(130, 215, 90), rgb(50, 140, 40), kWhite, 0.45)),
+        // Wide enough that the price label keeps a readable size and a gap
+        // to the joker coin at its right end.
+        at("joker/btn", 132, 44, plate(rgb(130, 215, 90), rgb(50, 140, 40), kWhite, 0.45)),
         // Put on at 0.8 with its centre 18 inside the buy plate's right end:
         // small enough to stay inside the plate's rim.
         at("joker/joker", 32, 32, word(disc(rgb(160, 90, 210), rgb(80, 30, 130), kGold), "J", 0.55)),
