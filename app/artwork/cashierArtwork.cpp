@@ -69,8 +69,9 @@ bool drawCashierArtwork(const std::filesystem::path& res) {
     const Paint tile = gradientPlate(rgb(20, 90, 80), rgb(6, 36, 32), rgb(245, 168, 0), 0.08);
     std::vector<Picture> more = {
         {"real-vuzidi/cash-out/cta_btn", 360, 80, gradientPlate(rgb(250, 190, 40), rgb(200, 120, 0), kWhite)},
-        // 260 units high: standing 15 below the centre, it stays clear of the top bar.
-        {"real-vuzidi/cash-out/bg_layer", 880, 520, gradientPlate(rgb(18, 50, 48), rgb(4, 18, 18), rgb(245, 168, 0), 0.06)},
+        // 256 units high: standing 15 below the centre, it keeps a gap below
+        // the 42-unit top bar.
+        {"real-vuzidi/cash-out/bg_layer", 880, 512, gradientPlate(rgb(18, 50, 48), rgb(4, 18, 18), rgb(245, 168, 0), 0.06)},
         {"real-vuzidi/cash-out/personal_header_de", 520, 60, heading("PERSÖNLICHE DATEN")},
         {"real-vuzidi/cash-out/personal_header_en", 520, 60, heading("PERSONAL DATA")},
         {"real-vuzidi/cash-out/icon_info", 36, 36, wordedDisc(rgb(90, 170, 255), rgb(20, 90, 200), "i")},
@@ -81,7 +82,7 @@ bool drawCashierArtwork(const std::filesystem::path& res) {
         // A chip, marked as the lobby's coins are, not a letter.
         {"real-vuzidi/misc/ico_chip", 32, 32, withChipMark(wordedDisc(rgb(255, 220, 110), rgb(200, 130, 20), ""), kWhite)},
         {"realshop/bg_bottombar", 1400, 80, bannerPlate(rgb(10, 40, 38), rgb(2, 14, 14))},
-        {"realshop/topbar", 1400, 90, bannerPlate(rgb(10, 40, 38), rgb(2, 14, 14))},
+        {"realshop/topbar", 1400, 84, bannerPlate(rgb(10, 40, 38), rgb(2, 14, 14))},
         // Inside the top strip that the payment page leaves free under it.
         {"realshop/btn_back", 70, 70, wordedDisc(rgb(250, 190, 40), rgb(200, 120, 0), "<")},
         {"realshop/btn_history", 220, 72, gradientPlate(rgb(40, 110, 100), rgb(10, 50, 46), kWhite)},

@@ -41,12 +41,13 @@ void coin(Group& g, double w, double h) {
     letter(g, "*", w / 2, h / 2, h * 0.6, kWhite);
 }
 
-// Two chevrons pointing on at the counter's right end, inside the picture's
-// edges: the left end holds the plus button.
+// Two chevrons pointing on at the counter's right end, between the count
+// and the plate's half-round end (its rim starts curving at 0.83 of the
+// width): the left end holds the plus button.
 void arrows(Group& g, double w, double h) {
     const engine::Color glow = rgb(255, 240, 120);
-    strokes(g, {{w * 0.84, h * 0.25}, {w * 0.89, h * 0.5}, {w * 0.84, h * 0.75}}, glow, 3);
-    strokes(g, {{w * 0.91, h * 0.25}, {w * 0.96, h * 0.5}, {w * 0.91, h * 0.75}}, glow, 3);
+    strokes(g, {{w * 0.82, h * 0.3}, {w * 0.855, h * 0.5}, {w * 0.82, h * 0.7}}, glow, 2.5);
+    strokes(g, {{w * 0.875, h * 0.3}, {w * 0.91, h * 0.5}, {w * 0.875, h * 0.7}}, glow, 2.5);
 }
 
 // The cookie counter's plate, a cookie at its left end beside the count.

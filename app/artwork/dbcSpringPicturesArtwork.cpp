@@ -137,7 +137,9 @@ void grass(Group& g, double w, double h) {
 }
 
 void seed(Group& g, double w, double h) {
-    strokes(g, {{w / 2, h * 0.4}, {w / 2, h}}, rgb(120, 110, 90), 2);
+    // A pale stalk: with the fluff outside the screen or behind a counter,
+    // a dark one would read as a stray line.
+    strokes(g, {{w / 2, h * 0.4}, {w / 2, h}}, rgb(235, 228, 205, 0.9), 2);
     for (int i = 0; i < 9; ++i) {
         const double a = std::numbers::pi * (1.1 + 0.8 * i / 8.0);
         strokes(g, {{w / 2, h * 0.4}, {w / 2 + std::cos(a) * w * 0.45, h * 0.4 + std::sin(a) * h * 0.35}},
@@ -398,13 +400,30 @@ std::vector<Picture> scenery() {
                        const double a = std::numbers::pi * (1 + i / 12.0);
                        canopy.push_back({w / 2 + std::cos(a) * w * 0.46, h * 0.3 + std::sin(a) * h * 0.26});
                    }
-                   polygon(g, canopy)->setFill(rgb(255, 235, 110, 0.8));
+                   polygon(g, canopy)->setFill(engine::LinearGradient{rgb(255, 130, 100, 0.85), rgb(230, 70, 70, 0.85)});
                    strokes(g, {{w * 0.05, h * 0.3}, {w * 0.5, h * 0.62}, {w * 0.95, h * 0.3}}, rgb(120, 90, 60, 0.7), 1);
+                   // A painted egg, pink with a yellow band: a pale blue one
+                   // on the sky read as a drop.
                    auto egg = engine::RoundedRect::create(&g, w / 2, h * 0.79, w * 0.34, h * 0.36, w * 0.17);
-                   egg->setFill(engine::LinearGradient{rgb(180, 225, 255, 0.85), rgb(120, 170, 240, 0.85)});
+                   egg->setFill(engine::LinearGradient{rgb(255, 170, 210, 0.9), rgb(220, 80, 150, 0.9)});
+                   egg->setStroke(rgb(150, 40, 100), 1);
+                   strokes(g, {{w * 0.35, h * 0.79}, {w * 0.65, h * 0.79}}, rgb(255, 230, 90), 2.5);
                }),
             // The carnival sub-theme's fireworks and highlights.
-            at("bg_anim/firework", 60, 60, star(rgb(255, 110, 70), rgb(255, 230, 120))),
+            // A burst of sparks, not a star: the calendar's stars are its
+            // currency and its milestone rewards.
+            at("bg_anim/firework", 60, 60,
+               [](Group& g, double w, double h) {
+                   for (int i = 0; i < 10; ++i) {
+                       const double a = i * 2 * std::numbers::pi / 10;
+                       const engine::Color spark = i % 2 ? rgb(255, 120, 170, 0.85) : rgb(255, 220, 90, 0.85);
+                       strokes(g, {{w / 2 + std::cos(a) * w * 0.12, h / 2 + std::sin(a) * h * 0.12},
+                                   {w / 2 + std::cos(a) * w * 0.36, h / 2 + std::sin(a) * h * 0.36}},
+                               spark, 2);
+                       engine::Circle::create(&g, w / 2 + std::cos(a) * w * 0.42, h / 2 + std::sin(a) * h * 0.42, w * 0.035)
+                           ->setFill(spark);
+                   }
+               }),
             at("bg_anim/global-highlights", 30, 30, star(rgb(255, 255, 255), rgb(255, 240, 170))),
             at("plus_swoosh", 320, 40, swoosh),
             at("meteor2", 30, 120, [](Group& g, double w, double h) {
@@ -563,7 +582,9 @@ std::vector<Picture> elfAndFactory() {
 
 std::vector<Picture> layers() {
     std::vector<Picture> pictures = {
-        at("popup/bg_big", 430, 290, panel()),
+        // Wide enough to hide the star counter at the screen's lower right
+        // end behind it at 16:9, which would else show past its right edge.
+        at("popup/bg_big", 470, 290, panel()),
         at("popup/bg_medium", 340, 220, solidPanel()),
         at("popup/bg_small", 290, 170, panel()),
         at("popup/alpha_bg_big", 400, 200, whiteMask),
@@ -586,7 +607,9 @@ std::vector<Picture> layers() {
         at("how_to_layer/pagination_bottom", 14, 14, [](Group& g, double w, double h) { dot(g, w, h, rgb(180, 170, 150)); }),
         at("how_to_layer/pagination_top", 14, 14, [](Group& g, double w, double h) { dot(g, w, h, kLeaf); }),
         at("joker/bg", 430, 290, panel()),
-        at("joker/btn", 120, 44, plate(rgb(130, 215, 90), rgb(50, 140, 40), kWhite, 0.45)),
+        // Wide enough that the price label keeps a readable size and a gap
+        // to the joker coin at its right end.
+        at("joker/btn", 132, 44, plate(rgb(130, 215, 90), rgb(50, 140, 40), kWhite, 0.45)),
         // Put on at 0.8 with its centre 18 inside the buy plate's right end:
         // small enough to stay inside the plate's rim.
         at("joker/joker", 32, 32, word(disc(rgb(160, 90, 210), rgb(80, 30, 130), kGold), "J", 0.55)),

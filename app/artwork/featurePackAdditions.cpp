@@ -418,7 +418,13 @@ std::vector<Picture> loyalty() {
         // badge and the buy button.
         {p + "offer_bg", 840, 360, panel(kViolet, kNight)},
         {p + "offer_btn", 240, 64, button("")},
-        {p + "offer_close", 56, 56, icon(rgb(240, 80, 140), rgb(160, 20, 80), "x")},
+        // A stroked cross like the app's other close buttons, not a small letter.
+        {p + "offer_close", 56, 56,
+         [](engine::Group& g, double w, double h) {
+             icon(rgb(240, 80, 140), rgb(160, 20, 80), "")(g, w, h);
+             strokes(g, {{w * 0.33, h * 0.33}, {w * 0.67, h * 0.67}}, kWhite, w * 0.11);
+             strokes(g, {{w * 0.67, h * 0.33}, {w * 0.33, h * 0.67}}, kWhite, w * 0.11);
+         }},
         {p + "offer_title", 500, 80, headline("", kViolet, kNight)},
         {p + "offer_gem_gold_label", 200, 50, headline("GOLD", rgb(255, 210, 80), rgb(200, 120, 10))},
         {p + "offer_gem_silver_label", 200, 50, headline("SILVER", rgb(225, 225, 235), rgb(120, 120, 140))},

@@ -125,7 +125,10 @@ void DailyChallengesOverlayV2::init(const OverlayParams& params) {
 
 double DailyChallengesOverlayV2::percentX(double progress, bool done, double barWidth) {
     if (done) return 0;
-    return progress < 0.5 ? barWidth / 4 : -barWidth / 4;
+    // Right of the head until it passes the text's own left end (the text
+    // is about a fifth of the bar wide), so half-way bars read like the
+    // others: the number in the trough.
+    return progress < 0.6 ? barWidth / 4 : -barWidth / 4;
 }
 
 void DailyChallengesOverlayV2::present() {

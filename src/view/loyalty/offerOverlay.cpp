@@ -30,6 +30,7 @@ using nlohmann::json;
 
 namespace {
 constexpr double kIconStep = 120, kIconScale = 0.9;
+constexpr double kGemScale = 0.85;
 // The headline's text stays inside its plate; headline and buy button keep
 // this gap to the screen's edges.
 // The goods row stands high enough in the panel that its labels end above
@@ -119,7 +120,11 @@ void LoyaltyOfferOverlay::build() {
         badge_->setName("loyalty.offer.badge");
         badge_->setY(-80);
         kit::_newImg(badge_, "loyalty/newstatus_label");
-        kit::_newImg(badge_, "loyalty_internal/ico_big_blank_" + key)->setX(-60);
+        // A little under its own size: the gem's tips keep clear of the
+        // headline above and of the panel's frame line below.
+        auto gem = kit::_newImg(badge_, "loyalty_internal/ico_big_blank_" + key);
+        gem->setX(-60);
+        gem->setScale(kGemScale, kGemScale);
         kit::Utils::createTextOption(badge_.get(), {.text = loyaltyscreen::upper("loyalty.statename_" + key),
                                                     .size = 16, .font = "Lato-Black", .x = 20, .maxWidth = 120});
     }

@@ -138,8 +138,8 @@ TEST(DailyOverviewGrid, ThePerCentTextKeepsOutOfTheHeadMarkersWay) {
         double x;
     };
     // On a bar 80 wide the head runs from -40 to 40 with the fill.
-    for (const Case& c : {Case{0, false, 20}, Case{0.25, false, 20}, Case{0.49, false, 20}, Case{0.5, false, -20},
-                          Case{0.9, false, -20}, Case{1, true, 0}}) {
+    for (const Case& c : {Case{0, false, 20}, Case{0.25, false, 20}, Case{0.49, false, 20}, Case{0.5, false, 20},
+                          Case{0.59, false, 20}, Case{0.6, false, -20}, Case{0.9, false, -20}, Case{1, true, 0}}) {
         SCOPED_TRACE(c.progress);
         EXPECT_DOUBLE_EQ(DailyChallengesOverlayV2::percentX(c.progress, c.done, 80), c.x);
     }

@@ -148,18 +148,18 @@ void ShopTombolaMyTicketsOverlay::initLeftSide(engine::Group& half) {
         popIn(t, title, 200, 500);
         infoButton(110, top + 45);
         auto banner = kit::_newGrp(&half);
-        // Banner, ticket and its caption stand high enough that the
-        // caption's two lines keep a clear gap above the terms link.
-        banner->setY(-45);
+        // Banner, ticket and caption share the room between the three-line
+        // title and the terms link, each with a clear gap to its neighbours.
+        banner->setY(-38);
         exposureEffect(t, image(*banner, "mytickets/gewinner_sliced_" + localizationManager->getLocaleShort()), 800 - 500,
                        0.5);
         addSparkles(*banner, t, 15, banner->width(), banner->height());
         popIn(t, banner, 700, 500);
         t.timer(700, [] { shopTombolaManager->playSound("shring"); });
-        drawWinnerTicket(half, 600)->setY(25);
+        drawWinnerTicket(half, 600)->setY(30);
         // Its two lines stand clear of the ticket above and the terms below.
         auto sub = glowText(half, kit::Utils::toUpper(kit::S_("shoptombola.ticket_winner", {{"number", winnerNumber()}})),
-                            18, 210, 83, kit::Utils::gradient("e9a058", "FFFFFF"));
+                            18, 210, 87, kit::Utils::gradient("e9a058", "FFFFFF"));
         sub->group()->setAlpha(0);
         t.to(sub->group(), {.alpha = 1, .timeMs = 500, .delayMs = 1000});
         createConditions(half, 120);

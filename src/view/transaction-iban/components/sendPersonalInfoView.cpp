@@ -25,8 +25,9 @@ namespace sendPersonalInfoView {
 namespace {
 
 // The send button keeps a margin above the panel's lower edge; the three
-// birth-date bars stand the same gap apart.
-constexpr double kInfoY = -86, kDateY = 64, kSendY = 100;
+// birth-date bars stand the same gap apart. The name bars stand closer
+// together, so the info line and the send button keep a gap to the bars.
+constexpr double kInfoY = -89, kDateY = 61, kSendY = 103;
 
 struct BarPlace {
     const char* name;
@@ -40,9 +41,9 @@ struct BarPlace {
 // In the order of Form::Field.
 const BarPlace kBars[] = {
     {"personaldata.forename", "personal_info.first_name", "transaction_payout.tab_to_edit", bars::VIEW_TYPE::GREY_BIG,
-     "no-emoji", 256, 0, -58},
+     "no-emoji", 256, 0, -56},
     {"personaldata.surname", "personal_info.last_name", "transaction_payout.tab_to_edit", bars::VIEW_TYPE::GREY_BIG,
-     "no-emoji", 256, 0, -25},
+     "no-emoji", 256, 0, -24},
     {"personaldata.email", "personal_info.email_name", "transaction_payout.tab_to_edit", bars::VIEW_TYPE::GREY_BIG,
      "email", 256, 0, 8},
     {"personaldata.day", "personal_info.day", nullptr, bars::VIEW_TYPE::GREY_TINY, "default", 2, -86, kDateY},

@@ -38,7 +38,7 @@ constexpr double kPageScale = 0.85, kPageY = 25;
 constexpr std::int64_t kBarMs = 400;
 constexpr double kTopRowStep = 64, kTopRowY = -110, kTopRowScale = 0.75;
 constexpr double kPillEnds = 22;
-constexpr double kWalletScale = 0.7, kWalletY = -68;
+constexpr double kWalletScale = 0.6, kWalletY = -22;
 constexpr double kLinesPlateY = 87;  // midway between the first line's top and the countdown's foot
 
 std::shared_ptr<kit::TextObject> label(engine::Group& parent, const std::string& value, double size, double x,
@@ -345,7 +345,8 @@ void CookieFactoryOverlay::showNotEnough() {
     // Its own counter: the calendar's wallets listen under their tags.
     wallet_ = std::make_unique<StarWallet>(selfAsHost());
     notEnough_->view()->insert(wallet_->view());
-    // Above the title, drawn smaller, so it covers neither the text nor the button.
+    // Drawn smaller in the gap between title and text, so it touches
+    // neither them nor the frame.
     wallet_->view()->setScale(kWalletScale, kWalletScale);
     wallet_->view()->setY(kWalletY);
 }
