@@ -262,10 +262,15 @@ void firstRewardPanel(Group& g, double w, double h) {
             engine::Circle::create(&c, cw * 0.42, ch * 0.56, cw * 0.07)->setFill(rgb(230, 250, 255));
             engine::Circle::create(&c, cw * 0.58, ch * 0.7, cw * 0.05)->setFill(rgb(230, 250, 255));
         }};
+    // What each picture is, where the page writes "Chips" under the chips
+    // figure: the page gives the others a bare count ("x8").
+    const char* captions[] = {"", "Geschenke", "Lose", "Booster"};
     for (std::size_t i = 0; i < icons.size(); ++i) {
         auto cell = engine::Group::create(&g);
-        cell->setPosition(w * (0.125 + 0.25 * static_cast<double>(i)) - size / 2, y - size / 2);
+        const double x = w * (0.125 + 0.25 * static_cast<double>(i));
+        cell->setPosition(x - size / 2, y - size / 2);
         icons[i](*cell, size, size);
+        if (*captions[i]) letter(g, captions[i], x, h * 0.9, h * 0.0625, kWhite);
     }
 }
 
@@ -423,8 +428,9 @@ std::vector<Picture> buttons() {
             at("ico_currency", 28, 28, star(rgb(255, 230, 90), kWhite)),
             at("ico_star", 24, 24, star(rgb(255, 230, 90), kWhite)),
             at("star_small", 16, 16, star(rgb(255, 240, 150), kWhite)),
-            // A small star the popups pin on a corner, not a backdrop behind their buttons.
-            at("layer_bg_star", 50, 50, star(rgb(255, 250, 210), rgb(255, 255, 255, 0.6))),
+            // A small star the popups pin in a corner, not a backdrop behind
+            // their buttons: small enough for the band below the buy popup's scene.
+            at("layer_bg_star", 36, 36, star(rgb(255, 250, 210), rgb(255, 255, 255, 0.6))),
             at("checkmark", 30, 30, checkMark),
             // Opaque: the meadow's flowers would show through behind the count.
             at("bg_present_counter", 110, 34, plate(rgb(60, 90, 50), rgb(30, 60, 25), kGold, 0.5)),
@@ -632,9 +638,11 @@ Paint charityLogo(engine::Color colour, std::string name) {
         badge->setStroke(kWhite, 2);
         for (const double side : {-1.0, 1.0}) engine::Circle::create(&g, cx + side * r * 0.27, cy - r * 0.12, r * 0.3)->setFill(kWhite);
         polygon(g, {{cx - r * 0.55, cy - r * 0.02}, {cx + r * 0.55, cy - r * 0.02}, {cx, cy + r * 0.58}})->setFill(kWhite);
-        // The name keeps a clear gap from the badge, however long it is.
+        // The name starts the same clear gap after every badge, however long
+        // it is, so the three names stand alike beside their hearts.
         auto label = letter(g, name, (h + kLogoGap + w) / 2, h / 2, h * 0.34, kWhite);
         fitWidth(*label, w - h - kLogoGap - 4);
+        label->setX(h + kLogoGap + label->width() * label->xScale() / 2);
     };
 }
 
