@@ -342,7 +342,13 @@ bool drawThemedPack(const std::filesystem::path& folder, const std::string& pack
                                                      at("deal_no", 36, 36, closeButton)});
     ok &= drawAll(pack / "mainlayer" / "winlist", {at("black_bg", 124, 316, darkened),
                                                    at("winlist_bg", 124, 316, columnRim),
-                                                   at("winline_disabled_bg", 114, 24, plate(palette->mid, palette->night)),
+                                                   // A struck prize's plate: a dim, rimless shade.
+                                                   at("winline_disabled_bg", 114, 24,
+                                                      [](Group& g, double w, double h) {
+                                                          engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h * 0.72,
+                                                                                      h * 0.36)
+                                                              ->setFill(rgb(5, 12, 30, 0.75));
+                                                      }),
                                                    at("winline_disabled", 60, 4, fill)});
     ok &= drawAll(pack / "messageoverlay", {at("border_bg", 440, 300, frame),
                                             at("border", 450, 310, rim),
