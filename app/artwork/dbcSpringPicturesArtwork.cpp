@@ -204,9 +204,11 @@ void lock(Group& g, double w, double h) {
 }
 
 void cookie(Group& g, double w, double h) {
-    auto c = engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2 - 2);
+    // The rim's outer half stays inside the picture, so no side shows cut.
+    const double rim = std::max(1.5, w * 0.04);
+    auto c = engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2 - rim / 2 - 1);
     c->setFill(engine::RadialGradient{rgb(230, 180, 110), rgb(180, 120, 60)});
-    c->setStroke(rgb(120, 70, 30), std::max(1.5, w * 0.04));
+    c->setStroke(rgb(120, 70, 30), rim);
     for (const auto& [x, y] : std::vector<std::pair<double, double>>{{0.35, 0.35}, {0.62, 0.4}, {0.45, 0.62}, {0.68, 0.66}}) {
         engine::Circle::create(&g, w * x, h * y, w * 0.06)->setFill(rgb(90, 50, 25));
     }
@@ -599,11 +601,24 @@ std::vector<Picture> layers() {
         at("joker/elexier", 50, 50, word(disc(rgb(90, 200, 220), rgb(30, 110, 150), kWhite), "E", 0.5)),
         at("joker/elexier_booster", 50, 50, word(disc(rgb(255, 170, 60), rgb(200, 90, 20), kWhite), "E+", 0.4)),
     };
-    // The info pages' panel pictures: what each rule is about.
+    // The draw's drum with its balls.
+    const Paint drum = [](Group& g, double w, double h) {
+        auto globe = engine::Circle::create(&g, w / 2, h / 2, w * 0.42);
+        globe->setFill(rgb(200, 230, 255, 0.35));
+        globe->setStroke(kWhite, 3);
+        const engine::Color colours[] = {rgb(240, 60, 60), rgb(250, 200, 40), rgb(60, 160, 240), rgb(80, 200, 90)};
+        const double spots[][2] = {{0.38, 0.6}, {0.55, 0.66}, {0.62, 0.48}, {0.45, 0.42}};
+        for (int i = 0; i < 4; ++i) {
+            engine::Circle::create(&g, w * spots[i][0], h * spots[i][1], w * 0.1)->setFill(colours[i]);
+        }
+    };
+    // The info pages' panel pictures: what each rule is about. Page 1 tells
+    // the doors and stars, page 2 the raffle (the raffle's help opens on
+    // it), page 3 the cookies and the Plus (the cookie help opens on it).
     const std::vector<std::pair<std::string, Paint>> icons = {
-        {"04", calendarDoor(rgb(200, 90, 70))}, {"05", mysteryBox(rgb(160, 90, 210))}, {"06", star(rgb(255, 230, 90), kWhite)},
-        {"07", slotReels(rgb(120, 60, 170), rgb(70, 30, 110), kGold)}, {"08", calendarDoor(rgb(90, 120, 200))},
-        {"09", chips}, {"10", star(rgb(255, 160, 70), kWhite)}, {"11", plusInRays}, {"12", mysteryBox(kGold)}};
+        {"04", calendarDoor(rgb(200, 90, 70))}, {"05", mysteryBox(rgb(160, 90, 210))},
+        {"06", slotReels(rgb(120, 60, 170), rgb(70, 30, 110), kGold)}, {"07", ticket}, {"08", drum},
+        {"09", mysteryBox(kGold)}, {"10", cookie}, {"11", cookieBox}, {"12", plusInRays}};
     for (const auto& [n, paint] : icons) pictures.push_back(at("how_to_layer/icon_" + n, 80, 80, paint));
     return pictures;
 }
