@@ -429,8 +429,9 @@ bool drawDondWinterContent(const std::filesystem::path& contentFolder) {
                     {"bar_mask", 168, 28, solid},
                     {"bg_mask", 120, 120, solid},
                     {"bg_amount", 50, 24, plate(rgb(30, 50, 100), palette->night)},
-                    {"icon_bg_count", 26, 26, suitcase},
-                    {"icon_check", 22, 22, check},
+                    // A little higher than the bar it ends, inside the plate's rim.
+                    {"icon_bg_count", 20, 20, suitcase},
+                    {"icon_check", 18, 18, check},
                     // Narrow enough that the pile's outer cases stay inside the door.
                     {"koffer", 26, 21, suitcase},
                     {"shadow", 30, 8, shadow},
@@ -494,8 +495,9 @@ bool drawDondHalloweenContent(const std::filesystem::path& contentFolder) {
                                                               .innerRadius = 0.3, .outerRadius = 0.5});
                      }},
                     {"bg_amount", 50, 24, plate(rgb(90, 40, 100), dusk)},
-                    {"icon_bg_count", 26, 26, suitcase},
-                    {"icon_check", 22, 22, check},
+                    // A little higher than the bar it ends, inside the plate's rim.
+                    {"icon_bg_count", 20, 20, suitcase},
+                    {"icon_check", 18, 18, check},
                     // Narrow enough that the pile's outer cases stay inside the door.
                     {"koffer", 26, 21, suitcase},
                     {"shadow", 30, 8, shadow},
