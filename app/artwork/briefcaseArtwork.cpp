@@ -240,11 +240,11 @@ void rays(Group& g, double w, double h) {
 
 // The rows stand 26.3 apart from 13 below the column's top, so a struck
 // row's plate keeps clear of the rim and of its neighbours only when it is
-// a little lower than that step.
+// a little lower than that step. A struck prize is gone: its plate is a
+// dim, rimless shade, not a framed pill that reads as the row chosen.
 void winRow(Group& g, double w, double h) {
     auto row = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h * 0.72, h * 0.36);
-    row->setFill(engine::LinearGradient{rgb(90, 40, 110), rgb(50, 20, 70)});
-    row->setStroke(kGold, 1.5);
+    row->setFill(rgb(20, 8, 28, 0.75));
 }
 
 void strike(Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, rgb(230, 40, 40, 0.9)); }

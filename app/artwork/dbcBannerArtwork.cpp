@@ -197,12 +197,14 @@ bool drawDbcEditionTeasers(const std::filesystem::path& events) {
                                            // The draw cell pales towards its middle: its word
                                            // is written in the edition's deep colour there.
                                            : wordInsideOval(plate, word, drawDate ? e.bottom : kWhite);
-                // The donation cell's games-list teaser writes the total of
-                // stars 25 units above its foot: the picture says over it
-                // what the number counts.
+                // The donation cell's teasers write the total of stars a
+                // quarter of the height below the middle (the lobby's) or 25
+                // units above the foot (the games list's): the picture says
+                // above both what the number counts, high enough that the
+                // donator cards' board hides it whole.
                 const Paint shown = suffix != "-donate" ? look : [look, en](engine::Group& g, double w, double h) {
                     look(g, w, h);
-                    fitWidth(*letter(g, en ? "Stars donated" : "Sterne gespendet", w / 2, h * 0.76, h * 0.075, kWhite),
+                    fitWidth(*letter(g, en ? "Stars donated" : "Sterne gespendet", w / 2, h * 0.6, h * 0.075, kWhite),
                              w * 0.84);
                 };
                 ok &= drawAll(events / (base + suffix),

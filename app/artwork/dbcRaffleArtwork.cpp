@@ -179,14 +179,42 @@ bool drawDbcRafflePictures(const std::filesystem::path& pack) {
         pictures.push_back({name, 32, 32, disc(rgb(110, 90, 140), rgb(60, 45, 80), std::to_string(n), kSymbolShare)});
         pictures.push_back({name + "_active", 32, 32, disc(kGold, kDeepGold, std::to_string(n), kSymbolShare)});
     }
-    // The hide-and-seek game: a small icon per hidden picture and the
-    // picture that peeks in.
+    // The hide-and-seek game: the picture that peeks in, and a small icon of
+    // it in the panel of pictures still to find. Both carry the same sign,
+    // so the panel's icons say which pictures are meant.
     const std::vector<engine::Color> hidden = {rgb(230, 90, 90), rgb(90, 180, 230), rgb(120, 200, 90), rgb(230, 190, 70)};
+    const auto sign = [](int id) {
+        return [id](Group& g, double cx, double cy, double r) {
+            switch (id) {
+                case 1: polygon(g, starPoints(cx, cy, r, r * 0.45))->setFill(kWhite); break;
+                case 2:
+                    for (const double side : {-1.0, 1.0}) {
+                        engine::Circle::create(&g, cx + side * r * 0.45, cy - r * 0.2, r * 0.5)->setFill(kWhite);
+                    }
+                    polygon(g, {{cx - r * 0.92, cy - r * 0.05}, {cx + r * 0.92, cy - r * 0.05}, {cx, cy + r}})
+                        ->setFill(kWhite);
+                    break;
+                case 3: polygon(g, {{cx, cy - r}, {cx + r * 0.7, cy}, {cx, cy + r}, {cx - r * 0.7, cy}})->setFill(kWhite); break;
+                default: {
+                    auto moon = engine::Circle::create(&g, cx, cy, r * 0.85);
+                    moon->setFill(kWhite);
+                    break;
+                }
+            }
+        };
+    };
     for (int id = 1; id <= static_cast<int>(hidden.size()); ++id) {
         const auto colour = hidden[static_cast<std::size_t>(id - 1)];
         const std::string n = std::to_string(id);
-        pictures.push_back({"livestream_participation/icon_" + n, 24, 24, disc(colour, kDeepPlum, n)});
-        pictures.push_back({"livestream_participation/img_" + n, 80, 120, gradientPlate(colour, kDeepPlum, kWhite, 0.5)});
+        const auto mark = sign(id);
+        pictures.push_back({"livestream_participation/icon_" + n, 24, 24, [=](Group& g, double w, double h) {
+                                disc(colour, kDeepPlum, "")(g, w, h);
+                                mark(g, w / 2, h / 2, std::min(w, h) * 0.26);
+                            }});
+        pictures.push_back({"livestream_participation/img_" + n, 80, 120, [=](Group& g, double w, double h) {
+                                gradientPlate(colour, kDeepPlum, kWhite, 0.5)(g, w, h);
+                                mark(g, w / 2, h / 2, w * 0.3);
+                            }});
     }
     // The video frame's stand-in before a broadcast starts, in each language.
     for (const std::string locale : {"de", "en"}) {

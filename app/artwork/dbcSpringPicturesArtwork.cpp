@@ -206,9 +206,11 @@ void lock(Group& g, double w, double h) {
 }
 
 void cookie(Group& g, double w, double h) {
-    auto c = engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2 - 2);
+    // The rim's outer half stays inside the picture, so no side shows cut.
+    const double rim = std::max(1.5, w * 0.04);
+    auto c = engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2 - rim / 2 - 1);
     c->setFill(engine::RadialGradient{rgb(230, 180, 110), rgb(180, 120, 60)});
-    c->setStroke(rgb(120, 70, 30), std::max(1.5, w * 0.04));
+    c->setStroke(rgb(120, 70, 30), rim);
     for (const auto& [x, y] : std::vector<std::pair<double, double>>{{0.35, 0.35}, {0.62, 0.4}, {0.45, 0.62}, {0.68, 0.66}}) {
         engine::Circle::create(&g, w * x, h * y, w * 0.06)->setFill(rgb(90, 50, 25));
     }
@@ -264,10 +266,15 @@ void firstRewardPanel(Group& g, double w, double h) {
             engine::Circle::create(&c, cw * 0.42, ch * 0.56, cw * 0.07)->setFill(rgb(230, 250, 255));
             engine::Circle::create(&c, cw * 0.58, ch * 0.7, cw * 0.05)->setFill(rgb(230, 250, 255));
         }};
+    // What each picture is, where the page writes "Chips" under the chips
+    // figure: the page gives the others a bare count ("x8").
+    const char* captions[] = {"", "Geschenke", "Lose", "Booster"};
     for (std::size_t i = 0; i < icons.size(); ++i) {
         auto cell = engine::Group::create(&g);
-        cell->setPosition(w * (0.125 + 0.25 * static_cast<double>(i)) - size / 2, y - size / 2);
+        const double x = w * (0.125 + 0.25 * static_cast<double>(i));
+        cell->setPosition(x - size / 2, y - size / 2);
         icons[i](*cell, size, size);
+        if (*captions[i]) letter(g, captions[i], x, h * 0.9, h * 0.0625, kWhite);
     }
 }
 
@@ -442,8 +449,9 @@ std::vector<Picture> buttons() {
             at("ico_currency", 28, 28, star(rgb(255, 230, 90), kWhite)),
             at("ico_star", 24, 24, star(rgb(255, 230, 90), kWhite)),
             at("star_small", 16, 16, star(rgb(255, 240, 150), kWhite)),
-            // A small star the popups pin on a corner, not a backdrop behind their buttons.
-            at("layer_bg_star", 50, 50, star(rgb(255, 250, 210), rgb(255, 255, 255, 0.6))),
+            // A small star the popups pin in a corner, not a backdrop behind
+            // their buttons: small enough for the band below the buy popup's scene.
+            at("layer_bg_star", 36, 36, star(rgb(255, 250, 210), rgb(255, 255, 255, 0.6))),
             at("checkmark", 30, 30, checkMark),
             // Opaque: the meadow's flowers would show through behind the count.
             at("bg_present_counter", 110, 34, plate(rgb(60, 90, 50), rgb(30, 60, 25), kGold, 0.5)),
@@ -616,11 +624,24 @@ std::vector<Picture> layers() {
         at("joker/elexier", 50, 50, word(disc(rgb(90, 200, 220), rgb(30, 110, 150), kWhite), "E", 0.5)),
         at("joker/elexier_booster", 50, 50, word(disc(rgb(255, 170, 60), rgb(200, 90, 20), kWhite), "E+", 0.4)),
     };
-    // The info pages' panel pictures: what each rule is about.
+    // The draw's drum with its balls.
+    const Paint drum = [](Group& g, double w, double h) {
+        auto globe = engine::Circle::create(&g, w / 2, h / 2, w * 0.42);
+        globe->setFill(rgb(200, 230, 255, 0.35));
+        globe->setStroke(kWhite, 3);
+        const engine::Color colours[] = {rgb(240, 60, 60), rgb(250, 200, 40), rgb(60, 160, 240), rgb(80, 200, 90)};
+        const double spots[][2] = {{0.38, 0.6}, {0.55, 0.66}, {0.62, 0.48}, {0.45, 0.42}};
+        for (int i = 0; i < 4; ++i) {
+            engine::Circle::create(&g, w * spots[i][0], h * spots[i][1], w * 0.1)->setFill(colours[i]);
+        }
+    };
+    // The info pages' panel pictures: what each rule is about. Page 1 tells
+    // the doors and stars, page 2 the raffle (the raffle's help opens on
+    // it), page 3 the cookies and the Plus (the cookie help opens on it).
     const std::vector<std::pair<std::string, Paint>> icons = {
-        {"04", calendarDoor(rgb(200, 90, 70))}, {"05", mysteryBox(rgb(160, 90, 210))}, {"06", star(rgb(255, 230, 90), kWhite)},
-        {"07", slotReels(rgb(120, 60, 170), rgb(70, 30, 110), kGold)}, {"08", calendarDoor(rgb(90, 120, 200))},
-        {"09", chips}, {"10", star(rgb(255, 160, 70), kWhite)}, {"11", plusInRays}, {"12", mysteryBox(kGold)}};
+        {"04", calendarDoor(rgb(200, 90, 70))}, {"05", mysteryBox(rgb(160, 90, 210))},
+        {"06", slotReels(rgb(120, 60, 170), rgb(70, 30, 110), kGold)}, {"07", ticket}, {"08", drum},
+        {"09", mysteryBox(kGold)}, {"10", cookie}, {"11", cookieBox}, {"12", plusInRays}};
     for (const auto& [n, paint] : icons) pictures.push_back(at("how_to_layer/icon_" + n, 80, 80, paint));
     return pictures;
 }
@@ -655,9 +676,11 @@ Paint charityLogo(engine::Color colour, std::string name) {
         badge->setStroke(kWhite, 2);
         for (const double side : {-1.0, 1.0}) engine::Circle::create(&g, cx + side * r * 0.27, cy - r * 0.12, r * 0.3)->setFill(kWhite);
         polygon(g, {{cx - r * 0.55, cy - r * 0.02}, {cx + r * 0.55, cy - r * 0.02}, {cx, cy + r * 0.58}})->setFill(kWhite);
-        // The name keeps a clear gap from the badge, however long it is.
+        // The name starts the same clear gap after every badge, however long
+        // it is, so the three names stand alike beside their hearts.
         auto label = letter(g, name, (h + kLogoGap + w) / 2, h / 2, h * 0.34, kWhite);
         fitWidth(*label, w - h - kLogoGap - 4);
+        label->setX(h + kLogoGap + label->width() * label->xScale() / 2);
     };
 }
 

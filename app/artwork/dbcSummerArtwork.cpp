@@ -111,17 +111,32 @@ Paint tile(const std::string& digit, engine::Color face) {
 // (centred, bottom edges together), inside the panel's rim.
 Paint bottomFade(engine::Color deep) {
     return [deep](Group& g, double w, double h) {
-        constexpr double kPanelWidth = 620, kRim = 3 + 4, kRadius = 600 * 0.3 - 4;
+        // The panel ("faq/faq_bg") is 620 x 600 with corners of 8 % of its height.
+        constexpr double kPanelWidth = 620, kRim = 3 + 4, kRadius = 600 * 0.08 - 4;
         constexpr int kSteps = 12;
         const double left = (w - kPanelWidth) / 2 + kRim, right = w - left, foot = h - kRim;
         const auto inset = [&](double y) {
             const double dy = std::max(0.0, y - (foot - kRadius));
             return kRadius - std::sqrt(std::max(0.0, kRadius * kRadius - dy * dy));
         };
-        std::vector<engine::Point> points;
-        for (int i = 0; i <= kSteps; ++i) points.push_back({left + inset(foot * i / kSteps), foot * i / kSteps});
-        for (int i = kSteps; i >= 0; --i) points.push_back({right - inset(foot * i / kSteps), foot * i / kSteps});
-        polygon(g, points)->setFill(engine::LinearGradient{engine::Color{deep.r, deep.g, deep.b, 0}, deep});
+        // The band between y0 and y1, inside the panel's rounded foot.
+        const auto band = [&](double y0, double y1) {
+            std::vector<engine::Point> points;
+            for (int i = 0; i <= kSteps; ++i) {
+                const double y = y0 + (y1 - y0) * i / kSteps;
+                points.push_back({left + inset(y), y});
+            }
+            for (int i = kSteps; i >= 0; --i) {
+                const double y = y0 + (y1 - y0) * i / kSteps;
+                points.push_back({right - inset(y), y});
+            }
+            return polygon(g, points);
+        };
+        // The rows fade out over the upper half; the lower half is solid, so
+        // the list's clipped edge under it never shows as a row sliced through.
+        const double solid = foot * 0.5;
+        band(0, solid)->setFill(engine::LinearGradient{engine::Color{deep.r, deep.g, deep.b, 0}, deep});
+        band(solid, foot)->setFill(deep);
     };
 }
 
@@ -187,7 +202,7 @@ std::vector<Picture> standingPieces(engine::Color top, engine::Color bottom) {
             {"faq/faq_bg", 620, 600, gradientPlate(top, bottom, kWhite, 0.08)},
             // High enough that the question (bold 15) keeps a margin to its rims.
             {"faq/faq_header", 560, 52, plate(rgb(60, 40, 120), rgb(30, 20, 70))},
-            {"faq/faq_bg_bottom", 600, 40, bottomFade(bottom)}};
+            {"faq/faq_bg_bottom", 600, 100, bottomFade(bottom)}};
 }
 
 // A menu button's plate with its option's mark above the label the menu

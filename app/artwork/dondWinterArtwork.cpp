@@ -342,7 +342,13 @@ bool drawThemedPack(const std::filesystem::path& folder, const std::string& pack
                                                      at("deal_no", 36, 36, closeButton)});
     ok &= drawAll(pack / "mainlayer" / "winlist", {at("black_bg", 124, 316, darkened),
                                                    at("winlist_bg", 124, 316, columnRim),
-                                                   at("winline_disabled_bg", 114, 24, plate(palette->mid, palette->night)),
+                                                   // A struck prize's plate: a dim, rimless shade.
+                                                   at("winline_disabled_bg", 114, 24,
+                                                      [](Group& g, double w, double h) {
+                                                          engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h * 0.72,
+                                                                                      h * 0.36)
+                                                              ->setFill(rgb(5, 12, 30, 0.75));
+                                                      }),
                                                    at("winline_disabled", 60, 4, fill)});
     ok &= drawAll(pack / "messageoverlay", {at("border_bg", 440, 300, frame),
                                             at("border", 450, 310, rim),
@@ -423,8 +429,9 @@ bool drawDondWinterContent(const std::filesystem::path& contentFolder) {
                     {"bar_mask", 168, 28, solid},
                     {"bg_mask", 120, 120, solid},
                     {"bg_amount", 50, 24, plate(rgb(30, 50, 100), palette->night)},
-                    {"icon_bg_count", 26, 26, suitcase},
-                    {"icon_check", 22, 22, check},
+                    // A little higher than the bar it ends, inside the plate's rim.
+                    {"icon_bg_count", 20, 20, suitcase},
+                    {"icon_check", 18, 18, check},
                     // Narrow enough that the pile's outer cases stay inside the door.
                     {"koffer", 26, 21, suitcase},
                     {"shadow", 30, 8, shadow},
@@ -488,8 +495,9 @@ bool drawDondHalloweenContent(const std::filesystem::path& contentFolder) {
                                                               .innerRadius = 0.3, .outerRadius = 0.5});
                      }},
                     {"bg_amount", 50, 24, plate(rgb(90, 40, 100), dusk)},
-                    {"icon_bg_count", 26, 26, suitcase},
-                    {"icon_check", 22, 22, check},
+                    // A little higher than the bar it ends, inside the plate's rim.
+                    {"icon_bg_count", 20, 20, suitcase},
+                    {"icon_check", 18, 18, check},
                     // Narrow enough that the pile's outer cases stay inside the door.
                     {"koffer", 26, 21, suitcase},
                     {"shadow", 30, 8, shadow},

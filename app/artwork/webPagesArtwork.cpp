@@ -93,7 +93,7 @@ void pageControls(Group& g, double w, double h) {
     fitWidth(*spinWord, w * 0.24);
 }
 
-// The draw's studio: a dark stage, the drum of numbered balls and the badge
+// The draw's studio: a dark stage, the drum of balls and the badge
 // a stream carries in its corner (red for a live one, slate for a recording).
 // The live badge names the draw, not "live": the screens around the stream
 // already mark it live.
@@ -114,10 +114,10 @@ Paint pageStudio(std::string badgeWord, Color badgeColour) {
         for (std::size_t i = 0; i < balls.size(); ++i) {
             const double bx = w / 2 + balls[i].first * h * 0.3, by = h * 0.55 + balls[i].second * h * 0.3;
             auto ball = engine::Circle::create(&g, bx, by, h * 0.06);
+            // Unnumbered: a still of the stream cannot know which balls the
+            // draw beside it has taken out, and a number there would differ.
             ball->setFill(colours[i]);
-            // Balls still in the drum: none of them one the test draws have
-            // already taken out (17, 30, 41, 5, 9, 12).
-            letter(g, std::to_string(7 * static_cast<int>(i) + 4), bx, by, h * 0.05, kWhite);
+            ball->setStroke(kWhite, 2);
         }
         const double badgeW = 60 + 15.0 * static_cast<double>(badgeWord.size());
         auto badge = engine::RoundedRect::create(&g, 15 + badgeW / 2, 36, badgeW, 40, 8);

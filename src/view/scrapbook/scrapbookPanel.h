@@ -17,8 +17,9 @@ public:
 protected:
     // Builds the panel into content(); rows after the first kMaxRows are left out.
     // A backdrop given (centred on its origin) is laid over the panel, below
-    // the texts, scaled to fit.
+    // the texts, scaled to fit. A list alone (fitToRows) gets a panel only as
+    // high as its title and rows need, at most kHeight.
     void buildPanel(const std::string& title, const std::vector<std::string>& rows,
                     const std::shared_ptr<engine::DisplayObject>& backdrop = nullptr, double backdropWidth = 0,
-                    double backdropHeight = 0);
+                    double backdropHeight = 0, bool fitToRows = false);
 };

@@ -74,7 +74,7 @@ void ScrapbookOverlay::showWinnerPage() {
         const auto rows = winnerRows(jr::field(jr::field(answer, "winners"), "winners"));
         if (auto group = content()) {
             group->removeChildren();
-            buildPanel(kit::S_("scrapbook.winners"), rows);
+            buildPanel(kit::S_("scrapbook.winners"), rows, nullptr, 0, 0, true);
         }
     });
 }
@@ -92,7 +92,8 @@ void ScrapbookWinners::init(const OverlayParams& params) {
     ScrapbookPanel::init(params);
     present();
     buildPanel(kit::S_("scrapbook.winners"),
-               winnerRows(jr::field(jr::field(jr::field(params.data(), "data"), "winners"), "winners")));
+               winnerRows(jr::field(jr::field(jr::field(params.data(), "data"), "winners"), "winners")), nullptr, 0, 0,
+               true);
 }
 
 // --- The live raffle --------------------------------------------------------------------

@@ -47,9 +47,10 @@ constexpr double kRewardStageX = -55;
 constexpr double kHillsRaise = 10;
 // The corner star sits in the popup's lower left corner, its middle this far
 // in from the left and the bottom edge: the whole star stays inside the
-// frame, below the headings (the reward's stands over the left column when a
-// Plus box shares the popup) and left of the buttons at the foot.
-constexpr double kDecoInsetX = 36, kDecoInsetY = 38;
+// frame and below the scene's window (which ends 45 above the bottom edge),
+// below the headings (the reward's stands over the left column when a Plus
+// box shares the popup) and left of the buttons at the foot.
+constexpr double kDecoInsetX = 34, kDecoInsetY = 23;
 // The scene is the popup's mask window (400 x 200 around the middle). The
 // grass ends at its foot, so no sky shows below it; the door stands on the
 // grass, small enough that its top stays under the title.

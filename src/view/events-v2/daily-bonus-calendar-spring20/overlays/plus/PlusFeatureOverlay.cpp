@@ -178,7 +178,8 @@ void PlusFeatureOverlay::buildLowerPanel(bool priceComes) {
     auto frame = kit::_newImg(lower_, themeImage("layer_plus_buy/bg_second_reward"));
     const double w = frame ? frame->width() : 400;
     kit::_newImg(lower_, themeImage("layer_plus_buy/img_cookiebox"))->setX(-w / 2 + 50);
-    kit::_newImg(lower_, themeImage("layer_plus_buy/icon_plus"))->setX(-w / 2 + 80);
+    // The Plus badge on the box's upper right corner, so the box shows whole.
+    kit::_newImg(lower_, themeImage("layer_plus_buy/icon_plus"))->setPosition(-w / 2 + 92, -14);
     lowerWidth_ = w;
     // Between the box on the left and the price button at the right end; an
     // owner gets no button, so the texts take the panel up to its right rim.

@@ -31,7 +31,9 @@ namespace {
 
 constexpr const char* kListenerTag = "videoClass";
 constexpr const char* kFullScreenButton = "lotterie/lottery_video_raffle/btn_fullscreen";
-constexpr double kPrizeMargin = 6, kPrizeTitleWidth = 75, kPrizeTitleBelow = 34;
+// The prize's title stands right under its picture (which reaches about
+// 21 below its middle), so the two read as one.
+constexpr double kPrizeMargin = 6, kPrizeTitleWidth = 75, kPrizeTitleBelow = 27;
 
 std::string fontOf() {
     const auto* calendar = runningCalendar();

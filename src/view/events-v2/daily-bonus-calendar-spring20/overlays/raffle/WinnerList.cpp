@@ -105,7 +105,10 @@ WinnerRow::WinnerRow(const nlohmann::json& winner) : view_(kit::_newGrp()) {
     text.anchorX = 0;
     auto label = kit::Utils::createDropShadowText(text, "6939a0");
     view_->insert(label->group());
-    label->group()->setX(30);
+    // The avatar and the name beside it stand centred as one on the row's middle.
+    const double shift = (30 + label->group()->width() - avatar->width() / 2) / 2;
+    avatar->setX(-shift);
+    label->group()->setX(30 - shift);
 }
 
 WinnerRow::~WinnerRow() { view_->removeSelf(); }

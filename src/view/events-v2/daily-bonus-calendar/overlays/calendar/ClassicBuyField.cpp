@@ -105,7 +105,7 @@ ClassicBuyField::ClassicBuyField(std::weak_ptr<CalendarHost> main, const json& p
     height_ = bg ? bg->height() : 560;
     shiftDown(member_.drop);
     if (member_.decoStars) {
-        addDonationStars(view(), tweenGroup(), width_ / 2, height_ / 2);
+        addDonationStars(view(), tweenGroup(), width_ / 2, height_ / 2, kStarsBesideMiddle);
     } else if (auto make = calendarModules().find<modules::LayerDecoMake>("components.theme.LayerDeco")) {
         if (auto deco = make(tweenGroup(), 0.9)) {
             view()->insert(deco);

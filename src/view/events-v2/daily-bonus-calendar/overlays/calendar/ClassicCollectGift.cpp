@@ -58,7 +58,7 @@ ClassicCollectGift::ClassicCollectGift(std::weak_ptr<CalendarHost> main, const j
     auto bg = kit::_newImg(view(), themeImage("calendar/buy_layer/layer_bg"));
     width_ = bg ? bg->width() : 700;
     height_ = bg ? bg->height() : 560;
-    if (look_ == RewardLook::Xmas) addDonationStars(view(), tweenGroup(), width_ / 2, height_ / 2);
+    if (look_ == RewardLook::Xmas) addDonationStars(view(), tweenGroup(), width_ / 2, height_ / 2, kStarsBesideMiddle);
     if (look_ == RewardLook::Halloween) {
         const auto given = this->params().find("rewards");
         showRewardUI(given != this->params().end() ? *given : json::array());

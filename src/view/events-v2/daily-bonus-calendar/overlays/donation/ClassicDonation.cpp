@@ -81,13 +81,15 @@ std::shared_ptr<CalendarButton> confirm(const std::shared_ptr<TweenGroup>& tween
 }  // namespace
 
 void addDonationStars(const std::shared_ptr<engine::Group>& parent, const std::shared_ptr<TweenGroup>& tweenGroup,
-                      double halfWidth, double halfHeight) {
+                      double halfWidth, double halfHeight, double leftY) {
     struct Place {
         double size, x, y;
     };
-    // On the frame's sides below the texts at the top, so they never lie on a line of them.
-    for (const Place& place : {Place{1, -halfWidth + 10, halfHeight - 70}, Place{0.6, -halfWidth + 20, 20},
-                               Place{0.9, halfWidth - 15, halfHeight / 4}}) {
+    // Wholly inside the frame with a margin (the big star's tips reach 26
+    // from its middle) and below the texts at the top, so they lie on no
+    // line and no text.
+    for (const Place& place : {Place{1, -halfWidth + 34, leftY}, Place{0.6, -halfWidth + 26, leftY - 46},
+                               Place{0.9, halfWidth - 31, halfHeight / 4}}) {
         auto star = makeDecoStar(tweenGroup, place.size);
         if (!star) continue;
         parent->insert(star);
@@ -100,7 +102,7 @@ ClassicDonation::ClassicDonation(std::weak_ptr<CalendarHost> main, const nlohman
     auto bg = kit::_newImg(view(), themeImage("donation/layer/bg_layer"));
     const double w = bg ? bg->width() : 480, h = bg ? bg->height() : 440;
     shiftDown(kBelowTopRow);
-    addDonationStars(view(), tweenGroup(), w / 2, h / 2);
+    addDonationStars(view(), tweenGroup(), w / 2, h / 2, h / 2 - 40);
     auto head = banner(*view(), "donate_star", -h / 2 + 10);
     header_ = head;
     kit::Utils::createTextOption(view().get(), wrapped(donationText("stars_wintermagic"), 15, "FFFFFF", -h / 2 + 60));
@@ -126,7 +128,7 @@ ClassicThankYou::ClassicThankYou(std::weak_ptr<CalendarHost> main, const nlohman
     auto bg = kit::_newImg(view(), themeImage("donation/layer/bg_layer"));
     const double w = bg ? bg->width() : 480, h = bg ? bg->height() : 440;
     shiftDown(kBelowTopRow);
-    addDonationStars(view(), tweenGroup(), w / 2, h / 2);
+    addDonationStars(view(), tweenGroup(), w / 2, h / 2, h / 2 - 40);
     banner_ = banner(*view(), "thank_you", -h / 2 + 10);
     const std::string appName = dataManager.exists() ? dataManager->getRealAppName() : std::string();
     kit::Utils::createTextOption(view().get(),

@@ -48,9 +48,13 @@ private:
     double barWidth_ = 0, fillTargetX_ = 0;
 };
 
-// Three stars beside a page: two on the left, one on the right.
+// Three stars inside a page's frame: two on the left, one on the right.
+// leftY is the middle of the big left star; the small one stands above it.
 void addDonationStars(const std::shared_ptr<engine::Group>& parent, const std::shared_ptr<TweenGroup>& tweenGroup,
-                      double halfWidth, double halfHeight);
+                      double halfWidth, double halfHeight, double leftY);
+// leftY for a popup with a headline plate on top and buttons at the foot:
+// the big star beside the middle, between them.
+inline constexpr double kStarsBesideMiddle = 10;
 
 std::shared_ptr<CalendarSubView> makeClassicDonation(std::weak_ptr<CalendarHost> main, const nlohmann::json& params);
 std::shared_ptr<CalendarSubView> makeClassicThankYou(std::weak_ptr<CalendarHost> main, const nlohmann::json& params);

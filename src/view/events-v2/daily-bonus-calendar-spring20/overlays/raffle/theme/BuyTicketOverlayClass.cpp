@@ -24,16 +24,17 @@ namespace dbc {
 
 namespace {
 
-// How far the corner star's middle stands in from the popup's right and
-// bottom edges (it sits on the rim, clear of the confirm button beside it
-// and of the wallets' row below), or, for a star inside the corner, its edges.
-constexpr double kDecoCornerInsetX = 10, kDecoCornerInsetY = 24, kDecoMargin = 4;
+// How far the star's middle stands in from the popup's right edge, and how
+// far below the popup's middle: wholly inside the frame, right of the ticket
+// and its texts and above the confirm button. For a star inside the upper
+// corner, its gap to the edges.
+constexpr double kDecoSideInset = 30, kDecoBelowMiddle = 20, kDecoMargin = 4;
 // The headline's band at the popup's top, which a star beside the ticket keeps below.
 constexpr double kDecoUnderHeadline = 45;
 
 // The headline's middle and the date badge's top below the popup's top
 // edge, and the badge's gap to the popup's left edge.
-constexpr double kHeadlineY = 16, kBadgeTop = 30, kBadgeInset = 6;
+constexpr double kHeadlineY = 19, kBadgeTop = 33, kBadgeInset = 6;
 
 }  // namespace
 
@@ -80,7 +81,7 @@ BuyTicketOverlay::BuyTicketOverlay(std::weak_ptr<CalendarHost> main, const json&
                 deco->setPosition(bg_->width() / 2 - deco->width() / 2 - kDecoMargin,
                                   -bg_->height() / 2 + kDecoUnderHeadline + deco->height() / 2);
             } else {
-                deco->setPosition(bg_->width() / 2 - kDecoCornerInsetX, bg_->height() / 2 - kDecoCornerInsetY);
+                deco->setPosition(bg_->width() / 2 - kDecoSideInset, kDecoBelowMiddle);
             }
         }
     }

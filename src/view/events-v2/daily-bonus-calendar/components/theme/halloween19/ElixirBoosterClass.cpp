@@ -27,6 +27,14 @@ ElixirBoosterClass::ElixirBoosterClass(std::weak_ptr<CalendarHost> parent) {
     text.x = 12;
     text.y = 29;
     text.maxAreaWidth = 50;
+    // The other themes borrow this button; their label fills more of the
+    // room beside the flask, so it reads as the button's word, not a note.
+    if (calendar && calendar->getTheme() != "halloween19") {
+        text.size = 12;
+        text.maxAreaWidth = 62;
+        // Its two lines stand in the plate's middle (24 below the origin).
+        text.y = 25;
+    }
     label_ = kit::Utils::createTextOption(content.get(), text);
     auto button = kit::Interface::createTouchButton(nullptr, content, [parent] {
         if (auto owner = parent.lock()) owner->showOverlay("jokertoelixir", {{"day", 1}});
