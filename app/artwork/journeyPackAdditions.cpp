@@ -23,6 +23,14 @@ Paint sign(const char* word) { return icon(rgb(90, 160, 230), rgb(20, 60, 130), 
 Paint good(const char* word) { return icon(kGreen, rgb(30, 120, 30), word); }
 Paint bad(const char* word) { return icon(rgb(255, 60, 110), rgb(150, 10, 50), word); }
 
+// A chooser's arrow: a disc with a solid triangle pointing right.
+Paint pointerDisc(engine::Color top, engine::Color bottom) {
+    return [top, bottom](engine::Group& g, double w, double h) {
+        icon(top, bottom, "")(g, w, h);
+        polygon(g, {{w * 0.4, h * 0.28}, {w * 0.72, h * 0.5}, {w * 0.4, h * 0.72}})->setFill(kNight);
+    };
+}
+
 // White pictograms on a disc, where a letter would read as a stand-in: a
 // clock for the time limit, a padlock for the
 // locked jackpot, a star on the road for the journey, a play mark for going
@@ -277,8 +285,9 @@ std::vector<Picture> secondGeneration() {
         {p + "challenge/ico_premium", 24, 24, icon(rgb(255, 120, 200), rgb(150, 20, 110), "P")},
         // The chooser's arrows point right; the left one is the same picture
         // mirrored. Off is the end of the list: greyed.
-        {p + "filter/arrow_off", 24, 24, icon(rgb(120, 120, 130), rgb(60, 60, 70), ">")},
-        {p + "filter/arrow_on", 24, 24, icon(rgb(255, 210, 80), rgb(200, 120, 10), ">")},
+        // As high as the bar they stand on (20 units), with a solid pointer.
+        {p + "filter/arrow_off", 40, 40, pointerDisc(rgb(120, 120, 130), rgb(60, 60, 70))},
+        {p + "filter/arrow_on", 40, 40, pointerDisc(rgb(255, 210, 80), rgb(200, 120, 10))},
         {p + "filter/btn_search", 160, 48, button("")},
         // The hint a tap on a locked spot shows in the middle of the screen.
         {p + "info_layer/bg_infolayer", 320, 110, panel(rgb(80, 80, 100), kNight)},
