@@ -292,11 +292,13 @@ std::vector<Picture> secondGeneration() {
         // The hint a tap on a locked spot shows in the middle of the screen.
         {p + "info_layer/bg_infolayer", 320, 110, panel(rgb(80, 80, 100), kNight)},
         {p + "filter/ico_filter", 32, 32, sign("F")},
-        {p + "infobar/info_bar_bg", 1400, 40, bar(rgb(20, 30, 60))},
-        {p + "infobar/info_bar_bg_fill", 1400, 40, bar(rgb(40, 60, 100))},
-        {p + "infobar/info_bar_fill", 1400, 40, bar(kGreen)},
-        // As high as the bar it stands on at the screen's bottom edge.
-        {p + "infobar/info_bar_star", 40, 40, star()},
+        // Tall enough for the size-14 stage label under the progress line
+        // along its upper edge, standing on the screen's bottom edge.
+        {p + "infobar/info_bar_bg", 1400, 64, bar(rgb(20, 30, 60))},
+        {p + "infobar/info_bar_bg_fill", 1400, 64, bar(rgb(40, 60, 100))},
+        {p + "infobar/info_bar_fill", 1400, 64, bar(kGreen)},
+        // Inside the bar it stands on at the screen's bottom edge.
+        {p + "infobar/info_bar_star", 48, 48, star()},
         {p + "map_top/top_bg", 1400, 100, panel(kTeal, kNight)},
         {p + "map_top/top_full_bg", 1400, 140, panel(kTeal, kNight)},
         {p + "map_top/display", 280, 76, panel(rgb(20, 30, 60), rgb(5, 10, 25))},
