@@ -280,6 +280,8 @@ std::vector<Picture> secondGeneration() {
         // The count-in's plate, large enough for the stage line and the go.
         {p + "challenge/golayer", 640, 300, gradientPlate(rgb(255, 220, 90), rgb(190, 130, 20), kWhite, 0.3)},
         // The kinds of a task's reward beside its amount.
+        // The other challenge running: the warning over the prompt's title.
+        {p + "challenge/ico_alert", 64, 64, bad("!")},
         {p + "challenge/ico_chip", 24, 24, withChipMark(icon(rgb(255, 230, 130), kDeepGold, ""), kWhite)},
         {p + "challenge/ico_loyalty", 24, 24, withEmblem(icon(rgb(120, 200, 255), rgb(30, 90, 170), ""), Emblem::Crown, 0.3)},
         {p + "challenge/ico_premium", 24, 24, icon(rgb(255, 120, 200), rgb(150, 20, 110), "P")},
