@@ -79,6 +79,26 @@ Paint gradientPlate(engine::Color top, engine::Color bottom, engine::Color rim, 
     };
 }
 
+Paint tabbedPage(engine::Color top, engine::Color bottom, engine::Color rim, double pageHeight, double tabWidth) {
+    return [=](engine::Group& g, double w, double h) {
+        // The tab reaches into the plate's lower band; its inner face, from
+        // the plate's colour there down to the bottom colour, covers the
+        // plate's rim between the tab's sides.
+        const double pageTop = (h - pageHeight) / 2, pageBottom = pageTop + pageHeight;
+        const double tabTop = pageBottom - 30, tabBottom = h - 3, f = (tabTop - pageTop - 3) / (pageHeight - 6);
+        const engine::Color there{top.r + (bottom.r - top.r) * f, top.g + (bottom.g - top.g) * f,
+                                  top.b + (bottom.b - top.b) * f, top.a + (bottom.a - top.a) * f};
+        auto tab = engine::RoundedRect::create(&g, w / 2, (tabTop + tabBottom) / 2, tabWidth, tabBottom - tabTop, 14);
+        tab->setFill(bottom);
+        tab->setStroke(rim, 4);
+        auto page = engine::RoundedRect::create(&g, w / 2, h / 2, w - 6, pageHeight - 6, pageHeight * 0.12);
+        page->setFill(engine::LinearGradient{top, bottom});
+        page->setStroke(rim, 4);
+        engine::RoundedRect::create(&g, w / 2, (tabTop + tabBottom - 2) / 2, tabWidth - 4, tabBottom - 2 - tabTop, 12)
+            ->setFill(engine::LinearGradient{there, bottom});
+    };
+}
+
 void fitWidth(engine::Text& text, double most) {
     if (text.width() > most && most > 0) text.setScale(most / text.width(), most / text.width());
 }

@@ -63,6 +63,12 @@ Paint finer(Paint base, double share);
 // share of its height.
 Paint gradientPlate(engine::Color top, engine::Color bottom, engine::Color rim, double cornerShare = 0.3);
 
+// A help page that keeps a margin to the screen's edges: the gradient plate,
+// pageHeight high in the picture's middle, and below its middle a tab of the
+// given width down to the picture's bottom, one face with the plate, for a
+// button that stands lower than the plate reaches.
+Paint tabbedPage(engine::Color top, engine::Color bottom, engine::Color rim, double pageHeight, double tabWidth);
+
 // Shrinks a word wider than `most` to that width, so a picture's edges cut none.
 void fitWidth(engine::Text& text, double most);
 

@@ -20,11 +20,12 @@ void check(Group& g, double w, double h) {
     strokes(g, {{w * 0.25, h * 0.55}, {w * 0.45, h * 0.75}, {w * 0.78, h * 0.28}}, kWhite, std::max(2.0, w / 10));
 }
 
-// A clear frame with a glowing rim all round; the win layer's amount box
-// stands over its lower edge and hides that part of it.
+// A dark frame with a glowing rim all round, its face opaque so that the
+// screen behind the overview does not show through the table; the win
+// layer's amount box stands over its lower edge and hides that part of it.
 void rim(Group& g, double w, double h) {
     auto frame = engine::RoundedRect::create(&g, w / 2, h / 2, w - 8, h - 8, h * 0.06);
-    frame->setFill(engine::LinearGradient{rgb(0, 0, 0, 0.35), rgb(0, 0, 0, 0.05)});
+    frame->setFill(engine::LinearGradient{rgb(30, 14, 22), rgb(12, 6, 14)});
     frame->setStroke(engine::LinearGradient{kFire, rgb(150, 40, 10)}, 8);
 }
 

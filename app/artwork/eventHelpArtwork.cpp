@@ -119,15 +119,17 @@ Paint bucket(std::string caption) {
 }
 
 bool drawDerbyHelp(const std::filesystem::path& events) {
-    // Nearly the screen's height: the button, 140 below the centre, stands
-    // inside the page's lower rim rather than across it.
-    std::vector<Picture> pictures = {{"bg", 480, 318, plate(kTurf, kDeepTurf)}, {"btn_close", 34, 34, cross()}};
+    // A page that keeps clear of the screen's edges, the logo (130 above
+    // the centre) on its upper rim; the button, 140 below the centre,
+    // stands in a tab under it rather than across its lower rim.
+    std::vector<Picture> pictures = {{"bg", 480, 318, tabbedPage(kTurf, kDeepTurf, kGold, 284, 190)},
+                                     {"btn_close", 34, 34, cross()}};
     for (const auto& [locale, info, bonus, button] :
          std::vector<std::tuple<std::string, std::string, std::string, std::string>>{
              // On two lines: on one, the words shrink to a fraction of the page.
              {"de", "Wetten, drehen,\ngewinnen", "Bonus!", "Weiter"}, {"en", "Bet, spin\nand win", "Bonus!", "Continue"}}) {
-        // The button stands 140 below the centre: 30 high, it stays on the page.
-        pictures.push_back({"btn_" + locale, 150, 30, plate(rgb(120, 200, 70), rgb(40, 120, 30), button, 0.55)});
+        // The button stands 140 below the centre: 28 high, it stays in the page's tab.
+        pictures.push_back({"btn_" + locale, 150, 28, plate(rgb(120, 200, 70), rgb(40, 120, 30), button, 0.55)});
         pictures.push_back({"logo_" + locale, 220, 50, plate(kGold, kDeepGold, "DERBY", 0.55)});
         // Across the page's middle: wide enough that the bonus badge (165
         // right of the centre, 90 wide) lies inside its right end, and tall
@@ -136,28 +138,26 @@ bool drawDerbyHelp(const std::filesystem::path& events) {
         pictures.push_back({"bonus_" + locale, 90, 90, wordedDisc(kGold, kDeepGold, bonus)});
     }
     bool ok = drawAll(events / "derby" / "infolayer", pictures);
-    // The derby competition's help: the same turf page over the whole screen,
-    // its logo 120 above the centre, its close 200 right of it, the race
-    // horse with its words in the middle and the button 140 below the centre.
-    // Its rim is the turf's own dark green: a gold one would run through the
-    // button, which reaches the page's bottom edge.
-    std::vector<Picture> race = {{"bg", 568, 320, gradientPlate(kTurf, kDeepTurf, kDeepTurf, 0.2)},
+    // The derby competition's help: the same turf page, clear of the
+    // screen's edges, its logo 120 above the centre, its close 200 right of
+    // it, the race horse with its words in the middle and the button 140
+    // below the centre, in the page's tab.
+    std::vector<Picture> race = {{"bg", 520, 318, tabbedPage(kTurf, kDeepTurf, kGold, 296, 190)},
                                  {"btn_close", 34, 34, cross()}};
     for (const auto& [locale, info, button] : std::vector<std::tuple<std::string, std::string, std::string>>{
              {"de", "Reite dein Pferd ins Ziel", "Weiter"}, {"en", "Race your horse to the finish", "Continue"}}) {
-        race.push_back({"btn_" + locale, 150, 34, plate(rgb(120, 200, 70), rgb(40, 120, 30), button, 0.5)});
+        race.push_back({"btn_" + locale, 150, 28, plate(rgb(120, 200, 70), rgb(40, 120, 30), button, 0.5)});
         race.push_back({"logo_" + locale, 220, 50, plate(kGold, kDeepGold, "DERBY", 0.55)});
         race.push_back({"info_" + locale, 420, 150, raceInfo(info)});
     }
     ok &= drawAll(events / "rivozadiravi2-derby" / "infolayer", race);
     // The slot race's help: the derby competition's page with the race car.
-    // Its page has no frame line: the button, 140 below the centre, would lie on it.
-    std::vector<Picture> slotRace = {{"bg", 568, 320, gradientPlate(rgb(40, 80, 140), rgb(15, 30, 70), rgb(15, 30, 70), 0.2)},
-                                     {"btn_close", 34, 34, cross()}};
+    std::vector<Picture> slotRace = {
+        {"bg", 520, 318, tabbedPage(rgb(40, 80, 140), rgb(15, 30, 70), kGold, 296, 190)}, {"btn_close", 34, 34, cross()}};
     for (const auto& [locale, info, button, title] : std::vector<std::tuple<std::string, std::string, std::string, std::string>>{
              {"de", "Fahr dein Auto als Erster ins Ziel", "Weiter", "SLOT-RENNEN"},
              {"en", "Drive your car first to the finish", "Continue", "SLOT RACE"}}) {
-        slotRace.push_back({"btn_" + locale, 150, 34, plate(rgb(120, 200, 70), rgb(40, 120, 30), button, 0.5)});
+        slotRace.push_back({"btn_" + locale, 150, 28, plate(rgb(120, 200, 70), rgb(40, 120, 30), button, 0.5)});
         slotRace.push_back({"logo_" + locale, 220, 50, plate(kGold, kDeepGold, title, 0.5)});
         slotRace.push_back({"info_" + locale, 420, 150, slotRaceInfo(info)});
     }

@@ -530,6 +530,10 @@ std::vector<PackAddition> featurePackAdditions() {
           // lock at its left end, the heading and four lines right of it,
           // the title plate on its top edge.
           {"leaguev2/infolayer_liga/infolayer_bg", 880, 520, panel(rgb(60, 24, 100), rgb(30, 10, 55))},
+          // The season result's panel, over the pack's narrower one: wide
+          // enough that the division labels left and right of the two
+          // badges keep a margin to its sides.
+          {"leaguev2/resultlayer_liga/infolayer_bg", 780, 500, panel(rgb(60, 24, 100), rgb(30, 10, 55))},
           {"leaguev2/infolayer_liga/infolayer_de", 400, 80, headline("LIGA", rgb(255, 226, 110), rgb(210, 140, 20))},
           {"leaguev2/infolayer_liga/infolayer_en", 400, 80, headline("LEAGUE", rgb(255, 226, 110), rgb(210, 140, 20))},
           {"leaguev2/infolayer_liga/info_lock", 120, 140, [](engine::Group& g, double w, double h) {

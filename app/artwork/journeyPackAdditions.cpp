@@ -23,6 +23,14 @@ Paint sign(const char* word) { return icon(rgb(90, 160, 230), rgb(20, 60, 130), 
 Paint good(const char* word) { return icon(kGreen, rgb(30, 120, 30), word); }
 Paint bad(const char* word) { return icon(rgb(255, 60, 110), rgb(150, 10, 50), word); }
 
+// A chooser's arrow: a disc with a solid triangle pointing right.
+Paint pointerDisc(engine::Color top, engine::Color bottom) {
+    return [top, bottom](engine::Group& g, double w, double h) {
+        icon(top, bottom, "")(g, w, h);
+        polygon(g, {{w * 0.4, h * 0.28}, {w * 0.72, h * 0.5}, {w * 0.4, h * 0.72}})->setFill(kNight);
+    };
+}
+
 // White pictograms on a disc, where a letter would read as a stand-in: a
 // clock for the time limit, a padlock for the
 // locked jackpot, a star on the road for the journey, a play mark for going
@@ -272,22 +280,27 @@ std::vector<Picture> secondGeneration() {
         // The count-in's plate, large enough for the stage line and the go.
         {p + "challenge/golayer", 640, 300, gradientPlate(rgb(255, 220, 90), rgb(190, 130, 20), kWhite, 0.3)},
         // The kinds of a task's reward beside its amount.
+        // The other challenge running: the warning over the prompt's title.
+        {p + "challenge/ico_alert", 64, 64, bad("!")},
         {p + "challenge/ico_chip", 24, 24, withChipMark(icon(rgb(255, 230, 130), kDeepGold, ""), kWhite)},
         {p + "challenge/ico_loyalty", 24, 24, withEmblem(icon(rgb(120, 200, 255), rgb(30, 90, 170), ""), Emblem::Crown, 0.3)},
         {p + "challenge/ico_premium", 24, 24, icon(rgb(255, 120, 200), rgb(150, 20, 110), "P")},
         // The chooser's arrows point right; the left one is the same picture
         // mirrored. Off is the end of the list: greyed.
-        {p + "filter/arrow_off", 24, 24, icon(rgb(120, 120, 130), rgb(60, 60, 70), ">")},
-        {p + "filter/arrow_on", 24, 24, icon(rgb(255, 210, 80), rgb(200, 120, 10), ">")},
+        // As high as the bar they stand on (20 units), with a solid pointer.
+        {p + "filter/arrow_off", 40, 40, pointerDisc(rgb(120, 120, 130), rgb(60, 60, 70))},
+        {p + "filter/arrow_on", 40, 40, pointerDisc(rgb(255, 210, 80), rgb(200, 120, 10))},
         {p + "filter/btn_search", 160, 48, button("")},
         // The hint a tap on a locked spot shows in the middle of the screen.
         {p + "info_layer/bg_infolayer", 320, 110, panel(rgb(80, 80, 100), kNight)},
         {p + "filter/ico_filter", 32, 32, sign("F")},
-        {p + "infobar/info_bar_bg", 1400, 40, bar(rgb(20, 30, 60))},
-        {p + "infobar/info_bar_bg_fill", 1400, 40, bar(rgb(40, 60, 100))},
-        {p + "infobar/info_bar_fill", 1400, 40, bar(kGreen)},
-        // As high as the bar it stands on at the screen's bottom edge.
-        {p + "infobar/info_bar_star", 40, 40, star()},
+        // Tall enough for the size-14 stage label under the progress line
+        // along its upper edge, standing on the screen's bottom edge.
+        {p + "infobar/info_bar_bg", 1400, 64, bar(rgb(20, 30, 60))},
+        {p + "infobar/info_bar_bg_fill", 1400, 64, bar(rgb(40, 60, 100))},
+        {p + "infobar/info_bar_fill", 1400, 64, bar(kGreen)},
+        // Inside the bar it stands on at the screen's bottom edge.
+        {p + "infobar/info_bar_star", 48, 48, star()},
         {p + "map_top/top_bg", 1400, 100, panel(kTeal, kNight)},
         {p + "map_top/top_full_bg", 1400, 140, panel(kTeal, kNight)},
         {p + "map_top/display", 280, 76, panel(rgb(20, 30, 60), rgb(5, 10, 25))},

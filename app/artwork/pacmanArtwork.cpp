@@ -51,9 +51,11 @@ bool drawPacManContent(const std::filesystem::path& contentFolder) {
     const engine::Color night = rgb(20, 24, 80), deep = rgb(8, 8, 40), maze = rgb(40, 90, 230);
     const Paint page = gradientPlate(night, deep, maze);
     bool ok = drawAll(folder / "infolayer",
-                      {{"bg", 568, 320, page},
+                      // Clear of the screen's edges; the button, 130 below the
+                      // centre and 50 high, stands in the page's tab.
+                      {{"bg", 520, 318, tabbedPage(night, deep, maze, 296, 200)},
                        {"db_btn_close", 40, 40, wordedOn(gradientPlate(rgb(230, 60, 60), rgb(150, 20, 20), kWhite), "X", kWhite)},
-                       {"db_btn_cta", 160, 50, wordedOn(gradientPlate(rgb(250, 210, 40), rgb(220, 140, 0), kWhite), "", kWhite)},
+                       {"db_btn_cta", 160, 44, wordedOn(gradientPlate(rgb(250, 210, 40), rgb(220, 140, 0), kWhite), "", kWhite)},
                        {"db_infolayer_img1", 120, 100, reels(maze, night)},
                        {"db_infolayer_img2", 120, 100, gem(maze, night)},
                        {"db_infolayer_img3", 120, 100, overtake(maze, night)}});

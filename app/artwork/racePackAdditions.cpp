@@ -152,14 +152,20 @@ std::vector<Picture> slotRace() {
         {p + "game_ui/src_bar_flag", 90, 24, gradientPlate(rgb(20, 25, 50), rgb(10, 10, 25), kGold, 0.5)},
         {p + "game_ui/src_bar_fill_flag", 86, 20, bar(rgb(110, 220, 90))},
         {p + "game_ui/reward_chips", 22, 22, icon(kGold, kDeepGold, "")},
-        // An opaque dark sign behind the word above the board, the board and the two
-        // lines of the qualifying hint below it, so the hint stays readable
-        // where it crosses the track's rings. Behind the finish flag it
-        // spans the panel's width and no more. The sign sits 10 below the
-        // picture's middle, so the hint's second line keeps a margin above
-        // the sign's lower edge as the word keeps one below its upper edge.
+        // A dark sign behind the word above the board and the board, opaque
+        // there; below the board it fades out over the two lines of the
+        // qualifying hint (which carry their own dark edge), so that while
+        // no hint shows it reads as the board's shadow, not an empty box.
+        // Behind the finish flag it spans the panel's width and no more. The
+        // sign starts 20 below the picture's top, so the word keeps a margin
+        // below its upper edge.
         {p + "countdown/src_countdown_backshadow", 216, 170, [](engine::Group& g, double w, double h) {
-             engine::RoundedRect::create(&g, w / 2, h / 2 + 10, w, h - 20, 18)->setFill(rgb(10, 10, 20));
+             const engine::Color dark = rgb(10, 10, 20);
+             const double fadeFrom = h / 2 + 16;
+             engine::RoundedRect::create(&g, w / 2, 40, w, 40, 18)->setFill(dark);
+             engine::Rect::create(&g, w / 2, (40 + fadeFrom) / 2, w, fadeFrom - 40)->setFill(dark);
+             engine::Rect::create(&g, w / 2, (fadeFrom + h) / 2, w, h - fadeFrom)
+                 ->setFill(engine::LinearGradient{dark, rgb(10, 10, 20, 0)});
          }},
         // Long enough that the outer lamps (27.7 units apart) sit clear of its rounded ends.
         {p + "countdown/src_countdown_bg", 216, 44, lightsBoard},

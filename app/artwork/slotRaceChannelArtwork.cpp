@@ -84,7 +84,8 @@ bool drawChannelSlotRacePack(const std::filesystem::path& folder) {
         {"ico_diamond", 28, 24, gem()},
     });
     ok &= drawAll(pack / "playon_layer", {
-        {"bg", 640, 320, plate(kAsphalt, kDeepAsphalt, 0.06)},
+        // Just tall enough for the question and the two buttons under it.
+        {"bg", 640, 260, plate(kAsphalt, kDeepAsphalt, 0.06)},
         {"btn_green", 240, 56, plate(rgb(120, 210, 60), rgb(40, 120, 20), 0.4)},
         {"btn_grey", 240, 56, plate(rgb(170, 170, 170), rgb(90, 90, 90), 0.4)},
     });

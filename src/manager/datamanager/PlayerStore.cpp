@@ -307,3 +307,8 @@ void PlayerStore::forgetPlayer() {
 
 const std::string& PlayerStore::getAvatar() const { return player_->avatar; }
 void PlayerStore::setAvatar(std::string url) { player_->avatar = std::move(url); }
+std::string PlayerStore::shownAvatar() const {
+    if (!player_->avatar.empty()) return player_->avatar;
+    const auto& field = userField("avatar");
+    return field.is_string() ? field.get<std::string>() : std::string();
+}

@@ -50,6 +50,9 @@ public:
     // The avatar address of the player's last upload; "" while none.
     const std::string& getAvatar() const;
     void setAvatar(std::string url);
+    // The avatar the player's own views show: the last upload, else the
+    // login record's `avatar`; "" when neither names one.
+    std::string shownAvatar() const;
 
     // --- Wallets ------------------------------------------------------------
     std::int64_t getWallet() const;

@@ -55,7 +55,7 @@ RacePlayerPanel::RacePlayerPanel(engine::Group& parent, Look look) : look_(std::
     auto avatar = kit::_newGrp(body.get());
     avatar->setX(-bg->width() / 2 + kAvatarInset);
     SlotRaceSetup setup;
-    slotrace::addAvatar(*avatar, setup, dataManager->getAvatar(), look_.avatarSize, "", "race panel",
+    slotrace::addAvatar(*avatar, setup, dataManager->shownAvatar(), look_.avatarSize, "", "race panel",
                         {.scale = look_.avatarScale, .resourceMask = "assets/masks/player_img_mask.png",
                          .maskScale = look_.avatarMaskScale});
     kit::_newImg(avatar, "league/frame_ranking_" + std::to_string(division_))->setScale(look_.frameScale, look_.frameScale);

@@ -35,7 +35,9 @@ namespace {
 // The logo's plate (60 high) ends at the screen's top edge on the lowest
 // screen (320), clear of the stake plate under it.
 constexpr double kLogoY = -130, kTitleY = -92, kInfoY = -74, kBetRowY = -48, kStepX = 100, kRangeY = -22;
-constexpr double kWinLabelY = 12, kFree1Y = 6, kFree2Y = 20, kAmountY = 40, kFlagX = 120, kFlagY = 62;
+// A free lobby shows no amount: its two lines stand between the flags,
+// where the amount would, clear of the stake plate above.
+constexpr double kWinLabelY = 12, kFree1Y = 26, kFree2Y = 42, kAmountY = 40, kFlagX = 120, kFlagY = 62;
 constexpr double kButtonY = 92, kButtonX = 74, kChipGap = 4;
 
 std::shared_ptr<engine::DisplayObject> picture(engine::Group& parent, const std::string& name) {

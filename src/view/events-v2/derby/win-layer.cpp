@@ -80,7 +80,7 @@ void WinLayer::init(const OverlayParams& params) {
     auto avatar = kit::_newGrp(middle.get());
     avatar->setPosition(pairLeft + kRingWidth / 2, 5);
     const int division = league ? static_cast<int>(engine::json::wholeNumber(league->division, 10, engine::json::range::kLevel, "league:division")) : 10;
-    addResultAvatar(*avatar, dataManager->getAvatar(), division, 1);
+    addResultAvatar(*avatar, dataManager->shownAvatar(), division, 1);
 
     amountShown_ = winAmount > 0;
     if (amountShown_) {

@@ -56,7 +56,7 @@ std::shared_ptr<Player> Player::createPlayer(const std::string& userId, bool isM
         const auto& own = dataManager->userField("name");
         marker->name = own.is_string() ? own.get<std::string>() : std::string();
         const auto& league = leagueManager->getUserStatusVO();
-        marker->drawAvatar(dataManager->getAvatar(), league ? static_cast<int>(league->division) : 0);
+        marker->drawAvatar(dataManager->shownAvatar(), league ? static_cast<int>(league->division) : 0);
     } else {
         // The face stands in until the racer's avatar is drawn over it, and
         // stays when the lookup fails or lists no entry for the racer.

@@ -113,7 +113,7 @@ void RaceResultNotification::showHeadline(Banner& banner) {
     auto group = stepGroup(banner);
     auto avatar = kit::_newGrp(group.get());
     avatar->setX(kHeadlineAvatarX);
-    ownAvatar_ = slotrace::addAvatar(*avatar, setup_, dataManager->getAvatar(), 40, "", kRaceResultContext,
+    ownAvatar_ = slotrace::addAvatar(*avatar, setup_, dataManager->shownAvatar(), 40, "", kRaceResultContext,
                                      {.scale = 0.8, .resourceMask = kMask, .maskScale = 0.25});
     resource(banner, "league/frame_ranking_" + std::to_string(ownDivision()), 0, 0, avatar.get())->setScale(0.8, 0.8);
     avatar->setScale(0.1, 0.1);
@@ -134,7 +134,7 @@ void RaceResultNotification::showBonus(Banner& banner) {
     left->insert(text(banner, {.text = kit::S_("slotrace_event.result"), .size = 8, .font = italic, .y = kCaptionY})->group());
     auto avatar = kit::_newGrp(left.get());
     avatar->setPosition(-28, kLineY + 4);
-    avatars_.push_back(slotrace::addAvatar(*avatar, setup_, dataManager->getAvatar(), 33, "", kRaceResultContext,
+    avatars_.push_back(slotrace::addAvatar(*avatar, setup_, dataManager->shownAvatar(), 33, "", kRaceResultContext,
                                            {.scale = 0.75, .resourceMask = kMask, .maskScale = 0.25}));
     resource(banner, "league/frame_ranking_" + std::to_string(ownDivision()), 0, 0, avatar.get())->setScale(0.8, 0.8);
     avatar->setScale(0.7, 0.7);
@@ -171,7 +171,7 @@ void RaceResultNotification::showListing(Banner& banner) {
     const double podiumY = -2 * kRowGap;
     rowsGroup_->setY(podiumY);
     if (!podium) {
-        addRow(banner, {{"rank", rank_}, {"avatarUrl", dataManager->getAvatar()},
+        addRow(banner, {{"rank", rank_}, {"avatarUrl", dataManager->shownAvatar()},
                         {"name", textOf(dataManager->userField("name"))}},
                static_cast<int>(shown) + 1, 0);
         rowsGroup_->setY(podiumY - kRowGap * (static_cast<double>(shown) - 2));

@@ -13,7 +13,9 @@
 namespace channelrace::slot {
 
 namespace {
-constexpr double kHeaderY = -80, kTitleY = -40, kButtonX = 70, kButtonY = 40;
+// The header on the background's upper rim (65 above the middle), the
+// question and the buttons close under it.
+constexpr double kHeaderY = -65, kTitleY = -25, kButtonX = 70, kButtonY = 28;
 }
 
 void ResumeGameLayer::init(const OverlayParams& params) {

@@ -71,7 +71,7 @@ void StatusLayer::init(const OverlayParams& params) {
                             .steps = slotrace::winLadderSteps(race ? race->getFlagList() : json::array()),
                             .count = count,
                             .y = 0,
-                            .avatarUrl = dataManager->getAvatar(),
+                            .avatarUrl = dataManager->shownAvatar(),
                             .hintSlug = "slotrace_event.race_to_level",
                             .glideWhenNoneReached = true,
                             .paintRow = [this](engine::Group& row, const slotrace::WinLadderStep& step, bool reached) {

@@ -64,6 +64,8 @@ void LeagueHelpView::init(const Params& params) {
                   .font = uiManager->getRegularFont(), .color = "ffffff", .x = 5, .y = 0,
                   .shadowColor = std::string("000000"), .align = "left", .anchorX = 0, .anchorY = 0});
     const double titleHeight = std::max(kTitleHeight, title->getHeight() + 5);
+    // The words stand in the bar's middle, not at its top.
+    title->group()->setY((titleHeight - title->getHeight()) / 2);
     auto titleBar = kit::_newGrp(content);
     titleBar->setName("league.help.title");
     titleBar->setY(kTitleTop);

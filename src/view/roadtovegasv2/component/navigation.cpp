@@ -68,6 +68,8 @@ std::shared_ptr<RoadToVegasInfoBarV2> RoadToVegasInfoBarV2::init(std::function<v
     lift->setY(-std::max(fillBg->height(), bg->height()) / 2);
     bar->text_ = label(content, "", true, 7.5, 0);
     bar->stage_ = label(content, "", false, 14, -kit::_screenWidth() / 2 + 70);
+    // A little below the middle: the progress line runs along the bar's upper edge.
+    bar->stage_->group()->setY(4);
     auto fillGroup = kit::_newGrp(bar->content_);
     bar->fill_ = kit::_newImg(fillGroup, roadToVegasV2Asset("/infobar/info_bar_fill"));
     if (auto mask = assetManager->getAssetMask(kMask)) mask->applyTo(*fillGroup, assetManager->getMaskSize() / mask->scale);

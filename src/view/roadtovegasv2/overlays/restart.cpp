@@ -313,7 +313,7 @@ std::shared_ptr<RoadToVegasStarGoalWin> RoadToVegasStarGoalWin::initMonth(MonthO
     sign->setName("roadtovegasv2.stargoalmonthwin.sign");
     // The sign and the logo on its top stand low enough for the logo to
     // stay whole under the screen's upper edge.
-    sign->setY(-80);
+    sign->setY(-76);
     kit::_newImg(sign, roadToVegasV2Asset("/reward/vegas_sign"));
     auto brand = kit::_newImg(sign, logo("/stargoalwin/logo_RU", "/stargoalwin/logo_INT"));
     brand->setY(-64);
@@ -323,14 +323,18 @@ std::shared_ptr<RoadToVegasStarGoalWin> RoadToVegasStarGoalWin::initMonth(MonthO
         kit::Utils::toUpper(kit::S_("journeyv2.monthgoal_rank", {{"amount", kit::Utils::formatNumber(o.rank)}}));
     glowing(*sign, rank, 38, -5, "fff2c0", "ffd27f");
     glowing(*sign, rank, 38, -7, "ffffff", "ffd27f");
+    // The time line a little left of the middle, so that the star badge
+    // beside it keeps a gap to it and stays inside the sign's rim.
     caption(*sign,
             kit::Utils::toUpper(kit::S_("journeyv2.monthgoal_time")) + " " +
                 kit::Utils::timeToClockAndDay(jr::wholeNumber(o.time, 0, jr::range::kSeconds, "road to vegas:time")),
-            11, 30);
+            11, 30)
+        ->group()
+        ->setX(-16);
     auto badge = kit::_newGrp(sign);
     // In the sign's lower right corner, beside the time line: the rank's
     // big letters take the whole width above it.
-    badge->setPosition(82, 30);
+    badge->setPosition(74, 30);
     badge->setScale(0.65, 0.65);
     // The star is larger than the goal written on it, so its points show.
     auto star = kit::_newImg(badge, roadToVegasV2Asset("/reward/star"));

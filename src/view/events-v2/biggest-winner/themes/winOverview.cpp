@@ -34,6 +34,9 @@ namespace {
 // top rims (the tables reach 98 above the middle).
 constexpr double kDefaultHeadlineY = -117;
 constexpr double kOverviewHeadlineY = -122, kButtonY = 128, kHeadingY = -52, kDrop = 80;
+// The framed looks' button stands below the frame's lower rim (115 below
+// the middle), not across it.
+constexpr double kFramedButtonY = 137;
 constexpr double kInfoBoxX = 178, kInfoBoxY = 55;
 
 bool overviewBright(const std::shared_ptr<engine::DisplayObject>& object, double intensity) {
@@ -102,9 +105,11 @@ void BigWinnerWinOverview::buildOverview() {
     middle_ = kit::_newGrp(view_);
     middle_->setPosition(kit::_screenCenterX(), kit::_screenCenterY());
     if (theme_ != Theme::Default) {
+        // The frame's face hides what lies behind the overview; the row
+        // rules lie on it.
+        kit::_newImg(middle_, images_ + "frame");
         lines_ = kit::_newImg(middle_, images_ + "lines");
         lines_->setAlpha(0);
-        kit::_newImg(middle_, images_ + "frame");
     }
     middle_->insert(table_->view());
     if (theme_ == Theme::Default) {
@@ -213,7 +218,8 @@ void BigWinnerWinOverview::buildButtons() {
     mainButton_ = main->view();
     mainButton_->setName(kMainButton);
     view_->insert(mainButton_);
-    mainButton_->setPosition(kit::_screenCenterX(), kit::_screenCenterY() + kButtonY);
+    mainButton_->setPosition(kit::_screenCenterX(),
+                             kit::_screenCenterY() + (theme_ == Theme::Default ? kButtonY : kFramedButtonY));
     for (const auto& button : {closeButton_, std::static_pointer_cast<engine::DisplayObject>(mainButton_)}) {
         button->setScale(0.01, 0.01);
         tweens_->to(button, {.xScale = 1, .yScale = 1, .timeMs = 300, .delayMs = 250, .easing = ease::outBack});

@@ -224,7 +224,7 @@ void WinnerTable::addAvatar(double y) {
     // The one rule for picture addresses lives in RemoteSourceImage: an
     // address it refuses keeps the placeholder.
     avatarPicture_ = kit::RemoteSourceImage::create(
-        {.url = dataManager->getAvatar(), .placeholder = "common/friends_facebook", .width = 25, .height = 25});
+        {.url = dataManager->shownAvatar(), .placeholder = "common/friends_facebook", .width = 25, .height = 25});
     auto picture = avatarPicture_->getDisplayGroup();
     avatar_->insert(picture);
     picture->setY(look_.avatarPictureY);

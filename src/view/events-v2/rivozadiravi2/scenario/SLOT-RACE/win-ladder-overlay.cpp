@@ -171,7 +171,7 @@ void SlotRaceWinLadderOverlay::buildLadder(engine::Group& content) {
                             .count = count_,
                             .y = kLadderY,
                             .pointerX = kPointerX,
-                            .avatarUrl = dataManager->getAvatar(),
+                            .avatarUrl = dataManager->shownAvatar(),
                             .hintSlug = "rivozadiravi2_slotrace.race_to_level",
                             .glideWhenNoneReached = false,
                             .paintRow = [this, bold](engine::Group& group, const slotrace::WinLadderStep& step,

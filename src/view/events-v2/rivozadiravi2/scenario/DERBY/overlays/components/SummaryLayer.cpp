@@ -86,7 +86,7 @@ DerbySummaryLayer::DerbySummaryLayer(const json& params, const std::string& prem
     view_->insert(photo_.view);
     photo_.view->setScale(0.6, 0.6);
     podest_ = std::make_unique<DerbyPodest>(textOf(dataManager->userField("name")), place, "blue",
-                                            dataManager->getAvatar(), view_->tween);
+                                            dataManager->shownAvatar(), view_->tween);
     view_->insert(podest_->getView());
     podest_->getView()->setPosition(kPodestX, bottom - kBoxAbove / 2);
     podest_->getView()->setRotation(kPodestAngle);
