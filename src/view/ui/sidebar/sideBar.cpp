@@ -33,7 +33,7 @@ namespace {
 constexpr double kTopBar = 44, kBottomBar = 60, kMargin = 4;
 constexpr double kIconSize = 28, kCaptionGap = 2, kCaptionSize = 7, kCaptionLines = 2;
 // Clear of the strip's rim on its left.
-constexpr double kCaptionWidth = SideBar::kWidth - 12;
+constexpr double kCaptionWidth = SideBar::kWidth - 16;
 }  // namespace
 
 SideBar::SideBar() : tween_(TWEEN->createTweenGroup()) {}
