@@ -142,13 +142,15 @@ void GamesList::layout(bool freshSpread) {
         const double room = band_->second - band_->first - 2 * kBandMargin;
         scale_ = std::clamp(room / (kReachUp + kReachDown), 0.1, 1.0);
     }
+    double width = 0;
     if (freshSpread) {
-        spread_ = placeSlots(0);
-        if (spread_ > 0) placeSlots(spread_);
+        width = placeSlots(0);
+        spread_ = spreadForWholeStart();
+        if (spread_ > 0) width = placeSlots(spread_);
     } else {
-        placeSlots(spread_);
+        width = placeSlots(spread_);
     }
-    scroll_->setScrollWidth(std::max(scrollWidth_, frameWidth()));
+    scroll_->setScrollWidth(std::max(width, frameWidth()));
     for (std::size_t i = 0; i < order_.size(); ++i)
         if (order_[i]) place(*order_[i], i);
 }
@@ -206,8 +208,7 @@ double GamesList::placeSlots(double spread) {
         if (!small) x += width + gap;
     }
     closeLone();
-    scrollWidth_ = x;
-    return spread > 0 ? 0 : spreadForWholeStart();
+    return x;
 }
 
 double GamesList::spreadForWholeStart() const {

@@ -127,8 +127,10 @@ private:
     // freshSpread false keeps the columns' last spread.
     void layout(bool freshSpread = true);
     // Places every slot, the games' columns `spread` further apart than the
-    // gap; answers the spread the start's frame asks for (0 when given one).
+    // gap; answers the content's width.
     double placeSlots(double spread);
+    // How much further apart the columns must stand so that the start's frame
+    // ends on whole columns (0 when they already do or the cut one shows half).
     double spreadForWholeStart() const;
     void place(LobbyItem& item, std::size_t index) const;
     void makePlace(std::size_t index);
@@ -151,7 +153,7 @@ private:
     bool fadeMask_ = false;
     double width_ = 0, height_ = 0, centre_ = 0, firstGameX_ = 0;
     double lastExitX_ = -1;
-    double scrollWidth_ = 0, spread_ = 0;
+    double spread_ = 0;
     std::optional<std::pair<double, double>> band_;
     double scale_ = 1;
     std::size_t preCount_ = 0;
