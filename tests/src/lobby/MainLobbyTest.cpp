@@ -581,6 +581,29 @@ TEST_F(LobbyFrameTest, TheListReloadRebuildsTheEventListAndTheListEndsLeftOfTheS
     EXPECT_LE(last->group()->contentBounds().xMax, frame.xMax);
 }
 
+TEST_F(LobbyFrameTest, TheFirstScreenHoldsNoSliverAndBothRowsStayBetweenTheBars) {
+    holdGames(30);
+    enterLobby();
+    const auto check = [](const char* where) {
+        SCOPED_TRACE(where);
+        settle(30 / MainLobbyScene::kBatchSize * MainLobbyScene::kBatchMs + MainLobbyScene::kSlideMs);
+        const auto frame = lobby()->getScrollListView()->contentBounds();
+        for (int i = 0; i < 30; ++i) {
+            const auto icon = lobby()->getGameIcon("g" + std::to_string(i));
+            if (!icon) continue;
+            const auto b = icon->group()->contentBounds();
+            if (b.xMin >= frame.xMax) continue;
+            EXPECT_GE(b.yMin, frame.yMin - 0.01) << "g" << i;
+            EXPECT_LE(b.yMax, frame.yMax + 0.01) << "g" << i << ": the lower row stays above the bottom bar";
+            if (b.xMax > frame.xMax)
+                EXPECT_GE(frame.xMax - b.xMin, (b.xMax - b.xMin) / 2) << "g" << i << ": a cut column shows at least half";
+        }
+    };
+    check("full width");
+    eventManager->refreshFromServer(json::array({event("a", "lobbyteaser"), event("b", "gamelistteaser")}));
+    check("beside the carousel");
+}
+
 TEST_F(LobbyFrameTest, AFilterChangeWithTheEffectFadesTheListFor400msBeforeTheRedraw) {
     holdGames(3);
     enterLobby();

@@ -157,7 +157,10 @@ void GamesList::layout(bool freshSpread) {
 
 double GamesList::placeSlots(double spread) {
     const double s = scale_, pitch = kSmallPitch * s, centre = rowCentre();
-    double gap = kGap * s;
+    // The spread moves columns apart only; a column's two rows keep the
+    // plain gap between them, so they stay inside the band.
+    const double rowGap = kGap * s;
+    double gap = rowGap;
     double x = gap;
     firstGameX_ = x;
     bool upperTaken = false;  // a small item waits for a partner in its column
@@ -186,7 +189,7 @@ double GamesList::placeSlots(double spread) {
         }
         if (small && upperTaken) {
             slot.x = x + columnWidth / 2;
-            slot.y = centre + pitch / 2 + gap / 2;
+            slot.y = centre + pitch / 2 + rowGap / 2;
             slot.left = x;
             slot.right = x + width;
             x += std::max(columnWidth, width) + gap;
@@ -196,7 +199,7 @@ double GamesList::placeSlots(double spread) {
         closeLone();
         slot.x = x + width / 2;
         if (small) {
-            slot.y = centre - pitch / 2 - gap / 2;
+            slot.y = centre - pitch / 2 - rowGap / 2;
             columnWidth = width;
             upperTaken = true;
             upperIndex = i;

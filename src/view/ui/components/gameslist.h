@@ -57,7 +57,7 @@ public:
     // How many frame widths beyond each edge of the frame have their items made.
     static constexpr double kFramesAround = 3;
     // Kept free between the rows and the band's edges.
-    static constexpr double kBandMargin = 2;
+    static constexpr double kBandMargin = 4;
 
     explicit GamesList(bool singleRow) : singleRow_(singleRow) {}
     ~GamesList();
