@@ -48,10 +48,10 @@ bool drawRoadToVegasEntryArtwork(const std::filesystem::path& res) {
         {p + "r2v_logo", 110, 36, wordedOn(gradientPlate(kSignNeon, rgb(150, 20, 90), kGold, 0.4), "VEGAS", kWhite, 0.5)},
         // Small enough to sit above the progress bar just under them, and the
         // badge only touches the third star's corner.
-        {p + "r2v_starbase", 18, 18, [](engine::Group& g, double w, double h) { signStar(g, w, h, rgb(20, 10, 30)); }},
-        {p + "r2v_star_full", 18, 18, [](engine::Group& g, double w, double h) { signStar(g, w, h, kGold); }},
+        {p + "r2v_starbase", 13, 13, [](engine::Group& g, double w, double h) { signStar(g, w, h, rgb(20, 10, 30)); }},
+        {p + "r2v_star_full", 13, 13, [](engine::Group& g, double w, double h) { signStar(g, w, h, kGold); }},
         // Small, so at its place right of the stars it leaves the third star whole but for a tip.
-        {p + "r2v_collectable", 15, 15, wordedDisc(rgb(255, 80, 80), rgb(170, 20, 30), "!")},
+        {p + "r2v_collectable", 12, 12, wordedDisc(rgb(255, 80, 80), rgb(170, 20, 30), "!")},
         {"common-v2/fill_levelbar_glow", 24, 16, sparkleGlow(rgb(255, 250, 220))},
     });
 }
