@@ -194,6 +194,8 @@ TEST_F(ProfileTest, ARowShowsTheNextStageOnlyAfterItsClaimWentThrough) {
 // a claim started by collect-all lands in the state of a row not made.
 TEST_F(ProfileTest, TenThousandAchievementsMakeOnlyTheRowsNearTheFrame) {
     constexpr int kCount = 10000;
+    // The loopback server keeps the requests of the tests before this one.
+    const std::size_t earlierRequests = server().requests().size();
     json done = json::array();
     for (int id = 1; id <= kCount; ++id) {
         json record = waiting(id, 10);
@@ -236,18 +238,21 @@ TEST_F(ProfileTest, TenThousandAchievementsMakeOnlyTheRowsNearTheFrame) {
     EXPECT_EQ(rows.front()->record().stage, 2);
     EXPECT_FALSE(tab->collectAllButton()->isVisible());
 
-    // Icons are asked for the rows in sight only, each address once.
+    // Icons are asked for the rows in sight only, each address once (a
+    // served one is looked up, then fetched).
     std::set<std::string> asked;
     std::size_t icons = 0;
     const auto count = [&] {
         asked.clear();
         icons = 0;
-        for (const auto& request : server().requests())
-            if (request.path.find("/achievement-") != std::string::npos) asked.insert(request.path), ++icons;
+        const auto& requests = server().requests();
+        for (std::size_t i = earlierRequests; i < requests.size(); ++i)
+            if (requests[i].path.find("/achievement-") != std::string::npos)
+                asked.insert(requests[i].method + " " + requests[i].path), ++icons;
         return icons;
     };
     // The rows in sight at either end of the list: the waiting one first, the last one.
-    const auto askedFor = [&](int id) { return asked.contains("/app_production/achievements/achievement-" + std::to_string(id) + ".png"); };
+    const auto askedFor = [&](int id) { return asked.contains("HEAD /app_production/achievements/achievement-" + std::to_string(id) + ".png"); };
     EXPECT_TRUE(engine::runtime().runUntil([&] { return count() && askedFor(kCount + 1) && askedFor(kCount); }, 60000));
     engine::runtime().runUntil([] { return false; }, 300);
     count();
