@@ -292,7 +292,7 @@ void MainLobbyScene::drawGamesList(const std::string& filter, bool effect) {
     if (filter_ != "realVuzidi" && realVuzidiManager->isRealVuzidiVisible())
         realVuzidiManager->changeRealVuzidiVisible(false, false);
 
-    // The side menu stands at the right edge; the list ends a little left of it.
+    // The side menu stands at the right edge; the list ends under its rim.
     list_->init(layoutManager->getWidth() - SideBar::kWidth - kSideMenuAir, kListHeight, kListCentre);
     startIntroTimer();
     const double listTop = layoutManager->getCenterY() + 2 - kListCentre;

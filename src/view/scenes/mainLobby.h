@@ -76,10 +76,11 @@ public:
     static constexpr double kVideoAdIconGap = 2;
     // The heights of the top and the bottom bar's plates over the lobby.
     static constexpr double kTopBarRoom = 44, kBottomBarRoom = 60;
-    // Air between the games list's clipped right edge and the side menu, so
-    // a tile cut by the list's edge reads as the list's end, not as running
-    // under the menu.
-    static constexpr double kSideMenuAir = 12;
+    // The games list's clipped right edge reaches this much under the side
+    // menu's rim (a negative air), so a column cut at the edge slides under
+    // the menu instead of ending in the open beside it. The list keeps the
+    // first screen free of slivers.
+    static constexpr double kSideMenuAir = -6;
     static constexpr std::int64_t kTutorialRecheckMs = 500;
 
     MainLobbyScene();

@@ -564,7 +564,7 @@ TEST_F(LobbyFrameTest, ARegistryUpdateRedrawsTheListOnlyWhenTheGamesListTeasersC
     EXPECT_TRUE(lobby()->gamesList()->fullMode());
 }
 
-TEST_F(LobbyFrameTest, TheListReloadRebuildsTheEventListAndTheListEndsLeftOfTheSideMenu) {
+TEST_F(LobbyFrameTest, TheListReloadRebuildsTheEventListAndTheListEndsUnderTheSideMenusRim) {
     holdGames(30);
     enterLobby();
     const int rebuilds = eventManager->rebuildCount();
@@ -572,7 +572,7 @@ TEST_F(LobbyFrameTest, TheListReloadRebuildsTheEventListAndTheListEndsLeftOfTheS
     EXPECT_EQ(eventManager->rebuildCount(), rebuilds + 1);
     const double menuLeft = layoutManager->getRight() - SideBar::kWidth;
     const auto frame = lobby()->getScrollListView()->contentBounds();
-    EXPECT_NEAR(frame.xMax, menuLeft - MainLobbyScene::kSideMenuAir, 0.5) << "the list's edge stands clear of the menu";
+    EXPECT_NEAR(frame.xMax, menuLeft - MainLobbyScene::kSideMenuAir, 0.5) << "the list's edge ends under the menu's rim";
     // Scrolled to its end, the last game stands whole inside the frame.
     settle(30 / MainLobbyScene::kBatchSize * MainLobbyScene::kBatchMs);
     lobby()->gamesList()->scrollToPosition(1e9);
