@@ -203,7 +203,8 @@ std::vector<Picture> wheelPictures() {
     };
     for (const char* locale : {"de", "en"}) {
         const std::string l = locale;
-        list.push_back({"jackpotwheel/header_text_" + l, 320, 44, worded(nullptr, "JACKPOT", kGold, 0.8)});
+        // The heading's letters keep clear of the header plate's top rim.
+        list.push_back({"jackpotwheel/header_text_" + l, 320, 44, worded(nullptr, "JACKPOT", kGold, 0.62)});
         list.push_back({"jackpotwheel/badge_" + l, 120, 44,
                         worded(plate(rgb(255, 80, 120), rgb(170, 20, 60), kWhite, 0.5), l == "de" ? "GEWONNEN" : "YOU WON", kWhite, 0.34)});
     }

@@ -37,10 +37,10 @@ constexpr int kSparkles = 15;
 // the first stands just clear of the title, so the fifth keeps off the
 // frame's lower rim.
 constexpr std::size_t kMostBetRows = 5;
-// The chip stack rests with its lower part behind the header and the frame;
-// its picture is drawn low, so that on the shortest screen only its crest
-// rises over the top bar.
-constexpr double kRowGap = 30, kRowsTop = -44, kTitleY = -72, kChipsY = -96, kThumbScale = 0.5;
+// The chip stack rises from behind the frame and comes to rest behind the
+// header, its crest just under the header's top edge: above it the top bar's
+// balance stands, whose last digits a higher crest would touch.
+constexpr double kRowGap = 30, kRowsTop = -44, kTitleY = -72, kChipsY = -90, kThumbScale = 0.5;
 // From the last row's middle to the frame's lower edge: the button's half
 // height and a margin (the plain frame's as wide as the one over its rows).
 constexpr double kRowEnd = 37, kPlainRowEnd = 30;
