@@ -71,8 +71,8 @@ Paint prizeLight(engine::Color colour, double lift) {
 
 void mainPanelBack(engine::Group& g, double w, double h) {
     panel(rgb(70, 10, 80), kNight)(g, w, h);
-    // 248 x 300 pixels: the boxes' 124 x 150 units, their centres 190 units from the middle.
-    for (const double x : {w / 2 - 380, w / 2 + 380}) {
+    // 248 x 300 pixels: the boxes' 124 x 150 units, their centres 196 units from the middle.
+    for (const double x : {w / 2 - 392, w / 2 + 392}) {
         auto box = engine::RoundedRect::create(&g, x, h / 2, 248, 300, 24);
         box->setFill(engine::LinearGradient{rgb(30, 0, 40), rgb(90, 20, 100)});
         box->setStroke(kPink, 3);
@@ -107,7 +107,7 @@ std::vector<Picture> personalJackpots() {
         // The wheel's hint bar that drops from the top edge, wide enough for its line of text.
         {p + "main/info_dropdown", 760, 56, gradientPlate(rgb(110, 30, 120), kNight, kPink, 0.4)},
         // The main panel holds the wheel and, in a box at either end, the
-        // lucky numbers and the spins left, which stand 190 units beside the
+        // lucky numbers and the spins left, which stand 196 units beside the
         // wheel's centre.
         {p + "main/mainpanel_back", 1060, 360, mainPanelBack},
         {p + "main/mainpanel_front", 1060, 360, gradientPlate(rgb(0, 0, 0, 0), rgb(60, 0, 70, 0.3), kPink, 0.06)},
