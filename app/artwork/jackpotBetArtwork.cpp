@@ -26,10 +26,10 @@ Paint face(Color top, Color bottom, Color rim, double cornerShare = 0.45) {
 }
 
 // A face with a word on it.
-Paint worded(Paint base, std::string text, Color colour) {
+Paint worded(Paint base, std::string text, Color colour, double share = 0.42) {
     return [=](Group& g, double w, double h) {
         base(g, w, h);
-        letter(g, text, w / 2, h / 2, h * 0.42, colour);
+        letter(g, text, w / 2, h / 2, h * share, colour);
     };
 }
 
@@ -100,10 +100,12 @@ std::vector<Picture> pictures(const std::string& folder, Color deep, Color light
     }
     for (const char* locale : {"de", "en"}) {
         const std::string suffix = std::string("_") + locale;
-        list.push_back({folder + "3xjackpot_header" + suffix, 400, 60,
-                        worded(face(rgb(255, 80, 200), rgb(150, 20, 120), rim), "3x JACKPOT", kWhite)});
-        list.push_back({folder + "jackpot_header" + suffix, 400, 60,
-                        worded(face(rgb(255, 80, 200), rgb(150, 20, 120), rim), "JACKPOT", kWhite)});
+        // Slim, with its word as large as on a taller plate: on the bet layer it
+        // stands just under the top bar's balance, clear of its digits.
+        list.push_back({folder + "3xjackpot_header" + suffix, 400, 50,
+                        worded(face(rgb(255, 80, 200), rgb(150, 20, 120), rim), "3x JACKPOT", kWhite, 0.5)});
+        list.push_back({folder + "jackpot_header" + suffix, 400, 50,
+                        worded(face(rgb(255, 80, 200), rgb(150, 20, 120), rim), "JACKPOT", kWhite, 0.5)});
         // The hint beside the buttons points back at them.
         list.push_back({folder + "info_arrow" + suffix, 100, 60, [](Group& g, double w, double h) {
                             auto mirrored = Group::create(&g);

@@ -203,8 +203,10 @@ std::vector<Picture> wheelPictures() {
     };
     for (const char* locale : {"de", "en"}) {
         const std::string l = locale;
-        list.push_back({"jackpotwheel/header_text_" + l, 320, 44, worded(nullptr, "JACKPOT", kGold, 0.8)});
-        list.push_back({"jackpotwheel/badge_" + l, 120, 44,
+        // The heading's letters keep clear of the header plate's top rim.
+        list.push_back({"jackpotwheel/header_text_" + l, 320, 44, worded(nullptr, "JACKPOT", kGold, 0.62)});
+        // Narrow enough to stand between the heading and the plate's right rim.
+        list.push_back({"jackpotwheel/badge_" + l, 110, 44,
                         worded(plate(rgb(255, 80, 120), rgb(170, 20, 60), kWhite, 0.5), l == "de" ? "GEWONNEN" : "YOU WON", kWhite, 0.34)});
     }
     return list;
@@ -249,7 +251,7 @@ std::vector<Picture> jokerWheelPictures() {
     };
     for (const char* locale : {"de", "en"}) {
         const std::string l = locale;
-        list.push_back({"jackpotwheel-joker/badge_" + l, 120, 44,
+        list.push_back({"jackpotwheel-joker/badge_" + l, 110, 44,
                         worded(plate(kGold, kDeepGold, kWhite, 0.5), l == "de" ? "GEWONNEN" : "YOU WON", rgb(20, 80, 40), 0.34)});
     }
     return list;

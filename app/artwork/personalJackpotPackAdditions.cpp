@@ -27,6 +27,15 @@ Paint placePlate(std::string range, engine::Color top, engine::Color bottom) {
     };
 }
 
+// A small name plate: its word as large as the plate lets it be, since the
+// screens show these plates at a third to a half of their size.
+Paint tag(std::string word, engine::Color top, engine::Color bottom) {
+    return [=](engine::Group& g, double w, double h) {
+        gradientPlate(top, bottom, kGold, 0.3)(g, w, h);
+        fitWidth(*letter(g, word, w / 2, h / 2, h * 0.5, kWhite), w - h * 0.5);
+    };
+}
+
 // The exchange button: a banknote rather than a round button, so that it
 // does not read as a second close button beside the close button.
 Paint banknote(engine::Color top, engine::Color bottom, std::string word) {
@@ -62,8 +71,8 @@ Paint prizeLight(engine::Color colour, double lift) {
 
 void mainPanelBack(engine::Group& g, double w, double h) {
     panel(rgb(70, 10, 80), kNight)(g, w, h);
-    // 248 x 300 pixels: the boxes' 124 x 150 units, their centres 190 units from the middle.
-    for (const double x : {w / 2 - 380, w / 2 + 380}) {
+    // 248 x 300 pixels: the boxes' 124 x 150 units, their centres 196 units from the middle.
+    for (const double x : {w / 2 - 392, w / 2 + 392}) {
         auto box = engine::RoundedRect::create(&g, x, h / 2, 248, 300, 24);
         box->setFill(engine::LinearGradient{rgb(30, 0, 40), rgb(90, 20, 100)});
         box->setStroke(kPink, 3);
@@ -78,7 +87,7 @@ std::vector<Picture> personalJackpots() {
         // The tag on a frame's top edge: its plate fills the picture's upper
         // four fifths, so the heading under it on the numbers frame keeps a gap.
         {p + "logo_with_icon", 360, 120, [](engine::Group& g, double w, double h) {
-             headline("GLÜCKS-7 JACKPOT", kPink, kPlum)(g, w, h * 0.8);
+             tag("GLÜCKS-7 JACKPOT", kPink, kPlum)(g, w, h * 0.8);
          }},
         // The small logo of the screens' headers, beside their slogan.
         {p + "logo_header", 240, 60, headline("GLÜCKS-7", kPink, kPlum)},
@@ -98,7 +107,7 @@ std::vector<Picture> personalJackpots() {
         // The wheel's hint bar that drops from the top edge, wide enough for its line of text.
         {p + "main/info_dropdown", 760, 56, gradientPlate(rgb(110, 30, 120), kNight, kPink, 0.4)},
         // The main panel holds the wheel and, in a box at either end, the
-        // lucky numbers and the spins left, which stand 190 units beside the
+        // lucky numbers and the spins left, which stand 196 units beside the
         // wheel's centre.
         {p + "main/mainpanel_back", 1060, 360, mainPanelBack},
         {p + "main/mainpanel_front", 1060, 360, gradientPlate(rgb(0, 0, 0, 0), rgb(60, 0, 70, 0.3), kPink, 0.06)},
@@ -156,12 +165,12 @@ std::vector<Picture> personalJackpots() {
         {p + "win_layer/money_frame", 200, 120, [](engine::Group& g, double w, double h) {
              panel(rgb(40, 120, 60), rgb(10, 50, 20))(g, w, h);
              for (int i = -1; i <= 1; ++i) {
-                 auto note = engine::RoundedRect::create(&g, w * 0.36 + 12 * i, h * 0.66 - 3 * i, w * 0.42, h * 0.34, 6);
+                 auto note = engine::RoundedRect::create(&g, w * 0.32 + 12 * i, h * 0.7 - 3 * i, w * 0.42, h * 0.34, 6);
                  note->setRotation(-8 + 8 * i);
                  note->setFill(engine::LinearGradient{rgb(150, 220, 140), rgb(60, 150, 70)});
                  note->setStroke(rgb(230, 255, 220), 3);
              }
-             engine::Circle::create(&g, w * 0.36 + 12, h * 0.66 - 3, h * 0.09)->setFill(rgb(230, 255, 220));
+             engine::Circle::create(&g, w * 0.32 + 12, h * 0.7 - 3, h * 0.09)->setFill(rgb(230, 255, 220));
          }},
         // Small enough that a row of three beside the choice hint stays in the
         // gap between the two payout panels' coin and amount.
@@ -324,7 +333,7 @@ std::vector<Picture> jackpotLeague() {
         {p + "reward", 60, 60, icon(rgb(255, 210, 80), rgb(200, 120, 10), "")},
         // The panel's title plate above its countdown, 70 by 20 units: it
         // ends short of the help button beside it.
-        {p + "logo", 140, 40, headline("GLÜCKS-7 LIGA", rgb(255, 210, 80), rgb(200, 120, 10))},
+        {p + "logo", 140, 40, tag("GLÜCKS-7 LIGA", rgb(255, 210, 80), rgb(200, 120, 10))},
         // The help layer, 520 by 320 units: its panel, the page dots and the
         // arrow between them, a tier box per place range (110 units apart,
         // standing on its shadow) with the range's label, and the rules'

@@ -3,6 +3,7 @@
 #include "app/artwork/pjpBarsArtwork.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/artwork/ArtworkKit.h"
 #include "app/artwork/dbcSpringArtwork.h"
@@ -86,6 +87,18 @@ void mask(Group& g, double w, double h) {
     engine::RoundedRect::create(&g, w / 2, h / 2, w - 2, h - 2, r)->setFill(kWhite);
 }
 
+// The burst of a lucky number won by playing, over the in-game bar at a
+// quarter of its size: a ring of sparkles inside the bar's plate, clear
+// inside, so the amount and timer under it stay readable while it plays.
+void collectBurst(Group& g, double w, double h) {
+    constexpr int kSparkles = 10;
+    for (int i = 0; i < kSparkles; ++i) {
+        const double a = i * 2 * 3.14159265358979 / kSparkles;
+        const double x = w / 2 + std::cos(a) * (w / 2 - 18), y = h / 2 + std::sin(a) * (h / 2 - 18);
+        polygon(g, starPoints(x, y, 16, 6))->setFill(i % 2 ? kPink : rgb(255, 225, 90));
+    }
+}
+
 }  // namespace
 
 bool drawPJPBarsMasksAndSkeleton(const std::filesystem::path& root) {
@@ -97,8 +110,9 @@ bool drawPJPBarsMasksAndSkeleton(const std::filesystem::path& root) {
                            {"personaljackpotslobby/ingame_status/topbar_fill_mask", 120, 24, mask},
                            {"personaljackpotslobby/ingame_status/bar_mask", 120, 8, mask},
                        });
-    ok &= drawStandInSkeleton(root / "spine-assets", "luckynumber_collect.atlas", {"luckynumber_collect.json"},
-                              {"animation"}, kPink);
+    ok &= drawStandInRig(root / "spine-assets", "luckynumber_collect.atlas", "luckynumber_collect.png",
+                         {{"luckynumber_collect.json", {{"burst", "collect_burst", 260, 110, 0, 0}}}},
+                         {{"collect_burst", 260, 110, collectBurst}}, {"animation"});
     return ok;
 }
 

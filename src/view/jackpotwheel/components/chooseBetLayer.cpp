@@ -37,10 +37,10 @@ constexpr int kSparkles = 15;
 // the first stands just clear of the title, so the fifth keeps off the
 // frame's lower rim.
 constexpr std::size_t kMostBetRows = 5;
-// The chip stack rests with its lower part behind the header and the frame;
-// its picture is drawn low, so that on the shortest screen only its crest
-// rises over the top bar.
-constexpr double kRowGap = 30, kRowsTop = -44, kTitleY = -72, kChipsY = -96, kThumbScale = 0.5;
+// The header stands just under the top bar's balance, clear of its digits;
+// the chip stack rises from behind the frame and comes to rest behind the
+// header, its crest just under the header's top edge.
+constexpr double kRowGap = 30, kRowsTop = -44, kTitleY = -72, kHeaderY = -94, kChipsY = -80, kThumbScale = 0.5;
 // From the last row's middle to the frame's lower edge: the button's half
 // height and a margin (the plain frame's as wide as the one over its rows).
 constexpr double kRowEnd = 37, kPlainRowEnd = 30;
@@ -108,7 +108,7 @@ void ChooseBetLayer::addHeader() {
     std::string name = folder_ + (kind_ == Kind::Ordinary && record_.jackpotAmount == 3 ? "3xjackpot_header_" : "jackpot_header_");
     auto header = kit::_newImg(view_, name + kit::_locale());
     header->setName(name + kit::_locale());
-    header->setY(kTitleY - 30);
+    header->setY(kHeaderY);
     kit::Anim::flash(header, 0.6);
     // Each flash fades the header in to whole again: it is the title the chip
     // stack rests behind, so it never stays see-through.

@@ -21,6 +21,8 @@ namespace {
 // Within the panel's 110, the rows standing 13 right of its centre line;
 // the badge inside the plate's left end.
 constexpr double kBadgeX = -46, kBarX = 6, kBarY = 6, kPlateX = -13;
+// The title low enough that its letters clear the plate's upper rim.
+constexpr double kTitleY = -6;
 // The fill's width when its picture is missing, so the bar still moves.
 constexpr double kFallbackFillWidth = 110;
 // The share of the reward coin's width a short amount may take: a wide,
@@ -60,7 +62,7 @@ std::shared_ptr<GoalRow> GoalRow::create(const PJPLeaderboardGoal& goal, bool st
     kit::_newImg(row->view_, sticky ? "pjpleague/indicator_bonus_sticky" : "pjpleague/indicator_bonus_integrated")
         ->setX(kPlateX);
     if (goal.hasChipsReward()) badge(row->view_.get(), goal, true);
-    pjpscreen::text(row->view_.get(), kit::S_("pjpleaderboard.goalbonus"), 9, -7)->group()->setX(kBarX);
+    pjpscreen::text(row->view_.get(), kit::S_("pjpleaderboard.goalbonus"), 9, kTitleY)->group()->setX(kBarX);
     auto bar = kit::_newGrp(row->view_);
     bar->setPosition(kBarX, kBarY);
     kit::_newImg(bar, "pjpleague/bar");

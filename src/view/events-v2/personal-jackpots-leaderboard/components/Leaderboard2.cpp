@@ -28,11 +28,11 @@ constexpr double kStickyY = -45.5, kColumnX = 13, kBoardWidth = 110, kBoardHeigh
 // Within the panel's 110: a row's avatar at its left edge, its place beside
 // it, the separator under the whole width (rows stand kColumnX right of the
 // centre line).
-constexpr double kRowAvatarX = -54, kRowRankX = -32, kRowLineX = -kColumnX, kOwnAvatarX = -36,
+constexpr double kRowAvatarX = -54, kRowRankX = -32, kRowLineX = -kColumnX, kOwnAvatarX = -31,
                  kOwnTextX = 10;
 // The player's own row is 37 high: its ring in the upper part and the place
-// label under it, both inside the row.
-constexpr double kOwnAvatarY = -7, kOwnRankY = 9, kOwnRankSize = 9, kOwnPictureSize = 46;
+// label under it, both inside the row and clear of its plate's round end.
+constexpr double kOwnAvatarY = -6, kOwnRankY = 10, kOwnRankSize = 9, kOwnPictureSize = 46;
 
 bool isCurrentGoal(const PJPLeaderboardRow& row) {
     return row.type == "goal" && row.goal && row.goal->state == PJPLeaderBoardManagerClass::GOAL_STATE::CURRENT;

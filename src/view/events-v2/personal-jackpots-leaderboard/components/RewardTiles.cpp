@@ -20,6 +20,10 @@ namespace pjpleaderboard {
 
 namespace jr = engine::json;
 
+namespace {
+constexpr double kClearFoot = 0.2;
+}  // namespace
+
 bool isLeaguePoints(const nlohmann::json& reward) {
     std::string type = jr::getString(reward, "type", "", "pjp leaderboard reward");
     std::transform(type.begin(), type.end(), type.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -34,8 +38,11 @@ std::shared_ptr<engine::Group> pointsLine(engine::Group* parent, const nlohmann:
     auto drawn = uiRewardIcon::newRewardIcon(reward);
     if (drawn.icon) {
         drawn.icon->setScale(iconScale, iconScale);
-        // A group's width already carries its own scale.
-        drawn.icon->setX(amount->getWidth() / 2 + 4 + drawn.icon->width() / 2);
+        // A group's width already carries its own scale. The pair of amount
+        // and icon stands centred on the line, as the rows under it do.
+        const double shift = (4 + drawn.icon->width()) / 2;
+        amount->group()->setX(-shift);
+        drawn.icon->setX(amount->getWidth() / 2 + 4 + drawn.icon->width() / 2 - shift);
         line->insert(drawn.icon);
     }
     return line;
@@ -51,7 +58,10 @@ std::shared_ptr<engine::Group> rewardTile(engine::Group* parent, const nlohmann:
         drawn.icon->setScale(scale, scale);
         drawn.icon->setName("pjpleaderboard.reward.icon");
         tile->insert(drawn.icon);
-        below = drawn.icon->height() / 2 + 8;  // the height carries the scale already
+        // The height carries the scale already. The reward pictures keep at
+        // least their lower fifth clear for an amount: the amount starts
+        // there, close under the symbol rather than a gap below it.
+        below = drawn.icon->height() * (0.5 - kClearFoot) + 8;
     }
     // The icon's amount text leaves chips as bare digits; a prize reads grouped.
     pjpscreen::text(tile.get(), kit::Utils::formatAmountText(secondSubtitle ? drawn.subtitle2 : drawn.subtitle), 10, below)

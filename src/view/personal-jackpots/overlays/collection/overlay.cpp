@@ -24,7 +24,7 @@ using kit::S_;
 
 namespace {
 
-constexpr double kBallSpacing = 50, kArrowGap = 6;
+constexpr double kBallSpacing = 50, kArrowGap = 6, kHintY = -5;
 constexpr double kPanelStartY = 250, kPanelY = 90, kPanelX = 140, kEdgeGap = 9, kNumbersY = -90;
 // The numbers block is drawn smaller, so that it ends above the prizes' pictures.
 constexpr double kNumbersScale = 0.8;
@@ -138,7 +138,8 @@ void PJPCollectionOverlay::build() {
             group->insert(money.view);
             slideIn(money.view, kPanelX, kSecondPanelDelayMs);
             auto hint = kit::_newGrp(group);
-            hint->setY(panelY);
+            // Level with the gap between the coins above and the amounts below.
+            hint->setY(panelY + kHintY);
             hint->setName("pjp.collection.hint");
             hint->setAlpha(0);
             auto label = pjpscreen::text(hint.get(), S_("#Choose your WIN!!"), 14, 0);

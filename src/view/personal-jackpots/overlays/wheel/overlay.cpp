@@ -29,7 +29,8 @@ using Event = PJPManagerClass::EVENT;
 constexpr int kSparkleCount = 40;
 constexpr double kSparkleSpread = 2.2;
 constexpr double kBarFromBottom = 22;
-constexpr double kSideX = 190;
+// The side boxes' centres: their inner edges keep a gap to the wheel's rim.
+constexpr double kSideX = 196;
 
 void stopDrawSounds() {
     if (!soundManager.exists()) return;

@@ -23,6 +23,9 @@ constexpr std::int64_t kGlowCycleMs = 2000;
 constexpr std::int64_t kArrowCycleMs = 2000;
 // The rows under a chips or money prize, from the panel's centre.
 constexpr double kAmountY = 16, kWordY = 40, kButtonY = 72, kNoteY = 100;
+// The coin and the money frame stand a little above their amounts, so that
+// the choice hint between the panels has room between them.
+constexpr double kStackY = -44, kFrameY = -46, kLogoScale = 0.4;
 
 const PJPDraw& draw() {
     static const PJPDraw kNone;
@@ -82,7 +85,7 @@ Panel newTakeChips(const std::shared_ptr<TweenGroup>& tween, bool hasMoney, std:
     auto sub = tween->createSubTweenGroup();
     auto view = base(sub, "personaljackpots/win_layer/prizebg_glow", 1);
     stack(view.get(), sub,
-          hasMoney ? "personaljackpots/win_layer/chip_stack" : "personaljackpots/win_layer/chips_only", -40);
+          hasMoney ? "personaljackpots/win_layer/chip_stack" : "personaljackpots/win_layer/chips_only", kStackY);
     // Amount, word, button and note stand close enough that the note keeps
     // a margin to the screen's lower edge on the shortest screen.
     pjpscreen::text(view.get(), draw().drawCurrentPrizeChipsText, 26, kAmountY)->group()->setName("pjp.collection.chips.amount");
@@ -99,12 +102,12 @@ Panel newTakeMoney(const std::shared_ptr<TweenGroup>& tween, std::function<void(
     // The frame takes the place the chips' stack takes beside it, under the
     // numbers block and over the amount.
     auto frame = kit::_newImg(view, "personaljackpots/win_layer/money_frame");
-    frame->setY(-42);
+    frame->setY(kFrameY);
     auto logo = kit::_newImg(view, "personaljackpots/logo_with_icon");
-    logo->setScale(0.3, 0.3);
+    logo->setScale(kLogoScale, kLogoScale);
     // Clear inside the frame's rim, so that the tag does not lie on it.
-    logo->setPosition(frame->width() / 2 - logo->width() * 0.3 / 2 - 8,
-                      frame->y() - frame->height() / 2 + logo->height() * 0.3 / 2 + 6);
+    logo->setPosition(frame->width() / 2 - logo->width() * kLogoScale / 2 - 8,
+                      frame->y() - frame->height() / 2 + logo->height() * kLogoScale / 2 + 6);
     pjpscreen::text(view.get(), draw().drawCurrentPrizeMoneyText, 26, kAmountY)->group()->setName("pjp.collection.money.amount");
     pjpscreen::text(view.get(), PJPManager->data ? PJPManager->data->currency : "", 14, kWordY);
     auto panel = finish(view, sub, "pjp.collection.money", S_("#Payout"), std::move(onTouch), kButtonY);
