@@ -26,7 +26,7 @@ const std::array<ActionInfo, 24> kActions{{
     {"type", Action::Type, {"text"}},
     {"key", Action::Key, {"key"}},
     {"alert", Action::Alert, {"button"}},
-    {"screenshot", Action::Screenshot, {"file"}},
+    {"screenshot", Action::Screenshot, {"file", "moving"}},
     {"dump-tree", Action::DumpTree, {"file"}},
     {"expect", Action::Expect, {"object", "under", "text", "trace", "not"}},
     {"server", Action::Server, {"path", "body"}},
@@ -181,6 +181,10 @@ void readAction(const json& step, const ActionInfo& info, ScriptStep& out) {
         case Action::DumpTree:
         case Action::Photo:
             out.file = text(step, "file");
+            if (auto it = step.find("moving"); it != step.end()) {
+                if (!it->is_boolean()) fault("\"moving\" needs true or false");
+                out.moving = it->get<bool>();
+            }
             break;
         case Action::Expect:
             readExpect(step, out);

@@ -46,6 +46,7 @@ struct ScriptStep {
     std::string file;                               // screenshot, dump-tree, photo
     Expect expect = Expect::Object;
     bool negate = false;  // expect: the object, text or line is not there
+    bool moving = false;  // screenshot: taken at once, mid-move, without waiting for rest
     std::string path;     // server: a control endpoint ("/__control/push")
     std::uint64_t seed = 0;  // seed: what the app's random source starts from
     // open: an overlay, a teaser or a banner by module path, with `json`

@@ -293,7 +293,7 @@ struct ScriptRunner::State {
                engine::platform::webViews().fetching();
     }
     void whenAtRest(const ScriptStep& s, double now) {
-        if (!moving()) return look(s, {});
+        if (s.moving || !moving()) return look(s, {});
         ongoing = [this, &s, now, rest = StepWait(hooks.wallClockMs)](double t) {
             const bool still = moving();
             if (still && rest.idleMs() < kRestLimitMs && !rest.hung(kRestLimitMs)) return;

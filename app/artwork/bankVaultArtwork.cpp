@@ -51,6 +51,11 @@ bool drawBankVaultContent(const std::filesystem::path& contentFolder) {
         ok &= drawAll(events / "bank-vault",
                       {{"lobbyteaser_" + locale, 109, 200,
                         tile(en ? "Bank vault" : "Tresor")}});
+        // The games-list tile of the prize version, under which the lobby
+        // writes the raffle time.
+        ok &= drawAll(events / "bank-vault-prizes",
+                      {{"lobbyteaser_" + locale, 109, 200,
+                        tile(en ? "Bank vault" : "Tresor", "", en ? "Draw at" : "Ziehung um")}});
         ok &= drawAll(events / "bankvault-wiesnzauber-raffle-now",
                       {{"lobbyteaser_" + locale, 109, 200,
                         tile(en ? "Live show" : "Live-Show")}});

@@ -108,7 +108,8 @@ bool drawDailyChallengesArtwork(const std::filesystem::path& res, const std::fil
                             {"dailychallenge/overview2/bar_fill", 160, 16, plate(kGreen, kGreen, 3)},
                             // A thin line at the fill's head, leaving the per-cent text readable.
                             {"dailychallenge/overview2/bar_indicator", 4, 24, marker},
-                            {"dailychallenge/slot/background", 760, 420, plate(rgb(50, 20, 90), kGold, 24)},
+                            // Tall enough for the title over the reels and the button under them.
+                            {"dailychallenge/slot/background", 760, 500, plate(rgb(50, 20, 90), kGold, 24)},
                             {"dailychallenge/slot/sparkle_left", 60, 120, sparkle},
                             {"dailychallenge/slot/sparkle_right", 60, 120, sparkle},
                             {"dailychallenge/slot/diamond", 60, 60, diamond},

@@ -64,9 +64,11 @@ Paint plate(const std::string& title) {
         gradientPlate(kAmber, kBrown, kGold)(g, w, h);
         const auto space = title.find(' ');
         const std::string lines[] = {title.substr(0, space), space == std::string::npos ? "" : title.substr(space + 1)};
-        const double size = std::min(h * 0.3, w / 7);
-        letter(g, lines[0], w / 2, h / 2 - size * 0.55, size, kWhite);
-        letter(g, lines[1], w / 2, h / 2 + size * 0.55, size, kWhite);
+        // The words keep left of the upper right corner, where the teaser
+        // sets its info button on the logo.
+        const double size = std::min(h * 0.3, w / 8), x = w * 0.45;
+        fitWidth(*letter(g, lines[0], x, h / 2 - size * 0.55, size, kWhite), w * 0.6);
+        fitWidth(*letter(g, lines[1], x, h / 2 + size * 0.55, size, kWhite), w * 0.6);
     };
 }
 

@@ -71,10 +71,11 @@ std::vector<PackAddition> thermometerPackAdditions() {
         const char* sign;
         engine::Color colour;
     };
-    // The lotteries pay chips, so their icons carry a chip's sign (drawn below, no letter).
+    // The lotteries pay chips, so their icons carry a chip's sign (drawn below, no letter);
+    // the other rewards' icons name their value, as their key does.
     const std::vector<Key> keys = {{"5000", "", rgb(255, 200, 60)},        {"10000", "", rgb(255, 160, 40)},
-                                   {"payment_5", "%", rgb(90, 200, 120)},   {"xpbooster_2", "x2", rgb(90, 160, 255)},
-                                   {"jackpot_10", "J", rgb(230, 90, 160)}};
+                                   {"payment_5", "+5%", rgb(90, 200, 120)}, {"xpbooster_2", "x2", rgb(90, 160, 255)},
+                                   {"jackpot_10", "+10%", rgb(230, 90, 160)}};
     std::vector<Picture> icons;
     for (const auto& k : keys) {
         const std::string name = std::string("thermometerevent/icons/ico_") + k.key;

@@ -223,15 +223,11 @@ void ThermometerEventManager::getCities(const std::string& zip, std::function<vo
     }));
 }
 
-void ThermometerEventManager::loadWinner(const json& date, std::function<void(const json&)> onComplete,
-                                         std::function<void()> onFailed) {
-    connectionManager->loadThermometerWinner(date, forSession([onComplete = std::move(onComplete),
-                                                               onFailed = std::move(onFailed)](const json& reply) {
+void ThermometerEventManager::loadWinner(const json& date, std::function<void(const json&)> onComplete) {
+    connectionManager->loadThermometerWinner(date, forSession([onComplete = std::move(onComplete)](const json& reply) {
+        // A failed call answers nothing: the caller keeps waiting.
         const json& thermometer = engine::json::getObject(reply, "thermometer", kThermometerContext);
-        if (!thermometer.is_object()) {
-            if (onFailed) onFailed();
-            return;
-        }
+        if (!thermometer.is_object()) return;
         thermometerEventManager->winnerDays_ = engine::json::field(thermometer, "timestamps");
         if (onComplete) onComplete(engine::json::field(thermometer, "winner"));
     }));

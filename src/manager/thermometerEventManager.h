@@ -59,10 +59,9 @@ public:
     void setLocation(const nlohmann::json& entry, std::function<void(bool ok)> onComplete);
     // The postcode lookup: the reply (its `federals`), or null.
     void getCities(const std::string& zip, std::function<void(const nlohmann::json& reply)> onComplete);
-    // The winners of one draw day (server time in seconds).
-    // onFailed: a failed call or a reply without the record.
-    void loadWinner(const nlohmann::json& date, std::function<void(const nlohmann::json& winners)> onComplete,
-                    std::function<void()> onFailed = {});
+    // The winners of one draw day (server time in seconds); a failed call
+    // or a reply without the record calls nothing.
+    void loadWinner(const nlohmann::json& date, std::function<void(const nlohmann::json& winners)> onComplete);
     void showNotification();
     void showUI();
     bool isReady() const;

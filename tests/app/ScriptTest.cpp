@@ -224,7 +224,7 @@ TEST_F(ScriptTest, ALenientRunGoesOnPastFailingStepsAndKeepsTheTreeBesideEachScr
 
 // A picture (and its checks) waits until the lobby's frames have slid to
 // rest and stirring scenery has stopped; a frame that slides hidden, and
-// other moves, do not hold it.
+// other moves, do not hold it; nor does anything hold one asked for mid-move.
 TEST_F(ScriptTest, APictureWaitsUntilTheLobbyFramesAreAtRest) {
     struct Row {
         const char* what;
@@ -233,6 +233,7 @@ TEST_F(ScriptTest, APictureWaitsUntilTheLobbyFramesAreAtRest) {
         int slideMs;
         std::int64_t inFlightMs;  // a reply in flight from the start
         double earliest, latest;  // the picture's app time
+        bool moving = false;      // the step's "moving"
     };
     const Row rows[] = {
         {"a frame sliding", kit::kLobbySlideTag, false, 500, 0, 500, 530},
@@ -242,6 +243,7 @@ TEST_F(ScriptTest, APictureWaitsUntilTheLobbyFramesAreAtRest) {
         // The wait's 3 s count no time in flight.
         {"a long slide while a reply is in flight", kit::kLobbySlideTag, false, 4000, 2000, 4000, 4030},
         {"a slide that outlasts the wait", kit::kLobbySlideTag, false, 4000, 0, 3000, 3030},
+        {"a frame sliding, the picture asked for mid-move", kit::kLobbySlideTag, false, 500, 0, 0, 30, true},
     };
     for (const Row& row : rows) {
         engine::runtime().reset();
@@ -258,7 +260,10 @@ TEST_F(ScriptTest, APictureWaitsUntilTheLobbyFramesAreAtRest) {
             shotAt = engine::runtime().getTimer();
             return true;
         }};
-        EXPECT_EQ(run(R"([{"action": "screenshot", "file": "rest.png"}])"), "") << row.what;
+        EXPECT_EQ(run(row.moving ? R"([{"action": "screenshot", "file": "rest.png", "moving": true}])"
+                                 : R"([{"action": "screenshot", "file": "rest.png"}])"),
+                  "")
+            << row.what;
         EXPECT_GE(shotAt, row.earliest) << row.what;
         EXPECT_LE(shotAt, row.latest) << row.what;
         runner_.reset();

@@ -37,9 +37,11 @@ constexpr const char* kSpin2 = "slot_spin2";
 constexpr const char* kLoop = "slot_loop";
 constexpr int kStopBackBy[3] = {0, 1, 3};
 constexpr double kFastSpeed = 35;
-// Below the machine's lower rim, not across it.
-constexpr double kButtonY = 124;
-constexpr double kLowered = 14;
+// Inside the machine, in the band under the reels' window, clear of its
+// lower rim; the title has the same band over the window.
+constexpr double kButtonY = 102;
+constexpr double kSlotTitleY = -101;
+constexpr double kLowered = 8;
 constexpr double kOffScreenY = 400;
 constexpr double kWinWidth = 300;  // the win display's width
 
@@ -156,7 +158,7 @@ void DailyChallengesSlotOverlay::build() {
     auto titleGroup = kit::_newGrp(content());
     // Inside the machine, between its upper rim and the reels' window, so
     // no rim line runs through the letters; the diamond sits on the rim.
-    titleGroup->setY(-91);
+    titleGroup->setY(kSlotTitleY);
     auto diamond = kit::_newImg(titleGroup, reelArt("diamond"));
     diamond->setScale(0.6, 0.6);
     diamond->setY(-19);

@@ -214,7 +214,7 @@ TEST_F(ThermometerWinnersTest, TheFirstShowingAsksForNowThenTheNewestDayAndTheAr
     EXPECT_NE(sentDate(5).find("1172800"), std::string::npos);
 }
 
-TEST_F(ThermometerWinnersTest, AnEmptyDayShowsNoDataUntilADayWithRowsAndAFailedCallFreesTheArrows) {
+TEST_F(ThermometerWinnersTest, AnEmptyDayShowsNoDataUntilADayWithRowsAndAFailedCallKeepsTheSpinner) {
     load(record(false, 1));
     replies({day(json::array()), day(winners(1)), 500, day(winners(3))});
     auto* page = openWinners();
@@ -224,16 +224,23 @@ TEST_F(ThermometerWinnersTest, AnEmptyDayShowsNoDataUntilADayWithRowsAndAFailedC
     ASSERT_TRUE(answered(*page));
     EXPECT_FALSE(page->showsNoData());
     EXPECT_EQ(page->rows(), 1u);
-    // A failing call: the spinner goes, the day reads as one without
-    // winners, and the arrows work again.
+    // A failing call answers nothing: the page stays loading, without the
+    // no-data notice, and the arrows post nothing more.
+    const auto before = answersOf("thermometer/getLotteryWinnersByDate");
     page->back();
-    ASSERT_TRUE(answered(*page));
-    EXPECT_FALSE(page->isLoading());
-    EXPECT_TRUE(page->showsNoData());
+    ASSERT_TRUE(pumpIoUntil([&] { return answersOf("thermometer/getLotteryWinnersByDate") > before; }));
+    engine::runtime().advance(2000);
+    EXPECT_TRUE(page->isLoading());
+    EXPECT_FALSE(page->showsNoData());
     EXPECT_EQ(page->rows(), 0u);
     page->next();
-    EXPECT_TRUE(page->isLoading()) << "the arrow was taken";
-    ASSERT_TRUE(answered(*page));
+    page->back();
+    EXPECT_EQ(server().requests(kPath).size(), 3u) << "the arrows stay ignored";
+    // Built again, the page loads the day afresh.
+    overview->switchTab("tabhelp", json());
+    overview->switchTab("tabwin", json());
+    page = dynamic_cast<ThermometerWinnersPage*>(overview->page());
+    ASSERT_TRUE(page && answered(*page));
     EXPECT_EQ(page->rows(), 3u);
     EXPECT_FALSE(page->showsNoData());
 }

@@ -28,18 +28,21 @@ VideoView::VideoView(engine::Group& parent, const std::shared_ptr<TweenGroup>& t
     container_->setName("bankvault.video");
     // The recording has no blocker, so the days and the page stay usable
     // around it; a veil over the wooden page, which takes no touch, still
-    // sets the window apart from the tickets and winners beneath it.
+    // sets the window apart from the tickets and winners beneath it. It lies
+    // in the page's own group, under the day cards that hang over the
+    // page's top edge, so no card is dimmed in half.
     const engine::Group* raffle = parent.parent();
-    if (auto page = raffle ? raffle->findByName(theme("/raffle/woodBG")) : nullptr) {
+    const auto page = raffle ? raffle->findByName(theme("/raffle/woodBG")) : nullptr;
+    if (engine::Group* pageGroup = page ? page->parent() : nullptr) {
         const auto box = page->contentBounds();
-        const auto low = container_->contentToLocal({box.xMin, box.yMin});
-        const auto high = container_->contentToLocal({box.xMax, box.yMax});
-        auto veil = engine::RoundedRect::create(container_.get(), (low.x + high.x) / 2, (low.y + high.y) / 2,
-                                                high.x - low.x, high.y - low.y, 14);
-        veil->setName("bankvault.video.veil");
-        veil->setFillColor(0, 0, 0, 0.55);
-        veil->setAlpha(0);
-        tweens_->to(veil, {.alpha = 1, .timeMs = 500});
+        const auto low = pageGroup->contentToLocal({box.xMin, box.yMin});
+        const auto high = pageGroup->contentToLocal({box.xMax, box.yMax});
+        veil_ = engine::RoundedRect::create(pageGroup, (low.x + high.x) / 2, (low.y + high.y) / 2, high.x - low.x,
+                                            high.y - low.y, 14);
+        veil_->setName("bankvault.video.veil");
+        veil_->setFillColor(0, 0, 0, 0.55);
+        veil_->setAlpha(0);
+        tweens_->to(veil_, {.alpha = 1, .timeMs = 500});
     }
     auto frame = kit::_newImg(container_, theme("/raffle/woodStreamBG"));
     frame->setAlpha(0);
@@ -76,5 +79,6 @@ VideoView::~VideoView() { destroyView(); }
 void VideoView::destroyView() {
     tweens_->cancelAll();
     if (webView_) webView_->removeSelf();
+    if (veil_) veil_->removeSelf();
     container_->removeSelf();
 }

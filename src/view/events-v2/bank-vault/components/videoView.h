@@ -32,4 +32,6 @@ private:
     std::shared_ptr<TweenGroup> tweens_;
     std::shared_ptr<engine::Group> container_;
     std::shared_ptr<engine::platform::WebView> webView_;
+    // The dimming over the raffle page, outside the container.
+    std::shared_ptr<engine::RoundedRect> veil_;
 };

@@ -24,6 +24,11 @@ namespace {
 
 constexpr double kPanelX = 112;
 constexpr double kTitleY = -122;
+// The divider stands close under the title plate and the reward follows
+// close under it, so no empty band opens between them; that leaves a
+// refused claim's word room above the collect button.
+constexpr double kDividerY = -84;
+constexpr double kContentY = -15;
 constexpr std::int64_t kCountMs = 2000;
 // The collect button's lower rim stays 8 units inside the panel's bottom
 // border (the panel reaches 140 below its middle, the button 20 below its own);
@@ -111,15 +116,15 @@ void lightning(const std::weak_ptr<TweenGroup>& weak, const std::weak_ptr<engine
 void createBingoView(const Builder& b) {
     for (const double x : {-kPanelX, kPanelX}) {
         auto box = b.image(*b.group, "bingo_box");
-        box->setPosition(x, 20);
+        box->setPosition(x, kContentY + 20);
         box->setAlpha(0.7);
     }
-    b.headline(b.label(*b.group, kit::S_("bingoevent.hit_bonus"), 14, -kPanelX, -40));
-    b.headline(b.label(*b.group, kit::S_("bingoevent.top_prize"), 14, kPanelX, -40));
-    b.amount(-kPanelX, 20, bingoManager->getHitPayout(), 22, 600);
+    b.headline(b.label(*b.group, kit::S_("bingoevent.hit_bonus"), 14, -kPanelX, kContentY - 40));
+    b.headline(b.label(*b.group, kit::S_("bingoevent.top_prize"), 14, kPanelX, kContentY - 40));
+    b.amount(-kPanelX, kContentY + 20, bingoManager->getHitPayout(), 22, 600);
     const bool box = bingoManager->hasXmasBox();
     auto prize = b.image(*b.group, "bingo_prize_generic");
-    prize->setPosition(kPanelX - (box ? 15 : 0), 0);
+    prize->setPosition(kPanelX - (box ? 15 : 0), kContentY);
     prize->setScale(0.5, 0.5);
     b.fadeIn(prize, 400, 300);
     b.tweens->to(prize, {.xScale = 1.1, .yScale = 1.1, .timeMs = 600, .delayMs = 300, .easing = ease::outBounce});
@@ -127,16 +132,16 @@ void createBingoView(const Builder& b) {
     if (box) {
         auto badge = b.image(*b.group, "winter_edition_badge");
         badge->setName("bingo.reward.badge");
-        badge->setPosition(kPanelX + 45, -10);
+        badge->setPosition(kPanelX + 45, kContentY - 10);
     }
     // Under the prize picture, the label well above the panel's lower rim.
-    b.amount(kPanelX, 40, bingoManager->getBingoPayOut(), 18, 600);
-    b.chipsLabel(-kPanelX, 44);
-    b.chipsLabel(kPanelX, 58);
-    b.image(*b.group, "divider")->setY(-70);
+    b.amount(kPanelX, kContentY + 40, bingoManager->getBingoPayOut(), 18, 600);
+    b.chipsLabel(-kPanelX, kContentY + 44);
+    b.chipsLabel(kPanelX, kContentY + 58);
+    b.image(*b.group, "divider")->setY(kDividerY);
     b.title("bingo_title_");
     auto link = b.image(*b.group, "bingo_and");
-    link->setPosition(0, 20);
+    link->setPosition(0, kContentY + 20);
     link->setScale(0.5, 0.5);
     b.fadeIn(link, 600, 100);
     b.tweens->to(link, {.xScale = 1.1, .yScale = 1.1, .timeMs = 600, .delayMs = 100});
@@ -150,12 +155,12 @@ void createBingoView(const Builder& b) {
 }
 
 void createHitRewardView(const Builder& b) {
-    b.headline(b.label(*b.group, kit::S_("bingoevent.hit_bonus"), 16, 0, -40));
-    b.amount(0, 5, bingoManager->getHitPayout(), 30, 500);
-    b.chipsLabel(0, 34);
+    b.headline(b.label(*b.group, kit::S_("bingoevent.hit_bonus"), 16, 0, kContentY - 40));
+    b.amount(0, kContentY + 5, bingoManager->getHitPayout(), 30, 500);
+    b.chipsLabel(0, kContentY + 34);
     b.coins("end_coins");
     auto divider = b.image(*b.group, "divider");
-    divider->setY(-70);
+    divider->setY(kDividerY);
     divider->setScale(0, 1);
     b.tweens->to(divider, {.xScale = 1, .timeMs = 1000, .easing = ease::outBounce});
     b.title("end_title_");

@@ -31,9 +31,10 @@ constexpr double kLeftX = -115, kRightX = 90;
 constexpr double kIconGap = 2, kTicketGap = 5;
 // A ticket's coin, large enough to tell its value at a glance.
 constexpr double kTicketIconScale = 0.45;
-// The reward icons share the 30-high strip with its title: at this scale the
-// row fits under the title and inside the strip's lower rim.
-constexpr double kRewardScale = 0.36, kRewardStripY = -90, kRewardTitleY = -97.5, kRewardRowY = -83;
+// The strip carries the rewards' title; their icons stand under it, large
+// enough to read the value each names, above the collected tickets.
+constexpr double kRewardScale = 0.5, kRewardStripY = -90, kRewardTitleY = -90, kRewardRowY = -61;
+constexpr double kTicketsTitleY = -32, kTicketsY = -8;
 
 std::shared_ptr<engine::Rect> strip(engine::Group& parent, double y) {
     auto band = engine::Rect::create(&parent, 0, y, 180, 30);
@@ -122,10 +123,10 @@ void ThermometerTermsPage::addRewards(engine::Group& parent) {
 }
 
 void ThermometerTermsPage::addTickets(engine::Group& parent) {
-    thermometerview::pageTitle(parent, "thermometerevent.term_collectedlots", 0, -45);
+    thermometerview::pageTitle(parent, "thermometerevent.term_collectedlots", 0, kTicketsTitleY);
     auto block = kit::_newGrp(&parent);
     block->setName("thermometer.tickets");
-    block->setY(-20);
+    block->setY(kTicketsY);
     tickets_ = 0;
     ticketRows_ = 0;
     double x = 0, y = 0, widest = 0;

@@ -114,6 +114,7 @@ void ThermometerWinnersPage::loadList() {
     if (!spinner_) {
         spinner_ = kit::_newGrp(view_);
         spinner_->setY(kListY + kListHeight / 2);
+        spinner_->setName("thermometer.win.spinner");
         auto turning = kit::_newImg(spinner_, "common/loading");
         tweens_->to(turning, {.rotation = 360, .relative = true, .timeMs = 1000, .iterations = -1});
     }
@@ -123,16 +124,11 @@ void ThermometerWinnersPage::loadList() {
     auto live = [self, showing, alive = aliveToken()] {
         return !alive.expired() && self->view_ && self->showing_ == showing;
     };
-    thermometerEventManager->loadWinner(
-        date,
-        [self, live](const json& winners) {
-            if (live()) self->showWinners(winners);
-        },
-        [self, live] {
-            // A failed day reads as a day without winners, and the arrows
-            // answer again so the player can try once more.
-            if (live()) self->showWinners(json());
-        });
+    // A failed call answers nothing: the spinner turns on and the arrows
+    // stay ignored until the page is built again.
+    thermometerEventManager->loadWinner(date, [self, live](const json& winners) {
+        if (live()) self->showWinners(winners);
+    });
 }
 
 void ThermometerWinnersPage::showWinners(const json& winners) {
