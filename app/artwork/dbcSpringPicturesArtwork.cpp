@@ -540,7 +540,14 @@ std::vector<Picture> doors() {
 }
 
 std::vector<Picture> plusPictures() {
-    return {at("plus_feature/reward_star", 78, 78, star(rgb(255, 240, 170), rgb(255, 255, 255))),
+    // The reward's two text lines start just below the picture: the star
+    // keeps to its upper part, so its lower points stay clear of them.
+    return {at("plus_feature/reward_star", 78, 78,
+               [](Group& g, double w, double h) {
+                   auto upper = Group::create(&g);
+                   upper->setPosition(w * 0.04, 0);
+                   star(rgb(255, 240, 170), rgb(255, 255, 255))(*upper, w * 0.92, h * 0.92);
+               }),
             at("plus_feature/lock", 30, 38, lock),
             at("plus_feature/plus_btn", 120, 40, plate(rgb(240, 110, 160), rgb(170, 30, 90), kGold, 0.45)),
             // On the Plus offer's top-left corner: small enough that, turned,
