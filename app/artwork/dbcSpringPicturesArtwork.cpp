@@ -722,9 +722,11 @@ Paint calendarDoor(engine::Color colour) {
         auto door = engine::RoundedRect::create(&g, w / 2, h * 0.56, w * 0.78, h * 0.84, w * 0.39);
         door->setFill(engine::LinearGradient{colour, rgb(70, 40, 20)});
         door->setStroke(kDeepWood, 3);
+        // Tall panels above and low ones near the foot, with a plain rail
+        // between them, where the calendar lays its price tag over the door.
         for (const double x : {0.35, 0.65}) {
-            for (const double y : {0.45, 0.75}) {
-                auto p = engine::RoundedRect::create(&g, w * x, h * y, w * 0.22, h * 0.22, w * 0.03);
+            for (const auto& [y, high] : {std::pair{0.42, 0.2}, std::pair{0.84, 0.09}}) {
+                auto p = engine::RoundedRect::create(&g, w * x, h * y, w * 0.22, h * high, w * 0.03);
                 p->setFill(rgb(0, 0, 0, 0.18));
                 p->setStroke(rgb(255, 255, 255, 0.25), 2);
             }
