@@ -52,13 +52,18 @@ void closeCross(Group& g, double w, double h) {
     strokes(g, {{w * 0.7, h * 0.3}, {w * 0.3, h * 0.7}}, kWhite, w * 0.1);
 }
 
-// A reward's picture: a gift of that colour with a word on it.
+// A reward's picture: a gift of that colour with a word on it. The word
+// stands on a round seal over the ribbon, so no ribbon runs through it.
 Paint gift(engine::Color colour, std::string word) {
     return [colour, word](Group& g, double w, double h) {
         box(g, w / 2, h * 0.62, w * 0.7, h * 0.66, colour);
         box(g, w / 2, h * 0.62, w * 0.12, h * 0.66, kGold);
         box(g, w / 2, h * 0.3, w * 0.8, h * 0.14, colour);
-        letter(g, word, w / 2, h * 0.66, h * 0.2, kWhite);
+        if (word.empty()) return;
+        const double s = h * 0.46;
+        auto seal = engine::Group::create(&g);
+        seal->setPosition(w / 2 - s / 2, h * 0.64 - s / 2);
+        wordedDisc(colour, kPlum, word)(*seal, s, s);
     };
 }
 
@@ -129,8 +134,15 @@ bool drawBonusBazarContent(const std::filesystem::path& contentFolder) {
     const auto event = contentFolder / "events" / "bonusbazar";
     bool ok = true;
     for (const std::string locale : {"en", "de"}) {
-        ok &= drawAll(event, {{"lobbyteaser_" + locale, 109, 200,
-                               wordedOn(stall, locale == "en" ? "Bazar" : "Basar", kWhite, 0.16)}});
+        // The cell writes the player's heart count near its top, under the
+        // awning: a heart there says what the number counts.
+        ok &= drawAll(event, {{"lobbyteaser_" + locale, 109, 200, [locale](Group& g, double w, double h) {
+                                   wordedOn(stall, locale == "en" ? "Bazar" : "Basar", kWhite, 0.16)(g, w, h);
+                                   const double s = 34;
+                                   auto mark = engine::Group::create(&g);
+                                   mark->setPosition(w / 2 - s / 2, h * 0.2 - s * 0.5);
+                                   heart(*mark, s, s);
+                               }}});
         // The slider's own picture (its record names this theme), so the slider and the
         // game list's tile beside it do not show the same stall twice.
         const bool en = locale == "en";

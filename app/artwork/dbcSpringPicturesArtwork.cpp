@@ -540,7 +540,14 @@ std::vector<Picture> doors() {
 }
 
 std::vector<Picture> plusPictures() {
-    return {at("plus_feature/reward_star", 78, 78, star(rgb(255, 240, 170), rgb(255, 255, 255))),
+    // The reward's two text lines start just below the picture: the star
+    // keeps to its upper part, so its lower points stay clear of them.
+    return {at("plus_feature/reward_star", 78, 78,
+               [](Group& g, double w, double h) {
+                   auto upper = Group::create(&g);
+                   upper->setPosition(w * 0.04, 0);
+                   star(rgb(255, 240, 170), rgb(255, 255, 255))(*upper, w * 0.92, h * 0.92);
+               }),
             at("plus_feature/lock", 30, 38, lock),
             at("plus_feature/plus_btn", 120, 40, plate(rgb(240, 110, 160), rgb(170, 30, 90), kGold, 0.45)),
             // On the Plus offer's top-left corner: small enough that, turned,
@@ -715,9 +722,11 @@ Paint calendarDoor(engine::Color colour) {
         auto door = engine::RoundedRect::create(&g, w / 2, h * 0.56, w * 0.78, h * 0.84, w * 0.39);
         door->setFill(engine::LinearGradient{colour, rgb(70, 40, 20)});
         door->setStroke(kDeepWood, 3);
+        // Tall panels above and low ones near the foot, with a plain rail
+        // between them, where the calendar lays its price tag over the door.
         for (const double x : {0.35, 0.65}) {
-            for (const double y : {0.45, 0.75}) {
-                auto p = engine::RoundedRect::create(&g, w * x, h * y, w * 0.22, h * 0.22, w * 0.03);
+            for (const auto& [y, high] : {std::pair{0.42, 0.2}, std::pair{0.84, 0.09}}) {
+                auto p = engine::RoundedRect::create(&g, w * x, h * y, w * 0.22, h * high, w * 0.03);
                 p->setFill(rgb(0, 0, 0, 0.18));
                 p->setStroke(rgb(255, 255, 255, 0.25), 2);
             }

@@ -135,7 +135,13 @@ std::vector<Picture> cardSet(const std::string& pack, Color top, Color bottom) {
     };
     for (int n = 1; n <= 7; ++n) {
         const std::string sym = p + "sym" + std::to_string(n);
-        list.push_back({sym, 80, 80, symbolPaint(n)});
+        // In the field the amount stands under the symbol's middle: the
+        // symbol keeps to the picture's upper part, clear of it.
+        list.push_back({sym, 80, 80, [n](Group& g, double w, double h) {
+                            auto upper = engine::Group::create(&g);
+                            upper->setPosition(w * 0.125, 0);
+                            symbol(n, *upper, w * 0.75, h * 0.75);
+                        }});
         list.push_back({sym + "_single", 140, 140, symbolPaint(n)});
         list.push_back({sym + "_win", 180, 112, glow(rgb(255, 230, 120))});
     }

@@ -614,9 +614,16 @@ std::vector<PackAddition> treasurePathPackAdditions() {
             // pack torn, a slot filled, the sparkle of a finished collection.
             {"treasurecards",
              // The layer's backdrop behind the pack and the slots, in place of the
-             // pack's flat one: 225 high, so the first row of cards and the second
-             // below it stand inside it.
-             {{"treasurecards/unboxing/bg", 600, 450, panel(rgb(60, 40, 110), rgb(20, 10, 50))},
+             // pack's flat one: a night sky over the widest screen, with a glow
+             // where the cards turn, and no rim, so neither the hint's hand, which
+             // keeps pointing at the pack after it sank, nor the sunk pack crosses
+             // a frame line, and the rows of cards leave no empty framed panel.
+             {{"treasurecards/unboxing/bg", 1440, 680,
+               [](Group& g, double w, double h) {
+                   box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(45, 28, 85), rgb(14, 8, 34)});
+                   auto glow = engine::Ellipse::create(&g, w / 2, h * 0.45, h * 1.1, h * 0.9);
+                   glow->setFill(engine::RadialGradient{rgb(110, 70, 180, 0.6), rgb(110, 70, 180, 0)});
+               }},
               // The glows of the pack and of a turning card, and the hint's hand.
               {"treasurecards/unboxing/card_pack_glow", 200, 60, glow(rgb(255, 230, 150))},
               {"treasurecards/unboxing/card_glow", 240, 320, glow(rgb(255, 240, 190))},

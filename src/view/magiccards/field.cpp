@@ -39,7 +39,7 @@ void ScratchField::build() {
     highlight_ = kit::_newImg(view_, sym + "_win");
     highlight_->setAlpha(0);
     kit::TextOption text{.text = kit::Utils::formatNumber(params_.winAmount), .size = 14,
-                         .font = UiManager::getBoldFont(), .y = 18, .shadowColor = "000000"};
+                         .font = UiManager::getBoldFont(), .y = 20, .shadowColor = "000000"};
     amount_ = kit::Utils::createTextOption(view_.get(), text);
     amount_->group()->setAlpha(0);
 

@@ -29,6 +29,7 @@ namespace {
 
 namespace ease = engine::easing;
 
+constexpr double kMostApart = 134;  // a quarter of a 16:9 screen, less 10
 constexpr double kTitleTopGap = 6;
 
 std::shared_ptr<engine::DisplayObject> image(engine::Group& parent, const std::string& name) {
@@ -73,10 +74,13 @@ void ShopTombolaMyTicketsOverlay::present() {
     auto& group = *content();
     const double w = kit::_screenWidth(), h = kit::_screenHeight();
     image(group, "mytickets/main_bg");
+    // The halves stand a quarter of the screen from its middle, but on a
+    // wide screen no further apart than on a 16:9 one, so they read as one page.
+    const double apart = std::min(w / 4 - 10, kMostApart);
     auto right = kit::_newGrp(&group);
-    right->setX(w / 4 - 10);
+    right->setX(apart);
     auto left = kit::_newGrp(&group);
-    left->setX(-w / 4 + 10);
+    left->setX(-apart);
     initRightSide(*right);
     initLeftSide(*left);
     auto close = kit::Interface::createCloseButton(&group, [this] { this->close(); });

@@ -50,8 +50,9 @@ void UnpackingLayerOverlay::present() {
     BaseOverlay::present();
     const double halfW = _screenWidth() / 2, halfH = _screenHeight() / 2;
     _newImg(content(), std::string(kFolder) + "bg");
-    // The first row's cards stand inside the backdrop, below its top rim.
-    firstRowY_ = -halfH + 125;
+    // The first row's cards stand inside the backdrop, well below the
+    // headline, so the rows fill the backdrop's middle rather than its top.
+    firstRowY_ = -halfH + 140;
     row1_ = _newGrp(content());
     row1_->setY(firstRowY_);
     row2_ = _newGrp(content());

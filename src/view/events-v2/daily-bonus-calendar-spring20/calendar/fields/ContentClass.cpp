@@ -175,10 +175,10 @@ DoorContent::DoorContent(Setup setup, Look look)
     }
     if (kind_ == Kind::Open && record_.hasTicketInside) {
         raffleBadge_ = kit::_newImg(content_, themeImage("calendar/door_badge_raffle"));
-        // Pinned on the wreath at the rounded arch's upper right shoulder,
-        // covering its flowers there, so it is plainly the door's own.
-        raffleBadge_->setX(52);
-        raffleBadge_->setY(-146);
+        // At the rounded arch's upper right corner, just outside the wreath,
+        // so it stays plainly the door's own without hiding its flowers.
+        raffleBadge_->setX(80);
+        raffleBadge_->setY(-166);
     }
     if (kind_ == Kind::Purchased) {
         const std::string picture = rewardPicture(*record_.reward);
