@@ -431,9 +431,11 @@ std::vector<Picture> loyalty() {
         // The status-up panel: under the gem's plate, as wide as the row of
         // seven benefits, ending above the buttons.
         {p + "newstatus_bg", 1000, 300, panel(kViolet, kNight)},
-        // As wide as the overview's menu column, clear of the rank table.
-        {p + "menu_bg", 120, 620, panel(kViolet, kNight)},
-        {p + "menu_ipx_bg", 220, 620, panel(kViolet, kNight)},
+        // As wide as the overview's menu column, clear of the rank table, and
+        // about as high as the column under the offer card, which stretches it
+        // to the room it has.
+        {p + "menu_bg", 120, 400, panel(kViolet, kNight)},
+        {p + "menu_ipx_bg", 220, 400, panel(kViolet, kNight)},
         // The overview's small offer card stands in the menu's column, as wide.
         {p + "deal_bg", 120, 220, panel(rgb(150, 80, 200), kNight)},
         {p + "deal_light", 300, 300, glow(kWhite)},

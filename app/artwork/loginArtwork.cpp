@@ -183,8 +183,9 @@ std::vector<Picture> pictures() {
     return {
         {"login/background_error", 740, 600, panel(rgb(40, 16, 70), rgb(20, 8, 40), rgb(235, 185, 110))},
         // Wide enough that the close button, 158 right of the centre, sits
-        // inside the inner line rather than on it.
-        {"login/background_signup", 744, 540, panel(rgb(70, 26, 110), rgb(30, 10, 60), rgb(220, 120, 255))},
+        // inside the inner line rather than on it; as high as the form and
+        // the sign-in buttons under it need.
+        {"login/background_signup", 744, 500, panel(rgb(70, 26, 110), rgb(30, 10, 60), rgb(220, 120, 255))},
         // 400 by 200 units: the loader's title, ring and status line, the coupon
         // form and the deletion notices with their button all fit, with no
         // empty half under a notice's few lines.

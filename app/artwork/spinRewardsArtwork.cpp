@@ -29,10 +29,17 @@ Paint panel(const std::string& label, Color fill = kPurple, double share = 1) {
         // stay large and clear of the rim in the narrower room.
         const auto hyphen = label.find('-');
         if (share < 1 && hyphen != std::string::npos) {
-            // Narrower than the room, so a gap stays before the button.
-            const double x = w * share / 2 + 1, most = w * share * 0.7;
-            fitWidth(*letter(g, label.substr(0, hyphen + 1), x, h * 0.34, h * 0.3, kWhite), most);
-            fitWidth(*letter(g, label.substr(hyphen + 1), x, h * 0.68, h * 0.3, kWhite), most);
+            // Narrower than the room, so a gap stays before the button; both
+            // lines at the size the wider one fits, so they read as one title.
+            const double x = w * share / 2, most = w * share * 0.66;
+            auto first = letter(g, label.substr(0, hyphen + 1), x, h * 0.34, h * 0.3, kWhite);
+            auto second = letter(g, label.substr(hyphen + 1), x, h * 0.68, h * 0.3, kWhite);
+            const double widest = std::max(first->width(), second->width());
+            if (widest > most) {
+                const double scale = most / widest;
+                first->setScale(scale, scale);
+                second->setScale(scale, scale);
+            }
             return;
         }
         fitWidth(*letter(g, label, w * share / 2, h / 2, std::min(h * 0.4, std::max(w * 0.18, 12.0)), kWhite),

@@ -1,5 +1,7 @@
 #include "src/view/deleteUser/overlay.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -28,6 +30,12 @@ constexpr std::int64_t kCloseLaterMs = 50;
 constexpr std::int64_t kDefaultPeriodSeconds = 604800;
 // The frame's size when its image is missing (a small placeholder).
 constexpr double kFrameW = 400, kFrameH = 260;
+// The texts are at most four short lines: the shared panel drawn lower
+// keeps no empty band between them and the button.
+constexpr double kPanelHeight = 150;
+// The shared call-to-action picture is drawn for large labels; here it is
+// no larger than the small label asks for.
+constexpr double kButtonW = 140, kButtonH = 30;
 
 // The reply's user record when it has one, else a heartbeat brings it.
 void applyReply(const nlohmann::json& reply) {
@@ -70,6 +78,7 @@ void DeleteUserOverlay::init(const OverlayParams& params) {
 void DeleteUserOverlay::present() {
     BaseOverlay::present();
     background_ = kit::_newImg(content(), "featureloader/bg");
+    if (background_->height() > kPanelHeight) background_->setHeight(kPanelHeight);
     kit::Utils::stopPropagation(*background_);
     close_ = kit::Interface::createCloseButton(content().get(), [this] { close(); });
     close_.view->setName("deleteuser.close");
@@ -181,6 +190,11 @@ void DeleteUserOverlay::addButton(const std::string& slug, kit::Interface::Tap o
     o.maxWidth = 140;
     o.maxHeight = 30;
     button_ = kit::Interface::createTextButton(group_.get(), o, "login/login_cta", std::move(onTap));
+    if (auto& image = button_.background; image && image->width() > 0 && image->height() > 0) {
+        const double fit = std::min({1.0, kButtonW / image->width(), kButtonH / image->height()});
+        image->setHeight(image->height() * fit);
+        image->setWidth(image->width() * fit);
+    }
     button_.view->setName(slug);
     button_.view->setY(frameHeight() / 2 - 15 - std::max(button_.view->height(), 30.0) / 2);
 }

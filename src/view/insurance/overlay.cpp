@@ -129,11 +129,13 @@ void InsuranceOverlay::present() {
 }
 
 void InsuranceOverlay::presentActive(engine::Group& group) {
+    // The shield and its lines stand centred in the panel's room under the
+    // headline, the shield clear of the headline's plate.
     auto badge = _newImg(&group, "insurance/overlay/active");
-    badge->setY(-45);
+    badge->setY(-5);
     Anim::bounce(badge, 2);
     Anim::flash(badge, 0.9);
-    activeLines(group, 10);
+    activeLines(group, 50);
 }
 
 void InsuranceOverlay::presentOffer(engine::Group& group) {

@@ -32,7 +32,10 @@ namespace {
 // screen's width less the table's and its margin.
 constexpr double kTableOverhang = LoyaltyList::kWidthOverTab / 2, kTableMargin = LoyaltyTab::kBarMargin;
 constexpr double kMenuWidth = LoyaltyOverviewOverlay::kTabMargin - 2 * kTableOverhang - kTableMargin;
-constexpr double kButtonStep = 80, kHeaderHeight = 50, kMenuGap = 4;
+constexpr double kButtonStep = 80, kHeaderHeight = 50, kMenuGap = 4, kMenuPadding = 6;
+// A button's label hangs under its icon: the pair's middle lies this far
+// below the icon's centre.
+constexpr double kButtonLabelDrop = 8;
 const char* const kLabels[] = {"loyalty.menu_status", "loyalty.menu_info", "loyalty.menu_help"};
 }  // namespace
 
@@ -111,13 +114,18 @@ void LoyaltyOverviewOverlay::buildMenu(double top) {
     auto menu = kit::_newGrp(view_);
     menu->setName("loyalty.overview.menu");
     const bool notch = deviceConfig->hasNotch();
-    menu->setPosition(-w / 2 + kMenuWidth / 2 + (notch ? kNotchShift / 2 : 0), (top + h / 2) / 2);
+    // The column runs from the header (or the offer card) to a margin above
+    // the screen's foot, its frame wholly on screen.
+    const double room = h / 2 - kMenuGap - top;
+    menu->setPosition(-w / 2 + kMenuWidth / 2 + (notch ? kNotchShift / 2 : 0), top + room / 2);
     auto background = kit::_newImg(menu, notch ? "loyalty/menu_ipx_bg" : "loyalty/menu_bg");
     if (!notch) background->setWidth(kMenuWidth);
-    // Below an offer card the buttons shrink to keep within the screen, one below the other.
-    const double step = std::min(kButtonStep, (h / 2 - top) / static_cast<double>(kTabs.size()));
+    background->setHeight(room);
+    // Below an offer card the buttons shrink to keep within the frame, one
+    // below the other; a button's icon and label stand centred on its step.
+    const double step = std::min(kButtonStep, (room - 2 * kMenuPadding) / static_cast<double>(kTabs.size()));
     const double scale = step / kButtonStep;
-    double y = -step * (kTabs.size() - 1) / 2.0;
+    double y = -step * (kTabs.size() - 1) / 2.0 - kButtonLabelDrop * scale;
     for (std::size_t i = 0; i < kTabs.size(); ++i) {
         const std::string slug = kTabs[i];
         MenuButton button;

@@ -28,6 +28,7 @@ namespace {
 
 constexpr const char* kReason = "userswitch";
 constexpr const char* kErrorColour = "E01C69";
+constexpr double kBackgroundY = -8;
 
 std::string designHex(const char* id, const char* fallback) {
     auto hex = themeManager->getDesignText(id);
@@ -85,8 +86,10 @@ void SwitchUserOverlay::init(const OverlayParams&) {
     tweens_->to(darkener, {.alpha = 1, .timeMs = kDarkenerFadeMs});
     inner_ = engine::Group::create(window_.get());
 
-    // The darkener under it swallows the touches that miss the controls.
-    kit::_newImg(inner_, "login/background_signup");
+    // The darkener under it swallows the touches that miss the controls. The
+    // panel stands a little high: the close button keeps its room under the
+    // top rim, and no empty band is left under the sign-in buttons.
+    kit::_newImg(inner_, "login/background_signup")->setY(kBackgroundY);
     auto logo = kit::_newImg(inner_, themeManager->getSmallLogoTheme(deviceConfig->getDeviceLocale()));
     logo->setY(-100);
 

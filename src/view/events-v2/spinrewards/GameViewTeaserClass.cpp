@@ -70,8 +70,9 @@ void GameViewTeaserSpinRewards::onAssetsComplete(BulkImageList& list) {
     auto task = _newGrp(content);
     task->setY(-30);
     const auto box = placePicture(list, "bg_count", *task);
-    Utils::createTextOption(task.get(), {.text = S_("spinrewards.teaser_desc"), .size = 9.5,
-                                         .font = FNT->numberCondensed(), .color = "ffffff", .y = -6,
+    // In the card's bold face, as its other plates' captions.
+    Utils::createTextOption(task.get(), {.text = S_("spinrewards.teaser_desc"), .size = 9,
+                                         .font = FNT->bold(), .color = "ffffff", .y = -6,
                                          .shadowColor = "000000", .maxHeight = 24,
                                          .maxAreaWidth = box->width() - 20});
     auto masked = _newGrp(task);

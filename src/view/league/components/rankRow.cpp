@@ -75,8 +75,11 @@ RankRow rankRow(const nlohmann::json& user, const Columns& columns, bool own) {
     rowText(*row, kit::Utils::formatNumber(held(user, "level", engine::json::range::kLevel)), 9, columns.player + 38, 9,
          "left");
     rowText(*row, kit::Utils::formatNumber2(held(user, "reward", engine::json::range::kAmount)), 11, columns.bonus, 0);
-    rowText(*row, kit::Utils::formatNumber2(held(user, "score", engine::json::range::kAmount)), 11, columns.points - 8, 0);
-    kit::_newImg(row, "leaguev2/league_points_icon")->setX(columns.points + 14);
+    // The score ends a small gap before its icon, however long it is.
+    auto pointsIcon = kit::_newImg(row, "leaguev2/league_points_icon");
+    pointsIcon->setX(columns.points + 14);
+    rowText(*row, kit::Utils::formatNumber2(held(user, "score", engine::json::range::kAmount)), 11,
+            pointsIcon->x() - pointsIcon->width() / 2 - 4, 0, "right");
     return {row, slot,
             {.url = avatarUrl(user), .placeholder = "common/friends_facebook", .width = kMaskedSize,
              .height = kMaskedSize}};

@@ -20,6 +20,8 @@ using namespace kit;
 
 namespace {
 
+constexpr double kStripStroke = 1;
+
 std::shared_ptr<engine::Rect> cell(engine::Group& parent, double x, double y, double width, double height,
                                    const std::string& hex, double alpha = 1) {
     auto rect = engine::Rect::create(&parent, 0, 0, width, height);
@@ -147,9 +149,12 @@ void LoyaltyList::buildStrips(engine::Group& table) {
         auto strip = _newGrp(&table);
         strip->setName("loyalty.benefitList.strip." + strips_[i].benefit);
         strip->setPosition(left, rowTop(i));
-        auto background = cell(*strip, 0, 0, width, kBenefitRowHeight, "24193a", 0.9);
+        // The outline runs on the rectangle's edge: drawn half a line inside,
+        // it stays within the table's last column.
+        auto background = cell(*strip, kStripStroke / 2, kStripStroke / 2, width - kStripStroke,
+                               kBenefitRowHeight - kStripStroke, "24193a", 0.9);
         background->setStrokeColor(0, 0, 0);
-        background->setStrokeWidth(1);
+        background->setStrokeWidth(kStripStroke);
         TextOption info = text(S_("loyalty.overviewlist_" + strips_[i].benefit + "_info"), 7, "aa9bc4", width / 2,
                                kBenefitRowHeight / 2);
         info.maxAreaWidth = width - 10;

@@ -22,8 +22,9 @@ using namespace kit;
 namespace {
 
 constexpr const char* kMask = "assets/masks/loyalty/deal_bg_mask.png";
-// Clear of the card's rim on both sides, with room to spare.
-constexpr double kTextInset = 22;
+// Clear of the card's rim on both sides, with room to spare; the title, one
+// long word in the narrow card, only clear of the rim.
+constexpr double kTextInset = 22, kTitleInset = 14;
 
 // Every line fits inside the card, `fit` wide.
 TextOption dealText(const std::string& text, double size, const std::string& hex, double y, double fit) {
@@ -50,7 +51,8 @@ std::shared_ptr<LoyaltyOfferDeal> LoyaltyOfferDeal::createOffer(const nlohmann::
     deal->deal_->setY(deal->dealHeight_ / 2);
     const double top = -deal->dealHeight_ / 2;
     const double fit = background->width() - kTextInset;
-    Utils::createTextOption(deal->deal_.get(), dealText(S_("loyalty.offer_title"), 10, "201700", top + 12, fit));
+    Utils::createTextOption(deal->deal_.get(), dealText(S_("loyalty.offer_title"), 10, "201700", top + 12,
+                                                        background->width() - kTitleInset));
     const std::string chips = Utils::formatNumber2(LoyaltyManager::getChipAmountFromGoods(goods));
     const std::string points = fmt::format("{}", LoyaltyManager::getLoyaltyAmountFromGoods(goods));
     Utils::createTextOption(deal->deal_.get(), dealText(chips, 14, "ffffff", top + 32, fit))->group()->setName("loyalty.offerDeal.chips");

@@ -208,7 +208,8 @@ void DefaultLayout::createOfferBox(int n, const json& record, const Slot& slot) 
     if (const std::string was = offerparts::struckPrice(record); !was.empty()) {
         auto group = offerparts::wasPrice(*box, was, slot.big ? 12 : 10, 1.5);
         group->setName("offer.was." + std::to_string(n));
-        group->setY(76);
+        // The struck price keeps a gap above its button.
+        group->setY(74);
         parts.push_back(group);
     }
     const std::string label = slot.big ? offerparts::currentPrice(record) : smallButtonText(record);
@@ -219,7 +220,7 @@ void DefaultLayout::createOfferBox(int n, const json& record, const Slot& slot) 
     };
     auto button = kit::Interface::createPositiveButton(box.get(), label, buy);
     button.view->setName("offer.buy." + std::to_string(n));
-    button.view->setY(106);
+    button.view->setY(110);
     if (!slot.big) button.view->setScale(0.85, 0.85);
     parts.push_back(button.view);
     if (!slot.big) {

@@ -74,8 +74,8 @@ void ExtraCard::addTitles(engine::Group& parent) {
     o.size = titleSize_;
     o.y = kTitleY;
     // The info button sits in the upper right corner: a long title keeps
-    // clear of it on both sides.
-    o.maxWidth = kWidth - 2 * (kInfoInset + 2 * kInfoHalf);
+    // clear of it, with a small gap, on both sides.
+    o.maxWidth = kWidth - 2 * (kInfoInset + 2 * kInfoHalf + 3);
     o.color = Utils::gradient(themeManager->getDesignText("popup_chips_text_gradien_color_top").value_or("ffffff"),
                               themeManager->getDesignText("popup_chips_text_gradien_color_bottom").value_or("ffffff"));
     Utils::createTextOption(&parent, o)->group()->setName("extracard.title");
@@ -123,7 +123,10 @@ void ExtraCard::build() {
     if (!kind.empty()) flag::showComponent(*content, kind);
 
     std::weak_ptr<ExtraCard> self = weak_from_this();
-    auto info = TouchGroupButton::create(_newImg("shop/info-button"), [self] {
+    auto infoImage = _newImg("shop/info-button");
+    infoImage->setWidth(2 * kInfoHalf);
+    infoImage->setHeight(2 * kInfoHalf);
+    auto info = TouchGroupButton::create(infoImage, [self] {
         if (auto card = self.lock()) card->turnOver();
     });
     info_ = info->view();

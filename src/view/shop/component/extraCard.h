@@ -17,8 +17,9 @@ class ExtraCard : public ShopCard, public std::enable_shared_from_this<ExtraCard
 public:
     static constexpr const char* kModule = "src.view.shop.component.extraCard";
     static constexpr double kWidth = 133, kHeight = 213;
-    // The info button's inset from the card's upper right corner and its half size.
-    static constexpr double kInfoInset = 2, kInfoHalf = 10;
+    // The info button's inset from the card's upper right corner and its half
+    // size: it stands inside the frame's gold line, not on it.
+    static constexpr double kInfoInset = 6, kInfoHalf = 9;
     // The titles' lines on both faces, and the back's gap under the subtitle.
     static constexpr double kTitleY = -kHeight / 2 + 24, kSubTitleY = kTitleY + 18, kInfoGap = 10;
     // Stacked under the subtitle: the picture, the price button (32 high) and,

@@ -53,7 +53,7 @@ private:
 
     CoinIconPosition walletCoin_;
     std::shared_ptr<TweenGroup> tween_;
-    std::shared_ptr<engine::DisplayObject> active_, disabled_, buttonImage_;
+    std::shared_ptr<engine::DisplayObject> active_, disabled_, buttonImage_, amountChip_;
     std::shared_ptr<engine::Group> button_;
     std::shared_ptr<kit::TextObject> amount_;
     std::shared_ptr<BorderTextField> buttonText_;
