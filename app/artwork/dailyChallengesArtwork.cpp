@@ -113,8 +113,9 @@ bool drawDailyChallengesArtwork(const std::filesystem::path& res, const std::fil
                             {"dailychallenge/slot/sparkle_left", 60, 120, sparkle},
                             {"dailychallenge/slot/sparkle_right", 60, 120, sparkle},
                             {"dailychallenge/slot/diamond", 60, 60, diamond},
-                            {"dailychallenge/slot/marker", 212, 132, frame},
-                            {"dailychallenge/slot/marker_reflect", 212, 132, plate(rgb(255, 255, 255, 0.12), rgb(0, 0, 0, 0), 6)},
+                            // Narrow enough that a marker grown to 110 % stays clear of its neighbours 110 apart.
+                            {"dailychallenge/slot/marker", 196, 132, frame},
+                            {"dailychallenge/slot/marker_reflect", 196, 132, plate(rgb(255, 255, 255, 0.12), rgb(0, 0, 0, 0), 6)},
                             {"dailychallenge/slot/marker_connect", 30, 12, plate(kGold, kGold, 2)},
                             // Opaque, and narrower than the star markers' line at 170 units out.
                             {"dailychallenge/slot/win_display", 600, 150, plate(rgb(20, 10, 40), kGold, 16)},

@@ -130,12 +130,14 @@ void leagueStar(Group& g, double w, double h) {
 
 // White where the new-cards banner shows. The mask is drawn at twice the
 // banner's units with its centre 14 units below the banner's top, so its top
-// lies 26 units above the banner: the white ends at the plate's lower edge
-// (47 units), which cuts the card fan at the foot of its dark fade.
+// lies 26 units above the banner: the white starts just inside the plate's
+// top rim, so the card fan does not stick out above the banner, and ends at
+// the plate's lower edge (47 units), which cuts the fan at the foot of its
+// dark fade.
 void bannerMask(Group& g, double w, double h) {
-    constexpr double kTop = 26, kVisibleFoot = 46.5;
+    constexpr double kTop = 26, kVisibleFoot = 46.5, kRim = 2;
     box(g, w / 2, h / 2, w, h, Color{0, 0, 0, 1});
-    const double bottom = (kTop + kVisibleFoot) * 2, top = 8;
+    const double bottom = (kTop + kVisibleFoot) * 2, top = (kTop + kRim) * 2;
     engine::RoundedRect::create(&g, w / 2, (top + bottom) / 2, w - 8, bottom - top, 24)->setFillColor(1, 1, 1);
 }
 

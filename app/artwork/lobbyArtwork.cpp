@@ -216,14 +216,16 @@ std::vector<Picture> pictures() {
         {"jackpot/triple_jackpot_bottom", 220, 410, plate(rgb(90, 30, 120), rgb(40, 10, 60), kGold, 20)},
         {"jackpot/light_01", 30, 30, light},
         {"jackpot/light_02", 30, 30, light},
-        // Wider than the title's 100 points, so its letters keep off the frame.
-        {"lobby/prizepot_display", 224, 100, plate(rgb(20, 20, 24), rgb(0, 0, 0), kGold, 14)},
-        {"lobby/prizepot_lights_01", 224, 100, [](Group& g, double w, double h) {
+        // Wider than the title's 100 points, so its letters keep off the frame,
+        // and narrower than the tower, so it does not run over the tower's sides;
+        // low enough to leave the play badge room above the tower's foot.
+        {"lobby/prizepot_display", 212, 80, plate(rgb(20, 20, 24), rgb(0, 0, 0), kGold, 14)},
+        {"lobby/prizepot_lights_01", 212, 80, [](Group& g, double w, double h) {
              auto r = engine::RoundedRect::create(&g, w / 2, h / 2, w - 6, h - 6, 14);
              r->setFillColor(0, 0, 0, 0);
              r->setStroke(rgb(255, 240, 160), 3);
          }},
-        {"lobby/prizepot_lights_02", 224, 100, [](Group& g, double w, double h) {
+        {"lobby/prizepot_lights_02", 212, 80, [](Group& g, double w, double h) {
              auto r = engine::RoundedRect::create(&g, w / 2, h / 2, w - 14, h - 14, 10);
              r->setFillColor(0, 0, 0, 0);
              r->setStroke(rgb(255, 160, 60), 3);
@@ -381,16 +383,12 @@ const std::vector<ContentPicture> kContentPictures = {
     // the top-bar strips of the rapid rounds, the risky bar and the spin points
     {"events/rapidrounds/mainbar/bg.png", 160, 40, ""},
     {"events/rapidrounds/mainbar/btn_info.png", 22, 22, "i"},
-    {"events/rapidrounds/mainbar/logo.png", 26, 26, "RR"},
     {"events/risky-bar/mainbar/bg.png", 160, 40, ""},
     {"events/risky-bar/mainbar/btn_info.png", 22, 22, "i"},
-    {"events/risky-bar/mainbar/logo.png", 26, 26, "RB"},
     {"events/spinpoints/mainbar/bg.png", 160, 40, ""},
     {"events/spinpoints/mainbar/btn_info.png", 22, 22, "i"},
-    {"events/spinpoints/mainbar/logo.png", 26, 26, "SP"},
     {"events/spinpoints-rapidrounds/mainbar/bg.png", 160, 40, ""},
     {"events/spinpoints-rapidrounds/mainbar/btn_info.png", 22, 22, "i"},
-    {"events/spinpoints-rapidrounds/mainbar/logo.png", 26, 26, "SR"},
     // the carnival scrapbook's top-bar strip (its groups' symbols are the
     // album's stickers, drawn with the scrapbook's pictures)
     {"events/carnival2019/mainbar/bg.png", 160, 40, ""},
@@ -682,6 +680,15 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
     // player's flag count, pictures rather than letters.
     ok &= draw(folder / "events/slot-race/mainbar/logo.png", 26, 26, [](Group& g) { stripCoin(g, 26, 26, Emblem::Trophy); });
     ok &= draw(folder / "events/slot-race/mainbar/icon.png", 22, 22, [](Group& g) { stripCoin(g, 22, 22, Emblem::Flag); });
+    // The rapid rounds, the risky bar and the spin points show their event
+    // by a picture on the logo's coin rather than by initials.
+    for (const auto& [slug, kind] : std::vector<std::pair<std::string, Emblem>>{
+             {"rapidrounds", Emblem::Flame},
+             {"risky-bar", Emblem::Chart},
+             {"spinpoints", Emblem::Star},
+             {"spinpoints-rapidrounds", Emblem::Seven}}) {
+        ok &= draw(folder / "events" / slug / "mainbar/logo.png", 26, 26, [kind](Group& g) { stripCoin(g, 26, 26, kind); });
+    }
     // The carnival strip's logo: a carnival mask on its round plate, so the
     // strip names its event when it shows its ticket instead of a symbol.
     ok &= drawAll(folder / "events" / "carnival2019" / "mainbar", {{"logo", 26, 26, carnivalMask}});

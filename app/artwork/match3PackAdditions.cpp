@@ -113,9 +113,18 @@ void chipsLayer(Group& g, double w, double h) {
     }
 }
 
+// The tutorial's dark page with its gold rim: wide enough that, set 50
+// left of the middle, it still covers the grid's right column.
+void tutorialPage(Group& g, double w, double h) {
+    auto page = engine::RoundedRect::create(&g, w / 2, h / 2, w - 6, h - 6, 4);
+    page->setFill(rgb(32, 12, 52));
+    page->setStroke(kGold, 6);
+}
+
 std::vector<Picture> shared(const std::string& pack) {
     const std::string p = pack + "/";
     return {
+        {p + "bg-tutorial", 640, 400, tutorialPage},
         {p + "logo-de", 240, 56, headline("DREI GLEICHE", kViolet, kNight)},
         {p + "logo-en", 240, 56, headline("MATCH THREE", kViolet, kNight)},
         {p + "tile-questionmark", 32, 44, questionMark(kGold)},

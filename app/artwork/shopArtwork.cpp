@@ -357,8 +357,9 @@ bool drawShopArtwork(const std::filesystem::path& res) { return drawAll(res, pic
 
 bool drawEventHelpPictures(const std::filesystem::path& content) {
     // A margin inside the smallest screen (568 x 320), so the page's rim
-    // shows whole round it.
-    constexpr int kHelpWidth = 548, kHelpHeight = 302;
+    // shows whole round it; its foot close to the screen's, so a closing
+    // button the layer sets 30 above the screen's foot stays clear of the rim.
+    constexpr int kHelpWidth = 548, kHelpHeight = 314;
     bool ok = true;
     const HelpSteps stars{"Sammle beim Drehen Sterne und hol dir deinen Gewinn!", {"Drehen", "Sterne sammeln", "Gewinn holen"}};
     for (const char* slug : {"summer-festival-help", "spin-goal-help", "lucky-streak-help", "level-vezevid-x10"}) {
@@ -372,7 +373,7 @@ bool drawEventHelpPictures(const std::filesystem::path& content) {
     // The festival's own closing button, for a help record that asks for it; "OK" reads the same in both languages.
     // The layer sets it 30 above the screen's foot: low enough to stay off the help picture's frame line.
     ok &= drawAll(content / "app_production/events/summer-festival-help/infolayer",
-                  {{"button", 150, 34,
+                  {{"button", 150, 30,
                     wordedOn(gradientPlate(rgb(120, 210, 70), rgb(40, 120, 20), kWhite), "OK", kWhite, 0.55)}});
     return ok;
 }

@@ -51,7 +51,9 @@ bool drawTeaserArtwork(const std::filesystem::path& res, const std::filesystem::
     const std::vector<Picture> pictures = {
         {"events/lobbyteaser-frame", 236, 512, frame},
         {"events/lobbyteaser-bc-bg", 120, 20, pill(rgb(20, 10, 40, 0.8))},
-        {"events/lobbyteaser_bc_bg_shadow", 218, 28, pill(rgb(0, 0, 0, 0.6))},
+        // Narrower than the teaser picture, so the countdown's strip lies
+        // inside the frame's ring, with room round the longest countdown.
+        {"events/lobbyteaser_bc_bg_shadow", 196, 28, pill(rgb(0, 0, 0, 0.6))},
     };
     return drawAll(res, pictures) && drawAll(masks / "events-v2", {{"lobbyteaser_mask", 226, 408, windowMask}});
 }

@@ -23,8 +23,8 @@ constexpr double kRim = 70.5;
 constexpr double kShadeSide = 200;
 // The gift's parts stand this far above the gift's origin: a closed gift and
 // its shadow fill the box's middle, and an opened box's gift, moved 60 down
-// and grown by half, runs a little past the rim, where the box's mask ends it.
-constexpr double kGiftLift = 6;
+// and grown by half, still ends above the box's lower rim.
+constexpr double kGiftLift = 16;
 constexpr double kMissedScale = 0.9;
 constexpr const char* kIdle = "idle";
 constexpr const char* kGlint = "perimeter-particle";
@@ -148,7 +148,11 @@ void ChooseBox::flyLid() {
 
 void ChooseBox::startRays() {
     for (int k = 0; k < 10; ++k) {
-        auto ray = kit::_newImg(inner_, "common-v2/fx/light_small2");
+        // Behind the gift's bottom: the rays rise from the open box without
+        // washing out the box itself.
+        auto ray = kit::_newImg(gift_, "common-v2/fx/light_small2");
+        ray->toBack();
+        ray->setY(inner_->y());
         engine::setBlendMode(*ray, engine::BlendMode::Add);
         ray->setAnchorX(0);
         ray->setRotation(-126 + 14 * k);
@@ -195,7 +199,11 @@ void ChooseBox::showPrize() {
     shown_ = true;
     if (!prize_.icon) prize_.icon = kit::_newGrp();
     if (prize_.halo) {
-        auto halo = kit::_newImg(inner_, folder_ + "booster_won_halo");
+        // Behind the gift's bottom as well, centred where the prize comes to
+        // rest: it lights the prize, not the box under it.
+        auto halo = kit::_newImg(gift_, folder_ + "booster_won_halo");
+        halo->toBack();
+        halo->setY(inner_->y() - 20);
         engine::setBlendMode(*halo, engine::BlendMode::Add);
     }
     inner_->insert(prize_.icon);

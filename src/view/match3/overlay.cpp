@@ -33,8 +33,9 @@ namespace ease = engine::easing;
 
 namespace {
 
-// The grid stands midway between the left texts and the side column.
-constexpr double kFieldW = 66, kFieldH = 60, kGridX = -76, kSideX = 185, kSideRowH = 34;
+// The grid stands in the panel's middle, midway between the left texts
+// and the side column.
+constexpr double kFieldW = 66, kFieldH = 60, kGridX = -66, kSideX = 185, kSideRowH = 34;
 constexpr double kDescX = -184, kDescWidth = 88;
 // The chips variant's prize amounts end left of the symbols the layer shows beside them.
 constexpr double kPrizeRight = -188, kPrizeWidth = 42;

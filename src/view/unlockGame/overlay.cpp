@@ -80,7 +80,8 @@ void UnlockGameOverlay::init(const OverlayParams& params) {
         });
     }, kUnlockButtonColour, 40, 14);
     button.view->setName(kUnlockButton);
-    button.view->setY(40);
+    // Midway between the requirement and the plate's lower rim.
+    button.view->setY(26);
     addToContent(button.view);
 }
 

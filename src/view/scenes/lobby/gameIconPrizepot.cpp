@@ -22,8 +22,9 @@ constexpr double kTopLower = 30;  // the top group sits this much lower
 constexpr double kTowerRaise = 7;
 constexpr double kFrameLightX = 44, kFrameLightY = -92;
 // The title stands in the middle of the display, clear of its frame; the
-// prize stands on the display's top edge, not over its frame.
-constexpr double kDisplayY = 20, kPrizeY = -16, kTitleY = kDisplayY, kPlayY = 62;
+// prize stands on the display's top edge, not over its frame; the play badge
+// between the display and the tower's foot, on neither's frame.
+constexpr double kDisplayY = 16, kPrizeY = -16, kTitleY = kDisplayY, kPlayY = 50;
 constexpr double kPrizepotFreeSpinsY = 100;
 constexpr double kPrizepotCorner = -50;
 constexpr double kPrizeSize = 105, kPrizeScale = 0.9, kTitleWidth = 100, kTitleSize = 10;
