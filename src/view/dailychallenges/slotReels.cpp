@@ -129,9 +129,7 @@ void DailyChallengesSlotOverlay::build() {
     // machine stay clear of the top bar.
     content()->setY(content()->y() + kLowered);
     machine_ = kit::_newGrp(content());
-    // The machine's lower rim a little above its middle-centred height, so the
-    // button below it keeps a gap; its upper rim still carries the diamond.
-    kit::_newImg(machine_, reelArt("background"))->setY(-10);
+    kit::_newImg(machine_, reelArt("background"));
     kit::_newImg(machine_, reelArt("sparkle_left"))->setX(-170);
     kit::_newImg(machine_, reelArt("sparkle_right"))->setX(170);
     markerLine_ = kit::_newGrp(machine_);
