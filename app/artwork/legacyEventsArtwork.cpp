@@ -98,13 +98,18 @@ Paint raisedBadge(Paint plate, std::string word, engine::Color colour) {
 // An info layer's headline: the event's name on the plate between two
 // copies of its emblem, below the close button's corner.
 Paint emblemSplash(engine::Color top, engine::Color bottom, std::string word, void (*emblem)(engine::Group&, double, double)) {
-    return [=](engine::Group& g, double w, double h) {
-        bannerPlate(top, bottom)(g, w, h);
+    return [=](engine::Group& g, double w, double full) {
+        // The plate leaves a clear band at the top, where the layer's close
+        // button stands in the screen's corner, off the plate's frame.
+        const double inset = full * 0.24, h = full - inset;
+        auto plate = engine::Group::create(&g);
+        plate->setY(inset);
+        bannerPlate(top, bottom)(*plate, w, h);
         // The name keeps clear of the emblems on both sides.
-        fitWidth(*letter(g, word, w / 2, h / 2, h * 0.3, kWhite), w * 0.62);
-        const double side = h * 0.6;
+        fitWidth(*letter(*plate, word, w / 2, h / 2, h * 0.34, kWhite), w * 0.62);
+        const double side = h * 0.7;
         for (const double x : {0.11, 0.89}) {
-            auto place = engine::Group::create(&g);
+            auto place = engine::Group::create(plate.get());
             place->setPosition(w * x - side / 2, h * 0.55 - side / 2);
             emblem(*place, side, side);
         }
