@@ -249,6 +249,9 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
          rgb(40, 110, 50), giftEmblem},
         {"legacy-generic", "DREH-AKTION", "SPIN EVENT", 212, 320, 110, 49, true, std::nullopt, true, rgb(90, 30, 140),
          rgb(30, 10, 60), wheelEmblem},
+        // The same event's card for the plain kind, which shows no count.
+        {"legacy-generic-plain", "DREH-AKTION", "SPIN EVENT", 212, 320, 110, 49, true, std::nullopt, true,
+         rgb(90, 30, 140), rgb(30, 10, 60), wheelEmblem},
         {"sparfuchs-sp", "SPARFUCHS", "SPARFUCHS", 425, 720, 220, 98, true, 25, false, rgb(220, 110, 30),
          rgb(110, 40, 10)},
         {"valentine2017-sp", "VALENTINSTAG", "VALENTINE'S DAY", 425, 720, 220, 98, true, 25, false,
@@ -290,6 +293,9 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
             if (std::string(teaser.slug) == "legacy-generic") {
                 card = withSideWords(card, {{english ? "POINTS" : "PUNKTE", 86, rgb(255, 224, 102)},
                                             {english ? "EVENT" : "AKTION", 120, kWhite},
+                                            {english ? "ROUND" : "RUNDE", 140, rgb(255, 224, 102)}});
+            } else if (std::string(teaser.slug) == "legacy-generic-plain") {
+                card = withSideWords(card, {{english ? "EVENT" : "AKTION", 120, kWhite},
                                             {english ? "ROUND" : "RUNDE", 140, rgb(255, 224, 102)}});
             }
             const char* button = teaser.ranking ? (english ? "RANKING" : "RANGLISTE") : "INFO";
