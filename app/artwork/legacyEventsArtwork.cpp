@@ -98,13 +98,18 @@ Paint raisedBadge(Paint plate, std::string word, engine::Color colour) {
 // An info layer's headline: the event's name on the plate between two
 // copies of its emblem, below the close button's corner.
 Paint emblemSplash(engine::Color top, engine::Color bottom, std::string word, void (*emblem)(engine::Group&, double, double)) {
-    return [=](engine::Group& g, double w, double h) {
-        bannerPlate(top, bottom)(g, w, h);
+    return [=](engine::Group& g, double w, double full) {
+        // The plate leaves a clear band at the top, where the layer's close
+        // button stands in the screen's corner, off the plate's frame.
+        const double inset = full * 0.24, h = full - inset;
+        auto plate = engine::Group::create(&g);
+        plate->setY(inset);
+        bannerPlate(top, bottom)(*plate, w, h);
         // The name keeps clear of the emblems on both sides.
-        fitWidth(*letter(g, word, w / 2, h / 2, h * 0.3, kWhite), w * 0.62);
-        const double side = h * 0.6;
+        fitWidth(*letter(*plate, word, w / 2, h / 2, h * 0.34, kWhite), w * 0.62);
+        const double side = h * 0.7;
         for (const double x : {0.11, 0.89}) {
-            auto place = engine::Group::create(&g);
+            auto place = engine::Group::create(plate.get());
             place->setPosition(w * x - side / 2, h * 0.55 - side / 2);
             emblem(*place, side, side);
         }
@@ -244,6 +249,9 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
          rgb(40, 110, 50), giftEmblem},
         {"legacy-generic", "DREH-AKTION", "SPIN EVENT", 212, 320, 110, 49, true, std::nullopt, true, rgb(90, 30, 140),
          rgb(30, 10, 60), wheelEmblem},
+        // The same event's card for the plain kind, which shows no count.
+        {"legacy-generic-plain", "DREH-AKTION", "SPIN EVENT", 212, 320, 110, 49, true, std::nullopt, true,
+         rgb(90, 30, 140), rgb(30, 10, 60), wheelEmblem},
         {"sparfuchs-sp", "SPARFUCHS", "SPARFUCHS", 425, 720, 220, 98, true, 25, false, rgb(220, 110, 30),
          rgb(110, 40, 10)},
         {"valentine2017-sp", "VALENTINSTAG", "VALENTINE'S DAY", 425, 720, 220, 98, true, 25, false,
@@ -285,6 +293,9 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
             if (std::string(teaser.slug) == "legacy-generic") {
                 card = withSideWords(card, {{english ? "POINTS" : "PUNKTE", 86, rgb(255, 224, 102)},
                                             {english ? "EVENT" : "AKTION", 120, kWhite},
+                                            {english ? "ROUND" : "RUNDE", 140, rgb(255, 224, 102)}});
+            } else if (std::string(teaser.slug) == "legacy-generic-plain") {
+                card = withSideWords(card, {{english ? "EVENT" : "AKTION", 120, kWhite},
                                             {english ? "ROUND" : "RUNDE", 140, rgb(255, 224, 102)}});
             }
             const char* button = teaser.ranking ? (english ? "RANKING" : "RANGLISTE") : "INFO";

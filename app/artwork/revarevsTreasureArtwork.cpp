@@ -74,9 +74,10 @@ void light(engine::Group& g, double w, double h) {
     c->setFillColor(1, 0.9, 0.3, 1);
 }
 
-// Points left: the tool tips turn it towards what they explain.
+// Points left: the tool tips turn it towards what they explain. A slim
+// pointer, so its tip reads as the way it points whatever its turn.
 void arrow(engine::Group& g, double w, double h) {
-    polygon(g, {{w, 0}, {0, h / 2}, {w, h}})->setFillColor(kPurple.r, kPurple.g, kPurple.b, 1);
+    polygon(g, {{w, h * 0.25}, {0, h / 2}, {w, h * 0.75}})->setFillColor(kPurple.r, kPurple.g, kPurple.b, 1);
 }
 
 void wing(engine::Group& g, double w, double h) {

@@ -121,13 +121,14 @@ bool drawCarnival(const std::filesystem::path& events) {
     ok &= drawAll(carnival / "ingame", {
         {"bg", 136, 300, plate(kViolet, kNight)},
         {"logo/logo", 80, 36, worded(kGold, kDeepGold, "Karneval", 0.4)},
-        {"bg_counter", 100, 56, plate(kNight, kNight)},
-        {"bg_amount", 36, 20, plate(kDeepGold, kNight)},
+        // Tall enough for the symbol over its counter, both clear of the rim.
+        {"bg_counter", 100, 64, plate(kNight, kNight)},
+        {"bg_amount", 28, 16, plate(kDeepGold, kNight)},
         // Over the task's words, right of the counter's plate.
-        {"btn_collect", 58, 34, plate(kGreen, rgb(20, 90, 30))},
+        {"btn_collect", 54, 34, plate(kGreen, rgb(20, 90, 30))},
         {"btn_event", 92, 28, plate(kViolet, kNight)},
         {"btn_info", 24, 24, wordedDisc(rgb(90, 180, 240), rgb(30, 100, 180), "i")},
-        {"icon_check", 18, 18, withTickMark(wordedDisc(kGreen, rgb(20, 90, 30), ""), kWhite)},
+        {"icon_check", 16, 16, withTickMark(wordedDisc(kGreen, rgb(20, 90, 30), ""), kWhite)},
         {"event_flag/event_flag", 30, 44, withEmblem(plate(kViolet, kNight), Emblem::Star, 0.36)},
     });
     // The task's item, drawn as the album's sticker of its group.

@@ -99,7 +99,9 @@ Paint minBetNotice(const std::string& heading) {
         auto r = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, 18);
         r->setFill(engine::LinearGradient{kPurple, kNight});
         r->setStroke(kGold, 3);
-        letter(g, heading, w / 2, h * 0.27, 26, kGold);
+        // The heading close over its rule, which stands above the notice's
+        // lines (the layer writes them from 9 below the picture's middle).
+        letter(g, heading, w / 2, h * 0.31, 26, kGold);
         box(g, w / 2, h * 0.42, w * 0.7, 2, kGold);
     };
 }

@@ -79,7 +79,7 @@ void LegacyJackpotWin::init(const OverlayParams& params) {
         addToContent(thumbnail_->getDisplayGroup());
     }
 
-    amount_ = legacyjackpot::addAmount(*this, "0", 35, 45);
+    amount_ = legacyjackpot::addAmount(*this, "0", 35, 45, true);
     amount_->setMaxSize(240, std::nullopt);
     kit::Utils::showScore(amount_, legacyjackpot::number(data, "amount"), 0, kCountMs, 30, 240);
     tweenGroup()->timer(kCountMs, [this] {

@@ -34,9 +34,17 @@ std::shared_ptr<kit::RemoteSourceImage> addThumbnail(BaseOverlay& overlay, const
     return image;
 }
 
-std::shared_ptr<kit::TextObject> addAmount(BaseOverlay& overlay, const std::string& text, double size, double y) {
+std::shared_ptr<kit::TextObject> addAmount(BaseOverlay& overlay, const std::string& text, double size, double y,
+                                           bool won) {
     kit::TextOption o{.text = text, .size = size, .font = FNT->led(), .color = kit::Utils::gradient("d8d8d8", "f7c948"),
                       .y = y};
+    if (won) {
+        o.color = kit::Utils::gradient("ffffff", "ffd23c");
+        o.shadowColor = "000000";
+        o.shadowAlpha = 0.8;
+        o.shadowSizeX = 0;
+        o.shadowSizeY = 2;
+    }
     auto amount = kit::Utils::createTextOption(overlay.content().get(), o);
     amount->group()->setName("jackpot.amount");
     return amount;

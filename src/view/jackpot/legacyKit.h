@@ -24,7 +24,10 @@ inline constexpr std::int64_t kLightsEveryMs = 1000;
 // The thumbnail of the game (by slug) at the given size, placeholder
 // "games/game_empty"; added to the overlay's content.
 std::shared_ptr<kit::RemoteSourceImage> addThumbnail(BaseOverlay& overlay, const std::string& slug, double size);
-std::shared_ptr<kit::TextObject> addAmount(BaseOverlay& overlay, const std::string& text, double size, double y);
+// The amount in the LED font; a won amount is lit brighter over a dark
+// shadow, so it still reads while it blinks.
+std::shared_ptr<kit::TextObject> addAmount(BaseOverlay& overlay, const std::string& text, double size, double y,
+                                           bool won = false);
 void addLights(BaseOverlay& overlay);
 // The whole number of a parameter, 0 when absent.
 double number(const nlohmann::json& params, const char* key);

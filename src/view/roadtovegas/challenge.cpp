@@ -494,11 +494,12 @@ void RoadToVegasChallengeWindow::createCollectedDisplay() {
     panel_ = kit::_newGrp(view_);
     panel_->setName("roadtovegas.challenge.collected");
     kit::_newImg(panel_, roadToVegasImage("ico_success"))->setY(-60);
-    auto title = text(*panel_, kit::S_("journey.challenge_reward_collected_title"), 18, 0, -15, kGreen);
+    // The title and the line under it share the table's room below the icon.
+    auto title = text(*panel_, kit::S_("journey.challenge_reward_collected_title"), 18, 0, 10, kGreen);
     title->group()->setAlpha(0);
     tweens_->to(title->group(), {.alpha = 1, .timeMs = 800, .delayMs = 100, .easing = engine::easing::outQuad});
     auto lower = kit::_newGrp(panel_);
-    text(*lower, kit::S_("journey.challenge_what_next"), 13, 0, 20, "ffffff", false);
+    text(*lower, kit::S_("journey.challenge_what_next"), 13, 0, 52, "ffffff", false);
     const std::string colour = themeManager->getDefaultButtonHexColor();
     addButton(*lower, "continue", kit::S_("journey.challenge_continue_button"), colour, -104, kButtonY,
               [] { roadToVegasChallengeWindow->continueSame(); }, "ico_continue");

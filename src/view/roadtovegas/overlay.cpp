@@ -51,6 +51,8 @@ constexpr int kStages = 30;
 constexpr int kCountUpSteps = 30;
 constexpr double kHeaderHeight = 27;
 constexpr double kJackpotWidth = 58, kTitleGap = 6;
+// The chip after the header's amount, about as tall as its digits.
+constexpr double kChipScale = 1.5, kChipGap = 3;
 // The header bar's title plate is drawn a little left of its middle (its
 // centre at this share of the width left of it), which leaves the amount and
 // the lock right of it room to stand apart on a narrow screen.
@@ -301,9 +303,15 @@ void RoadToVegasMap::buildHeader() {
     stars_ = roadToVegasText(*header, starsText(), true, 14, -w / 2 + 60, 0, "FFCD44");
     // The star before the count says what is counted: the journey's stars.
     kit::_newImg(header, roadToVegasImage("ico_star"))->setX(-w / 2 + 60 - stars_->getWidth() / 2 - 10);
-    // The amount between the title and the lock, shrunk to that room.
-    jackpot_ = roadToVegasText(*header, "0", true, 16, jackpotX(w), 0, kit::Utils::gradient("ffffff", "b8a76a"));
+    // The amount between the title and the lock, shrunk to that room; it ends
+    // at the room's right edge, where the chip after it says what it counts.
+    const double amountRight = jackpotX(w) + kJackpotWidth / 2;
+    jackpot_ = roadToVegasText(*header, "0", true, 16, amountRight, 0, kit::Utils::gradient("ffffff", "b8a76a"), {},
+                               "right");
     jackpot_->setMaxSize(kJackpotWidth, std::nullopt);
+    auto chip = kit::_newImg(header, roadToVegasImage("table_chip"));
+    chip->setScale(kChipScale, kChipScale);
+    chip->setX(amountRight + kChipGap + chip->width() * kChipScale / 2);
     // Between the jackpot amount and the close button: the lock on the left
     // end of its box, the text in the rest of it.
     lock_ = kit::_newGrp(header);
@@ -311,8 +319,9 @@ void RoadToVegasMap::buildHeader() {
     auto box = kit::_newImg(lock_, roadToVegasImage("bg_lockinfo"));
     auto lockIcon = kit::_newImg(lock_, roadToVegasImage("ico_jackpot_lock"));
     lockIcon->setX(-box->width() / 2);
-    const double textLeft = lockIcon->x() + lockIcon->width() / 2 + 2;
-    const double textRight = box->width() / 2 - 4;
+    // The text keeps clear of the icon and of the box's rounded right end.
+    const double textLeft = lockIcon->x() + lockIcon->width() / 2 + 3;
+    const double textRight = box->width() / 2 - 8;
     lockText_ = roadToVegasText(*lock_, lockText(), false, 12, (textLeft + textRight) / 2, 0, "ffffff");
     lockText_->setMaxSize(textRight - textLeft, std::nullopt);
     addTitle(*header);

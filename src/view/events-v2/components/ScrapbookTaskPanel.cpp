@@ -28,10 +28,13 @@ constexpr double kTextRimMargin = 8;
 // The counter's plate keeps this far inside the panel's lower rim, clear of
 // its frame line.
 constexpr double kPlateRimMargin = 6;
-// The symbol and its counter, clear of the panel's left rim.
-constexpr double kSymbolX = -26;
+// The symbol and its counter stand this far inside the panel's left rim, and
+// the collect button as far inside its right rim.
+constexpr double kSideMargin = 7;
+// Between the counter's column and the collect button.
+constexpr double kColumnGap = 4;
 // The collect label keeps clear of its button's rim.
-constexpr double kLabelMargin = 3;
+constexpr double kLabelMargin = 4;
 
 }  // namespace
 
@@ -46,12 +49,15 @@ std::shared_ptr<engine::Group> ScrapbookTaskPanel::build(engine::Group& parent, 
     tweens_ = std::move(tweens);
     panel_ = kit::_newGrp(&parent);
     // The task's words fill the plate right of the symbol and keep off its rim.
-    double textLeft = -15, textRight = 45, plateY = 22;
+    double textLeft = -15, textRight = 45, plateY = 22, symbolX = -26;
     auto* amount = list.find("bg_amount");
+    const double plateWidth = amount && amount->group ? amount->group->width() : 30;
     if (auto* bg = list.find("bg_counter"); bg && bg->group) {
         panel_->insert(bg->group);
-        textLeft = -12;
-        textRight = std::min(textRight, bg->group->width() / 2 - kTextRimMargin);
+        const double half = bg->group->width() / 2;
+        symbolX = -half + kSideMargin + plateWidth / 2;
+        textLeft = symbolX + plateWidth / 2 + kColumnGap;
+        textRight = std::min(textRight, half - kTextRimMargin);
         // The plate sits on the symbol's foot, wholly inside the panel's frame.
         const double plateHalf = amount && amount->group ? amount->group->height() / 2 : 10;
         plateY = std::min(plateY, bg->group->height() / 2 - plateHalf - kPlateRimMargin);
@@ -60,9 +66,9 @@ std::shared_ptr<engine::Group> ScrapbookTaskPanel::build(engine::Group& parent, 
                                                             .color = "FFFFFF", .x = (textLeft + textRight) / 2,
                                                             .maxAreaWidth = textRight - textLeft});
     symbolSlot_ = kit::_newGrp(panel_);
-    symbolSlot_->setPosition(kSymbolX, std::min(0.0, plateY - 22));
+    symbolSlot_->setPosition(symbolX, std::min(0.0, plateY - 22));
     auto plate = kit::_newGrp(panel_);
-    plate->setPosition(kSymbolX, plateY);
+    plate->setPosition(symbolX, plateY);
     if (amount && amount->group) plate->insert(amount->group);
     counter_ = kit::Utils::createTextOption(plate.get(), {.text = "10", .size = 10, .font = FNT->numberCondensed(),
                                                           .color = "FFFFFF"});

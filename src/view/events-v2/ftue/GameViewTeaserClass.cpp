@@ -91,9 +91,10 @@ void GameViewTeaserFtue::onAssetsComplete(BulkImageList& list) {
     }
     placePicture(list, "bar_bg_top", *progress_)->setY(-2);
     placePicture(list, "bar_reflection", *progress_)->setY(-16);
-    // The fill's edge passes through the text as it rises: a dark shadow
-    // keeps the words readable over the edge and the gold alike.
+    // The fill's edge passes through the text as it rises: a dark shadow and
+    // halo keep the words readable over the edge and the gold alike.
     task_ = Utils::createTextOption(progress_.get(), {.size = 10, .font = bold, .shadowColor = "000000",
+                                                      .glowColor = "000000", .glowSize = 4, .glowStrength = 2,
                                                       .maxHeight = barBottom->height() - 20,
                                                       .maxAreaWidth = barBottom->width() + 10});
     // The stage's game icon stands on the gauge's rim's middle, so the rim

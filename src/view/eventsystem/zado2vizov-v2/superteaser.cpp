@@ -301,7 +301,7 @@ void RoadToVegasSuperTeaser::buildActiveTask() {
     // the task's text begins right of it.
     // The icon grows in and breathes; it is measured at its largest, as the
     // lobby's game icon stands at the teaser's 0.8.
-    constexpr double kBoxHalf = 165.0 / 2, kInset = 4, iconHalf = 37;
+    constexpr double kBoxHalf = 165.0 / 2, kInset = 8, iconHalf = 37;
     slotIcon_ = RoadToVegasSlotIcon::init(stage);
     slotIcon_->getView()->setScale(0.8, 0.8);
     slotIcon_->getView()->setPosition(-kBoxHalf + kInset + iconHalf, -80);

@@ -150,9 +150,11 @@ void JourneyTaskRow::drawRunning() {
     auto jokerBg = kit::_newImg(jokerFace_, image("taskview/task_bg_joker"));
     journeyviews::swallowTaps(*jokerBg);
     const double jw = jokerBg->width();
-    auto desc = boldText(jokerFace_.get(), kit::S_("jackpotjourney.taskview_joker_desc", {{"amount", price}}), 8,
-                         jw - 10, 20);
-    desc->group()->setY(-8);
+    // Wrapped well inside the plate's rim, over the two choices.
+    auto desc = journeyText(jokerFace_.get(), kit::S_("jackpotjourney.taskview_joker_desc", {{"amount", price}}), 8, 0,
+                            0, jw - 24);
+    kit::Utils::scaleTextHeight(*desc, 20);
+    desc->group()->setY(-9);
     struct Choice {
         const char* key;
         double x;
