@@ -51,7 +51,7 @@ void cup(Group& g, double w, double h) {
 }
 
 // Inside the card's middle 110 units, which is all the side bar shows of it.
-void bolt(Group& g, double w, double h) {
+void boltIn(Group& g, double w, double h, engine::Color colour) {
     const double l = w * 0.12, r = w * 0.88, span = r - l;
     polygon(g, {{l, h * 0.5},
                 {l + span * 0.4, h * 0.2},
@@ -59,8 +59,14 @@ void bolt(Group& g, double w, double h) {
                 {r, h * 0.3},
                 {l + span * 0.6, h * 0.7},
                 {l + span * 0.55, h * 0.5}})
-        ->setFill(rgb(255, 240, 120));
+        ->setFill(colour);
 }
+
+void bolt(Group& g, double w, double h) { boltIn(g, w, h, rgb(255, 240, 120)); }
+
+// The teaser's bolt passes behind its gold title: a deep, half-clear orange
+// that the gold letters stand out from.
+void teaserBolt(Group& g, double w, double h) { boltIn(g, w, h, rgb(200, 60, 20, 0.55)); }
 
 // The teaser's title on two lines, left of the info button that stands on
 // the logo's upper right corner.
@@ -178,11 +184,11 @@ bool drawBigWinnerPack(const std::filesystem::path& folder, const std::string& i
                        {{"center_display", 400, 110, gradientPlate(rgb(10, 10, 30), kNight, kGold, 0.25)},
                         {"ico_check", 48, 48, check}});
     }
-    // The overview's ladder fills it at its own size; at the win layer's 0.7
-    // it holds the headline on its top rim and the step panels, and its
-    // bottom rim runs behind the amount box the bonus brings in; the box is
-    // narrower than the frame, so that the rim's corners show either side.
-    ok &= drawAll(pack, {{"frame", 960, 460, rim}});
+    // At the win layer's 0.7 it holds the headline on its top rim, the step
+    // panels and the bonus line, and its bottom rim ends just above the
+    // amount box the bonus brings in; the overview stretches it to the
+    // height of its ladder.
+    ok &= drawAll(pack, {{"frame", 960, 400, rim}});
     ok &= drawFramedOverviewPictures(pack, top, bottom, images == "bigwinnerolymp");
     // The inferno overview's intro, played from its pack.
     if (images == "bigwinnerinferno") ok &= writeTones(pack, {{"intro", 220, 440, 0.6}});
@@ -199,12 +205,12 @@ bool drawBigWinnerPack(const std::filesystem::path& folder, const std::string& i
              {"cta", 280, 70, gradientPlate(rgb(90, 200, 60), rgb(30, 120, 20), kWhite, 0.4)}});
     }
     return ok && drawAll(pack / "winlayer",
-                         {{"display_small", 200, 72, gradientPlate(rgb(10, 10, 30), kNight, rgb(45, 200, 223), 0.3)},
+                         {{"display_small", 200, 64, gradientPlate(rgb(10, 10, 30), kNight, rgb(45, 200, 223), 0.3)},
                           // A line between the step panels and the amount box, on a
                           // dark plate of its own: the chip stacks rise behind it.
-                          {"bonus_en", 300, 32,
+                          {"bonus_en", 300, 28,
                            wordedOn(gradientPlate(kEmber, kNight, kFire, 0.3), "YOUR BONUS", kGold, 0.75)},
-                          {"bonus_de", 300, 32,
+                          {"bonus_de", 300, 28,
                            wordedOn(gradientPlate(kEmber, kNight, kFire, 0.3), "DEIN BONUS", kGold, 0.75)},
                           {"amount_display", 560, 130, gradientPlate(kEmber, kNight, kFire, 0.3)},
                           {"amount_highlighter", 560, 130,
@@ -230,7 +236,7 @@ bool drawBigWinnerContent(const std::filesystem::path& contentFolder) {
                             {"btn_event", 100, 34, gradientPlate(rgb(90, 200, 60), rgb(30, 120, 20), kWhite, 0.4)},
                             // At 22 across it keeps clear of the card's rim and of the bar above the card.
                             {"btn_info", 22, 22, wordedDisc(rgb(60, 120, 200), rgb(20, 60, 140), "i")},
-                            {"blitz", 136, 300, bolt},
+                            {"blitz", 136, 300, teaserBolt},
                             {"timer-bg", 44, 44, dotOf(rgb(30, 20, 50))},
                             {"timer-icon", 22, 22, ringFrame},
                             // Inside the card's gold rim (the card shows 110 across, its rim the outer 5).

@@ -304,7 +304,9 @@ std::vector<Picture> secondGeneration() {
         {p + "map_top/top_bg", 1400, 100, panel(kTeal, kNight)},
         {p + "map_top/top_full_bg", 1400, 140, panel(kTeal, kNight)},
         {p + "map_top/display", 280, 76, panel(rgb(20, 30, 60), rgb(5, 10, 25))},
-        {p + "map_top/logo_international", 160, 48, headline("ROAD TO VEGAS", rgb(255, 90, 140), rgb(120, 10, 60))},
+        // The logo every language but one shares: the one word that reads
+        // the same in all of them.
+        {p + "map_top/logo_international", 160, 48, headline("VEGAS", rgb(255, 90, 140), rgb(120, 10, 60))},
         {p + "map_top/display_bar_empty", 160, 14, bar(rgb(20, 30, 50))},
         {p + "map_top/display_bar_fill_left", 8, 14, bar(kGreen)},
         {p + "map_top/display_bar_fill_middle", 8, 14, bar(kGreen)},
@@ -351,7 +353,7 @@ std::vector<Picture> secondGeneration() {
         {p + "splash/checker", 32, 32, withTickMark(good(""), kWhite)},
         {p + "stargoalwin/btn", 240, 64, button("")},
         {p + "stargoalwin/display", 300, 80, panel(rgb(20, 30, 60), rgb(5, 10, 25))},
-        {p + "stargoalwin/logo_INT", 320, 100, headline("ROAD TO VEGAS", kTeal, kNight)},
+        {p + "stargoalwin/logo_INT", 320, 100, headline("VEGAS", kTeal, kNight)},
         {p + "stargoalwin/star", 240, 240, starBurst},
         {p + "stargoalwin/stars", 200, 70, [](engine::Group& g, double w, double h) {
              for (int i = 0; i < 3; ++i) {

@@ -124,7 +124,8 @@ bool drawChannelSlotRacePack(const std::filesystem::path& folder) {
         {"tc_off", 32, 32, dim("T")},
         {"3gewinnt_on", 32, 32, wordedDisc(rgb(120, 230, 120), rgb(20, 120, 40), "3")},
         {"3gewinnt_off", 32, 32, dim("3")},
-        {"selected", 560, 60, clear(rgb(255, 255, 255, 0.25))},
+        // Wide enough to take in the pointer with the avatar at the row's left.
+        {"selected", 800, 60, clear(rgb(255, 255, 255, 0.25))},
         {"pointer", 90, 60, plate(rgb(255, 210, 80), rgb(200, 120, 10), 0.5)},
         {"flags", 80, 80, withEmblem(wordedDisc(kWhite, kRacingRed, ""), Emblem::Flag, 0.34)},
     });

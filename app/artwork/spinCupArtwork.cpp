@@ -182,7 +182,8 @@ bool drawSpinCupPack(const std::filesystem::path& folder) {
         {"sc_eventdisplay_btn_help", 36, 36, word(rgb(60, 120, 200), rgb(20, 60, 130), "?")},
         {"sc_eventdisplay_bg_grid", 200, 60, neonGrid},
         {"sc_eventdisplay_logo_big", 180, 80, word(kMagenta, kNight, "DREH-POKAL")},
-        {"sc_eventdisplay_logo", 140, 32, word(kMagenta, kNight, "DREH-POKAL")},
+        // Narrow enough to leave the help button beside it a gap.
+        {"sc_eventdisplay_logo", 124, 32, word(kMagenta, kNight, "DREH-POKAL")},
         // The leaderboard's window: the panel's width, so rows are cut at its edges.
         // Centred on the list's scroll group 34 above the panel's centre, it opens
         // from just under the time line's plate (54 units above that centre, a
@@ -224,7 +225,7 @@ bool drawSpinCupPack(const std::filesystem::path& folder) {
         {"sc_win_rewardbg_arcs", 400, 40, arcs(rgb(255, 120, 255, 0.8))},
         // Just tall enough for the title and the amount, so the collect
         // button fits under it above the screen's bottom edge.
-        {"sc_win_rewardbg", 400, 112, plate(kNight, kDeepNight, 0.2)},
+        {"sc_win_rewardbg", 400, 104, plate(kNight, kDeepNight, 0.2)},
         {"sc_win_ico_cup_big", 60, 60, trophy},
         {"sc_win_logo", 240, 90, word(kMagenta, kNight, "DREH-POKAL")},
     });

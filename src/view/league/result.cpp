@@ -38,6 +38,9 @@ constexpr const char* kResultFolder = "leaguev2/resultlayer_liga/";
 constexpr double kTitleY = -100, kTransferY = -64, kInfoY = -34, kTableY = -14, kRowGap = 18, kStatusY = 44;
 // The button stands inside the panel, under the status line.
 constexpr double kResultButtonY = 92, kBadgeX = 80;
+// With a reward the coin stack's amount box rises under the status line: the
+// panel then ends between the two, so no rim runs behind the box.
+constexpr double kRewardPanelBottom = 57;
 
 struct OutcomeLook {
     const char* title;
@@ -148,6 +151,12 @@ void LeagueResultOverlay::build(double lastDivision, double currentDivision, dou
     panel_ = kit::_newGrp(view_);
     panel_->setName("league.result.panel");
     background_ = kit::_newImg(panel_, std::string(kResultFolder) + "infolayer_bg");
+    if (reward > 0) {
+        const double top = -background_->height() / 2;
+        background_->setAnchorY(0);
+        background_->setY(top);
+        background_->setScale(1, (kRewardPanelBottom - top) / background_->height());
+    }
 
     const std::string title = kit::Utils::toUpper(kit::S_(look.title));
     title_ = kit::_newGrp(panel_);
@@ -250,9 +259,12 @@ void LeagueResultOverlay::enter(bool withButton) {
     }
     tweens.to(title_, {.y = kTitleY, .timeMs = 500, .delayMs = 500, .easing = ease::outQuad});
     tweens.to(highlight_, {.y = kTitleY - 5, .alpha = 0, .timeMs = 500, .delayMs = 500, .easing = ease::outQuad});
-    background_->setScale(2, 2);
+    // The panel grows to the height it was built at (lower with a reward).
+    const double panelYScale = background_->yScale();
+    background_->setScale(2, 2 * panelYScale);
     background_->setAlpha(0);
-    tweens.to(background_, {.alpha = 1, .xScale = 1, .yScale = 1, .timeMs = 500, .delayMs = 800, .easing = ease::outBack});
+    tweens.to(background_,
+              {.alpha = 1, .xScale = 1, .yScale = panelYScale, .timeMs = 500, .delayMs = 800, .easing = ease::outBack});
     transfer_->setAlpha(0);
     transfer_->setScale(1.2, 1.2);
     tweens.to(transfer_, {.alpha = 1, .timeMs = 200, .delayMs = 1000});

@@ -23,6 +23,9 @@ namespace {
 
 constexpr const char* kFlashTimer = "flash";
 constexpr double kLogoY = -94, kTaskY = -56, kTimerY = -2, kNextStepY = 54, kEventButtonY = 112;
+// Without the timer the inferno's next step stands midway between the task
+// box and the event button.
+constexpr double kTimerlessNextStepY = 36;
 
 }  // namespace
 
@@ -114,7 +117,7 @@ void GameViewTeaserBiggestWinner::buildTimer(BulkImageList& list, engine::Group&
 
 void GameViewTeaserBiggestWinner::buildNextStep(BulkImageList& list, engine::Group& content, double width) {
     auto block = _newGrp(&content);
-    block->setY(kNextStepY);
+    block->setY(inferno() ? kTimerlessNextStepY : kNextStepY);
     if (inferno()) placePicture(list, "display", *block);
     auto line = [&block, width](const std::string& text, double size, double y) {
         return Utils::createTextOption(block.get(), {.text = text,

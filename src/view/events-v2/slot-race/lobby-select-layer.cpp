@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/display/FillEffect.h"
 #include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
 #include "engine/json/JsonRead.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/datamanager/JsonValues.h"
@@ -152,6 +153,10 @@ void LobbySelectLayer::addBox(engine::Group& content, const std::string& key, in
         kit::Utils::createTextOption(box.get(), {.text = kit::S_(kPlaces[place - 1]), .size = 7,
                                                  .font = UiBlockers::getBoldFont(), .y = y - 8,
                                                  .glowColor = std::string("000000"), .glowSize = 2});
+        // The chip and its gold amount stand on a dark plate of their own, so
+        // the amount reads on the silver and orange boxes as on the blue one.
+        auto plate = engine::RoundedRect::create(box.get(), -15, y + 4, 66, 15, 7.5);
+        plate->setFillColor(0, 0, 0, 0.55);
         auto chip = kit::_newImg(box, "common-v2/ico_chip");
         chip->setScale(0.7, 0.7);
         chip->setPosition(-45, y + 4);

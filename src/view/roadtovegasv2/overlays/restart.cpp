@@ -362,8 +362,10 @@ void RoadToVegasStarGoalWin::build(double chips, std::int64_t countMs, const std
     // The star-goal window's display and button leave on their own; the
     // month window's go with its content.
     const auto& holder = month_ ? content_ : view_;
+    // The star-goal window stands over the map, whose stage bar runs along
+    // the screen's foot: its display and button stay above that bar.
     display_ = kit::_newGrp(holder);
-    display_->setY(60);
+    display_->setY(month_ ? 60 : 50);
     kit::_newImg(display_, roadToVegasV2Asset(month_ ? "/reward/display_big" : "/stargoalwin/display"));
     // A titled display shows its title inside its upper frame and the count under it.
     constexpr double kTitleY = -14, kTitledCounterY = 10;
@@ -392,7 +394,7 @@ void RoadToVegasStarGoalWin::build(double chips, std::int64_t countMs, const std
         kCountSteps);
     button_ = kit::_newGrp(holder);
     button_->setName(std::string(view_->name()) + ".button");
-    button_->setY(130);
+    button_->setY(month_ ? 130 : 100);
     kit::_newImg(button_, roadToVegasV2Asset("/stargoalwin/btn"));
     outlined(*button_, button, 9, 0, "ffffff", "000000");
     // The button answers at the end of a touch.

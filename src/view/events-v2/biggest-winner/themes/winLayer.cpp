@@ -32,12 +32,12 @@ namespace {
 // the whole group keeps the headline under the top bar, and the steps end
 // above the amount box that rises under them.
 constexpr double kHeadlineY = -55, kDisplayY = 20, kColumnX = 62, kLabelY = -14, kNumberY = 6;
-// The framed looks give each number its own 36-unit panel: the labels stand
+// The framed looks give each number its own 32-unit panel: the labels stand
 // clear above the panels' rims and the panels leave the check mark a gap of
-// its own between them. The frame stands a little below the middle, so that
-// lifted with the bonus its top rim stays under the top bar; the bonus line
-// sits under the panels.
-constexpr double kFramedColumnX = 70, kFramedLabelY = -20, kFramedCheckX = 0, kFrameY = 4, kBonusLineY = 32;
+// its own between them. The frame stands a little above the middle, so that
+// lifted with the bonus its top rim stays under the top bar and its bottom
+// rim ends above the amount box; the bonus line sits under the panels.
+constexpr double kFramedColumnX = 70, kFramedLabelY = -20, kFramedCheckX = 0, kFrameY = -5, kBonusLineY = 31;
 // Between the two numbers, clear of both.
 constexpr double kCheckX = 0;
 constexpr std::int64_t kBonusAtMs = 1700, kFailedShownMs = 2500;

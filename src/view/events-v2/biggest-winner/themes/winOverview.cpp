@@ -27,6 +27,10 @@ using nlohmann::json;
 
 namespace {
 
+// The framed looks' frame behind the ladder, as high as the ten rows and
+// the headline over them.
+constexpr double kFrameHeight = 230;
+
 // The default headline stands low enough to keep its words under the top
 // bar's rim (over it, the dimmed coin counter showed through the letters),
 // its stroke on the table's top edge.
@@ -107,7 +111,10 @@ void BigWinnerWinOverview::buildOverview() {
     if (theme_ != Theme::Default) {
         // The frame's face hides what lies behind the overview; the row
         // rules lie on it.
-        kit::_newImg(middle_, images_ + "frame");
+        auto frame = kit::_newImg(middle_, images_ + "frame");
+        // The win layer keeps the frame low; here it stands as high as the
+        // ladder's ten rows with the headline above them.
+        frame->setScale(1, kFrameHeight / frame->height());
         lines_ = kit::_newImg(middle_, images_ + "lines");
         lines_->setAlpha(0);
     }

@@ -34,10 +34,10 @@ public:
     static constexpr std::int64_t kListButtonFlashMs = 5000, kSlideMs = 500;
     static constexpr double kListButtonY = -114, kListButtonOutX = -100, kListButtonInX = -30;
     static constexpr double kTabParkShift = 200;
-    // The race list's origin from the track's centre: its background's
-    // upper band with the header stays on the track and its fourth row
-    // above the track's foot.
-    static constexpr double kListTop = -90;
+    // The race list's origin from the track's centre: its background rises
+    // over the track's top rim, so no rim shows above the list, and its
+    // fourth row stays above the track's foot.
+    static constexpr double kListTop = -100;
 
     // The display and its parts; it connects the service when there is one.
     static std::unique_ptr<DerbyEventDisplay> init(double offsetX, std::function<void()> onCloseCallback);

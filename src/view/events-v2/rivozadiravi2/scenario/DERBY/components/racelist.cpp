@@ -12,7 +12,8 @@ namespace {
 
 // The header stands above the rows on the background's upper band.
 constexpr double kHeaderY = -12, kTitleBarY = 15, kBackgroundAbove = 24;
-constexpr double kRankColumnX = 14, kNameColumnX = 60;
+// Each title starts over its column: the rows' place badges and names.
+constexpr double kRankColumnX = 14, kNameColumnX = 71;
 constexpr double kListTitleSize = 11, kColumnSize = 8;
 
 std::shared_ptr<engine::Group> header(engine::Group& parent, const DerbySetup& setup, const char* slug, double x,

@@ -8,6 +8,7 @@
 #include "engine/core/Trace.h"
 #include "engine/display/FillEffect.h"
 #include "engine/display/Group.h"
+#include "engine/display/Shapes.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/tweenManager.h"
@@ -23,7 +24,7 @@ constexpr const char* kTextNames[] = {"countdown/src_countdowntext1", "countdown
                                       "countdown/src_countdowntext3"};
 constexpr int kReady = 0, kQualify = 1, kGo = 2;
 constexpr double kHiddenTextScale = 0.01;
-constexpr double kTextGap = 4, kDescriptionGap = 4, kDescriptionSize = 8;
+constexpr double kTextGap = 4, kDescriptionGap = 4, kDescriptionSize = 8, kHintPadding = 3;
 constexpr const char* kRunTimer = "run";
 constexpr const char* kCountdownTimer = "countdown";
 constexpr const char* kFlyOutTimer = "flyout";
@@ -49,6 +50,13 @@ SlotRaceStateLights::SlotRaceStateLights(const SlotRaceSetup& setup)
                       .maxAreaWidth = boardWidth,
                       .anchorY = 0});
     description_ = description->group();
+    // The hint's lines lie over the track's rings below the board: a dark
+    // plate of their own, shown and hidden with them, keeps them readable.
+    const double hintHeight = description->getHeight() + 2 * kHintPadding;
+    auto plate = engine::RoundedRect::create(description->group().get(), 0, hintHeight / 2 - kHintPadding, boardWidth,
+                                             hintHeight, kHintPadding * 2);
+    plate->setFillColor(10 / 255.0, 10 / 255.0, 20 / 255.0, 0.85);
+    plate->toBack();
     textY_ = -board_->height() / 2 - kTextGap;
     for (int i = 0; i < 3; ++i) texts_[i] = kit::_newImg(view_, slotrace::asset(setup_, kTextNames[i]));
     row_ = kit::_newGrp(view_);

@@ -28,7 +28,7 @@ constexpr double kFlashX = 57, kPlaceY = -3, kRewardY = 100, kLogoY = -110, kIco
 // Inside the reward box (200 by 56): the title in its upper part, the amount
 // below it, each clear of the box's rims and of each other. The button
 // stands a clear gap below the box's rim, above the screen's bottom edge.
-constexpr double kRewardTitleY = -15.5, kAmountY = 11, kCollectScale = 0.65, kCollectGap = 5;
+constexpr double kRewardTitleY = -13, kAmountY = 10.5, kCollectScale = 0.62, kCollectGap = 7;
 
 // The overlay's destroy list takes the ring with the rest.
 struct RingOnList : Destroyable {
@@ -152,7 +152,8 @@ void SpinCupWinOverlay::addPlace(engine::Group& parent, int place) {
 void SpinCupWinOverlay::addReward(engine::Group& box, double reward) {
     auto arcs = kit::_newImg(&box, image("winlayer/sc_win_rewardbg_arcs"));
     auto plate = kit::_newImg(&box, image("winlayer/sc_win_rewardbg"));
-    arcs->setY(-plate->height() / 2);
+    // The arcs stand above the box, their foot on its upper rim.
+    arcs->setY(-plate->height() / 2 - arcs->height() / 2 + 1);
     kit::Utils::createTextOption(&box, {.text = kit::Utils::toUpper(spincup::text("yourreward")),
                                         .size = 18,
                                         .font = UiBlockers::getBoldFont(),

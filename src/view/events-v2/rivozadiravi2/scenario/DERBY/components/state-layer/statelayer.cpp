@@ -14,7 +14,8 @@
 #include "utils/kit/TextKit.h"
 
 namespace {
-constexpr double kLogoY = -45, kLogoScale = 0.8, kDescriptionY = -5, kDescriptionWidth = 112;
+// The description wraps with a margin to the 120-unit box's rims.
+constexpr double kLogoY = -45, kLogoScale = 0.8, kDescriptionY = -5, kDescriptionWidth = 100;
 constexpr double kLoaderY = 35, kLoaderFlash = 0.5;
 // The label keeps clear of the button's rounded ends.
 constexpr double kIconGap = 4, kLabelInset = 24, kIconRoom = 20;

@@ -26,8 +26,9 @@ constexpr double kTitleY = -96, kPlaceY = -68, kPortraitY = -36, kNameY = -12, k
 constexpr double kRoundEndIconX = -55, kLabelX = -45, kNumberX = 62, kRewardLabelY = 48, kCounterY = 68, kButtonY = 98;
 constexpr double kChipX = -30, kChipScale = 0.6, kTitleSize = 14, kPlaceSize = 30, kRoundEndTextSize = 11;
 constexpr double kNameMaxWidth = kNumberX - kRoundEndIconX + 20;
-// Room for a number of up to four digits right of the label.
-constexpr double kLabelMaxWidth = kNumberX - kLabelX - 26;
+// Room for a number of up to three digits right of the label: a round
+// holds 40 gems, and a player overtakes at most the other racers.
+constexpr double kLabelMaxWidth = kNumberX - kLabelX - 20;
 
 std::string text(const nlohmann::json& value) { return value.is_string() ? value.get<std::string>() : std::string(); }
 }  // namespace
@@ -75,8 +76,9 @@ void RoundEndView::addRow(double y, const char* icon, const char* labelSlug, dou
     row->setY(y);
     kit::_newImg(row, asset(icon))->setX(kRoundEndIconX);
     const auto regular = UiBlockers::getRegularFont();
-    // A long label shrinks so that it ends short of the number's column.
-    kit::Utils::createTextOption(row.get(), {.text = kit::S_(labelSlug) + ":", .size = 10, .font = regular,
+    // A size at which both rows' labels fit their room, so they read alike;
+    // a longer label still shrinks short of the number's column.
+    kit::Utils::createTextOption(row.get(), {.text = kit::S_(labelSlug) + ":", .size = 9, .font = regular,
                                              .x = kLabelX, .maxWidth = kLabelMaxWidth, .align = "left",
                                              .anchorX = 0});
     kit::Utils::createTextOption(row.get(), {.text = kit::Utils::formatNumber(number), .size = 10, .font = regular,

@@ -217,7 +217,8 @@ RoundEndView::~RoundEndView() { rows_.clear(); }
 
 // Without a current game user the place shows "-".
 void RoundEndView::addResult(engine::Group& parent) {
-    spincup::neonText(&parent, spincup::text("completed"), 12, 70)->group()->setY(-22);
+    // A little under the third row's plate, clear of the place below it.
+    spincup::neonText(&parent, spincup::text("completed"), 12, 70)->group()->setY(-18);
     const auto user = Rivozadiravi2->getCurrentGameUser();
     shownPlace_ = user ? placeOf(*user) : 0;
     if (shownPlace_ == 0) {
