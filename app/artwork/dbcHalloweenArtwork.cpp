@@ -164,9 +164,10 @@ void stepsStrip(Group& g, double w, double h) {
     engine::Circle::create(&g, w / 2 + size * 0.22, y, size * 0.06)->setFill(kGold);
     // Under each step's text a tag that leans as the page leans the text
     // (3 degrees up to the right), so the text lies square on it; wider
-    // than the text's wrapping width, so its lines keep off the rim.
+    // than the text's wrapping width, so its lines keep off the rim; the
+    // outer two stay well inside the strip's frame when leaned.
     for (int i = 0; i < 3; ++i) {
-        auto tag = engine::RoundedRect::create(&g, w / 6 + i * w / 3, h * 0.7, w / 3 - 22, h * 0.3, h * 0.08);
+        auto tag = engine::RoundedRect::create(&g, w / 6 + i * w / 3, h * 0.7, w / 3 - 70, h * 0.3, h * 0.08);
         tag->setFill(engine::LinearGradient{rgb(115, 70, 165), rgb(75, 40, 115)});
         tag->setStroke(rgb(240, 150, 60), 3);
         tag->setRotation(-3);
