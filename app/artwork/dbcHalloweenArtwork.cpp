@@ -297,7 +297,8 @@ bool drawDbcHalloweenPack(const std::filesystem::path& pack) {
         pictures.push_back({"how_to_layer/calendar/headline-" + locale, 600, 110,
                             plate(kPumpkin, kDeepPumpkin, locale == "de" ? "So geht's" : "How it works")});
         // A slim bar: the milestone pumpkins, larger and lifted, rise close below it.
-        pictures.push_back({"calendar/logo_wide-" + locale, 336, 56,
+        // Narrow enough to leave a gap to the wallet and the booster button beside it.
+        pictures.push_back({"calendar/logo_wide-" + locale, 300, 56,
                             plate(kPumpkin, kDeepPumpkin, locale == "de" ? "Kürbis-Kalender" : "Pumpkin Calendar")});
         const std::vector<std::string> words = locale == "de" ? std::vector<std::string>{"Kalender", "Lose", "Preise"}
                                                               : std::vector<std::string>{"Calendar", "Raffle", "Prizes"};
