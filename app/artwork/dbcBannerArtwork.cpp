@@ -201,10 +201,22 @@ bool drawDbcEditionTeasers(const std::filesystem::path& events) {
                 // quarter of the height below the middle (the lobby's) or 25
                 // units above the foot (the games list's): the picture says
                 // above both what the number counts, high enough that the
-                // donator cards' board hides it whole.
-                const Paint shown = suffix != "-donate" ? look : [look, en](engine::Group& g, double w, double h) {
-                    look(g, w, h);
-                    fitWidth(*letter(g, en ? "Stars donated" : "Sterne gespendet", w / 2, h * 0.6, h * 0.075, kWhite),
+                // donator cards' board hides it whole, and small enough to
+                // fit the narrow card without squeezing its letters. The word
+                // stands in the band above that board and a heart under it,
+                // where the board covers it and the cards without a board
+                // would be empty.
+                const Paint shown = suffix != "-donate" ? look : [plate, word, en](engine::Group& g, double w, double h) {
+                    plate(g, w, h);
+                    fitWidth(*letter(g, word, w / 2, h * 0.12, h * 0.1, kWhite), w * 0.7);
+                    const double r = w * 0.12, hy = h * 0.36;
+                    const auto red = rgb(220, 40, 70);
+                    auto square = engine::Rect::create(&g, w / 2, hy + r * 0.55, r * 2, r * 2);
+                    square->setFill(red);
+                    square->setRotation(45);
+                    engine::Circle::create(&g, w / 2 - r * 0.72, hy, r)->setFill(red);
+                    engine::Circle::create(&g, w / 2 + r * 0.72, hy, r)->setFill(red);
+                    fitWidth(*letter(g, en ? "Stars donated" : "Sterne gespendet", w / 2, h * 0.6, h * 0.05, kWhite),
                              w * 0.84);
                 };
                 ok &= drawAll(events / (base + suffix),
