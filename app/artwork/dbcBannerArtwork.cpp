@@ -190,21 +190,36 @@ bool drawDbcEditionTeasers(const std::filesystem::path& events) {
                 // calendar cell of the lobby does.
                 const bool countdown = newDoor && (e.slug == "summer19" || e.slug == "halloween19");
                 const bool lobbyCountdown = suffix == "-calendar" || suffix == "-calendar-chips";
-                const Paint look = sheet   ? wordedOnTop(withTicketFields(plate), word, kWhite)
-                                   : today ? wordedOnTop(withDrawnBalls(plate), word, kWhite)
-                                   : newDoor && !dated ? wordedOnTop(withDoor(plate), word, kWhite)
-                                   : dated ? wordedOnTop(plate, word, kWhite)
+                // The summer cells start in a pale yellow at their top: their
+                // words are written in a deep blue there, white would not read.
+                const engine::Color ink = e.slug == "summer19" ? rgb(25, 80, 140) : kWhite;
+                const Paint look = sheet   ? wordedOnTop(withTicketFields(plate), word, ink)
+                                   : today ? wordedOnTop(withDrawnBalls(plate), word, ink)
+                                   : newDoor && !dated ? wordedOnTop(withDoor(plate), word, ink)
+                                   : dated ? wordedOnTop(plate, word, ink)
                                            // The draw cell pales towards its middle: its word
                                            // is written in the edition's deep colour there.
-                                           : wordInsideOval(plate, word, drawDate ? e.bottom : kWhite);
+                                           : wordInsideOval(plate, word, drawDate ? e.bottom : ink);
                 // The donation cell's teasers write the total of stars a
                 // quarter of the height below the middle (the lobby's) or 25
                 // units above the foot (the games list's): the picture says
                 // above both what the number counts, high enough that the
-                // donator cards' board hides it whole.
-                const Paint shown = suffix != "-donate" ? look : [look, en](engine::Group& g, double w, double h) {
-                    look(g, w, h);
-                    fitWidth(*letter(g, en ? "Stars donated" : "Sterne gespendet", w / 2, h * 0.6, h * 0.075, kWhite),
+                // donator cards' board hides it whole, and small enough to
+                // fit the narrow card without squeezing its letters. The word
+                // stands in the band above that board and a heart under it,
+                // where the board covers it and the cards without a board
+                // would be empty.
+                const Paint shown = suffix != "-donate" ? look : [plate, word, en, ink](engine::Group& g, double w, double h) {
+                    plate(g, w, h);
+                    fitWidth(*letter(g, word, w / 2, h * 0.12, h * 0.1, ink), w * 0.7);
+                    const double r = w * 0.12, hy = h * 0.36;
+                    const auto red = rgb(220, 40, 70);
+                    auto square = engine::Rect::create(&g, w / 2, hy + r * 0.55, r * 2, r * 2);
+                    square->setFill(red);
+                    square->setRotation(45);
+                    engine::Circle::create(&g, w / 2 - r * 0.72, hy, r)->setFill(red);
+                    engine::Circle::create(&g, w / 2 + r * 0.72, hy, r)->setFill(red);
+                    fitWidth(*letter(g, en ? "Stars donated" : "Sterne gespendet", w / 2, h * 0.6, h * 0.05, kWhite),
                              w * 0.84);
                 };
                 ok &= drawAll(events / (base + suffix),

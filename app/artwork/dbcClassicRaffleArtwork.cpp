@@ -218,6 +218,17 @@ Paint labelWithStrip(engine::Color top, engine::Color bottom) {
     };
 }
 
+// A plate drawn with a clear band of the given share of its height above
+// and below it: lists that step their rows by the picture's height (or
+// less) then still show a gap between the plates.
+Paint bandedPlate(Paint plate, double share) {
+    return [plate, share](engine::Group& g, double w, double h) {
+        auto inner = engine::Group::create(&g);
+        inner->setPosition(0, h * share);
+        plate(*inner, w, h * (1 - 2 * share));
+    };
+}
+
 // A won ticket's mark: a white tick on green.
 void checkDisc(engine::Group& g, double w, double h) {
     wordedDisc(rgb(110, 220, 100), rgb(40, 140, 40), "")(g, w, h);
@@ -244,8 +255,10 @@ bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::
     const auto deepGrey = numbered ? rgb(185, 178, 195) : rgb(100, 90, 110);
     const bool pumpkin = theme == "halloween19";
     const int rowHigh = pumpkin ? kPumpkinRow : 36;
+    // The summer and Christmas lists overlap their rows by 2 and stack the
+    // empty slots edge to edge: their plates keep clear of the picture's edges.
     const auto rowPlate = [pumpkin](engine::Color top, engine::Color bottom) {
-        return pumpkin ? slimPlate(top, bottom) : plate(top, bottom);
+        return pumpkin ? slimPlate(top, bottom) : bandedPlate(plate(top, bottom), 0.09);
     };
     std::vector<Picture> main = {
         {"bg_lottery", 220, 236, plate(c.box, c.deepBox)},
@@ -265,7 +278,8 @@ bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::
         {"ico_pending", 18, 18, clockDisc},
         theme == "xmas18"
             ? Picture{"bg_winner_numbers_bg", 130, 2 * (kStripBelow + 9) + 2, labelWithStrip(rgb(20, 10, 30), rgb(40, 20, 60))}
-            : Picture{"bg_winner_numbers_bg", 130, kLabelPlateHigh, plate(rgb(20, 10, 30), rgb(40, 20, 60))},
+            // Clear of the drawn boards just below it.
+            : Picture{"bg_winner_numbers_bg", 130, kLabelPlateHigh, bandedPlate(plate(rgb(20, 10, 30), rgb(40, 20, 60)), 0.1)},
         {"bg_avatar", 26, 26, wordedDisc(c.box, c.deepBox, "")},
         {"btn_video", 28, 20, [](engine::Group& g, double w, double h) {
              // A play button: a white triangle on the red plate.

@@ -164,9 +164,10 @@ void stepsStrip(Group& g, double w, double h) {
     engine::Circle::create(&g, w / 2 + size * 0.22, y, size * 0.06)->setFill(kGold);
     // Under each step's text a tag that leans as the page leans the text
     // (3 degrees up to the right), so the text lies square on it; wider
-    // than the text's wrapping width, so its lines keep off the rim.
+    // than the text's wrapping width, so its lines keep off the rim; the
+    // outer two stay well inside the strip's frame when leaned.
     for (int i = 0; i < 3; ++i) {
-        auto tag = engine::RoundedRect::create(&g, w / 6 + i * w / 3, h * 0.7, w / 3 - 22, h * 0.3, h * 0.08);
+        auto tag = engine::RoundedRect::create(&g, w / 6 + i * w / 3, h * 0.7, w / 3 - 70, h * 0.3, h * 0.08);
         tag->setFill(engine::LinearGradient{rgb(115, 70, 165), rgb(75, 40, 115)});
         tag->setStroke(rgb(240, 150, 60), 3);
         tag->setRotation(-3);
@@ -296,7 +297,8 @@ bool drawDbcHalloweenPack(const std::filesystem::path& pack) {
         pictures.push_back({"how_to_layer/calendar/headline-" + locale, 600, 110,
                             plate(kPumpkin, kDeepPumpkin, locale == "de" ? "So geht's" : "How it works")});
         // A slim bar: the milestone pumpkins, larger and lifted, rise close below it.
-        pictures.push_back({"calendar/logo_wide-" + locale, 336, 56,
+        // Narrow enough to leave a gap to the wallet and the booster button beside it.
+        pictures.push_back({"calendar/logo_wide-" + locale, 300, 56,
                             plate(kPumpkin, kDeepPumpkin, locale == "de" ? "Kürbis-Kalender" : "Pumpkin Calendar")});
         const std::vector<std::string> words = locale == "de" ? std::vector<std::string>{"Kalender", "Lose", "Preise"}
                                                               : std::vector<std::string>{"Calendar", "Raffle", "Prizes"};

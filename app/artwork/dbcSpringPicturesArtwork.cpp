@@ -120,8 +120,16 @@ void hills(Group& g, double w, double h) {
 void grass(Group& g, double w, double h) {
     const double turf = h * 0.45;
     box(g, w / 2, (turf + h) / 2, w, h - turf, engine::LinearGradient{kLeaf, kDeepLeaf});
+    const auto bladeHeight = [h](double x) { return h * (0.12 + 0.06 * std::sin(x * 0.7)); };
+    // A darker back row joins the blades' tips, so where the hills behind
+    // dip to the ground no sky shows between the blades.
+    std::vector<engine::Point> backRow = {{0, turf + 1}, {0, turf - bladeHeight(0)}};
+    for (double x = 0; x < w; x += h * 0.08) backRow.push_back({x + h * 0.04, turf - bladeHeight(x)});
+    backRow.push_back({w, backRow.back().y});
+    backRow.push_back({w, turf + 1});
+    polygon(g, backRow)->setFill(rgb(65, 140, 50));
     for (double x = 0; x < w; x += h * 0.08) {
-        const double tall = h * (0.12 + 0.06 * std::sin(x * 0.7));
+        const double tall = bladeHeight(x);
         polygon(g, {{x, turf + 1}, {x + h * 0.04, turf - tall}, {x + h * 0.08, turf + 1}})->setFill(kLeaf);
     }
     const double bloom = h * 0.62;
@@ -444,7 +452,8 @@ std::vector<Picture> buttons() {
             at("btn_info", 44, 44, word(disc(rgb(90, 180, 240), rgb(30, 100, 180), kWhite), "i", 0.6)),
             at("btn_sound_on", 44, 44, speaker(true)),
             at("btn_sound_off", 44, 44, speaker(false)),
-            at("btn_cta", 120, 40, plate(rgb(130, 215, 90), rgb(50, 140, 40), kWhite, 0.45)),
+            // Light enough that the confirm button's dark label reads on it.
+            at("btn_cta", 120, 40, plate(rgb(175, 238, 130), rgb(100, 190, 75), kWhite, 0.45)),
             at("btn_cancel", 120, 40, plate(rgb(150, 170, 200), rgb(80, 100, 140), kWhite, 0.45)),
             at("ico_currency", 28, 28, star(rgb(255, 230, 90), kWhite)),
             at("ico_star", 24, 24, star(rgb(255, 230, 90), kWhite)),
@@ -454,8 +463,10 @@ std::vector<Picture> buttons() {
             at("layer_bg_star", 36, 36, star(rgb(255, 250, 210), rgb(255, 255, 255, 0.6))),
             at("checkmark", 30, 30, checkMark),
             // Opaque: the meadow's flowers would show through behind the count.
-            at("bg_present_counter", 110, 34, plate(rgb(60, 90, 50), rgb(30, 60, 25), kGold, 0.5)),
-            at("bg_cookie_counter", 110, 34, plate(rgb(110, 70, 40), rgb(70, 40, 20), kGold, 0.5))};
+            // Taller than the currency star the counter enlarges on it, so the
+            // star's points stay inside the rim.
+            at("bg_present_counter", 110, 40, plate(rgb(60, 90, 50), rgb(30, 60, 25), kGold, 0.5)),
+            at("bg_cookie_counter", 110, 40, plate(rgb(110, 70, 40), rgb(70, 40, 20), kGold, 0.5))};
 }
 
 // The side menu: its wooden board and its four entries. The board stands
@@ -549,7 +560,7 @@ std::vector<Picture> plusPictures() {
                    star(rgb(255, 240, 170), rgb(255, 255, 255))(*upper, w * 0.92, h * 0.92);
                }),
             at("plus_feature/lock", 30, 38, lock),
-            at("plus_feature/plus_btn", 120, 40, plate(rgb(240, 110, 160), rgb(170, 30, 90), kGold, 0.45)),
+            at("plus_feature/plus_btn", 120, 34, plate(rgb(240, 110, 160), rgb(170, 30, 90), kGold, 0.45)),
             // On the Plus offer's top-left corner: small enough that, turned,
             // it stays clear of the side menu's tabs beside the full-screen page.
             at("plus_feature/plus_star", 44, 44, word(star(rgb(240, 110, 160), kGold), "+", 0.5)),
@@ -574,7 +585,9 @@ std::vector<Picture> elfAndFactory() {
             at("calendar/elf/bg_wood", 130, 125, woodPanel),
             at("calendar/elf/cookie_box", 120, 90, cookieBox),
             at("calendar/elf/shop_btn", 70, 30, plate(rgb(130, 215, 90), rgb(50, 140, 40), kWhite, 0.45)),
-            at("cookiefactory/icon_plus", 36, 36, word(disc(rgb(240, 110, 160), rgb(170, 30, 90), kGold), "+", 0.6)),
+            // Small enough that, enlarged on the door row's Plus button, it
+            // stays clear of the "+PLUS" plate set 30 below its centre.
+            at("cookiefactory/icon_plus", 26, 26, word(disc(rgb(240, 110, 160), rgb(170, 30, 90), kGold), "+", 0.6)),
             at("cookiefactory/cookie", 30, 30, cookie),
             at("cookiefactory/cookie_small", 20, 20, cookie),
             at("cookiefactory/cookie_big", 40, 40, cookie),

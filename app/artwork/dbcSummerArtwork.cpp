@@ -57,7 +57,8 @@ Paint donationTeaser(std::string word, std::string label, double clearShare, dou
         card->setFill(engine::LinearGradient{rgb(250, 200, 80), rgb(200, 130, 20)});
         card->setStroke(kWhite, 4);
         const double cardH = h - top;
-        fitWidth(*letter(g, word, cx, top + cardH * 0.2, w * 0.2, kWhite), cardW * 0.85);
+        // Deep red on the yellow card, with a margin to its rim.
+        fitWidth(*letter(g, word, cx, top + cardH * 0.2, w * 0.17, rgb(150, 30, 50)), cardW * 0.72);
         // A heart: two discs over a turned square.
         const double hy = top + cardH * 0.45, r = cardW * 0.11;
         auto square = engine::Rect::create(&g, cx, hy + r * 0.55, r * 2, r * 2);

@@ -1,5 +1,6 @@
 #include "src/view/events-v2/daily-bonus-calendar-spring20/components/FAQScrollListClass.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/display/Group.h"
@@ -50,6 +51,8 @@ FAQScrollList::FAQScrollList(std::shared_ptr<TweenGroup> tweenGroup, const engin
         box.group = kit::_newGrp();
         box.header = kit::_newImg(box.group, themeImage(headerPath_));
         box.header->setAnchor(0, 0);
+        // Centred on the background, whose left edge lies 10 before the list's.
+        box.group->setX(std::max(0.0, bg.width() / 2 - 10 - box.header->width() / 2));
         kit::TextOption title;
         title.text = engine::json::getString(entry, "name", {}, kContext);
         title.font = FontManager().bold();

@@ -19,6 +19,7 @@ DoorContent::Look winterDoorLook() {
     look.skeletonScale = 0.125;
     look.animation = "idle";
     look.priceGround = "calendar/btn_pumpkin";
+    look.priceColor = "FFFFFF";
     look.highestNumber = 32;
     look.rewardMask = "calendar/mask_rewards";
     look.rewardMaskScaleX = 0.55;

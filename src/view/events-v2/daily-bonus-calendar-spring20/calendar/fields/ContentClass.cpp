@@ -167,6 +167,7 @@ DoorContent::DoorContent(Setup setup, Look look)
         text.font = runningCalendar() ? runningCalendar()->getThemeFont() : text.font;
         text.size = 20;
         text.x = 12;
+        text.color = look_.priceColor;
         kit::Utils::createTextOption(priceButton_.get(), text);
         // In front of the door's lower half, clear above the grass strip's
         // blades: the door rises from its origin, which stands just above

@@ -62,6 +62,8 @@ public:
         double skeletonScale = 0.3;
         std::string animation = "animation";
         std::string priceGround = "btn_cta";
+        // Dark on the light confirm plate, as the confirm buttons write.
+        std::string priceColor = "3B1A05";
         // Numbers (and their pictures and sounds) stop at this one; 0: no cap.
         std::int64_t highestNumber = 0;
         // The reward picture's mask, with its scale across and down and its drop.

@@ -161,7 +161,8 @@ void PlusFeatureOverlay::buildUpperPanel() {
         option.maxWidth = w / 4 - 10;
         kit::Utils::createTextOption(upper_.get(), option)->group()->setName(figure.name);
     }
-    kit::TextOption chipsLabel{.text = kit::S_("rewards.reward_chips"), .size = 10};
+    // Bold as the frame's captions under the other figures.
+    kit::TextOption chipsLabel{.text = kit::S_("rewards.reward_chips"), .size = 10, .font = FontManager().bold()};
     chipsLabel.x = -0.375 * w;
     chipsLabel.y = h / 2 - 16;
     kit::Utils::createTextOption(upper_.get(), chipsLabel);

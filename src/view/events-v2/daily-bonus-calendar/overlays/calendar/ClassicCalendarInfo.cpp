@@ -99,7 +99,7 @@ void ClassicCalendarInfo::drawHalloween() {
         step.text = infoText(kSteps[i]);
         step.font = themeFont();
         step.size = 14;
-        step.maxAreaWidth = steps->width() / 3 - 20;
+        step.maxAreaWidth = steps->width() / 3 - 46;
         step.x = (i - 1) * steps->width() / 3;
         step.y = steps->y() - steps->height() / 2 + steps->height() * kStepTextDown;
         step.maxHeight = steps->height() * (1 - kStepTextDown) * 2 - 16;
