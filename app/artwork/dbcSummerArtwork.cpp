@@ -434,15 +434,15 @@ bool drawDbcXmas18Pack(const std::filesystem::path& pack) {
         {"headline_banner_layer", 520, 100, plate(rgb(250, 220, 140), rgb(220, 170, 80))},
         // The turning rays stay within the gift card, under its headline, and
         // their tips end below the reward's label over the picture.
-        {"addon/xmas-box/ray", 300, 300, [](Group& g, double w, double h) {
+        {"addon/xmas-box/ray", 236, 236, [](Group& g, double w, double h) {
              for (int i = 0; i < 12; ++i) {
                  const double a = i * 3.14159 / 6, b = a + 0.2;
                  polygon(g, {{w / 2, h / 2}, {w / 2 + w / 2 * std::cos(a), h / 2 + h / 2 * std::sin(a)},
                              {w / 2 + w / 2 * std::cos(b), h / 2 + h / 2 * std::sin(b)}})->setFill(rgb(255, 240, 170, 0.5));
              }
          }},
-        {"addon/xmas-box/tombola_reward", 240, 240, wordedDisc(rgb(120, 200, 250), rgb(40, 110, 190), "TOMBOLA")},
-        {"addon/xmas-box/winter_reward", 240, 240, wordedDisc(rgb(255, 240, 120), rgb(230, 170, 20), "STARS")},
+        {"addon/xmas-box/tombola_reward", 200, 200, wordedDisc(rgb(120, 200, 250), rgb(40, 110, 190), "TOMBOLA")},
+        {"addon/xmas-box/winter_reward", 200, 200, wordedDisc(rgb(255, 240, 120), rgb(230, 170, 20), "STARS")},
         {"calendar/buy_layer/reward_XpBooster", 220, 220, wordedDisc(rgb(120, 220, 255), rgb(20, 80, 170), "XP")},
     };
     auto standing = standingPieces(rgb(120, 40, 60), rgb(70, 20, 40));
