@@ -208,8 +208,8 @@ void DefaultLayout::createOfferBox(int n, const json& record, const Slot& slot) 
     if (const std::string was = offerparts::struckPrice(record); !was.empty()) {
         auto group = offerparts::wasPrice(*box, was, slot.big ? 12 : 10, 1.5);
         group->setName("offer.was." + std::to_string(n));
-        // The struck price keeps a gap above its button.
-        group->setY(74);
+        // Clear of the extra rewards' badge above it; the button below keeps a gap.
+        group->setY(77);
         parts.push_back(group);
     }
     const std::string label = slot.big ? offerparts::currentPrice(record) : smallButtonText(record);
