@@ -169,6 +169,14 @@ Paint ticketDisc(engine::Color top, engine::Color bottom) {
     };
 }
 
+void heartMark(engine::Group& g, double x, double y, double r, engine::Color colour) {
+    auto point = engine::Rect::create(&g, x, y + r * 0.55, r * 2, r * 2);
+    point->setFill(colour);
+    point->setRotation(45);
+    engine::Circle::create(&g, x - r * 0.72, y, r)->setFill(colour);
+    engine::Circle::create(&g, x + r * 0.72, y, r)->setFill(colour);
+}
+
 void chipMark(engine::Group& g, double x, double y, double r, engine::Color colour) {
     auto ring = engine::Circle::create(&g, x, y, r * 0.78);
     ring->setFillColor(0, 0, 0, 0);

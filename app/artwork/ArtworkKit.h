@@ -102,6 +102,10 @@ Paint elixirBoosterPlate(engine::Color top, engine::Color bottom);
 // inner ring. Chips are play money, so their coins carry no currency sign.
 void chipMark(engine::Group& parent, double x, double y, double r, engine::Color colour);
 
+// A plain heart whose two lobes of radius r are centred on (x, y) and whose
+// point lies below them.
+void heartMark(engine::Group& parent, double x, double y, double r, engine::Color colour);
+
 // A casino chip filling w by h: a gold disc whose rim carries six light edge
 // marks, an inner ring and a raised centre.
 void casinoChip(engine::Group& g, double w, double h);

@@ -212,13 +212,7 @@ bool drawDbcEditionTeasers(const std::filesystem::path& events) {
                 const Paint shown = suffix != "-donate" ? look : [plate, word, en, ink](engine::Group& g, double w, double h) {
                     plate(g, w, h);
                     fitWidth(*letter(g, word, w / 2, h * 0.12, h * 0.1, ink), w * 0.7);
-                    const double r = w * 0.12, hy = h * 0.36;
-                    const auto red = rgb(220, 40, 70);
-                    auto square = engine::Rect::create(&g, w / 2, hy + r * 0.55, r * 2, r * 2);
-                    square->setFill(red);
-                    square->setRotation(45);
-                    engine::Circle::create(&g, w / 2 - r * 0.72, hy, r)->setFill(red);
-                    engine::Circle::create(&g, w / 2 + r * 0.72, hy, r)->setFill(red);
+                    heartMark(g, w / 2, h * 0.36, w * 0.12, rgb(220, 40, 70));
                     fitWidth(*letter(g, en ? "Stars donated" : "Sterne gespendet", w / 2, h * 0.6, h * 0.05, kWhite),
                              w * 0.84);
                 };

@@ -19,13 +19,7 @@ bool drawDbcDonationContent(const std::filesystem::path& contentFolder) {
         ok &= drawAll(folder, {{"lobbyteaser_" + locale, 109, 200, [word](engine::Group& g, double w, double h) {
                                     gradientPlate(rgb(240, 120, 170), rgb(150, 40, 90), kGold, 0.04)(g, w, h);
                                     fitWidth(*letter(g, word, w / 2, h * 0.11, h * 0.09, kWhite), w * 0.7);
-                                    const double r = w * 0.09, hy = h * 0.875;
-                                    const auto red = rgb(220, 40, 70);
-                                    auto square = engine::Rect::create(&g, w / 2, hy + r * 0.55, r * 2, r * 2);
-                                    square->setFill(red);
-                                    square->setRotation(45);
-                                    engine::Circle::create(&g, w / 2 - r * 0.72, hy, r)->setFill(red);
-                                    engine::Circle::create(&g, w / 2 + r * 0.72, hy, r)->setFill(red);
+                                    heartMark(g, w / 2, h * 0.875, w * 0.09, rgb(220, 40, 70));
                                 }}});
     }
     return ok;
