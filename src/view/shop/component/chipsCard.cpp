@@ -73,6 +73,14 @@ PackageCard::PackageCard(Key, const nlohmann::json& entry, OpenAlternativeShop o
 
 const nlohmann::json& PackageCard::entry() const { return *entry_; }
 
+void PackageCard::centreWithIcon(TextObject& amount, engine::DisplayObject& icon) {
+    const double shift = -(kAmountIconGap + kAmountIconHalf) / 2;
+    amount.group()->setX(shift);
+    icon.setWidth(2 * kAmountIconHalf);
+    icon.setHeight(2 * kAmountIconHalf);
+    icon.setX(amount.getWidth() / 2 + kAmountIconGap + shift);
+}
+
 bool PackageCard::smallList() const { return style_.chipsForms && extras_.size() >= kSmallFrom; }
 
 void PackageCard::build() {
@@ -114,19 +122,13 @@ void PackageCard::buildAmount() {
     o.text = Utils::formatNumber(static_cast<double>(shown));
     o.font = UiManager::getBoldFont();
     o.size = 18;
-    // The amount and its chip are centred as a pair and keep 10 units
-    // clear of the card's rims, so that neither runs into the frame.
-    constexpr double kIconGap = 11, kIconHalf = 8;
-    o.maxWidth = style_.width - 20 - (kIconGap + kIconHalf);
+    // The amount and its chip keep 10 units clear of the card's rims, so
+    // that neither runs into the frame.
+    o.maxWidth = style_.width - 20 - (kAmountIconGap + kAmountIconHalf);
     auto amount = Utils::createTextOption(amount_.get(), o);
     amount->field()->setFill(FNT->shopChipAmount());
     amount->group()->setName("card.amount");
-    const double shift = -(kIconGap + kIconHalf) / 2;
-    amount->group()->setX(amount->group()->x() + shift);
-    auto icon = _newImg(amount_, style_.amountIcon);
-    icon->setWidth(2 * kIconHalf);
-    icon->setHeight(2 * kIconHalf);
-    icon->setX(amount->getWidth() / 2 + kIconGap + shift);
+    centreWithIcon(*amount, *_newImg(amount_, style_.amountIcon));
 
     const auto was = jr::getInt(entry(), "wasAmount", 0, kEntry, jr::range::kAmount);
     if (was != 0 && was != shown) {

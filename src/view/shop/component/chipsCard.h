@@ -17,6 +17,9 @@ class Toggle;
 namespace engine {
 class Rect;
 }
+namespace kit {
+class TextObject;
+}
 
 // The cards of chips packages, joker packages and offers: an upper picture
 // area with the amount, a price label that is the buy button, and an
@@ -45,6 +48,11 @@ public:
 
     static std::shared_ptr<PackageCard> create(const nlohmann::json& entry, OpenAlternativeShop openAlternativeShop,
                                                Style style);
+
+    // A card's amount and the icon after it (16 units square, 11 apart),
+    // centred together as a pair on the amount's parent's middle.
+    static constexpr double kAmountIconGap = 11, kAmountIconHalf = 8;
+    static void centreWithIcon(kit::TextObject& amount, engine::DisplayObject& icon);
 
     std::string getCardType() const override { return style_.cardType; }
     void destroy() override;

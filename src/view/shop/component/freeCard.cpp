@@ -32,8 +32,6 @@ namespace {
 constexpr double kWidth = PackageCard::kWidth, kHeight = PackageCard::kHeight;
 constexpr std::int64_t kCoinGapMs = 100, kFlightMs = 500, kFlightEndMs = 3000;
 
-constexpr double kChipGap = 11, kChipHalf = 8;
-
 std::shared_ptr<TextObject> gradientText(engine::Group& parent, const std::string& text, double size, double y) {
     TextOption o;
     o.text = text;
@@ -79,8 +77,6 @@ void FreeCard::build() {
     amount_->group()->setName("freecard.amount");
     // The chip beside the amount, as on the chips cards, says what it counts.
     amountChip_ = _newImg(view_, "common-v2/chip");
-    amountChip_->setWidth(2 * kChipHalf);
-    amountChip_->setHeight(2 * kChipHalf);
 
     TextOption o;
     o.font = UiManager::getBoldFont();
@@ -128,10 +124,7 @@ void FreeCard::refreshStatus() {
         if (effect && !effect->empty()) engine::setFillEffect(*buttonImage_, *effect);
     }
     amount_->setText(Utils::formatNumber(static_cast<double>(bonus->amount)));
-    // The amount and its chip stand centred as a pair.
-    const double shift = -(kChipGap + kChipHalf) / 2;
-    amount_->group()->setX(shift);
-    amountChip_->setX(amount_->getWidth() / 2 + kChipGap + shift);
+    PackageCard::centreWithIcon(*amount_, *amountChip_);
 }
 
 void FreeCard::startUpdater() {
