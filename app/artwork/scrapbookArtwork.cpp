@@ -221,9 +221,9 @@ bool drawWorldCup(const std::filesystem::path& events) {
         help.push_back({std::string("badge_wm_") + locale, 60, 60, wordedDisc(kGold, kDeepGold, "WM")});
     }
     ok &= drawAll(cup / "infolayer", help);
-    // Small, as the album's: the top bar's level text and strips stay clear.
-    ok &= drawAll(cup / "notification", {{"livestream_de", 210, 32, worded(kTurf, kDeepTurf, "Live-Ziehung", 0.5)},
-                                          {"livestream_en", 210, 32, worded(kTurf, kDeepTurf, "Live raffle", 0.5)}});
+    // As the album's: it hides the whole chip balance, the level strip stays clear.
+    ok &= drawAll(cup / "notification", {{"livestream_de", 236, 35, worded(kTurf, kDeepTurf, "Live-Ziehung", 0.5)},
+                                          {"livestream_en", 236, 35, worded(kTurf, kDeepTurf, "Live raffle", 0.5)}});
     return ok;
 }
 
