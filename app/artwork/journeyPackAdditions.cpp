@@ -150,6 +150,22 @@ void stageSteps(engine::Group& g, double w, double h) {
     }
 }
 
+// A chip amount's display: the count stands in the middle, a chip at each
+// end says what it counts. chipY is the share of the height the chips sit at
+// (under a title, when the display carries one).
+Paint chipDisplay(double chipY) {
+    return [=](engine::Group& g, double w, double h) {
+        panel(rgb(20, 30, 60), rgb(5, 10, 25))(g, w, h);
+        const double d = std::min(h * 0.42, 36.0), inset = 14;
+        const Paint chip = withChipMark(icon(rgb(255, 230, 130), kDeepGold, ""), kWhite);
+        for (const double x : {inset, w - inset - d}) {
+            auto at = engine::Group::create(&g);
+            at->setPosition(x, h * chipY - d / 2);
+            chip(*at, d, d);
+        }
+    };
+}
+
 // The first generation's challenge window: a night-blue ground with a gold
 // rim and, 18 units under its middle, the teal plate the goals stand on.
 void challengeWindow(engine::Group& g, double w, double h) {
@@ -245,35 +261,37 @@ void challengeGround(engine::Group& g, double w, double h) {
     panel(rgb(70, 30, 80), rgb(25, 10, 35))(g, w, h);
     auto scene = engine::Group::create(&g);
     scene->setAlpha(0.35);
-    const double cx = w * 0.27;
-    polygon(*scene, {{cx - w * 0.14, h * 0.92}, {cx + w * 0.14, h * 0.92}, {cx + w * 0.015, h * 0.42}, {cx - w * 0.015, h * 0.42}})
+    // The road keeps its place left of the centre however wide the ground.
+    constexpr double u = 1200;
+    const double cx = w / 2 - u * 0.23;
+    polygon(*scene, {{cx - u * 0.14, h * 0.92}, {cx + u * 0.14, h * 0.92}, {cx + u * 0.015, h * 0.42}, {cx - u * 0.015, h * 0.42}})
         ->setFill(engine::LinearGradient{rgb(60, 50, 70), rgb(110, 90, 120)});
     for (int i = 0; i < 5; ++i) {
         const double y = h * (0.46 + 0.09 * i), len = h * (0.02 + 0.01 * i);
         strokes(*scene, {{cx, y}, {cx, y + len}}, kGold, 2 + i * 0.6);
     }
     // The town's lights glowing at the road's end.
-    engine::Ellipse::create(scene.get(), cx, h * 0.42, w * 0.3, h * 0.16)
+    engine::Ellipse::create(scene.get(), cx, h * 0.42, u * 0.3, h * 0.16)
         ->setFill(engine::RadialGradient{rgb(255, 120, 200, 0.8), rgb(255, 120, 200, 0)});
 }
 
 std::vector<Picture> secondGeneration() {
     const std::string p = "roadtovegasv2/";
     std::vector<Picture> list = {
-        // The challenge's ground, wide enough for its table right of the
-        // centre and the slot, stars and bar left of it, and a little taller
-        // than the screen, so nothing of the bar below shows at its edges;
-        // its light beams.
-        {p + "challenge/bg_ui", 1200, 650, challengeGround},
+        // The challenge's ground, wider than the widest screen and a little
+        // taller than the screen, so its rim never shows cut by an edge and
+        // nothing of the bar below shows beside it; its light beams.
+        {p + "challenge/bg_ui", 1480, 650, challengeGround},
         {p + "challenge/spot", 160, 720, beam},
         // The running task's bar: a dark groove with a light rim, so the bar
-        // reads as one whole however little of it the fill takes.
-        {p + "challenge/barbg", 160, 14, [](engine::Group& g, double w, double h) {
+        // reads as one whole however little of it the fill takes; as tall as
+        // the percent written on it.
+        {p + "challenge/barbg", 160, 26, [](engine::Group& g, double w, double h) {
              auto groove = engine::RoundedRect::create(&g, w / 2, h / 2, w - 2, h - 2, (h - 2) / 2);
              groove->setFill(rgb(25, 12, 35));
              groove->setStroke(rgb(210, 180, 235), 1.5);
          }},
-        {p + "challenge/bar_fill", 160, 14, [](engine::Group& g, double w, double h) {
+        {p + "challenge/bar_fill", 160, 26, [](engine::Group& g, double w, double h) {
              engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, (h - 4) / 2)
                  ->setFill(engine::LinearGradient{rgb(140, 220, 60), rgb(60, 140, 20)});
          }},
@@ -323,7 +341,7 @@ std::vector<Picture> secondGeneration() {
         {p + "map_top/ico_pull", 48, 48, tabSign(Tab::Up)},
         {p + "map_top/ico_top_player", 48, 48, tabSign(Tab::Ranks)},
         {p + "map_top/ico_vegas", 48, 48, tabSign(Tab::Map)},
-        {p + "reward/display_big", 400, 120, panel(rgb(20, 30, 60), rgb(5, 10, 25))},
+        {p + "reward/display_big", 400, 120, chipDisplay(0.68)},
         {p + "reward/fireworks_left", 300, 300, glow(rgb(255, 180, 80))},
         {p + "reward/stage_small", 200, 80, stageSteps},
         {p + "reward/star", 60, 60, star()},
@@ -352,7 +370,7 @@ std::vector<Picture> secondGeneration() {
         {p + "splash/checkbox", 32, 32, gradientPlate(kWhite, rgb(220, 220, 230), kTeal, 0.2)},
         {p + "splash/checker", 32, 32, withTickMark(good(""), kWhite)},
         {p + "stargoalwin/btn", 240, 64, button("")},
-        {p + "stargoalwin/display", 300, 80, panel(rgb(20, 30, 60), rgb(5, 10, 25))},
+        {p + "stargoalwin/display", 360, 80, chipDisplay(0.5)},
         {p + "stargoalwin/logo_INT", 320, 100, headline("VEGAS", kTeal, kNight)},
         {p + "stargoalwin/star", 240, 240, starBurst},
         {p + "stargoalwin/stars", 200, 70, [](engine::Group& g, double w, double h) {

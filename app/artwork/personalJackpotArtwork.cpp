@@ -102,7 +102,7 @@ bool drawPersonalJackpotArtwork(const std::filesystem::path& res) {
                              gradientPlate(rgb(70, 10, 80), rgb(40, 0, 50), kPink, 0.5)},
                             // Slim: under the balls it shares the frame's foot with
                             // the next-number line above it.
-                            {"personaljackpotslobby/status_numbers/play_button", 300, 68,
+                            {"personaljackpotslobby/status_numbers/play_button", 300, 58,
                              button(rgb(255, 225, 90), rgb(220, 140, 10))},
                             // No taller than the gap between the screen's top and the
                             // draw wheel's rim, where the wheel drops it in, and narrow

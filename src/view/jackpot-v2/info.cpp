@@ -25,6 +25,9 @@ constexpr const char* kFolder = "jackpot-v2/activate/";
 // The head starts under the top bar, which stays on screen dimmed; the three
 // rows stand between the divider and the back button, clear of both.
 constexpr double kTitleTop = 54, kRowGap = 53, kFirstRowY = -30, kMonoRowY = 30, kHandX = 190, kCloseMargin = 30;
+// The buckets and the close button keep to the panel's corners: a wide
+// screen would strand them beside it, on the dimmed game.
+constexpr double kPanelReach = 24;
 constexpr std::int64_t kHandInMs = 1000, kHandOutMs = 500, kMonoHandInMs = 500;
 
 double value(const json& tier, const char* key) { return jsonvalues::toNumber(jr::field(tier, key)).value_or(0); }
@@ -86,7 +89,8 @@ void JackpotActivationLayer::present() {
     // Taps on the picture stop there, through a hidden catcher, so that the
     // picture stays a picture under the rows.
     kit::Utils::stopPropagationUnder(*coins);
-    const double bottom = kit::_screenCenterY(), side = kit::_screenCenterX();
+    const double bottom = kit::_screenCenterY();
+    const double side = std::min(kit::_screenCenterX(), coins->width() / 2 + kPanelReach);
     auto left = kit::_newImg(std::string(kFolder) + "bg_bucket");
     left->setPosition(-side + 60, bottom - 50);
     addToContent(left);

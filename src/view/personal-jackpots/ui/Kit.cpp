@@ -166,13 +166,14 @@ std::shared_ptr<NumbersLayer> NumbersLayer::create(const std::shared_ptr<TweenGr
         layer->content_->insert(ball->view());
         layer->balls_.push_back(ball);
     }
-    layer->nextNumber_ = pjpscreen::text(layer->content_.get(), "", 11, fh / 2 - 46);
+    layer->nextNumber_ = pjpscreen::text(layer->content_.get(), "", 11, fh / 2 - 48);
     layer->nextNumber_->group()->setName("pjp.numberslayer.next");
     layer->tween_->timer(1000, [weak] {
         if (auto self = weak.lock()) self->showNextNumber();
     }, 0, true);
     auto wheel = ButtonYellow(layer->content_.get(), layer->tween_, kit::Utils::toUpper(kit::S_(kWheelButton)), [] { PJPManager->showWheel(true); });
-    wheel.view->setY(fh / 2 - 21);
+    // Clear of the frame's rim below it.
+    wheel.view->setY(fh / 2 - 24);
     wheel.view->setName(kWheelButton);
     kit::Anim::bounce(wheel.view, 0.4);
     // It opens from the bar upwards.
