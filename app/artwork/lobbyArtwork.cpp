@@ -310,7 +310,9 @@ const std::vector<ContentPicture> kContentPictures = {
     // The releases' help: a header plate above the list, which starts 52 from
     // the top, and a backdrop that leaves the list's middle to the releases.
     {"events/slot-release/header.png", 260, 40, "Neue Slots"},
-    {"events/slot-release/txt_live.png", 80, 24, "LIVE"},
+    // The live label's pill keeps to its lower half: the list lays its rule
+    // 5 above the label's middle, and the rule then runs above the pill.
+    {"events/slot-release/txt_live.png", 80, 44, "LIVE"},
     {"events/slot-release-help/infolayer/bg.png", 568, 320, ""},
     // The help's own closing button, for a help record with "custom_button".
     {"events/slot-release-help/infolayer/button.png", 160, 44, "OK"},
@@ -571,7 +573,11 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
             // barely rounded: a rounder plate would leave the window's black
             // in its corners.
             const bool teaser = picture.path.find("/lobbyteaser") != std::string::npos;
-            plate(rgb(40, 120, 220), rgb(120, 30, 160), kWhite, teaser ? 4 : 16)(g, w, countdownFoot ? h - kCountdownFoot : h);
+            const double clearTop = picture.path == "events/slot-release/txt_live.png" ? h / 2 : 0;
+            auto plated = Group::create(&g);
+            plated->setY(clearTop);
+            plate(rgb(40, 120, 220), rgb(120, 30, 160), kWhite, teaser ? 4 : 16)(
+                *plated, w, (countdownFoot ? h - kCountdownFoot : h) - clearTop);
             // A side card's logo carries the card's info button on its upper
             // right corner: its word keeps to the left of it.
             const bool underInfo = picture.path.find("/ingame/logo/") != std::string::npos;
@@ -586,7 +592,7 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
             const bool wordPlate = (picture.path.starts_with("events/slot-release/") &&
                                     !picture.path.ends_with("/lobbyteaser.png")) ||
                                    picture.path.ends_with("/infolayer/button.png");
-            const double size = wordPlate ? h * 0.5 : small ? std::min(w * 0.45, h * 0.4) : h * 0.12;
+            const double size = wordPlate ? (h - clearTop) * 0.5 : small ? std::min(w * 0.45, h * 0.4) : h * 0.12;
             // A game's thumbnail names its game in the band under its top:
             // the amount plate of a jackpot icon and a "new" badge take the
             // top, a lock badge the middle and, on a small icon, the bottom.
@@ -641,6 +647,7 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
                              : reelIcon   ? h * 0.8
                              : belowInfo  ? h * 0.62
                              : gameScene  ? h * 0.18
+                             : clearTop > 0 ? (h + clearTop) / 2
                                           : h / 2;
             // A lobby teaser's word keeps a margin from the frame's ring.
             // Under an info button the word keeps a margin from the plate's
