@@ -616,10 +616,12 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
             // the play button that the window lays on the lower right, with
             // no wide empty band between them.
             const bool unlocked = picture.path.find("/slotnado_popup_") != std::string::npos;
+            // A fruit game's reels show its fruit, not another game's sevens.
+            const bool fruit = picture.path.starts_with("games-live/fruit-parade/");
             if (unlocked) {
                 auto reels = Group::create(&g);
                 reels->setPosition(w * 0.1, h * 0.66);
-                slotReels(rgb(255, 240, 200), rgb(220, 190, 140), kGold)(*reels, w * 0.42, h * 0.26);
+                slotReels(rgb(255, 240, 200), rgb(220, 190, 140), kGold, fruit)(*reels, w * 0.42, h * 0.26);
             }
             // A game's background is the game's own scene: a row of reels
             // across its lower two thirds under the game's name.
@@ -627,7 +629,7 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
             if (gameScene) {
                 auto reels = Group::create(&g);
                 reels->setPosition(w * 0.14, h * 0.36);
-                slotReels(rgb(255, 240, 200), rgb(220, 190, 140), kGold)(*reels, w * 0.72, h * 0.5);
+                slotReels(rgb(255, 240, 200), rgb(220, 190, 140), kGold, fruit)(*reels, w * 0.72, h * 0.5);
             }
             // A daily slot's reel symbol is a picture of its prize: the
             // prize's emblem fills the top and its name sits along the foot.
