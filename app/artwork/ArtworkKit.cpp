@@ -316,7 +316,7 @@ Paint withGroove(Paint base, double x, double y, double w, double h) {
     };
 }
 
-Paint slotReels(engine::Color top, engine::Color bottom, engine::Color rim) {
+Paint slotReels(engine::Color top, engine::Color bottom, engine::Color rim, bool cherries) {
     return [=](engine::Group& g, double w, double h) {
         gradientPlate(top, bottom, rim, 0.12)(g, w, h);
         for (int i = 0; i < 3; ++i) {
@@ -324,7 +324,18 @@ Paint slotReels(engine::Color top, engine::Color bottom, engine::Color rim) {
             auto reel = engine::RoundedRect::create(&g, x, h / 2, w * 0.22, h * 0.62, 3);
             reel->setFill(engine::LinearGradient{rgb(255, 252, 240), rgb(225, 215, 195)});
             reel->setStroke(rim, 1.5);
-            letter(g, "7", x, h / 2, h * 0.42, rgb(210, 25, 40));
+            if (!cherries) {
+                letter(g, "7", x, h / 2, h * 0.42, rgb(210, 25, 40));
+                continue;
+            }
+            // Two cherries hanging from one stalk, inside the reel's window.
+            const double r = std::min(w * 0.045, h * 0.1);
+            strokes(g, {{x - r, h / 2 + r * 0.6}, {x + r * 0.2, h / 2 - r * 1.6}, {x + r, h / 2 + r * 0.6}},
+                    rgb(60, 140, 40), std::max(1.0, r * 0.3));
+            for (const double side : {-1.0, 1.0}) {
+                auto fruit = engine::Circle::create(&g, x + side * r, h / 2 + r * 1.2, r);
+                fruit->setFill(engine::LinearGradient{rgb(240, 60, 70), rgb(160, 10, 30)});
+            }
         }
     };
 }

@@ -159,8 +159,9 @@ Paint maskBox(double inset = 0, double cornerShare = 0.1);
 Paint withGroove(Paint base, double x, double y, double w, double h);
 
 // A slot machine in small: a plate with three lit reel windows, each
-// showing a red seven, for the pictures that stand for "play the slots".
-Paint slotReels(engine::Color top, engine::Color bottom, engine::Color rim);
+// showing a red seven, for the pictures that stand for "play the slots";
+// with `cherries`, a pair of cherries instead, for a fruit game's own scene.
+Paint slotReels(engine::Color top, engine::Color bottom, engine::Color rim, bool cherries = false);
 
 // Four arrow corners on a dark plate: the switch between a stream's box and
 // the whole screen.

@@ -310,7 +310,9 @@ const std::vector<ContentPicture> kContentPictures = {
     // The releases' help: a header plate above the list, which starts 52 from
     // the top, and a backdrop that leaves the list's middle to the releases.
     {"events/slot-release/header.png", 260, 40, "Neue Slots"},
-    {"events/slot-release/txt_live.png", 80, 24, "LIVE"},
+    // The live label's pill keeps to its lower half: the list lays its rule
+    // 5 above the label's middle, and the rule then runs above the pill.
+    {"events/slot-release/txt_live.png", 80, 44, "LIVE"},
     {"events/slot-release-help/infolayer/bg.png", 568, 320, ""},
     // The help's own closing button, for a help record with "custom_button".
     {"events/slot-release-help/infolayer/button.png", 160, 44, "OK"},
@@ -571,7 +573,11 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
             // barely rounded: a rounder plate would leave the window's black
             // in its corners.
             const bool teaser = picture.path.find("/lobbyteaser") != std::string::npos;
-            plate(rgb(40, 120, 220), rgb(120, 30, 160), kWhite, teaser ? 4 : 16)(g, w, countdownFoot ? h - kCountdownFoot : h);
+            const double clearTop = picture.path == "events/slot-release/txt_live.png" ? h / 2 : 0;
+            auto plated = Group::create(&g);
+            plated->setY(clearTop);
+            plate(rgb(40, 120, 220), rgb(120, 30, 160), kWhite, teaser ? 4 : 16)(
+                *plated, w, (countdownFoot ? h - kCountdownFoot : h) - clearTop);
             // A side card's logo carries the card's info button on its upper
             // right corner: its word keeps to the left of it.
             const bool underInfo = picture.path.find("/ingame/logo/") != std::string::npos;
@@ -586,7 +592,7 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
             const bool wordPlate = (picture.path.starts_with("events/slot-release/") &&
                                     !picture.path.ends_with("/lobbyteaser.png")) ||
                                    picture.path.ends_with("/infolayer/button.png");
-            const double size = wordPlate ? h * 0.5 : small ? std::min(w * 0.45, h * 0.4) : h * 0.12;
+            const double size = wordPlate ? (h - clearTop) * 0.5 : small ? std::min(w * 0.45, h * 0.4) : h * 0.12;
             // A game's thumbnail names its game in the band under its top:
             // the amount plate of a jackpot icon and a "new" badge take the
             // top, a lock badge the middle and, on a small icon, the bottom.
@@ -610,10 +616,12 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
             // the play button that the window lays on the lower right, with
             // no wide empty band between them.
             const bool unlocked = picture.path.find("/slotnado_popup_") != std::string::npos;
+            // A fruit game's reels show its fruit, not another game's sevens.
+            const bool fruit = picture.path.starts_with("games-live/fruit-parade/");
             if (unlocked) {
                 auto reels = Group::create(&g);
                 reels->setPosition(w * 0.1, h * 0.66);
-                slotReels(rgb(255, 240, 200), rgb(220, 190, 140), kGold)(*reels, w * 0.42, h * 0.26);
+                slotReels(rgb(255, 240, 200), rgb(220, 190, 140), kGold, fruit)(*reels, w * 0.42, h * 0.26);
             }
             // A game's background is the game's own scene: a row of reels
             // across its lower two thirds under the game's name.
@@ -621,7 +629,7 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
             if (gameScene) {
                 auto reels = Group::create(&g);
                 reels->setPosition(w * 0.14, h * 0.36);
-                slotReels(rgb(255, 240, 200), rgb(220, 190, 140), kGold)(*reels, w * 0.72, h * 0.5);
+                slotReels(rgb(255, 240, 200), rgb(220, 190, 140), kGold, fruit)(*reels, w * 0.72, h * 0.5);
             }
             // A daily slot's reel symbol is a picture of its prize: the
             // prize's emblem fills the top and its name sits along the foot.
@@ -641,6 +649,7 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
                              : reelIcon   ? h * 0.8
                              : belowInfo  ? h * 0.62
                              : gameScene  ? h * 0.18
+                             : clearTop > 0 ? (h + clearTop) / 2
                                           : h / 2;
             // A lobby teaser's word keeps a margin from the frame's ring.
             // Under an info button the word keeps a margin from the plate's

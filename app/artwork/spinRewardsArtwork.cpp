@@ -101,6 +101,8 @@ Paint minBetNotice(const std::string& heading) {
         r->setStroke(kGold, 3);
         // The heading close over its rule, which stands above the notice's
         // lines (the layer writes them from 9 below the picture's middle).
+        // The event's star fills the band above the heading.
+        emblem(g, Emblem::Star, w / 2, h * 0.15, h * 0.09);
         letter(g, heading, w / 2, h * 0.31, 26, kGold);
         box(g, w / 2, h * 0.42, w * 0.7, 2, kGold);
     };

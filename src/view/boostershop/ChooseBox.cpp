@@ -25,6 +25,9 @@ constexpr double kShadeSide = 200;
 // its shadow fill the box's middle, and an opened box's gift, moved 60 down
 // and grown by half, still ends above the box's lower rim.
 constexpr double kGiftLift = 16;
+// Where the dropped gift comes to rest, below the box's centre: the closed
+// gift and its shadow then stand in the box's middle, not in its upper half.
+constexpr double kGiftRest = 14;
 constexpr double kMissedScale = 0.9;
 constexpr const char* kIdle = "idle";
 constexpr const char* kGlint = "perimeter-particle";
@@ -67,7 +70,7 @@ void ChooseBox::build(bool isMystery, std::function<void()> onTap) {
     boxed_ = kit::_newGrp(content_);
     if (auto mask = assetManager->getAssetMask(folder_ + "giftbox_bg_mask")) mask->applyTo(*boxed_);
     shadow_ = kit::_newImg(boxed_, folder_ + "giftbox_shadow");
-    shadow_->setY(30 - kGiftLift);
+    shadow_->setY(30 - kGiftLift + kGiftRest);
     gift_ = kit::_newGrp(boxed_);
     bottom_ = kit::_newImg(gift_, folder_ + (isMystery ? "mysterybox_bottom" : "giftbox_bottom"));
     bottom_->setY(-kGiftLift);
@@ -83,7 +86,7 @@ void ChooseBox::build(bool isMystery, std::function<void()> onTap) {
 
     // Entry: the gift drops in, its shadow grows, the background flashes.
     gift_->setY(-200);
-    tween_->to(gift_, {.y = 0, .timeMs = 500, .easing = engine::easing::outExpo});
+    tween_->to(gift_, {.y = kGiftRest, .timeMs = 500, .easing = engine::easing::outExpo});
     shadow_->setScale(0.4, 0.4);
     shadow_->setAlpha(0);
     tween_->to(shadow_, {.alpha = 0.6, .xScale = 1, .yScale = 1, .timeMs = 500});

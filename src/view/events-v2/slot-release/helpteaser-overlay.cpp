@@ -85,6 +85,11 @@ void SlotReleaseHelpOverlay::build(BulkImageList& list) {
     removeSpinner();
     if (auto* bg = list.find("bg"); bg && bg->group) {
         bg->group->setPosition(0, 0);
+        // The backdrop spans the screen's width as the list below does, so on
+        // a wide screen no release stands beside it.
+        if (const double width = bg->group->width(); width > 0 && width < _screenWidth()) {
+            bg->group->setXScale(_screenWidth() / width);
+        }
         addToContent(bg->group);
     }
     if (auto* button = list.find("button"); button && button->group) {

@@ -18,6 +18,9 @@
 
 namespace {
 constexpr double kNewCardBannerHeight = 58;
+// The two lines stand this far above and below the middle of the picture's
+// plate, which fills its upper 47 units: clear of the plate's rims.
+constexpr double kPlateMiddle = 23.5, kLineOffset = 9;
 constexpr double kFanX = 175;
 constexpr double kRise = 80;
 constexpr double kBob = 5;
@@ -61,12 +64,12 @@ void TresureCardNewCardNotification::build(Banner& banner) {
                            .size = 14,
                            .font = uiManager->getRegularFont(),
                            .color = std::string("ffffff"),
-                           .y = kNewCardBannerHeight / 2 - 10,
+                           .y = kPlateMiddle - kLineOffset,
                            .glowColor = "e0409a"});
     subtitle_ = text(banner, {.text = kit::S_("treasurecards.notification_line2"),
                               .size = 12,
                               .font = uiManager->getBoldFont(),
-                              .y = kNewCardBannerHeight / 2 + 10,
+                              .y = kPlateMiddle + kLineOffset,
                               .glowColor = "000000",
                               .maxAreaWidth = 250});
 }
