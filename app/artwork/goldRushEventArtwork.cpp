@@ -170,9 +170,9 @@ bool drawGoldRushEventPack(const std::filesystem::path& folder) {
     });
     ok &= drawAll(pack / "game" / "top" / "ui", {
         {"bg_chips", 160, 44, plate(rgb(40, 30, 20), rgb(20, 14, 8), 0.4)},
-        // The frame lays its level bar (90 x 10) 12 right of and 7 below the
-        // plate's centre: the groove under it shows the level still to go.
-        {"bg_lvl", 180, 60, withGroove(plate(rgb(40, 30, 20), rgb(20, 14, 8), 0.3), 114, 44, 90, 10)},
+        // The frame lays its level bar (90 x 10) 12 right of the plate's centre,
+        // level with the avatar: the groove under it shows the level still to go.
+        {"bg_lvl", 180, 60, withGroove(plate(rgb(40, 30, 20), rgb(20, 14, 8), 0.3), 114, 30, 90, 10)},
         {"lvlbar_fill", 90, 10, plate(rgb(120, 220, 90), rgb(40, 140, 30), 0.5)},
     });
     ok &= drawAll(pack / "game" / "side", {
