@@ -189,7 +189,16 @@ bool drawGoldRushEventPack(const std::filesystem::path& folder) {
         {"btn_bar_fill", 76, 10, plate(kGold, kDeepGold, 0.5)},
     });
     ok &= drawAll(pack / "game" / "layers", {
-        {"bg_teamlayer", 560, 380, plate(rock, deepRock, 0.06)},
+        // The two teams' buckets, over the totals the layer writes under them
+        // (70 either side of the middle, 58 below it, at half the picture's scale).
+        {"bg_teamlayer", 560, 380, [rock, deepRock](engine::Group& g, double w, double h) {
+             plate(rock, deepRock, 0.06)(g, w, h);
+             for (const double x : {w / 2 - 140, w / 2 + 140}) {
+                 auto pail = engine::Group::create(&g);
+                 pail->setPosition(x - 19, h / 2 + 61);
+                 goldPail(*pail, 38, 34);
+             }
+         }},
         {"teamlayer_row", 380, 40, plate(rgb(70, 50, 35), rgb(40, 28, 18), 0.4)},
         // A speech bubble on the disc: the button opens the team chat.
         {"btn_chat", 36, 32, [](engine::Group& g, double w, double h) {
