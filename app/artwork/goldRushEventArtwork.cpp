@@ -158,7 +158,7 @@ bool drawGoldRushEventPack(const std::filesystem::path& folder) {
         {"top_bg", 1280, 100, plate(rock, deepRock, 0.05)},
         // A faint shade under the frame rather than a framed field: it stays up
         // between team messages, and an empty gold-rimmed box reads as text gone missing.
-        {"top_chatbg", 600, 36, gradientPlate(rgb(20, 14, 8, 0.45), rgb(20, 14, 8, 0.1), rgb(20, 14, 8, 0.2), 0.5)},
+        {"top_chatbg", 600, 36, gradientPlate(rgb(20, 14, 8, 0.25), rgb(20, 14, 8, 0.04), rgb(20, 14, 8, 0.08), 0.5)},
         {"top_floor", 440, 24, plate(rgb(70, 50, 35), rgb(40, 28, 18), 0.5)},
         {"lorry", 120, 60, plate(rgb(120, 90, 60), rgb(70, 50, 30), 0.3)},
         {"btn_offer", 60, 60, disc(rgb(250, 140, 40), rgb(190, 80, 10), "%")},
