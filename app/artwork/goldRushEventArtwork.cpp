@@ -158,7 +158,7 @@ bool drawGoldRushEventPack(const std::filesystem::path& folder) {
         {"top_bg", 1280, 100, plate(rock, deepRock, 0.05)},
         // A faint shade under the frame rather than a framed field: it stays up
         // between team messages, and an empty gold-rimmed box reads as text gone missing.
-        {"top_chatbg", 600, 36, gradientPlate(rgb(20, 14, 8, 0.45), rgb(20, 14, 8, 0.1), rgb(20, 14, 8, 0.2), 0.5)},
+        {"top_chatbg", 600, 36, gradientPlate(rgb(20, 14, 8, 0.25), rgb(20, 14, 8, 0.04), rgb(20, 14, 8, 0.08), 0.5)},
         {"top_floor", 440, 24, plate(rgb(70, 50, 35), rgb(40, 28, 18), 0.5)},
         {"lorry", 120, 60, plate(rgb(120, 90, 60), rgb(70, 50, 30), 0.3)},
         {"btn_offer", 60, 60, disc(rgb(250, 140, 40), rgb(190, 80, 10), "%")},
@@ -170,9 +170,9 @@ bool drawGoldRushEventPack(const std::filesystem::path& folder) {
     });
     ok &= drawAll(pack / "game" / "top" / "ui", {
         {"bg_chips", 160, 44, plate(rgb(40, 30, 20), rgb(20, 14, 8), 0.4)},
-        // The frame lays its level bar (90 x 10) 12 right of and 7 below the
-        // plate's centre: the groove under it shows the level still to go.
-        {"bg_lvl", 180, 60, withGroove(plate(rgb(40, 30, 20), rgb(20, 14, 8), 0.3), 114, 44, 90, 10)},
+        // The frame lays its level bar (90 x 10) 12 right of the plate's centre,
+        // level with the avatar: the groove under it shows the level still to go.
+        {"bg_lvl", 180, 60, withGroove(plate(rgb(40, 30, 20), rgb(20, 14, 8), 0.3), 114, 30, 90, 10)},
         {"lvlbar_fill", 90, 10, plate(rgb(120, 220, 90), rgb(40, 140, 30), 0.5)},
     });
     ok &= drawAll(pack / "game" / "side", {
@@ -189,7 +189,16 @@ bool drawGoldRushEventPack(const std::filesystem::path& folder) {
         {"btn_bar_fill", 76, 10, plate(kGold, kDeepGold, 0.5)},
     });
     ok &= drawAll(pack / "game" / "layers", {
-        {"bg_teamlayer", 560, 380, plate(rock, deepRock, 0.06)},
+        // The two teams' buckets, over the totals the layer writes under them
+        // (70 either side of the middle, 58 below it, at half the picture's scale).
+        {"bg_teamlayer", 560, 380, [rock, deepRock](engine::Group& g, double w, double h) {
+             plate(rock, deepRock, 0.06)(g, w, h);
+             for (const double x : {w / 2 - 140, w / 2 + 140}) {
+                 auto pail = engine::Group::create(&g);
+                 pail->setPosition(x - 19, h / 2 + 61);
+                 goldPail(*pail, 38, 34);
+             }
+         }},
         {"teamlayer_row", 380, 40, plate(rgb(70, 50, 35), rgb(40, 28, 18), 0.4)},
         // A speech bubble on the disc: the button opens the team chat.
         {"btn_chat", 36, 32, [](engine::Group& g, double w, double h) {

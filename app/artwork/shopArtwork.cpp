@@ -274,6 +274,7 @@ struct HelpSteps {
     std::string line;
     std::array<std::string, 3> labels;
     bool bugs = false;
+    bool button = false;  // the record lays a closing button over the page's foot
 };
 
 Paint helpPicture(HelpSteps steps) {
@@ -281,11 +282,11 @@ Paint helpPicture(HelpSteps steps) {
         auto panel = engine::RoundedRect::create(&g, w / 2, h / 2, w - 8, h - 8, 24);
         panel->setFill(engine::LinearGradient{rgb(70, 30, 130), rgb(25, 8, 60)});
         panel->setStroke(kGold, 6);
-        // The rule stands under the heading: the foot of the page is kept free for
-        // the event's own closing button, which some help records lay over it.
+        // The rule stands under the heading. A page with the event's own closing
+        // button keeps its foot free for it; on the others the steps take that room.
         letter(g, "SO GEHT'S", w / 2, h * 0.12, h * 0.08, kGold);
         letter(g, steps.line, w / 2, h * 0.235, h * 0.045, kWhite);
-        const double stepW = w * 0.22, stepH = h * 0.4, stepY = h * 0.58;
+        const double stepW = w * 0.22, stepH = h * (steps.button ? 0.4 : 0.52), stepY = h * (steps.button ? 0.58 : 0.62);
         for (int i = 0; i < 3; ++i) {
             const double x = w * (0.2 + 0.3 * i);
             auto card = engine::RoundedRect::create(&g, x, stepY, stepW, stepH, 14);
@@ -361,10 +362,13 @@ bool drawEventHelpPictures(const std::filesystem::path& content) {
     // button the layer sets 30 above the screen's foot stays clear of the rim.
     constexpr int kHelpWidth = 548, kHelpHeight = 314;
     bool ok = true;
-    const HelpSteps stars{"Sammle beim Drehen Sterne und hol dir deinen Gewinn!", {"Drehen", "Sterne sammeln", "Gewinn holen"}};
-    for (const char* slug : {"summer-festival-help", "spin-goal-help", "lucky-streak-help", "level-vezevid-x10"}) {
+    HelpSteps stars{"Sammle beim Drehen Sterne und hol dir deinen Gewinn!", {"Drehen", "Sterne sammeln", "Gewinn holen"}};
+    for (const char* slug : {"spin-goal-help", "lucky-streak-help", "level-vezevid-x10"}) {
         ok &= drawAll(content / "app_production/events" / slug / "infolayer", {{"bg", kHelpWidth, kHelpHeight, helpPicture(stars)}});
     }
+    stars.button = true;
+    ok &= drawAll(content / "app_production/events/summer-festival-help/infolayer",
+                  {{"bg", kHelpWidth, kHelpHeight, helpPicture(stars)}});
     // The ball drop's help: its spins bring bugs, which fall through the pins for chips.
     ok &= drawAll(content / "app_production/events/ramses-bug/infolayer",
                   {{"bg", kHelpWidth, kHelpHeight,

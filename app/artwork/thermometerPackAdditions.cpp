@@ -168,7 +168,7 @@ std::vector<PackAddition> thermometerPackAdditions() {
         {"thermometerevent/win_layer/spark2", 12, 12, glow(rgb(255, 230, 150))},
         // The winning ticket.
         {"thermometerevent/win_layer/win_lose_full", 140, 88, headline("LOS", rgb(250, 240, 210), rgb(210, 190, 140))},
-        {"thermometerevent/win_layer/win_plank_bottom", 520, 140, panel(rgb(170, 120, 60), rgb(110, 70, 30))},
+        {"thermometerevent/win_layer/win_plank_bottom", 520, 116, panel(rgb(170, 120, 60), rgb(110, 70, 30))},
         {"thermometerevent/win_layer/win_palm_bottom_left", 120, 120, palm(-1)},
         {"thermometerevent/win_layer/win_palm_bottom_right", 120, 120, palm(1)},
     };

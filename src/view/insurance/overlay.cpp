@@ -98,6 +98,16 @@ void activeLines(engine::Group& group, double y) {
                    {TextParam("charges", Utils::formatNumber(insuranceManager->getCharges()))}), y + 52, 13);
 }
 
+// The active insurance: the shield and its lines, centred in the panel's room
+// under the headline, the shield clear of the headline's plate.
+void activeBody(engine::Group& group) {
+    auto badge = _newImg(&group, "insurance/overlay/active");
+    badge->setY(-5);
+    Anim::bounce(badge, 2);
+    Anim::flash(badge, 0.9);
+    activeLines(group, 50);
+}
+
 }  // namespace
 
 void InsuranceOverlay::init(const OverlayParams& params) {
@@ -128,15 +138,7 @@ void InsuranceOverlay::present() {
     Utils::bounce(content());
 }
 
-void InsuranceOverlay::presentActive(engine::Group& group) {
-    // The shield and its lines stand centred in the panel's room under the
-    // headline, the shield clear of the headline's plate.
-    auto badge = _newImg(&group, "insurance/overlay/active");
-    badge->setY(-5);
-    Anim::bounce(badge, 2);
-    Anim::flash(badge, 0.9);
-    activeLines(group, 50);
-}
+void InsuranceOverlay::presentActive(engine::Group& group) { activeBody(group); }
 
 void InsuranceOverlay::presentOffer(engine::Group& group) {
     const json& offer = params().data();
@@ -195,7 +197,7 @@ void InsuranceInfoOverlay::init(const OverlayParams& params) {
     present();
     auto& group = *content();
     frame(group);
-    activeLines(group, -20);
+    activeBody(group);
 }
 
 void registerInsuranceOverlays(OverlayRegistry& registry) {

@@ -11,18 +11,20 @@
 #include "src/manager/uimanager/OverlayRegistry.h"
 #include "src/manager/uiManager.h"
 #include "utils/kit/Globals.h"
+#include "utils/kit/Interface.h"
 #include "utils/kit/TextKit.h"
 #include "utils/kit/TouchGroupButton.h"
 
 namespace {
 
 // Drawn from shapes, so the reminder shows whole even before any picture of a newer version exists.
-constexpr double kPanelW = 360, kPanelH = 210, kButtonW = 190, kButtonH = 40;
-constexpr double kTitleY = -70, kTextY = -22, kRewardY = 18, kButtonY = 64;
+// Without a reward line the panel is lower, so no empty band stands between text and button.
+constexpr double kPanelW = 360, kPanelH = 210, kPanelNoRewardH = 176, kButtonW = 190, kButtonH = 40;
+constexpr double kTitleFromTop = 35, kTextBelowTitle = 48, kRewardY = 18, kButtonFromFoot = 41, kCloseInset = 6;
 
-std::shared_ptr<engine::Group> panel() {
+std::shared_ptr<engine::Group> panel(double height) {
     auto group = engine::Group::create();
-    auto back = engine::RoundedRect::create(group.get(), 0, 0, kPanelW, kPanelH, 14);
+    auto back = engine::RoundedRect::create(group.get(), 0, 0, kPanelW, height, 14);
     back->setFillColor(0.16, 0.05, 0.27);
     back->setStrokeColor(0.96, 0.77, 0.33);
     back->setStrokeWidth(3);
@@ -36,22 +38,25 @@ void UpdateReminder::init(const OverlayParams& params) {
     forced_ = engine::json::getBool(params.data(), "force", false, "update reminder");
     present();
 
-    auto box = panel();
+    const auto& reward = engine::json::field(params.data(), "reward");
+    const bool rewarded = reward.is_number() && reward.get<double>() > 0;
+    const double height = rewarded ? kPanelH : kPanelNoRewardH;
+    const double titleY = -height / 2 + kTitleFromTop;
+    auto box = panel(height);
     box->setName("update.reminder");
     addToContent(box);
     kit::Utils::createTextOption(box.get(), {.text = kit::S_(forced_ ? "update.force_title" : "update.title"),
-                                             .size = 22, .font = "Lato-Bold", .color = "FFE27A", .y = kTitleY,
+                                             .size = 22, .font = "Lato-Bold", .color = "FFE27A", .y = titleY,
                                              .maxWidth = kPanelW - 40})
         ->group()
         ->setName("update.title");
     kit::Utils::createTextOption(box.get(), {.text = kit::S_(forced_ ? "update.force_text" : "update.text"),
-                                             .size = 14, .color = "FFFFFF", .y = kTextY,
+                                             .size = 14, .color = "FFFFFF", .y = titleY + kTextBelowTitle,
                                              .maxAreaWidth = kPanelW - 50})
         ->group()
         ->setName("update.text");
 
-    const auto& reward = engine::json::field(params.data(), "reward");
-    if (reward.is_number() && reward.get<double>() > 0) {
+    if (rewarded) {
         kit::Utils::createTextOption(box.get(), {.text = kit::S_("update.reward", {{"chips", reward.get<double>()}}),
                                                  .size = 14, .font = "Lato-Bold", .color = "FFE27A", .y = kRewardY,
                                                  .maxWidth = kPanelW - 40});
@@ -68,12 +73,16 @@ void UpdateReminder::init(const OverlayParams& params) {
                                               .font = "Lato-Bold", .color = "FFFFFF", .maxWidth = kButtonW - 20});
     store_ = kit::TouchGroupButton::create(face, [] { openStorePage(); });
     store_->view()->setName("update.store");
-    store_->view()->setY(kButtonY);
+    store_->view()->setY(height / 2 - kButtonFromFoot);
     box->insert(store_->view());
 
     goOn_ = {};
     if (forced_) return;
     enableBackgroundTapClose();
+    // A reminder the player may pass says so with a close on its corner too.
+    auto close = kit::Interface::createCloseButton(box.get(), [] { uiManager->hideOverlay(); });
+    close.view->setName("update.close");
+    close.view->setPosition(kPanelW / 2 - kCloseInset, -height / 2 + kCloseInset);
     // The app goes on once the player leaves the reminder: gone on at once,
     // the start-up's next screen took the reminder's place before it was seen.
     if (const auto* goOn = params.get<std::function<void()>>("continue")) goOn_ = *goOn;

@@ -59,14 +59,16 @@ RacePlayerPanel::RacePlayerPanel(engine::Group& parent, Look look) : look_(std::
                         {.scale = look_.avatarScale, .resourceMask = "assets/masks/player_img_mask.png",
                          .maskScale = look_.avatarMaskScale});
     kit::_newImg(avatar, "league/frame_ranking_" + std::to_string(division_))->setScale(look_.frameScale, look_.frameScale);
+    // With the wallet in a block of its own, the level row takes the plate's middle.
+    const double levelY = look_.walletBackground.empty() ? kLevelY : 0;
     levelBar_ = kit::_newGrp(body.get());
-    levelBar_->setPosition(kTextX, kLevelY);
+    levelBar_->setPosition(kTextX, levelY);
     levelFill_ = kit::_newImg(levelBar_, look_.levelFill);
     if (engine::setMask(*levelBar_, look_.levelMask)) {
         engine::setMaskScale(*levelBar_, look_.levelMaskScale, look_.levelMaskScale);
     }
     level_ = kit::Utils::createDropShadowText({.text = "", .size = 6, .font = UiBlockers::getBoldFont(),
-                                               .color = std::string("ffffff"), .x = kTextX, .y = kLevelY},
+                                               .color = std::string("ffffff"), .x = kTextX, .y = levelY},
                                               "000000", 0.8, 1);
     body->insert(level_->group());
     if (look_.onTap) {

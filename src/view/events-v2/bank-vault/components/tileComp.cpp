@@ -25,6 +25,9 @@ namespace ease = engine::easing;
 namespace {
 
 constexpr double kCounterX = 5, kIconX = -28;
+// The vault in the middle reaches into the tiles' inner corners: the right
+// tiles' counters stand further out, so the vault and its locks leave the item icon clear.
+constexpr double kRightCounterShift = 14;
 constexpr double kShineFrom = -170, kShineTo = 190;
 
 using bankvault::theme;
@@ -74,7 +77,7 @@ TileComp::TileComp(engine::Group& parent, const std::shared_ptr<TweenGroup>& twe
     auto platform = kit::_newImg(container_, theme("/main/itemPlatform"));
     platform->setPosition(-39, upper ? -12 : 20);
     counter_ = kit::_newGrp(container_);
-    counter_->setY(counterY(idx_));
+    counter_->setPosition(left ? 0 : kRightCounterShift, counterY(idx_));
     icon_ = kit::_newImg(counter_, theme("/collectItem"));
     icon_->setX(kIconX);
     for (const auto& part : {icon_, std::static_pointer_cast<engine::DisplayObject>(counter_)}) {

@@ -135,9 +135,10 @@ void ThermometerLotteryWin::buildBottom() {
         if (shadow) option.shadowColor = std::string("000000");
         return kit::Utils::createTextOption(bottom.get(), option);
     };
-    line(kit::S_("thermometerevent.yourprize"), -22, 12, "FFFFFF", false);
-    line(kAmount, 0, 22, "FFFF00", true)->group()->setName("thermometer.win.amount");
-    line(kit::S_("thermometerevent.chips"), 20, 12, "FFFFFF", false);
+    // The three lines fill the plank, which ends clear of the button under it.
+    line(kit::S_("thermometerevent.yourprize"), -18, 12, "FFFFFF", false);
+    line(kAmount, 1, 22, "FFFF00", true)->group()->setName("thermometer.win.amount");
+    line(kit::S_("thermometerevent.chips"), 19, 12, "FFFFFF", false);
     for (const auto& [name, x] : {std::pair{"win_palm_bottom_left", -140.0}, std::pair{"win_palm_bottom_right", 140.0}}) {
         auto palm = kit::_newImg(bottom, win(name));
         palm->setPosition(x, 0);
