@@ -84,17 +84,28 @@ void BriefcaseMessageOverlay::changeView(const std::string& viewType) {
     } else {
         return engine::log::warn(theme_.managerKey + ": no message view \"" + viewType + "\"; the frame stays empty");
     }
-    if (theme_.winRibbons) addWinRibbons();
+    if (theme_.winRibbons) addWinRibbons(viewType);
 }
 
-void BriefcaseMessageOverlay::addWinRibbons() {
+void BriefcaseMessageOverlay::addWinRibbons(const std::string& viewType) {
     const std::string folder = theme_.pack + "/messageoverlay/";
+    // Where each view leaves room for them: the question's lamps and its row
+    // of two buttons fill the corners, so there the ribbons flank its
+    // picture; the win's headline stands above the stage's rim, so there the
+    // upper ribbon flanks it as the lower one flanks the button.
+    double upperX = -kRibbonX, upperY = -kRibbonY, lowerX = kRibbonX, lowerY = kRibbonY;
+    if (viewType == STATE_VIEW_OFFER_ACCEPT) {
+        upperX = -kRibbonQuestionX, upperY = -kRibbonQuestionY;
+        lowerX = kRibbonQuestionX, lowerY = kRibbonQuestionY;
+    } else if (viewType == STATE_VIEW_SUITCASE_COLLECT) {
+        upperY = -kRibbonHeadlineY;
+    }
     auto upper = kit::_newImg(current_, folder + "win_banderole_01");
     upper->setName("message.ribbon.upper");
-    upper->setPosition(-kRibbonX, -kRibbonY);
+    upper->setPosition(upperX, upperY);
     auto lower = kit::_newImg(current_, folder + "win_banderole_02");
     lower->setName("message.ribbon.lower");
-    lower->setPosition(kRibbonX, kRibbonY);
+    lower->setPosition(lowerX, lowerY);
 }
 
 void BriefcaseMessageOverlay::addButtons(const std::vector<Button>& row) {
