@@ -91,14 +91,16 @@ void BriefcaseMessageOverlay::addWinRibbons(const std::string& viewType) {
     const std::string folder = theme_.pack + "/messageoverlay/";
     // Where each view leaves room for them: the question's lamps and its row
     // of two buttons fill the corners, so there the ribbons flank its
-    // picture; the win's headline stands above the stage's rim, so there the
-    // upper ribbon flanks it as the lower one flanks the button.
-    double upperX = -kRibbonX, upperY = -kRibbonY, lowerX = kRibbonX, lowerY = kRibbonY;
+    // picture; the other views' stage leaves a band above its rim, where the
+    // upper ribbon stands (beside the win's headline), and the lower one
+    // flanks the button, below the rim of the taller stage that shows the
+    // own case.
+    double upperX = -kRibbonX, upperY = -kRibbonHeadlineY, lowerX = kRibbonX, lowerY = kRibbonY;
     if (viewType == STATE_VIEW_OFFER_ACCEPT) {
         upperX = -kRibbonQuestionX, upperY = -kRibbonQuestionY;
         lowerX = kRibbonQuestionX, lowerY = kRibbonQuestionY;
-    } else if (viewType == STATE_VIEW_SUITCASE_COLLECT) {
-        upperY = -kRibbonHeadlineY;
+    } else if (viewType == STATE_VIEW_SHOW_SUITCASE) {
+        lowerY = kRibbonHeadlineY;
     }
     auto upper = kit::_newImg(current_, folder + "win_banderole_01");
     upper->setName("message.ribbon.upper");
