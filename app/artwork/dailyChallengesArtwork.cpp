@@ -91,8 +91,9 @@ bool drawDailyChallengesArtwork(const std::filesystem::path& res, const std::fil
                             {"dailychallenge/overview/table_frame", 840, 172, frame},
                             {"dailychallenge/overview/ico_checker", 32, 32, check},
                             // Shown at 0.6 over the dim layer: opaque to its edges, so the
-                            // lobby's words do not show between the boxes.
-                            {"dailychallenge/overview2/bg_dailyquest", 1136, 640,
+                            // lobby's words do not show between the boxes, and as wide as the
+                            // widest screens, so no undimmed strips stay at their sides.
+                            {"dailychallenge/overview2/bg_dailyquest", 1400, 640,
                              [](Group& g, double w, double h) {
                                  box(g, w / 2, h / 2, w, h, kNight);
                                  gradient(g, w, h);

@@ -543,9 +543,15 @@ std::vector<Picture> doors() {
     // than the small Plus picture it shines around needs.
     pictures.push_back(at(buy + "plus_ray", 120, 120, rays));
     pictures.push_back(at(buy + "plus_ribbon", 160, 40, ribbon));
+    // The Plus star shows the box enlarged by 1.4: the gift keeps to the
+    // picture's middle, so it stays inside the star's points there.
     for (int i = 1; i <= 3; ++i) {
-        pictures.push_back(at("mistery_box" + std::to_string(i), 100, 100,
-                              mysteryBox(i == 1 ? rgb(160, 90, 210) : i == 2 ? rgb(90, 150, 230) : rgb(240, 170, 40))));
+        const Paint gift = mysteryBox(i == 1 ? rgb(160, 90, 210) : i == 2 ? rgb(90, 150, 230) : rgb(240, 170, 40));
+        pictures.push_back(at("mistery_box" + std::to_string(i), 100, 100, [gift](Group& g, double w, double h) {
+            auto inner = Group::create(&g);
+            inner->setPosition(w * 0.2, h * 0.22);
+            gift(*inner, w * 0.6, h * 0.6);
+        }));
     }
     return pictures;
 }

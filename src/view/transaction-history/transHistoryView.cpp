@@ -23,10 +23,11 @@ void TransHistoryView::present() {
     kit::Utils::stopPropagation(*background);
     historyViewComp_ = transHistoryComponentView::Component::init(transHistoryComponentView::createDataVo());
     content()->insert(historyViewComp_->getView());
-    // A player without a back key leaves the history by its close button.
+    // A player without a back key leaves the history by its close button,
+    // a little in from the corner so its rim keeps off the screen's edges.
     auto closeButton = kit::Interface::createCloseButton(content().get(), [this] { close(); });
     closeButton.view->setName(kCloseButton);
-    closeButton.view->setPosition(width / 2 - 18, -height / 2 + 18);
+    closeButton.view->setPosition(width / 2 - 24, -height / 2 + 24);
 }
 
 void TransHistoryView::destroy() {

@@ -31,7 +31,8 @@ public:
     static constexpr const char* STATE_VIEW_SUITCASE_COLLECT = "STATE_VIEW_SUITCASE_COLLECT";
     static constexpr std::int64_t kButtonsTapFromMs = 250;
     // The win ribbons' distance from the centre, each way.
-    static constexpr double kRibbonX = 150, kRibbonY = 110;
+    static constexpr double kRibbonX = 150, kRibbonY = 110, kRibbonHeadlineY = 128;
+    static constexpr double kRibbonQuestionX = 160, kRibbonQuestionY = 30;
 
     explicit BriefcaseMessageOverlay(const BriefcaseTheme& theme);
     ~BriefcaseMessageOverlay() override;
@@ -75,7 +76,7 @@ private:
     void buildQuestion();
     void buildShowSuitcase();
     void buildCollect();
-    void addWinRibbons();
+    void addWinRibbons(const std::string& viewType);
     void buildCountedWin();
     void buildOutlinedWin();
     std::string text(const std::string& key) const;

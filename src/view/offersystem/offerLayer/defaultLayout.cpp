@@ -209,7 +209,7 @@ void DefaultLayout::createOfferBox(int n, const json& record, const Slot& slot) 
         auto group = offerparts::wasPrice(*box, was, slot.big ? 12 : 10, 1.5);
         group->setName("offer.was." + std::to_string(n));
         // Clear of the extra rewards' badge above it; the button below keeps a gap.
-        group->setY(77);
+        group->setY(78);
         parts.push_back(group);
     }
     const std::string label = slot.big ? offerparts::currentPrice(record) : smallButtonText(record);

@@ -23,7 +23,7 @@ namespace transferListItem {
 
 namespace {
 
-constexpr double kDateGap = 5, kMostMoney = 1e12;
+constexpr double kDateGap = 10, kMostMoney = 1e12;
 
 // A text as sent or a whole number in its digits; one no screen shows (a
 // number in exponent form, a run of digits, a fraction) shows nothing.

@@ -80,13 +80,13 @@ void ChooseLayer::build() {
     // stays under the frame's top line. The round and the description stand
     // high on it: both are tilted, and the description's left end runs low,
     // onto its lower border if they stood at its middle.
-    kit::_newImg(content_, folder + "background_title")->setPosition(kPlayX - 72, -102);
+    kit::_newImg(content_, folder + "background_title")->setPosition(kPlayX - 80, -105);
     kit::TextOption title;
     title.text = text("round", game ? game->getRound() : 0);
     title.size = 26;
     title.font = UiBlockers::getLimeLight();
     title.rotation = kSlant;
-    title.x = kPlayX - 72, title.y = -110;
+    title.x = kPlayX - 80, title.y = -113;
     round_ = kit::Utils::createGlowTextOption(title, theme_.roundHex, theme_.roundGlowHex);
     content_->insert(round_->group());
     kit::TextOption line;
@@ -94,12 +94,12 @@ void ChooseLayer::build() {
     line.font = UiBlockers::getBoldFont();
     line.maxAreaWidth = 270;
     line.rotation = kSlant;
-    line.y = -89;
-    line.x = kPlayX - 71, line.y += 1;
+    line.y = -92;
+    line.x = kPlayX - 79, line.y += 1;
     shadow_ = kit::Utils::createTextOption(nullptr, line);
     shadow_->field()->setFillColor(0, 0, 0, 0.7);
     content_->insert(shadow_->group());
-    line.x = kPlayX - 72, line.y -= 1;
+    line.x = kPlayX - 80, line.y -= 1;
     describe_ = kit::Utils::createTextOption(nullptr, line);
     content_->insert(describe_->group());
 
