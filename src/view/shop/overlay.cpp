@@ -150,6 +150,7 @@ void ShopOverlay::buildTopBar() {
     // edges, so the back button never stands on a bare strip.
     auto plate = _newImg(topBar_, "shop/overlay/topbar_bg");
     if (plate->width() < _screenWidth()) plate->setWidth(_screenWidth());
+    topBarPlate_ = plate;
 
     auto backImage = _newImg("shop/overlay/topbar_btn_back");
     std::weak_ptr<Overlay> weak = weak_from_this();
@@ -449,9 +450,23 @@ void ShopOverlay::openWebViewShop(const json& data) {
     webView_ = RealWebView::create(content(), url, tweenGroup(), [this, weak](const std::string& kind, const std::string& text) {
         if (weak.expired()) return;
         if (kind == RealWebView::ON_WEB_VIEW_MESSAGE) realVuzidiManager->validateAlternativeShopResponse(text);
-        if (kind == RealWebView::ON_CLOSE) webView_.reset();
+        if (kind == RealWebView::ON_CLOSE) {
+            webView_.reset();
+            stretchTopBarPlate(kTopBarHeight);
+        }
     });
-    if (webView_ && topBar_) webView_->keepUnder(*topBar_);
+    if (!webView_ || !topBar_) return;
+    webView_->keepUnder(*topBar_);
+    // The page leaves a strip a little taller than the bar above itself: the
+    // plate fills it while the page is open, so no band of the page's
+    // backdrop shows between them.
+    stretchTopBarPlate(RealWebView::kStrip);
+}
+
+void ShopOverlay::stretchTopBarPlate(double height) {
+    if (!topBarPlate_) return;
+    topBarPlate_->setHeight(height);
+    topBarPlate_->setY((height - kTopBarHeight) / 2);
 }
 
 bool ShopOverlay::isBusy() const { return storeManager.exists() && storeManager->isPurchaseUnderWay(); }
@@ -483,6 +498,7 @@ void ShopOverlay::destroy() {
     if (jokerWallet_) jokerWallet_->destroy();
     jokerWallet_.reset();
     topBar_.reset();
+    topBarPlate_.reset();
     productList->destroy();
     offerManager->removeHardBlock(kOfferBlock);
 }

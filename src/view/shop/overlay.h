@@ -58,6 +58,7 @@ public:
     void openAlternativeShop(const std::string& itemSlug, const std::optional<std::string>& shoppingCartId);
     // The payment page of the reply's url; none while one is open.
     void openWebViewShop(const nlohmann::json& data);
+    void stretchTopBarPlate(double height);
     const std::shared_ptr<RealWebView>& webView() const { return webView_; }
 
     // Per entry in row order, its card while made near the frame, else null.
@@ -92,6 +93,7 @@ private:
     std::shared_ptr<kit::TouchGroupButton> back_, videoAdIcon_, coupon_, rankIcon_, tombolaTeaser_;
     std::unique_ptr<ShopBottomBar> bottomBar_;
     std::shared_ptr<engine::Group> topBar_;
+    std::shared_ptr<engine::DisplayObject> topBarPlate_;
     std::shared_ptr<RealWebView> webView_;
     std::unique_ptr<PaymentMultiCountdown> multiBadge_;
     std::unique_ptr<ShopInfoBubble> infoBubble_;
