@@ -112,10 +112,13 @@ void ShopItem::build() {
             front_->insert(icon_);
         }
         // What the item gives, under its picture: the amount and the kind;
-        // a closed mystery box keeps its content to itself.
+        // a closed mystery box keeps its content to itself and names only
+        // itself.
         std::string gives;
         const std::string type = engine::json::getString(rewards[0], "type", "", "trophy item");
-        if (type != "mystery") {
+        if (type == "mystery") {
+            if (localizationManager->hasLocaSlug("rewards.reward_mystery")) gives = S_("rewards.reward_mystery");
+        } else {
             gives = drawn.subtitle2;
             // A kind without a name of its own shows its amount alone.
             const bool named = type == "personaljackpot" || localizationManager->hasLocaSlug("rewards.reward_" + type);
@@ -160,8 +163,14 @@ void ShopItem::build() {
     shopKit::wrapped(info_.get(), item_.value("description", ""), 12, "ffffff", 0, 0, 110 - pad);
     buy_ = _newGrp(view_);
     shopKit::text(buy_.get(), upper(S_("rivozadiravi2_spincup.buy_now_question")), 13, themeColor("COLOR3"), 0, -h / 2 + 22, 140);
-    shopKit::text(buy_.get(), prize, 16, themeColor("COLOR1"), 0, 0, 80);
-    _newImg(buy_, image("sc_shop_ico_cup"))->setX(34);
+    // The price and its cup stand as one pair on the card's centre line: the
+    // question above and the strip below are centred too.
+    auto buyPrice = shopKit::text(buy_.get(), prize, 16, themeColor("COLOR1"), 0, 0, 80);
+    auto buyCup = _newImg(buy_, image("sc_shop_ico_cup"));
+    const double amountW = buyPrice->getWidth(), cupGap = 8;
+    const double pairLeft = -(amountW + cupGap + buyCup->width()) / 2;
+    buyPrice->group()->setX(pairLeft + amountW / 2);
+    buyCup->setX(pairLeft + amountW + cupGap + buyCup->width() / 2);
     auto strip = _newGrp(buy_);
     strip->setY(h / 2 - 20);
     _newImg(strip, image("sc_shop_btn_bg"));
