@@ -147,10 +147,10 @@ void ShopItem::build() {
     price_ = _newGrp(front_);
     price_->setY(h / 2 - 16);
     _newImg(price_, image("sc_shop_item_bg_div"));
-    shopKit::text(price_.get(), prize, 14, themeColor("COLOR1"), 0, 0, 80)->group()->setName("premiumshop.price");
-    _newImg(price_, image("sc_shop_ico_cup"))->setX(34);
+    priceText_ = shopKit::text(price_.get(), prize, 14, themeColor("COLOR1"), 0, 0, 80);
+    priceText_->group()->setName("premiumshop.price");
+    priceCup_ = _newImg(price_, image("sc_shop_ico_cup"));
     lock_ = _newImg(price_, image("sc_shop_ico_lock"));
-    lock_->setX(-34);
 
     claimedLine_ = _newGrp(front_);
     claimedLine_->setY(h / 2 - 16);
@@ -201,6 +201,17 @@ void ShopItem::updateData() {
     badgeText_->setText(Utils::formatNumber(maximum - bought) + "x");
     price_->setVisible(!claimed_);
     lock_->setVisible(!buyable_);
+    // The prize with its cup, and out of reach the lock before it, stand as
+    // one row on the card's centre line, a small gap apart.
+    constexpr double gap = 8;
+    const double amountW = priceText_->getWidth(), cupW = priceCup_->width(), lockW = lock_->width();
+    double x = -(amountW + gap + cupW + (buyable_ ? 0 : lockW + gap)) / 2;
+    if (!buyable_) {
+        lock_->setX(x + lockW / 2);
+        x += lockW + gap;
+    }
+    priceText_->group()->setX(x + amountW / 2);
+    priceCup_->setX(x + amountW + gap + cupW / 2);
     claimedLine_->setVisible(claimed_);
     infoButton_->setVisible(!item_.value("description", "").empty());
 }
