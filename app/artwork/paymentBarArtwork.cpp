@@ -48,7 +48,9 @@ void stage(Group& g, double w, double h) {
 
 std::vector<Picture> pictures() {
     return {
-        {"shop/bottom_bar", 1140, 80, fill(rgb(55, 18, 90), rgb(25, 6, 45))},
+        // Wider than the widest screen the app lays out (2340 by 1080 is
+        // 694 units across), so the bar reaches both edges there too.
+        {"shop/bottom_bar", 1440, 80, fill(rgb(55, 18, 90), rgb(25, 6, 45))},
         {"shop/paymentbar/paymentbar_backgroundform", 300, 28, rounded(rgb(30, 10, 55), rgb(60, 25, 95), kGold, 2)},
         {"shop/paymentbar/fillbar", 300, 20, fill(kGold, kDeepGold)},
         {"shop/paymentbar/fillbar_pink", 300, 20, fill(rgb(255, 120, 200), rgb(200, 40, 140))},

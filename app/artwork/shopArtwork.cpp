@@ -194,7 +194,8 @@ std::vector<Picture> pictures() {
         // it inside the strip's rim.
         {"shop/extras_btn_info", 32, 32, stripToggle(rgb(120, 90, 220), rgb(50, 25, 120), "i")},
         {"shop/extras_btn_close", 32, 32, stripToggle(rgb(220, 90, 120), rgb(120, 25, 50), "x")},
-        {"shop/loyalty-bg", 200, 40, roundedBar(Color{0, 0, 0, 0.3}, Color{0, 0, 0, 0.5}, Color{1, 1, 1, 0.4})},
+        // Tall enough that its two lines of text keep clear of the rim.
+        {"shop/loyalty-bg", 200, 52, roundedBar(Color{0, 0, 0, 0.3}, Color{0, 0, 0, 0.5}, Color{1, 1, 1, 0.4})},
         {"shop/loyalty-icon", 50, 64, withEmblem(disc(rgb(120, 200, 255), rgb(30, 90, 200), ""), Emblem::Crown, 0.3)},
         {"shop/shop_tombola_icon", 64, 48, lotTicket},
         {"shop/info-button", 40, 40, disc(rgb(120, 90, 220), rgb(50, 25, 120), "i")},

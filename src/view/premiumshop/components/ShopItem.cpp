@@ -112,10 +112,13 @@ void ShopItem::build() {
             front_->insert(icon_);
         }
         // What the item gives, under its picture: the amount and the kind;
-        // a closed mystery box keeps its content to itself.
+        // a closed mystery box keeps its content to itself and names only
+        // itself.
         std::string gives;
         const std::string type = engine::json::getString(rewards[0], "type", "", "trophy item");
-        if (type != "mystery") {
+        if (type == "mystery") {
+            if (localizationManager->hasLocaSlug("rewards.reward_mystery")) gives = S_("rewards.reward_mystery");
+        } else {
             gives = drawn.subtitle2;
             // A kind without a name of its own shows its amount alone.
             const bool named = type == "personaljackpot" || localizationManager->hasLocaSlug("rewards.reward_" + type);
@@ -144,10 +147,10 @@ void ShopItem::build() {
     price_ = _newGrp(front_);
     price_->setY(h / 2 - 16);
     _newImg(price_, image("sc_shop_item_bg_div"));
-    shopKit::text(price_.get(), prize, 14, themeColor("COLOR1"), 0, 0, 80)->group()->setName("premiumshop.price");
-    _newImg(price_, image("sc_shop_ico_cup"))->setX(34);
+    priceText_ = shopKit::text(price_.get(), prize, 14, themeColor("COLOR1"), 0, 0, 80);
+    priceText_->group()->setName("premiumshop.price");
+    priceCup_ = _newImg(price_, image("sc_shop_ico_cup"));
     lock_ = _newImg(price_, image("sc_shop_ico_lock"));
-    lock_->setX(-34);
 
     claimedLine_ = _newGrp(front_);
     claimedLine_->setY(h / 2 - 16);
@@ -160,8 +163,14 @@ void ShopItem::build() {
     shopKit::wrapped(info_.get(), item_.value("description", ""), 12, "ffffff", 0, 0, 110 - pad);
     buy_ = _newGrp(view_);
     shopKit::text(buy_.get(), upper(S_("rivozadiravi2_spincup.buy_now_question")), 13, themeColor("COLOR3"), 0, -h / 2 + 22, 140);
-    shopKit::text(buy_.get(), prize, 16, themeColor("COLOR1"), 0, 0, 80);
-    _newImg(buy_, image("sc_shop_ico_cup"))->setX(34);
+    // The price and its cup stand as one pair on the card's centre line: the
+    // question above and the strip below are centred too.
+    auto buyPrice = shopKit::text(buy_.get(), prize, 16, themeColor("COLOR1"), 0, 0, 80);
+    auto buyCup = _newImg(buy_, image("sc_shop_ico_cup"));
+    const double amountW = buyPrice->getWidth(), cupGap = 8;
+    const double pairLeft = -(amountW + cupGap + buyCup->width()) / 2;
+    buyPrice->group()->setX(pairLeft + amountW / 2);
+    buyCup->setX(pairLeft + amountW + cupGap + buyCup->width() / 2);
     auto strip = _newGrp(buy_);
     strip->setY(h / 2 - 20);
     _newImg(strip, image("sc_shop_btn_bg"));
@@ -192,6 +201,17 @@ void ShopItem::updateData() {
     badgeText_->setText(Utils::formatNumber(maximum - bought) + "x");
     price_->setVisible(!claimed_);
     lock_->setVisible(!buyable_);
+    // The prize with its cup, and out of reach the lock before it, stand as
+    // one row on the card's centre line, a small gap apart.
+    constexpr double gap = 8;
+    const double amountW = priceText_->getWidth(), cupW = priceCup_->width(), lockW = lock_->width();
+    double x = -(amountW + gap + cupW + (buyable_ ? 0 : lockW + gap)) / 2;
+    if (!buyable_) {
+        lock_->setX(x + lockW / 2);
+        x += lockW + gap;
+    }
+    priceText_->group()->setX(x + amountW / 2);
+    priceCup_->setX(x + amountW + gap + cupW / 2);
     claimedLine_->setVisible(claimed_);
     infoButton_->setVisible(!item_.value("description", "").empty());
 }

@@ -79,8 +79,8 @@ private:
     Renew renew_;
     std::shared_ptr<TweenGroup> tween_;
     std::shared_ptr<engine::Group> view_, front_, info_, buy_, price_, claimedLine_, badge_, messageBox_;
-    std::shared_ptr<engine::DisplayObject> background_, infoButton_, lock_, icon_;
-    std::shared_ptr<kit::TextObject> badgeText_, message_;
+    std::shared_ptr<engine::DisplayObject> background_, infoButton_, lock_, icon_, priceCup_;
+    std::shared_ptr<kit::TextObject> badgeText_, message_, priceText_;
     std::shared_ptr<engine::DisplayObject> messageBacking_;
     Side side_ = Side::Front;
     bool limited_ = false, claimed_ = false, buyable_ = false, pressBlocker_ = false, destroyed_ = false;

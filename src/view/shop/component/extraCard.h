@@ -25,7 +25,7 @@ public:
     // Stacked under the subtitle: the picture, the price button (32 high) and,
     // at the foot, the loyalty points, whose icon (32 high) stands out of
     // their strip: each keeps clear of the next.
-    static constexpr double kPictureY = -10, kPriceY = kHeight / 2 - 52, kPointsY = kHeight / 2 - 17;
+    static constexpr double kPictureY = -10, kPriceY = kHeight / 2 - 52, kPointsY = kHeight / 2 - 19;
 
     static std::shared_ptr<ExtraCard> create(const nlohmann::json& entry, OpenAlternativeShop openAlternativeShop = {});
 

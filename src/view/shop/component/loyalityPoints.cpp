@@ -37,7 +37,7 @@ std::shared_ptr<engine::Group> showComponent(engine::Group& parent, double point
     desc.text = S_("shop.loyality_points");
     desc.font = UiManager::getRegularFont();
     desc.size = 7;
-    desc.y = 6;
+    desc.y = 5.5;
     desc.color = themeManager
                      ->getDesignText(isExtra ? "shop_loyalty_component_desc_extra_text_color"
                                              : "shop_loyalty_component_desc_text_color")
@@ -54,7 +54,7 @@ std::shared_ptr<engine::Group> showComponent(engine::Group& parent, double point
     amount.text = "+ " + Utils::formatNumber(points);
     amount.font = UiManager::getBoldFont();
     amount.size = 8;
-    amount.y = -4;
+    amount.y = -5;
     amount.color = "ffffff";
     rightAligned(*group, amount)->group()->setName("loyalityPoints.amount");
     return group;
