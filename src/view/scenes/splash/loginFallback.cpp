@@ -27,8 +27,8 @@ void LoginFallback::init(const nlohmann::json& params) {
     destroy();
 
     view_ = loginview::makePanel("fallbackLogin");
-    loginview::addTitle(*view_, kit::S_("login.error_title_top"), 19, -128, 320);
-    loginview::addTitle(*view_, kit::S_("login.error_title_bottom"), 16, -106, 320);
+    loginview::addTitle(*view_, kit::S_("login.error_title_top"), 19, -123, 320);
+    loginview::addTitle(*view_, kit::S_("login.error_title_bottom"), 16, -101, 320);
     errorLine_ = kit::Utils::createTextOption(view_.get(), {.text = "", .size = 12, .font = FNT->bold(),
                                                             .color = loginview::kErrorColour, .y = -84,
                                                             .shadowColor = "000000", .maxWidth = 300});
