@@ -228,6 +228,27 @@ Paint withTickMark(Paint base, engine::Color colour, double share) {
     };
 }
 
+Paint withEndChips(Paint base, double inset, double share, double middle, double cap) {
+    return [=](engine::Group& g, double w, double h) {
+        if (base) base(g, w, h);
+        const double d = cap > 0 ? std::min(h * share, cap) : h * share;
+        for (const double x : {inset, w - inset - d}) {
+            auto at = engine::Group::create(&g);
+            at->setPosition(x, h * middle - d / 2);
+            casinoChip(*at, d, d);
+        }
+    };
+}
+
+Paint withCrossMark(Paint base, engine::Color colour, double share) {
+    return [=](engine::Group& g, double w, double h) {
+        if (base) base(g, w, h);
+        const double r = std::min(w, h) * share, cx = w / 2, cy = h / 2, line = std::max(2.0, r * 0.45);
+        strokes(g, {{cx - r, cy - r}, {cx + r, cy + r}}, colour, line);
+        strokes(g, {{cx + r, cy - r}, {cx - r, cy + r}}, colour, line);
+    };
+}
+
 Paint withJokerMark(Paint base, engine::Color cap, double share, double lift) {
     return [=](engine::Group& g, double w, double h) {
         if (base) base(g, w, h);

@@ -120,6 +120,12 @@ Paint withJokerMark(Paint base, engine::Color cap, double share = 0.3, double li
 // A tick drawn over the base, `share` of the picture's size to either side
 // of its middle: what is done or collected, where a letter would look unfinished.
 Paint withTickMark(Paint base, engine::Color colour, double share = 0.3);
+// What `base` paints with a casino chip at either end, `inset` in from the
+// ends, `share` of the height across (at most `cap`, when given), its middle
+// at `middle` of the height: a box whose centred amount counts chips.
+Paint withEndChips(Paint base, double inset, double share, double middle = 0.5, double cap = 0);
+// A cross drawn over the base in the same way: the mark of a close button.
+Paint withCrossMark(Paint base, engine::Color colour, double share = 0.22);
 // The base drawn smaller at the top of the picture, leaving `share` of its
 // height clear below: a reward symbol's value is set just above the
 // picture's lower edge, which a symbol filling its picture would cover.

@@ -177,15 +177,7 @@ std::vector<Picture> pictures() {
         {"shop/video/lvlup_star", 200, 200, star(kGold)},
         // A chip at either end of the box says what its centred amount counts;
         // the amount's fitting width keeps common amounts clear of them.
-        {"shop/video/amountbox", 560, 90, [](Group& g, double w, double h) {
-             plate(rgb(40, 16, 80, 0.9), rgb(20, 6, 40, 0.9), kGold, 40)(g, w, h);
-             const double chip = h - 28;
-             for (double x : {22.0, w - 22 - chip}) {
-                 auto end = Group::create(&g);
-                 end->setPosition(x, 14);
-                 casinoChip(*end, chip, chip);
-             }
-         }},
+        {"shop/video/amountbox", 560, 90, withEndChips(plate(rgb(40, 16, 80, 0.9), rgb(20, 6, 40, 0.9), kGold, 40), 22, 62.0 / 90)},
         {"shop/video/spark", 120, 40, glow(rgb(255, 255, 255, 0.95))},
         // Effects of the box reveal.
         {"common-v2/fx/light_small2", 200, 30, glow(rgb(255, 240, 190, 0.7))},

@@ -91,8 +91,10 @@ bool drawEffectsArtwork(const std::filesystem::path& res, const std::filesystem:
                                {"gameloading/spark2", 32, 32, sparkleGlow(rgb(180, 230, 255))},
                                {"gameloading/loader_rotator", 120, 120, rotator},
                                {"featureloader/loader_circle_animation_bg", 180, 180, loaderBackground},
+                               // The shared chip win counts chips in this box: a chip at
+                               // either end says so, clear of the centred count.
                                {"common-v2/misc/amount_display", 560, 150,
-                                gradientPlate(rgb(60, 20, 90), rgb(25, 5, 45), kGold, 0.45)},
+                                withEndChips(gradientPlate(rgb(60, 20, 90), rgb(25, 5, 45), kGold, 0.45), 26, 0.42)},
                                {"common-v2/misc/amount_highlighter", 560, 150, amountHighlight},
                                {"mainbar-v3/profile_frame", 100, 100, profileFrame},
                                {"common-v2/fx/light_small-add", 120, 120, amountGlow},

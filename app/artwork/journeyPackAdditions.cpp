@@ -153,18 +153,7 @@ void stageSteps(engine::Group& g, double w, double h) {
 // A chip amount's display: the count stands in the middle, a chip at each
 // end says what it counts. chipY is the share of the height the chips sit at
 // (under a title, when the display carries one).
-Paint chipDisplay(double chipY) {
-    return [=](engine::Group& g, double w, double h) {
-        panel(rgb(20, 30, 60), rgb(5, 10, 25))(g, w, h);
-        const double d = std::min(h * 0.42, 36.0), inset = 14;
-        const Paint chip = withChipMark(icon(rgb(255, 230, 130), kDeepGold, ""), kWhite);
-        for (const double x : {inset, w - inset - d}) {
-            auto at = engine::Group::create(&g);
-            at->setPosition(x, h * chipY - d / 2);
-            chip(*at, d, d);
-        }
-    };
-}
+Paint chipDisplay(double chipY) { return withEndChips(panel(rgb(20, 30, 60), rgb(5, 10, 25)), 14, 0.42, chipY, 36); }
 
 // The first generation's challenge window: a night-blue ground with a gold
 // rim and, 18 units under its middle, the teal plate the goals stand on.

@@ -73,7 +73,7 @@ bool drawLeaderboardArtwork(const std::filesystem::path& res, const std::filesys
         {"leaderboard/player_circle", 60, 60, ring},
         {"leaderboard/player_level", 48, 48, star},
         {"leaderboard/coin_small", 28, 28, disc(kGold, rgb(200, 130, 20), "")},
-        {"popup/btn_close", 56, 56, disc(rgb(240, 80, 140), rgb(160, 20, 80), "x")},
+        {"popup/btn_close", 56, 56, withCrossMark(disc(rgb(240, 80, 140), rgb(160, 20, 80), ""), kWhite)},
         {"common/friends_facebook", 50, 50, silhouette},
         // The menu's icons, one per board, above their labels.
         {"leaderboard/menu_current", 48, 48, withEmblem(disc(rgb(120, 200, 255), rgb(30, 80, 170), ""), Emblem::Medal)},
