@@ -235,7 +235,10 @@ bool drawBigWinnerContent(const std::filesystem::path& contentFolder) {
     const auto events = contentFolder / "events";
     const auto ingame = events / "big-winner" / "ingame";
     return drawAll(events / "big-winner" / "notification", {{"big-winner", 300, 56, bannerPlate(kPurple, kNight)}}) &&
-           drawAll(events / "chip-olymp" / "notification", {{"big-winner", 300, 56, bannerPlate(kFire, kEmber)}}) &&
+           // A dark ember plate: the banner's orange title and grey time label
+           // read on it as they do on the default's night plate.
+           drawAll(events / "chip-olymp" / "notification",
+                   {{"big-winner", 300, 56, bannerPlate(rgb(95, 22, 10), rgb(38, 8, 4))}}) &&
            drawAll(ingame, {{"bg", 136, 300, gradientPlate(kPurple, kNight, kGold, 0.05)},
                             {"logo/logo", 100, 60, twoLines("Biggest", "Winner")},
                             {"logo/logo_de", 100, 60, twoLines("Größter", "Gewinner")},
