@@ -122,7 +122,8 @@ bool drawOverviewPictures(const std::filesystem::path& pack) {
                           {"headline_stroke", 480, 12, strip(kGold, kDeepGold)},
                           {"headline_blob", 36, 36, dotOf(rgb(255, 240, 170))},
                           {"headline_blob_trail", 60, 12, strip(rgb(255, 240, 170, 0.2), rgb(255, 240, 170, 0.8))},
-                          {"background_lft", 300, 380, columnPanel},
+                          // As high as the title and ten rows with a margin under the last.
+                          {"background_lft", 300, 350, columnPanel},
                           // Deep green, so the ladder's light green values read on it.
                           {"highlighter_complete_lft", 24, 26, pill(rgb(30, 80, 20), rgb(15, 50, 10))},
                           {"highlighter_complete_rgt", 60, 26, pill(rgb(30, 80, 20), rgb(15, 50, 10))},
