@@ -44,6 +44,14 @@ Paint strip(engine::Color top, engine::Color bottom) {
     };
 }
 
+// A highlight bar's piece: a pill with fully round ends, so the bar's inner
+// end reads as an end and not as a strip cut at the column's rim.
+Paint pill(engine::Color top, engine::Color bottom) {
+    return [top, bottom](Group& g, double w, double h) {
+        engine::RoundedRect::create(&g, w / 2, h / 2, w, h, h / 2)->setFill(engine::LinearGradient{top, bottom});
+    };
+}
+
 void cup(Group& g, double w, double h) {
     polygon(g, {{w * 0.2, h * 0.1}, {w * 0.8, h * 0.1}, {w * 0.65, h * 0.6}, {w * 0.35, h * 0.6}})->setFill(kGold);
     box(g, w / 2, h * 0.75, w * 0.12, h * 0.3, kDeepGold);
@@ -114,12 +122,13 @@ bool drawOverviewPictures(const std::filesystem::path& pack) {
                           {"headline_stroke", 480, 12, strip(kGold, kDeepGold)},
                           {"headline_blob", 36, 36, dotOf(rgb(255, 240, 170))},
                           {"headline_blob_trail", 60, 12, strip(rgb(255, 240, 170, 0.2), rgb(255, 240, 170, 0.8))},
-                          {"background_lft", 300, 380, columnPanel},
+                          // As high as the title and ten rows with a margin under the last.
+                          {"background_lft", 300, 350, columnPanel},
                           // Deep green, so the ladder's light green values read on it.
-                          {"highlighter_complete_lft", 24, 26, strip(rgb(30, 80, 20), rgb(15, 50, 10))},
-                          {"highlighter_complete_rgt", 60, 26, strip(rgb(30, 80, 20), rgb(15, 50, 10))},
-                          {"highlighter_next_lft", 24, 30, strip(rgb(255, 170, 40), rgb(200, 90, 10))},
-                          {"highlighter_next_rgt", 60, 30, strip(rgb(255, 170, 40), rgb(200, 90, 10))},
+                          {"highlighter_complete_lft", 24, 26, pill(rgb(30, 80, 20), rgb(15, 50, 10))},
+                          {"highlighter_complete_rgt", 60, 26, pill(rgb(30, 80, 20), rgb(15, 50, 10))},
+                          {"highlighter_next_lft", 24, 30, pill(rgb(255, 170, 40), rgb(200, 90, 10))},
+                          {"highlighter_next_rgt", 60, 30, pill(rgb(255, 170, 40), rgb(200, 90, 10))},
                           // Small enough to sit inside the column's rounded corner, clear of its rim.
                           {"ico_cup", 26, 26, cup},
                           {"button", 280, 70, gradientPlate(rgb(90, 200, 60), rgb(30, 120, 20), kWhite, 0.4)}});
@@ -184,11 +193,11 @@ bool drawBigWinnerPack(const std::filesystem::path& folder, const std::string& i
                        {{"center_display", 400, 110, gradientPlate(rgb(10, 10, 30), kNight, kGold, 0.25)},
                         {"ico_check", 48, 48, check}});
     }
-    // At the win layer's 0.7 it holds the headline on its top rim, the step
-    // panels and the bonus line, and its bottom rim ends just above the
+    // At the win layer's 0.7 it holds the headline on its top rim and the
+    // step panels, and its bottom rim ends above the bonus line over the
     // amount box the bonus brings in; the overview stretches it to the
     // height of its ladder.
-    ok &= drawAll(pack, {{"frame", 960, 400, rim}});
+    ok &= drawAll(pack, {{"frame", 960, 334, rim}});
     ok &= drawFramedOverviewPictures(pack, top, bottom, images == "bigwinnerolymp");
     // The inferno overview's intro, played from its pack.
     if (images == "bigwinnerinferno") ok &= writeTones(pack, {{"intro", 220, 440, 0.6}});
@@ -227,12 +236,16 @@ bool drawBigWinnerContent(const std::filesystem::path& contentFolder) {
     const auto events = contentFolder / "events";
     const auto ingame = events / "big-winner" / "ingame";
     return drawAll(events / "big-winner" / "notification", {{"big-winner", 300, 56, bannerPlate(kPurple, kNight)}}) &&
-           drawAll(events / "chip-olymp" / "notification", {{"big-winner", 300, 56, bannerPlate(kFire, kEmber)}}) &&
+           // A dark ember plate: the banner's orange title and grey time label
+           // read on it as they do on the default's night plate.
+           drawAll(events / "chip-olymp" / "notification",
+                   {{"big-winner", 300, 56, bannerPlate(rgb(95, 22, 10), rgb(38, 8, 4))}}) &&
            drawAll(ingame, {{"bg", 136, 300, gradientPlate(kPurple, kNight, kGold, 0.05)},
                             {"logo/logo", 100, 60, twoLines("Biggest", "Winner")},
                             {"logo/logo_de", 100, 60, twoLines("Größter", "Gewinner")},
                             {"logo/logo_en", 100, 60, twoLines("Biggest", "Winner")},
-                            {"bg_count", 106, 40, gradientPlate(rgb(20, 10, 40), kNight, kGold, 0.3)},
+                            // As wide as the next step's panel, inside the card's gold rim.
+                            {"bg_count", 96, 40, gradientPlate(rgb(20, 10, 40), kNight, kGold, 0.3)},
                             {"btn_event", 100, 34, gradientPlate(rgb(90, 200, 60), rgb(30, 120, 20), kWhite, 0.4)},
                             // At 22 across it keeps clear of the card's rim and of the bar above the card.
                             {"btn_info", 22, 22, wordedDisc(rgb(60, 120, 200), rgb(20, 60, 140), "i")},

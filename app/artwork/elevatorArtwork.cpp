@@ -154,9 +154,9 @@ bool drawElevatorContent(const std::filesystem::path& contentFolder) {
                    {"img_chips", 44, 30, chipStack},
                    {"img_chips_glow", 60, 44, sparkleGlow(rgb(255, 240, 160))},
                    {"img_chips_glow_a", 70, 50, sparkleGlow(kGold)},
-                   {"statusbar/btn_continue", 46, 28, wordedOn(gradientPlate(rgb(80, 200, 90), rgb(20, 110, 40), kWhite), "\u25B2", kWhite, 0.5)},
+                   {"statusbar/btn_continue", 40, 28, wordedOn(gradientPlate(rgb(80, 200, 90), rgb(20, 110, 40), kWhite), "\u25B2", kWhite, 0.5)},
                    // The chip mark dark on the gold, so the take button reads at a glance.
-                   {"statusbar/btn_take", 46, 28,
+                   {"statusbar/btn_take", 40, 28,
                     withChipMark(gradientPlate(kGold, kDeepGold, kWhite), rgb(110, 60, 10), 0.36)}});
     ok &= drawStatusBar(ingame / "statusbar");
     // The help of the event "penthouse-party": its pages and the panel of its demonstration.

@@ -670,8 +670,10 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
             fitWidth(*word, most);
         });
     }
+    // One header for every locale (the teaser is not multilingual): it names
+    // the event as the German lobby does.
     ok &= draw(folder / "events/spin-masters/leaderboard/leaderboard_splash.png", 1140, 160,
-               [](Group& g) { leaderboardSplash(g, 1140, 160, "SPIN MASTERS"); });
+               [](Group& g) { leaderboardSplash(g, 1140, 160, "DREH-MEISTER"); });
     // The side cards' folded flags carry their event's emblem.
     for (const auto& [path, kind] : std::vector<std::pair<std::string, Emblem>>{
              {"events/revarevs-treasure/ingame/event_flag/event_flag.png", Emblem::Chest},

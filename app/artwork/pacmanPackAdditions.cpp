@@ -70,11 +70,11 @@ std::vector<Picture> pictures() {
         {p + "db_track1", 260, 380, maze},
         // Laid around the slot's page, which shows through its clear middle.
         {p + "db_game_shadow", 200, 200, frameShadow(24)},
-        // The panel shows the logo at half its pixels: its word fills the
-        // plate, as large as the rim leaves room for.
-        {p + "db_logo", 70, 28, [](Group& g, double w, double h) {
+        // The panel shows the logo at half its pixels: its word, the game's
+        // German name, fills the plate, as large as the rim leaves room for.
+        {p + "db_logo", 140, 28, [](Group& g, double w, double h) {
              gradientPlate(rgb(250, 210, 40), rgb(220, 140, 0), kGold, 0.3)(g, w, h);
-             fitWidth(*letter(g, "PAC-MAN", w / 2, h / 2, h * 0.56, kWhite), w * 0.84);
+             fitWidth(*letter(g, "Edelsteinjagd", w / 2, h / 2, h * 0.56, kWhite), w * 0.86);
          }},
         {p + "db_btn_info", 24, 24, icon(rgb(60, 120, 230), kDeep, "i")},
         // Narrow and short enough to stand at the screen's right edge in the

@@ -30,8 +30,18 @@ Paint uTrack() {
         box(g, band / 2, h / 2, 4, h - band, kLane);
         box(g, w - band / 2, h / 2, 4, h - band, kLane);
         box(g, w / 2, h - band / 2, w - band, 4, kLane);
+        // The start line a white stripe across the left column, the finish a
+        // chequered one across the right: they read as the road's lines and
+        // not as bars left over on the frame.
         box(g, band / 2, 12, band, 8, kWhite);
-        box(g, w - band / 2, 40, band, 8, kRacingRed);
+        const double square = band / 6;
+        for (int row = 0; row < 2; ++row) {
+            for (int column = 0; column < 6; ++column) {
+                const bool light = (row + column) % 2 == 0;
+                box(g, w - band + square * (column + 0.5), 40 + square * (row - 0.5), square, square,
+                    light ? kWhite : kRacingRed);
+            }
+        }
         // The start and finish labels' plates on the columns' inner sides,
         // clear of the lane the racers ride (80 long around 40 above the
         // middle, where the track writes them).

@@ -26,6 +26,9 @@ constexpr const char* kFolder = "leaguev2/infolayer_liga/";
 constexpr const char* kOkColour = "3aa02c";
 // The lines stand right of the lock, which takes the panel's left end.
 constexpr double kTextX = -60, kHeadingY = -60, kLineY = -25, kLineGap = 22, kButtonY = 90, kTextWidth = 300;
+// The update layer's one line stands in the middle of the room between the
+// panel's title and its button.
+constexpr double kUpdateTextY = 0;
 
 std::string design(const char* id) {
     const auto& value = themeManager->getDesignValueById(id);
@@ -93,7 +96,7 @@ void LeagueLockedLayer::init(const OverlayParams&) {
     view_->insert(ok.view);
 
     if (noData_) {
-        titleText(*view_, kit::Utils::toUpper(kit::S_("league.updateapp")), 0, kHeadingY + 30, kTextWidth, false);
+        titleText(*view_, kit::Utils::toUpper(kit::S_("league.updateapp")), 0, kUpdateTextY, kTextWidth, false);
         heading_.clear();
         return;
     }

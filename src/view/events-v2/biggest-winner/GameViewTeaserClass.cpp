@@ -63,8 +63,9 @@ void GameViewTeaserBiggestWinner::onAssetsComplete(BulkImageList& list) {
     buildAboveBackground(list);
 
     auto head = addLogoAndInfo(list, content, kLogoY);
-    // On the logo's top right corner, clear of the top bar.
-    head.info->view()->setPosition(head.logoPicture->width() / 2 - 6, kLogoY - head.logoPicture->height() / 2 + 14);
+    // On the logo's top right corner, clear of the top bar and inside the
+    // card's rim.
+    head.info->view()->setPosition(head.logoPicture->width() / 2 - 14, kLogoY - head.logoPicture->height() / 2 + 14);
 
     auto task = _newGrp(content);
     task->setY(kTaskY);

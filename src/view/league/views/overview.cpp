@@ -136,12 +136,14 @@ void LeagueOverviewView::select(int division) {
                 {"league/ico_up", overviewUpper("league.promoted") + ":", "30d16d", kit::Utils::formatNumber(entry->promotes)},
                 {"league/ico_down", overviewUpper("league.relegated") + ":", "e7257d",
                  kit::Utils::formatNumber(entry->relegates)}};
+    // Rows as far apart as their icons are high, so no arrow covers the
+    // icon above it.
     double y = -10;
     for (const auto& row : rows) {
         kit::_newImg(info_, row.icon)->setPosition(-90, y);
         leaguetab::text(*info_, row.label, 10, row.colour, -75, y, "left");
         leaguetab::text(*info_, row.value, 10, "ffffff", 40, y, "right");
-        y += 16;
+        y += 20;
     }
     auto badge = kit::_newImg(info_, "league/badge" + std::to_string(division));
     badge->setX(90);

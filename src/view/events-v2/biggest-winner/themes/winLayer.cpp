@@ -35,9 +35,11 @@ constexpr double kHeadlineY = -55, kDisplayY = 20, kColumnX = 62, kLabelY = -14,
 // The framed looks give each number its own 32-unit panel: the labels stand
 // clear above the panels' rims and the panels leave the check mark a gap of
 // its own between them. The frame stands a little above the middle, so that
-// lifted with the bonus its top rim stays under the top bar and its bottom
-// rim ends above the amount box; the bonus line sits under the panels.
-constexpr double kFramedColumnX = 70, kFramedLabelY = -20, kFramedCheckX = 0, kFrameY = -5, kBonusLineY = 31;
+// lifted with the bonus its top rim stays under the top bar; it holds the
+// headline and the step panels, and the bonus line stands under its bottom
+// rim, just above the amount box it names.
+constexpr double kFramedColumnX = 70, kFramedLabelY = -20, kFramedCheckX = 0, kFrameY = -17, kFramedDisplayY = 9,
+                 kBonusLineY = 47;
 // Between the two numbers, clear of both.
 constexpr double kCheckX = 0;
 constexpr std::int64_t kBonusAtMs = 1700, kFailedShownMs = 2500;
@@ -97,7 +99,7 @@ void BigWinnerWinLayer::build() {
 
 void BigWinnerWinLayer::buildDisplay() {
     display_ = kit::_newGrp(content_);
-    display_->setY(kDisplayY);
+    display_->setY(look_.framed ? kFramedDisplayY : kDisplayY);
     if (look_.framed) {
         for (double x : {-kFramedColumnX, kFramedColumnX})
             kit::_newImg(display_, look_.images + "winlayer/display_small")->setPosition(x, kNumberY);
@@ -153,10 +155,11 @@ void BigWinnerWinLayer::start() {
     if (look_.framed && bright(headline_, 1.5)) {
         tweens_->to(headline_, {.effect = {{"intensity", 0.001}}, .timeMs = 1050, .easing = ease::inQuad});
     }
+    const double displayY = look_.framed ? kFramedDisplayY : kDisplayY;
     display_->setScale(0.1, 0.1);
-    display_->setY(kDisplayY + 60);
+    display_->setY(displayY + 60);
     tweens_->to(display_,
-                {.y = kDisplayY, .xScale = 1, .yScale = 1, .timeMs = 500, .delayMs = 200, .easing = ease::outBack});
+                {.y = displayY, .xScale = 1, .yScale = 1, .timeMs = 500, .delayMs = 200, .easing = ease::outBack});
     countIn(current_, currentStep_, 500, 500);
     tweens_->timer(1000, [this] {
         check_->setVisible(true);

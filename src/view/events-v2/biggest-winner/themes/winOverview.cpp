@@ -35,9 +35,10 @@ constexpr double kFrameHeight = 230;
 // bar's rim (over it, the dimmed coin counter showed through the letters),
 // its stroke on the table's top edge.
 // High enough that the stroke under the words stays above the columns'
-// top rims (the tables reach 98 above the middle).
-constexpr double kDefaultHeadlineY = -117;
-constexpr double kOverviewHeadlineY = -122, kButtonY = 128, kHeadingY = -52, kDrop = 80;
+// top rims (the tables reach 90 above the middle); the button stands just
+// under their lower rims.
+constexpr double kDefaultHeadlineY = -109;
+constexpr double kOverviewHeadlineY = -122, kButtonY = 118, kHeadingY = -52, kDrop = 80;
 // The framed looks' button stands below the frame's lower rim (115 below
 // the middle), not across it.
 constexpr double kFramedButtonY = 137;

@@ -15,7 +15,8 @@
 
 namespace {
 
-constexpr double kButtonX = 26;
+// Each button 40 wide: the pair keeps clear of the status box's rims.
+constexpr double kButtonX = 24;
 // The word after a refused choice, two short lines under the buttons, on the
 // wall above its bottom rim, large enough to read beside the slot.
 constexpr double kNoteY = 26, kNoteWidth = 96, kNoteHeight = 22;
