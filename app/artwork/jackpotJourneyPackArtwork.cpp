@@ -362,9 +362,12 @@ bool drawJackpotJourneyPack(const std::filesystem::path& folder) {
                          {"maps/jackpot-journey/map", 440, 1000, map}});
     ok &= drawPanel(pack);
     ok &= drawAll(pack / "help", {
-        {"jj_helplayer_bg_mar20", 520, 290, plate(rgb(40, 110, 170), kDeepSea)},
-        // Deep enough for the pages' white texts to read on it.
-        {"jj_helplayer_panel_mar20", 1000, 440, plate(rgb(30, 70, 120), rgb(10, 35, 70))},
+        // Nearly as high as the screen, so the inner panel below the title
+        // can reach up close to it.
+        {"jj_helplayer_bg_mar20", 520, 308, plate(rgb(40, 110, 170), kDeepSea)},
+        // Deep enough for the pages' white texts to read on it; tall enough
+        // that its top edge comes near the title.
+        {"jj_helplayer_panel_mar20", 1000, 530, plate(rgb(30, 70, 120), rgb(10, 35, 70))},
         {"btn_close", 56, 56, word(rgb(230, 60, 60), rgb(140, 20, 20), "X")},
         {"jj_helplayer_arrow_lft_mar20", 50, 70, word(kGold, kDeepGold, "<")},
         {"jj_helplayer_arrow_rgt_mar20", 50, 70, word(kGold, kDeepGold, ">")},

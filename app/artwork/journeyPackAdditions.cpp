@@ -195,9 +195,10 @@ std::vector<Picture> firstGeneration() {
         // The arrow at the first stage while no challenge runs.
         {p + "start_pointer", 64, 64, icon(rgb(255, 210, 80), rgb(200, 120, 10), ">")},
         // The jackpot's claim box under the header, holding what it claims
-        // over its two buttons, and the jackpot window behind its amount, texts and buttons.
+        // over its two buttons, and the jackpot window behind its amount, texts and buttons,
+        // reaching up to the header so no map button peeks out between them.
         {p + "jackpot_buttonbox", 450, 180, panel(kTeal, kNight)},
-        {p + "bg_jackpot", 720, 460, panel(kTeal, kNight)},
+        {p + "bg_jackpot", 720, 508, panel(kTeal, kNight)},
         {p + "bottom_divider_half", 240, 4, bar(kGold)},
         {p + "btn_grey", 48, 48, icon(rgb(180, 180, 190), rgb(90, 90, 100), "")},
         {p + "btn_grey_shape", 48, 48, icon(rgb(180, 180, 190), rgb(90, 90, 100), "")},

@@ -177,8 +177,9 @@ std::vector<Picture> pictures() {
     }
     for (const Tier& tier : kTiers) {
         // The frame shows the three stars' sockets, so that a frame whose
-        // stars are not collected yet reads as "none of three".
-        list.push_back({std::string("league/bigstarbg_") + tier.colour, 220, 80,
+        // stars are not collected yet reads as "none of three". Just wider
+        // than the three stars, so it stays inside the details box's rim.
+        list.push_back({std::string("league/bigstarbg_") + tier.colour, 188, 72,
                         [plate = gradientPlate(tier.dark, rgb(20, 20, 40), tier.light, 0.5)](engine::Group& g, double w,
                                                                                               double h) {
                             plate(g, w, h);

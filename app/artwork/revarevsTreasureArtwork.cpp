@@ -111,8 +111,9 @@ std::vector<Picture> pictures() {
         {"ft_challenge_box", 150, 150, plate},
         {"ft_challenge_box_spark1", 10, 10, light},
         {"ft_challenge_box_spark2", 8, 8, light},
-        {"ft_challenge_box_btn", 66, 26, wordedOn(button, "", kWhite)},
-        {"ft_challenge_box_btn2", 144, 30, dark},
+        {"ft_challenge_box_btn", 60, 24, wordedOn(button, "", kWhite)},
+        // Inside the box's rim, two buttons side by side within its own.
+        {"ft_challenge_box_btn2", 132, 28, dark},
         {"ft_challenge_box_barbg", 90, 12, dark},
         {"ft_challenge_box_bar_fill", 86, 8, gradientPlate(rgb(120, 240, 120), kGreen, kGreen, 0.5)},
         // The done mark: a tick on the green disc, so it says "done", not "go".
@@ -141,8 +142,8 @@ std::vector<Picture> pictures() {
                      ->setFill(kWhite);
              }
          }},
-        {"ft_challenge_open_de", 150, 44, wordedOn(button, "ÖFFNEN", kWhite)},
-        {"ft_challenge_open_en", 150, 44, wordedOn(button, "OPEN", kWhite)},
+        {"ft_challenge_open_de", 140, 36, wordedOn(button, "ÖFFNEN", kWhite)},
+        {"ft_challenge_open_en", 140, 36, wordedOn(button, "OPEN", kWhite)},
         {"ft_challenge_timer_bg", 270, 40, dark},
         // A padlock beside the countdown of the locked chest.
         {"ft_challenge_timer_lock", 22, 26, [](engine::Group& g, double w, double h) {
@@ -176,8 +177,8 @@ std::vector<Picture> pictures() {
         {"icons/icon_collect-treasure-cards", 60, 60, withEmblem(taskPlate, Emblem::Chest, 0.32)},
         {"icons/icon_collect-stars", 60, 60, withEmblem(taskPlate, Emblem::Star, 0.32)},
         {"icons/icon_collect-daily-league-bonus", 60, 60, withEmblem(taskPlate, Emblem::Medal, 0.32)},
-        {"joker/cta_button", 90, 40, button},
-        {"joker/lock_bg", 240, 46, dark},
+        {"joker/cta_button", 86, 36, button},
+        {"joker/lock_bg", 240, 48, dark},
         {"joker/task_card", 150, 150, gradientPlate(rgb(120, 40, 170), kDeepPurple, kGold, 0.12)},
         {"joker-increase/ft_chest_glow", 220, 160, glow},
         {"joker-increase/ft_btn_increase_default", 34, 34, wordedOn(button, "+", kWhite, 0.6)},

@@ -123,9 +123,10 @@ bool drawCarnival(const std::filesystem::path& events) {
         {"logo/logo", 80, 36, worded(kGold, kDeepGold, "Karneval", 0.4)},
         // Tall enough for the symbol over its counter, both clear of the rim.
         {"bg_counter", 100, 64, plate(kNight, kNight)},
-        {"bg_amount", 28, 16, plate(kDeepGold, kNight)},
-        // Over the task's words, right of the counter's plate.
-        {"btn_collect", 54, 34, plate(kGreen, rgb(20, 90, 30))},
+        // Its face tall enough for the count's digits inside the rim.
+        {"bg_amount", 28, 22, plate(kDeepGold, kNight)},
+        // Over the task's words, between the counter's plate and the panel's rim.
+        {"btn_collect", 52, 32, plate(kGreen, rgb(20, 90, 30))},
         {"btn_event", 92, 28, plate(kViolet, kNight)},
         {"btn_info", 24, 24, wordedDisc(rgb(90, 180, 240), rgb(30, 100, 180), "i")},
         {"icon_check", 16, 16, withTickMark(wordedDisc(kGreen, rgb(20, 90, 30), ""), kWhite)},

@@ -355,8 +355,8 @@ bool drawScrapbookTeasersContent(const std::filesystem::path& contentFolder) {
     }
     const auto easter = events / "easter2017-sb-noprizes";
     for (const std::string locale : {"", "_de", "_en"}) {
-        // Narrow enough to end left of the info button in the top right corner.
-        ok &= drawAll(easter, {{"logo" + locale, 100, 40,
+        // Narrow enough to end a gap left of the info button in the top right corner.
+        ok &= drawAll(easter, {{"logo" + locale, 88, 36,
                                 wordedOn(bannerPlate(rgb(250, 220, 90), rgb(200, 140, 30)), "OSTERN", rgb(90, 40, 0), 0.5)}});
     }
     ok &= drawAll(easter, {{"rabbit_head", 55, 60, rabbitHead()}});

@@ -505,7 +505,9 @@ std::vector<PackAddition> treasurePathPackAdditions() {
                  // The bubbles' texts stand about their centres (the small one's
                  // hint 7 above, the big one's title 35 above, its rewards 15
                  // below): the bodies hold them with a margin, the tails below.
-                 {"ftue/bubble_small", 260, 150, speechBubble(124)},
+                 // The small one is wide and low, so that its hint takes two
+                 // lines and its tail ends where a stage's picture begins.
+                 {"ftue/bubble_small", 350, 108, speechBubble(88)},
                  {"ftue/bubble_big", 300, 240, speechBubble(212)},
                  // The treasure cards' explainer stands on a backdrop over the whole screen.
                  {"ftue/treasure-card-info/step1_sprite", 3416, 364, turningCards},

@@ -18,11 +18,11 @@ namespace {
 
 constexpr const char* kContext = "games offer";
 constexpr std::size_t kPerRow = 4;
-// A tile: the thumbnail, its name below; tiles stand this far apart.
-constexpr double kThumbnail = 84, kColumnStep = 118, kRowStep = 114, kNameBelow = kThumbnail / 2 + 12;
+// A tile: the thumbnail, its name below; tiles stand this far apart. A
+// single row has the room for larger thumbnails.
+constexpr double kThumbnail = 84, kSingleRowThumbnail = 102, kColumnStep = 118, kRowStep = 114;
 // The tiles stand in the middle of the panel below its title.
 constexpr double kAreaTop = -ScrapbookPanel::kHeight / 2 + 56, kAreaBottom = ScrapbookPanel::kHeight / 2 - 16;
-constexpr double kTileHeight = kThumbnail + 26;
 
 struct Game {
     std::string name, slug;
@@ -50,8 +50,9 @@ void EmOfferOverlay::init(const OverlayParams& params) {
     if (!group) return;
     const std::size_t shown = games.size();
     const std::size_t rows = (shown + kPerRow - 1) / kPerRow;
-    const double block = rows == 0 ? 0 : static_cast<double>(rows - 1) * kRowStep + kTileHeight;
-    const double firstRowY = (kAreaTop + kAreaBottom) / 2 - block / 2 + kThumbnail / 2;
+    const double thumbnail = rows == 1 ? kSingleRowThumbnail : kThumbnail, nameBelow = thumbnail / 2 + 12;
+    const double block = rows == 0 ? 0 : static_cast<double>(rows - 1) * kRowStep + thumbnail + 26;
+    const double firstRowY = (kAreaTop + kAreaBottom) / 2 - block / 2 + thumbnail / 2;
     for (std::size_t i = 0; i < shown; ++i) {
         const std::size_t row = i / kPerRow, inRow = std::min(kPerRow, shown - row * kPerRow);
         const double x = (static_cast<double>(i % kPerRow) - static_cast<double>(inRow - 1) / 2) * kColumnStep;
@@ -63,12 +64,12 @@ void EmOfferOverlay::init(const OverlayParams& params) {
         const std::string path = FtueGameIcon::thumbnailPath(games[i].slug);
         if (!path.empty()) {
             auto picture = kit::RemoteSourceImage::create(
-                {.url = path, .width = kThumbnail, .height = kThumbnail, .fromContentServer = true});
+                {.url = path, .width = thumbnail, .height = thumbnail, .fromContentServer = true});
             tile->insert(picture->getDisplayGroup());
             thumbnails_.push_back(std::move(picture));
         }
         auto name = kit::Utils::createTextOption(
-            tile.get(), {.text = games[i].name, .size = 14, .color = {"FFFFFF"}, .y = kNameBelow, .maxWidth = kColumnStep - 8});
+            tile.get(), {.text = games[i].name, .size = 14, .color = {"FFFFFF"}, .y = nameBelow, .maxWidth = kColumnStep - 8});
         name->group()->setName("scrapbook.row");
     }
 }

@@ -25,7 +25,7 @@ namespace {
 constexpr const char* kContext = "scrapbook topteaser";
 // The count and the raffle ticket stand in the tile's lower part, below the
 // band that carries the event's name.
-constexpr double kCounterY = 9, kTicketY = 7, kTilt = -5;
+constexpr double kCounterY = 9, kTicketY = 6, kTilt = -5;
 constexpr double kCounterWidth = 58, kCounterHeight = 11;
 
 std::shared_ptr<kit::TextObject> boldText(engine::Group& parent, double x, double y, double size, const char* colour,
@@ -119,8 +119,9 @@ void ScrapbookTopTeaser::addBiggestWinAmount() {
         ticketPicture_->setScale(0.3, 0.3);
         auto check = kit::_newImg(ticketGroup_, look_.check);
         check->setScale(0.5, 0.5);
-        // On the ticket's upper right, inside the tile's frame even tilted.
-        check->setPosition(ticketPicture_->width() * 0.12, -ticketPicture_->height() * 0.12);
+        // On the ticket's right end, below the event's name and inside the
+        // tile's frame even tilted.
+        check->setPosition(ticketPicture_->width() * 0.13, -ticketPicture_->height() * 0.05);
     }
     ticketLabelShadow_ = boldText(*ticketGroup_, 0, 1, 10, "000000", 0.8);
     ticketLabel_ = boldText(*ticketGroup_, 0, 0, 10, "FFFFFF", 1);

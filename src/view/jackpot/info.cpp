@@ -111,13 +111,13 @@ void LegacyJackpotInfoTriple::init(const OverlayParams& params) {
     const auto& data = params.data();
     addToContent(kit::_newImg("jackpot/jackpot-tower-start"));
     thumbnail_ = legacyjackpot::addThumbnail(*this, jr::getString(data, "game", "", kName), 90);
-    // The thumbnail stands inside the panel's top rim, the amounts below it.
-    thumbnail_->getDisplayGroup()->setY(-100);
+    // The thumbnail stands clear inside the panel's top rim, the amounts below it.
+    thumbnail_->getDisplayGroup()->setY(-94);
     const double sizes[3] = {23, 18, 16}, minSizes[3] = {10, 9, 8};
     for (int i = 0; i < 3; ++i) {
         const std::string n = std::to_string(i + 1);
         values_[i] = number(data, ("amount" + n).c_str());
-        const double y = -38 + 44 * i;
+        const double y = -33 + 44 * i;
         amounts_[i] = legacyjackpot::addAmount(*this, kit::Utils::formatNumber(values_[i]), sizes[i], y);
         // The line keeps a gap under its amount whatever the two sizes: the
         // LED digits of the top tier reach lower than those of the others.

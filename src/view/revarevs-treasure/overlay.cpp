@@ -41,7 +41,7 @@ using kit::_newImg;
 namespace {
 
 constexpr double kChestY = 150, kBoxesY = -35, kBoxSpacing = 165, kSlideUp = 200;
-constexpr double kLockPanelDrop = 8;
+constexpr double kLockPanelDrop = 4;
 // The lock panel's text column beside the "open now" button.
 constexpr double kLockTextX = -36, kLockTextWidth = 96;
 
@@ -340,7 +340,8 @@ void RevarevsTreasureOverlay::buildOpenOrHint() {
     if (m.isCollectable()) {
         openButton_ = _newGrp(chestGroup_);
         openButton_->setName("revarevstreasure.open");
-        openButton_->setY(y);
+        // Its top edge below the chest's lights.
+        openButton_->setY(y + 3);
         const std::string image = "revarevchest/ft_challenge_open_" + kit::_locale();
         _newImg(openButton_, image);
         auto area = engine::Rect::create(openButton_.get(), 0, 0, 200, 70);
@@ -404,8 +405,8 @@ void RevarevsTreasureOverlay::buildLockPanel() {
             self->claim(true);
         });
         openNow_->setName("revarevstreasure.openNow");
-        // Inside the panel's right end, clear of its rim.
-        openNow_->setPosition(62, 4);
+        // Inside the panel's right end, clear of its rim above and below.
+        openNow_->setPosition(62, 0);
     }
     lockPanel_->setAlpha(0);
     tweenGroup()->to(lockPanel_, {.alpha = 1, .timeMs = 500});

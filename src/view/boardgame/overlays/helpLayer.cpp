@@ -12,7 +12,9 @@
 #include "utils/kit/TextKit.h"
 
 namespace {
-constexpr double kListWidth = 336, kListHeight = 212, kBarWidth = 327, kBodyWidth = 317;
+constexpr double kListWidth = 336, kListHeight = 212, kBarWidth = 327, kBodyWidth = 311;
+// An open answer's words keep this far inside its plate's edges.
+constexpr double kBodyPadX = 8, kBodyPadY = 4, kBodyTop = 22;
 
 std::string titleOf(std::size_t row) {
     if (row == 0) return kit::S_("boardgame.treasurehunt_faq_tile");
@@ -74,7 +76,7 @@ void BoardHelpLayer::build() {
 
 double BoardHelpLayer::rowHeight(std::size_t row) const {
     if (row == 0) return 20;
-    return open_[row] ? bodyHeights_[row] + 30 : 24;
+    return open_[row] ? kBodyTop + bodyHeights_[row] + 2 * kBodyPadY + 2 : 24;
 }
 
 void BoardHelpLayer::rebuildList() {
@@ -97,12 +99,14 @@ void BoardHelpLayer::rebuildList() {
                                                        .color = "ffffff", .x = 6, .y = 9, .align = "left",
                                                        .anchorX = 0});
             if (open_[row]) {
-                auto box = engine::RoundedRect::create(group.get(), kBarWidth / 2, 24 + (bodyHeights_[row] + 2) / 2,
-                                                       kBarWidth, bodyHeights_[row] + 2, 6);
+                const double boxHeight = bodyHeights_[row] + 2 * kBodyPadY;
+                auto box = engine::RoundedRect::create(group.get(), kBarWidth / 2, kBodyTop + boxHeight / 2, kBarWidth,
+                                                       boxHeight, 6);
                 box->setFillColor(0.95, 0.9, 0.8);
                 kit::Utils::createTextOption(group.get(), {.text = bodyOf(row), .size = 9,
                                                            .font = UiManager::getRegularFont(), .color = "3d2d05",
-                                                           .x = 5, .y = 25, .maxAreaWidth = kBodyWidth,
+                                                           .x = kBodyPadX, .y = kBodyTop + kBodyPadY,
+                                                           .maxAreaWidth = kBodyWidth,
                                                            .align = "left", .anchorX = 0, .anchorY = 0});
             }
             group->addTapListener([weak, row](const engine::TapEvent&) {

@@ -25,16 +25,19 @@ namespace {
 
 constexpr const char* kCollectTimer = "animcollect";
 constexpr double kTextRimMargin = 8;
-// The counter's plate keeps this far inside the panel's lower rim, clear of
+// The counter's plate keeps this far inside the panel's lower edge, clear of
 // its frame line.
-constexpr double kPlateRimMargin = 6;
+constexpr double kPlateRimMargin = 8;
+// The symbol stands this far above the plate's middle, its sticker clear of
+// the plate.
+constexpr double kSymbolLift = 25;
 // The symbol and its counter stand this far inside the panel's left rim, and
 // the collect button as far inside its right rim.
 constexpr double kSideMargin = 7;
 // Between the counter's column and the collect button.
 constexpr double kColumnGap = 4;
 // The collect label keeps clear of its button's rim.
-constexpr double kLabelMargin = 4;
+constexpr double kLabelMargin = 3;
 
 }  // namespace
 
@@ -49,7 +52,7 @@ std::shared_ptr<engine::Group> ScrapbookTaskPanel::build(engine::Group& parent, 
     tweens_ = std::move(tweens);
     panel_ = kit::_newGrp(&parent);
     // The task's words fill the plate right of the symbol and keep off its rim.
-    double textLeft = -15, textRight = 45, plateY = 22, symbolX = -26;
+    double textLeft = -15, textRight = 45, plateY = 22, symbolX = -26, buttonRight = 43;
     auto* amount = list.find("bg_amount");
     const double plateWidth = amount && amount->group ? amount->group->width() : 30;
     if (auto* bg = list.find("bg_counter"); bg && bg->group) {
@@ -58,6 +61,7 @@ std::shared_ptr<engine::Group> ScrapbookTaskPanel::build(engine::Group& parent, 
         symbolX = -half + kSideMargin + plateWidth / 2;
         textLeft = symbolX + plateWidth / 2 + kColumnGap;
         textRight = std::min(textRight, half - kTextRimMargin);
+        buttonRight = half - kSideMargin;
         // The plate sits on the symbol's foot, wholly inside the panel's frame.
         const double plateHalf = amount && amount->group ? amount->group->height() / 2 : 10;
         plateY = std::min(plateY, bg->group->height() / 2 - plateHalf - kPlateRimMargin);
@@ -66,7 +70,7 @@ std::shared_ptr<engine::Group> ScrapbookTaskPanel::build(engine::Group& parent, 
                                                             .color = "FFFFFF", .x = (textLeft + textRight) / 2,
                                                             .maxAreaWidth = textRight - textLeft});
     symbolSlot_ = kit::_newGrp(panel_);
-    symbolSlot_->setPosition(symbolX, std::min(0.0, plateY - 22));
+    symbolSlot_->setPosition(symbolX, std::min(0.0, plateY - kSymbolLift));
     auto plate = kit::_newGrp(panel_);
     plate->setPosition(symbolX, plateY);
     if (amount && amount->group) plate->insert(amount->group);
@@ -85,10 +89,10 @@ std::shared_ptr<engine::Group> ScrapbookTaskPanel::build(engine::Group& parent, 
         collect_ = tap->view();
         collect_->setName("scrapbooktask.collect");
         panel_->insert(collect_);
-        // Over the task's words, which a full field no longer needs, from
-        // where they begin, clear of the counter's plate; its label wraps
-        // inside the button's face.
-        collect_->setPosition(textLeft + collectImage_->width() / 2, 0);
+        // Over the task's words, which a full field no longer needs, in the
+        // middle between the counter's plate and the panel's right rim; its
+        // label wraps inside the button's face.
+        collect_->setPosition((textLeft + buttonRight) / 2, 0);
         const double face = std::max(0.0, collectImage_->width() - 2 * kLabelMargin);
         kit::Utils::createTextOption(collect_.get(), {.text = kit::S_(look_.textGroup + ".collect_now"), .size = 8,
                                                       .font = FNT->bold(), .color = "FFFFFF",

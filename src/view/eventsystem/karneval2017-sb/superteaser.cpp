@@ -145,7 +145,7 @@ void ScrapbookSuperTeaser::drawTicket() {
     ticketLabel_ = ticketText(*turned, "-", -5, 20, true, member_.numberShadow);
     // Large enough to read on the shrunk card: a long line wraps in two
     // under the number, inside the ticket's rim.
-    label2_ = ticketText(*turned, kit::S_(member_.smallText), 21, 9.5, false, true, 124);
+    label2_ = ticketText(*turned, kit::S_(member_.smallText), 21, 11, false, true, 130);
     check_ = assetManager->getImageRectAdd(ticketMode_.get(), member_.check);
     check_->setPosition(kCheckX, -4);
 }

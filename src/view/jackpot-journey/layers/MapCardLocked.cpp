@@ -73,8 +73,16 @@ struct LockedCard : std::enable_shared_from_this<LockedCard> {
         confirmation = kit::_newGrp(view);
         confirmation->setName(lockedName("confirmation"));
         kit::_newImg(confirmation, image("reward_joker"))->setY(-halfH / 2);
-        const std::string text =
-            kit::S_("jackpotjourney.mapselection_unlock_next_map", {{"amount", engine::json::wholeNumber(std::round(entry.jokerCost), 0, engine::json::range::kAmount, "journey map:cost")}});
+        // The price stays on one line with the word after it ("5 Joker"):
+        // it is filled in at a mark, whose following space becomes a
+        // non-breaking one.
+        const std::string cost = std::to_string(engine::json::wholeNumber(std::round(entry.jokerCost), 0, engine::json::range::kAmount, "journey map:cost"));
+        std::string text = kit::S_("jackpotjourney.mapselection_unlock_next_map", {{"amount", "\x1f"}});
+        for (auto at = text.find('\x1f'); at != std::string::npos; at = text.find('\x1f', at)) {
+            const bool spaced = at + 1 < text.size() && text[at + 1] == ' ';
+            text.replace(at, spaced ? 2 : 1, spaced ? cost + "\u00a0" : cost);
+            at += cost.size();
+        }
         // Wrapped inside the card's rim.
         journeyText(confirmation.get(), text, 11, 0, 0, std::max(2 * halfW - 24, 60.0))
             ->group()

@@ -127,15 +127,16 @@ View create(json& rewardInfo, const std::shared_ptr<TweenGroup>& tweens) {
     view.group->insert(stream);
     auto prize = kit::_newImg(view.group, view.look.image);
     prize->setName("revarevstreasure.prize");
-    // Title and subtitle stand clear above the 60-high prize pictures.
+    // Title and subtitle stand clear above the 60-high prize pictures, the
+    // subtitle a few units off the picture's top edge.
     auto title = kit::Utils::createTextOption(view.group.get(), {.text = view.look.title, .size = 16,
                                                                  .font = UiManager::getBoldFont(), .color = "ffffff",
-                                                                 .y = -56, .shadowColor = "000000", .maxWidth = 130});
+                                                                 .y = -60, .shadowColor = "000000", .maxWidth = 130});
     title->group()->setName("revarevstreasure.rewardTitle");
     if (!view.look.subtitle.empty()) {
         auto subtitle = kit::Utils::createTextOption(view.group.get(), {.text = view.look.subtitle, .size = 11,
                                                                         .font = UiManager::getBoldFont(), .color = "febeff",
-                                                                        .y = -40, .maxWidth = 130});
+                                                                        .y = -43, .maxWidth = 130});
         subtitle->group()->setName("revarevstreasure.rewardSubtitle");
     }
     return view;

@@ -234,7 +234,8 @@ void TaskBox::buildSwitchFace() {
                                                                      .color = "ffffff", .y = 10,
                                                                      .maxAreaWidth = kBoxWidth - 20});
     std::weak_ptr<TaskBox> weak = weak_from_this();
-    const double bottom = kBoxWidth / 2 - 22;
+    // The confirm bar's foot keeps clear of the box's lower frame line.
+    const double bottom = kBoxWidth / 2 - 24;
     okButton_ = hitButton(switchFace_.get(), "revarevchest/ft_challenge_box_btn", kit::S_("revarevstreasure.ok_btn"), [weak] {
         if (auto self = weak.lock()) self->toggleSwitch();
     });
@@ -248,12 +249,13 @@ void TaskBox::buildSwitchFace() {
         if (auto self = weak.lock()) self->toggleSwitch();
     });
     no->setName("revarevstreasure.no");
-    no->setX(-36);
+    // Both buttons inside the bar's rim.
+    no->setX(-31);
     yesButton_ = hitButton(confirmBar_.get(), "revarevchest/ft_challenge_box_btn", kit::S_("revarevstreasure.yes_btn"), [weak] {
         if (auto self = weak.lock()) self->sendSwitch(false);
     });
     yesButton_->setName("revarevstreasure.yes");
-    yesButton_->setX(36);
+    yesButton_->setX(31);
 
     jokerVariant_ = revarevSetting("joker-currency") && !revarevsTreasureManager->canChangeTask();
     if (!jokerVariant_) return;
