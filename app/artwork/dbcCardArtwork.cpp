@@ -107,13 +107,15 @@ void presents(engine::Group& g, double w, double h) {
 Paint welcomeWords(engine::Color top, engine::Color bottom, std::string word, std::string hint) {
     return [=](engine::Group& g, double w, double h) {
         gradientPlate(top, bottom, kGold)(g, w, h);
-        fitWidth(*letter(g, word, w / 2, h * 0.42, h * 0.26, kWhite), w * 0.9);
+        fitWidth(*letter(g, word, w / 2, h * 0.42, h * 0.26, kWhite), w * 0.8);
         fitWidth(*letter(g, hint, w / 2, h * 0.74, h * 0.1, rgb(255, 245, 220)), w * 0.8);
     };
 }
 
+// The background fills the screen behind the welcome words: with no rim of
+// its own and larger than the widest screen, no edge of it ever shows.
 bool drawWelcomeFolder(const std::filesystem::path& folder, engine::Color top, engine::Color bottom) {
-    return drawAll(folder, {{"welcome_bg", 580, 330, bannerPlate(top, bottom)},
+    return drawAll(folder, {{"welcome_bg", 780, 360, gradientPlate(top, bottom, bottom, 0)},
                             {"welcome_left", 110, 220, presents},
                             {"welcome_right", 110, 220, presents},
                             {"welcome_en", 260, 140, welcomeWords(top, bottom, "Welcome!", "Tap anywhere to go on")},
