@@ -123,7 +123,7 @@ bool drawCarnival(const std::filesystem::path& events) {
         {"logo/logo", 80, 36, worded(kGold, kDeepGold, "Karneval", 0.4)},
         // Tall enough for the symbol over its counter, both clear of the rim.
         {"bg_counter", 100, 64, plate(kNight, kNight)},
-        {"bg_amount", 28, 16, plate(kDeepGold, kNight)},
+        {"bg_amount", 30, 19, plate(kDeepGold, kNight)},
         // Over the task's words, right of the counter's plate.
         {"btn_collect", 54, 34, plate(kGreen, rgb(20, 90, 30))},
         {"btn_event", 92, 28, plate(kViolet, kNight)},

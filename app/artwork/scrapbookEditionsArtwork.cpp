@@ -147,7 +147,7 @@ bool drawScrapbookEditionsContent(const std::filesystem::path& contentFolder) {
         {"logo/logo", 80, 36, worded(kGold, kDeepGold, "Wiesn", 0.4)},
         // Tall enough for the symbol over its counter, both clear of the rim.
         {"bg_counter", 100, 64, gradientPlate(rgb(20, 40, 110), rgb(20, 40, 110), kGold, 0.2)},
-        {"bg_amount", 28, 16, gradientPlate(kDeepGold, rgb(20, 40, 110), kGold, 0.2)},
+        {"bg_amount", 30, 19, gradientPlate(kDeepGold, rgb(20, 40, 110), kGold, 0.2)},
         {"btn_collect", 54, 34, gradientPlate(rgb(60, 170, 70), rgb(20, 90, 30), kGold, 0.2)},
         {"btn_event", 92, 28, gradientPlate(rgb(70, 140, 230), rgb(20, 40, 110), kGold, 0.2)},
         {"btn_info", 24, 24, wordedDisc(rgb(90, 180, 240), rgb(30, 100, 180), "i")},

@@ -27,7 +27,7 @@ constexpr const char* kCollectTimer = "animcollect";
 constexpr double kTextRimMargin = 8;
 // The counter's plate keeps this far inside the panel's lower rim, clear of
 // its frame line.
-constexpr double kPlateRimMargin = 6;
+constexpr double kPlateRimMargin = 9;
 // The symbol and its counter stand this far inside the panel's left rim, and
 // the collect button as far inside its right rim.
 constexpr double kSideMargin = 7;
