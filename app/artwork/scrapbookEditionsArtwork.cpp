@@ -122,12 +122,14 @@ bool drawScrapbookEditionsContent(const std::filesystem::path& contentFolder) {
     bool ok = drawAll(events / "album", {{"lobbyteaser", 109, 200, worded(violet, night, "ALBUM", 0.12, 0.04)}});
     ok &= drawAll(events / "album-winners",
                   {{"lobbyteaser", 109, 200, worded(kGold, kDeepGold, "GEWINNER", 0.1, 0.04)}});
-    // Gold on the dark violet reads at a glance. Small over the top bar it
-    // slides over, so the bar's level text and strips and the lobby's first row
-    // of tiles stay in full view.
+    // Gold on the dark violet reads at a glance. Over the top bar it slides
+    // over it is as wide as the lobby's chip pill with its buy button, which
+    // stand left of the middle, so no end of them peeks out beside it; low
+    // enough that the bar's level strip and the first row of tiles stay in
+    // full view.
     ok &= drawAll(events / "album" / "notification",
-                  {{"livestream_de", 210, 32, worded(violet, night, "Live-Ziehung", 0.5, 0.3, kGold)},
-                   {"livestream_en", 210, 32, worded(violet, night, "Live raffle", 0.5, 0.3, kGold)}});
+                  {{"livestream_de", 250, 34, worded(violet, night, "Live-Ziehung", 0.47, 0.3, kGold)},
+                   {"livestream_en", 250, 34, worded(violet, night, "Live raffle", 0.47, 0.3, kGold)}});
     for (const Edition& e : editions()) {
         // The album's panel draws its own gold frame: the backdrop brings none.
         // Twice the 570 x 360 the album asks for, so it stays sharp there. Its
