@@ -116,6 +116,9 @@ void flag(Group& g, double w, double h) {
     suitcase(*icon, iconW, iconH);
 }
 
+// The share of the intro frame's height left clear at its foot.
+constexpr double kIntroFootShare = 0.08;
+
 // Shown size in points; pack pictures have twice as many pixels.
 Picture at(std::string name, int w, int h, Paint paint) { return {std::move(name), 2 * w, 2 * h, std::move(paint)}; }
 
@@ -385,8 +388,13 @@ bool drawBriefcasePack(const std::filesystem::path& folder) {
                                      at("winlist_bg", 124, 316, columnRim),
                                      at("winline_disabled_bg", 114, 24, winRow),
                                      at("winline_disabled", 60, 4, strike)});
-    ok &= drawAll(pack / "introlayer", {at("border_bg", 420, 300, darkPanel),
-                                        at("border", 430, 310, frame),
+    // The intro's frame ends a little under the stage: its lowest part stays
+    // clear, so no empty band opens below the stage's floor.
+    const auto aboveFoot = [](void (*paint)(Group&, double, double)) {
+        return [paint](Group& g, double w, double h) { paint(g, w, h * (1 - kIntroFootShare)); };
+    };
+    ok &= drawAll(pack / "introlayer", {at("border_bg", 420, 300, aboveFoot(darkPanel)),
+                                        at("border", 430, 310, aboveFoot(frame)),
                                         at("title_bg", 260, 44, marquee),
                                         // Taller than the closed door: the stage runs on under the play sign.
                                         at("start_state", 300, 220, openDoor),

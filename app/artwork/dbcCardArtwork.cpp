@@ -107,13 +107,15 @@ void presents(engine::Group& g, double w, double h) {
 Paint welcomeWords(engine::Color top, engine::Color bottom, std::string word, std::string hint) {
     return [=](engine::Group& g, double w, double h) {
         gradientPlate(top, bottom, kGold)(g, w, h);
-        fitWidth(*letter(g, word, w / 2, h * 0.42, h * 0.26, kWhite), w * 0.9);
+        fitWidth(*letter(g, word, w / 2, h * 0.42, h * 0.26, kWhite), w * 0.8);
         fitWidth(*letter(g, hint, w / 2, h * 0.74, h * 0.1, rgb(255, 245, 220)), w * 0.8);
     };
 }
 
+// The background fills the screen behind the welcome words: with no rim of
+// its own and larger than the widest screen, no edge of it ever shows.
 bool drawWelcomeFolder(const std::filesystem::path& folder, engine::Color top, engine::Color bottom) {
-    return drawAll(folder, {{"welcome_bg", 580, 330, bannerPlate(top, bottom)},
+    return drawAll(folder, {{"welcome_bg", 780, 360, gradientPlate(top, bottom, bottom, 0)},
                             {"welcome_left", 110, 220, presents},
                             {"welcome_right", 110, 220, presents},
                             {"welcome_en", 260, 140, welcomeWords(top, bottom, "Welcome!", "Tap anywhere to go on")},
@@ -146,7 +148,8 @@ bool drawCalendarCardContent(const std::filesystem::path& contentFolder) {
     ok &= drawAll(events / "xmas18" / "ingame", {{"event_flag/event_flag", 30, 44, plate(holly, pine, "A")}});
     const engine::Color pumpkin = rgb(240, 140, 40), dusk = rgb(90, 30, 90);
     ok &= drawAll(events / "halloween19" / "infolayer",
-                  {{"infolayer_bg", 580, 330, bannerPlate(pumpkin, dusk)},
+                  // A background for the whole screen, as the welcome layers' is.
+                  {{"infolayer_bg", 780, 360, gradientPlate(pumpkin, dusk, dusk, 0)},
                    // The info page: a gift over the line and, under it, what the calendar gives.
                    {"info_text_en", 230, 200, withEmblem(welcomeWords(dusk, rgb(40, 10, 40), "Open a pumpkin a day!", "Each pumpkin holds a prize for you"), Emblem::Gift, 0.12, 0.3)},
                    {"info_text_de", 230, 200, withEmblem(welcomeWords(dusk, rgb(40, 10, 40), "Jeden Tag ein Kürbis!", "In jedem Kürbis wartet ein Gewinn auf dich"), Emblem::Gift, 0.12, 0.3)},
@@ -154,7 +157,16 @@ bool drawCalendarCardContent(const std::filesystem::path& contentFolder) {
                    {"bg_offer", 210, 250, gradientPlate(rgb(60, 20, 70), rgb(30, 5, 40), kGold)},
                    {"sub_header_en", 180, 36, plate(pumpkin, rgb(180, 80, 20), "Offer")},
                    {"sub_header_de", 180, 36, plate(pumpkin, rgb(180, 80, 20), "Angebot")},
-                   {"img_item", 120, 80, plate(rgb(250, 210, 90), rgb(200, 140, 30), "Chips")},
+                   // The offered chips as chips: three in a small pile.
+                   {"img_item", 120, 80, [](engine::Group& g, double w, double h) {
+                        const double d = h * 0.6;
+                        const engine::Point places[] = {{w / 2 - d, h - d}, {w / 2, h - d}, {w / 2 - d / 2, 0}};
+                        for (const auto& at : places) {
+                            auto chip = engine::Group::create(&g);
+                            chip->setPosition(at.x, at.y);
+                            casinoChip(*chip, d, d);
+                        }
+                    }},
                    {"btn_cta", 150, 40, plate(rgb(120, 220, 90), rgb(40, 140, 40))}});
     return ok;
 }

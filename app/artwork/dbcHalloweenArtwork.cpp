@@ -230,12 +230,13 @@ bool drawDbcHalloweenPack(const std::filesystem::path& pack) {
                  ->setFill(engine::LinearGradient{rgb(250, 200, 80), rgb(190, 120, 20)});
              engine::Circle::create(&g, w / 2, h * 0.68, w * 0.1)->setFill(rgb(90, 50, 20));
          }},
-        // The sign's star stands at the far left of the corner, at the
-        // sign's middle height: the Plus button sits lower, right of it, and
-        // once the button is gone (Plus owned) the star alone stays on screen.
+        // The sign's star stands at the left of the corner, a little above
+        // the sign's middle: the Plus button sits lower, right of it, and
+        // once the button is gone (Plus owned) the sign slides 20 lower and
+        // the star alone stays, whole, inside the screen's corner.
         {"plus_feature/plus_sign", 200, 120,
          [](Group& g, double, double h) {
-             const double cx = 16, cy = h / 2, r = 16;
+             const double cx = 26, cy = h / 2 - 14, r = 16;
              auto star = polygon(g, starPoints(cx, cy, r, r * 0.5));
              star->setFill(engine::LinearGradient{rgb(255, 220, 90), rgb(230, 140, 30)});
              star->setStroke(kWhite, 2);

@@ -275,8 +275,9 @@ void firstRewardPanel(Group& g, double w, double h) {
             engine::Circle::create(&c, cw * 0.58, ch * 0.7, cw * 0.05)->setFill(rgb(230, 250, 255));
         }};
     // What each picture is, where the page writes "Chips" under the chips
-    // figure: the page gives the others a bare count ("x8").
-    const char* captions[] = {"", "Geschenke", "Lose", "Booster"};
+    // figure: the page gives the others a bare count ("x8"), so each caption
+    // names one of its kind and reads right under "x1" as under "x8".
+    const char* captions[] = {"", "Geschenk", "Los", "Booster"};
     for (std::size_t i = 0; i < icons.size(); ++i) {
         auto cell = engine::Group::create(&g);
         const double x = w * (0.125 + 0.25 * static_cast<double>(i));

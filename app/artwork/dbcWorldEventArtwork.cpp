@@ -187,11 +187,12 @@ bool drawDbcWorldEventContent(const std::filesystem::path& contentFolder) {
                       {{"lobbyteaser_" + locale, 109, 200,
                         plateTitled(gradientPlate(teal, navy, kGold, 0.04), en ? "World event" : "Weltevent")}});
         ok &= drawAll(events / "dbc-spring20-worlddonate" / "text",
-                      // Small enough that the longest line fits without squeezing its letters.
-                      {{"teaser_text_last_hour_" + locale, 96, 18,
-                        wordedOn({}, en ? "Last hour's best" : "Beste der Stunde", kGold, 0.44)},
-                       {"teaser_text_yesterday_" + locale, 96, 18,
-                        wordedOn({}, en ? "Yesterday's best" : "Beste von gestern", kGold, 0.44)}});
+                      // As wide as the tile's face allows, so the longest line fits
+                      // at a size that reads without squeezing its letters.
+                      {{"teaser_text_last_hour_" + locale, 100, 20,
+                        wordedOn({}, en ? "Last hour's best" : "Beste der Stunde", kGold, 0.5)},
+                       {"teaser_text_yesterday_" + locale, 100, 20,
+                        wordedOn({}, en ? "Yesterday's best" : "Beste von gestern", kGold, 0.5)}});
         // The reached goal's tile: a deep amber, so that its white title and
         // the reward's white line read on it (pale gold washed them out).
         ok &= drawAll(events / "dbc-spring20-worlddonate-won",

@@ -290,8 +290,8 @@ TEST_F(JokerPageTest, RowsShowTheirPackagesAMissingOneOffers99For99) {
     install(state);
     joker = openPage();
     EXPECT_FALSE(joker->booster().view) << "no offer, no row";
-    // The packages close up into the middle of the rows' room.
-    EXPECT_DOUBLE_EQ(joker->package(1).view->y(), (boosterY + firstWithBooster) / 2);
+    // The packages move up into the booster's room, a little past its middle.
+    EXPECT_NEAR(joker->package(1).view->y(), boosterY + 0.3 * step, 1e-9);
     EXPECT_DOUBLE_EQ(joker->package(2).view->y() - joker->package(1).view->y(), step);
 }
 

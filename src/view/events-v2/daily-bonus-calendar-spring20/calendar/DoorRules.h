@@ -38,8 +38,9 @@ struct DoorRules {
     std::string plusRewardBackground = "plus_feature/reward_star";
     std::pair<double, double> plusCheckAt{30, 0}, plusLockAt{-30, 20};
     // The Plus reward's two text lines under its picture: the first line's
-    // place, the step to the second and their sizes.
-    double plusTitleY = 43, plusLineStep = 13, plusTitleSize = 10, plusSubtitleSize = 11;
+    // place, the step to the second and their sizes; set close under the
+    // picture, so the door's top below keeps a clear gap to them.
+    double plusTitleY = 41, plusLineStep = 12, plusTitleSize = 10, plusSubtitleSize = 11;
     // The theme's donation teasers (its `donation`) and completion gift
     // (its `hasGiftField`, until booked) stand in the strip.
     bool stripFields = false;

@@ -40,6 +40,9 @@ constexpr std::int64_t kButtonsBackMs = 200;
 constexpr double kTopCentreApart = 130;
 constexpr double kDefaultSubViewShift = 30;
 constexpr double kFactoryScale = 0.8;
+// The lower-right wallets' row, a little smaller than drawn so that on the
+// narrowest screens it stays clear of the door in the middle.
+constexpr double kWalletRowScale = 0.85;
 // The doors' darkener lies under the menu and the panels; over dimmed doors
 // they take the same shade, so a page that dims the doors reads as one layer.
 constexpr double kDimmedShade = 0.3;
@@ -245,8 +248,14 @@ void CalendarOverlay::placeWallets(bool onTop) {
     }
     // Side by side at the lower right, under the factory panel: the foot of
     // the screen's middle keeps the reward of the door above it in sight.
-    if (cookieWallet_) cookieWallet_->view()->setPosition(right - 188, bottom - 40);
-    if (starWallet_) starWallet_->view()->setPosition(right - 68, bottom - 40);
+    if (cookieWallet_) {
+        cookieWallet_->view()->setScale(kWalletRowScale, kWalletRowScale);
+        cookieWallet_->view()->setPosition(right - 156, bottom - 40);
+    }
+    if (starWallet_) {
+        starWallet_->view()->setScale(kWalletRowScale, kWalletRowScale);
+        starWallet_->view()->setPosition(right - 58, bottom - 40);
+    }
 }
 
 void CalendarOverlay::setDoors(DoorsMode mode) {

@@ -68,9 +68,10 @@ JokerToElixirOverlay::JokerToElixirOverlay(std::weak_ptr<CalendarHost> main, con
     // too short for the theme's step.
     const double step = std::min(look_.rowHeight, (bottom - kBottomRoom - y) / 3);
     const auto offer = calendar ? calendar->getBoosterInfo() : std::nullopt;
-    // Without a booster offer the three packages stand in the middle of the
-    // four rows' room, so no empty band opens under the title.
-    if (!offer) y -= step / 2;
+    // Without a booster offer the three packages move up into the booster's
+    // room, a little past its middle: the band under the title then matches
+    // the one under the last row.
+    if (!offer) y -= step * 0.7;
     // Without an offer the row has nothing to sell and stays out.
     if (offer) {
         const double hours = offer->hours;

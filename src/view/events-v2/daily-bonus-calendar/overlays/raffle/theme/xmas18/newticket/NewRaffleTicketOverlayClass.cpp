@@ -79,8 +79,9 @@ NewRaffleSheetOverlay::NewRaffleSheetOverlay(std::weak_ptr<CalendarHost> main, c
     headline.y = top + 22;
     kit::Utils::createTextOption(view().get(), headline);
 
-    // The grid stands in the sheet's middle, with equal margins left and right.
-    const double gridLeft = -kFieldStep * (kPerRow - 1) / 2, gridTop = top + 58;
+    // The grid stands in the sheet's middle, with equal margins left and right,
+    // and low enough to leave the info button in the corner a clear gap.
+    const double gridLeft = -kFieldStep * (kPerRow - 1) / 2, gridTop = top + 64;
     for (int nr = 1; nr <= kNumbers; ++nr) {
         auto field = std::make_unique<RaffleNumber>(tweenGroup(), nr, [this](int picked) {
             if (destroyed_) return;
@@ -141,8 +142,8 @@ NewRaffleSheetOverlay::NewRaffleSheetOverlay(std::weak_ptr<CalendarHost> main, c
     infoTouch_ = info.button;
     info_->setName("raffle.sheet.info");
     // Left of the close button in the corner with a clear gap to it, wholly
-    // inside the sheet's frame.
-    info_->setPosition(-left - 92, top + 26);
+    // inside the sheet's frame, above the grid's top row.
+    info_->setPosition(-left - 92, top + 22);
     info_->setVisible(false);
     if (calendar && calendar->isFirstStart("newticket")) {
         // Stored at once: the tutorial opens by itself once per device.
