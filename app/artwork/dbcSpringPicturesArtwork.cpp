@@ -359,7 +359,9 @@ void woodPanel(Group& g, double w, double h) {
     auto p = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, h * 0.1);
     p->setFill(engine::LinearGradient{kWood, kDeepWood});
     p->setStroke(kGold, 3);
-    for (double y = h * 0.25; y < h; y += h * 0.25) strokes(g, {{w * 0.05, y}, {w * 0.95, y}}, kDeepWood, 2);
+    // Two plank seams behind the cookie box, clear of the caption above it
+    // and the fill bar below it.
+    for (double y : {h * 0.36, h * 0.62}) strokes(g, {{w * 0.05, y}, {w * 0.95, y}}, kDeepWood, 2);
 }
 
 void elf(Group& g, double w, double h) {
