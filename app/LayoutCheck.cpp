@@ -24,6 +24,10 @@ constexpr double kBlockerSlack = 2;
 // A button's own plate, drawn beside it, stands within this of its box.
 constexpr double kPlateSlack = 2;
 constexpr double kOffScreenShare = 0.1;
+// A strip this thin past the screen's edge is nothing a player sees cut, even
+// when it is a large share of a thin object (a teaser sliding through its
+// window, which stands a unit above the screen).
+constexpr double kOffScreenSlack = 1.5;
 constexpr double kCoveredShare = 1.0 / 3;
 constexpr double kCentreShare = 0.05;
 constexpr double kTextOverlapShare = 0.2;
@@ -253,7 +257,7 @@ private:
 
     void offScreen(std::size_t i) {
         const Node& n = tree_.nodes[i];
-        if (!tree_.screen || n.drawn->area() <= 0) return;
+        if (!tree_.screen || n.drawn->area() <= 0 || covers(*tree_.screen, *n.drawn, kOffScreenSlack)) return;
         const double outside = n.drawn->area() - overlapArea(*n.drawn, *tree_.screen);
         if (outside <= kOffScreenShare * n.drawn->area() || scrolled(i)) return;
         add("off-screen", n,
