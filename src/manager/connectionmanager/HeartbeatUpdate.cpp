@@ -60,7 +60,10 @@ void Heartbeat::_handleUpdate(const nlohmann::json& reply, std::function<void()>
         "chips");
     auto& registry = uiManager->overlays();
     if (!registry.contains(kUpdateReminder)) registerUpdateReminderOverlay(registry);
-    nlohmann::json params = {{"force", force}, {"reward", jsonvalues::toNumber(reward).value_or(0)}};
+    // A whole amount of chips in the amounts' range: 1e300 or -1 offers none.
+    const auto chips = engine::json::wholeNumber(jsonvalues::toNumber(reward).value_or(0), 0, engine::json::range::kAmount,
+                                                 "update:reward chips");
+    nlohmann::json params = {{"force", force}, {"reward", chips}};
     // Once at most, however the reminder behaves.
     auto pending = std::make_shared<std::function<void()>>(std::move(onContinue));
     std::function<void()> goOn = [pending] {

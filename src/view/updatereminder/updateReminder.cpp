@@ -1,5 +1,7 @@
 #include "src/view/updatereminder/updateReminder.h"
 
+#include <cstdint>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Runtime.h"
@@ -12,6 +14,7 @@
 #include "src/manager/uiManager.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/Interface.h"
+#include "utils/kit/NumberKit.h"
 #include "utils/kit/TextKit.h"
 #include "utils/kit/TouchGroupButton.h"
 
@@ -39,7 +42,7 @@ void UpdateReminder::init(const OverlayParams& params) {
     present();
 
     const auto& reward = engine::json::field(params.data(), "reward");
-    const bool rewarded = reward.is_number() && reward.get<double>() > 0;
+    const bool rewarded = reward.is_number_integer() && reward.get<std::int64_t>() > 0;
     const double height = rewarded ? kPanelH : kPanelNoRewardH;
     const double titleY = -height / 2 + kTitleFromTop;
     auto box = panel(height);
@@ -57,9 +60,12 @@ void UpdateReminder::init(const OverlayParams& params) {
         ->setName("update.text");
 
     if (rewarded) {
-        kit::Utils::createTextOption(box.get(), {.text = kit::S_("update.reward", {{"chips", reward.get<double>()}}),
-                                                 .size = 14, .font = "Lato-Bold", .color = "FFE27A", .y = kRewardY,
-                                                 .maxWidth = kPanelW - 40});
+        kit::Utils::createTextOption(
+            box.get(), {.text = kit::S_("update.reward",
+                                        {{"chips", kit::Utils::formatNumber(static_cast<double>(reward.get<std::int64_t>()))}}),
+                        .size = 14, .font = "Lato-Bold", .color = "FFE27A", .y = kRewardY, .maxWidth = kPanelW - 40})
+            ->group()
+            ->setName("update.reward");
     }
 
     // The store page of the app: the same road as the teasers' update action. A forced reminder

@@ -14,12 +14,14 @@
 #include "app_config.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Trace.h"
+#include "engine/display/Stage.h"
 #include "src/manager/appSwitchManager.h"
 #include "src/manager/connection/casinoSocket.h"
 #include "src/manager/connection/ownerAdapters.h"
 #include "src/manager/connectionManager.h"
 #include "src/manager/dataManager.h"
 #include "src/manager/eventManager.h"
+#include "src/manager/localizationManager.h"
 #include "src/manager/loyaltyManager.h"
 #include "src/manager/match3Manager.h"
 #include "src/manager/realVuzidiManager.h"
@@ -33,6 +35,8 @@
 #include "src/view/updatereminder/updateReminder.h"
 #include "src/manager/loginSession.h"
 #include "tests/engine/net/LoopbackServer.h"
+#include "tests/support/ShownText.h"
+#include "utils/kit/NumberKit.h"
 #include "tests/src/manager/connection/ServiceTest.h"
 
 using nlohmann::json;
@@ -522,6 +526,33 @@ INSTANTIATE_TEST_SUITE_P(
                       UpdateCase{"NoRecord", nullptr, {0, 0, 0}, {1, 2, 3}},
                       UpdateCase{"Forced", {{"currentVersion", "4_7_1"}, {"force", true}}, {1, 2, 3}, {0, 0, 0}}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// The reward offered for updating is an amount of chips as the player reads
+// amounts; one outside the amounts' range offers none, never an exponent.
+TEST_F(HeartbeatTest, TheReminderShowsItsRewardGroupedAndNoneThatIsNoAmount) {
+    const struct {
+        json chips;
+        std::string shown;  // the formatted amount the reward line holds; empty: no line
+    } cases[] = {{250000, kit::Utils::formatNumber(250000)}, {1e300, ""}, {-1, ""}, {"12", kit::Utils::formatNumber(12)}};
+    localizationManager->setMapping({{"update", {{"reward", "Update now and get {chips} chips!"}}}});
+    std::int64_t now = 1700000000;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chips.dump());
+        engine::runtime().setDeviceTime(now += 3600);
+        reply("heartbeat", {{"status", 200},
+                            {"update", {{"currentVersion", "5_0_0"}, {"versionUpgrade", {{"reward", {{"chips", c.chips}}}}}}}});
+        ASSERT_TRUE(runHeartbeat());
+        ASSERT_EQ(uiManager->getCurrentOverlayName(), UpdateReminder::kName);
+        const std::string line = shownText(engine::stage().topLayer(), "update.reward");
+        if (c.shown.empty()) {
+            EXPECT_EQ(line, "");
+        } else {
+            EXPECT_NE(line.find(c.shown), std::string::npos) << line;
+        }
+        uiManager->hideOverlay();
+        engine::runtime().advance(20);
+    }
+}
 
 // The splash's opening blocks scene changes for 2 s, and the login
 // heartbeat comes inside that block: its reminder opens when the block
