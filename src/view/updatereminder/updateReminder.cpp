@@ -86,9 +86,9 @@ void UpdateReminder::init(const OverlayParams& params) {
     if (forced_) return;
     enableBackgroundTapClose();
     // A reminder the player may pass says so with a close on its corner too.
-    auto close = kit::Interface::createCloseButton(box.get(), [] { uiManager->hideOverlay(); });
-    close.view->setName("update.close");
-    close.view->setPosition(kPanelW / 2 - kCloseInset, -height / 2 + kCloseInset);
+    auto closeButton = kit::Interface::createCloseButton(box.get(), [this] { close(); });
+    closeButton.view->setName("update.close");
+    closeButton.view->setPosition(kPanelW / 2 - kCloseInset, -height / 2 + kCloseInset);
     // The app goes on once the player leaves the reminder: gone on at once,
     // the start-up's next screen took the reminder's place before it was seen.
     if (const auto* goOn = params.get<std::function<void()>>("continue")) goOn_ = *goOn;
