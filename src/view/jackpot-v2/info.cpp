@@ -24,7 +24,7 @@ namespace {
 constexpr const char* kFolder = "jackpot-v2/activate/";
 // The head starts under the top bar, which stays on screen dimmed; the three
 // rows stand between the divider and the back button, clear of both.
-constexpr double kTitleTop = 54, kRowGap = 53, kFirstRowY = -30, kMonoRowY = 30, kHandX = 190, kCloseMargin = 30;
+constexpr double kTitleTop = 54, kRowGap = 50, kFirstRowY = -26, kMonoRowY = 30, kHandX = 190, kCloseMargin = 30;
 // The buckets and the close button keep to the panel's corners: a wide
 // screen would strand them beside it, on the dimmed game.
 constexpr double kPanelReach = 24;
@@ -185,7 +185,7 @@ void JackpotActivationLayer::showTriJackpot() {
 
 void JackpotActivationLayer::showMonoJackpot() {
     auto logo = kit::_newImg(std::string(kFolder) + "icon_jackpot");
-    logo->setY(kMonoRowY - 60);
+    logo->setY(kMonoRowY - 52);
     addToContent(logo);
     addRow(0, "jackpot", 15, kMonoRowY);
 }
