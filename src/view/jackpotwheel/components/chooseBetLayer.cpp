@@ -33,6 +33,9 @@ namespace jr = engine::json;
 namespace {
 
 constexpr int kSparkles = 15;
+// The sparkles glint in a band over the header the stack rests behind, below
+// the top bar's balance: a taller band put them on its last digits.
+constexpr double kSparkleWidth = 200, kSparkleHeight = 24, kSparkleY = -12;
 // The rows of bet buttons that stand inside the frame, 30 apart from its top;
 // the first stands just clear of the title, so the fifth keeps off the
 // frame's lower rim.
@@ -86,7 +89,9 @@ void ChooseBetLayer::buildFrame() {
     chipStack_ = kit::_newGrp(view_);
     kit::_newImg(chipStack_, folder_ + "bg_chips");
     for (int i = 0; i < 3; ++i) {
-        auto sparkle = SparkleEffect::init(SparkleEffect::createDataVo(kSparkles, 200, 60, "common-v2/fx/sparkle_white"), tween_);
+        auto sparkle = SparkleEffect::init(
+            SparkleEffect::createDataVo(kSparkles, kSparkleWidth, kSparkleHeight, "common-v2/fx/sparkle_white"), tween_);
+        sparkle->view()->setY(kSparkleY);
         chipStack_->insert(sparkle->view());
         sparkles_.push_back(sparkle);
     }
