@@ -371,10 +371,13 @@ bool drawJackpotJourneyPack(const std::filesystem::path& folder) {
         {"btn_close", 56, 56, word(rgb(230, 60, 60), rgb(140, 20, 20), "X")},
         {"jj_helplayer_arrow_lft_mar20", 50, 70, word(kGold, kDeepGold, "<")},
         {"jj_helplayer_arrow_rgt_mar20", 50, 70, word(kGold, kDeepGold, ">")},
-        {"page1_elemlft", 160, 96, mapCard},
-        {"page1_elemrgt", 160, 96, taskList},
-        {"page2_elemlft", 160, 96, threeStars},
-        {"page2_elemrgt", 160, 96, chest(false)},
+        // As tall as the room between the panel's top rim and the texts at
+        // its middle allows on the lower second page, so no empty band shows
+        // between the pictures and their texts.
+        {"page1_elemlft", 192, 120, mapCard},
+        {"page1_elemrgt", 192, 120, taskList},
+        {"page2_elemlft", 192, 120, threeStars},
+        {"page2_elemrgt", 192, 120, chest(false)},
     });
     return writeText(pack / "maps" / "mapConfigs.json", kMapFile) && ok;
 }
