@@ -27,6 +27,7 @@
 #include "utils/kit/Interface.h"
 #include "utils/kit/TableKit.h"
 #include "utils/kit/TextKit.h"
+#include "utils/kit/TextVariants.h"
 
 using ChallengeOverlay = RoadToVegasChallengeOverlay;
 
@@ -44,7 +45,9 @@ std::shared_ptr<kit::TextObject> glowText(engine::Group& parent, const std::stri
     o.size = size;
     o.y = y;
     o.color = colour;
-    auto made = kit::Utils::createGlowTextOption(o, "ffffff", glow);
+    // The text keeps its own colour (the title's blue, the go text's red)
+    // over the glow; a white face would wash out on the golden plate.
+    auto made = kit::Utils::createGlowTextOption2(o, glow, 10, 0.4);
     parent.insert(made->group());
     return made;
 }
