@@ -155,7 +155,9 @@ bool drawMagicBonusArtwork(const std::filesystem::path& res, const std::filesyst
         {"common/btn_waitingtime_de", 120, 44, videoButton("VIDEO")},
         {"common/btn_waitingtime_en", 120, 44, videoButton("VIDEO")},
         {"magicbonuswheel/wheel", 760, 760, wheelFace(20, 20)},
-        {"magicbonuswheel/drawer", 1200, 110, drawer},
+        // Wider than the widest screen, so its rounded ends never show
+        // inside a wide screen, with the dimmed lobby beyond them.
+        {"magicbonuswheel/drawer", 1440, 110, drawer},
         {"magicbonuswheel/chips", 160, 120, chips},
         {"magicbonuswheel/field_highlight", 120, 44, highlight},
         {"magicbonuswheel/pointer", 56, 72, pointer},
