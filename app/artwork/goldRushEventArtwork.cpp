@@ -139,7 +139,7 @@ bool drawGoldRushEventPack(const std::filesystem::path& folder) {
     });
     ok &= drawAll(pack / "playon", {
         {"bg_playon", 600, 340, gradientPlate(rock, deepRock, kGold, 0.08)},
-        {"bg_teamswitch", 640, 360, gradientPlate(rock, deepRock, kGold, 0.08)},
+        {"bg_teamswitch", 700, 360, gradientPlate(rock, deepRock, kGold, 0.08)},
         {"btn_norm", 260, 80, gradientPlate(rgb(250, 200, 60), rgb(190, 120, 20), kWhite, 0.4)},
         {"btn_grey", 260, 80, gradientPlate(rgb(170, 170, 170), rgb(90, 90, 90), kWhite, 0.4)},
     });
