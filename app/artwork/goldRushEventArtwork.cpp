@@ -169,7 +169,9 @@ bool drawGoldRushEventPack(const std::filesystem::path& folder) {
         {"billy_anim_sprite_boost", 200, 330, sheet(kBilly, true, -1)},
     });
     ok &= drawAll(pack / "game" / "top" / "ui", {
-        {"bg_chips", 160, 44, plate(rgb(40, 30, 20), rgb(20, 14, 8), 0.4)},
+        // The wallet's block: a chip at either end names the unit of the
+        // amount the frame centres on it (at most 47 of its 80 wide).
+        {"bg_chips", 160, 44, withEndChips(plate(rgb(40, 30, 20), rgb(20, 14, 8), 0.4), 8, 0.55)},
         // The frame lays its level bar (90 x 10) 12 right of the plate's centre,
         // level with the avatar: the groove under it shows the level still to go.
         {"bg_lvl", 180, 60, withGroove(plate(rgb(40, 30, 20), rgb(20, 14, 8), 0.3), 114, 30, 90, 10)},
