@@ -160,7 +160,9 @@ bool drawGoldRushEventPack(const std::filesystem::path& folder) {
         // between team messages, and an empty gold-rimmed box reads as text gone missing.
         {"top_chatbg", 600, 36, gradientPlate(rgb(20, 14, 8, 0.25), rgb(20, 14, 8, 0.04), rgb(20, 14, 8, 0.08), 0.5)},
         {"top_floor", 440, 24, plate(rgb(70, 50, 35), rgb(40, 28, 18), 0.5)},
-        {"lorry", 120, 60, plate(rgb(120, 90, 60), rgb(70, 50, 30), 0.3)},
+        // The jackpot rides on the lorry: a chip at either end of it names
+        // the amount's unit.
+        {"lorry", 150, 60, withEndChips(plate(rgb(120, 90, 60), rgb(70, 50, 30), 0.3), 6, 0.45)},
         {"btn_offer", 60, 60, disc(rgb(250, 140, 40), rgb(190, 80, 10), "%")},
         {"ico_arrow", 16, 16, disc(kWhite, kCream)},
         {"fox_anim_sprite", 200, 330, sheet(kFox, false, 1)},
@@ -223,7 +225,8 @@ bool drawGoldRushEventPack(const std::filesystem::path& folder) {
     });
     std::vector<Picture> endgame = {
         {"lose_tear", 10, 16, disc(kBlue, rgb(60, 150, 200))},
-        {"win_gold_top", 300, 90, plate(kGold, kDeepGold, 0.3)},
+        // The team's jackpot counts up on it, between two chips.
+        {"win_gold_top", 300, 90, withEndChips(plate(kGold, kDeepGold, 0.3), 14, 0.4)},
         {"win_rays", 600, 600, sparkleGlow(rgb(255, 230, 150))},
         {"win_spark", 40, 40, sparkleGlow(kWhite)},
         {"win_ico_bucket", 24, 24, goldPail},
