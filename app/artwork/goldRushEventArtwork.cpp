@@ -139,7 +139,7 @@ bool drawGoldRushEventPack(const std::filesystem::path& folder) {
     });
     ok &= drawAll(pack / "playon", {
         {"bg_playon", 600, 340, gradientPlate(rock, deepRock, kGold, 0.08)},
-        {"bg_teamswitch", 640, 360, gradientPlate(rock, deepRock, kGold, 0.08)},
+        {"bg_teamswitch", 700, 360, gradientPlate(rock, deepRock, kGold, 0.08)},
         {"btn_norm", 260, 80, gradientPlate(rgb(250, 200, 60), rgb(190, 120, 20), kWhite, 0.4)},
         {"btn_grey", 260, 80, gradientPlate(rgb(170, 170, 170), rgb(90, 90, 90), kWhite, 0.4)},
     });
@@ -160,7 +160,9 @@ bool drawGoldRushEventPack(const std::filesystem::path& folder) {
         // between team messages, and an empty gold-rimmed box reads as text gone missing.
         {"top_chatbg", 600, 36, gradientPlate(rgb(20, 14, 8, 0.25), rgb(20, 14, 8, 0.04), rgb(20, 14, 8, 0.08), 0.5)},
         {"top_floor", 440, 24, plate(rgb(70, 50, 35), rgb(40, 28, 18), 0.5)},
-        {"lorry", 120, 60, plate(rgb(120, 90, 60), rgb(70, 50, 30), 0.3)},
+        // The jackpot rides on the lorry: a chip at either end of it names
+        // the amount's unit.
+        {"lorry", 150, 60, withEndChips(plate(rgb(120, 90, 60), rgb(70, 50, 30), 0.3), 6, 0.45)},
         {"btn_offer", 60, 60, disc(rgb(250, 140, 40), rgb(190, 80, 10), "%")},
         {"ico_arrow", 16, 16, disc(kWhite, kCream)},
         {"fox_anim_sprite", 200, 330, sheet(kFox, false, 1)},
@@ -169,7 +171,9 @@ bool drawGoldRushEventPack(const std::filesystem::path& folder) {
         {"billy_anim_sprite_boost", 200, 330, sheet(kBilly, true, -1)},
     });
     ok &= drawAll(pack / "game" / "top" / "ui", {
-        {"bg_chips", 160, 44, plate(rgb(40, 30, 20), rgb(20, 14, 8), 0.4)},
+        // The wallet's block: a chip at either end names the unit of the
+        // amount the frame centres on it (at most 47 of its 80 wide).
+        {"bg_chips", 160, 44, withEndChips(plate(rgb(40, 30, 20), rgb(20, 14, 8), 0.4), 8, 0.55)},
         // The frame lays its level bar (90 x 10) 12 right of the plate's centre,
         // level with the avatar: the groove under it shows the level still to go.
         {"bg_lvl", 180, 60, withGroove(plate(rgb(40, 30, 20), rgb(20, 14, 8), 0.3), 114, 30, 90, 10)},
@@ -221,7 +225,8 @@ bool drawGoldRushEventPack(const std::filesystem::path& folder) {
     });
     std::vector<Picture> endgame = {
         {"lose_tear", 10, 16, disc(kBlue, rgb(60, 150, 200))},
-        {"win_gold_top", 300, 90, plate(kGold, kDeepGold, 0.3)},
+        // The team's jackpot counts up on it, between two chips.
+        {"win_gold_top", 300, 90, withEndChips(plate(kGold, kDeepGold, 0.3), 14, 0.4)},
         {"win_rays", 600, 600, sparkleGlow(rgb(255, 230, 150))},
         {"win_spark", 40, 40, sparkleGlow(kWhite)},
         {"win_ico_bucket", 24, 24, goldPail},

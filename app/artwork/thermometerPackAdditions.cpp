@@ -138,23 +138,23 @@ std::vector<PackAddition> thermometerPackAdditions() {
     icons.insert(icons.end(), overview.begin(), overview.end());
     // The super teaser's scale and panels and the top teaser's overlay.
     std::vector<Picture> teasers = {
-        {"thermometerevent/super_bg", 528, 620, panel(rgb(30, 120, 180), rgb(10, 40, 90))},
+        {"thermometerevent/super_bg", 360, 620, panel(rgb(30, 120, 180), rgb(10, 40, 90))},
         // The header keeps inside the card's rim at the card's top right.
-        {"thermometerevent/header_de", 236, 56, headline("TEMPERATUR", rgb(250, 180, 60), rgb(200, 90, 30))},
-        {"thermometerevent/header_en", 236, 56, headline("TEMPERATURE", rgb(250, 180, 60), rgb(200, 90, 30))},
+        {"thermometerevent/header_de", 144, 44, headline("TEMPERATUR", rgb(250, 180, 60), rgb(200, 90, 30))},
+        {"thermometerevent/header_en", 144, 44, headline("TEMPERATURE", rgb(250, 180, 60), rgb(200, 90, 30))},
         {"thermometerevent/blue_arrow_big", 48, 32, icon(rgb(80, 170, 255), rgb(20, 70, 160), "<")},
         {"thermometerevent/blue_arrow_small", 32, 24, icon(rgb(120, 190, 255), rgb(40, 90, 170), "<")},
         {"thermometerevent/lose_counter", 36, 36, icon(rgb(240, 60, 60), rgb(140, 20, 20), "")},
         {"thermometerevent/bar_fill", 24, 546, bar(rgb(230, 50, 40))},
-        {"thermometerevent/display_small", 240, 92, panel(rgb(20, 70, 120), rgb(10, 30, 60))},
-        {"thermometerevent/active_badge", 68, 28, panel(rgb(90, 200, 90), rgb(30, 110, 30))},
-        {"thermometerevent/super_infobutton", 180, 52, button("INFO")},
+        {"thermometerevent/display_small", 144, 92, panel(rgb(20, 70, 120), rgb(10, 30, 60))},
+        {"thermometerevent/active_badge", 52, 20, panel(rgb(90, 200, 90), rgb(30, 110, 30))},
+        {"thermometerevent/super_infobutton", 140, 48, button("INFO")},
         {"thermometerevent/topteaser_overlay", 150, 83, panel(rgb(250, 170, 40), rgb(210, 110, 10))},
     };
     for (int n = 1; n <= 15; ++n) {
         // Warm at the top of the scale, cool at its foot.
         const int warm = 80 + n * 11;
-        teasers.push_back({"thermometerevent/tab_" + std::to_string(n), 112, 32,
+        teasers.push_back({"thermometerevent/tab_" + std::to_string(n), 88, 32,
                            panel(rgb(warm, 90, 255 - warm), rgb(30, 30, 60))});
     }
     // The win layer.

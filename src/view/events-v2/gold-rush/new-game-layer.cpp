@@ -17,7 +17,8 @@
 namespace channelrace::gold {
 
 namespace {
-constexpr double kClockY = 5, kClockTilt = 2, kButtonX = 105, kButtonY = 55, kButtonScale = 0.75;
+// Three buttons side by side keep a clear margin to the plate's side frames.
+constexpr double kClockY = 5, kClockTilt = 2, kButtonX = 100, kButtonY = 55, kButtonScale = 0.7;
 constexpr std::int64_t kTickMs = 1000;
 }  // namespace
 

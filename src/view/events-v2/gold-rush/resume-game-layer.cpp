@@ -17,7 +17,8 @@
 namespace channelrace::gold {
 
 namespace {
-constexpr double kButtonX = 75, kButtonY = 45;
+// A little smaller than full size, so both buttons stand well inside the plate's frame.
+constexpr double kButtonX = 70, kButtonY = 45, kButtonScale = 0.85;
 }  // namespace
 
 void ResumeGameLayer::init(const OverlayParams& params) {
@@ -27,9 +28,9 @@ void ResumeGameLayer::init(const OverlayParams& params) {
                             kit::S_("goldrushevent.you_already_digging"), "gold-rush.resume.title");
     // The labels keep their case here.
     addQuestionButton(content, *tweenGroup(), false, kit::S_("goldrushevent.keep_digging"), "gold-rush.resume.keep",
-                      -kButtonX, kButtonY, [this] { choose(true); });
+                      -kButtonX, kButtonY, [this] { choose(true); }, kButtonScale);
     addQuestionButton(content, *tweenGroup(), true, kit::S_("goldrushevent.stop_digging"), "gold-rush.resume.stop",
-                      kButtonX, kButtonY, [this] { choose(false); });
+                      kButtonX, kButtonY, [this] { choose(false); }, kButtonScale);
     soundManager->playSFX("slide_small3");
     soundManager->playSFX("goldrushevent/sounds/newgame_intro");
 }

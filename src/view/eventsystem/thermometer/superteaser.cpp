@@ -29,11 +29,17 @@ namespace {
 
 constexpr const char* kContext = "thermometer superteaser";
 constexpr const char* kPack = "thermometerevent/";
-// The scale on the left, the panels on the right.
-constexpr double kIconX = -112, kTabX = -96, kDegreeX = -82, kTubeX = -56, kArrowX = -40;
+// The scale on the left, the panels on the right, packed into a narrow
+// card: a lobby place shrinks the teaser to its own width, so every unit
+// saved across keeps the degrees and the panels' lines readable.
+constexpr double kIconX = -74, kTabX = -64, kDegreeX = -54, kTubeX = -34, kArrowX = -18;
 constexpr double kBulbY = 136, kFillWidth = 12;
-constexpr double kBadgeX = -30, kBadgePerDegree = 0.6;
-constexpr double kPanelX = 64, kFirstPanelY = -82, kPanelGap = 50;
+constexpr double kBadgeX = -8, kBadgePerDegree = 0.3;
+constexpr double kPanelX = 48, kFirstPanelY = -82, kPanelGap = 50;
+// The lines sit a little low in their panel: the small active badge leans
+// over the panel's top right corner, above the title.
+constexpr double kPanelTextWidth = 64, kActiveBadgeX = 23, kActiveBadgeY = -18;
+constexpr double kPanelTitleY = -8, kPanelFirstLineY = 3, kPanelSecondLineY = 14;
 constexpr double kHeaderY = -130, kNextDrawY = 100, kInfoY = 138;
 
 std::string pack(const std::string& name) { return kPack + name; }
@@ -198,17 +204,19 @@ void ThermometerSuperTeaser::buildPanels(engine::Group& parent) {
             return kit::Utils::createTextOption(
                 panel.get(), {.text = text, .size = size,
                               .font = bold ? UiManager::getBoldFont() : UiManager::getRegularFont(), .color = colour,
-                              .y = y, .shadowColor = std::string("000000"), .shadowAlpha = 0.6, .maxWidth = 104});
+                              .y = y, .shadowColor = std::string("000000"), .shadowAlpha = 0.6,
+                              .maxWidth = kPanelTextWidth});
         };
-        panelTexts_[n] = {line(slots[n].title, -11, 9, true, "FFFFFF"), line(slots[n].first, 1, 8, false, "FFFFFF"),
-                          line(slots[n].second, 13, 10, true, "FFFF00")};
+        panelTexts_[n] = {line(slots[n].title, kPanelTitleY, 9, true, "FFFFFF"),
+                          line(slots[n].first, kPanelFirstLineY, 8, false, "FFFFFF"),
+                          line(slots[n].second, kPanelSecondLineY, 10, true, "FFFF00")};
         auto badge = kit::_newGrp(panel);
-        badge->setPosition(46, -16);
+        badge->setPosition(kActiveBadgeX, kActiveBadgeY);
         badge->setRotation(12);
         kit::_newImg(badge, pack("active_badge"));
         kit::Utils::createTextOption(badge.get(), {.text = kit::S_("thermometerevent.active"), .size = 6,
                                                    .font = UiManager::getBoldFont(), .color = "FFFFFF",
-                                                   .maxWidth = 34});
+                                                   .maxWidth = 22});
         panel->setScale(1.2, 1.2);
         tweens()->to(panel, {.xScale = 1, .yScale = 1, .timeMs = 500, .delayMs = 200,
                              .easing = engine::easing::outBack});
@@ -219,7 +227,7 @@ void ThermometerSuperTeaser::buildPanels(engine::Group& parent) {
 void ThermometerSuperTeaser::buildNextDraw(engine::Group& parent) {
     kit::Utils::createTextOption(&parent, {.text = kit::S_("thermometerevent.term_timer"), .size = 6,
                                            .font = UiManager::getBoldFont(), .color = "FFFFFF", .x = kPanelX,
-                                           .y = kNextDrawY, .maxWidth = 75});
+                                           .y = kNextDrawY, .maxWidth = 70});
     nextDraw_ = legacyteaser::textPair(parent, kPanelX, kNextDrawY + 13, 12, "FFFFFF", false);
     nextDraw_->group()->setName("thermometer.superteaser.nextdraw");
     const json next = thermometerEventManager->getNextLotteryDate();
