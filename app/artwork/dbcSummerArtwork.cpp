@@ -455,6 +455,16 @@ bool drawDbcXmas18Pack(const std::filesystem::path& pack) {
             piece.paint = plate(rgb(215, 215, 220), rgb(165, 165, 175));
         if (piece.name == "lotterie/lottery_main/navi_old_active")
             piece.paint = plate(rgb(235, 235, 240), rgb(190, 190, 200));
+        // The help page's title, violet with a white rim 15 units below the
+        // page's top, stands on a snowy plaque: the dark red page would swallow it.
+        if (piece.name == "faq/faq_bg") {
+            piece.paint = [page = piece.paint](Group& g, double w, double h) {
+                page(g, w, h);
+                auto snow = engine::RoundedRect::create(&g, w / 2, 30, w * 0.66, 46, 23);
+                snow->setFill(engine::LinearGradient{rgb(255, 252, 250), rgb(230, 220, 230)});
+                snow->setStroke(kGold, 2);
+            };
+        }
         // Wide enough for a label beside the star at full size ("Jetzt spenden").
         if (piece.name == "btn_cta" || piece.name == "btn_cancel") piece.width = 230;
         if (piece.name != "btn_cta") continue;
