@@ -67,7 +67,7 @@ void amountHighlight(Group& g, double w, double h) {
 // below the box must stay clear of its lower rim. The count and the end chips
 // keep to the picture's centre.
 void amountBox(Group& g, double w, double h) {
-    constexpr double kClearBelow = 12;
+    constexpr double kClearBelow = 6;
     auto plate = engine::Group::create(&g);
     gradientPlate(rgb(60, 20, 90), rgb(25, 5, 45), kGold, 0.45)(*plate, w, h - kClearBelow);
     withEndChips(nullptr, 26, 0.42, 0.5, 63)(g, w, h);
@@ -105,8 +105,8 @@ bool drawEffectsArtwork(const std::filesystem::path& res, const std::filesystem:
                                {"featureloader/loader_circle_animation_bg", 180, 180, loaderBackground},
                                // The shared chip win counts chips in this box: a chip at
                                // either end says so, clear of the centred count.
-                               {"common-v2/misc/amount_display", 560, 176, amountBox},
-                               {"common-v2/misc/amount_highlighter", 560, 176, amountHighlight},
+                               {"common-v2/misc/amount_display", 560, 162, amountBox},
+                               {"common-v2/misc/amount_highlighter", 560, 162, amountHighlight},
                                {"mainbar-v3/profile_frame", 100, 100, profileFrame},
                                {"common-v2/fx/light_small-add", 120, 120, amountGlow},
                                {"loyalty_internal/bar_ico_points", 32, 32, wordedDisc(rgb(220, 160, 255), rgb(100, 30, 150), "P")},

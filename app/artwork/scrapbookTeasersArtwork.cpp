@@ -325,7 +325,7 @@ bool drawScrapbookTeasersArtwork(const std::filesystem::path& res) {
                         {"newyear2016Teaser/congrats/top1", 260, 80,
                          [](engine::Group& g, double w, double h) {
                              bannerPlate(rgb(210, 70, 190), rgb(90, 20, 100))(g, w, h);
-                             fitWidth(*letter(g, "2027", w / 2, h * 0.24, 24, kGold), w * 0.8);
+                             fitWidth(*letter(g, "2027", w / 2, h * 0.275, 24, kGold), w * 0.8);
                          }},
                         {"newyear2016Teaser/congrats/deco_left", 60, 60, wordedDisc(kGold, kDeepGold, "*")}});
     return ok;
