@@ -229,6 +229,21 @@ Paint bandedPlate(Paint plate, double share) {
     };
 }
 
+// The Christmas edition writes its box titles (and the live draw's date) in
+// violet with a white rim near the box's top, `y` units below it: a snowy
+// plaque there carries them, which the dark red box would swallow. The
+// plaques end above what the boxes hold under their titles (the winners'
+// label plate 29 units below the top, the video 29 below it).
+Paint withTitlePlaque(Paint plate, bool plaque, double y = 20, double high = 20) {
+    return [=](engine::Group& g, double w, double h) {
+        plate(g, w, h);
+        if (!plaque) return;
+        auto snow = engine::RoundedRect::create(&g, w / 2, y * kDensity, w * 0.6, high * kDensity, high / 2 * kDensity);
+        snow->setFill(engine::LinearGradient{rgb(255, 252, 250), rgb(230, 220, 230)});
+        snow->setStroke(kGold, 2);
+    };
+}
+
 // A won ticket's mark: a white tick on green.
 void checkDisc(engine::Group& g, double w, double h) {
     wordedDisc(rgb(110, 220, 100), rgb(40, 140, 40), "")(g, w, h);
@@ -261,11 +276,11 @@ bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::
         return pumpkin ? slimPlate(top, bottom) : bandedPlate(plate(top, bottom), 0.09);
     };
     std::vector<Picture> main = {
-        {"bg_lottery", 220, 236, plate(c.box, c.deepBox)},
+        {"bg_lottery", 220, 236, withTitlePlaque(plate(c.box, c.deepBox), theme == "xmas18")},
         // The Christmas edition lifts its foot 10 off the rim and ends its list
         // 5 above the foot's end, below where the usual dark part stops.
         {"bg_lottery_bottom", 184, kFootHigh, footFade(c.deepBox, theme == "xmas18" ? 1.0 : 0.82)},
-        {"bg_winner", 190, 236, plate(c.box, c.deepBox)},
+        {"bg_winner", 190, 236, withTitlePlaque(plate(c.box, c.deepBox), theme == "xmas18")},
         // The Christmas edition lifts its fader 10 above the box's edge, where
         // a full height would dim the third winner's numbers: a thin fade.
         {"bg_winner_bottom", 156, theme == "xmas18" ? 8 : 20, lightFootFade(c.deepBox)},
@@ -365,8 +380,8 @@ bool drawDbcClassicRafflePictures(const std::filesystem::path& pack, const std::
     // its tickets (170) at 0.8; the Christmas six numbers need the room of 150.
     const int smallWide = theme == "summer19" ? 136 : 150;
     std::vector<Picture> video = {
-        {"bg_video", 220, 236, plate(c.box, c.deepBox)},
-        {"bg_tickets", 190, 236, plate(c.box, c.deepBox)},
+        {"bg_video", 220, 236, withTitlePlaque(plate(c.box, c.deepBox), theme == "xmas18", 16, 18)},
+        {"bg_tickets", 190, 236, withTitlePlaque(plate(c.box, c.deepBox), theme == "xmas18")},
         {"bg_tickets_bottom", 156, kFootHigh, footFade(c.deepBox)},
         // As wide and high as the filled rows above them: the pumpkin edition
         // shows its tickets at 0.8, the others their small tickets whole.

@@ -167,6 +167,24 @@ Paint stepCard(int step) {
     };
 }
 
+// A sailing boat on the sea behind the doors: a rimmed hull with a white
+// band along its deck, a mast and its sail. The boats sail behind the pages
+// of the calendar, where often only a bow shows between two panels: the rim
+// and the band keep that part a boat's, not a bare brown wedge.
+Paint sailingBoat(engine::Color hull, engine::Color deep, engine::Color sail, bool sailLeft) {
+    return [=](Group& g, double w, double h) {
+        auto body = polygon(g, {{w * 0.06, h * 0.68}, {w * 0.94, h * 0.68}, {w * 0.8, h * 0.94}, {w * 0.2, h * 0.94}});
+        body->setFill(engine::LinearGradient{hull, deep});
+        body->setStroke(rgb(60, 30, 15), 2);
+        strokes(g, {{w * 0.11, h * 0.75}, {w * 0.89, h * 0.75}}, kWhite, h * 0.04);
+        box(g, w * 0.5, h * 0.37, w * 0.03, h * 0.62, rgb(90, 55, 30));
+        const double tip = sailLeft ? w * 0.15 : w * 0.85;
+        auto cloth = polygon(g, {{w * 0.5, h * 0.08}, {w * 0.5, h * 0.63}, {tip, h * 0.63}});
+        cloth->setFill(sail);
+        cloth->setStroke(rgb(200, 200, 210), 2);
+    };
+}
+
 // The pieces both themes show alike: the corner and dialog buttons, the
 // booster, the info layer, the star, the menu's column and the date badge.
 std::vector<Picture> standingPieces(engine::Color top, engine::Color bottom) {
@@ -272,18 +290,8 @@ bool drawDbcSummerPack(const std::filesystem::path& pack) {
                  engine::Circle::create(&g, cx + w * 0.055, base - h * 0.08, h * 0.17)->setFill(cloud);
              }
          }},
-        {"background/main_bg_boat", 120, 100,
-         [](Group& g, double w, double h) {
-             polygon(g, {{w * 0.1, h * 0.7}, {w * 0.9, h * 0.7}, {w * 0.75, h * 0.95}, {w * 0.25, h * 0.95}})
-                 ->setFill(rgb(150, 80, 40));
-             polygon(g, {{w * 0.5, h * 0.05}, {w * 0.5, h * 0.65}, {w * 0.85, h * 0.65}})->setFill(kWhite);
-         }},
-        {"background/main_bg_boat2", 140, 110,
-         [](Group& g, double w, double h) {
-             polygon(g, {{w * 0.1, h * 0.7}, {w * 0.9, h * 0.7}, {w * 0.75, h * 0.95}, {w * 0.25, h * 0.95}})
-                 ->setFill(rgb(200, 40, 40));
-             polygon(g, {{w * 0.5, h * 0.05}, {w * 0.5, h * 0.65}, {w * 0.15, h * 0.65}})->setFill(rgb(250, 220, 90));
-         }},
+        {"background/main_bg_boat", 120, 100, sailingBoat(rgb(170, 95, 45), rgb(110, 55, 25), kWhite, false)},
+        {"background/main_bg_boat2", 140, 110, sailingBoat(rgb(215, 50, 45), rgb(140, 25, 25), rgb(250, 220, 90), true)},
         // The flight route between two cards: gold dashes edged in deep blue, so
         // it reads over the white clouds as well as over the sea.
         {"calendar/door_line", 300, 8,
@@ -455,6 +463,16 @@ bool drawDbcXmas18Pack(const std::filesystem::path& pack) {
             piece.paint = plate(rgb(215, 215, 220), rgb(165, 165, 175));
         if (piece.name == "lotterie/lottery_main/navi_old_active")
             piece.paint = plate(rgb(235, 235, 240), rgb(190, 190, 200));
+        // The help page's title, violet with a white rim 15 units below the
+        // page's top, stands on a snowy plaque: the dark red page would swallow it.
+        if (piece.name == "faq/faq_bg") {
+            piece.paint = [page = piece.paint](Group& g, double w, double h) {
+                page(g, w, h);
+                auto snow = engine::RoundedRect::create(&g, w / 2, 30, w * 0.66, 46, 23);
+                snow->setFill(engine::LinearGradient{rgb(255, 252, 250), rgb(230, 220, 230)});
+                snow->setStroke(kGold, 2);
+            };
+        }
         // Wide enough for a label beside the star at full size ("Jetzt spenden").
         if (piece.name == "btn_cta" || piece.name == "btn_cancel") piece.width = 230;
         if (piece.name != "btn_cta") continue;

@@ -202,21 +202,41 @@ void closeButton(Group& g, double w, double h) {
 
 // The door swung open on a lit room where a case waits on its stand.
 // The open door stands on the panel without a backdrop of its own (its top
-// hides behind the garland): its wings swung back, the lit doorway shows the
-// game's case above the play sign, which stands on the floor below it.
+// hides behind the garland): its two wings, in the theme's colours with a
+// rim, a sunk panel and a knob, stand swung back beside the framed doorway;
+// the lit room shows the game's case on the back of its wooden floor, and
+// the play sign stands on that floor below it.
 void openDoor(Group& g, double w, double h) {
-    box(g, w / 2, h / 2, w * 0.7, h - 8, engine::RadialGradient{rgb(255, 240, 190), rgb(230, 160, 70)});
-    for (const double side : {0.0, 1.0}) {
-        const double edge = side == 0 ? 4 : w - 4, inner = side == 0 ? w * 0.15 : w * 0.85;
-        polygon(g, {{edge, 4}, {inner, h * 0.12}, {inner, h * 0.88}, {edge, h - 4}})
-            ->setFill(engine::LinearGradient{rgb(60, 110, 170), rgb(30, 60, 110)});
+    const double left = w * 0.15, right = w * 0.85, floorTop = h * 0.56;
+    box(g, w / 2, h / 2, right - left, h - 8, engine::RadialGradient{rgb(255, 240, 190), rgb(230, 160, 70)});
+    polygon(g, {{left + 6, floorTop}, {right - 6, floorTop}, {right - 3, h - 4}, {left + 3, h - 4}})
+        ->setFill(engine::LinearGradient{rgb(150, 95, 50), rgb(80, 45, 20)});
+    for (int board = 1; board < 4; ++board) {
+        const double y = floorTop + (h - 4 - floorTop) * board * board / 16.0;
+        strokes(g, {{left + 5, y}, {right - 5, y}}, rgb(70, 40, 15, 0.6), 2);
     }
-    engine::Ellipse::create(&g, w / 2, h * 0.55, w * 0.3, h * 0.07)->setFill(rgb(120, 70, 30, 0.5));
-    auto body = engine::RoundedRect::create(&g, w / 2, h * 0.45, w * 0.2, h * 0.17, h * 0.03);
+    auto doorway = engine::RoundedRect::create(&g, w / 2, h / 2, right - left, h - 8, 4);
+    doorway->setFill(rgb(0, 0, 0, 0));
+    doorway->setStroke(palette->ice, 6);
+    for (const double side : {0.0, 1.0}) {
+        const double hinge = side == 0 ? left - 4 : right + 4, outer = side == 0 ? 4 : w - 4;
+        auto wing = polygon(g, {{hinge, h * 0.1}, {outer, 4}, {outer, h - 4}, {hinge, h * 0.9}});
+        wing->setFill(engine::LinearGradient{palette->mid, palette->night});
+        wing->setStroke(palette->ice, 3);
+        const double near = hinge + (outer - hinge) * 0.2, far = hinge + (outer - hinge) * 0.8;
+        auto panel = polygon(g, {{near, h * 0.2}, {far, h * 0.14}, {far, h * 0.86}, {near, h * 0.8}});
+        panel->setFill(rgb(0, 0, 0, 0));
+        panel->setStroke(palette->ice, 2);
+        engine::Circle::create(&g, hinge + (outer - hinge) * 0.88, h * 0.5, h * 0.025)->setFill(palette->frost);
+    }
+    engine::Ellipse::create(&g, w / 2, floorTop + h * 0.01, w * 0.34, h * 0.07)->setFill(rgb(60, 30, 10, 0.5));
+    auto body = engine::RoundedRect::create(&g, w / 2, floorTop - h * 0.09, w * 0.26, h * 0.2, h * 0.03);
     body->setFill(engine::LinearGradient{rgb(220, 50, 60), rgb(140, 20, 30)});
     body->setStroke(rgb(60, 20, 20), 2);
-    box(g, w / 2, h * 0.4, w * 0.2, h * 0.025, palette->frost);
-    box(g, w / 2, h * 0.34, w * 0.06, h * 0.03, rgb(60, 30, 30));
+    box(g, w / 2, floorTop - h * 0.15, w * 0.26, h * 0.025, palette->frost);
+    auto handle = engine::RoundedRect::create(&g, w / 2, floorTop - h * 0.21, w * 0.09, h * 0.06, h * 0.02);
+    handle->setFill(rgb(0, 0, 0, 0));
+    handle->setStroke(rgb(60, 30, 30), 3);
 }
 
 // A garland over the door, with baubles in the theme's colours.

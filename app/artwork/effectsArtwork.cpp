@@ -61,6 +61,18 @@ void amountHighlight(Group& g, double w, double h) {
     glow->setFill(engine::RadialGradient{rgb(255, 160, 60, 0.35), rgb(255, 130, 40, 0)});
 }
 
+// The amount box reaches higher above its centre than below it: owners lay
+// a caption above the count (the new-year gift's sits 27 above the centre),
+// which needs the plate's top well above it, while the collect button shown
+// below the box must stay clear of its lower rim. The count and the end chips
+// keep to the picture's centre.
+void amountBox(Group& g, double w, double h) {
+    constexpr double kClearBelow = 6;
+    auto plate = engine::Group::create(&g);
+    gradientPlate(rgb(60, 20, 90), rgb(25, 5, 45), kGold, 0.45)(*plate, w, h - kClearBelow);
+    withEndChips(nullptr, 26, 0.42, 0.5, 63)(g, w, h);
+}
+
 void profileFrame(Group& g, double w, double h) {
     auto ring = engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2 - 5);
     ring->setFillColor(0, 0, 0, 0);
@@ -93,9 +105,8 @@ bool drawEffectsArtwork(const std::filesystem::path& res, const std::filesystem:
                                {"featureloader/loader_circle_animation_bg", 180, 180, loaderBackground},
                                // The shared chip win counts chips in this box: a chip at
                                // either end says so, clear of the centred count.
-                               {"common-v2/misc/amount_display", 560, 150,
-                                withEndChips(gradientPlate(rgb(60, 20, 90), rgb(25, 5, 45), kGold, 0.45), 26, 0.42)},
-                               {"common-v2/misc/amount_highlighter", 560, 150, amountHighlight},
+                               {"common-v2/misc/amount_display", 560, 162, amountBox},
+                               {"common-v2/misc/amount_highlighter", 560, 162, amountHighlight},
                                {"mainbar-v3/profile_frame", 100, 100, profileFrame},
                                {"common-v2/fx/light_small-add", 120, 120, amountGlow},
                                {"loyalty_internal/bar_ico_points", 32, 32, wordedDisc(rgb(220, 160, 255), rgb(100, 30, 150), "P")},

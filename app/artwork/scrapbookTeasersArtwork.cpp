@@ -318,13 +318,14 @@ bool drawScrapbookTeasersArtwork(const std::filesystem::path& res) {
                              auto glow = engine::Ellipse::create(&g, w / 2, h / 2, w, h);
                              glow->setFill(engine::RadialGradient{rgb(70, 10, 80, 0.9), rgb(70, 10, 80, 0)});
                          }},
-                        // The year the test clock has just begun (January 2027) stands in the
-                        // plate's band between the headline above it and the caption laid over
-                        // its lower half.
-                        {"newyear2016Teaser/congrats/top1", 260, 140,
+                        // The year the test clock has just begun (January 2027), on a tab
+                        // tucked between the headline in front of its top edge and the amount
+                        // box in front of its lower half: only its upper band shows, so the
+                        // year stands there.
+                        {"newyear2016Teaser/congrats/top1", 260, 80,
                          [](engine::Group& g, double w, double h) {
                              bannerPlate(rgb(210, 70, 190), rgb(90, 20, 100))(g, w, h);
-                             fitWidth(*letter(g, "2027", w / 2, h * 0.37, h * 0.24, kGold), w * 0.8);
+                             fitWidth(*letter(g, "2027", w / 2, h * 0.275, 24, kGold), w * 0.8);
                          }},
                         {"newyear2016Teaser/congrats/deco_left", 60, 60, wordedDisc(kGold, kDeepGold, "*")}});
     return ok;

@@ -21,6 +21,10 @@ namespace {
 
 constexpr double kButtonsApart = 60;
 constexpr double kNoTitleLift = 20;
+// Without a title or sub-head, the text and the buttons below it rise
+// together by this much, so they stand in the plate's middle instead of
+// under an empty band where the title would be.
+constexpr double kBareRise = 24;
 constexpr const char* kPurple = "5a1a78";
 
 kit::TextOption textOf(const std::string& text, double size, double y) {
@@ -183,7 +187,11 @@ void MessageLayer::build(LayerStyle style, LayerContent content) {
         option.maxWidth = width - 10;
         subHead_ = glowing(*view_, option);
     }
-    const double buttonsY = background->height() / 2 - 40;
+    double buttonsY = background->height() / 2 - 40;
+    if (!plain && !title_ && !subHead_) {
+        textY -= kBareRise;
+        buttonsY -= kBareRise;
+    }
     auto body = textOf(content.subTitle, style == LayerStyle::Popup ? 13 : 14, textY);
     body.maxAreaWidth = width - 50;
     double roomTop = top + kEdgeRoom;
