@@ -173,11 +173,15 @@ bool drawDerbyEventPack(const std::filesystem::path& folder, const std::string& 
         {"lights2", 600, 500, bulbs(1)},
         // The white bet and the range line's white min and max labels read on
         // dark bands; the range's dark first word stays on the light plate.
+        // The plate starts 14 pixels down, so its top rim stays clear below the
+        // logo's plate, which ends just above the picture.
         {"middle", 520, 240, [](engine::Group& g, double w, double h) {
-             chooserPlate()(g, w, h);
-             engine::RoundedRect::create(&g, w / 2, h * 0.52, w * 0.5, h * 0.2, h * 0.1)
-                 ->setFill(rgb(40, 30, 20, 0.55));
-             engine::RoundedRect::create(&g, w * 0.59, h * 0.73, w * 0.52, h * 0.15, h * 0.07)
+             constexpr double kTop = 14, kBottom = 220;
+             auto shape = engine::RoundedRect::create(&g, w / 2, (kTop + kBottom) / 2, w - 6, kBottom - kTop, h * 0.1);
+             shape->setFill(engine::LinearGradient{kCream, kSand});
+             shape->setStroke(kGold, 4);
+             engine::RoundedRect::create(&g, w / 2, 124, w * 0.5, h * 0.2, h * 0.1)->setFill(rgb(40, 30, 20, 0.55));
+             engine::RoundedRect::create(&g, w * 0.59, 176, w * 0.52, h * 0.15, h * 0.07)
                  ->setFill(rgb(40, 30, 20, 0.55));
          }},
         {"btn_minus", 72, 72, wordedDisc(kOrange, rgb(180, 80, 10), "-")},
