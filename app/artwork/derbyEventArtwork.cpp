@@ -61,11 +61,10 @@ Paint button(engine::Color top, engine::Color bottom) { return gradientPlate(top
 // Chalked on the turf: a dark copy one pixel lower keeps the letters
 // readable on the light green of the band.
 Paint turfLettering(std::string text) {
-    return [text](engine::Group& g, double w, double) {
-        // Mown into the grass rather than a label: it names the meeting and
-        // marks no place on the lanes.
-        letter(g, text, w / 2, 10, 13, rgb(10, 50, 15, 0.5));
-        letter(g, text, w / 2, 9, 13, rgb(200, 235, 170, 0.7));
+    return [text](engine::Group& g, double w, double h) {
+        // It names the meeting and marks no place on the lanes.
+        letter(g, text, w / 2, h / 2 + 1, h * 0.6, rgb(10, 50, 15, 0.6));
+        letter(g, text, w / 2, h / 2, h * 0.6, rgb(225, 245, 205, 0.9));
     };
 }
 // A stage medal: a disc with a star on it, the star white on the gold stage.
@@ -174,11 +173,15 @@ bool drawDerbyEventPack(const std::filesystem::path& folder, const std::string& 
         {"lights2", 600, 500, bulbs(1)},
         // The white bet and the range line's white min and max labels read on
         // dark bands; the range's dark first word stays on the light plate.
+        // The plate starts 14 pixels down, so its top rim stays clear below the
+        // logo's plate, which ends just above the picture.
         {"middle", 520, 240, [](engine::Group& g, double w, double h) {
-             chooserPlate()(g, w, h);
-             engine::RoundedRect::create(&g, w / 2, h * 0.52, w * 0.5, h * 0.2, h * 0.1)
-                 ->setFill(rgb(40, 30, 20, 0.55));
-             engine::RoundedRect::create(&g, w * 0.59, h * 0.73, w * 0.52, h * 0.15, h * 0.07)
+             constexpr double kTop = 14, kBottom = 220;
+             auto shape = engine::RoundedRect::create(&g, w / 2, (kTop + kBottom) / 2, w - 6, kBottom - kTop, h * 0.1);
+             shape->setFill(engine::LinearGradient{kCream, kSand});
+             shape->setStroke(kGold, 4);
+             engine::RoundedRect::create(&g, w / 2, 124, w * 0.5, h * 0.2, h * 0.1)->setFill(rgb(40, 30, 20, 0.55));
+             engine::RoundedRect::create(&g, w * 0.59, 176, w * 0.52, h * 0.15, h * 0.07)
                  ->setFill(rgb(40, 30, 20, 0.55));
          }},
         {"btn_minus", 72, 72, wordedDisc(kOrange, rgb(180, 80, 10), "-")},
@@ -352,10 +355,10 @@ bool drawDerbyEventPack(const std::filesystem::path& folder, const std::string& 
         {"ui/player_bg", 180, 60, plate(rgb(60, 40, 90), rgb(30, 20, 50), 0.3)},
         {"ui/lvlbar_fill", 90, 10, plate(rgb(120, 220, 90), rgb(40, 140, 30), 0.5)},
         {"btn_achievements", 72, 56, medal()},
-        // Lettering painted on the turf under the lanes. It fills the strip of turf between the two back lanes' hedges: the 7
-        // units just above the picture's middle, where the track sets it.
-        {"loka_de", 200, 30, turfLettering("DERBY")},
-        {"loka_en", 200, 30, turfLettering("DERBY")},
+        // Lettering on the turf above the finish: the corner the staggered lanes leave free,
+        // right of the front lane's finishing horse, above the next lane's, left of the hint horse.
+        {"loka_de", 120, 32, turfLettering("DERBY")},
+        {"loka_en", 120, 32, turfLettering("DERBY")},
         // The floor runs between the achievements medal at the band's left
         // end and the offer button at its right end on the narrowest screen,
         // so neither hides its ends' bulbs.

@@ -35,12 +35,14 @@ constexpr const char* kResultFolder = "leaguev2/resultlayer_liga/";
 // end above that line and stay readable beside it.
 // The title sits inside the panel's top edge: the coin stack lifts the panel
 // 35 units, and a title on the edge itself would leave the screen's top.
-constexpr double kTitleY = -100, kTransferY = -64, kInfoY = -34, kTableY = -14, kRowGap = 18, kStatusY = 44;
+constexpr double kTitleY = -93, kTransferY = -64, kInfoY = -34, kTableY = -14, kRowGap = 18, kStatusY = 44;
 // The button stands inside the panel, under the status line.
 constexpr double kResultButtonY = 92, kBadgeX = 80;
 // With a reward the coin stack's amount box rises under the status line: the
-// panel then ends between the two, so no rim runs behind the box.
-constexpr double kRewardPanelBottom = 57;
+// panel then ends between the two, so no rim runs behind the box. Its top
+// comes down a little too: lifted by the coin stack, the panel's rim then
+// keeps a margin under the screen's top edge instead of touching it.
+constexpr double kRewardPanelBottom = 57, kRewardPanelTopTrim = 8;
 
 struct OutcomeLook {
     const char* title;
@@ -152,7 +154,7 @@ void LeagueResultOverlay::build(double lastDivision, double currentDivision, dou
     panel_->setName("league.result.panel");
     background_ = kit::_newImg(panel_, std::string(kResultFolder) + "infolayer_bg");
     if (reward > 0) {
-        const double top = -background_->height() / 2;
+        const double top = -background_->height() / 2 + kRewardPanelTopTrim;
         background_->setAnchorY(0);
         background_->setY(top);
         background_->setScale(1, (kRewardPanelBottom - top) / background_->height());

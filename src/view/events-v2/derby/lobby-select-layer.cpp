@@ -33,11 +33,13 @@ namespace channelrace::horse {
 namespace {
 
 // The logo's plate (60 high) ends at the screen's top edge on the lowest
-// screen (320), clear of the stake plate under it.
-constexpr double kLogoY = -130, kTitleY = -92, kInfoY = -74, kBetRowY = -48, kStepX = 100, kRangeY = -22;
+// screen (320); the stake plate's rim starts just under it (the picture's
+// plate begins 7 below its top), so the logo lies on no part of it.
+constexpr double kLogoY = -130, kMiddleY = -46, kTitleY = -87, kInfoY = -71, kBetRowY = -44, kStepX = 100;
+constexpr double kRangeY = -18;
 // A free lobby shows no amount: its two lines stand between the flags,
 // where the amount would, clear of the stake plate above.
-constexpr double kWinLabelY = 12, kFree1Y = 26, kFree2Y = 42, kAmountY = 40, kFlagX = 120, kFlagY = 62;
+constexpr double kWinLabelY = 14, kFree1Y = 26, kFree2Y = 42, kAmountY = 40, kFlagX = 120, kFlagY = 62;
 constexpr double kButtonY = 92, kButtonX = 74, kChipGap = 4;
 
 std::shared_ptr<engine::DisplayObject> picture(engine::Group& parent, const std::string& name) {
@@ -123,7 +125,7 @@ void LobbySelectLayer::init(const OverlayParams& params) {
 void LobbySelectLayer::buildMiddle(engine::Group& content) {
     middle_ = kit::_newGrp(&content);
     auto& middle = *middle_;
-    picture(middle, "betsize/middle")->setY(-50);
+    picture(middle, "betsize/middle")->setY(kMiddleY);
     const char* dark = style::defaultColor;
     text(middle, kit::Utils::toUpper(kit::S_("derbyevent.choose_bet")), 12, kTitleY, dark, "ffffff", 180, true);
     paidInfo_ = text(middle, kit::S_("derbyevent.choose_bet_info"), 9, kInfoY, dark, "ffffff", 200);

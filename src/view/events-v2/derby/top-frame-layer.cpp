@@ -44,8 +44,9 @@ constexpr std::size_t kNameBytes = 6;
 // Each lane further back is set back by more than a horse's width (26), so
 // the horses wait side by side at the start instead of on each other, and a
 // tag (15 high, its right end 22 left of its start line) stands clear of the
-// horses of the lanes beside it. The lettering lies halfway along the back lanes.
-constexpr double kLaneSetBack = 28, kLetteringX = -25;
+// horses of the lanes beside it. The lettering stands above the finish, in the
+// corner the staggered lanes leave free, so no horse or hedge runs through it.
+constexpr double kLaneSetBack = 28, kLetteringX = 30, kLetteringY = -29;
 // Inside a rider's tag (36 wide): the avatar in its frame (15 wide) at the
 // left end, the name starting right of the frame and shrunk to end inside the tag.
 constexpr double kTagAvatarX = -12, kTagNameLeft = -4, kTagNameWidth = 21;
@@ -139,7 +140,7 @@ std::shared_ptr<engine::DisplayObject> TopFrameLayer::create() {
     view_->insert(achievementsButton->view());
     track_ = kit::_newGrp(view_.get());
     track_->setX(kTrackX);
-    picture(*track_, "loka_" + localizationManager->getLocaleShort())->setX(kLetteringX);
+    picture(*track_, "loka_" + localizationManager->getLocaleShort())->setPosition(kLetteringX, kLetteringY);
     lanes_.clear();
     lanes_.resize(kLanes);
     // The back lanes first, so each nearer lane is drawn over the one behind.

@@ -18,7 +18,8 @@ namespace dbc::worldevent {
 
 namespace {
 
-constexpr double kMarkY = 34;
+// The mark stands centred on the progress bar.
+constexpr double kMarkY = 30;
 // Under the bar, clear of the pay-in text below it.
 constexpr double kLabelY = 49;
 

@@ -12,10 +12,11 @@
 namespace {
 constexpr double kPistolAngle = 30, kCockedAngle = 50, kPulledAngle = -30, kSnapAngle = 20, kKickAngle = 50;
 constexpr double kHammerX = -20, kHammerY = -20, kTriggerX = 5, kTriggerY = 20, kFlagX = 30, kFlagShot = 75;
-constexpr double kTextY = 60, kFlagRolled = 0.05;
-// Pistol and texts stand small in the upper infield, above the own place
-// and its win box, which stay in view while the countdown runs.
-constexpr double kStageScale = 0.75, kStageY = -47;
+constexpr double kTextY = 51, kFlagRolled = 0.05;
+// Pistol and texts stand small in the upper infield, below the own avatar at
+// the start line and above the own place and its win box, which all stay in
+// view while the countdown runs; the words fall in the gap between two sockets.
+constexpr double kStageScale = 0.75, kStageY = -38;
 constexpr std::int64_t kCockMs = 1000, kPullMs = 600, kSnapMs = 300, kFlyMs = 500, kUnrollMs = 1000;
 }  // namespace
 

@@ -26,7 +26,9 @@ constexpr double kNameMaxWidth = 50, kRewardMaxWidth = 50, kRewardY = 17;
 // Name and points share the first line of the text group: the name starts
 // just right of the avatar, the points end clear of the row's right frame,
 // and the name gives way to them in a narrow row, keeping a visible gap.
-constexpr double kNameLeft = -6, kEdgeMargin = 6, kNameGap = 5;
+// The name's size leaves room for a common name beside three-digit points,
+// so the names of a board keep one size while the points grow.
+constexpr double kNameLeft = -6, kEdgeMargin = 4.5, kNameGap = 4, kNameSize = 8;
 constexpr const char* kOwnColour = "F8FFEB";
 constexpr const char* kMask = "assets/masks/player_img_mask";
 
@@ -46,7 +48,7 @@ SpinCupLowPlayerRow::SpinCupLowPlayerRow(const std::shared_ptr<TweenGroup>& twee
     const std::string name =
         player_->avatarData && !player_->avatarData->name.empty() ? player_->avatarData->name : "XXX";
     nameLabel_ = kit::Utils::createTextOption(scoreGrp_.get(), {.text = name,
-                                                                .size = 9,
+                                                                .size = kNameSize,
                                                                 .font = UiBlockers::getRegularFont(),
                                                                 .color = textColour("66ccff"),
                                                                 .x = kNameLeft - textOffsetX_,
