@@ -88,7 +88,7 @@ Paint giftPart(Color top, Color bottom, bool lid, bool mystery) {
         shape->setFill(engine::LinearGradient{top, bottom});
         shape->setStroke(rgb(40, 10, 60), 4);
         box(g, w / 2, h / 2, w * 0.16, h - 6, kGold);
-        if (mystery && !lid) letter(g, "?", w * 0.28, h / 2, h * 0.6, kWhite);
+        if (mystery) letter(g, "?", w * 0.28, h / 2, h * (lid ? 0.8 : 0.6), kWhite);
     };
 }
 
@@ -162,7 +162,9 @@ std::vector<Picture> pictures() {
         {"boostershop/popup/buy_button", 160, 70, label("", rgb(120, 215, 80), rgb(30, 140, 40))},
         {"boostershop/popup/joker_icon", 44, 44, withJokerMark(badge("", kMagenta), rgb(200, 40, 60), 0.3)},
         {"boostershop/popup/random-balancing-booster", 136, 136, badge("?", rgb(150, 70, 230))},
-        {"boostershop/main/mysterybox_bottom", 150, 84, giftPart(rgb(150, 70, 230), rgb(70, 20, 130), false, true)},
+        // The mystery box's "?" is on its lid, which flies off when it opens, so the
+        // opened box under its booster shows no half-covered sign.
+        {"boostershop/main/mysterybox_bottom", 150, 84, giftPart(rgb(150, 70, 230), rgb(70, 20, 130), false, false)},
         // Boosters by kind.
         {"rewards2/spincupboosterx2", 180, 180, badge("CUP x2", rgb(240, 140, 40))},
         {"rewards2/dbcurrency-booster", 150, 150, badge("x2", rgb(60, 180, 80))},
@@ -191,7 +193,10 @@ std::vector<Picture> pictures() {
     for (int i = 1; i <= 4; ++i) {
         list.push_back({"welcome-flow/spark" + std::to_string(i), 20, 20, glow(rgb(255, 220 - 30 * i, 120, 0.95))});
     }
-    for (auto& p : boxPictures("boostershop/main/", rgb(150, 70, 230), rgb(70, 20, 130))) list.push_back(p);
+    for (auto& p : boxPictures("boostershop/main/", rgb(150, 70, 230), rgb(70, 20, 130))) {
+        if (p.name == "boostershop/main/giftbox_top") p.paint = giftPart(rgb(150, 70, 230), rgb(70, 20, 130), true, true);
+        list.push_back(p);
+    }
     for (auto& p : boxPictures("boostershop/main-adgift/", rgb(240, 80, 120), rgb(140, 20, 60))) list.push_back(p);
     return list;
 }

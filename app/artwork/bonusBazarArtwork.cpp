@@ -75,6 +75,17 @@ void tubeMask(Group& g, double w, double h) {
     engine::RoundedRect::create(&g, w / 2, h / 2, w, h, w * 0.45)->setFill(kWhite);
 }
 
+// The in-game card's logo: the plate fills the picture's left seven tenths,
+// so the info button, which stands at the picture's right end, is beside the
+// plate and not on its rim.
+Paint cardLogo(std::string word) {
+    return [=](Group& g, double w, double h) {
+        const double plateWidth = w * 0.7;
+        gradientPlate(kRose, kPlum, kGold)(g, plateWidth, h);
+        fitWidth(*letter(g, word, plateWidth / 2, h / 2, h * 0.45, kWhite), plateWidth - 16);
+    };
+}
+
 void barBack(Group& g, double w, double h) { gradientPlate(kPlum, rgb(50, 10, 40), kGold, 0.4)(g, w, h); }
 
 void cap(Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, kWhite); }
@@ -168,9 +179,9 @@ bool drawBonusBazarContent(const std::filesystem::path& contentFolder) {
     // leave only a row of the awning's stripes: the panel is the stall's
     // plate alone.
     ok &= drawAll(event / "ingame", {{"bg", 136, 300, gradientPlate(rgb(150, 40, 110), kPlum, kGold, 0.06)},
-                                     {"logo/logo_en", 94, 44, wordedOn(gradientPlate(kRose, kPlum, kGold), "Bazar", kWhite)},
-                                     {"logo/logo_de", 94, 44, wordedOn(gradientPlate(kRose, kPlum, kGold), "Basar", kWhite)},
-                                     {"logo/logo", 94, 44, wordedOn(gradientPlate(kRose, kPlum, kGold), "Bazar", kWhite)},
+                                     {"logo/logo_en", 94, 44, cardLogo("Bazar")},
+                                     {"logo/logo_de", 94, 44, cardLogo("Basar")},
+                                     {"logo/logo", 94, 44, cardLogo("Bazar")},
                                      {"bg_info_btn", 26, 26, wordedDisc(kRose, kPlum, "i")},
                                      {"bar_bg", 40, 100, barBack},
                                      {"bar_fill", 30, 90, fill},

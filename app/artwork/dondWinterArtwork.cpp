@@ -492,7 +492,10 @@ bool drawDondHalloweenContent(const std::filesystem::path& contentFolder) {
         engine::Circle::create(&g, w / 2, h / 2, w / 2)->setFill(engine::RadialGradient{rgb(220, 255, 120, 0.9), rgb(190, 240, 9, 0)});
     };
     const auto event = contentFolder / "events" / "dond-halloween";
-    return drawAll(event / "ingame",
+    // The shared paints (door, cases, plates) in the Halloween's colours, not
+    // the winter's snowy door tops and icy rims.
+    palette = &kHalloween;
+    const bool ok = drawAll(event / "ingame",
                    {{"bg", 136, 300, night},
                     {"logo/logo", 100, 60,
                      [=](Group& g, double w, double h) {
@@ -532,6 +535,8 @@ bool drawDondHalloweenContent(const std::filesystem::path& contentFolder) {
                     {"event_flag/event_flag", 30, 44, [=](Group& g, double w, double h) {
                          flagWith(g, w, h, engine::LinearGradient{rgb(90, 40, 100), dusk});
                      }}});
+    palette = &kWinter;
+    return ok;
 }
 
 }  // namespace artwork

@@ -362,7 +362,8 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/pjp-league/ingame/bg.png", 136, 300, ""},
     {"events/collect-event/ingame/bg.png", 136, 300, ""},
     {"events/collect-event/ingame/logo/logo.png", 100, 70, "Sammeln"},
-    {"events/collect-event/ingame/bg_info_btn.png", 36, 36, "i"},
+    // Small enough to keep inside the card, clear of its rim.
+    {"events/collect-event/ingame/bg_info_btn.png", 28, 28, "i"},
     {"events/collect-event/ingame/quest_bg.png", 100, 50, ""},
     {"events/collect-event/ingame/bar_bg.png", 40, 120, ""},
     {"events/collect-event/ingame/bar_fill.png", 30, 110, ""},

@@ -107,6 +107,18 @@ void frostBox(Group& g, double w, double h) {
     snowCap->setFillColor(1, 1, 1, 0.9);
 }
 
+// A frosty box that reaches lower than its picture's middle: its upper
+// clearTop rows stay empty, so the box's top keeps its place while its foot
+// takes in the buy button, which the texts above push below the picture's
+// own lower edge.
+Paint frostBoxBelow(double clearTop) {
+    return [=](Group& g, double w, double h) {
+        auto inner = engine::Group::create(&g);
+        inner->setY(clearTop);
+        frostBox(*inner, w, h - clearTop);
+    };
+}
+
 // A red button.
 void redButton(Group& g, double w, double h) {
     auto p = engine::RoundedRect::create(&g, w / 2, h / 2, w - 2, h - 2, h / 2 - 1);
@@ -173,9 +185,9 @@ bool drawOffersContent(const std::filesystem::path& contentFolder) {
                     {"spenden-badge-en", 80, 80, roundBadge("CHARITY")},
                     {"fog", 1600, 800, fog},
                     {"glitz", 40, 40, sparkle},
-                    {"box-big", 170, 190, frostBox},
-                    {"box-midi", 140, 160, frostBox},
-                    {"box-smol", 120, 140, frostBox},
+                    {"box-big", 170, 254, frostBoxBelow(32)},
+                    {"box-midi", 140, 198, frostBoxBelow(19)},
+                    {"box-smol", 120, 188, frostBoxBelow(24)},
                     {"btn-big", 130, 40, redButton},
                     {"btn-midi", 110, 34, redButton},
                     {"btn-smol", 95, 30, redButton},

@@ -95,8 +95,14 @@ bool drawScratchCardsArtwork(const std::filesystem::path& res) {
                             // counter stands in it, and the collect button, which the
                             // screen's height puts just below, keeps off it. A little
                             // wider than that 200-wide button, so the two read as one.
+                            // A chip at the plate's left end tells what the counter counts.
                             {"magiccards/amount_display", 470, 80,
-                             [](engine::Group& g, double w, double h) { plate(rgb(40, 16, 80), rgb(20, 6, 40), 30)(g, w, h * 0.6); }},
+                             [](engine::Group& g, double w, double h) {
+                                 plate(rgb(40, 16, 80), rgb(20, 6, 40), 30)(g, w, h * 0.6);
+                                 auto chip = engine::Circle::create(&g, h * 0.45, h * 0.3, h * 0.18);
+                                 chip->setFill(engine::LinearGradient{kGold, kDeepGold});
+                                 chip->setStroke(rgb(120, 60, 0), 3);
+                             }},
                             {"magiccards/amount_highlighter", 510, 110, glow(rgb(255, 220, 120, 0.6))},
                             {"common-v2/misc/chipstack", 60, 56, chipStack},
                         });

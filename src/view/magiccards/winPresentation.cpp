@@ -27,12 +27,12 @@ namespace ease = engine::easing;
 
 namespace {
 
-// Within the amount group, which stands 108 below the centre at the end, 52
-// above the screen's bottom edge: the box raised so that its plate (the upper
-// 24 of its 40) ends just above the group's middle, the counter in the plate's
-// middle, and the 48-high collect control below the plate, ending at the
-// screen's bottom edge; there is no room for it below the whole box.
-constexpr double kBoxY = -6, kCounterY = -14, kCollectY = 26;
+// Within the amount group, which stands 108 below the centre at the end, so
+// that on a wide screen only about 37 of it show below the group's middle: the
+// 48-high collect control ends 7 above the screen's bottom edge, and the box
+// stands above it, its plate (the upper 24 of its 40) clear of the control
+// with the counter in the plate's middle; the control covers the box's foot.
+constexpr double kBoxY = -24, kCounterY = -32, kCollectY = 6;
 // Where the symbols and the amount box rest while the collect is offered.
 constexpr double kSettledWinY = -70, kSettledAmountY = 108;
 

@@ -67,12 +67,13 @@ void GameViewTeaserWinGain::onAssetsComplete(BulkImageList& list) {
     content->setName("gameview.generic-collect." + slug);
 
     // Below the top bar: the logo with the info button on its top right
-    // corner, the task box, and the bar clear of the box's text.
+    // corner, inside the card's rim, the task box, and the bar clear of the
+    // box's text.
     constexpr double kLogoY = -82, kBoxY = -18, kBarY = 78;
     auto head = addLogoAndInfo(list, content, kLogoY);
     logo_ = head.logo;
     info_ = head.info;
-    info_->view()->setPosition(head.logoPicture->width() / 2 - 10, kLogoY - head.logoPicture->height() / 2 + 14);
+    info_->view()->setPosition(head.logoPicture->width() / 2 - 16, kLogoY - head.logoPicture->height() / 2 + 14);
 
     auto task = _newGrp(content);
     const auto box = placePicture(list, "bg_count", *task);
