@@ -72,7 +72,7 @@ void panelWithGroove(engine::Group& g, double w, double h) {
 // The card puts the info button 111 up and the logo's middle 89 up: the
 // plate fills the picture's lower 32 units, so the button stands above its
 // right end, not on it.
-Paint logoBelowInfo(const char* word) {
+Paint treasureLogoBelowInfo(const char* word) {
     return [word](engine::Group& g, double w, double h) {
         constexpr double kPlateHeight = 32;
         auto plate = engine::Group::create(&g);
@@ -86,8 +86,8 @@ Paint logoBelowInfo(const char* word) {
 bool drawRevarevsTreasureIngameContent(const std::filesystem::path& contentFolder) {
     return drawAll(contentFolder / "events" / "revarevs-treasure" / "ingame",
                    {{"bg", 136, 300, panelWithGroove},
-                    {"logo/logo_de", 92, 46, logoBelowInfo("Schatz")},
-                    {"logo/logo_en", 92, 46, logoBelowInfo("Treasure")},
+                    {"logo/logo_de", 92, 46, treasureLogoBelowInfo("Schatz")},
+                    {"logo/logo_en", 92, 46, treasureLogoBelowInfo("Treasure")},
                     {"bar_fill", 96, 14, fill},
                     {"bg_amount", 50, 24, gradientPlate(kDeepPurple, rgb(15, 5, 30), kGold)},
                     {"btn_arrow_l", 16, 28, arrowLeft},
