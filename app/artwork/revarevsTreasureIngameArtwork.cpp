@@ -92,9 +92,10 @@ bool drawRevarevsTreasureIngameContent(const std::filesystem::path& contentFolde
                     {"bg_amount", 50, 24, gradientPlate(kDeepPurple, rgb(15, 5, 30), kGold)},
                     {"btn_arrow_l", 16, 28, arrowLeft},
                     // The card puts the button's centre 40 right of its own and
-                    // 111 up: at 22 across it keeps clear of the panel's rim
-                    // (55 right of the centre) and of the bar above the panel.
-                    {"btn_info", 22, 22, wordedDisc(rgb(150, 80, 220), kPurple, "i")},
+                    // 111 up: at 18 across it keeps clear of the panel's rim
+                    // (its inner edge 50 right of the centre) and of the bar
+                    // above the panel.
+                    {"btn_info", 18, 18, wordedDisc(rgb(150, 80, 220), kPurple, "i")},
                     {"chest_spark1", 20, 20, sparkleGlow(kGold)},
                     {"chest_spark2", 14, 14, sparkleGlow(kWhite)},
                     {"chestlight", 12, 12, light},

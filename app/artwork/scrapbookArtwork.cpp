@@ -121,7 +121,7 @@ bool drawCarnival(const std::filesystem::path& events) {
     ok &= drawAll(carnival / "ingame", {
         {"bg", 136, 300, plate(kViolet, kNight)},
         // Narrow enough for the info button beside it inside the panel's rim.
-        {"logo/logo", 66, 36, finer(worded(kGold, kDeepGold, "Karneval", 0.3), 2)},
+        {"logo/logo", 66, 36, worded(kGold, kDeepGold, "Karneval", 0.32)},
         // Tall enough for the symbol over its counter, both clear of the rim.
         {"bg_counter", 100, 64, plate(kNight, kNight)},
         // Its face tall enough for the count's digits inside the rim.
