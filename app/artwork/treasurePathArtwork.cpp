@@ -13,10 +13,11 @@ namespace {
 // The task's round gauge: the card fills it from below through a round
 // window 77 units across, so the liquid is as large as the window.
 // The gauge's gold: a deep amber, so the white task text written across
-// the gauge stays readable when it is full.
+// the gauge stays readable when it is full. Its surface line is thin and no
+// paler than the amber's top, so the text stays readable where it crosses it.
 void liquid(engine::Group& g, double w, double h) {
     box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(215, 130, 20), rgb(150, 70, 5)});
-    box(g, w / 2, 3, w, 6, rgb(250, 200, 90));
+    box(g, w / 2, 1, w, 2, rgb(235, 160, 45));
 }
 
 // The gauge is a rounded square, not a disc: away from the stage's own slot
