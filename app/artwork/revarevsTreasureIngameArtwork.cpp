@@ -29,8 +29,11 @@ void tick(engine::Group& g, double w, double h) {
     strokes(g, {{w * 0.28, h * 0.52}, {w * 0.45, h * 0.7}, {w * 0.74, h * 0.32}}, kWhite, 3);
 }
 
+// The percentage stands on the bar in white with a dark shadow: a deep
+// green keeps it readable where the fill has risen under it, as the groove
+// does beyond the fill.
 void fill(engine::Group& g, double w, double h) {
-    box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(255, 220, 90), kDeepGold});
+    box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(70, 170, 60), rgb(20, 95, 30)});
 }
 
 // The chest the card's lights, gloss and taps lie on, centred at (cx, cy):
@@ -66,20 +69,33 @@ void panelWithGroove(engine::Group& g, double w, double h) {
     chestAt(g, 79, 228, 86, 50);
 }
 
+// The card puts the info button 111 up and the logo's middle 89 up: the
+// plate fills the picture's lower 32 units, so the button stands above its
+// right end, not on it.
+Paint treasureLogoBelowInfo(const char* word) {
+    return [word](engine::Group& g, double w, double h) {
+        constexpr double kPlateHeight = 32;
+        auto plate = engine::Group::create(&g);
+        plate->setPosition(0, h - kPlateHeight);
+        wordedOn(gradientPlate(kGold, kDeepGold, kWhite), word, kPurple)(*plate, w, kPlateHeight);
+    };
+}
+
 }  // namespace
 
 bool drawRevarevsTreasureIngameContent(const std::filesystem::path& contentFolder) {
     return drawAll(contentFolder / "events" / "revarevs-treasure" / "ingame",
                    {{"bg", 136, 300, panelWithGroove},
-                    {"logo/logo_de", 92, 46, wordedOn(gradientPlate(kGold, kDeepGold, kWhite), "Schatz", kPurple)},
-                    {"logo/logo_en", 92, 46, wordedOn(gradientPlate(kGold, kDeepGold, kWhite), "Treasure", kPurple)},
+                    {"logo/logo_de", 92, 46, treasureLogoBelowInfo("Schatz")},
+                    {"logo/logo_en", 92, 46, treasureLogoBelowInfo("Treasure")},
                     {"bar_fill", 96, 14, fill},
                     {"bg_amount", 50, 24, gradientPlate(kDeepPurple, rgb(15, 5, 30), kGold)},
                     {"btn_arrow_l", 16, 28, arrowLeft},
                     // The card puts the button's centre 40 right of its own and
-                    // 111 up: at 22 across it keeps clear of the panel's rim
-                    // (55 right of the centre) and of the bar above the panel.
-                    {"btn_info", 22, 22, wordedDisc(rgb(150, 80, 220), kPurple, "i")},
+                    // 111 up: at 18 across it keeps clear of the panel's rim
+                    // (its inner edge 50 right of the centre) and of the bar
+                    // above the panel.
+                    {"btn_info", 18, 18, wordedDisc(rgb(150, 80, 220), kPurple, "i")},
                     {"chest_spark1", 20, 20, sparkleGlow(kGold)},
                     {"chest_spark2", 14, 14, sparkleGlow(kWhite)},
                     {"chestlight", 12, 12, light},

@@ -120,7 +120,8 @@ bool drawCarnival(const std::filesystem::path& events) {
     bool ok = drawAll(carnival, {{"lobbyteaser", 109, 200, lobbyCard(kViolet, kNight, "KARNEVAL")}});
     ok &= drawAll(carnival / "ingame", {
         {"bg", 136, 300, plate(kViolet, kNight)},
-        {"logo/logo", 80, 36, worded(kGold, kDeepGold, "Karneval", 0.4)},
+        // Narrow enough for the info button beside it inside the panel's rim.
+        {"logo/logo", 66, 36, worded(kGold, kDeepGold, "Karneval", 0.32)},
         // Tall enough for the symbol over its counter, both clear of the rim.
         {"bg_counter", 100, 64, plate(kNight, kNight)},
         // Its face tall enough for the count's digits inside the rim.
@@ -128,7 +129,7 @@ bool drawCarnival(const std::filesystem::path& events) {
         // Over the task's words, between the counter's plate and the panel's rim.
         {"btn_collect", 52, 32, plate(kGreen, rgb(20, 90, 30))},
         {"btn_event", 92, 28, plate(kViolet, kNight)},
-        {"btn_info", 24, 24, wordedDisc(rgb(90, 180, 240), rgb(30, 100, 180), "i")},
+        {"btn_info", 22, 22, wordedDisc(rgb(90, 180, 240), rgb(30, 100, 180), "i")},
         {"icon_check", 16, 16, withTickMark(wordedDisc(kGreen, rgb(20, 90, 30), ""), kWhite)},
         {"event_flag/event_flag", 30, 44, withEmblem(plate(kViolet, kNight), Emblem::Star, 0.36)},
     });

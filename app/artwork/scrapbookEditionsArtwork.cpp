@@ -144,14 +144,15 @@ bool drawScrapbookEditionsContent(const std::filesystem::path& contentFolder) {
     }
     // The Oktoberfest board's panel: its counter, buttons and the mood bar.
     ok &= drawAll(events / "oktoberfest2018" / "ingame", {
-        {"logo/logo", 80, 36, worded(kGold, kDeepGold, "Wiesn", 0.4)},
+        // Narrow enough for the info button beside it inside the panel's rim.
+        {"logo/logo", 64, 36, worded(kGold, kDeepGold, "Wiesn", 0.4)},
         // Tall enough for the symbol over its counter, both clear of the rim.
         {"bg_counter", 100, 64, gradientPlate(rgb(20, 40, 110), rgb(20, 40, 110), kGold, 0.2)},
         // Its face tall enough for the count's digits inside the rim.
         {"bg_amount", 28, 22, gradientPlate(kDeepGold, rgb(20, 40, 110), kGold, 0.2)},
         {"btn_collect", 52, 32, gradientPlate(rgb(60, 170, 70), rgb(20, 90, 30), kGold, 0.2)},
         {"btn_event", 92, 28, gradientPlate(rgb(70, 140, 230), rgb(20, 40, 110), kGold, 0.2)},
-        {"btn_info", 24, 24, wordedDisc(rgb(90, 180, 240), rgb(30, 100, 180), "i")},
+        {"btn_info", 22, 22, wordedDisc(rgb(90, 180, 240), rgb(30, 100, 180), "i")},
         {"icon_check", 16, 16, withTickMark(wordedDisc(rgb(60, 170, 70), rgb(20, 90, 30), ""), kWhite)},
         {"lifebar_bg", 100, 12, gradientPlate(rgb(60, 60, 70), rgb(30, 30, 40), kGold, 0.5)},
         {"lifebar_green", 96, 8, gradientPlate(rgb(120, 230, 80), rgb(40, 150, 30), rgb(40, 150, 30), 0.5)},

@@ -13,10 +13,11 @@ namespace {
 // The task's round gauge: the card fills it from below through a round
 // window 77 units across, so the liquid is as large as the window.
 // The gauge's gold: a deep amber, so the white task text written across
-// the gauge stays readable when it is full.
+// the gauge stays readable when it is full. Its surface line is thin and no
+// paler than the amber's top, so the text stays readable where it crosses it.
 void liquid(engine::Group& g, double w, double h) {
     box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(215, 130, 20), rgb(150, 70, 5)});
-    box(g, w / 2, 3, w, 6, rgb(250, 200, 90));
+    box(g, w / 2, 1, w, 2, rgb(235, 160, 45));
 }
 
 // The gauge is a rounded square, not a disc: away from the stage's own slot
@@ -83,6 +84,18 @@ Paint labelled(const char* text, double size) {
     };
 }
 
+// The card puts the info button 111 up and the logo's middle 90 up: the
+// logo's plate fills the picture's lower part only, so the button stands
+// above its right end instead of on its rim.
+Paint pathLogoBelowInfo(const char* text) {
+    return [text](engine::Group& g, double w, double h) {
+        constexpr double kPlateHeight = 30;
+        auto plate = engine::Group::create(&g);
+        plate->setPosition(0, h - kPlateHeight);
+        labelled(text, 12)(*plate, w, kPlateHeight);
+    };
+}
+
 // The countdown's plate: its heading runs almost from edge to edge just under
 // the top, so the corners stay tight where a round plate would cut into it.
 void countdownPlate(engine::Group& g, double w, double h) {
@@ -96,9 +109,9 @@ void countdownPlate(engine::Group& g, double w, double h) {
 bool drawTreasurePathContent(const std::filesystem::path& contentFolder) {
     const auto ingame = contentFolder / "events" / "ftue" / "ingame";
     return drawAll(ingame, {{"bg", 136, 300, labelled("", 12)},
-                            {"logo/logo", 100, 44, labelled("Schatzpfad", 12)},
-                            {"logo/logo_en", 100, 44, labelled("Treasure Path", 12)},
-                            {"logo/logo_de", 100, 44, labelled("Schatzpfad", 12)},
+                            {"logo/logo", 100, 44, pathLogoBelowInfo("Schatzpfad")},
+                            {"logo/logo_en", 100, 44, pathLogoBelowInfo("Treasure Path")},
+                            {"logo/logo_de", 100, 44, pathLogoBelowInfo("Schatzpfad")},
                             // At 22 across it keeps clear of the card's rim and of the bar above the card.
                             {"info_btn", 22, 22, labelled("i", 13)},
                             {"btn", 100, 44, labelled("", 12)},

@@ -19,7 +19,9 @@
 namespace {
 
 constexpr const char* kTexts = "carnival2019_sb";
-constexpr double kLogoY = -80, kTaskY = -20, kEventY = 85, kInfoX = 38, kInfoY = -100;
+// The logo stands left of the middle and the info button beside it, each
+// clear of the other and of the panel's rim.
+constexpr double kLogoX = -11, kLogoY = -80, kTaskY = -20, kEventY = 85, kInfoX = 36, kInfoY = kLogoY;
 
 void openScrapbook() { teaserManager->touchOnTeaserSimple("scrapbook", ""); }
 
@@ -61,7 +63,7 @@ std::shared_ptr<engine::Group> GameViewTeaserCarnival2019::tapArea(const std::sh
 void GameViewTeaserCarnival2019::onAssetsComplete(BulkImageList& list) {
     GameViewBaseClass::onAssetsComplete(list);
     if (!content()) return;
-    if (auto* logo = list.find("logo"); logo && logo->group) tapArea(logo->group, true)->setY(kLogoY);
+    if (auto* logo = list.find("logo"); logo && logo->group) tapArea(logo->group, true)->setPosition(kLogoX, kLogoY);
     if (auto* info = list.find("btn_info"); info && info->group) {
         infoButton_ = tapArea(info->group, true);
         infoButton_->setPosition(kInfoX, kInfoY);

@@ -75,14 +75,15 @@ void GameViewTeaserOktoberfest2018::onAssetsComplete(BulkImageList& list) {
     if (auto* logo = list.find("logo"); logo && logo->group) {
         auto view = tapArea(logo->group, "infoteaser");
         content()->insert(view);
-        view->setY(-80);
+        // Left of the middle, with the info button beside it.
+        view->setPosition(-10, -80);
     }
     if (auto* info = list.find("btn_info"); info && info->group) {
         infoButton_ = tapArea(info->group, "infoteaser");
         infoButton_->setName("gameview.oktoberfest2018.info");
         content()->insert(infoButton_);
-        // Above the logo's right corner, clear of its edge.
-        infoButton_->setPosition(38, -100);
+        // Beside the logo, clear of it and of the panel's rim.
+        infoButton_->setPosition(36, -80);
     }
     panel_ = task_.build(*content(), list, tweenGroup());
     panel_->setY(-20);
