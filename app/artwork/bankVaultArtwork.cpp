@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/artwork/ArtworkKit.h"
+#include "app/artwork/sideBarPanelArtwork.h"
 
 namespace artwork {
 
@@ -91,7 +92,7 @@ bool drawBankVaultContent(const std::filesystem::path& contentFolder) {
         engine::Circle::create(&g, w / 2, h / 2, w / 2 - 2.5)->setStroke(kGold, 3);
     };
     ok &= drawAll(events / "bank-vault" / "ingame",
-                  {{"bg", 136, 300, gradientPlate(rgb(60, 110, 170), rgb(20, 40, 80), kGold, 0.06)},
+                  {{"bg", 136, 300, sideBarPanel(gradientPlate(rgb(60, 110, 170), rgb(20, 40, 80), kGold, 0.06))},
                    {"logo", 96, 46, wordedOn(gradientPlate(amber, brown, kGold), "Tresor", kWhite)},
                    // At 22 across it keeps clear of the card's rim and of the bar above the card.
                    {"info_btn", 22, 22, wordedDisc(rgb(40, 120, 220), rgb(10, 50, 120), "i")},

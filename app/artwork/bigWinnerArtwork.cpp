@@ -4,6 +4,7 @@
 
 #include "app/artwork/ArtworkKit.h"
 #include "app/artwork/calendarSoundsArtwork.h"
+#include "app/artwork/sideBarPanelArtwork.h"
 
 using engine::Group;
 
@@ -240,7 +241,7 @@ bool drawBigWinnerContent(const std::filesystem::path& contentFolder) {
            // read on it as they do on the default's night plate.
            drawAll(events / "chip-olymp" / "notification",
                    {{"big-winner", 300, 56, bannerPlate(rgb(95, 22, 10), rgb(38, 8, 4))}}) &&
-           drawAll(ingame, {{"bg", 136, 300, gradientPlate(kPurple, kNight, kGold, 0.05)},
+           drawAll(ingame, {{"bg", 136, 300, sideBarPanel(gradientPlate(kPurple, kNight, kGold, 0.05))},
                             {"logo/logo", 100, 60, twoLines("Biggest", "Winner")},
                             {"logo/logo_de", 100, 60, twoLines("Größter", "Gewinner")},
                             {"logo/logo_en", 100, 60, twoLines("Biggest", "Winner")},

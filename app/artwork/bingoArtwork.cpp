@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/artwork/ArtworkKit.h"
+#include "app/artwork/sideBarPanelArtwork.h"
 
 namespace artwork {
 
@@ -78,7 +79,7 @@ bool drawBingoContent(const std::filesystem::path& contentFolder) {
     const auto white = [](engine::Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, kWhite); };
     const auto ball = [](engine::Color c) { return gradientPlate(c, rgb(40, 30, 60), kWhite, 0.5); };
     std::vector<Picture> ingame = {
-        {"bg", 136, 300, gradientPlate(violet, night, kGold, 0.08)},
+        {"bg", 136, 300, sideBarPanel(gradientPlate(violet, night, kGold, 0.08))},
         // The word sits left of the middle: the info button stands at the
         // plate's right end, inside its rim.
         {"logo/logo", 100, 40,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/artwork/ArtworkKit.h"
+#include "app/artwork/sideBarPanelArtwork.h"
 
 using engine::Group;
 
@@ -85,7 +86,7 @@ void flag(Group& g, double w, double h) {
 
 bool drawBoardgameContent(const std::filesystem::path& contentFolder) {
     const auto ingame = contentFolder / "events" / "treasurehunt" / "ingame";
-    return drawAll(ingame, {{"bg", 136, 300, panel},
+    return drawAll(ingame, {{"bg", 136, 300, sideBarPanel(panel)},
                             // The card's info button stands on the logo's upper right corner.
                             // Dark letters: white ones would fade into the gold.
                             {"logo/logo", 100, 60,

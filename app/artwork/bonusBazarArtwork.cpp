@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/artwork/ArtworkKit.h"
+#include "app/artwork/sideBarPanelArtwork.h"
 
 using engine::Group;
 
@@ -178,7 +179,7 @@ bool drawBonusBazarContent(const std::filesystem::path& contentFolder) {
     // Beside the slot the panel's top lies under the top bar, which would
     // leave only a row of the awning's stripes: the panel is the stall's
     // plate alone.
-    ok &= drawAll(event / "ingame", {{"bg", 136, 300, gradientPlate(rgb(150, 40, 110), kPlum, kGold, 0.06)},
+    ok &= drawAll(event / "ingame", {{"bg", 136, 300, sideBarPanel(gradientPlate(rgb(150, 40, 110), kPlum, kGold, 0.06))},
                                      {"logo/logo_en", 94, 44, cardLogo("Bazar")},
                                      {"logo/logo_de", 94, 44, cardLogo("Basar")},
                                      {"logo/logo", 94, 44, cardLogo("Bazar")},

@@ -7,6 +7,7 @@
 
 #include "app/artwork/ArtworkKit.h"
 #include "app/artwork/calendarSoundsArtwork.h"
+#include "app/artwork/sideBarPanelArtwork.h"
 
 using engine::Group;
 
@@ -438,7 +439,7 @@ bool drawBriefcaseTableMask(const std::filesystem::path& resources) {
 bool drawBriefcaseContent(const std::filesystem::path& contentFolder) {
     const auto event = contentFolder / "events" / "deal-or-no-deal";
     return drawAll(event / "ingame",
-                   {{"bg", 136, 300, card},
+                   {{"bg", 136, 300, sideBarPanel(card)},
                     // The card's info button stands on the logo's upper right corner.
                     {"logo/logo", 100, 60,
                      [](Group& g, double w, double h) {

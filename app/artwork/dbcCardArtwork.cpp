@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/artwork/ArtworkKit.h"
+#include "app/artwork/sideBarPanelArtwork.h"
 
 using engine::Group;
 
@@ -68,7 +69,7 @@ Paint cookiePlate(engine::Color top, engine::Color bottom) {
 bool drawCardFolder(const std::filesystem::path& folder, engine::Color top, engine::Color bottom,
                     const std::string& name) {
     return drawAll(folder,
-                   {{"bg", 136, 320, gradientPlate(top, bottom, kGold, 0.04)},
+                   {{"bg", 136, 320, sideBarPanel(gradientPlate(top, bottom, kGold, 0.04))},
                     {"logo/logo", 96, 44, logo(rgb(250, 170, 210), rgb(200, 70, 140), name)},
                     // Inside the card's 110 units too: at 106 it lay on the rim.
                     {"quest_bg", 98, 40, plate(rgb(30, 80, 35), rgb(15, 50, 20))},

@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "app/artwork/ArtworkKit.h"
+#include "app/artwork/sideBarPanelArtwork.h"
 
 namespace artwork {
 
 bool drawDerbyTeaserContent(const std::filesystem::path& contentFolder) {
     const engine::Color turf = rgb(60, 140, 60), deepTurf = rgb(20, 70, 25);
     const std::vector<Picture> pictures = {
-        {"bg", 136, 300, wordedOn(gradientPlate(turf, deepTurf, kGold, 0.04), "Derby", kWhite, 0.3)},
+        {"bg", 136, 300, sideBarPanel(wordedOn(gradientPlate(turf, deepTurf, kGold, 0.04), "Derby", kWhite, 0.3))},
         // A gold horseshoe in the flag's upper half: the lower half carries
         // the progress bar and the time that a flag display may lay over it.
         {"event_flag/event_flag", 30, 44, [=](engine::Group& g, double w, double h) {

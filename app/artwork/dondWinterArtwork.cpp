@@ -9,6 +9,7 @@
 
 #include "app/artwork/ArtworkKit.h"
 #include "app/artwork/briefcaseArtwork.h"
+#include "app/artwork/sideBarPanelArtwork.h"
 
 using engine::Group;
 
@@ -431,7 +432,7 @@ void logoPlate(Group& g, double w, double h, const Paint& plate) {
 bool drawDondWinterContent(const std::filesystem::path& contentFolder) {
     const auto event = contentFolder / "events" / "dond-winter";
     return drawAll(event / "ingame",
-                   {{"bg", 136, 300, frosted},
+                   {{"bg", 136, 300, sideBarPanel(frosted)},
                     // The card's info button stands in the logo's upper right
                     // corner: the plate ends left of it, so the button stands
                     // beside the plate, not on its rim, and the name is centred on it.
@@ -496,7 +497,7 @@ bool drawDondHalloweenContent(const std::filesystem::path& contentFolder) {
     // the winter's snowy door tops and icy rims.
     palette = &kHalloween;
     const bool ok = drawAll(event / "ingame",
-                   {{"bg", 136, 300, night},
+                   {{"bg", 136, 300, sideBarPanel(night)},
                     {"logo/logo", 100, 60,
                      [=](Group& g, double w, double h) {
                          logoPlate(g, w, h, gradientPlate(pumpkin, rgb(150, 60, 10), kGold, 0.5));

@@ -162,7 +162,9 @@ bool drawEasterArtwork(const std::filesystem::path& root) {
         {"easter/basket", 120, 100, basket},
         {"easter/butterfly_yellow", 40, 30, butterfly(rgb(250, 230, 60))},
         {"easter/butterfly_pink", 40, 30, butterfly(rgb(250, 130, 200))},
-        {"easter/display", 520, 100, gradientPlate(rgb(60, 40, 20), rgb(30, 20, 10), kGold, 0.35)},
+        // The race's win counts chips in this box: a chip at either end says
+        // so, clear of the centred count.
+        {"easter/display", 520, 100, withEndChips(gradientPlate(rgb(60, 40, 20), rgb(30, 20, 10), kGold, 0.35), 24, 0.5)},
     };
     const engine::Color eggs[] = {rgb(240, 90, 90), rgb(90, 160, 240), rgb(250, 210, 60), rgb(180, 90, 230), kGold};
     for (int i = 0; i < 5; ++i) pictures.push_back({"easter/egg_0" + std::to_string(i + 1), 32, 40, egg(eggs[i])});

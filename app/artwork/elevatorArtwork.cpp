@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/artwork/ArtworkKit.h"
+#include "app/artwork/sideBarPanelArtwork.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 
@@ -130,7 +131,7 @@ bool drawElevatorContent(const std::filesystem::path& contentFolder) {
                       {{"logo_" + locale, 92, 28, wordOnLeft(locale == "en" ? "ELEVATOR" : "AUFZUG", kGold, 0.8)},
                        {"logo_bg_" + locale, 104, 38, gradientPlate(kDusk, kNight, kGold, 0.3)}});
     }
-    ok &= drawAll(ingame, {{"bg", 136, 300, gradientPlate(rgb(60, 30, 90), rgb(25, 12, 45), kGold, 0.06)},
+    ok &= drawAll(ingame, {{"bg", 136, 300, sideBarPanel(gradientPlate(rgb(60, 30, 90), rgb(25, 12, 45), kGold, 0.06))},
                            {"btn_info", 24, 24, wordedDisc(rgb(150, 80, 220), kDusk, "i")},
                            // The shaft's window, 100 x 190: narrower than the floor
                            // wall, so that the card's gold rim on its right (the

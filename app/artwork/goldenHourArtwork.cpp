@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/artwork/ArtworkKit.h"
+#include "app/artwork/sideBarPanelArtwork.h"
 
 namespace artwork {
 namespace {
@@ -112,7 +113,7 @@ bool drawGoldenHourContent(const std::filesystem::path& contentFolder) {
                    {"page_point", 12, 12, [](engine::Group& g, double w, double h) { dot(g, w, h, rgb(120, 90, 60)); }},
                    {"slots_img", 200, 110, slots}});
     ok &= drawAll(events / "ingame",
-                  {{"bg", 136, 300, gradientPlate(kBrown, kNight, kGold, 0.06)},
+                  {{"bg", 136, 300, sideBarPanel(gradientPlate(kBrown, kNight, kGold, 0.06))},
                    {"quest_bg", 106, 130, gradientPlate(rgb(70, 30, 10), kNight, kAmber, 0.08)},
                    {"quest_bar_bg", 20, 90, gradientPlate(rgb(40, 20, 10), kNight, kGold, 0.4)},
                    {"quest_bar_fill", 14, 84, fill},

@@ -106,12 +106,15 @@ std::vector<Picture> pictures(const std::string& folder, Color deep, Color light
                         worded(face(rgb(255, 80, 200), rgb(150, 20, 120), rim), "3x JACKPOT", kWhite, 0.5)});
         list.push_back({folder + "jackpot_header" + suffix, 400, 50,
                         worded(face(rgb(255, 80, 200), rgb(150, 20, 120), rim), "JACKPOT", kWhite, 0.5)});
-        // The hint beside the buttons points back at them.
-        list.push_back({folder + "info_arrow" + suffix, 100, 60, [](Group& g, double w, double h) {
+        // The hint beside the buttons points back at the largest bet and says
+        // why, in the player's language, on its shaft.
+        const char* hint = std::string(locale) == "de" ? "Beste Chance!" : "Best chance!";
+        list.push_back({folder + "info_arrow" + suffix, 200, 60, [hint](Group& g, double w, double h) {
                             auto mirrored = Group::create(&g);
                             mirrored->setScale(-1, 1);
                             mirrored->setX(w);
                             arrow(*mirrored, w, h);
+                            fitWidth(*letter(g, hint, w * 0.62, h / 2, h * 0.34, kWhite), w * 0.64);
                         }});
         list.push_back({folder + "jackpot" + suffix, 160, 30, worded(face(deep, deep, rim), "JOKER", kGold)});
     }

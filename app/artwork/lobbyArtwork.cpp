@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/artwork/ArtworkKit.h"
+#include "app/artwork/sideBarPanelArtwork.h"
 
 namespace artwork {
 namespace {
@@ -575,10 +576,12 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
             // in its corners.
             const bool teaser = picture.path.find("/lobbyteaser") != std::string::npos;
             const double clearTop = picture.path == "events/slot-release/txt_live.png" ? h / 2 : 0;
+            // A side bar panel's backdrop shows only its right part beside the slot.
+            const double plateLeft = picture.path.ends_with("/ingame/bg.png") ? w - kSideBarShownWidth : 0;
             auto plated = Group::create(&g);
-            plated->setY(clearTop);
+            plated->setPosition(plateLeft, clearTop);
             plate(rgb(40, 120, 220), rgb(120, 30, 160), kWhite, teaser ? 4 : 16)(
-                *plated, w, (countdownFoot ? h - kCountdownFoot : h) - clearTop);
+                *plated, w - plateLeft, (countdownFoot ? h - kCountdownFoot : h) - clearTop);
             // A side card's logo carries the card's info button on its upper
             // right corner: its word keeps to the left of it.
             const bool underInfo = picture.path.find("/ingame/logo/") != std::string::npos;
@@ -655,10 +658,10 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
             // A lobby teaser's word keeps a margin from the frame's ring.
             // Under an info button the word keeps a margin from the plate's
             // rounded left rim too.
-            const double x = underInfo && !belowInfo ? w * 0.4 : w / 2;
+            const double x = underInfo && !belowInfo ? w * 0.4 : (w + plateLeft) / 2;
             // A thumbnail's name keeps clear of its rounded rim and of the
             // badge on its upper right corner.
-            const double most = belowInfo ? w * 0.64 : underInfo ? w * 0.56 : teaser ? w * 0.7 : thumbnail ? w * 0.78 : w * 0.9;
+            const double most = belowInfo ? w * 0.64 : underInfo ? w * 0.56 : teaser ? w * 0.7 : thumbnail ? w * 0.78 : (w - plateLeft) * 0.9;
             auto word = letter(g, picture.label, x, y, size, kWhite);
             // A word too wide is set again at the size that fits rather than
             // squeezed: squeezed letters drift apart.
@@ -750,7 +753,7 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
     // The level goal's card with the groove its bar fills: the card lays the
     // bar 100 below its centre, which is 81 across and 250 down in the picture.
     ok &= drawAll(folder / "events" / "level-vezevid-x10" / "ingame",
-                  {{"bg", 136, 300, withGroove(plate(rgb(40, 120, 220), rgb(120, 30, 160), kWhite, 16), 81, 250, 100, 16)},
+                  {{"bg", 136, 300, withGroove(sideBarPanel(plate(rgb(40, 120, 220), rgb(120, 30, 160), kWhite, 16)), 81, 250, 100, 16)},
                    // The goal's emblem beside "Goal: level N": a gold star on a disc.
                    {"icon_bg_count", 24, 24, [](Group& g, double w, double h) {
                         disc(rgb(120, 60, 200), rgb(50, 15, 100), kGold)(g, w, h);

@@ -1,6 +1,7 @@
 #include "app/artwork/pacmanArtwork.h"
 
 #include "app/artwork/ArtworkKit.h"
+#include "app/artwork/sideBarPanelArtwork.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 
@@ -59,7 +60,7 @@ bool drawPacManContent(const std::filesystem::path& contentFolder) {
                        {"db_infolayer_img1", 120, 100, reels(maze, night)},
                        {"db_infolayer_img2", 120, 100, gem(maze, night)},
                        {"db_infolayer_img3", 120, 100, overtake(maze, night)}});
-    ok &= drawAll(folder / "ingame", {{"bg", 136, 300, wordedOn(page, "PAC-MAN", kGold, 0.06)}});
+    ok &= drawAll(folder / "ingame", {{"bg", 136, 300, sideBarPanel(wordedOn(page, "PAC-MAN", kGold, 0.06))}});
     ok &= drawAll(folder / "ingame" / "event_flag", {{"event_flag", 30, 44, wordedOn(page, "PM", kGold, 0.3)}});
     return ok;
 }

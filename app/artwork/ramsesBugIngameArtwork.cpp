@@ -1,6 +1,7 @@
 #include "app/artwork/ramsesBugIngameArtwork.h"
 
 #include "app/artwork/ArtworkKit.h"
+#include "app/artwork/sideBarPanelArtwork.h"
 
 namespace artwork {
 namespace {
@@ -51,7 +52,7 @@ bool drawRamsesBugIngameContent(const std::filesystem::path& contentFolder) {
         engine::Circle::create(&g, w * 0.35, h * 0.3, w * 0.12)->setFill(engine::Color{1, 1, 1, 0.5});
     };
     bool ok = drawAll(ingame, {
-        {"bg", 136, 300, gradientPlate(rgb(90, 60, 30), rgb(30, 20, 10), kGold, 0.05)},
+        {"bg", 136, 300, sideBarPanel(gradientPlate(rgb(90, 60, 30), rgb(30, 20, 10), kGold, 0.05))},
         {"logo", 96, 40, wordedOn(gradientPlate(kSand, kDune, kGold), "Ramses", rgb(60, 30, 10))},
         {"info_btn", 28, 28, wordedDisc(rgb(40, 120, 220), rgb(10, 50, 120), "i")},
         {"hieroglyphics", 84, 40, [](engine::Group& g, double w, double h) { tablet(g, w, h, rgb(90, 50, 20)); }},

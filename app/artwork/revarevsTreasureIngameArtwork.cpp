@@ -4,6 +4,7 @@
 #include "app/artwork/revarevsTreasureIngameArtwork.h"
 
 #include "app/artwork/ArtworkKit.h"
+#include "app/artwork/sideBarPanelArtwork.h"
 #include "engine/display/Shapes.h"
 
 namespace artwork {
@@ -62,7 +63,7 @@ void chestAt(engine::Group& g, double cx, double cy, double w, double h) {
 // the bar 35 below its centre and the chest 78 below it, which is 79 across
 // and 185 and 228 down in the panel.
 void panelWithGroove(engine::Group& g, double w, double h) {
-    gradientPlate(kPurple, kDeepPurple, kGold, 0.06)(g, w, h);
+    sideBarPanel(gradientPlate(kPurple, kDeepPurple, kGold, 0.06))(g, w, h);
     auto groove = engine::RoundedRect::create(&g, 79, 185, 100, 18, 9);
     groove->setFillColor(15 / 255.0, 5 / 255.0, 30 / 255.0, 1);
     groove->setStroke(kGold, 1);

@@ -7,6 +7,7 @@
 
 #include "app/artwork/ArtworkKit.h"
 #include "app/artwork/scrapbookStickersArtwork.h"
+#include "app/artwork/sideBarPanelArtwork.h"
 
 namespace artwork {
 namespace {
@@ -119,7 +120,7 @@ bool drawCarnival(const std::filesystem::path& events) {
     const auto carnival = events / "carnival2019";
     bool ok = drawAll(carnival, {{"lobbyteaser", 109, 200, lobbyCard(kViolet, kNight, "KARNEVAL")}});
     ok &= drawAll(carnival / "ingame", {
-        {"bg", 136, 300, plate(kViolet, kNight)},
+        {"bg", 136, 300, sideBarPanel(plate(kViolet, kNight))},
         // Narrow enough for the info button beside it inside the panel's rim.
         {"logo/logo", 66, 36, worded(kGold, kDeepGold, "Karneval", 0.32)},
         // Tall enough for the symbol over its counter, both clear of the rim.

@@ -6,6 +6,7 @@
 
 #include "app/artwork/ArtworkKit.h"
 #include "app/artwork/scrapbookStickersArtwork.h"
+#include "app/artwork/sideBarPanelArtwork.h"
 
 namespace artwork {
 namespace {
@@ -139,7 +140,7 @@ bool drawScrapbookEditionsContent(const std::filesystem::path& contentFolder) {
         // The board's panel draws its own logo and counter over its background.
         const bool board = e.event == std::string("oktoberfest2018");
         ok &= drawAll(events / e.event / "ingame",
-                      {{"bg", 136, 300, panel(e.top, e.bottom, board ? "" : e.word, e.active)},
+                      {{"bg", 136, 300, sideBarPanel(panel(e.top, e.bottom, board ? "" : e.word, e.active))},
                        {"event_flag/event_flag", 30, 44, withEmblem(gradientPlate(e.top, e.bottom, kGold, 0.2), e.sign, kFlagSignShare)}});
     }
     // The Oktoberfest board's panel: its counter, buttons and the mood bar.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/artwork/ArtworkKit.h"
+#include "app/artwork/sideBarPanelArtwork.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 
@@ -113,7 +114,7 @@ Paint minBetNotice(const std::string& heading) {
 bool drawSpinRewardsContent(const std::filesystem::path& contentFolder) {
     const auto base = contentFolder / "events" / "spinrewards";
     bool ok = drawAll(base / "ingame", {
-        {"bg", 136, 300, panel("", kNight)},
+        {"bg", 136, 300, sideBarPanel(panel("", kNight))},
         // The card's info button stands inside the logo's right end.
         {"logo/logo", 100, 60, panel("Dreh-Prämien", kPurple, 0.72)},
         // The task plate carries the groove its bar fills: the card lays the

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/artwork/ArtworkKit.h"
+#include "app/artwork/sideBarPanelArtwork.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 
@@ -108,7 +109,7 @@ void countdownPlate(engine::Group& g, double w, double h) {
 
 bool drawTreasurePathContent(const std::filesystem::path& contentFolder) {
     const auto ingame = contentFolder / "events" / "ftue" / "ingame";
-    return drawAll(ingame, {{"bg", 136, 300, labelled("", 12)},
+    return drawAll(ingame, {{"bg", 136, 300, sideBarPanel(labelled("", 12))},
                             {"logo/logo", 100, 44, pathLogoBelowInfo("Schatzpfad")},
                             {"logo/logo_en", 100, 44, pathLogoBelowInfo("Treasure Path")},
                             {"logo/logo_de", 100, 44, pathLogoBelowInfo("Schatzpfad")},

@@ -60,6 +60,9 @@ constexpr std::array<FieldRow, 31> kFields{{
 }};
 
 // The scenery every theme shares (the pieces the jumps and "billy2" start among them); "introDeco" gets its localized title when built.
+// The monkeys "billy2" sets off sit left of him, on the grass the board shows
+// while the token stands on the river's fields: a player who wakes him sees
+// the troop answer rather than a few heads cut by the screen's edge.
 constexpr const char* kSharedDecorations = R"([
   {"id": "introDeco", "posX": -325, "posY": -222, "autoAnimationProbability": 0,
    "assetProperties": {"x": 0, "y": 0, "xScale": 1, "yScale": 1, "rotation": 0, "alpha": 0},
@@ -104,13 +107,13 @@ constexpr const char* kSharedDecorations = R"([
    "tweens": [{"time": 400, "y": -20}, {"time": 400, "delay": 400, "y": 0}], "sounds": [{"sound": "chimprage", "delay": 0}]},
   {"id": "billy3", "posX": 240, "posY": 10, "assetId": "billy3", "touchable": true, "autoAnimationProbability": 0,
    "tweens": [{"time": 400, "y": -20}, {"time": 400, "delay": 400, "y": 0}], "sounds": [{"sound": "chimprage", "delay": 0}]},
-  {"id": "monkeyground2", "posX": 70, "posY": 150, "assetId": "monkeyground2", "autoAnimationProbability": 20,
+  {"id": "monkeyground2", "posX": -85, "posY": 92, "assetId": "monkeyground2", "autoAnimationProbability": 20,
    "tweens": [{"time": 300, "y": -8}, {"time": 300, "delay": 300, "y": 0}]},
-  {"id": "monkeybananna", "posX": 95, "posY": 120, "assetId": "monkeybananna", "autoAnimationProbability": 10,
+  {"id": "monkeybananna", "posX": -130, "posY": 72, "assetId": "monkeybananna", "autoAnimationProbability": 10,
    "tweens": [{"time": 500, "rotation": 20}, {"time": 500, "delay": 500, "rotation": 0}]},
-  {"id": "monkeythrowing", "posX": 0, "posY": 160, "assetId": "monkeythrowing", "autoAnimationProbability": 10,
+  {"id": "monkeythrowing", "posX": -55, "posY": 118, "assetId": "monkeythrowing", "autoAnimationProbability": 10,
    "tweens": [{"time": 300, "x": 10}, {"time": 300, "delay": 300, "x": 0}]},
-  {"id": "monkeyscreaming", "posX": 120, "posY": 150, "assetId": "monkeyscreaming", "autoAnimationProbability": 10,
+  {"id": "monkeyscreaming", "posX": -165, "posY": 96, "assetId": "monkeyscreaming", "autoAnimationProbability": 10,
    "tweens": [{"time": 200, "xScale": 1.1, "yScale": 1.1}, {"time": 200, "delay": 200, "xScale": 1, "yScale": 1}],
    "sounds": [{"sound": "chimpscream", "delay": 0}]}
 ])";
