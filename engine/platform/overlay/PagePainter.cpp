@@ -98,7 +98,9 @@ void drawPage(cairo_t* cr, const Box& frame, const PageFetch* fetch, bool hasBac
     const WebPage& page = fetch->page();
     const Color ink = page.textColor.value_or(kInk);
     const double margin = page.margin, width = frame.w - 2 * margin;
-    const double bottom = frame.y + frame.h - std::max(margin, footKeep);
+    // A page laid out edge to edge (a stream's still) keeps its full size:
+    // the panel's control lies on it as on a video.
+    const double bottom = frame.y + frame.h - (margin > 0 ? std::max(margin, footKeep) : 0);
     if (width <= 0) return;
     double y = frame.y + margin;
     for (std::size_t i = 0; i < page.blocks.size() && y < bottom; ++i) {

@@ -13,8 +13,8 @@ namespace engine::platform::overlay {
 // pictures shrunk to fit. Nothing fetched yet (or no copy at all) is a
 // blank page; a page that could not be had is a calm blank page with a
 // small mark, no words: the platform's panel knows no app language.
-// `footKeep` is the height at the page's foot that its blocks leave clear
-// for a control the panel draws there (at least the page's own margin).
+// `footKeep` is the height at the foot of a page with a margin that its
+// blocks leave clear for a control the panel draws there.
 void drawPage(_cairo* cr, const Box& frame, const PageFetch* page, bool hasBackground, double deviceScale,
               double footKeep = 0);
 

@@ -47,7 +47,7 @@ protected:
             }
         red->markDirty();
         write("pages/red.png", encodePng(*red).value_or(""));
-        write("pages/tall.html", "<body style=\"background:#102030;margin:0\"><img src=\"red.png\" width=\"400\" height=\"400\"></body>");
+        write("pages/tall.html", "<body style=\"background:#102030;margin:8\"><img src=\"red.png\" width=\"400\" height=\"400\"></body>");
     }
 
     static void write(const std::string& path, const std::string& bytes) {
@@ -189,8 +189,8 @@ TEST_F(PageFetchTest, APageLeavesTheOpenButtonsRowClear) {
     drawWebViews(*frame, {200, 100, 1, 1, 0, 0});
     EXPECT_EQ(frame->pixel(20, 20), (Color{1, 0, 0, 1})) << "the picture is drawn";
     const Color page{0x10 / 255.0, 0x20 / 255.0, 0x30 / 255.0, 1};
-    EXPECT_EQ(frame->pixel(3, 68), page) << "it stops above the button";
-    EXPECT_EQ(frame->pixel(3, 97), page) << "and leaves the corner below it";
+    EXPECT_EQ(frame->pixel(40, 68), page) << "it stops above the button's row";
+    EXPECT_EQ(frame->pixel(40, 85), page);
     view->removeSelf();
 }
 
