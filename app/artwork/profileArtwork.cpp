@@ -125,8 +125,10 @@ bool drawProfileContent(const std::filesystem::path& content) {
     const auto base = content / "app_production";
     bool ok = drawAll(base / "ingamenotification/achievements",
                       {{"achievement_unlocked", 570, 58, bannerPlate(rgb(120, 60, 160), rgb(40, 10, 70))}});
+    // The achievement row shows its icon at 0.7: at 56 square it stands
+    // inside the 50-high row with a margin, clear of the row's frame.
     for (int id = 1; id <= 3; ++id) {
-        ok &= drawAll(base / "achievements", {{"achievement-" + std::to_string(id), 70, 70,
+        ok &= drawAll(base / "achievements", {{"achievement-" + std::to_string(id), 56, 56,
                                                icon(std::to_string(id), rgb(250, 200, 70), rgb(200, 120, 20))}});
     }
     return ok;
