@@ -96,9 +96,10 @@ bool drawProfileArtwork(const std::filesystem::path& res) {
         {"profile/achievment-list/cell_bg", 800, 100, plate()},
         {"profile/achievment-list/topcell_bg", 916, 70, plate(rgb(60, 14, 100), kDeepPlum)},
         {"profile/achievment-list/level_indicator", 40, 40, plate(rgb(90, 170, 250), rgb(30, 90, 190))},
-        // The row's bar runs from under the title to the collect button.
-        {"profile/achievment-list/bar_bg", 460, 20, shaded(rgb(20, 4, 36))},
-        {"profile/achievment-list/bar_full", 460, 20, shaded(kGold)},
+        // The row's bar runs from under the title to the collect button,
+        // thin enough to end above the row's lower frame.
+        {"profile/achievment-list/bar_bg", 460, 14, shaded(rgb(20, 4, 36))},
+        {"profile/achievment-list/bar_full", 460, 14, shaded(kGold)},
         {"profile/achievment-list/button", 180, 60, plate(rgb(90, 220, 90), rgb(20, 130, 30))},
     };
     for (const char* rank : {"quartz", "amber", "opal", "jade", "sapphire", "ruby", "emerald", "diamond"}) {
