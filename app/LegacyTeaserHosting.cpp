@@ -22,6 +22,7 @@
 #include "src/manager/uiManager.h"
 #include "engine/display/Shapes.h"
 #include "src/view/events-v2/components/LegacyTeasers.h"
+#include "src/view/ui/mainbar-v2/MainBarClass.h"
 #include "src/view/eventsystem/generic/superteaserBase.h"
 #include "utils/kit/Interface.h"
 #include "utils/kit/TableKit.h"
@@ -50,6 +51,7 @@ constexpr std::int64_t kKeepHiddenEveryMs = 250;
 // cards reach a little past the screen's edge leaves more than this.
 constexpr double kOnScreenShare = 0.25;
 constexpr const char* kMainBar = "src.view.ui.mainbar-v2.MainBarClass";
+constexpr const char* kTopBarTeasers = "mainbar.teasers";
 
 constexpr const char* kLobbyTeasers = "src.view.events-v2.components.LobbyTeaserComponentClass";
 
@@ -60,7 +62,7 @@ constexpr const char* kLobbyTeasers = "src.view.events-v2.components.LobbyTeaser
 // it lies on no game tile. Empty for a kind shown on its own (splash, info).
 std::vector<std::string> placesOf(const std::string& path) {
     if (endsWith(path, "topteaser") || endsWith(path, "topteaser-sp") || endsWith(path, "dealteaser"))
-        return {"mainbar.teasers"};
+        return {kTopBarTeasers};
     if (endsWith(path, "superteaser") || endsWith(path, "superteaser-sp")) return {kLobbyTeasers};
     if (endsWith(path, "smallteaser")) return {"gameview.teasers", kLobbyTeasers};
     if (endsWith(path, "ingameteaser")) return {"gameview.teasers"};
@@ -151,15 +153,19 @@ std::function<void()> keepPlaceHidden(engine::Group& frame, const std::string& p
         }
     };
     hide();
+    // A teaser standing in the top bar's window needs the room the bar keeps beside its balance.
+    const bool topBarWindow = place == kTopBarTeasers;
+    if (topBarWindow && mainBar.exists()) mainBar->setTeaserPlaceTaken(true);
     // The screen may rebuild its place long after the teaser has settled (a
     // tap on a small teaser switches the lobby's filter): keep it hidden for
     // as long as the teaser stands there.
     engine::runtime().performWithDelay(
         frame, kKeepHiddenEveryMs, [hide](const engine::TimerEvent&) { hide(); }, 0);
-    restore = [hidden, givenBack] {
+    restore = [hidden, givenBack, topBarWindow] {
         *givenBack = true;
         for (const auto& weak : *hidden)
             if (auto object = weak.lock()) object->setVisible(true);
+        if (topBarWindow && mainBar.exists()) mainBar->setTeaserPlaceTaken(false);
     };
     return hide;
 }

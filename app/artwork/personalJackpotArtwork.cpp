@@ -131,8 +131,10 @@ bool drawPersonalJackpotArtwork(const std::filesystem::path& res) {
                             {"personaljackpots/profile/cell", 920, 76,
                              gradientPlate(rgb(90, 30, 100), rgb(50, 10, 60), kPink, 0.3)},
                             {"personaljackpots/profile/checkmark", 40, 40, checkmark},
-                            {"personaljackpots/profile/jackpot_chips", 80, 80, withChipMark(wordedDisc(rgb(255, 230, 130), kDeepGold, ""), kWhite)},
-                            {"personaljackpots/profile/jackpot_euros", 80, 80,
+                            // A row's currency disc, like the header's ball,
+                            // stays inside its 76-high plate.
+                            {"personaljackpots/profile/jackpot_chips", 64, 64, withChipMark(wordedDisc(rgb(255, 230, 130), kDeepGold, ""), kWhite)},
+                            {"personaljackpots/profile/jackpot_euros", 64, 64,
                              wordedDisc(rgb(150, 240, 150), rgb(20, 120, 40), "EUR")},
                             {"personaljackpots/profile/jackpot_icon", 64, 64, wordedDisc(kPink, kDeepPink, "7")},
                         });

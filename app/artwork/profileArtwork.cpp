@@ -96,9 +96,10 @@ bool drawProfileArtwork(const std::filesystem::path& res) {
         {"profile/achievment-list/cell_bg", 800, 100, plate()},
         {"profile/achievment-list/topcell_bg", 916, 70, plate(rgb(60, 14, 100), kDeepPlum)},
         {"profile/achievment-list/level_indicator", 40, 40, plate(rgb(90, 170, 250), rgb(30, 90, 190))},
-        // The row's bar runs from under the title to the collect button.
-        {"profile/achievment-list/bar_bg", 460, 20, shaded(rgb(20, 4, 36))},
-        {"profile/achievment-list/bar_full", 460, 20, shaded(kGold)},
+        // The row's bar runs from under the title to the collect button,
+        // thin enough to end above the row's lower frame.
+        {"profile/achievment-list/bar_bg", 460, 14, shaded(rgb(20, 4, 36))},
+        {"profile/achievment-list/bar_full", 460, 14, shaded(kGold)},
         {"profile/achievment-list/button", 180, 60, plate(rgb(90, 220, 90), rgb(20, 130, 30))},
     };
     for (const char* rank : {"quartz", "amber", "opal", "jade", "sapphire", "ruby", "emerald", "diamond"}) {
@@ -125,8 +126,10 @@ bool drawProfileContent(const std::filesystem::path& content) {
     const auto base = content / "app_production";
     bool ok = drawAll(base / "ingamenotification/achievements",
                       {{"achievement_unlocked", 570, 58, bannerPlate(rgb(120, 60, 160), rgb(40, 10, 70))}});
+    // The achievement row shows its icon at 0.7: at 56 square it stands
+    // inside the 50-high row with a margin, clear of the row's frame.
     for (int id = 1; id <= 3; ++id) {
-        ok &= drawAll(base / "achievements", {{"achievement-" + std::to_string(id), 70, 70,
+        ok &= drawAll(base / "achievements", {{"achievement-" + std::to_string(id), 56, 56,
                                                icon(std::to_string(id), rgb(250, 200, 70), rgb(200, 120, 20))}});
     }
     return ok;

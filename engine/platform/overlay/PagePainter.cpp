@@ -55,9 +55,9 @@ void drawUnavailableMark(cairo_t* cr, const Box& frame) {
 // A picture takes the size the page names (one side named keeps its
 // shape), else its own; then it shrinks to fit the page's width and the
 // room left below, as a phone's page would not make a player scroll for it.
-double drawPicture(cairo_t* cr, const Box& frame, double margin, const Picture& picture, const PageBlock& block,
-                   double y) {
-    const double width = frame.w - 2 * margin, room = frame.y + frame.h - margin - y;
+double drawPicture(cairo_t* cr, const Box& frame, double margin, double bottom, const Picture& picture,
+                   const PageBlock& block, double y) {
+    const double width = frame.w - 2 * margin, room = bottom - y;
     if (picture.width() <= 0 || picture.height() <= 0 || width <= 0 || room <= 0) return y;
     double w = picture.width(), h = picture.height();
     if (block.width > 0 && block.height > 0) {
@@ -86,7 +86,8 @@ double drawPicture(cairo_t* cr, const Box& frame, double margin, const Picture& 
 
 }  // namespace
 
-void drawPage(cairo_t* cr, const Box& frame, const PageFetch* fetch, bool hasBackground, double deviceScale) {
+void drawPage(cairo_t* cr, const Box& frame, const PageFetch* fetch, bool hasBackground, double deviceScale,
+              double footKeep) {
     const bool shown = fetch && fetch->state() == PageFetch::State::Shown;
     const std::optional<Color> background = shown ? fetch->page().background : std::nullopt;
     if (background) fillRoundedBox(cr, frame, 0, *background);
@@ -96,13 +97,16 @@ void drawPage(cairo_t* cr, const Box& frame, const PageFetch* fetch, bool hasBac
 
     const WebPage& page = fetch->page();
     const Color ink = page.textColor.value_or(kInk);
-    const double margin = page.margin, width = frame.w - 2 * margin, bottom = frame.y + frame.h;
+    const double margin = page.margin, width = frame.w - 2 * margin;
+    // A page laid out edge to edge (a stream's still) keeps its full size:
+    // the panel's control lies on it as on a video.
+    const double bottom = frame.y + frame.h - (margin > 0 ? std::max(margin, footKeep) : 0);
     if (width <= 0) return;
     double y = frame.y + margin;
     for (std::size_t i = 0; i < page.blocks.size() && y < bottom; ++i) {
         const PageBlock& block = page.blocks[i];
         if (block.kind == PageBlockKind::Picture) {
-            if (auto picture = fetch->picture(i)) y = drawPicture(cr, frame, margin, *picture, block, y);
+            if (auto picture = fetch->picture(i)) y = drawPicture(cr, frame, margin, bottom, *picture, block, y);
             continue;
         }
         const TextStyle style = blockStyle(block, width);

@@ -13,6 +13,9 @@ namespace engine::platform::overlay {
 // pictures shrunk to fit. Nothing fetched yet (or no copy at all) is a
 // blank page; a page that could not be had is a calm blank page with a
 // small mark, no words: the platform's panel knows no app language.
-void drawPage(_cairo* cr, const Box& frame, const PageFetch* page, bool hasBackground, double deviceScale);
+// `footKeep` is the height at the foot of a page with a margin that its
+// blocks leave clear for a control the panel draws there.
+void drawPage(_cairo* cr, const Box& frame, const PageFetch* page, bool hasBackground, double deviceScale,
+              double footKeep = 0);
 
 }  // namespace engine::platform::overlay

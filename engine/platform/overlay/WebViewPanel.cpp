@@ -64,11 +64,14 @@ bool canOpenInBrowser(const WebView& view) {
 void drawWebView(cairo_t* cr, const WebView& view, const WebViewLayout& l, bool buttonPressed, double deviceScale) {
     clipTo(cr, l.frame);
     cairo_push_group(cr);
-    drawPage(cr, l.frame, view.shownPage(), view.hasBackground(), deviceScale);
-
     // Only a page the browser can open gets the button; it stays faint so
-    // that it does not stand out of the page.
-    if (canOpenInBrowser(view) && l.button.w > 0) {
+    // that it does not stand out of the page, and the page's pictures stop
+    // above its row, so that it lies on none of them.
+    const bool button = canOpenInBrowser(view) && l.button.w > 0;
+    const double footKeep = button ? l.frame.y + l.frame.h - l.button.y + kButtonMargin : 0;
+    drawPage(cr, l.frame, view.shownPage(), view.hasBackground(), deviceScale, footKeep);
+
+    if (button) {
         fillRoundedBox(cr, l.button, l.button.w / 2, buttonPressed ? Color{0.1, 0.35, 0.75, 0.9} : Color{0.1, 0.1, 0.12, 0.35});
         drawOpenOutsideIcon(cr, l.button);
     }

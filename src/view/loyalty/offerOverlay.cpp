@@ -36,6 +36,10 @@ constexpr double kGemScale = 0.85;
 // The goods row stands high enough in the panel that its labels end above
 // the price, which ends above the buy button.
 constexpr double kTitleInset = 40, kOfferEdgeGap = 6, kPriceY = 68, kGoodsY = -6;
+// The middle of the goods (from the symbols' tops to the labels' feet) lies
+// this far below the row's line at full size: a row shrunk to fit keeps that
+// middle, so the room above and below it stays even.
+constexpr double kGoodsMiddle = 14;
 
 int rankShown(const json& record) {
     for (const char* key : {"newLevel", "currentLevel"}) {
@@ -185,7 +189,7 @@ void LoyaltyOfferOverlay::buildPanel() {
     double scale = 1;
     if (rowW > background->width() - 50) scale = rowScale(goods.is_array() ? goods.size() : 0);
     row_->setScale(scale, scale);
-    row_->setPosition(-(x - kIconStep) * scale / 2, kGoodsY);
+    row_->setPosition(-(x - kIconStep) * scale / 2, kGoodsY + kGoodsMiddle * (1 - scale));
     for (std::size_t n = 1; n <= goods_.size(); ++n)
         goods_[n - 1]->showAnimation(100 + 200 * static_cast<std::int64_t>(n));
 }

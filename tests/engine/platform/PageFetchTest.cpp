@@ -37,6 +37,17 @@ protected:
         write("pages/data.bin", std::string("\0\1\2\3", 4));
         write("pages/binary.html", std::string("\0\1\2\3garbage", 11));
         write("pages/note.txt", "Eine Zeile.\n\nNoch eine.");
+        auto red = Picture::create(40, 40);
+        ASSERT_TRUE(red);
+        // ARGB32 in native order: blue, green, red, alpha on this machine.
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x) {
+                std::uint8_t* p = red->data() + y * red->stride() + x * 4;
+                p[0] = 0, p[1] = 0, p[2] = 255, p[3] = 255;
+            }
+        red->markDirty();
+        write("pages/red.png", encodePng(*red).value_or(""));
+        write("pages/tall.html", "<body style=\"background:#102030;margin:8\"><img src=\"red.png\" width=\"400\" height=\"400\"></body>");
     }
 
     static void write(const std::string& path, const std::string& bytes) {
@@ -163,6 +174,24 @@ TEST_F(PageFetchTest, AWebViewShowsItsPageAndForgetsItWhenRemoved) {
     EXPECT_FALSE(webViews().fetching());
     EXPECT_FALSE(view->shownPage());
     EXPECT_TRUE(runtime().runUntil([] { return !net::hasPending(); }, 20000));
+}
+
+// The panel's open button lies in the page's bottom left corner: a picture
+// as tall as the page shrinks to stop above the button's row.
+TEST_F(PageFetchTest, APageLeavesTheOpenButtonsRowClear) {
+    webViews().setFetchesPages(true);
+    auto view = WebView::create(0, 0, 200, 100);
+    view->request(server().url("/pages/tall.html"));
+    ASSERT_TRUE(runtime().runUntil([] { return !webViews().fetching(); }, 20000));
+    ASSERT_EQ(view->shownPage()->state(), PageFetch::State::Shown);
+
+    auto frame = Picture::create(200, 100);
+    drawWebViews(*frame, {200, 100, 1, 1, 0, 0});
+    EXPECT_EQ(frame->pixel(20, 20), (Color{1, 0, 0, 1})) << "the picture is drawn";
+    const Color page{0x10 / 255.0, 0x20 / 255.0, 0x30 / 255.0, 1};
+    EXPECT_EQ(frame->pixel(40, 68), page) << "it stops above the button's row";
+    EXPECT_EQ(frame->pixel(40, 85), page);
+    view->removeSelf();
 }
 
 }  // namespace

@@ -6,11 +6,13 @@
 #include "engine/input/TouchTestHelpers.h"
 #include "src/manager/connection/casinoSocket.h"
 #include "src/manager/dataManager.h"
+#include "src/manager/layoutManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/loyaltyManager.h"
 #include "src/manager/spinManager.h"
 #include "src/view/ui/customEffects.h"
 #include "src/manager/uimanager/FrameLinks.h"
+#include "src/view/events-v2/components/MainBarEventComponentClass.h"
 #include "src/view/ui/mainbar-v2/BigChipRain.h"
 #include "src/view/ui/mainbar-v2/MainBarClass.h"
 #include "src/view/ui/mainbar-v2/components/JokerWalletComponentClass.h"
@@ -217,6 +219,23 @@ TEST_F(TopBarTest, CoinIconPositionIsInScreenCoordinatesWhereverTheBarSits) {
     const auto [zx, zy] = WalletComponentClass("other").getCoinIconPosition();
     EXPECT_DOUBLE_EQ(px - zx, 120);
     EXPECT_DOUBLE_EQ(py - zy, 15);
+}
+
+TEST_F(TopBarTest, TheBalanceStandsInTheMiddleUnlessATeaserStandsBesideIt) {
+    mainBar->init();
+    ASSERT_TRUE(mainBar->teaserFrame()->list().empty());
+    const auto* wallet = mainBar->getWalletComponent()->view()->parent();
+    auto shop = find("mainbar.shop");
+    const double middle = layoutManager->getCenterX(), window = mainBar->teaserSlot()->x();
+    EXPECT_DOUBLE_EQ(wallet->x(), middle);
+    EXPECT_GT(shop->x(), wallet->x());
+    mainBar->setTeaserPlaceTaken(true);
+    EXPECT_LT(wallet->x(), middle);
+    EXPECT_LT(shop->contentBounds().xMax, mainBar->teaserSlot()->localToContent({0, 0}).x - 82)
+        << "the shop button stays clear of the 164-wide teaser window";
+    EXPECT_DOUBLE_EQ(mainBar->teaserSlot()->x(), window) << "the window keeps its place";
+    mainBar->setTeaserPlaceTaken(false);
+    EXPECT_DOUBLE_EQ(wallet->x(), middle);
 }
 
 // --- Back and shop buttons -----------------------------------------------------------

@@ -108,6 +108,7 @@ void MainBarTeaserFrame::createList(const std::vector<std::shared_ptr<nlohmann::
     if (repeats > 0)
         engine::log::info("top bar teasers: " + std::to_string(repeats) + " records repeating a shown event's slug are left out");
     showStrip(false);
+    if (onListBuilt_) onListBuilt_();
 }
 
 void MainBarTeaserFrame::clearList() {
@@ -215,6 +216,7 @@ bool MainBarTeaserFrame::onTouch(const engine::TouchEvent& e) {
 }
 
 void MainBarTeaserFrame::destroy() {
+    onListBuilt_ = nullptr;
     if (listening_) {
         listening_ = false;
         eventManager->removeUpdateListener(kListenerTag);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -37,6 +38,8 @@ public:
     // spring back. The host installs it.
     void addTouchScroll();
     void destroy();
+    // Called after each build of the teaser column, so the host can lay itself out around it.
+    void onListBuilt(std::function<void()> fn) { onListBuilt_ = std::move(fn); }
 
     // What the carousel shows (tests read these); current counts from 1.
     int current() const { return current_; }
@@ -75,4 +78,5 @@ private:
     bool listening_ = false;
     engine::Handle languageListener_;
     int builds_ = 0;
+    std::function<void()> onListBuilt_;
 };

@@ -30,6 +30,9 @@ engine::Global<MainBarClass> mainBar;
 namespace {
 constexpr std::int64_t kSpinMs = 1000;
 constexpr double kWaitAlpha = 0.5;
+// Offsets from the bar's centre: the balance's shift beside a teaser, the shop button right of
+// the balance, and the teaser window's place.
+constexpr double kWalletAside = 40, kShopX = 78, kTeaserX = 134;
 }  // namespace
 
 MainBarClass::MainBarClass() : tween_(TWEEN->createTweenGroup()) {}
@@ -97,32 +100,50 @@ void MainBarClass::build() {
     });
 
     walletSlot_ = _newGrp(view_);
-    walletSlot_->setPosition(layout.getCenterX() - 40, mid);
+    walletSlot_->setY(mid);
     wallet_ = std::make_shared<WalletComponentClass>(kWalletTag);
     walletSlot_->insert(wallet_->view());
     auto shopImage = _newImg(kShopButton);
     shop_ = TouchGroupButton::create(shopImage, [] { uiManager->openShop(); });
     shop_->view()->setName("mainbar.shop");
     view_->insert(shop_->view());
-    shop_->view()->setPosition(walletSlot_->x() + 78, mid);
+    shop_->view()->setY(mid);
 
     // The spin-count bonus's fill bar, under the wallet.
     if (dataManager->isFeatureEnabled("spins1500")) {
         spins_ = std::make_shared<SpinsFillBar>();
         view_->insert(spins_->view());
-        spins_->view()->setPosition(walletSlot_->x(), top + kHeight - 5);
+        spins_->view()->setY(top + kHeight - 5);
         spinManager->setSpins1500Group(spins_);
         spinManager->updateWithOldValues();
     }
 
-    // The main-bar teaser carousel takes this place when its frame is built: its 164-wide window
-    // starts a little right of the shop button, never under it.
+    // The main-bar teaser carousel takes this place: its 164-wide window starts a little right
+    // of the shop button of a balance moved aside for it, never under it.
     teasers_ = _newGrp(view_);
     teasers_->setName("mainbar.teasers");
-    teasers_->setPosition(shop_->view()->x() + 96, mid);
+    teasers_->setPosition(layout.getCenterX() + kTeaserX, mid);
     teaserFrame_ = MainBarTeaserFrame::create();
     teasers_->insert(teaserFrame_->content());
     teaserFrame_->addTouchScroll();
+    teaserFrame_->onListBuilt([this] { placeWallet(); });
+    placeWallet();
+}
+
+// The balance stands in the middle of the bar; while a teaser shows in the window right of it,
+// balance and shop button move left to leave that window room.
+void MainBarClass::placeWallet() {
+    if (!walletSlot_ || !shop_) return;
+    const bool teaserBeside = teaserPlaceTaken_ || (teaserFrame_ && !teaserFrame_->list().empty());
+    const double x = layoutManager->getCenterX() - (teaserBeside ? kWalletAside : 0);
+    walletSlot_->setX(x);
+    shop_->view()->setX(x + kShopX);
+    if (spins_) spins_->view()->setX(x);
+}
+
+void MainBarClass::setTeaserPlaceTaken(bool taken) {
+    teaserPlaceTaken_ = taken;
+    placeWallet();
 }
 
 void MainBarClass::takeDown() {
@@ -145,7 +166,7 @@ void MainBarClass::takeDown() {
     teasers_.reset();
     spinner_.reset();
     level_.reset();
-    inited_ = shown_ = waiting_ = false;
+    inited_ = shown_ = waiting_ = teaserPlaceTaken_ = false;
 }
 
 void MainBarClass::setLevel(double level) {

@@ -66,6 +66,8 @@ public:
     bool isInWaitState() const { return waiting_; }
     // Where the main-bar teaser carousel goes; null before init.
     const std::shared_ptr<engine::Group>& teaserSlot() const { return teasers_; }
+    // Something other than the carousel shows in the teaser place; the balance makes room for it.
+    void setTeaserPlaceTaken(bool taken);
     // The carousel in that place; a new one at each init, so that after a
     // new login it follows the registry again. Null before init.
     const std::shared_ptr<MainBarTeaserFrame>& teaserFrame() const { return teaserFrame_; }
@@ -83,6 +85,7 @@ private:
     void takeDown();
     void setLevel(double level);
     void onBack();
+    void placeWallet();
 
     std::shared_ptr<engine::Group> view_, walletSlot_, teasers_;
     std::shared_ptr<TweenGroup> tween_;
@@ -94,7 +97,7 @@ private:
     std::shared_ptr<MainBarTeaserFrame> teaserFrame_;
     std::shared_ptr<SpinsFillBar> spins_;
     double backX_ = 0, backY_ = 0;
-    bool inited_ = false, shown_ = false, waiting_ = false;
+    bool inited_ = false, shown_ = false, waiting_ = false, teaserPlaceTaken_ = false;
 };
 
 extern engine::Global<MainBarClass> mainBar;
