@@ -286,10 +286,6 @@ const std::vector<ContentPicture> kContentPictures = {
     {"games-live/crown-prize/jackpot_tower.png", 220, 410, "Crown Prize"},
     {"games-live/opal-palace/thumbnail.png", 110, 110, "Opal Palace"},
     {"games-live/sapphire-vault/thumbnail.png", 110, 110, "Sapphire Vault"},
-    {"games-live/golden-comet/thumbnail.png", 110, 110, "Golden Comet"},
-    {"games-live/lucky-lantern/thumbnail.png", 110, 110, "Lucky Lantern"},
-    {"games-live/ruby-rapids/thumbnail.png", 110, 110, "Ruby Rapids"},
-    {"games-live/amber-isles/thumbnail.png", 110, 110, "Amber Isles"},
     {"events/deal-or-no-deal/lobbyteaser.png", 109, 200, "Koffer-Deal"},
     {"events/locked-game/lobbyteaser.png", 109, 200, "Gesperrt"},
     // Teasers that sort the games list.

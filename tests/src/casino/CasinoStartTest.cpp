@@ -79,7 +79,7 @@ TEST_F(CasinoStartTest, RunsTheStepsInOrderWithTheirProgressAndEndsInTheLobby) {
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(uiManager->getCurrentSceneName(), kMainLobbyScene);
     EXPECT_FALSE(uiManager->getCurrentOverlay());
-    EXPECT_EQ(dataManager->getGames().size(), 11u);
+    EXPECT_EQ(dataManager->getGames().size(), 6u);
     EXPECT_TRUE(mainBar->isInited());
     EXPECT_TRUE(mainBar->isShown());
     EXPECT_TRUE(sideBar->isShown());
