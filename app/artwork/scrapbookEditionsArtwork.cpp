@@ -42,15 +42,15 @@ Paint worded(engine::Color top, engine::Color bottom, const std::string& text, d
     return wordedOn(gradientPlate(top, bottom, kGold, cornerShare), text, colour, share);
 }
 
-// The panel beside a slot: its left edge lies under the screen's, so its
-// word stands in the part that shows. A plain picture says what the event is
+// The panel beside a slot, painted in the part the bar shows (sideBarPanel),
+// with its word and stickers in the middle. A plain picture says what the event is
 // about without words: a column of album stickers under the edition's name,
 // the last one still pale.
 Paint panel(engine::Color top, engine::Color bottom, const std::string& text, const std::string& active) {
     return [top, bottom, text, active](engine::Group& g, double w, double h) {
         gradientPlate(top, bottom, kGold, 0.2)(g, w, h);
         if (text.empty()) return;
-        letter(g, text, w * 0.6, h * 0.42, std::min(h * 0.09, w * 1.1 / static_cast<double>(text.size())), kWhite);
+        letter(g, text, w * 0.5, h * 0.42, std::min(h * 0.09, w * 1.1 / static_cast<double>(text.size())), kWhite);
         const StickerEdition* stickers = nullptr;
         for (const StickerEdition& edition : stickerEditions()) {
             if (edition.active == active) stickers = &edition;
@@ -60,7 +60,7 @@ Paint panel(engine::Color top, engine::Color bottom, const std::string& text, co
         const double r = w * 0.14;
         for (int i = 0; i < 3; ++i) {
             auto sticker = engine::Group::create(&g);
-            sticker->setPosition(w * 0.6 - r, h * 0.56 + i * r * 2.3 - r);
+            sticker->setPosition(w * 0.5 - r, h * 0.56 + i * r * 2.3 - r);
             if (stickers) {
                 scrapbookSticker(stickers->kinds[static_cast<std::size_t>(i)])(*sticker, 2 * r, 2 * r);
             } else {
