@@ -93,6 +93,13 @@ std::vector<Picture> pictures() {
     const auto plate = gradientPlate(kPurple, kDeepPurple, kGold, 0.12);
     const auto button = gradientPlate(rgb(255, 210, 80), kDeepGold, kWhite, 0.4);
     const auto taskPlate = gradientPlate(rgb(160, 90, 220), kPurple, kGold, 0.5);
+    // The joker button carries a caption along its top and a price under it:
+    // a thin rim and a little more height leave the caption clear of the rim.
+    const Paint jokerButton = [](engine::Group& g, double w, double h) {
+        auto shape = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, h * 0.4);
+        shape->setFill(engine::LinearGradient{rgb(255, 210, 80), kDeepGold});
+        shape->setStroke(kWhite, 3);
+    };
     // A play mark on the plate: tapping it starts a video.
     const Paint videoPlay = [taskPlate](engine::Group& g, double w, double h) {
         taskPlate(g, w, h);
@@ -177,7 +184,7 @@ std::vector<Picture> pictures() {
         {"icons/icon_collect-treasure-cards", 60, 60, withEmblem(taskPlate, Emblem::Chest, 0.32)},
         {"icons/icon_collect-stars", 60, 60, withEmblem(taskPlate, Emblem::Star, 0.32)},
         {"icons/icon_collect-daily-league-bonus", 60, 60, withEmblem(taskPlate, Emblem::Medal, 0.32)},
-        {"joker/cta_button", 86, 36, button},
+        {"joker/cta_button", 86, 42, jokerButton},
         {"joker/lock_bg", 240, 48, dark},
         {"joker/task_card", 150, 150, gradientPlate(rgb(120, 40, 170), kDeepPurple, kGold, 0.12)},
         {"joker-increase/ft_chest_glow", 220, 160, glow},

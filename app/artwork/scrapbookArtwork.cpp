@@ -128,7 +128,7 @@ bool drawCarnival(const std::filesystem::path& events) {
         // Its face tall enough for the count's digits inside the rim.
         {"bg_amount", 28, 22, plate(kDeepGold, kNight)},
         // Over the task's words, between the counter's plate and the panel's rim.
-        {"btn_collect", 52, 32, plate(kGreen, rgb(20, 90, 30))},
+        {"btn_collect", 60, 32, plate(kGreen, rgb(20, 90, 30))},
         {"btn_event", 92, 28, plate(kViolet, kNight)},
         {"btn_info", 22, 22, wordedDisc(rgb(90, 180, 240), rgb(30, 100, 180), "i")},
         {"icon_check", 16, 16, withTickMark(wordedDisc(kGreen, rgb(20, 90, 30), ""), kWhite)},

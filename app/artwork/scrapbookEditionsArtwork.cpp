@@ -151,7 +151,7 @@ bool drawScrapbookEditionsContent(const std::filesystem::path& contentFolder) {
         {"bg_counter", 100, 64, gradientPlate(rgb(20, 40, 110), rgb(20, 40, 110), kGold, 0.2)},
         // Its face tall enough for the count's digits inside the rim.
         {"bg_amount", 28, 22, gradientPlate(kDeepGold, rgb(20, 40, 110), kGold, 0.2)},
-        {"btn_collect", 52, 32, gradientPlate(rgb(60, 170, 70), rgb(20, 90, 30), kGold, 0.2)},
+        {"btn_collect", 60, 32, gradientPlate(rgb(60, 170, 70), rgb(20, 90, 30), kGold, 0.2)},
         {"btn_event", 92, 28, gradientPlate(rgb(70, 140, 230), rgb(20, 40, 110), kGold, 0.2)},
         {"btn_info", 22, 22, wordedDisc(rgb(90, 180, 240), rgb(30, 100, 180), "i")},
         {"icon_check", 16, 16, withTickMark(wordedDisc(rgb(60, 170, 70), rgb(20, 90, 30), ""), kWhite)},

@@ -250,8 +250,9 @@ Paint pennantGarland() {
 // 700 units across): a narrower picture leaves the dimmed screen showing at
 // its sides.
 constexpr int kIntroBackgroundWidth = 1500;
-// Pixels twice the units.
-constexpr int kTicketWidth = 360, kTicketHeight = 170;
+// Pixels twice the units; tall enough for the heading, the number and a
+// small text wrapped in two lines inside the rim.
+constexpr int kTicketWidth = 360, kTicketHeight = 220;
 
 }  // namespace
 

@@ -29,6 +29,11 @@ constexpr double kGaugeCorner = 14;
 void gaugeBack(engine::Group& g, double w, double h) {
     auto plate = engine::RoundedRect::create(&g, w / 2, h / 2, w - 2, h - 2, kGaugeCorner);
     plate->setFill(engine::LinearGradient{rgb(40, 15, 70), rgb(15, 5, 30)});
+    // The empty round window the liquid rises in, so an empty gauge reads as
+    // a glass waiting to fill and a part-filled one as liquid in that glass.
+    auto window = engine::Circle::create(&g, w / 2, h / 2 - 1, 38.5);
+    window->setFill(engine::LinearGradient{rgb(75, 40, 120), rgb(45, 20, 80)});
+    window->setStroke(rgb(130, 90, 190), 1.5);
 }
 
 void gaugeRim(engine::Group& g, double w, double h) {

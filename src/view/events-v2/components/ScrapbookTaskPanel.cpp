@@ -37,7 +37,7 @@ constexpr double kSideMargin = 7;
 // Between the counter's column and the collect button.
 constexpr double kColumnGap = 4;
 // The collect label keeps clear of its button's rim.
-constexpr double kLabelMargin = 3;
+constexpr double kLabelMargin = 7;
 
 }  // namespace
 
