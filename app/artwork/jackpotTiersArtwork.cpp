@@ -116,10 +116,10 @@ std::vector<Picture> tierPictures() {
         {folder + "btn_cancel", 360, 70, gradientPlate(rgb(150, 150, 170), rgb(80, 80, 100), kWhite, 0.45)},
         {folder + "hand", 100, 80, hand},
         {folder + "icon_jackpot", 260, 84, wordedOn(gradientPlate(rgb(255, 80, 200), rgb(150, 20, 120), kGold), "JACKPOT", kWhite)},
-        {folder + "btn_normal", 150, 70, gradientPlate(rgb(110, 210, 90), rgb(30, 130, 40), kWhite, 0.45)},
-        {folder + "btn_highlight", 150, 70, glow(rgb(255, 255, 220, 0.8))},
-        {folder + "btn_inactive", 150, 70, gradientPlate(rgb(60, 160, 70), rgb(20, 90, 30), rgb(200, 255, 200), 0.45)},
-        {folder + "btn_disabled", 150, 70, gradientPlate(grey, dark, rgb(190, 190, 190), 0.45)},
+        {folder + "btn_normal", 170, 70, gradientPlate(rgb(110, 210, 90), rgb(30, 130, 40), kWhite, 0.45)},
+        {folder + "btn_highlight", 170, 70, glow(rgb(255, 255, 220, 0.8))},
+        {folder + "btn_inactive", 170, 70, gradientPlate(rgb(60, 160, 70), rgb(20, 90, 30), rgb(200, 255, 200), 0.45)},
+        {folder + "btn_disabled", 170, 70, gradientPlate(grey, dark, rgb(190, 190, 190), 0.45)},
         {folder + "icon_lock", 40, 48, lock},
     };
     for (const std::string tier : {"mega", "super", "turbo", "jackpot"}) {
@@ -129,8 +129,11 @@ std::vector<Picture> tierPictures() {
         const Color deep{colour.r * 0.5, colour.g * 0.5, colour.b * 0.5, 1};
         list.push_back({folder + "label_" + tier, 130, 50, wordedOn(gradientPlate(colour, deep, kGold, 0.45), word, kWhite, 0.4)});
         list.push_back({folder + "label_" + tier + "_disabled", 130, 50, wordedOn(gradientPlate(grey, dark, kWhite, 0.45), word, kWhite, 0.4)});
-        list.push_back({folder + "bg_box_" + tier, 260, 88, gradientPlate(rgb(40, 14, 70), rgb(20, 6, 40), colour, 0.2)});
-        list.push_back({folder + "bg_box_" + tier + "_disabled", 260, 88, gradientPlate(rgb(50, 50, 60), rgb(25, 25, 30), grey, 0.2)});
+        // A chip at either end of the box: the amount between them counts chips.
+        list.push_back({folder + "bg_box_" + tier, 300, 88,
+                        withEndChips(gradientPlate(rgb(40, 14, 70), rgb(20, 6, 40), colour, 0.2), 10, 0.3)});
+        list.push_back({folder + "bg_box_" + tier + "_disabled", 300, 88,
+                        withEndChips(gradientPlate(rgb(50, 50, 60), rgb(25, 25, 30), grey, 0.2), 10, 0.3)});
     }
     return list;
 }
