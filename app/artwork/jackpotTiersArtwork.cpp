@@ -162,6 +162,21 @@ std::vector<Picture> winnersPictures() {
     return list;
 }
 
+// A chip either side of a centred amount line, at `y` of the height, its
+// centre `apart` pixels left and right of the middle, `d` across.
+Paint chipsBeside(Paint base, std::vector<double> ys, std::vector<double> aparts, std::vector<double> ds) {
+    return [=](Group& g, double w, double h) {
+        base(g, w, h);
+        for (std::size_t i = 0; i < ys.size(); ++i) {
+            for (const double side : {-1.0, 1.0}) {
+                auto at = Group::create(&g);
+                at->setPosition(w / 2 + side * aparts[i] - ds[i] / 2, h * ys[i] - ds[i] / 2);
+                casinoChip(*at, ds[i], ds[i]);
+            }
+        }
+    };
+}
+
 std::vector<Picture> legacyPictures() {
     const Color purple = rgb(110, 40, 170), deep = rgb(40, 10, 70);
     // The two info panels carry no word of their own: the layers write their
@@ -170,11 +185,22 @@ std::vector<Picture> legacyPictures() {
         // Tall enough for the thumbnail, the amount, three lines and the
         // play button under them, all inside its rim with room below the
         // button; the tower's three amounts and its button likewise.
-        {"jackpot/prizepot-layer", 700, 590, gradientPlate(purple, deep, kGold, 0.08)},
-        {"jackpot/jackpot-tower-start", 700, 600, gradientPlate(purple, deep, kGold, 0.08)},
+        // The amounts are bare numbers in chips: chips flank each amount's line
+        // (the single amount 12 units below the middle, the tower's three at
+        // -33, 11 and 55), far enough out for a rising amount a digit longer.
+        {"jackpot/prizepot-layer", 700, 590, chipsBeside(gradientPlate(purple, deep, kGold, 0.08), {319.0 / 590}, {104}, {30})},
+        {"jackpot/jackpot-tower-start", 700, 600,
+         chipsBeside(gradientPlate(purple, deep, kGold, 0.08), {234.0 / 600, 322.0 / 600, 410.0 / 600}, {104, 86, 74},
+                     {30, 26, 22})},
         {"jackpot/prizepot-layer-lights-1", 40, 420, [](Group& g, double w, double h) { bulbs(g, w, h, true); }},
         {"jackpot/prizepot-layer-lights-2", 40, 420, [](Group& g, double w, double h) { bulbs(g, w, h, false); }},
-        {"jackpot/jackpot_won_bg", 760, 520, gradientPlate(rgb(90, 30, 140), rgb(30, 8, 50), kGold, 0.08)},
+        // The won amount counts up 45 units below the middle; the word under it
+        // says it is chips, above the collect button.
+        {"jackpot/jackpot_won_bg", 760, 520,
+         [](Group& g, double w, double h) {
+             gradientPlate(rgb(90, 30, 140), rgb(30, 8, 50), kGold, 0.08)(g, w, h);
+             letter(g, "CHIPS", w / 2, h * 410 / 520, 30, kGold);
+         }},
         {"jackpot/jackpot_won_over", 760, 520, glow(rgb(255, 220, 120, 0.6))},
         {"jackpot/jackpot_won_btn", 260, 70, gradientPlate(rgb(110, 210, 90), rgb(30, 130, 40), kWhite, 0.45)},
     };
