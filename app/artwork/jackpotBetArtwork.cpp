@@ -95,8 +95,13 @@ std::vector<Picture> pictures(const std::string& folder, Color deep, Color light
         {folder + "3xjackpot_bg", 560, 110, face(rgb(60, 20, 90, 0.9), rgb(20, 6, 40, 0.9), rim, 0.2)},
     };
     for (const char* style : {"super", "turbo", "mega", "jackpot"}) {
-        // Tall enough that the outlined title keeps off the top rim.
-        list.push_back({folder + "jackpot_display_" + style, 170, 100, face(light, deep, rim, 0.25)});
+        // Tall enough that the outlined title keeps off the top rim. The joker
+        // look's title is a word without a unit, so a small chip at either end
+        // of its short amount says it counts chips; the ordinary look's longer
+        // amounts fill the line and the min-bet line under them names chips.
+        Paint plate = face(light, deep, rim, 0.25);
+        if (folder == "jackpotbet-joker/") plate = withEndChips(plate, 10, 0.26, 0.7);
+        list.push_back({folder + "jackpot_display_" + style, 170, 100, plate});
     }
     for (const char* locale : {"de", "en"}) {
         const std::string suffix = std::string("_") + locale;

@@ -116,10 +116,10 @@ std::vector<Picture> tierPictures() {
         {folder + "btn_cancel", 360, 70, gradientPlate(rgb(150, 150, 170), rgb(80, 80, 100), kWhite, 0.45)},
         {folder + "hand", 100, 80, hand},
         {folder + "icon_jackpot", 260, 84, wordedOn(gradientPlate(rgb(255, 80, 200), rgb(150, 20, 120), kGold), "JACKPOT", kWhite)},
-        {folder + "btn_normal", 150, 70, gradientPlate(rgb(110, 210, 90), rgb(30, 130, 40), kWhite, 0.45)},
-        {folder + "btn_highlight", 150, 70, glow(rgb(255, 255, 220, 0.8))},
-        {folder + "btn_inactive", 150, 70, gradientPlate(rgb(60, 160, 70), rgb(20, 90, 30), rgb(200, 255, 200), 0.45)},
-        {folder + "btn_disabled", 150, 70, gradientPlate(grey, dark, rgb(190, 190, 190), 0.45)},
+        {folder + "btn_normal", 170, 70, gradientPlate(rgb(110, 210, 90), rgb(30, 130, 40), kWhite, 0.45)},
+        {folder + "btn_highlight", 170, 70, glow(rgb(255, 255, 220, 0.8))},
+        {folder + "btn_inactive", 170, 70, gradientPlate(rgb(60, 160, 70), rgb(20, 90, 30), rgb(200, 255, 200), 0.45)},
+        {folder + "btn_disabled", 170, 70, gradientPlate(grey, dark, rgb(190, 190, 190), 0.45)},
         {folder + "icon_lock", 40, 48, lock},
     };
     for (const std::string tier : {"mega", "super", "turbo", "jackpot"}) {
@@ -129,8 +129,11 @@ std::vector<Picture> tierPictures() {
         const Color deep{colour.r * 0.5, colour.g * 0.5, colour.b * 0.5, 1};
         list.push_back({folder + "label_" + tier, 130, 50, wordedOn(gradientPlate(colour, deep, kGold, 0.45), word, kWhite, 0.4)});
         list.push_back({folder + "label_" + tier + "_disabled", 130, 50, wordedOn(gradientPlate(grey, dark, kWhite, 0.45), word, kWhite, 0.4)});
-        list.push_back({folder + "bg_box_" + tier, 260, 88, gradientPlate(rgb(40, 14, 70), rgb(20, 6, 40), colour, 0.2)});
-        list.push_back({folder + "bg_box_" + tier + "_disabled", 260, 88, gradientPlate(rgb(50, 50, 60), rgb(25, 25, 30), grey, 0.2)});
+        // A chip at either end of the box: the amount between them counts chips.
+        list.push_back({folder + "bg_box_" + tier, 300, 88,
+                        withEndChips(gradientPlate(rgb(40, 14, 70), rgb(20, 6, 40), colour, 0.2), 10, 0.3)});
+        list.push_back({folder + "bg_box_" + tier + "_disabled", 300, 88,
+                        withEndChips(gradientPlate(rgb(50, 50, 60), rgb(25, 25, 30), grey, 0.2), 10, 0.3)});
     }
     return list;
 }
@@ -159,6 +162,21 @@ std::vector<Picture> winnersPictures() {
     return list;
 }
 
+// A chip either side of a centred amount line, at `y` of the height, its
+// centre `apart` pixels left and right of the middle, `d` across.
+Paint chipsBeside(Paint base, std::vector<double> ys, std::vector<double> aparts, std::vector<double> ds) {
+    return [=](Group& g, double w, double h) {
+        base(g, w, h);
+        for (std::size_t i = 0; i < ys.size(); ++i) {
+            for (const double side : {-1.0, 1.0}) {
+                auto at = Group::create(&g);
+                at->setPosition(w / 2 + side * aparts[i] - ds[i] / 2, h * ys[i] - ds[i] / 2);
+                casinoChip(*at, ds[i], ds[i]);
+            }
+        }
+    };
+}
+
 std::vector<Picture> legacyPictures() {
     const Color purple = rgb(110, 40, 170), deep = rgb(40, 10, 70);
     // The two info panels carry no word of their own: the layers write their
@@ -167,11 +185,22 @@ std::vector<Picture> legacyPictures() {
         // Tall enough for the thumbnail, the amount, three lines and the
         // play button under them, all inside its rim with room below the
         // button; the tower's three amounts and its button likewise.
-        {"jackpot/prizepot-layer", 700, 590, gradientPlate(purple, deep, kGold, 0.08)},
-        {"jackpot/jackpot-tower-start", 700, 600, gradientPlate(purple, deep, kGold, 0.08)},
+        // The amounts are bare numbers in chips: chips flank each amount's line
+        // (the single amount 12 units below the middle, the tower's three at
+        // -33, 11 and 55), far enough out for a rising amount a digit longer.
+        {"jackpot/prizepot-layer", 700, 590, chipsBeside(gradientPlate(purple, deep, kGold, 0.08), {319.0 / 590}, {104}, {30})},
+        {"jackpot/jackpot-tower-start", 700, 600,
+         chipsBeside(gradientPlate(purple, deep, kGold, 0.08), {234.0 / 600, 322.0 / 600, 410.0 / 600}, {104, 86, 74},
+                     {30, 26, 22})},
         {"jackpot/prizepot-layer-lights-1", 40, 420, [](Group& g, double w, double h) { bulbs(g, w, h, true); }},
         {"jackpot/prizepot-layer-lights-2", 40, 420, [](Group& g, double w, double h) { bulbs(g, w, h, false); }},
-        {"jackpot/jackpot_won_bg", 760, 520, gradientPlate(rgb(90, 30, 140), rgb(30, 8, 50), kGold, 0.08)},
+        // The won amount counts up 45 units below the middle; the word under it
+        // says it is chips, above the collect button.
+        {"jackpot/jackpot_won_bg", 760, 520,
+         [](Group& g, double w, double h) {
+             gradientPlate(rgb(90, 30, 140), rgb(30, 8, 50), kGold, 0.08)(g, w, h);
+             letter(g, "CHIPS", w / 2, h * 410 / 520, 30, kGold);
+         }},
         {"jackpot/jackpot_won_over", 760, 520, glow(rgb(255, 220, 120, 0.6))},
         {"jackpot/jackpot_won_btn", 260, 70, gradientPlate(rgb(110, 210, 90), rgb(30, 130, 40), kWhite, 0.45)},
     };

@@ -24,7 +24,7 @@ namespace {
 constexpr const char* kFolder = "jackpot-v2/activate/";
 // The head starts under the top bar, which stays on screen dimmed; the three
 // rows stand between the divider and the back button, clear of both.
-constexpr double kTitleTop = 54, kRowGap = 50, kFirstRowY = -26, kMonoRowY = 30, kHandX = 190, kCloseMargin = 30;
+constexpr double kTitleTop = 54, kRowGap = 50, kFirstRowY = -26, kMonoRowY = 30, kHandX = 198, kCloseMargin = 30;
 // The buckets and the close button keep to the panel's corners: a wide
 // screen would strand them beside it, on the dimmed game.
 constexpr double kPanelReach = 24;

@@ -17,9 +17,10 @@ namespace jr = engine::json;
 
 namespace {
 
-// One tier's box: the label at its left, the amount beside it.
+// One tier's box: the label at its left over the box's left chip, the
+// amount beside it, clear of the chip at the box's right end.
 constexpr double kBoxWidth = 120, kBoxHeight = 26, kBoxStep = 126;
-constexpr double kLabelWidth = 46, kLabelHeight = 18, kLabelX = -32, kAmountX = 24, kAmountWidth = 62;
+constexpr double kLabelWidth = 46, kLabelHeight = 18, kLabelX = -32, kAmountX = 19, kAmountWidth = 50;
 
 // The tier names by count, as the activation layer draws them.
 const char* tierName(std::size_t count, std::size_t index) {

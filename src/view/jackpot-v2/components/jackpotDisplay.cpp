@@ -16,9 +16,10 @@ namespace jr = engine::json;
 
 namespace {
 
-// Label left, amount box (130 wide) in the middle, button area (75 wide)
-// at the right, clear of the box's rim.
-constexpr double kButtonX = 115, kBoxX = 10, kLabelX = -110, kPulseScale = 1.02, kDriftShare = 0.3;
+// Label left, amount box (150 wide, a chip at either end) in the middle,
+// button area (85 wide, room for its two-line minimum bet) at the right,
+// clear of the box's rim.
+constexpr double kButtonX = 122, kBoxX = 2, kLabelX = -110, kPulseScale = 1.02, kDriftShare = 0.3;
 // A locked button: its lock at the left, the level text in the room beside it.
 constexpr double kLockX = -25, kLockScale = 0.8, kLockedTextShift = 9.5, kLockedTextWidth = 44;
 
