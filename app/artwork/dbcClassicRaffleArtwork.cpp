@@ -201,15 +201,17 @@ Paint footFade(engine::Color deep, double solidTo = 0.82) {
     };
 }
 
-// The first Christmas edition writes its six drawn numbers in black 60
+// The first Christmas edition writes its six drawn numbers in black 64
 // units below the winners' box top, 20 below the middle of the plate under
 // their label: the plate's picture reaches down to carry a pale strip there,
-// so the strip shows with the numbers and not on a box without them.
-constexpr int kStripBelow = 20, kLabelPlateHigh = 22;
+// so the strip shows with the numbers and not on a box without them. Its
+// label plate is lower than the other editions', so a gap stays between it
+// and the title's plaque above.
+constexpr int kStripBelow = 20, kLabelPlateHigh = 22, kStripLabelHigh = 17;
 Paint labelWithStrip(engine::Color top, engine::Color bottom) {
     return [=](engine::Group& g, double w, double h) {
         const double unit = kDensity, middle = h / 2;
-        auto label = engine::RoundedRect::create(&g, w / 2, middle, w - 6, kLabelPlateHigh * unit - 6, kLabelPlateHigh * unit * 0.15);
+        auto label = engine::RoundedRect::create(&g, w / 2, middle, w - 6, kStripLabelHigh * unit - 6, kStripLabelHigh * unit * 0.15);
         label->setFill(engine::LinearGradient{top, bottom});
         label->setStroke(kWhite, 4);
         auto strip = engine::RoundedRect::create(&g, w / 2, middle + kStripBelow * unit, w - 2 * unit, 18 * unit, 9 * unit);
@@ -233,7 +235,7 @@ Paint bandedPlate(Paint plate, double share) {
 // violet with a white rim near the box's top, `y` units below it: a snowy
 // plaque there carries them, which the dark red box would swallow. The
 // plaques end above what the boxes hold under their titles (the winners'
-// label plate 29 units below the top, the video 29 below it).
+// label plate 37 units below the top, the video 29 below it).
 Paint withTitlePlaque(Paint plate, bool plaque, double y = 20, double high = 20) {
     return [=](engine::Group& g, double w, double h) {
         plate(g, w, h);

@@ -133,6 +133,7 @@ Paint bottomFade(engine::Color deep) {
             }
             return polygon(g, points);
         };
+        // Low, so the last question of an unscrolled list stays clear of it.
         // The rows fade out over the upper half; the lower half is solid, so
         // the list's clipped edge under it never shows as a row sliced through.
         const double solid = foot * 0.5;
@@ -221,7 +222,7 @@ std::vector<Picture> standingPieces(engine::Color top, engine::Color bottom) {
             {"faq/faq_bg", 620, 600, gradientPlate(top, bottom, kWhite, 0.08)},
             // High enough that the question (bold 15) keeps a margin to its rims.
             {"faq/faq_header", 560, 52, plate(rgb(60, 40, 120), rgb(30, 20, 70))},
-            {"faq/faq_bg_bottom", 600, 100, bottomFade(bottom)}};
+            {"faq/faq_bg_bottom", 600, 56, bottomFade(bottom)}};
 }
 
 // A menu button's plate with its option's mark above the label the menu

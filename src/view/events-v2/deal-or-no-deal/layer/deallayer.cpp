@@ -28,7 +28,7 @@ constexpr double kButtonX[2] = {-86, 86};
 // The win list hangs just right of the play area: the pair stands a little
 // left of its middle so the decline button stays clear of the list even at
 // its pulse's full size.
-constexpr double kPairShiftX = -12;
+constexpr double kPairShiftX = -20;
 // The icon stands at the button's left end; the two lines fit beside it.
 constexpr double kIconX = -52, kLinesX = 20, kLinesWidth = 100;
 constexpr const char* kButtonStyle[2] = {"yes", "no"};

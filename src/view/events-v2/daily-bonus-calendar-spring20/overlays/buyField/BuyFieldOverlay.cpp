@@ -159,14 +159,14 @@ void BuyFieldOverlay::showBuyUI() {
     }
 
     // The title stands in the popup's frame above the door scene, the
-    // question on the meadow below the door.
+    // question on the meadow below the door's foot, the buttons under it.
     auto title = outlined(*buyStage_, calendarText("open_door_title"), 26, -height / 2 + 24);
     kit::TextOption question;
     question.text = calendar ? calendar->getLocaText("open_door_question", {{"amount", kit::Utils::formatNumber(cost_)}})
                              : "open_door_question";
     question.font = font();
     question.size = 18;
-    question.y = height / 2 - 97;
+    question.y = height / 2 - 78;
     question.maxAreaWidth = 420;
     const std::string glow = calendar ? calendar->edition().theme.glow() : "#ac21bc";
     auto questionText = kit::Utils::createGlowTextOption(question, "FFFFFF", glow);
@@ -184,7 +184,7 @@ void BuyFieldOverlay::showBuyUI() {
     }
     buyStage_->insert(questionText->group());
 
-    const double buttonsY = height / 2 - 45;
+    const double buttonsY = height / 2 - 36;
     ButtonLook yesLook;
     yesLook.size = 20;
     yesLook.textOffsetX = 14;

@@ -37,6 +37,9 @@ constexpr double kAvatarSize = 46;
 constexpr double kBoardScale = 0.55;
 constexpr double kListRim = 8;  // kept clear above the panel's bottom edge
 constexpr double kSlotStep = 18, kValueStep = 14;
+// The drawn label stands this far below the box's top; the six slots'
+// label stands a little lower, clear of the title's plaque above it.
+constexpr double kLabelBelow = 40, kSlotsLabelBelow = 44, kSlotsBelowLabel = 20;
 constexpr std::size_t kBoards = 5, kSlots = 6, kCounted = 6;
 constexpr const char* kDrawnGreen = "00b160";
 constexpr const char* kUndrawnGrey = "a7a6a6";
@@ -291,13 +294,14 @@ void WinnerListBox::drawDrawn(const nlohmann::json& drawn, bool filled, double t
     kit::TextOption label{.text = raffleText("winnumbers"), .size = look_.labelSize, .font = FontManager().bold(),
                           .color = look_.labelColour};
     label.maxWidth = 110;
-    if (look_.labelPlate) kit::_newImg(view_, mainImage("bg_winner_numbers_bg"))->setY(top + 40);
+    const double labelY = top + (look_.drawn == WinnerListLook::Drawn::Slots ? kSlotsLabelBelow : kLabelBelow);
+    if (look_.labelPlate) kit::_newImg(view_, mainImage("bg_winner_numbers_bg"))->setY(labelY);
     const auto* calendar = runningCalendar();
     auto shown = look_.labelPlate || !calendar
                      ? kit::Utils::createTextOption(nullptr, label)
                      : kit::Utils::createGlowTextOption(label, "FFFFFF", calendar->edition().theme.glow());
     view_->insert(shown->group());
-    shown->group()->setY(top + 40);
+    shown->group()->setY(labelY);
     const auto entry = [&drawn](std::size_t i) {
         return drawn.is_array() && i < drawn.size() ? drawn[i] : nlohmann::json();
     };
@@ -306,7 +310,7 @@ void WinnerListBox::drawDrawn(const nlohmann::json& drawn, bool filled, double t
             const std::string text = filled && !entryText(entry(i)).empty() ? entryText(entry(i)) : "?";
             kit::TextOption slot{.text = text, .size = 11, .font = FontManager().bold(), .color = "000000"};
             slot.x = kSlotStep * (static_cast<double>(i) - 2.5);
-            slot.y = top + 60;
+            slot.y = labelY + kSlotsBelowLabel;
             slots_.push_back(kit::Utils::createTextOption(view_.get(), slot));
         }
         return;
