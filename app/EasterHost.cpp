@@ -7,15 +7,17 @@
 #include "src/manager/uimanager/UiBlockers.h"
 #include "src/view/easter/easter.h"
 #include "utils/kit/Interface.h"
+#include "utils/kit/TextKit.h"
 
 namespace {
 
 constexpr double kStep = 30;
 // The strip stands on a plate in the middle of the dimmed screen, so nothing
-// of the screen below runs through it. The two buttons that stand in for the
+// of the screen below runs through it; a title above the strip names the race. The two buttons that stand in for the
 // server lie under the plate's lower edge, too faint to be seen: a player
 // sees the race alone, and a script still taps them by name.
-constexpr double kPlateMargin = 16, kStripTop = -20, kButtonY = 48, kButtonGap = 150, kPlateHeight = 76;
+constexpr double kPlateMargin = 16, kStripTop = -14, kButtonY = 72, kButtonGap = 150, kPlateHeight = 108;
+constexpr double kTitleY = -36;
 constexpr double kServerButtonAlpha = 0.002;
 
 }  // namespace
@@ -46,6 +48,8 @@ void EasterHostOverlay::init(const OverlayParams& params) {
     plate->setFill(engine::LinearGradient{{0.36, 0.2, 0.55, 1}, {0.16, 0.08, 0.3, 1}});
     plate->setStrokeColor(0.98, 0.78, 0.24);
     plate->setStrokeWidth(3);
+    kit::Utils::createTextOption(content().get(), {.text = "Osterhasen-Rennen", .size = 16,
+                                                   .font = UiBlockers::getBoldFont(), .color = "ffffff", .y = kTitleY});
     addToContent(game_->view());
     game_->view()->setPosition(-game_->width() / 2, kStripTop);
     std::weak_ptr<EasterGame> weak = game_;

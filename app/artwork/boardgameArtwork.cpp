@@ -50,7 +50,8 @@ void fill(Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, engine::Lin
 
 // The leather cup, open at the top.
 void cup(Group& g, double w, double h) {
-    polygon(g, {{w * 0.15, h * 0.2}, {w * 0.85, h * 0.2}, {w * 0.72, h * 0.95}, {w * 0.28, h * 0.95}})
+    // It ends well above the card's "roll now" line, which stands 28 below its centre.
+    polygon(g, {{w * 0.15, h * 0.12}, {w * 0.85, h * 0.12}, {w * 0.72, h * 0.72}, {w * 0.28, h * 0.72}})
         ->setFill(engine::LinearGradient{rgb(150, 90, 40), rgb(90, 50, 20)});
 }
 
@@ -74,7 +75,10 @@ void diceIcon(Group& g, double w, double h) {
     auto die = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, 5);
     die->setFill(kWhite);
     die->setStroke(kDeepGold, 2);
-    letter(g, "6", w / 2, h / 2, h * 0.5, rgb(30, 30, 30));
+    // Pips, not a digit: a "6" beside the bar read as a count.
+    for (int row = -1; row <= 1; ++row)
+        for (int col : {-1, 1})
+            engine::Circle::create(&g, w / 2 + col * w * 0.2, h / 2 + row * h * 0.22, w * 0.08)->setFill(rgb(30, 30, 30));
 }
 
 void flag(Group& g, double w, double h) {
@@ -92,9 +96,15 @@ bool drawBoardgameContent(const std::filesystem::path& contentFolder) {
                             {"logo/logo", 100, 60,
                              plate(rgb(250, 200, 60), rgb(200, 120, 20), "Schatzsuche", 0.74, rgb(55, 20, 0))},
                             // The card lays its bar 14 below the box's centre.
-                            {"bg_count", 104, 56, withGroove(plate(rgb(30, 60, 30), rgb(15, 35, 15)), 52, 42, 96, 14)},
-                            {"bar_fill", 96, 14, fill},
-                            {"bar_mask", 192, 28, solid},
+                            // Softly rounded, not a pill: its two lines of text would reach the round ends.
+                            // The bar stays short enough that the die at its left end stays inside the box.
+                            {"bg_count", 104, 56, withGroove([](Group& g, double w, double h) {
+                                 auto shape = engine::RoundedRect::create(&g, w / 2, h / 2, w - 2, h - 2, 8);
+                                 shape->setFill(engine::LinearGradient{rgb(30, 60, 30), rgb(15, 35, 15)});
+                                 shape->setStroke(kDeepGold, 1.5);
+                             }, 52, 42, 84, 14)},
+                            {"bar_fill", 84, 14, fill},
+                            {"bar_mask", 168, 28, solid},
                             {"icon_bg_count", 26, 26, diceIcon},
                             {"icon_dicecup", 80, 80, cup},
                             {"icon_dice", 60, 40, dice},

@@ -149,7 +149,9 @@ bool drawEasterArtwork(const std::filesystem::path& root) {
         // Narrow enough to stand inside the strip's end margin at the path's end.
         {"easter/easter_basket", 52, 52, stripBasket},
         {"easter/carrot", 16, 28, carrot},
-        {"easter/easter_bubble", 480, 80, gradientPlate(kWhite, rgb(235, 235, 235), rgb(120, 120, 120), 0.45)},
+        // Its ends rounder than the meadow's would leave green corners showing
+        // where it covers the strip's right end.
+        {"easter/easter_bubble", 480, 80, gradientPlate(kWhite, rgb(235, 235, 235), rgb(120, 120, 120), 0.2)},
         {"levelup/level_up_coin_big", 70, 72, withChipMark(wordedDisc(kGold, kDeepGold, ""), kWhite)},
         // The win layer's rabbit, in parts.
         {"easter/flowers_win", 120, 100, flowers},

@@ -58,7 +58,13 @@ bool drawTreasureCardPrizesContent(const std::filesystem::path& contentFolder) {
     // The prize card and the delivery form stretch "prize_box" over a large
     // box on a wide screen: drawn large, it stays sharp there.
     bool ok = drawAll(prizes / "golden-crown",
-                      {{"prize_thumb", 72, 64, crown}, {"prize_big", 200, 180, crown}, {"prize_box", 400, 400, crown}});
+                      {{"prize_thumb", 72, 64, crown},
+                       // The card game's win shows this alone under "your prize": it names itself.
+                       {"prize_big", 200, 180, [](Group& g, double w, double h) {
+                            crown(g, w, h * 0.74);
+                            fitWidth(*letter(g, "Kaiserkrone", w / 2, h * 0.83, h * 0.13, kWhite), w * 0.95);
+                        }},
+                       {"prize_box", 400, 400, crown}});
     // The prize pot's lobby icon shows the crown itself over its display.
     // Above the picture's lower part: the prize's title is written there and
     // must stay clear. Below its top too: the older boards show it at half

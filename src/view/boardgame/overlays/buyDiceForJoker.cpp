@@ -50,10 +50,11 @@ void BuyDiceForJoker::build() {
         packages_.push_back({amount.get<std::string>(), std::atof(price.get<std::string>().c_str())});
     }
     // The board stays visible but takes no touch while the purchase is open:
-    // its roll and buy buttons would otherwise act beside the panel.
+    // its roll and buy buttons would otherwise act beside the panel. Dimmed
+    // well down, so its own close does not read as the purchase's.
     auto dark = engine::Rect::create(view_.get(), 0, 0, kit::_screenWidth(), kit::_screenHeight());
     dark->setFillColor(0, 0, 0);
-    dark->setAlpha(0.4);
+    dark->setAlpha(0.6);
     dark->addTouchListener([](const engine::TouchEvent&) { return true; });
     auto panel = kit::_newGrp(view_);
     auto background = themeImage(panel, "joker_to_dice/joker-pay-bg");

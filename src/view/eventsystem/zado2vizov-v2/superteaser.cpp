@@ -289,13 +289,14 @@ void RoadToVegasSuperTeaser::buildActiveTask() {
     content_ = Content::ActiveTask;
     const std::int64_t stage = roadToVegasManager->getActiveStageId().value_or(0);
     BorderTextField::Options title;
-    title.text = {.text = upper("journeyv2.superteaser_challange_title"), .size = 14, .font = FNT->bold(), .y = -155};
+    title.text = {.text = upper("journeyv2.superteaser_challange_title"), .size = 14, .font = FNT->bold(), .y = -160};
     title.textHex = "ffffff";
     title.borderHex = "000000";
     title.scale = 0.2;
     view()->insert(createTextField(title)->view());
-    picture("ribbon", 0, -130);
-    teaserLabel(*view(), upper("journeyv2.superteaser_no_title") + " " + std::to_string(stage), true, 14, 0, -130);
+    // The ribbon keeps a gap to the title above and to the slot's icon below.
+    picture("ribbon", 0, -136);
+    teaserLabel(*view(), upper("journeyv2.superteaser_no_title") + " " + std::to_string(stage), true, 14, 0, -136);
     picture("bar_top", 0, -80);
     // The slot's icon stands on the task box's left end, in front of it, and
     // the task's text begins right of it.
