@@ -279,11 +279,10 @@ const std::vector<ContentPicture> kContentPictures = {
     // A game's background, as the new-record window shows it.
     {"games-live/book-of-glimmer/bg.png", 570, 360, "Book of Glimmer", 2},
     {"games-live/fruit-parade/bg.png", 570, 360, "Fruit Parade", 2},
-    // The unlock window asks for its picture at 380 x 220.
-    {"games-live/lucky-sevens/slotnado_popup_en.png", 380, 220, "Lucky Sevens unlocked", 2},
-    {"games-live/lucky-sevens/slotnado_popup_de.png", 380, 220, "Lucky Sevens freigeschaltet", 2},
-    {"games-live/fruit-parade/slotnado_popup_en.png", 380, 220, "Fruit Parade unlocked", 2},
-    {"games-live/fruit-parade/slotnado_popup_de.png", 380, 220, "Fruit Parade freigeschaltet", 2},
+    {"games-live/lucky-sevens/slotnado_popup_en.png", 380, 220, "Lucky Sevens unlocked"},
+    {"games-live/lucky-sevens/slotnado_popup_de.png", 380, 220, "Lucky Sevens freigeschaltet"},
+    {"games-live/fruit-parade/slotnado_popup_en.png", 380, 220, "Fruit Parade unlocked"},
+    {"games-live/fruit-parade/slotnado_popup_de.png", 380, 220, "Fruit Parade freigeschaltet"},
     {"games-live/crown-prize/jackpot_tower.png", 220, 410, "Crown Prize"},
     {"games-live/opal-palace/thumbnail.png", 110, 110, "Opal Palace"},
     {"games-live/sapphire-vault/thumbnail.png", 110, 110, "Sapphire Vault"},

@@ -28,8 +28,6 @@ namespace {
 
 constexpr double kDrop = 200;
 constexpr double kButtonSize = 25;
-// The picture's size on screen; the file may hold more pixels, so it stays sharp.
-constexpr double kPictureWidth = 380, kPictureHeight = 220;
 
 double numberOr(const nlohmann::json& data, const char* key, double fallback) {
     return jsonvalues::toNumber(jr::field(data, key)).value_or(fallback);
@@ -99,8 +97,6 @@ void SlotnadoOverlay::build() {
     const std::string path = "games-live/" + slug_ + "/slotnado_popup_" + kit::_locale() + ".png";
     std::weak_ptr<Overlay> weak = weak_from_this();
     picture_ = kit::RemoteSourceImage::create({.url = path,
-                                               .width = kPictureWidth,
-                                               .height = kPictureHeight,
                                                .onLoaded = [this, weak](kit::RemoteSourceImage&) {
                                                    if (weak.lock() && !isDestroyed()) onPictureArrived();
                                                },
