@@ -223,7 +223,10 @@ bool drawBigWinnerPack(const std::filesystem::path& folder, const std::string& i
                            wordedOn(gradientPlate(kEmber, kNight, kFire, 0.3), "YOUR BONUS", kGold, 0.75)},
                           {"bonus_de", 300, 28,
                            wordedOn(gradientPlate(kEmber, kNight, kFire, 0.3), "DEIN BONUS", kGold, 0.75)},
-                          {"amount_display", 560, 130, gradientPlate(kEmber, kNight, kFire, 0.3)},
+                          // A chip at either end, as on the common amount box, so the
+                          // bonus reads as chips.
+                          {"amount_display", 560, 130,
+                           withEndChips(gradientPlate(kEmber, kNight, kFire, 0.3), 26, 0.42, 0.5, 63)},
                           {"amount_highlighter", 560, 130,
                            gradientPlate(rgb(255, 200, 120, 0.1), rgb(255, 120, 40, 0.05), rgb(255, 220, 120), 0.3)}});
 }
