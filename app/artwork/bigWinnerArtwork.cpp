@@ -78,10 +78,11 @@ void bolt(Group& g, double w, double h) { boltIn(g, w, h, rgb(255, 240, 120)); }
 void teaserBolt(Group& g, double w, double h) { boltIn(g, w, h, rgb(200, 60, 20, 0.55)); }
 
 // The teaser's title on two lines, left of the info button that stands on
-// the logo's upper right corner.
+// the logo's upper right corner: the first line, level with the button,
+// stands further left so its last letter keeps clear of it.
 Paint twoLines(std::string first, std::string second) {
     return [first, second](Group& g, double w, double h) {
-        fitWidth(*letter(g, first, w * 0.45, h * 0.36, h * 0.24, kGold), w * 0.7);
+        fitWidth(*letter(g, first, w * 0.38, h * 0.36, h * 0.24, kGold), w * 0.6);
         fitWidth(*letter(g, second, w * 0.45, h * 0.66, h * 0.24, kGold), w * 0.7);
     };
 }
@@ -222,7 +223,10 @@ bool drawBigWinnerPack(const std::filesystem::path& folder, const std::string& i
                            wordedOn(gradientPlate(kEmber, kNight, kFire, 0.3), "YOUR BONUS", kGold, 0.75)},
                           {"bonus_de", 300, 28,
                            wordedOn(gradientPlate(kEmber, kNight, kFire, 0.3), "DEIN BONUS", kGold, 0.75)},
-                          {"amount_display", 560, 130, gradientPlate(kEmber, kNight, kFire, 0.3)},
+                          // A chip at either end, as on the common amount box, so the
+                          // bonus reads as chips.
+                          {"amount_display", 560, 130,
+                           withEndChips(gradientPlate(kEmber, kNight, kFire, 0.3), 26, 0.42, 0.5, 63)},
                           {"amount_highlighter", 560, 130,
                            gradientPlate(rgb(255, 200, 120, 0.1), rgb(255, 120, 40, 0.05), rgb(255, 220, 120), 0.3)}});
 }

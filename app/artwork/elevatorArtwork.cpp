@@ -56,9 +56,13 @@ void nextFloorSign(engine::Group& g, double w, double h) {
     band->setFill(engine::LinearGradient{rgb(70, 36, 100), rgb(40, 18, 60)});
 }
 
+// A steel leaf with a gold edge on its left: the open right leaf keeps its
+// last 3 units inside the opening, where that edge reads as the frame's own
+// gold instead of a grey stripe; the closed leaves meet at a gold seam.
 void doorLeaf(engine::Group& g, double w, double h) {
     box(g, w / 2, h / 2, w, h, engine::LinearGradient{kSteel, kDarkSteel});
     strokes(g, {{w - 1, 0}, {w - 1, h}}, rgb(60, 64, 80), 2);
+    box(g, 2, h / 2, 4, h, engine::LinearGradient{kGold, kDeepGold});
 }
 
 Paint triangle(engine::Color colour) {

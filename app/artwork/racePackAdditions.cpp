@@ -272,11 +272,24 @@ std::vector<Picture> derby() {
                     gradientPlate(rgb(90, 160, 240), rgb(30, 80, 170), kWhite, 0.3)});
     list.push_back({p + "game_ui/vyk_leaderboard_row_norm", 264, 80,
                     gradientPlate(rgb(95, 90, 85), rgb(50, 45, 40), kWhite, 0.3)});
-    // A row's horse colour: a small token between its place and its avatar.
+    // A row's horse colour: a small token between its place and its avatar,
+    // marked with a horseshoe so it reads as the racer's horse, not an empty disc.
+    const auto shoeToken = [](engine::Color colour) -> Paint {
+        return [colour](engine::Group& g, double w, double h) {
+            icon(colour, kNight, "")(g, w, h);
+            std::vector<engine::Point> shoe;
+            // An arch open at the bottom, its two heels turned slightly in.
+            for (int i = 0; i <= 16; ++i) {
+                const double a = M_PI * (0.75 + 1.5 * i / 16.0);
+                shoe.push_back({w / 2 + std::cos(a) * w * 0.2, h * 0.5 + std::sin(a) * h * 0.2});
+            }
+            strokes(g, shoe, rgb(235, 235, 240), w * 0.1);
+        };
+    };
     for (const auto& [name, colour] : colours) {
-        list.push_back({p + "game_ui/vyk_leaderboard_" + name, 28, 28, icon(colour, kNight, "")});
+        list.push_back({p + "game_ui/vyk_leaderboard_" + name, 28, 28, shoeToken(colour)});
     }
-    list.push_back({p + "game_ui/vyk_leaderboard_default", 28, 28, icon(rgb(170, 170, 170), kNight, "")});
+    list.push_back({p + "game_ui/vyk_leaderboard_default", 28, 28, shoeToken(rgb(170, 170, 170))});
     // The horse's rank badges, drawn in the lower right corner of a square as
     // large as the avatar frame they are centred on, so they sit on the ring,
     // not on the face.

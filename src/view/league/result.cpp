@@ -32,10 +32,11 @@ namespace {
 constexpr const char* kResultFolder = "leaguev2/resultlayer_liga/";
 // The coin stack's amount box settles over the panel's lower part (its top
 // about 60 units below the panel's centre), so the table and the status box
-// end above that line and stay readable beside it.
+// end above that line and stay readable beside it; the status box keeps a
+// margin from the last row above it and from the panel's lower rim.
 // The title sits inside the panel's top edge: the coin stack lifts the panel
 // 35 units, and a title on the edge itself would leave the screen's top.
-constexpr double kTitleY = -93, kTransferY = -64, kInfoY = -34, kTableY = -14, kRowGap = 18, kStatusY = 44;
+constexpr double kTitleY = -93, kTransferY = -64, kInfoY = -34, kTableY = -14, kRowGap = 17, kStatusY = 41;
 // The button stands inside the panel, under the status line.
 constexpr double kResultButtonY = 92, kBadgeX = 80;
 // With a reward the coin stack's amount box rises under the status line: the
