@@ -192,7 +192,11 @@ std::vector<Picture> pictures() {
         {p + "game_risk_ui/btn_disabled", 56, 56, icon(rgb(130, 130, 130), rgb(60, 60, 60), "")},
         {p + "game_risk_ui/placebug_ui", 360, 80, panel(kBlood, kDusk)},
         // The win layer.
-        {p + "winlayer/amount_display", 300, 80, panel(kUmber, rgb(40, 20, 5))},
+        // A chip at its left end tells the won amount's unit.
+        {p + "winlayer/amount_display", 300, 80, [](engine::Group& g, double w, double h) {
+             panel(kUmber, rgb(40, 20, 5))(g, w, h);
+             emblem(g, Emblem::Coin, w * 0.12, h / 2, h * 0.3);
+         }},
         // The buckets and the bug keep to the board, within its frame and
         // about one pin gap across; the outer buckets, 104 units out, end
         // short of the frame's line.

@@ -89,10 +89,11 @@ bool drawBingoContent(const std::filesystem::path& contentFolder) {
          }},
         // Shorter than the task box, so the bar and the ball at its left end
         // stay inside the box's rim.
-        {"bar_fill", 80, 14, gradientPlate(kGold, kDeepGold, kGold, 0.5)},
-        {"bar_mask", 160, 28, white},
-        // Narrower than the card, so that its rim stays inside the card's gold rim.
-        {"bg_count", 98, 62, gradientPlate(rgb(50, 25, 70), rgb(25, 10, 40), kGold, 0.2)},
+        {"bar_fill", 68, 14, gradientPlate(kGold, kDeepGold, kGold, 0.5)},
+        {"bar_mask", 136, 28, white},
+        // Narrower than the card, so that its rim stays inside the card's gold rim;
+        // tall enough that three lines of the task stand clear of its top rim.
+        {"bg_count", 98, 68, gradientPlate(rgb(50, 25, 70), rgb(25, 10, 40), kGold, 0.2)},
         {"icon_bg_count", 22, 22, ball(rgb(230, 60, 70))},
         // At 22 across it keeps clear of the card's rim and of the bar above the card.
         {"btn_info", 18, 18, wordedOn(gradientPlate(blue, rgb(20, 60, 140), kWhite, 0.5), "i", kWhite, 0.6)},

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "app/artwork/ArtworkKit.h"
 #include "app/artwork/sideBarPanelArtwork.h"
@@ -104,7 +105,14 @@ bool drawGoldenHourContent(const std::filesystem::path& contentFolder) {
                       // The help's header is wide enough for the name on one line.
                       {{"logo/logo_" + locale, 200, 44, wordedOn(gradientPlate(kAmber, kBrown, kGold), title, kWhite, 0.45)},
                        {"prizes/prize_badge_" + locale, 160, 90, wordedDisc(kGold, kDeepGold, en ? "Prizes" : "Preise")},
-                       {"chips/prize_badge_" + locale, 160, 90, wordedDisc(kGold, kDeepGold, en ? "Chips" : "Chips")}});
+                       // The chips prize as a pile of chips, not a word: the amount is drawn
+                       // each hour, so the picture names none.
+                       {"chips/prize_badge_" + locale, 160, 90, [](engine::Group& g, double w, double h) {
+                            wordedDisc(kBrown, kNight, "")(g, w, h);
+                            for (const auto& [x, y] : {std::pair{0.36, 0.56}, {0.64, 0.56}, {0.5, 0.38}}) {
+                                emblem(g, Emblem::Coin, w * x, h * y, h * 0.22);
+                            }
+                        }}});
         ok &= drawAll(events / "ingame", {{"logo/logo_" + locale, 110, 56, plate(title)}});
     }
     ok &= drawAll(events / "infolayer",

@@ -439,8 +439,14 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
             fitWidth(*letter(g, word, w * x, h * y, h * 0.2, kWhite), w * 2 * std::min(x, 1 - x) * 0.8);
         };
     };
+    // A chip left of the amount's line tells its unit; the amount, fitted
+    // into 58 units across the middle, stays clear of it.
+    const Paint winner = [named](engine::Group& g, double w, double h) {
+        named("GEWINNER", 0.5, 0.3, rgb(40, 40, 60), rgb(10, 10, 20))(g, w, h);
+        emblem(g, Emblem::Coin, w * 0.15, h * 0.62, h * 0.085);
+    };
     ok &= drawAll(contentFolder / "events2" / "are-you-a-big-winner",
-                  {{"topteaser_bg", kTileWidth, kTileHeight, finer(named("GEWINNER", 0.5, 0.3, rgb(40, 40, 60), rgb(10, 10, 20)), kTileShare)}});
+                  {{"topteaser_bg", kTileWidth, kTileHeight, finer(winner, kTileShare)}});
     ok &= drawAll(contentFolder / "events2" / "insuranceactive",
                   {{"topteaser_badge_bg", kTileWidth, kTileHeight, finer(named("VERSICHERT", 0.36, 0.3, rgb(40, 130, 200), rgb(10, 50, 100)), kTileShare)}});
     ok &= drawAll(contentFolder / "events2" / "payment-multi",

@@ -8,14 +8,17 @@ namespace {
 
 const engine::Color kSand = rgb(220, 180, 110), kDune = rgb(150, 100, 50), kNile = rgb(30, 120, 150);
 
-// A stone tablet with rows of carved signs.
+// A stone tablet with rows of carved signs. The flask covers its middle, so
+// the signs stand in the two ends that show beside it.
 void tablet(engine::Group& g, double w, double h, engine::Color carving) {
     gradientPlate(kSand, kDune, kGold, 0.15)(g, w, h);
     for (int row = 0; row < 2; ++row) {
-        for (int i = 0; i < 4; ++i) {
-            const double x = w * (0.2 + 0.2 * i), y = h * (0.33 + 0.34 * row);
+        for (int i = 0; i < 2; ++i) {
+            const double x = w * (i ? 0.93 : 0.07), y = h * (0.33 + 0.34 * row);
             if ((i + row) % 2) {
-                engine::Circle::create(&g, x, y, h * 0.1)->setStroke(carving, 2);
+                auto ring = engine::Circle::create(&g, x, y, h * 0.1);
+                ring->setFill(engine::Color{0, 0, 0, 0});
+                ring->setStroke(carving, 2);
             } else {
                 strokes(g, {{x - h * 0.1, y + h * 0.1}, {x, y - h * 0.12}, {x + h * 0.1, y + h * 0.1}}, carving, 2);
             }
@@ -45,8 +48,12 @@ bool drawRamsesBugIngameContent(const std::filesystem::path& contentFolder) {
     };
     const Paint bubbles = bubbleSpray();
     const auto vessel = [](engine::Group& g, double w, double h) {
-        engine::Circle::create(&g, w / 2, h / 2, w / 2 - 1)->setFill(engine::Color{0.95, 0.9, 0.75, 0.35});
-        engine::Circle::create(&g, w / 2, h / 2, w / 2 - 1)->setStroke(kGold, 3);
+        // Dark glass under a bare rim, so the empty part of the flask does not
+        // read as a white disc.
+        engine::Circle::create(&g, w / 2, h / 2, w / 2 - 1)->setFill(engine::Color{0.1, 0.14, 0.22, 0.9});
+        auto rim = engine::Circle::create(&g, w / 2, h / 2, w / 2 - 1);
+        rim->setFill(engine::Color{0, 0, 0, 0});
+        rim->setStroke(kGold, 3);
     };
     const auto gleam = [](engine::Group& g, double w, double h) {
         engine::Circle::create(&g, w * 0.35, h * 0.3, w * 0.12)->setFill(engine::Color{1, 1, 1, 0.5});
@@ -55,8 +62,8 @@ bool drawRamsesBugIngameContent(const std::filesystem::path& contentFolder) {
         {"bg", 136, 300, sideBarPanel(gradientPlate(rgb(90, 60, 30), rgb(30, 20, 10), kGold, 0.05))},
         {"logo", 96, 40, wordedOn(gradientPlate(kSand, kDune, kGold), "Ramses", rgb(60, 30, 10))},
         {"info_btn", 28, 28, wordedDisc(rgb(40, 120, 220), rgb(10, 50, 120), "i")},
-        {"hieroglyphics", 84, 40, [](engine::Group& g, double w, double h) { tablet(g, w, h, rgb(90, 50, 20)); }},
-        {"hieroglyphics_glow", 84, 40, [](engine::Group& g, double w, double h) { tablet(g, w, h, kGold); }},
+        {"hieroglyphics", 96, 40, [](engine::Group& g, double w, double h) { tablet(g, w, h, rgb(90, 50, 20)); }},
+        {"hieroglyphics_glow", 96, 40, [](engine::Group& g, double w, double h) { tablet(g, w, h, kGold); }},
         {"bar_bg", 70, 70, vessel},
         {"bar_fill", 64, 64, water},
         {"bar_fill_bubble", 64, 64, bubbles},

@@ -29,8 +29,8 @@ namespace {
 
 constexpr double kLogoY = -138, kTitleY = -106, kPaperY = -62, kCartY = -10, kMinWinY = 28, kCardTitleY = 42;
 // The play-without button stands inside the panel (its rim 129 below the
-// middle), under the cards' buttons.
-constexpr double kBetY = 56, kButtonY = 78, kWithoutY = 110, kCartFromX = -80;
+// middle) with a clear margin, under the cards' buttons.
+constexpr double kBetY = 56, kButtonY = 76, kWithoutY = 107, kCartFromX = -80;
 constexpr double kBonusWidth = 100;
 constexpr const char* kMask = "assets/masks/goldrush/lobbymask.png";
 
