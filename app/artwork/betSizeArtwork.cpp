@@ -202,16 +202,17 @@ bool drawBetSizeArtwork(const std::filesystem::path& res, const std::filesystem:
                                {"rewards/reward_premium", 180, 180, roomBelow(premiumSymbol)},
                                // No baked word: the screens write the booster's factor and name over it.
                                {"rewards/reward_xpboost", 180, 180, roomBelow(xpBoostSymbol)},
-                               // The chip keeps the lower two fifths clear: an amount written at
+                               // The chip keeps the lower fourth clear: an amount written at
                                // the picture's foot (the max-level cards lift it 7 units, the small
-                               // icons of a reward bubble 5 at half size) stays off it.
-                               {"rewards/reward_chips", 180, 180, roomBelow(withChipMark(symbol(rgb(255, 230, 130), rgb(200, 120, 20), ""), kWhite, 0.2), 0.42)},
+                               // icons of a reward bubble 5 at half size) stays off it, and beside
+                               // the premium and booster discs it is drawn nearly as large as they are.
+                               {"rewards/reward_chips", 180, 180, roomBelow(withChipMark(symbol(rgb(255, 230, 130), rgb(200, 120, 20), ""), kWhite, 0.2), 0.28)},
                                // The VIP look of the chips reward (the monthly gift): a deeper gold
                                // chip, a little smaller, since that gift lifts its amount 15 units.
                                {"rewards/vip_reward_chips", 180, 180, roomBelow(withChipMark(symbol(rgb(255, 215, 90), rgb(150, 70, 10), ""), kWhite, 0.2), 0.3)},
                                {"rewards/reward_jokers", 180, 180, roomBelow(withJokerMark(symbol(rgb(230, 120, 255), rgb(90, 20, 140), ""), rgb(200, 40, 60), 0.28, 0.05))},
                                // As clear at its foot as the chip it is shown beside.
-                               {"rewards/reward_jackpotjoker", 180, 180, roomBelow(withJokerMark(symbol(rgb(240, 90, 90), rgb(150, 10, 30), ""), rgb(120, 60, 220), 0.28, 0.05), 0.42)},
+                               {"rewards/reward_jackpotjoker", 180, 180, roomBelow(withJokerMark(symbol(rgb(240, 90, 90), rgb(150, 10, 30), ""), rgb(120, 60, 220), 0.28, 0.05), 0.28)},
                                {"rewards/reward_treasure-cards", 180, 180, roomBelow(symbol(rgb(255, 200, 120), rgb(150, 70, 20), "T"))},
                                {"rewards/reward_matchthree", 180, 180, roomBelow(symbol(rgb(120, 190, 255), rgb(30, 80, 170), "3"))},
                            });

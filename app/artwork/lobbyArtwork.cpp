@@ -232,12 +232,20 @@ std::vector<Picture> pictures() {
              r->setStroke(rgb(255, 160, 60), 3);
          }},
         {"lobby/play_btn", 100, 44, labelled(plate(rgb(90, 220, 90), rgb(20, 140, 40), kWhite, 20), "SPIELEN", kWhite, 0.5)},
-        {"jackpot-v2/jp_tower_lobby/jp_display_tower", 210, 140, plate(rgb(150, 40, 130), rgb(80, 10, 70), kGold, 16)},
+        // A chip at either end of each of the three rows (26, 70 and 112
+        // down), so every amount reads as chips; they stand clear of the
+        // rows' texts, which keep to the middle, and outside the highlights.
+        {"jackpot-v2/jp_tower_lobby/jp_display_tower", 210, 140,
+         [](Group& g, double w, double h) {
+             plate(rgb(150, 40, 130), rgb(80, 10, 70), kGold, 16)(g, w, h);
+             for (const double y : {26.0, 70.0, 112.0}) withEndChips(nullptr, 7, 0.5, 0.5, 22)(g, w, y * 2);
+         }},
         // The tower's row highlights light the row's edge, not its middle:
         // the white amounts stand right on them and stay readable as the wave passes.
-        {"jackpot-v2/jp_tower_lobby/highlight_tower1", 190, 36, towerRowLight},
-        {"jackpot-v2/jp_tower_lobby/highlight_tower2", 170, 36, towerRowLight},
-        {"jackpot-v2/jp_tower_lobby/highlight_tower3", 150, 36, towerRowLight},
+        // They end short of the display's chips, which stand at the rows' ends.
+        {"jackpot-v2/jp_tower_lobby/highlight_tower1", 154, 36, towerRowLight},
+        {"jackpot-v2/jp_tower_lobby/highlight_tower2", 150, 36, towerRowLight},
+        {"jackpot-v2/jp_tower_lobby/highlight_tower3", 146, 36, towerRowLight},
         // As large as the views expect: they show it at half to two thirds of its size beside the amounts.
         {"common-v2/ico_chip", 40, 40, casinoChip},
         // list entries, as large as a game thumbnail shows beside them
@@ -414,8 +422,10 @@ void towerMask(Group& g, double w, double h) {
     constexpr double kUnit = 4;
     box(g, w / 2, h / 2, w, h, Color{0, 0, 0, 1});
     const double top = kChuteTop * kUnit, bottom = h / 2 + kChuteEnd * kUnit;
-    // Rounded as the glass is, so no falling chip shows past its corners.
-    engine::RoundedRect::create(&g, w / 2, (top + bottom) / 2, kChuteWidth * kUnit, bottom - top, kChuteCorner * kUnit)
+    // Rounded as the glass is, so no falling chip shows past its corners,
+    // and as wide as the glass inside its rim, so a chip at the side is cut
+    // behind the rim rather than lying over it.
+    engine::RoundedRect::create(&g, w / 2, (top + bottom) / 2, (kChuteWidth - 3) * kUnit, bottom - top, kChuteCorner * kUnit)
         ->setFill(kWhite);
 }
 
