@@ -20,6 +20,7 @@
 namespace {
 
 constexpr double kLockedAlpha = 0.75;
+constexpr double kChipGap = 3;
 
 }  // namespace
 
@@ -80,6 +81,18 @@ void JackpotBetLayerButton::build() {
     text->group()->setName("jackpotbet.button.amount");
     if (locked_) text->setAlpha(kLockedAlpha);
     buttonGrp_->insert(text->group());
+    if (look_ == Look::JokerSelect && data_.value > 0) {
+        // The joker look's frame carries no word for chips, so a chip before
+        // the bet says what is staked; the pair stays centred on the face.
+        const double chip = text->getHeight();
+        auto icon = kit::_newImg(buttonGrp_, "common-v2/ico_chip");
+        icon->setName("jackpotbet.button.chip");
+        icon->setWidth(chip);
+        icon->setHeight(chip);
+        const double left = -(chip + kChipGap + text->getWidth()) / 2;
+        icon->setX(left + chip / 2);
+        text->group()->setX(left + chip + kChipGap + text->getWidth() / 2);
+    }
     if (look_ == Look::Ordinary && data_.firstEntry) {
         auto arrowGrp = kit::_newGrp(content);
         arrow_ = arrowGrp;
