@@ -135,16 +135,19 @@ bool drawSpinRewardsContent(const std::filesystem::path& contentFolder) {
         {"notification_headline_de", 90, 40, panel("Dreh-Prämien")},
     });
     ok &= drawAll(base / "infolayer", {
-        {"bg_en", 420, 240, helpPage("How spin rewards work", {"1. Spin at the minimum bet or more",
+        // The layer puts its button 125 below the page's centre: a page 196
+        // high ends just above it, so the button stands clear under the
+        // page's rim instead of across it.
+        {"bg_en", 420, 196, helpPage("How spin rewards work", {"1. Spin at the minimum bet or more",
                                                                "2. Every spin fills the bar",
                                                                "3. A full bar wins a reward",
                                                                "4. Collect it before the time runs out"})},
-        {"bg_de", 420, 240, helpPage("So funktioniert es", {"1. Drehe mit dem Mindesteinsatz oder mehr",
+        {"bg_de", 420, 196, helpPage("So funktioniert es", {"1. Drehe mit dem Mindesteinsatz oder mehr",
                                                             "2. Jede Drehung füllt den Balken",
                                                             "3. Ein voller Balken gewinnt eine Belohnung",
                                                             "4. Sammle sie ein, bevor die Zeit abläuft"})},
-        {"button_en", 160, 44, panel("OK")},
-        {"button_de", 160, 44, panel("OK")},
+        {"button_en", 160, 40, panel("OK")},
+        {"button_de", 160, 40, panel("OK")},
     });
     ok &= drawAll(base / "minbet", {
         {"eventbet", 320, 270, minBetNotice("Spin Rewards")},
