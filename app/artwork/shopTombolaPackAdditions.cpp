@@ -30,7 +30,7 @@ Paint glossBand() {
 }
 
 // The prize: a leather case with its handle, two straps, golden corners and
-// a "€" seal; open, it shows the notes inside.
+// a chip on its front, for the prize is chips; open, it shows chips inside.
 Paint prizeCase(bool open) {
     return [open](engine::Group& g, double w, double h) {
         auto handle = engine::RoundedRect::create(&g, w / 2, h * 0.13, w * 0.3, h * 0.18, h * 0.07);
@@ -42,15 +42,19 @@ Paint prizeCase(bool open) {
         for (const double x : {0.25, 0.75}) box(g, w * x, h * 0.6, w * 0.06, h * 0.74, rgb(70, 35, 10));
         for (const double x : {0.06, 0.94})
             for (const double y : {0.26, 0.94}) engine::Circle::create(&g, w * x, h * y, h * 0.04)->setFill(kGold);
+        const double d = h * 0.32;
         if (open) {
             auto inside = engine::RoundedRect::create(&g, w / 2, h * 0.58, w * 0.72, h * 0.46, h * 0.04);
-            inside->setFill(engine::LinearGradient{rgb(150, 210, 140), rgb(60, 130, 70)});
-            for (int i = 0; i < 3; ++i) box(g, w / 2, h * (0.44 + 0.1 * i), w * 0.6, h * 0.02, rgb(40, 100, 50));
+            inside->setFill(engine::LinearGradient{rgb(120, 30, 40), rgb(60, 10, 20)});
+            for (const double x : {0.3, 0.7}) {
+                auto at = engine::Group::create(&g);
+                at->setPosition(w * x - d * 0.4, h * 0.6 - d * 0.4);
+                casinoChip(*at, d * 0.8, d * 0.8);
+            }
         }
-        auto seal = engine::Circle::create(&g, w / 2, h * 0.6, h * 0.16);
-        seal->setFill(engine::LinearGradient{rgb(255, 225, 120), rgb(200, 140, 30)});
-        seal->setStroke(rgb(120, 70, 10), h * 0.015);
-        letter(g, "€", w / 2, h * 0.6, h * 0.22, rgb(110, 60, 10));
+        auto seal = engine::Group::create(&g);
+        seal->setPosition(w / 2 - d / 2, h * 0.6 - d / 2);
+        casinoChip(*seal, d, d);
     };
 }
 
