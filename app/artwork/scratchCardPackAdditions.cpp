@@ -112,7 +112,8 @@ Paint front(Color top, Color bottom) {
 // The paytable side: the card's plate with one row per symbol, the symbol
 // left of the place its amount is written at. The amount stands 65 units
 // right of the middle, the symbol as far left of it, so each row sits
-// centred on the card.
+// centred on the card; a chip at the row's right end, clear of the longest
+// amount, says the amounts are chips.
 Paint back(Color top, Color bottom) {
     return [=](Group& g, double w, double h) {
         gradientPlate(top, bottom, kGold, 0.05)(g, w, h);
@@ -123,6 +124,9 @@ Paint back(Color top, Color bottom) {
             auto icon = engine::Group::create(&g);
             icon->setPosition(w / 2 - 130 - 22, y - 22);
             symbol(i, *icon, 44, 44);
+            auto chip = engine::Group::create(&g);
+            chip->setPosition(w / 2 + 196 - 14, y - 14);
+            casinoChip(*chip, 28, 28);
         }
     };
 }
