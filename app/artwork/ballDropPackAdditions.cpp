@@ -57,6 +57,20 @@ void riskPlate(engine::Group& g, double w, double h) {
     engine::Circle::create(&g, cx, by - bw * 0.5, bw * 0.18)->setFill(kNile);
 }
 
+// The bug placer: a rail with the five sockets the bugs sit in (the slots
+// stand 85 and 42 units either side of its middle), so it reads as the
+// line the bugs start from, not as an empty title bar.
+Paint placer(engine::Color colour) {
+    return [colour](engine::Group& g, double w, double h) {
+        bar(colour)(g, w, h);
+        for (const double x : {-85.0, -42.0, 0.0, 43.0, 86.0}) {
+            auto socket = engine::Ellipse::create(&g, w / 2 + 2 * x, h / 2, h * 1.1, h * 0.6);
+            socket->setFill(engine::LinearGradient{kNight, kUmber});
+            socket->setStroke(kGold, 2);
+        }
+    };
+}
+
 // A strip of glyphs, one to a square along the strip's long side (rings,
 // ankhs, eyes, waves and pyramids), drawn bare so that only the glyphs light
 // up where the board's band of light sweeps along it.
@@ -166,8 +180,8 @@ std::vector<Picture> pictures() {
         {p + "start_layer/start_btn_normal", 200, 64, button("")},
         {p + "start_layer/start_btn_risk", 200, 64, button("")},
         // The games' pieces.
-        {p + "game_normal/start_normal", 440, 40, bar(kSand)},
-        {p + "game_risk/start_risk", 440, 40, bar(kEmber)},
+        {p + "game_normal/start_normal", 440, 40, placer(kSand)},
+        {p + "game_risk/start_risk", 440, 40, placer(kEmber)},
         {p + "game_normal/slotmarker", 20, 20, glow(kTurquoise)},
         // The pins' plate lies over the falling bugs: faint, so they keep their
         // colour behind it.

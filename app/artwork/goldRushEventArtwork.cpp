@@ -144,7 +144,7 @@ bool drawGoldRushEventPack(const std::filesystem::path& folder) {
         {"btn_grey", 260, 80, gradientPlate(rgb(170, 170, 170), rgb(90, 90, 90), kWhite, 0.4)},
     });
     ok &= drawAll(pack / "matching", {
-        {"bg_matchmaking", 880, 520, gradientPlate(rock, deepRock, kGold, 0.04)},
+        {"bg_matchmaking", 880, 480, gradientPlate(rock, deepRock, kGold, 0.04)},
         {"vs_big", 120, 100, wordedOn({}, "VS", kGold, 0.8)},
         {"row", 200, 40, plate(rgb(70, 50, 35), rgb(40, 28, 18), 0.4)},
         {"row_fox", 200, 40, plate(kFox, rgb(170, 70, 20), 0.4)},

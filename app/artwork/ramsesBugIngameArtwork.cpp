@@ -14,13 +14,14 @@ void tablet(engine::Group& g, double w, double h, engine::Color carving) {
     gradientPlate(kSand, kDune, kGold, 0.15)(g, w, h);
     for (int row = 0; row < 2; ++row) {
         for (int i = 0; i < 2; ++i) {
-            const double x = w * (i ? 0.93 : 0.07), y = h * (0.33 + 0.34 * row);
+            // Small enough to stand whole between the rim and the flask.
+            const double x = w * (i ? 0.91 : 0.09), y = h * (0.33 + 0.34 * row), r = h * 0.08;
             if ((i + row) % 2) {
-                auto ring = engine::Circle::create(&g, x, y, h * 0.1);
+                auto ring = engine::Circle::create(&g, x, y, r);
                 ring->setFill(engine::Color{0, 0, 0, 0});
                 ring->setStroke(carving, 2);
             } else {
-                strokes(g, {{x - h * 0.1, y + h * 0.1}, {x, y - h * 0.12}, {x + h * 0.1, y + h * 0.1}}, carving, 2);
+                strokes(g, {{x - r, y + r}, {x, y - r * 1.2}, {x + r, y + r}}, carving, 2);
             }
         }
     }
@@ -55,8 +56,10 @@ bool drawRamsesBugIngameContent(const std::filesystem::path& contentFolder) {
         rim->setFill(engine::Color{0, 0, 0, 0});
         rim->setStroke(kGold, 3);
     };
+    // A small bright glint on the glass's upper right, between the play
+    // button and the rim, so no half-covered grey disc peeks out beside it.
     const auto gleam = [](engine::Group& g, double w, double h) {
-        engine::Circle::create(&g, w * 0.35, h * 0.3, w * 0.12)->setFill(engine::Color{1, 1, 1, 0.5});
+        engine::Ellipse::create(&g, w * 0.7, h * 0.24, w * 0.14, w * 0.08)->setFill(engine::Color{1, 1, 1, 0.75});
     };
     bool ok = drawAll(ingame, {
         {"bg", 136, 300, sideBarPanel(gradientPlate(rgb(90, 60, 30), rgb(30, 20, 10), kGold, 0.05))},

@@ -62,6 +62,23 @@ void lotteryTicket(engine::Group& g, double w, double h) {
     polygon(g, starPoints(w / 2, h * 0.63, w * 0.24, w * 0.1))->setFill(rgb(220, 50, 50));
 }
 
+// The super teaser's card with the scale's empty glass tube and its bulb,
+// where the red column stands and the current degree reads. Tube and bulb
+// sit where the teaser places the column: 30 units left of the card's
+// middle, the bulb 136 units below it.
+Paint superCard() {
+    return [](engine::Group& g, double w, double h) {
+        panel(rgb(30, 120, 180), rgb(10, 40, 90))(g, w, h);
+        const double x = w / 2 - 60, bulbY = h / 2 + 272;
+        auto glass = engine::RoundedRect::create(&g, x, (34 + bulbY) / 2, 34, bulbY - 34, 17);
+        glass->setFill(rgb(200, 225, 245, 0.35));
+        glass->setStroke(rgb(220, 235, 250), 2);
+        auto bulb = engine::Circle::create(&g, x, bulbY, 27);
+        bulb->setFill(engine::LinearGradient{engine::Color{0.95, 0.3, 0.25, 1}, engine::Color{0.7, 0.08, 0.08, 1}});
+        bulb->setStroke(rgb(220, 235, 250), 2);
+    };
+}
+
 }  // namespace
 
 std::vector<PackAddition> thermometerPackAdditions() {
@@ -138,7 +155,7 @@ std::vector<PackAddition> thermometerPackAdditions() {
     icons.insert(icons.end(), overview.begin(), overview.end());
     // The super teaser's scale and panels and the top teaser's overlay.
     std::vector<Picture> teasers = {
-        {"thermometerevent/super_bg", 360, 620, panel(rgb(30, 120, 180), rgb(10, 40, 90))},
+        {"thermometerevent/super_bg", 360, 620, superCard()},
         // The header keeps inside the card's rim at the card's top right.
         {"thermometerevent/header_de", 144, 44, headline("TEMPERATUR", rgb(250, 180, 60), rgb(200, 90, 30))},
         {"thermometerevent/header_en", 144, 44, headline("TEMPERATURE", rgb(250, 180, 60), rgb(200, 90, 30))},

@@ -10,7 +10,9 @@
 namespace channelrace::gold {
 
 namespace {
-constexpr double kGoldX = -55, kRushX = 55, kRushFromX = 260;
+// The two plates overlap a little at their seam, so nothing behind the logo
+// (the top bar's balance) shows between their rounded corners.
+constexpr double kGoldX = -49, kRushX = 49, kRushFromX = 260;
 }  // namespace
 
 LogoIntro::LogoIntro(TweenGroup& tweens) : tweens_(tweens), view_(kit::_newGrp()) {

@@ -19,7 +19,9 @@ namespace channelrace::gold {
 
 namespace {
 
-constexpr double kIconY = -96, kNameY = -72, kListY = -48, kWaitingY = 48, kVsY = -20;
+// The columns stand in the middle of the panel: a full team of four rows and
+// its ready text fill it with an even margin above and below.
+constexpr double kIconY = -71, kNameY = -47, kListY = -23, kWaitingY = 73, kVsY = 5;
 constexpr double kAvatarX = -44, kNameX = -28, kCheckX = 46;
 
 std::string ownUserId() {

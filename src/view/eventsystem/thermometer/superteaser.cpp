@@ -32,7 +32,7 @@ constexpr const char* kPack = "thermometerevent/";
 // The scale on the left, the panels on the right, packed into a narrow
 // card: a lobby place shrinks the teaser to its own width, so every unit
 // saved across keeps the degrees and the panels' lines readable.
-constexpr double kIconX = -74, kTabX = -64, kDegreeX = -54, kTubeX = -34, kArrowX = -18;
+constexpr double kIconX = -74, kTabX = -64, kDegreeX = -54, kTubeX = -30, kArrowX = -14;
 constexpr double kBulbY = 136, kFillWidth = 12;
 constexpr double kBadgeX = -8, kBadgePerDegree = 0.3;
 constexpr double kPanelX = 48, kFirstPanelY = -82, kPanelGap = 50;

@@ -47,8 +47,9 @@ constexpr double kWinnerRowInset = 32;
 // The board's heading and date plate above the stream, which sits lower:
 // the plate's lower rim keeps just clear of the stream's top edge.
 constexpr double kPlateDrop = 3, kStreamDrop = 12;
-// The heading stands above the board's frame, clear of its top line.
-constexpr double kHeadingY = -97;
+// The heading stands above the board's frame, level with the tickets' title,
+// clear of its top line.
+constexpr double kHeadingY = -104;
 enum Layer { Tickets, Winners, NextDraw, TicketsTitle, WinnersTitle };
 
 using bankvault::theme;
