@@ -308,10 +308,10 @@ std::vector<Picture> jackpotLeague() {
         {p + "btn_help", 28, 28, icon(rgb(255, 210, 80), rgb(200, 120, 10), "?")},
         // The player's own row, over the pack's thinner plate: 36 of the
         // row's 37 units, so that the name and the amount above and below its
-        // middle stay on it; the ring, 20 units, leaves room for the place
+        // middle stay on it; the ring, 18 units, leaves room for the place
         // label under it.
         {p + "indicator_avatar", 200, 72, gradientPlate(rgb(240, 150, 245), rgb(190, 80, 200), kPink, 0.3)},
-        {p + "avatar_cut", 40, 40, [](engine::Group& g, double w, double h) {
+        {p + "avatar_cut", 36, 36, [](engine::Group& g, double w, double h) {
              auto ring = engine::Ellipse::create(&g, w / 2, h / 2, w - 3, h - 3);
              ring->setFillColor(0, 0, 0, 0);
              ring->setStroke(kGold, 3);
