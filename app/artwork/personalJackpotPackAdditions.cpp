@@ -41,10 +41,13 @@ Paint tag(std::string word, engine::Color top, engine::Color bottom) {
 Paint banknote(engine::Color top, engine::Color bottom, std::string word) {
     return [=](engine::Group& g, double w, double h) {
         // Narrower than its picture: a gap stays to the close button beside it.
-        auto note = engine::RoundedRect::create(&g, w / 2, h / 2, w * 0.78, h * 0.5, h * 0.1);
+        // Low in its picture: standing in the screen's corner, the note keeps
+        // clear of the help panel's top rim just above it.
+        const double y = h * 0.58;
+        auto note = engine::RoundedRect::create(&g, w / 2, y, w * 0.78, h * 0.46, h * 0.1);
         note->setFill(engine::LinearGradient{top, bottom});
         note->setStroke(kWhite, 3);
-        if (!word.empty()) fitWidth(*letter(g, word, w / 2, h / 2, h * 0.26, kWhite), w * 0.62);
+        if (!word.empty()) fitWidth(*letter(g, word, w / 2, y, h * 0.24, kWhite), w * 0.62);
     };
 }
 
