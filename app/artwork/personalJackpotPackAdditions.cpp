@@ -41,10 +41,13 @@ Paint tag(std::string word, engine::Color top, engine::Color bottom) {
 Paint banknote(engine::Color top, engine::Color bottom, std::string word) {
     return [=](engine::Group& g, double w, double h) {
         // Narrower than its picture: a gap stays to the close button beside it.
-        auto note = engine::RoundedRect::create(&g, w / 2, h / 2, w * 0.78, h * 0.5, h * 0.1);
+        // Low in its picture: standing in the screen's corner, the note keeps
+        // clear of the help panel's top rim just above it.
+        const double y = h * 0.58;
+        auto note = engine::RoundedRect::create(&g, w / 2, y, w * 0.78, h * 0.46, h * 0.1);
         note->setFill(engine::LinearGradient{top, bottom});
         note->setStroke(kWhite, 3);
-        if (!word.empty()) fitWidth(*letter(g, word, w / 2, h / 2, h * 0.26, kWhite), w * 0.62);
+        if (!word.empty()) fitWidth(*letter(g, word, w / 2, y, h * 0.24, kWhite), w * 0.62);
     };
 }
 
@@ -308,10 +311,10 @@ std::vector<Picture> jackpotLeague() {
         {p + "btn_help", 28, 28, icon(rgb(255, 210, 80), rgb(200, 120, 10), "?")},
         // The player's own row, over the pack's thinner plate: 36 of the
         // row's 37 units, so that the name and the amount above and below its
-        // middle stay on it; the ring, 20 units, leaves room for the place
+        // middle stay on it; the ring, 18 units, leaves room for the place
         // label under it.
         {p + "indicator_avatar", 200, 72, gradientPlate(rgb(240, 150, 245), rgb(190, 80, 200), kPink, 0.3)},
-        {p + "avatar_cut", 40, 40, [](engine::Group& g, double w, double h) {
+        {p + "avatar_cut", 36, 36, [](engine::Group& g, double w, double h) {
              auto ring = engine::Ellipse::create(&g, w / 2, h / 2, w - 3, h - 3);
              ring->setFillColor(0, 0, 0, 0);
              ring->setStroke(kGold, 3);

@@ -88,14 +88,17 @@ void mask(Group& g, double w, double h) {
 }
 
 // The burst of a lucky number won by playing, over the in-game bar at a
-// quarter of its size: a ring of sparkles inside the bar's plate, clear
-// inside, so the amount and timer under it stay readable while it plays.
+// quarter of its size: two arcs of sparkles at the ends of a ring inside the
+// bar's plate. Its middle, above and below as well as inside, stays clear,
+// so the amount and timer under it stay readable while it plays.
 void collectBurst(Group& g, double w, double h) {
-    constexpr int kSparkles = 10;
-    for (int i = 0; i < kSparkles; ++i) {
-        const double a = i * 2 * 3.14159265358979 / kSparkles;
-        const double x = w / 2 + std::cos(a) * (w / 2 - 18), y = h / 2 + std::sin(a) * (h / 2 - 18);
-        polygon(g, starPoints(x, y, 16, 6))->setFill(i % 2 ? kPink : rgb(255, 225, 90));
+    constexpr double kPi = 3.14159265358979, kStep = 18 * kPi / 180;
+    for (int side = 0; side < 2; ++side) {
+        for (int i = -2; i <= 2; ++i) {
+            const double a = side * kPi + i * kStep;
+            const double x = w / 2 + std::cos(a) * (w / 2 - 18), y = h / 2 + std::sin(a) * (h / 2 - 18);
+            polygon(g, starPoints(x, y, 16, 6))->setFill((i + side) % 2 ? kPink : rgb(255, 225, 90));
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "src/view/roadtovegasv2/component/list.h"
 
+#include <numeric>
 
 #include <nlohmann/json.hpp>
 
@@ -7,11 +8,13 @@
 #include "engine/display/Group.h"
 #include "engine/display/ScreenKinds.h"
 #include "engine/display/Shapes.h"
+#include "engine/display/Text.h"
 #include "engine/json/JsonRead.h"
 #include "src/manager/assetManager.h"
 #include "src/manager/fontManager.h"
 #include "src/manager/localizationManager.h"
 #include "src/manager/roadToVegasManager.h"
+#include "src/view/roadtovegasv2/assets.h"
 #include "utils/kit/AddressRule.h"
 #include "utils/kit/Globals.h"
 #include "utils/kit/NumberKit.h"
@@ -212,7 +215,15 @@ void RoadToVegasList::initData(const json& rows) {
                 }
             }
             shown[i] = cellText(*cell);
-            cellLabel(*rows_, shown[i], columns_[i].align, textLeft, right, y);
+            auto label = cellLabel(*rows_, shown[i], columns_[i].align, textLeft, right, y);
+            // A bonus is chips: the star goals' chip stands right of its amount
+            // (the label is as wide as its cell; its letters' advances are the amount's width).
+            if (columns_[i].type == "currency" && label && !shown[i].empty()) {
+                const auto& advances = label->field()->measure().advances;
+                const double amountWidth = std::accumulate(advances.begin(), advances.end(), 0.0);
+                auto chip = kit::_newImg(rows_, roadToVegasV2Asset("/map_top/chip"));
+                chip->setPosition((textLeft + right) / 2 + amountWidth / 2 + kInset + chip->width() / 2, y);
+            }
         }
         cells_.push_back(std::move(shown));
         y += kRowHeight + kRowGap;

@@ -31,8 +31,9 @@ constexpr double kStickyY = -45.5, kColumnX = 13, kBoardWidth = 110, kBoardHeigh
 constexpr double kRowAvatarX = -54, kRowRankX = -32, kRowLineX = -kColumnX, kOwnAvatarX = -31,
                  kOwnTextX = 10;
 // The player's own row is 37 high: its ring in the upper part and the place
-// label under it, both inside the row and clear of its plate's round end.
-constexpr double kOwnAvatarY = -6, kOwnRankY = 10, kOwnRankSize = 9, kOwnPictureSize = 46;
+// label under it, both inside the row and clear of its plate's round end,
+// the label a margin above the plate's lower rim.
+constexpr double kOwnAvatarY = -7.5, kOwnRankY = 7.5, kOwnRankSize = 9, kOwnPictureSize = 46;
 
 bool isCurrentGoal(const PJPLeaderboardRow& row) {
     return row.type == "goal" && row.goal && row.goal->state == PJPLeaderBoardManagerClass::GOAL_STATE::CURRENT;

@@ -85,13 +85,15 @@ void PJPInfoOverlay::present() {
     faq.view->setName("pjp.info.faq");
 
     auto closeButton = kit::Interface::createCloseButton(group, [this] { close(); }, pjpscreen::kCloseImage);
-    closeButton.view->setPosition(kBackgroundWidth / 2 - 25, -kBackgroundHeight / 2 + 25);
+    // The close and the exchange button keep to the screen's upper right
+    // corner, whatever the background's width on a wider screen.
+    closeButton.view->setPosition(kit::_screenCenterX() - 25, -kit::_screenCenterY() + 25);
     closeButton.view->setName("pjp.info.close");
     if (FeatureConfigManager::isValue(FeatureConfigManager::PERSONAL_JACKPOTS, "exchange-option-visible")) {
         auto exchange = kit::Interface::createCloseButton(
             group, [] { PJPManager->showExchange(); },
             realMoney ? "personaljackpots/info_layer/convert_icon" : "personaljackpots/info_layer/convert_icon_chips_only");
-        exchange.view->setPosition(kBackgroundWidth / 2 - 65, -kBackgroundHeight / 2 + 25);
+        exchange.view->setPosition(kit::_screenCenterX() - 65, -kit::_screenCenterY() + 25);
         exchange.view->setName("pjp.info.exchange");
     }
     kit::Anim::bounce(content());
