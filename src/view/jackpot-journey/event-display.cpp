@@ -12,6 +12,7 @@
 #include "engine/scene/DisplayMetrics.h"
 #include "engine/transition/Easing.h"
 #include "src/manager/gameManager.h"
+#include "src/manager/slotRaceManager.h"
 #include "src/manager/tweenManager.h"
 #include "src/manager/uiManager.h"
 #include "src/view/jackpot-journey/jackpotJourneyManager2.h"
@@ -128,6 +129,14 @@ void JourneyEventDisplay::layShadow() {
     if (uiManager->getCurrentSceneName() != GameWebViewScene::kModule) return;
     auto* scene = dynamic_cast<GameWebViewScene*>(uiManager->getCurrentScene());
     if (!scene) return;
+    // A running race's track already frames the page, right under the top
+    // bar: a shadow round the page would darken the track's lanes and spill
+    // over its rim, and the logo would only peek out between the bar and the
+    // page, its info button under the page.
+    if (const auto& track = scene->raceTrack(); track && track->takesRoom()) {
+        logo_->setAlpha(0);
+        return;
+    }
     const auto [left, top, w, h] = scene->getWebViewTransform();
     const auto centre = strip_->contentToLocal({left + w / 2, top + h / 2});
     shadow_->setPosition(centre.x, centre.y);

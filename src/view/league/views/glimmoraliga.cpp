@@ -145,13 +145,17 @@ void LeagueMyLeagueView::buildBoxes(double division) {
         relegation_ = upper("league.lowest_league");
         leaguetab::text(group, relegation_, 10, kGrey, 80, top + 14);
         leaguetab::text(group, upper("league.no_relegation"), 10, kGrey, 80, top + 28);
-    } else {
+    } else if (status) {
         kit::_newImg(view_, "league/ico_down")->setPosition(40, top);
         leaguetab::text(group, upper("league.relegation"), 11, kPink, 80, top);
-        // Without a division status the rank is not known: the box names the
-        // relegation and no rank, as "no relegation" would be untrue here.
-        relegation_ = status ? upper("league.at_rank", {{"amount", kit::Utils::formatNumber(status->relegateRank)}})
-                             : std::string();
+        relegation_ = upper("league.at_rank", {{"amount", kit::Utils::formatNumber(status->relegateRank)}});
         leaguetab::text(group, relegation_, 10, "ffffff", 80, top + 14);
+    } else {
+        // Without a division status the rank is not known: the box names the
+        // relegation in grey, like the promotion box beside it, with no arrow
+        // and no rank, so it does not warn of a drop the player does not face;
+        // "no relegation" would be untrue here.
+        leaguetab::text(group, upper("league.relegation"), 11, kGrey, 80, top);
+        relegation_.clear();
     }
 }

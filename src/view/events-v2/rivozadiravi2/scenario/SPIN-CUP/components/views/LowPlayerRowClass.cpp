@@ -28,7 +28,7 @@ constexpr double kNameMaxWidth = 50, kRewardMaxWidth = 50, kRewardY = 17;
 // and the name gives way to them in a narrow row, keeping a visible gap.
 // The name's size leaves room for a common name beside three-digit points,
 // so the names of a board keep one size while the points grow.
-constexpr double kNameLeft = -6, kEdgeMargin = 4.5, kNameGap = 4, kNameSize = 8;
+constexpr double kNameLeft = -6, kEdgeMargin = 4.5, kNameGap = 3, kNameSize = 7.5;
 constexpr const char* kOwnColour = "F8FFEB";
 constexpr const char* kMask = "assets/masks/player_img_mask";
 
