@@ -32,6 +32,9 @@ constexpr struct {
 // The pen lies beside the ticket's fields, its tip above the draw's date.
 constexpr double kPenX = -38, kPenY = 24;
 constexpr double kBounce = 0.01;
+// The first generation's door countdown stands on the picture's dark foot,
+// a little above its lower edge, clear of the tile frame's rim.
+constexpr double kDoorCountdownY = 90;
 
 }  // namespace
 
@@ -201,7 +204,8 @@ void registerCalendarTeasers(TeaserClassRegistry& registry) {
     registry.add("daily-bonus-calendar-summer19.newdoor", TeaserKind::GameList, [](const std::string& slug) {
         return ImageTeaser::create<CalendarDoorTitleTeaser>(
             slug, {.kind = TeaserKind::GameList, .prizePart = false, .countdown = ImageTeaserLook::Countdown::WhenAsked,
-                   .strip = ImageTeaserLook::Strip::ShadowImage, .retry = true});
+                   .strip = ImageTeaserLook::Strip::ShadowImage, .stripY = kDoorCountdownY, .textY = kDoorCountdownY,
+                   .retry = true});
     });
     registry.add("daily-bonus-calendar-xmas18.newdoor", TeaserKind::GameList, [](const std::string& slug) {
         return ImageTeaser::create<CalendarDateTeaser>(
@@ -213,6 +217,7 @@ void registerCalendarTeasers(TeaserClassRegistry& registry) {
     registry.add("daily-bonus-calendar-halloween19.newdoor", TeaserKind::GameList, [](const std::string& slug) {
         return ImageTeaser::create(slug, {.kind = TeaserKind::GameList, .prizePart = false,
                                           .countdown = ImageTeaserLook::Countdown::WhenAsked,
-                                          .strip = ImageTeaserLook::Strip::ShadowImage, .retry = true});
+                                          .strip = ImageTeaserLook::Strip::ShadowImage, .stripY = kDoorCountdownY,
+                                          .textY = kDoorCountdownY, .retry = true});
     });
 }

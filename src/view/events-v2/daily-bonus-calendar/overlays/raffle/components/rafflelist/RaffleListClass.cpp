@@ -25,8 +25,9 @@ namespace {
 constexpr double kFirstRowCentre = -26.5, kFirstTopOffset = 3;
 constexpr double kSymbolStep = 37, kDigitStep = 20, kNumberStep = 23.4;
 // A decided xmas18 ticket stacks a small mark over each number inside its
-// 36 high plate: the mark in the upper half, the number moved into the lower.
-constexpr double kMarkY = -9, kMarkScale = 0.6, kMarkedNumberY = 6;
+// 36 high plate: the mark in the upper half, clear of the plate's top rim,
+// the number moved into the lower.
+constexpr double kMarkY = -6.5, kMarkScale = 0.5, kMarkedNumberY = 7;
 constexpr const char* kDecidedColour = "775072";
 // Ticket rows made beyond the frame's edges, besides two frames' heights.
 constexpr double kRowsAround = 10;

@@ -21,7 +21,10 @@ namespace {
 
 // Digits as far apart and as large as on a decided ticket below (its row
 // drawn at 0.8), so the rows of the list line up.
-constexpr double kTicketSymbolStep = 37, kDigitStep = 16, kNumberStep = 21, kMarkAbove = 9;
+constexpr double kTicketSymbolStep = 37, kDigitStep = 16, kNumberStep = 21;
+// A Christmas number's mark stands over it inside the 30 high plate, clear
+// of the plate's top rim, the number in the lower half.
+constexpr double kMarkAbove = 7, kMarkScale = 0.5, kMarkedNumberY = 5;
 
 bool inMatches(const nlohmann::json& value, const nlohmann::json& matches) {
     return matches.is_array() && std::find(matches.begin(), matches.end(), value) != matches.end();
@@ -60,12 +63,12 @@ ActiveDrawnTicket::ActiveDrawnTicket(const std::shared_ptr<TweenGroup>& tweenGro
         const std::string text = value ? std::to_string(*value) : std::string();
         numbers_.push_back(text);
         kit::TextOption number{.text = text, .size = theme == "summer19" ? 16.0 : 11.0, .font = FontManager().bold(),
-                               .color = "000000", .x = x, .y = theme == "xmas18" ? 5.0 : 0.0};
+                               .color = "000000", .x = x, .y = theme == "xmas18" ? kMarkedNumberY : 0.0};
         number.shadowColor = "FFFFFF";
         kit::Utils::createTextOption(content_.get(), number);
         if (theme == "xmas18") {
             picture(inMatches(values[i], matches) ? "lottery_main/ico_check" : "lottery_main/ico_x", x, -kMarkAbove)
-                ->setScale(0.6, 0.6);
+                ->setScale(kMarkScale, kMarkScale);
         }
     }
     if (theme == "summer19") {
