@@ -195,8 +195,10 @@ std::vector<Picture> pictures() {
         {"slot-release/div_vertical", 4, 220, divider},
         {"slot-release/div_horizontal", 140, 4, divider},
         // The jackpot plates stay inside their icon's 103.5 units, clear of
-        // the neighbouring icon's plate.
-        {"jackpot-v2/jp_single_lobby/bg_jackpot", 200, 40, plate(rgb(150, 40, 130), rgb(80, 10, 70), kGold, 18)},
+        // the neighbouring icon's plate. A chip at either end says that the
+        // amount between them is chips; the themes fit the text between them.
+        {"jackpot-v2/jp_single_lobby/bg_jackpot", 200, 40,
+         withEndChips(plate(rgb(150, 40, 130), rgb(80, 10, 70), kGold, 18), 9, 0.6)},
         {"jackpot-v2/jp_single_lobby/light", 40, 40, light},
         {"lobby-v2/lobby_game_div", 4, 360, divider},
         // jackpot icons
