@@ -212,7 +212,8 @@ std::vector<Picture> pictures() {
         {"jackpot/light_blue", 40, 40, light},
         {"jackpot/jackpot_badge", 64, 64, withEmblem(disc(kGold, rgb(200, 130, 20), kWhite), Emblem::Crown, 0.3)},
         {"vip/vip_jp_frame", 320, 320, frame},
-        {"vip/vip_jp_box", 260, 48, plate(rgb(30, 10, 50), rgb(10, 0, 20), kGold, 16)},
+        // Chips at its ends, as on the single jackpot plates.
+        {"vip/vip_jp_box", 260, 48, withEndChips(plate(rgb(30, 10, 50), rgb(10, 0, 20), kGold, 16), 12, 0.58)},
         {"vip/vip_jp_light1", 40, 40, light},
         {"vip/vip_jp_light2", 40, 40, light},
         {"vip/vip_jp_light3", 40, 40, light},
