@@ -203,7 +203,7 @@ std::vector<Picture> pictures() {
         {"lobby-v2/lobby_game_div", 4, 360, divider},
         // jackpot icons
         {"jackpot-v2/jp_single_lobby/jackpot_single_joker", 200, 40,
-         plate(rgb(40, 160, 90), rgb(10, 90, 40), kGold, 18)},
+         withEndChips(plate(rgb(40, 160, 90), rgb(10, 90, 40), kGold, 18), 9, 0.6)},
         // Behind the design's 190-unit thumbnail, framing it.
         {"jackpot/jackpot_thumbnail", 420, 420, frame},
         {"jackpot/light_pink", 40, 40, light},
