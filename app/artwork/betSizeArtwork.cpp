@@ -48,10 +48,19 @@ void rays(Group& g, double w, double h) {
     }
 }
 
+// The open box seen from a little above: its dark inside and back wall
+// over the front face, whose upper edge carries a light rim, so it reads as
+// a box that has lost its lid rather than as a flat plate.
 void boxBottom(Group& g, double w, double h) {
-    box(g, w / 2, h / 2, w - 8, h - 8, engine::LinearGradient{rgb(230, 50, 110), rgb(130, 10, 60)});
-    box(g, w / 2, h / 2, w * 0.2, h - 8, engine::LinearGradient{kGold, kDeepGold});
-    box(g, w / 2, 10, w - 8, 12, engine::LinearGradient{rgb(60, 0, 30), rgb(120, 10, 50)});
+    const double rim = h * 0.3;
+    polygon(g, {{6, rim}, {w * 0.14, 4}, {w * 0.86, 4}, {w - 6, rim}})
+        ->setFill(engine::LinearGradient{rgb(150, 20, 75), rgb(50, 0, 25)});
+    polygon(g, {{w * 0.42, rim}, {w * 0.45, 4}, {w * 0.55, 4}, {w * 0.58, rim}})
+        ->setFill(engine::LinearGradient{kDeepGold, rgb(120, 80, 10)});
+    engine::RoundedRect::create(&g, w / 2, (rim + h - 4) / 2, w - 8, h - 4 - rim, 6)
+        ->setFill(engine::LinearGradient{rgb(235, 60, 120), rgb(130, 10, 60)});
+    box(g, w / 2, (rim + h - 4) / 2, w * 0.16, h - 4 - rim, engine::LinearGradient{kGold, kDeepGold});
+    box(g, w / 2, rim, w - 4, 8, engine::LinearGradient{rgb(255, 150, 190), rgb(200, 40, 100)});
 }
 
 void boxTop(Group& g, double w, double h) {
@@ -184,7 +193,8 @@ Paint popupPicture(const std::string& headline, const std::string& line) {
 bool drawBetSizeArtwork(const std::filesystem::path& res, const std::filesystem::path& masks) {
     const Color violet = rgb(70, 30, 130), night = rgb(24, 8, 54);
     bool ok = drawAll(res, {
-                               {"betsize/gift_bg", 800, 560, glowPanel(violet, night, rgb(255, 120, 200, 0.35))},
+                               // Tall enough that the tap hint under the box keeps clear of the lower rim.
+                               {"betsize/gift_bg", 800, 588, glowPanel(violet, night, rgb(255, 120, 200, 0.35))},
                                // Low enough that the gift window's logo sits above its headline, not over it.
                                {"betsize/logo", 360, 84, logo},
                                {"betsize/gift_rays", 600, 600, rays},

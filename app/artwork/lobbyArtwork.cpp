@@ -195,13 +195,15 @@ std::vector<Picture> pictures() {
         {"slot-release/div_vertical", 4, 220, divider},
         {"slot-release/div_horizontal", 140, 4, divider},
         // The jackpot plates stay inside their icon's 103.5 units, clear of
-        // the neighbouring icon's plate.
-        {"jackpot-v2/jp_single_lobby/bg_jackpot", 200, 40, plate(rgb(150, 40, 130), rgb(80, 10, 70), kGold, 18)},
+        // the neighbouring icon's plate. A chip at either end says that the
+        // amount between them is chips; the themes fit the text between them.
+        {"jackpot-v2/jp_single_lobby/bg_jackpot", 200, 40,
+         withEndChips(plate(rgb(150, 40, 130), rgb(80, 10, 70), kGold, 18), 9, 0.6)},
         {"jackpot-v2/jp_single_lobby/light", 40, 40, light},
         {"lobby-v2/lobby_game_div", 4, 360, divider},
         // jackpot icons
         {"jackpot-v2/jp_single_lobby/jackpot_single_joker", 200, 40,
-         plate(rgb(40, 160, 90), rgb(10, 90, 40), kGold, 18)},
+         withEndChips(plate(rgb(40, 160, 90), rgb(10, 90, 40), kGold, 18), 9, 0.6)},
         // Behind the design's 190-unit thumbnail, framing it.
         {"jackpot/jackpot_thumbnail", 420, 420, frame},
         {"jackpot/light_pink", 40, 40, light},
@@ -210,7 +212,8 @@ std::vector<Picture> pictures() {
         {"jackpot/light_blue", 40, 40, light},
         {"jackpot/jackpot_badge", 64, 64, withEmblem(disc(kGold, rgb(200, 130, 20), kWhite), Emblem::Crown, 0.3)},
         {"vip/vip_jp_frame", 320, 320, frame},
-        {"vip/vip_jp_box", 260, 48, plate(rgb(30, 10, 50), rgb(10, 0, 20), kGold, 16)},
+        // Chips at its ends, as on the single jackpot plates.
+        {"vip/vip_jp_box", 260, 48, withEndChips(plate(rgb(30, 10, 50), rgb(10, 0, 20), kGold, 16), 12, 0.58)},
         {"vip/vip_jp_light1", 40, 40, light},
         {"vip/vip_jp_light2", 40, 40, light},
         {"vip/vip_jp_light3", 40, 40, light},
@@ -471,28 +474,36 @@ void towerBack(Group& g, double w, double h) {
     }
 }
 
-// The games list's mask: shown all over but for its two ends, which fade
+// The games list's masks: shown all over but for the two ends, which fade
 // out, so a game cut at the list's edge fades into the lobby instead of
-// ending in a hard line beside the side menu or the teasers.
-void listFade(Group& g, double w, double h) {
-    // A game cut at the edge (the list scrolled) fades away rather than
-    // ending in a hard line; the start's frame holds whole columns, whose
-    // last one this narrow ramp barely touches.
-    const double fade = w * 0.035;
-    // At the left no wider than the gap before the first game, which the
-    // list at its start shows whole.
-    const double lead = w * 0.02;
-    box(g, lead + (w - fade - lead) / 2, h / 2, w - fade - lead, h, kWhite);
-    box(g, lead / 2, h / 2, lead, h,
+// ending in a hard line beside the side menu or the teasers. `lead` is the
+// left ramp's share of the width: no wider than the gap before the first
+// game, which the list at its start shows whole.
+void listFade(Group& g, double w, double h, double lead) {
+    // The right ramp ends a little before the frame's end, which lies under
+    // the side menu's rim, so a game cut there has faded out before the rim
+    // rather than running under it; it starts past the last column the list
+    // at its start shows whole.
+    const double fade = w * 0.045, under = w * 0.012;
+    const double lit = w - fade - under - lead * w;
+    box(g, lead * w + lit / 2, h / 2, lit, h, kWhite);
+    box(g, lead * w / 2, h / 2, lead * w, h,
         engine::LinearGradient{engine::Color{0, 0, 0, 1}, kWhite, engine::GradientDirection::Right});
-    box(g, w - fade / 2, h / 2, fade, h,
+    box(g, w - under - fade / 2, h / 2, fade, h,
         engine::LinearGradient{kWhite, engine::Color{0, 0, 0, 1}, engine::GradientDirection::Right});
+    box(g, w - under / 2, h / 2, under, h, engine::Color{0, 0, 0, 1});
 }
 
 bool drawLobbyArtwork(const std::filesystem::path& res) {
     return drawAll(res, pictures()) &&
            drawAll(res.parent_path() / "masks" / "jackpot-v2", {{"bg_tower_mask", 480, 920, towerMask}}) &&
-           drawAll(res.parent_path() / "masks" / "lobby", {{"gameslist_fade", 1000, 400, listFade}}) &&
+           drawAll(res.parent_path() / "masks" / "lobby",
+                   // The whole-width list starts a few units in; beside the
+                   // carousel the first game stands further in, so a game
+                   // scrolled to the left fades out well before the carousel.
+                   {{"gameslist_fade", 1000, 400, [](Group& g, double w, double h) { listFade(g, w, h, 0.012); }},
+                    {"gameslist_fade_carousel", 1000, 400,
+                     [](Group& g, double w, double h) { listFade(g, w, h, 0.055); }}}) &&
            // The app's own copy of one game's thumbnail, shown until the
            // content server's arrives.
            drawAll(res.parent_path() / "games" / "book-of-glimmer",

@@ -13,17 +13,19 @@ bool drawRealMoneyContent(const std::filesystem::path& contentFolder) {
     // back: a plate with small corners fills it instead of showing black
     // around an oval.
     constexpr double kTeaserCorner = 0.05;
+    // The word keeps a margin inside the frame's gold rim.
+    constexpr double kTeaserWord = 0.07;
     bool ok = true;
     for (const std::string locale : {"en", "de"}) {
         const bool en = locale == "en";
         ok &= drawAll(contentFolder / "events" / "real-money-enter",
                       {{"lobbyteaser_" + locale, 109, 200,
                         wordedOn(gradientPlate(rgb(40, 170, 90), rgb(10, 80, 40), kGold, kTeaserCorner), en ? "Real money" : "Echtgeld",
-                                 kWhite, 0.1)}});
+                                 kWhite, kTeaserWord)}});
         ok &= drawAll(contentFolder / "events" / "real-money-exit",
                       {{"lobbyteaser_" + locale, 109, 200,
                         wordedOn(gradientPlate(rgb(60, 110, 200), rgb(20, 40, 110), kGold, kTeaserCorner),
-                                 en ? "Social casino" : "Zur Lobby", kWhite, 0.1)}});
+                                 en ? "Social casino" : "Zur Lobby", kWhite, kTeaserWord)}});
     }
     // The real-money lobby's large thumbnails, shown at half their size in
     // its 140-wide cells; the multilingual game has one per language.

@@ -35,9 +35,9 @@ void GamesList::init(double width, double height, double centre) {
     };
     scroll_ = ScrollView::create(view_.get(), options);
     scroll_->setName("gameslist.scroll");
-    // A game cut at the frame's right end fades out there rather than
-    // ending in a hard line beside the side menu.
-    fadeMask_ = engine::setMask(*view_, kFadeMask);
+    // A game cut at the frame's ends fades out there rather than ending in
+    // a hard line beside the side menu or the carousel.
+    fadeMask_ = engine::setMask(*view_, fullMode_ ? kFadeMask : kCarouselFadeMask);
     placeFrame();
     // A few frames' widths on each side, so a flick finds its items made.
     window_ = engine::widgets::RowWindow::create(scroll_, {.horizontal = true,
@@ -117,6 +117,11 @@ void GamesList::placeFrame() {
     scroll_->setWidth(w);
     scroll_->setHeight(h);
     scroll_->setPosition(frameLeft() + scroll_->anchorX() * w, top + scroll_->anchorY() * h);
+    // The carousel comes and goes with the full mode, and with it the
+    // first game's distance from the frame's left end.
+    const char* fade = fullMode_ ? kFadeMask : kCarouselFadeMask;
+    if (const auto* mask = fadeMask_ ? engine::mask(*view_) : nullptr; mask && mask->file != fade)
+        fadeMask_ = engine::setMask(*view_, fade);
     if (const auto* mask = fadeMask_ ? engine::mask(*view_) : nullptr; mask && mask->naturalWidth > 0 && mask->naturalHeight > 0) {
         engine::setMaskX(*view_, frameLeft() + w / 2);
         engine::setMaskY(*view_, top + h / 2);

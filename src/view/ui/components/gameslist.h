@@ -38,8 +38,10 @@ public:
 
     static constexpr const char* kModule = "src.view.ui.components.gameslist";
     static constexpr const char* kModuleV2 = "src.view.ui.components.gameslist-v2";
-    // Shown all over but for its right end, which fades out.
+    // Shown all over but for its two ends, which fade out; beside the
+    // carousel the left one is wider, as the first game stands further in.
     static constexpr const char* kFadeMask = "assets/masks/lobby/gameslist_fade.png";
+    static constexpr const char* kCarouselFadeMask = "assets/masks/lobby/gameslist_fade_carousel.png";
     static constexpr double kGap = 8;
     // The two rows of small items stand on fixed lines, the tallest small
     // item's height apart, so items of the two small heights line up.
