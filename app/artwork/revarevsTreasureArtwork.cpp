@@ -113,11 +113,15 @@ std::vector<Picture> pictures() {
         {"ft_challenge_coin_lights_right2", 120, 70, glow},
         {"ft_challenge_coin_spark_1", 8, 8, light},
         {"ft_challenge_coin_spark_2", 6, 6, light},
-        {"ft_challenge_chest", 170, 110, chest},
+        // Wide enough that the lock panel and the hint lie on its front, not
+        // across a chest narrower than they are.
+        {"ft_challenge_chest", 250, 110, chest},
         {"ft_challenge_chestlight", 12, 12, light},
         {"ft_challenge_box", 150, 150, plate},
-        {"ft_challenge_box_spark1", 10, 10, light},
-        {"ft_challenge_box_spark2", 8, 8, light},
+        // The task's glimmer: a soft halo wider than the 65-wide icon in front
+        // of it, so it lights the box round the icon instead of a dot behind it.
+        {"ft_challenge_box_spark1", 100, 100, glow},
+        {"ft_challenge_box_spark2", 90, 90, glow},
         {"ft_challenge_box_btn", 60, 24, wordedOn(button, "", kWhite)},
         // Inside the box's rim, two buttons side by side within its own.
         {"ft_challenge_box_btn2", 132, 28, dark},
