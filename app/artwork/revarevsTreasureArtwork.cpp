@@ -89,6 +89,18 @@ void opaqueWindow(engine::Group& g, double w, double h) {
     box(g, w / 2, h / 2, w - 8, h - 8, kWhite);
 }
 
+// The chest's gloss window: clear in the middle and fading out towards both
+// ends, so the sweeping gloss dies away at the chest's sides instead of being
+// cut off at a hard edge.
+void fadingWindow(engine::Group& g, double w, double h) {
+    const engine::Color black{0, 0, 0, 1};
+    box(g, w / 2, h / 2, w, h, black);
+    const double ramp = w * 0.22 - 4;
+    box(g, w / 2, h / 2, w * 0.56, h - 8, kWhite);
+    box(g, 4 + ramp / 2, h / 2, ramp, h - 8, engine::LinearGradient{black, kWhite, engine::GradientDirection::Right});
+    box(g, w - 4 - ramp / 2, h / 2, ramp, h - 8, engine::LinearGradient{kWhite, black, engine::GradientDirection::Right});
+}
+
 std::vector<Picture> pictures() {
     const auto plate = gradientPlate(kPurple, kDeepPurple, kGold, 0.12);
     const auto button = gradientPlate(rgb(255, 210, 80), kDeepGold, kWhite, 0.4);
@@ -270,7 +282,8 @@ std::vector<Picture> pictures() {
 
 bool drawRevarevsTreasureArtwork(const std::filesystem::path& res, const std::filesystem::path& masks) {
     bool ok = drawAll(res / "revarevchest", pictures());
-    ok &= drawAll(masks / "revarevtreasure", {{"chestmask", 340, 220, opaqueWindow},
+    // The chest mask lets the gloss sweep the resting chest across most of its width.
+    ok &= drawAll(masks / "revarevtreasure", {{"chestmask", 540, 220, fadingWindow},
                                               {"ft_challenge_box_bar_mask", 180, 24, opaqueWindow}});
     return ok;
 }
