@@ -123,6 +123,7 @@ std::shared_ptr<kit::TextObject> addCard(engine::Group& page, std::size_t index,
          "scrapbook.group.parts");
     if (complete) {
         auto badge = engine::Circle::create(card.get(), kCardWidth / 2 - 8, -kCardHeight / 2 + 8, 9);
+        badge->setName("scrapbook.group.done");
         badge->setFillColor(0.2, 0.65, 0.25);
         badge->setStrokeColor(1, 1, 1);
         badge->setStrokeWidth(1.5);
