@@ -457,14 +457,14 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                   {{"topteaser_bg", kTileWidth, kTileHeight, finer(named("BALLFALL", 0.3, 0.3, rgb(60, 70, 200), rgb(20, 20, 90)), kTileShare)},
                    {"topteaser_filler", 130, 22, topPlate("", rgb(120, 230, 90), rgb(40, 150, 30))}});
     // A scrapbook tile's count (or its tilted raffle ticket) stands low: its
-    // name fills the band above, a little smaller than the count so it keeps
-    // a gap under the plate's rim and over the ticket, and narrow enough to
-    // leave the ticket's check mark at the upper right beside it.
+    // name fills a slim band along the top, a little smaller than the count so
+    // it keeps a gap under the plate's rim and over the ticket's raised right
+    // end, and narrow enough to leave the ticket's check mark beside it.
     const auto scrapbookTile = [](const char* name, engine::Color top, engine::Color bottom) {
         return finer(
             [name, top, bottom](engine::Group& g, double w, double h) {
                 bannerPlate(top, bottom)(g, w, h);
-                fitWidth(*letter(g, name, w / 2, h * 0.235, h * 0.15, kWhite), w * 0.6);
+                fitWidth(*letter(g, name, w / 2, h * 0.17, h * 0.13, kWhite), w * 0.6);
             },
             kTileShare);
     };

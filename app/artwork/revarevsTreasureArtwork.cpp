@@ -89,6 +89,18 @@ void opaqueWindow(engine::Group& g, double w, double h) {
     box(g, w / 2, h / 2, w - 8, h - 8, kWhite);
 }
 
+// The chest's gloss window: clear in the middle and fading out towards both
+// ends, so the sweeping gloss dies away at the chest's sides instead of being
+// cut off at a hard edge.
+void fadingWindow(engine::Group& g, double w, double h) {
+    const engine::Color black{0, 0, 0, 1};
+    box(g, w / 2, h / 2, w, h, black);
+    const double ramp = w * 0.22 - 4;
+    box(g, w / 2, h / 2, w * 0.56, h - 8, kWhite);
+    box(g, 4 + ramp / 2, h / 2, ramp, h - 8, engine::LinearGradient{black, kWhite, engine::GradientDirection::Right});
+    box(g, w - 4 - ramp / 2, h / 2, ramp, h - 8, engine::LinearGradient{kWhite, black, engine::GradientDirection::Right});
+}
+
 std::vector<Picture> pictures() {
     const auto plate = gradientPlate(kPurple, kDeepPurple, kGold, 0.12);
     const auto button = gradientPlate(rgb(255, 210, 80), kDeepGold, kWhite, 0.4);
@@ -113,11 +125,15 @@ std::vector<Picture> pictures() {
         {"ft_challenge_coin_lights_right2", 120, 70, glow},
         {"ft_challenge_coin_spark_1", 8, 8, light},
         {"ft_challenge_coin_spark_2", 6, 6, light},
-        {"ft_challenge_chest", 170, 110, chest},
+        // Wide enough that the lock panel and the hint lie on its front, not
+        // across a chest narrower than they are.
+        {"ft_challenge_chest", 250, 110, chest},
         {"ft_challenge_chestlight", 12, 12, light},
         {"ft_challenge_box", 150, 150, plate},
-        {"ft_challenge_box_spark1", 10, 10, light},
-        {"ft_challenge_box_spark2", 8, 8, light},
+        // The task's glimmer: a soft halo wider than the 65-wide icon in front
+        // of it, so it lights the box round the icon instead of a dot behind it.
+        {"ft_challenge_box_spark1", 100, 100, glow},
+        {"ft_challenge_box_spark2", 90, 90, glow},
         {"ft_challenge_box_btn", 60, 24, wordedOn(button, "", kWhite)},
         // Inside the box's rim, two buttons side by side within its own.
         {"ft_challenge_box_btn2", 132, 28, dark},
@@ -266,7 +282,8 @@ std::vector<Picture> pictures() {
 
 bool drawRevarevsTreasureArtwork(const std::filesystem::path& res, const std::filesystem::path& masks) {
     bool ok = drawAll(res / "revarevchest", pictures());
-    ok &= drawAll(masks / "revarevtreasure", {{"chestmask", 340, 220, opaqueWindow},
+    // The chest mask lets the gloss sweep the resting chest across most of its width.
+    ok &= drawAll(masks / "revarevtreasure", {{"chestmask", 540, 220, fadingWindow},
                                               {"ft_challenge_box_bar_mask", 180, 24, opaqueWindow}});
     return ok;
 }

@@ -50,17 +50,17 @@ Paint panel(engine::Color top, engine::Color bottom, const std::string& text, co
     return [top, bottom, text, active](engine::Group& g, double w, double h) {
         gradientPlate(top, bottom, kGold, 0.2)(g, w, h);
         if (text.empty()) return;
-        letter(g, text, w * 0.5, h * 0.42, std::min(h * 0.09, w * 1.1 / static_cast<double>(text.size())), kWhite);
+        letter(g, text, w * 0.5, h * 0.34, std::min(h * 0.09, w * 1.1 / static_cast<double>(text.size())), kWhite);
         const StickerEdition* stickers = nullptr;
         for (const StickerEdition& edition : stickerEditions()) {
             if (edition.active == active) stickers = &edition;
         }
-        // One above the other in the panel's lower half, large enough to
-        // tell what each sticker shows.
-        const double r = w * 0.14;
+        // One above the other under the name, large enough to tell what each
+        // sticker shows and to fill the panel's part below the top bar.
+        const double r = w * 0.2;
         for (int i = 0; i < 3; ++i) {
             auto sticker = engine::Group::create(&g);
-            sticker->setPosition(w * 0.5 - r, h * 0.56 + i * r * 2.3 - r);
+            sticker->setPosition(w * 0.5 - r, h * 0.47 + i * r * 2.3 - r);
             if (stickers) {
                 scrapbookSticker(stickers->kinds[static_cast<std::size_t>(i)])(*sticker, 2 * r, 2 * r);
             } else {

@@ -24,17 +24,25 @@ Paint tick() {
     };
 }
 
-// Ten frames in two rows: the wings close and open again.
+// Ten frames in two rows: the wings close and open again. Two wings a side,
+// the upper ones larger, rimmed darker, on a body with feelers, so that even
+// small it reads as a butterfly rather than a pair of prints.
 void butterflySheet(engine::Group& g) {
     constexpr double kFrame = 50;
+    const engine::Color wing = rgb(250, 150, 215), rim = rgb(170, 40, 120), body = rgb(70, 40, 20);
     for (int i = 0; i < 10; ++i) {
         const double cx = (i % 5) * kFrame + kFrame / 2, cy = (i / 5) * kFrame + kFrame / 2;
         const double open = 0.3 + 0.7 * (i < 5 ? 1 - i / 5.0 : (i - 5) / 5.0);
-        auto left = engine::Ellipse::create(&g, cx - 10 * open, cy, 20 * open + 2, 30);
-        left->setFillColor(0.98, 0.6, 0.85, 1);
-        auto right = engine::Ellipse::create(&g, cx + 10 * open, cy, 20 * open + 2, 30);
-        right->setFillColor(0.98, 0.6, 0.85, 1);
-        box(g, cx, cy, 4, 24, rgb(70, 40, 20));
+        for (const double side : {-1.0, 1.0}) {
+            auto upper = engine::Ellipse::create(&g, cx + side * 10 * open, cy - 5, 20 * open + 3, 22);
+            upper->setFill(wing);
+            upper->setStroke(rim, 2);
+            auto lower = engine::Ellipse::create(&g, cx + side * 8 * open, cy + 9, 15 * open + 3, 15);
+            lower->setFill(wing);
+            lower->setStroke(rim, 2);
+            strokes(g, {{cx, cy - 10}, {cx + side * 6, cy - 20}}, body, 1.5);
+        }
+        box(g, cx, cy + 1, 5, 26, body);
     }
 }
 

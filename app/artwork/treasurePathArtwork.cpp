@@ -120,13 +120,18 @@ bool drawTreasurePathContent(const std::filesystem::path& contentFolder) {
                             {"logo/logo_de", 100, 44, pathLogoBelowInfo("Schatzpfad")},
                             // At 22 across it keeps clear of the card's rim and of the bar above the card.
                             {"info_btn", 22, 22, labelled("i", 13)},
-                            {"btn", 100, 44, labelled("", 12)},
-                            {"bar_fill", 80, 80, liquid},
+                            // Slim enough that the gauge above keeps clear of it.
+                            {"btn", 100, 38, labelled("", 12)},
+                            // A little less tall than wide: the card parks it 77 down when
+                            // empty, and there its top stays under the window's foot.
+                            {"bar_fill", 80, 78, liquid},
                             {"bar_mask", 96, 18, [](engine::Group& g, double w, double h) { box(g, w / 2, h / 2, w, h, kWhite); }},
                             {"bar_reflection", 56, 14, gloss},
                             {"countdown_bg", 96, 40, countdownPlate},
-                            {"bar_bg_bottom", 86, 86, gaugeBack},
-                            {"bar_bg_top", 86, 86, gaugeRim},
+                            // Wider than the round window by a margin, so the rim
+                            // frames the liquid instead of cutting its edge.
+                            {"bar_bg_bottom", 92, 92, gaugeBack},
+                            {"bar_bg_top", 92, 92, gaugeRim},
                             // The chest stands between the win texts above and below it,
                             // and the arrow bobs clear of the button it points at.
                             {"chest", 40, 24, chest},

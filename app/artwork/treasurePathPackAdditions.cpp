@@ -485,7 +485,7 @@ std::vector<PackAddition> treasurePathPackAdditions() {
                  // stages' cards, whose tops stand 69 units down at the least.
                  {"ftue/logo_de", 400, 136, logo("SCHATZPFAD")},
                  {"ftue/logo_en", 400, 136, logo("TREASURE PATH")},
-                 {"ftue/timerBG", 220, 52, gradientPlate(rgb(40, 20, 60, 0.86), rgb(40, 20, 60, 0.86), kGold, 0.12)},
+                 {"ftue/timerBG", 200, 52, gradientPlate(rgb(40, 20, 60, 0.86), rgb(40, 20, 60, 0.86), kGold, 0.12)},
                  // The task scroll's plate sits on the parchment's top edge, which
                  // stands 70 points under the screen's on the lowest screen: a plate
                  // 110 tall keeps its top on screen.

@@ -42,6 +42,8 @@ namespace {
 
 constexpr double kChestY = 150, kBoxesY = -35, kBoxSpacing = 165, kSlideUp = 200;
 constexpr double kLockPanelDrop = 4;
+// The reward-increase button on the chest's upper right corner.
+constexpr double kIncreaseX = 110;
 // The lock panel's text column beside the "open now" button.
 constexpr double kLockTextX = -36, kLockTextWidth = 96;
 
@@ -281,7 +283,7 @@ void RevarevsTreasureOverlay::buildIncrease() {
     glowImage->setY(kChestY - 50);
     glow_->setAlpha(0);
     auto active = _newImg(chestGroup_, "revarevchest/joker-increase/ft_btn_increase_active");
-    active->setPosition(70, kChestY - 95);
+    active->setPosition(kIncreaseX, kChestY - 95);
     if (revarevsTreasureManager->isUpgraded()) {
         tweenGroup()->to(glow_, {.alpha = 1, .timeMs = 500, .delayMs = 500});
         return;
@@ -291,7 +293,7 @@ void RevarevsTreasureOverlay::buildIncrease() {
                           if (auto self = weak.lock(); self && !self->isDestroyed()) self->openIncreaseLayer();
                       }).view;
     increaseButton_->setName("revarevstreasure.increase");
-    increaseButton_->setPosition(70, kChestY - 95);
+    increaseButton_->setPosition(kIncreaseX, kChestY - 95);
     kit::Anim::hover(increaseButton_);
 }
 

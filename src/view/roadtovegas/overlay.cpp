@@ -346,8 +346,9 @@ void RoadToVegasMap::showClaimBox() {
     claimBox_ = kit::_newGrp(content());
     auto box = kit::_newImg(claimBox_, roadToVegasImage("jackpot_buttonbox"));
     const double boxH = box->height();
-    claimBox_->setY(-kit::_screenHeight() / 2 + kHeaderHeight + 4 + boxH / 2);
-    // Under the lock it stands for, at the header's right end, clear of the start sign in the middle.
+    claimBox_->setY(-kit::_screenHeight() / 2 + kHeaderHeight + 10 + boxH / 2);
+    // Under the lock it stands for, at the header's right end, clear of the start sign in the middle
+    // and, a little lower, of the close button hanging below the header's corner.
     claimBox_->setX(kit::_screenWidth() / 2 - box->width() / 2 - 6);
     // What the buttons claim: the journey jackpot and its amount over them.
     auto title = roadToVegasText(*claimBox_, kit::S_("journey.jackpot_title1"), true, 11, 0, -boxH / 2 + 12, "ffffff");

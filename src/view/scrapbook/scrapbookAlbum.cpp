@@ -108,7 +108,9 @@ std::shared_ptr<kit::TextObject> addCard(engine::Group& page, std::size_t index,
     card->setName("scrapbook.group." + std::to_string(id));
     const double parts = jsonvalues::toNumber(jr::field(state, "parts")).value_or(0);
     const double status = jsonvalues::toNumber(jr::field(state, "status")).value_or(0);
-    const bool complete = status >= 2;
+    // A field whose last parts are still to be opened is as full as one the
+    // server already marks full: both show the tick.
+    const bool complete = status >= 2 || (perGroup > 0 && parts >= perGroup);
     plate(*card, 0, 0, kCardWidth, kCardHeight, 8, complete ? Rgb{1, 0.97, 0.85} : Rgb{1, 1, 1},
           complete ? Rgb{0.9, 0.7, 0.2} : Rgb{0.75, 0.68, 0.58}, complete ? 2.5 : 1.5);
     const std::string name = groupName(textGroup, id, config);
@@ -121,6 +123,7 @@ std::shared_ptr<kit::TextObject> addCard(engine::Group& page, std::size_t index,
          "scrapbook.group.parts");
     if (complete) {
         auto badge = engine::Circle::create(card.get(), kCardWidth / 2 - 8, -kCardHeight / 2 + 8, 9);
+        badge->setName("scrapbook.group.done");
         badge->setFillColor(0.2, 0.65, 0.25);
         badge->setStrokeColor(1, 1, 1);
         badge->setStrokeWidth(1.5);

@@ -276,6 +276,16 @@ TEST_F(ScrapbookScreensTest, TheAlbumShowsTheRunningStageItsTicketsAndACardPerGr
     ASSERT_TRUE(first);
     EXPECT_EQ(textOf(first->findByName("scrapbook.group.parts")), "5 / 5");
     EXPECT_FALSE(album->findByName("scrapbook.group.7"));
+    // A full field is ticked whether its reward was taken or its last parts
+    // still wait to be opened; one with parts missing is not.
+    const auto card = [&](int id) {
+        return std::dynamic_pointer_cast<engine::Group>(album->findByName("scrapbook.group." + std::to_string(id)));
+    };
+    ASSERT_TRUE(card(6));
+    EXPECT_EQ(textOf(card(6)->findByName("scrapbook.group.parts")), "5 / 5");
+    EXPECT_TRUE(first->findByName("scrapbook.group.done"));
+    EXPECT_TRUE(card(6)->findByName("scrapbook.group.done"));
+    EXPECT_FALSE(card(5)->findByName("scrapbook.group.done"));
 }
 
 // The stage's slug stands as its name only when it reads as a word; a run

@@ -25,7 +25,7 @@ using nlohmann::json;
 namespace {
 
 constexpr const char* kScrapbookTeaserContext = "scrapbook superteaser";
-constexpr double kCounterSize = 26, kCheckX = 62;
+constexpr double kCounterSize = 26, kCheckX = 54, kCheckY = -20;
 
 // A lottery number or stage key as text: whole numbers without a fraction.
 std::string asText(const json& value) {
@@ -144,10 +144,12 @@ void ScrapbookSuperTeaser::drawTicket() {
     label_ = ticketText(*turned, kit::S_(member_.heading), -24, 11, true, true);
     ticketLabel_ = ticketText(*turned, "-", -5, 20, true, member_.numberShadow);
     // Large enough to read on the shrunk card: a long line wraps in two
-    // under the number, inside the ticket's rim.
-    label2_ = ticketText(*turned, kit::S_(member_.smallText), 21, 11, false, true, 130);
+    // under the number, clear of the ticket's rim on either side.
+    label2_ = ticketText(*turned, kit::S_(member_.smallText), 22, 13, false, true, 124);
     check_ = assetManager->getImageRectAdd(ticketMode_.get(), member_.check);
-    check_->setPosition(kCheckX, -4);
+    // Inside the ticket's right end beside the short heading, clear of the
+    // rim and of the number under it.
+    check_->setPosition(kCheckX, kCheckY);
 }
 
 std::string ScrapbookSuperTeaser::ticketPicture() const {

@@ -65,13 +65,13 @@ void FtueOverlay::init(const OverlayParams& params) {
     close.view->setName("ftue.close");
     close.view->setPosition(halfW - 30, -halfH + 30);
     auto timer = _newGrp(content());
-    // Close under the logo (its foot 39 down) and level with its left edge,
-    // so it stays above the stages' cards (their tops 69 down at the least)
-    // wherever the map is scrolled.
-    timer->setPosition(-halfW + 65, -halfH + 54);
+    // Close under the logo (its foot 39 down) and as wide as its plate, level
+    // with both its edges, so it stays above the stages' cards (their tops 69
+    // down at the least) wherever the map is scrolled.
+    timer->setPosition(-halfW + 60, -halfH + 54);
     _newImg(timer, "ftue/timerBG");
     clock_ = Utils::createTextOption(timer.get(), {.text = "", .size = 14, .font = UiManager::getBoldFont(),
-                                                   .color = "FFFFFF", .y = -1});
+                                                   .color = "FFFFFF", .y = -1, .maxWidth = 90});
     clock_->group()->setName("ftue.clock");
 
     if (ftueManager->getEventState() == FtueManager::STATUS_EXTEND) showExtend();
