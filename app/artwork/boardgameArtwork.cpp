@@ -97,7 +97,8 @@ bool drawBoardgameContent(const std::filesystem::path& contentFolder) {
                              plate(rgb(250, 200, 60), rgb(200, 120, 20), "Schatzsuche", 0.74, rgb(55, 20, 0))},
                             // The card lays its bar 14 below the box's centre.
                             // Softly rounded, not a pill: its two lines of text would reach the round ends.
-                            // The bar stays short enough that the die at its left end stays inside the box.
+                            // The bar stays short enough, and the die at its left end small enough,
+                            // that the die stays inside the box, clear of its rim.
                             {"bg_count", 104, 56, withGroove([](Group& g, double w, double h) {
                                  auto shape = engine::RoundedRect::create(&g, w / 2, h / 2, w - 2, h - 2, 8);
                                  shape->setFill(engine::LinearGradient{rgb(30, 60, 30), rgb(15, 35, 15)});
@@ -105,7 +106,7 @@ bool drawBoardgameContent(const std::filesystem::path& contentFolder) {
                              }, 52, 42, 84, 14)},
                             {"bar_fill", 84, 14, fill},
                             {"bar_mask", 168, 28, solid},
-                            {"icon_bg_count", 26, 26, diceIcon},
+                            {"icon_bg_count", 22, 22, diceIcon},
                             {"icon_dicecup", 80, 80, cup},
                             {"icon_dice", 60, 40, dice},
                             {"mask_dicecup", 60, 40, solid},

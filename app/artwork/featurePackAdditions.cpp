@@ -132,11 +132,12 @@ std::vector<Picture> boardLayers(const std::string& pack) {
     const auto wood = rgb(200, 140, 60), deepWood = rgb(100, 60, 20), orange = rgb(245, 150, 40), brown = rgb(130, 60, 10);
     std::vector<Picture> list = {
         // The opened treasure's prize layer: its headline, the frame that
-        // lights the counted amount (as wide as its largest amount) and a
+        // lights the counted amount (as wide as its largest amount, and
+        // between the chips at the ends of the box it lies on) and a
         // collect button wide enough for its label.
         {p + "layer_opentreasure_title_de", 340, 80, headline("SCHATZ GEFUNDEN!", wood, deepWood)},
         {p + "layer_opentreasure_title_en", 340, 80, headline("TREASURE FOUND!", wood, deepWood)},
-        {p + "layer_opentreasure_display", 420, 76, highlightFrame(kGold)},
+        {p + "layer_opentreasure_display", 360, 76, highlightFrame(kGold)},
         {p + "layer_opentreasure_collectbutton", 300, 70, button("")},
         // The dice win layer.
         {p + "dice_win_layer/dice-win-title-de", 320, 90, headline("WÜRFELGEWINN", orange, brown)},

@@ -361,10 +361,6 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/level-vezevid-x10/ingame/btn_info.png", 30, 30, "i"},
     {"events/level-vezevid-x10/ingame/bar_fill.png", 100, 16, ""},
     {"events/level-vezevid-x10/ingame/bar_mask.png", 200, 32, ""},
-    {"events/level-vezevid-x10/ingame/cactus.png", 30, 40, "C"},
-    {"events/level-vezevid-x10/ingame/cactus2.png", 30, 40, "C"},
-    {"events/level-vezevid-x10/ingame/cattle_skull.png", 30, 20, "S"},
-    {"events/level-vezevid-x10/ingame/vulture.png", 36, 24, "V"},
     {"events/level-vezevid-x10/ingame/icon_nextlevel.png", 50, 50, ""},
     // Small enough that the column of badges, stacked closer and smaller
     // towards the top, keeps each badge clear of the next.
@@ -575,6 +571,56 @@ static void carnivalMask(Group& g, double w, double h) {
     feather->setFill(rgb(240, 80, 150));
 }
 
+// A saguaro: a trunk and two raised arms; the second kind raises its arms
+// the other way round, so that two of them side by side differ.
+Paint desertCactus(bool mirrored) {
+    return [mirrored](Group& g, double w, double h) {
+        const Color green = rgb(70, 160, 70), deep = rgb(30, 100, 40);
+        const auto fill = engine::LinearGradient{green, deep, engine::GradientDirection::Right};
+        auto limb = [&](double cx, double cy, double lw, double lh) {
+            auto part = engine::RoundedRect::create(&g, mirrored ? w - cx : cx, cy, lw, lh, lw / 2);
+            part->setFill(fill);
+            part->setStroke(rgb(20, 70, 30), 0.8);
+        };
+        limb(w * 0.2, h * 0.42, w * 0.2, h * 0.34);
+        limb(w * 0.3, h * 0.56, w * 0.3, h * 0.1);
+        limb(w * 0.8, h * 0.32, w * 0.2, h * 0.3);
+        limb(w * 0.7, h * 0.45, w * 0.3, h * 0.1);
+        limb(w * 0.5, h * 0.52, w * 0.32, h * 0.92);
+        box(g, w / 2, h - 1, w * 0.7, 2, rgb(200, 160, 90));
+    };
+}
+
+// A bleached skull with its horns and two dark eye holes.
+void cattleSkull(Group& g, double w, double h) {
+    const Color bone = rgb(245, 235, 210), shade = rgb(190, 170, 140);
+    for (const double side : {-1.0, 1.0}) {
+        auto horn = polygon(g, {{w / 2 + side * w * 0.14, h * 0.28}, {w / 2 + side * w * 0.48, h * 0.08},
+                                {w / 2 + side * w * 0.42, h * 0.3}, {w / 2 + side * w * 0.16, h * 0.46}});
+        horn->setFill(engine::LinearGradient{bone, shade});
+    }
+    auto head = engine::Ellipse::create(&g, w / 2, h * 0.42, w * 0.42, h * 0.6);
+    head->setFill(engine::LinearGradient{bone, shade});
+    head->setStroke(rgb(140, 120, 90), 0.8);
+    auto snout = engine::RoundedRect::create(&g, w / 2, h * 0.76, w * 0.24, h * 0.38, w * 0.1);
+    snout->setFill(engine::LinearGradient{bone, shade});
+    for (const double side : {-1.0, 1.0}) {
+        engine::Ellipse::create(&g, w / 2 + side * w * 0.09, h * 0.4, w * 0.1, h * 0.2)->setFill(rgb(60, 40, 30));
+    }
+}
+
+// A dark bird gliding with its wings spread and its bare pink head forward.
+void vulture(Group& g, double w, double h) {
+    const Color feather = rgb(70, 55, 50), deep = rgb(30, 22, 20);
+    auto wings = polygon(g, {{w * 0.02, h * 0.3}, {w * 0.35, h * 0.42}, {w * 0.5, h * 0.35}, {w * 0.65, h * 0.42},
+                             {w * 0.98, h * 0.3}, {w * 0.7, h * 0.62}, {w * 0.5, h * 0.55}, {w * 0.3, h * 0.62}});
+    wings->setFill(engine::LinearGradient{feather, deep});
+    auto body = engine::Ellipse::create(&g, w / 2, h * 0.56, w * 0.24, h * 0.5);
+    body->setFill(engine::LinearGradient{feather, deep});
+    engine::Circle::create(&g, w / 2, h * 0.3, h * 0.14)->setFill(rgb(230, 140, 140));
+    polygon(g, {{w * 0.47, h * 0.36}, {w * 0.53, h * 0.36}, {w * 0.5, h * 0.48}})->setFill(rgb(240, 200, 90));
+}
+
 // The band at a lobby teaser's foot where the app writes an event's
 // countdown (its text stands 4 units above the picture's bottom edge).
 constexpr double kCountdownFoot = 20;
@@ -780,7 +826,14 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
                         disc(rgb(120, 60, 200), rgb(50, 15, 100), kGold)(g, w, h);
                         polygon(g, starPoints(w / 2, h / 2 + 0.5, w * 0.36, w * 0.15))
                             ->setFill(engine::LinearGradient{rgb(255, 240, 150), rgb(220, 150, 20)});
-                    }}});
+                    }},
+                   // The little desert that drifts past the card: shapes a
+                   // player knows at any size they grow through, not a lettered
+                   // plate that reads as a stray ring while it is small.
+                   {"cactus", 30, 40, desertCactus(false)},
+                   {"cactus2", 30, 40, desertCactus(true)},
+                   {"cattle_skull", 30, 20, cattleSkull},
+                   {"vulture", 36, 24, vulture}});
     // The collect card's upright bar: a dark groove, a gold fill the mask
     // lets through only inside the groove, its bright top and a glow under it.
     const Color gold = rgb(255, 210, 80), deepGold = rgb(200, 120, 20);

@@ -107,8 +107,14 @@ void chipsLayer(Group& g, double w, double h) {
     panel(kViolet, kNight)(g, w, h);
     const Paint symbols[] = {seven, clover, horseshoe};
     for (int i = 0; i < 3; ++i) {
+        const double rowY = h / 2 + (-20 + 34 * i) * 2;
+        // A chip after the amount the overlay writes on its left says that
+        // three of the symbol beside it pay that many chips.
+        auto chip = engine::Group::create(&g);
+        chip->setPosition(w / 2 - 182 * 2, rowY - 15);
+        casinoChip(*chip, 30, 30);
         auto cell = engine::Group::create(&g);
-        cell->setPosition(w / 2 - 170 * 2 - 28, h / 2 + (-20 + 34 * i) * 2 - 28);
+        cell->setPosition(w / 2 - 166 * 2, rowY - 28);
         symbols[i](*cell, 56, 56);
     }
 }

@@ -37,8 +37,8 @@ namespace {
 // and the side column.
 constexpr double kFieldW = 66, kFieldH = 60, kGridX = -66, kSideX = 185, kSideRowH = 34;
 constexpr double kDescX = -184, kDescWidth = 88;
-// The chips variant's prize amounts end left of the symbols the layer shows beside them.
-constexpr double kPrizeRight = -188, kPrizeWidth = 42;
+// The chips variant's prize amounts end left of the chip and symbol the layer shows beside them.
+constexpr double kPrizeRight = -184, kPrizeWidth = 42;
 constexpr double kTapAlpha = 0.01;  // invisible yet taking touches
 constexpr double kNoteWidth = 250;
 // Under the grid's last row, inside the panel.

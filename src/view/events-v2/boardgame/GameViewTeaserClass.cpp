@@ -71,7 +71,8 @@ void GameViewTeaserBoardgame::onAssetsComplete(BulkImageList& list) {
     if (!content()) return;
     content()->setName("gameview.boardgame." + slug);
     auto logoAndInfo = addLogoAndInfo(list, content(), -85);
-    logoAndInfo.info->view()->setPosition(42, -92);
+    // On the logo's right end, clear of the panel's rim beside it.
+    logoAndInfo.info->view()->setPosition(38, -92);
     buildDiceGroup(list);
     buildEventButton(list);
     buildProgressBox(list);

@@ -35,7 +35,8 @@ constexpr double kSceneWidth = 130, kSceneHeight = 110;
 // From the top, below the top bar: the logo with the info button on its
 // corner, the goal badge right of the column of stars over the desert, then
 // the goal's plate and the bar, all inside the bar's 110 units.
-constexpr double kLogoY = -94, kInfoX = 40, kInfoY = -104;
+// The info button keeps 3 units inside the panel's right rim.
+constexpr double kLogoY = -94, kInfoX = 37, kInfoY = -104;
 constexpr double kStarsX = -28, kStarsY = 24, kGoalX = 25, kGoalY = -34;
 constexpr double kSceneX = -10, kSceneY = -14;
 constexpr double kPanelY = 66, kTeaserBarY = 100;
