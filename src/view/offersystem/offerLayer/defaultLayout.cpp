@@ -152,19 +152,20 @@ std::shared_ptr<engine::Group> DefaultLayout::createChipLayer(engine::Group& box
     picture(big ? "middleLayer" : "sideLayer", *layer, true);
     const double chips = jr::getNumber(record, "chips", 0, "native offer");
     const double points = jr::getNumber(record, "loyaltyPoints", 0, "native offer");
+    // The four lines stand in the panel's middle, the amount clear of its top rim.
     kit::Utils::createTextOption(layer.get(), {.text = kit::Utils::formatNumber(chips), .size = 20 * textScale,
-                                               .font = "Lato-Black", .color = "ffe9a0", .y = -28,
+                                               .font = "Lato-Black", .color = "ffe9a0", .y = -20,
                                                .shadowColor = "000000", .maxWidth = 130 * textScale});
     kit::Utils::createTextOption(layer.get(), {.text = kit::Utils::toUpper(kit::S_("rewards.reward_chips")),
-                                               .size = 10 * textScale, .font = "Lato-Bold", .y = -12});
-    kit::Utils::createTextOption(layer.get(), {.text = "+", .size = 10 * textScale, .font = "Lato-Bold", .y = 1});
+                                               .size = 10 * textScale, .font = "Lato-Bold", .y = -4});
+    kit::Utils::createTextOption(layer.get(), {.text = "+", .size = 10 * textScale, .font = "Lato-Bold", .y = 9});
     const std::string pointsText =
         kit::Utils::toUpper(kit::Utils::formatNumber(points) + " " + kit::S_("rewards.reward_loyaltypoints"));
     auto line = kit::Utils::createTextOption(layer.get(), {.text = pointsText, .size = 9 * textScale,
-                                                           .font = "Lato-Bold", .y = 14, .maxWidth = 110 * textScale});
+                                                           .font = "Lato-Bold", .y = 22, .maxWidth = 110 * textScale});
     auto icon = kit::_newImg(layer, "shop/loyalty-icon");
     icon->setScale(0.5, 0.5);
-    icon->setPosition(line->group()->width() / 2 + 8, 14);
+    icon->setPosition(line->group()->width() / 2 + 8, 22);
     return layer;
 }
 
