@@ -30,9 +30,9 @@ namespace {
 // Within the amount group, which stands 108 below the centre at the end, so
 // that on a wide screen only about 37 of it show below the group's middle: the
 // 48-high collect control ends 7 above the screen's bottom edge, and the box
-// stands above it, its plate (the upper 24 of its 40) clear of the control
-// with the counter in the plate's middle; the control covers the box's foot.
-constexpr double kBoxY = -24, kCounterY = -32, kCollectY = 6;
+// stands above it, its plate (the upper 24 of its 40) a clear gap above the
+// control with the counter in the plate's middle; the control covers the box's foot.
+constexpr double kBoxY = -29, kCounterY = -37, kCollectY = 6;
 // Where the symbols and the amount box rest while the collect is offered.
 constexpr double kSettledWinY = -70, kSettledAmountY = 108;
 
