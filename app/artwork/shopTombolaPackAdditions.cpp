@@ -112,7 +112,8 @@ std::vector<Picture> pictures() {
     for (int i = 1; i <= 3; ++i) {
         // The item stands on its card's bottom edge: the coin keeps a strip
         // of empty room under it, so it rests inside the card's frame line.
-        const Paint coin = icon(rgb(255, 230, 120), rgb(220, 150, 20), std::to_string(i * 5));
+        // Each coin is a purchase worth that many euros, as the page says.
+        const Paint coin = icon(rgb(255, 230, 120), rgb(220, 150, 20), std::to_string(i * 5) + " €");
         list.push_back({p + "intro/step1_shop_item" + std::to_string(i), 140, 164,
                         [coin](engine::Group& g, double w, double h) { coin(g, w, h - 24); }});
     }
