@@ -307,8 +307,15 @@ std::vector<Picture> secondGeneration() {
         {p + "infobar/info_bar_bg", 1400, 64, bar(rgb(20, 30, 60))},
         {p + "infobar/info_bar_bg_fill", 1400, 64, bar(rgb(40, 60, 100))},
         {p + "infobar/info_bar_fill", 1400, 64, bar(kGreen)},
-        // Inside the bar it stands on at the screen's bottom edge.
-        {p + "infobar/info_bar_star", 48, 48, star()},
+        // Inside the bar it stands on at the screen's bottom edge. A deep
+        // amber face: the star count on it is white with an orange outline,
+        // which a light gold face would swallow.
+        {p + "infobar/info_bar_star", 48, 48, [](engine::Group& g, double w, double h) {
+             const double r = std::min(w, h) / 2 - 2;
+             auto shape = polygon(g, starPoints(w / 2, h / 2 + r * 0.08, r, r * 0.5));
+             shape->setFill(engine::LinearGradient{rgb(190, 95, 10), rgb(110, 40, 0)});
+             shape->setStroke(kGold, 2);
+         }},
         {p + "map_top/top_bg", 1400, 100, panel(kTeal, kNight)},
         {p + "map_top/top_full_bg", 1400, 140, panel(kTeal, kNight)},
         {p + "map_top/display", 280, 76, panel(rgb(20, 30, 60), rgb(5, 10, 25))},

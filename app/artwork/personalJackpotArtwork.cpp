@@ -92,7 +92,9 @@ bool drawPersonalJackpotMasks(const std::filesystem::path& masks) {
 bool drawPersonalJackpotArtwork(const std::filesystem::path& res) {
     return drawAll(res, {
                             {"personaljackpotslobby/luckyball_regular", 200, 200, ball},
-                            {"personaljackpotslobby/cta_button", 300, 84, button(rgb(120, 220, 90), rgb(30, 140, 40))},
+                            // Wide enough for the longest caption at size 14
+                            // ("Auszahlung anfordern") with a margin at both ends.
+                            {"personaljackpotslobby/cta_button", 340, 84, button(rgb(120, 220, 90), rgb(30, 140, 40))},
                             {"personaljackpotslobby/close_button", 64, 64, closeButton},
                             {"personaljackpotslobby/luckyball_empty", 200, 200, emptyBall},
                             // The lucky numbers' layer above the bottom bar.

@@ -220,7 +220,7 @@ std::vector<Picture> personalJackpots() {
         // page's headline above and the terms link below keep clear of them,
         // and a text of the most lines (100 high, 40 below the middle) stays in.
         {p + "info_layer/bg_panel", 272, 372, panel(rgb(90, 20, 100), rgb(50, 5, 60))},
-        {p + "info_layer/arrow", 60, 80, icon(kPink, kPlum, ">")},
+        {p + "info_layer/arrow", 72, 72, icon(kPink, kPlum, ">")},
         // Beside the close button, as wide as it.
         {p + "info_layer/convert_icon", 64, 64, banknote(rgb(120, 210, 120), rgb(20, 110, 40), "EUR")},
         {p + "info_layer/convert_icon_chips_only", 64, 64,
@@ -352,7 +352,7 @@ std::vector<Picture> jackpotLeague() {
          }},
         {p + "infolayer/pagination", 20, 20, icon(rgb(90, 40, 100), kNight, "")},
         {p + "infolayer/activemaker", 20, 20, icon(kWhite, kPink, "")},
-        {p + "infolayer/arrow", 40, 56, icon(kPink, kPlum, ">")},
+        {p + "infolayer/arrow", 48, 48, icon(kPink, kPlum, ">")},
         {p + "infolayer/bg_1", 200, 320, gradientPlate(rgb(90, 20, 100), rgb(50, 5, 60), kGold, 0.08)},
         {p + "infolayer/bg_2", 200, 320, gradientPlate(rgb(90, 20, 100), rgb(50, 5, 60), kGold, 0.08)},
         {p + "infolayer/bg_3", 200, 320, gradientPlate(rgb(90, 20, 100), rgb(50, 5, 60), kPink, 0.08)},
