@@ -24,8 +24,8 @@ Paint rays(engine::Color colour, int count) {
     return [=](Group& g, double w, double h) {
         const double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2;
         constexpr double kWidest = 0.8;
-        const std::vector<double> lengths{1, 0.88, 0.76, 0.62};
-        // Four copies over the middle add up to the colour's own alpha.
+        const std::vector<double> lengths{1, 0.94, 0.88, 0.82, 0.76, 0.7, 0.64, 0.58};
+        // The copies over the middle add up to the colour's own alpha.
         const double each = 1 - std::pow(1 - colour.a, 1.0 / static_cast<double>(lengths.size()));
         const double slope = std::tan(std::numbers::pi / count / 2);
         for (int i = 0; i < count; ++i) {
