@@ -30,27 +30,30 @@ Paint statusCard(engine::Color colour) {
     };
 }
 
-// The board's help sign, 120 by 104 units placed by its centre: a "?" disc
-// up left on a post, and a plank down right where the board letters its
-// help word (28 units right of and 35 below the centre, 22 units high).
 // The trophy shop's logo: its name on a gold plate.
 Paint trophyShopLogo(std::string name) {
     return wordedOn(gradientPlate(rgb(255, 215, 90), rgb(215, 140, 20), rgb(120, 60, 10), 0.45), std::move(name),
                     rgb(90, 30, 120), 0.42);
 }
 
+// The board's help sign, 120 by 104 units placed by its centre: one post
+// carrying the "?" disc on its top and, hung from it, the plank where the
+// board letters its help word (28 units right of and 35 below the centre, 22
+// units high). The disc sits on the post, so it reads as the sign's head
+// instead of a button knocking against a post beside it; it stays up left,
+// clear of the start field's token to its right.
 Paint helpSign(engine::Color wood, engine::Color disc) {
     return [=](engine::Group& g, double w, double /*h*/) {
         const double u = w / 120;
         const engine::Color dark{wood.r * 0.55, wood.g * 0.55, wood.b * 0.55, 1};
-        box(g, 85 * u, 70 * u, 8 * u, 64 * u, engine::LinearGradient{wood, dark, engine::GradientDirection::Right});
+        box(g, 56 * u, 78 * u, 8 * u, 46 * u, engine::LinearGradient{wood, dark, engine::GradientDirection::Right});
         auto plank = engine::RoundedRect::create(&g, 88 * u, 87 * u, 62 * u, 28 * u, 5 * u);
         plank->setFill(engine::LinearGradient{rgb(240, 205, 150), rgb(205, 160, 100)});
         plank->setStroke(dark, 2 * u);
-        auto ring = engine::Ellipse::create(&g, 48 * u, 40 * u, 52 * u, 52 * u);
+        auto ring = engine::Ellipse::create(&g, 56 * u, 38 * u, 50 * u, 50 * u);
         ring->setFill(engine::LinearGradient{disc, engine::Color{disc.r * 0.6, disc.g * 0.6, disc.b * 0.6, 1}});
         ring->setStroke(kWhite, 3 * u);
-        letter(g, "?", 48 * u, 40 * u, 32 * u, kWhite);
+        letter(g, "?", 56 * u, 38 * u, 31 * u, kWhite);
     };
 }
 

@@ -729,7 +729,14 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
                    {"barbg_top", 408, 118, band(rgb(120, 40, 140), rgb(60, 20, 70))},
                    {"button_leaderboard", 94, 96, podium},
                    {"button_map", 138, 138, wordedDisc(rgb(60, 170, 230), rgb(20, 80, 150), "KARTE")},
-                   {"display_star", 254, 100, part(rgb(40, 20, 50), rgb(20, 10, 25))},
+                   // The stars' count stands in the middle; a gold star at the
+                   // left end says what it counts.
+                   {"display_star", 254, 100,
+                    [part](engine::Group& g, double w, double h) {
+                        part(rgb(40, 20, 50), rgb(20, 10, 25))(g, w, h);
+                        polygon(g, starPoints(w * 0.15, h / 2, h * 0.3, h * 0.13))
+                            ->setFill(engine::LinearGradient{rgb(255, 225, 90), kDeepGold});
+                    }},
                    {"display_timer", 236, 80, part(rgb(40, 20, 50), rgb(20, 10, 25))},
                    {"ico_timer", 32, 32, clockFace},
                    {"ribbon", 216, 56, bannerPlate(rgb(230, 60, 60), rgb(140, 20, 20))},

@@ -17,15 +17,28 @@ namespace {
 
 using engine::Group;
 
+// Each ray widens out from the centre, then narrows to a point at the rim,
+// and fades on its way out: shorter copies of it lie over its inner part, so
+// the fan ends in soft tips instead of a ring of flat cut ends.
 Paint rays(engine::Color colour, int count) {
     return [=](Group& g, double w, double h) {
         const double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2;
+        constexpr double kWidest = 0.8;
+        const std::vector<double> lengths{1, 0.94, 0.88, 0.82, 0.76, 0.7, 0.64, 0.58};
+        // The copies over the middle add up to the colour's own alpha.
+        const double each = 1 - std::pow(1 - colour.a, 1.0 / static_cast<double>(lengths.size()));
+        const double slope = std::tan(std::numbers::pi / count / 2);
         for (int i = 0; i < count; ++i) {
-            const double a = 2 * std::numbers::pi * i / count, spread = std::numbers::pi / count / 2;
-            auto ray = polygon(g, {{cx, cy},
-                                   {cx + r * std::cos(a - spread), cy + r * std::sin(a - spread)},
-                                   {cx + r * std::cos(a + spread), cy + r * std::sin(a + spread)}});
-            ray->setFillColor(colour.r, colour.g, colour.b, colour.a);
+            const double a = 2 * std::numbers::pi * i / count;
+            const double dx = std::cos(a), dy = std::sin(a);
+            for (double length : lengths) {
+                const double reach = length * r, wide = kWidest * reach, half = wide * slope;
+                auto ray = polygon(g, {{cx, cy},
+                                       {cx + dx * wide + dy * half, cy + dy * wide - dx * half},
+                                       {cx + dx * reach, cy + dy * reach},
+                                       {cx + dx * wide - dy * half, cy + dy * wide + dx * half}});
+                ray->setFillColor(colour.r, colour.g, colour.b, each);
+            }
         }
     };
 }

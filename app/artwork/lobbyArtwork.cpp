@@ -359,8 +359,8 @@ const std::vector<ContentPicture> kContentPictures = {
     {"events/level-vezevid-x10/ingame/logo/logo.png", 100, 44, "Levelziel"},
     {"events/level-vezevid-x10/ingame/bg_count.png", 100, 36, ""},
     {"events/level-vezevid-x10/ingame/btn_info.png", 30, 30, "i"},
-    {"events/level-vezevid-x10/ingame/bar_fill.png", 100, 16, ""},
-    {"events/level-vezevid-x10/ingame/bar_mask.png", 200, 32, ""},
+    {"events/level-vezevid-x10/ingame/bar_fill.png", 90, 14, ""},
+    {"events/level-vezevid-x10/ingame/bar_mask.png", 180, 28, ""},
     {"events/level-vezevid-x10/ingame/icon_nextlevel.png", 50, 50, ""},
     // Small enough that the column of badges, stacked closer and smaller
     // towards the top, keeps each badge clear of the next.
@@ -819,8 +819,9 @@ bool drawContentArtwork(const std::filesystem::path& folder) {
                     }}});
     // The level goal's card with the groove its bar fills: the card lays the
     // bar 100 below its centre, which is 81 across and 250 down in the picture.
+    // Bar and groove are 90 across, so both keep a margin inside the card's rim.
     ok &= drawAll(folder / "events" / "level-vezevid-x10" / "ingame",
-                  {{"bg", 136, 300, withGroove(sideBarPanel(plate(rgb(40, 120, 220), rgb(120, 30, 160), kWhite, 16)), 81, 250, 100, 16)},
+                  {{"bg", 136, 300, withGroove(sideBarPanel(plate(rgb(40, 120, 220), rgb(120, 30, 160), kWhite, 16)), 81, 250, 90, 14)},
                    // The goal's emblem beside "Goal: level N": a gold star on a disc.
                    {"icon_bg_count", 24, 24, [](Group& g, double w, double h) {
                         disc(rgb(120, 60, 200), rgb(50, 15, 100), kGold)(g, w, h);

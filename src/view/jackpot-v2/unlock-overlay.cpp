@@ -38,8 +38,9 @@ void UnlockOverlay::init(const OverlayParams& params) {
     header->setName("unlockGame/bg_r2v_lock");
     header->setY(top + 8 + header->height() / 2);
     addToContent(header);
-    // The lock screens' close at the header's top right corner: a way out
-    // whether or not the thumbnail's picture comes in.
+    // The lock screens' close at the header's right end, level with its
+    // middle and well inside its rim: a way out whether or not the
+    // thumbnail's picture comes in.
     auto closeButton = kit::Interface::createCloseButton(
         content().get(),
         [this] {
@@ -48,7 +49,7 @@ void UnlockOverlay::init(const OverlayParams& params) {
         "common-v2/buttons/btn_close");
     if (closeButton.view) {
         closeButton.view->setName("unlock-overlay.close");
-        closeButton.view->setPosition(header->width() / 2 - 20, header->y() - header->height() / 2 + 20);
+        closeButton.view->setPosition(header->width() / 2 - 30, header->y());
     }
     double y = header->y() + header->height() / 2 + 20;
     addTitle(y);
