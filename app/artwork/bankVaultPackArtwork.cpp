@@ -37,16 +37,19 @@ void vault(engine::Group& g, double w, double h) {
     }
 }
 
-// A golden ticket, perforated near both ends, its middle field empty.
-engine::Group& ticketBody(engine::Group& g, double w, double h) {
+// A golden ticket, perforated near both ends, its middle field empty;
+// field is the field's share of the ticket's width.
+engine::Group& ticketBody(engine::Group& g, double w, double h, double field = 0.6) {
     const double side = std::min(w, h * 2);
     auto body = engine::Group::create(&g);
     body->setPosition((w - side) / 2, (h - side / 2) / 2);
     const double bw = side, bh = side / 2;
     engine::RoundedRect::create(body.get(), bw / 2, bh / 2, bw, bh, bh * 0.12)
         ->setFill(engine::LinearGradient{kGold, kDeepGold});
-    engine::RoundedRect::create(body.get(), bw / 2, bh / 2, bw * 0.6, bh * 0.62, bh * 0.08)->setFill(rgb(120, 60, 10));
-    for (const double x : {0.12, 0.88}) {
+    engine::RoundedRect::create(body.get(), bw / 2, bh / 2, bw * field, bh * 0.62, bh * 0.08)->setFill(rgb(120, 60, 10));
+    // The perforations keep clear of a wide field.
+    const double perforation = std::min(0.12, (1 - field) / 2 - 0.04);
+    for (const double x : {perforation, 1 - perforation}) {
         for (int i = 0; i < 5; ++i) {
             box(*body, bw * x, bh * (0.14 + 0.18 * i), bw * 0.02, bh * 0.09, rgb(120, 60, 10));
         }
@@ -74,8 +77,10 @@ Paint balloon(engine::Color top, engine::Color bottom) {
     };
 }
 
-// The vault's ticket, which writes the won ticket's number on its field.
-void numberTicket(engine::Group& g, double w, double h) { ticketBody(g, w, h); }
+// The vault's ticket, which writes the won ticket's number on its field:
+// the field is wide enough for the outer digits, which stand 30 from the
+// middle of a ticket 100 wide, to stand whole on it.
+void numberTicket(engine::Group& g, double w, double h) { ticketBody(g, w, h, 0.76); }
 
 // A tile's board: wood, brighter when full.
 Paint tilePlate(bool full) {

@@ -57,11 +57,12 @@ Paint figure(engine::Color coat, double lift = 0, double facing = 1) {
 // Three frames of a figure, one under the other; boosted ones glow gold.
 // The fox faces right and billy left, as the race band expects.
 // The race band shows the frames larger than itself, so the figure stands
-// in the frame's middle band (from 0.3 to 0.75 of its height, feet at 0.66):
-// it stays on the band, standing on its floor.
+// in the frame's middle band (from 0.34 to 0.75 of its height, feet at 0.66):
+// it stays on the band, standing on its floor, and his helmet keeps clear of
+// the screen's top edge when the band sits at the top.
 Paint sheet(engine::Color coat, bool boosted, double facing) {
     return [coat, boosted, facing](engine::Group& g, double w, double h) {
-        const double frame = h / 3, top = frame * 0.3, high = frame * 0.45;
+        const double frame = h / 3, top = frame * 0.34, high = frame * 0.4;
         for (int i = 0; i < 3; ++i) {
             engine::Group& part = *engine::Group::create(&g);
             part.setPosition(0, frame * i + top);

@@ -601,10 +601,11 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
     for (const char* locale : {"_de", "_en"}) {
         const std::string l = locale;
         ok &= drawAll(contentFolder / "events2" / "unlock-slot-event",
-                      // Tall enough for the record's countdown 150 below the centre.
+                      // Tall enough for the record's countdown 150 below the centre
+                      // with a clear margin above the card's lower rim.
                       // The record's two countdowns (the round's 130, the event's end 146
                       // below the middle) get their words.
-                      {{"super_bg" + l, 200, 320,
+                      {{"super_bg" + l, 200, 334,
                         withSideWords(card("", rgb(110, 30, 130), rgb(40, 10, 60)),
                                       {{l == "_en" ? "ROUND" : "RUNDE", 130, rgb(255, 224, 102)},
                                        {l == "_en" ? "END" : "ENDE", 146, kWhite}})},

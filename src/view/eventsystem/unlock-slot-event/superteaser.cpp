@@ -29,7 +29,7 @@ constexpr const char* kUnlockSuperTeaserContext = "unlock-slot superteaser";
 // The card is shown shrunk into a lobby column about 120 wide: its texts
 // take two lines where one line would need a size too small to read there.
 // The subtitles start below the info button's corner and end above the chain.
-constexpr double kTitleX = -90, kTitleY = -138, kSubTop = -103, kSubGap = 2, kSubWidth = 184, kPreviewY = 18;
+constexpr double kTitleX = -86, kTitleY = -138, kSubTop = -103, kSubGap = 2, kSubWidth = 176, kPreviewY = 18;
 // The level lines end above the countdowns a record lays at 130 and below.
 // The level lines a little apart from the preview above and the countdowns
 // below; the taller play button, in the first line's place, sits a little

@@ -22,8 +22,9 @@ namespace {
 constexpr std::array<const char*, 6> kNormalColours = {"8889DF", "AEA4BE", "D1BC91", "E0C16A", "FAD151", "FAD047"};
 constexpr std::array<const char*, 6> kRiskColours = {"F29ED4", "ED929F", "EEBA9F", "D9C2BE", "C4BBCC", "FFFFFF"};
 constexpr double kLineY = 97;
-// Narrower than the 21.4 units between labels, so neighbours keep a gap.
-constexpr double kLabelWidth = 18;
+// Well narrower than the 21.4 units between labels, so neighbours keep a
+// clear gap even where five-digit amounts stand side by side.
+constexpr double kLabelWidth = 16;
 
 }  // namespace
 
