@@ -155,8 +155,10 @@ bool drawScrapbookEditionsContent(const std::filesystem::path& contentFolder) {
         {"btn_event", 92, 28, gradientPlate(rgb(70, 140, 230), rgb(20, 40, 110), kGold, 0.2)},
         {"btn_info", 22, 22, wordedDisc(rgb(90, 180, 240), rgb(30, 100, 180), "i")},
         {"icon_check", 16, 16, withTickMark(wordedDisc(rgb(60, 170, 70), rgb(20, 90, 30), ""), kWhite)},
-        {"lifebar_bg", 100, 12, gradientPlate(rgb(60, 60, 70), rgb(30, 30, 40), kGold, 0.5)},
-        {"lifebar_green", 96, 8, gradientPlate(rgb(120, 230, 80), rgb(40, 150, 30), rgb(40, 150, 30), 0.5)},
+        // The mood bar stands in the panel's middle, narrow enough to keep
+        // clear of its rims on both sides.
+        {"lifebar_bg", 90, 12, gradientPlate(rgb(60, 60, 70), rgb(30, 30, 40), kGold, 0.5)},
+        {"lifebar_green", 86, 8, gradientPlate(rgb(120, 230, 80), rgb(40, 150, 30), rgb(40, 150, 30), 0.5)},
         {"AB-test-2", 96, 52, worded(rgb(70, 140, 230), rgb(20, 40, 110), "Prost!", 0.3)},
     });
     // The buddy's illustration for each mood, from knocked out (0) to on fire (4).

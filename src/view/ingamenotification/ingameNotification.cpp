@@ -9,6 +9,7 @@
 #include "engine/core/Trace.h"
 #include "engine/display/Image.h"
 #include "engine/display/Group.h"
+#include "engine/display/Text.h"
 #include "engine/input/TouchEvent.h"
 #include "engine/json/JsonRead.h"
 #include "engine/transition/Easing.h"
@@ -349,6 +350,9 @@ void IngameNotification::layoutStateInfo(Banner& banner) {
     auto tick = [countdown, end] {
         const auto left = std::max<std::int64_t>(0, end - dataManager->getServerTime());
         countdown->setText(kit::Utils::timeToClock(left));
+        // A task whose time has run out reads "00:00:00" in red, so the
+        // zero clock says the time is up rather than looking unset.
+        if (left == 0) countdown->field()->setFillColor(0xff / 255.0, 0, 0x54 / 255.0);
     };
     tick();
     banner.tweens->timer(kCountdownTickMs, tick, 0);
