@@ -447,7 +447,7 @@ bool drawBriefcaseContent(const std::filesystem::path& contentFolder) {
                          fitWidth(*letter(g, "Deal", w * 0.42, h / 2, h * 0.5, kWhite), w * 0.62);
                      }},
                     // The card lays its bar 8 below the plate's centre.
-                    {"bg_count", 104, 56, withGroove(plate(rgb(50, 25, 70), rgb(25, 10, 40)), 52, 36, 84, 14)},
+                    {"bg_count", 104, 56, withGroove(card, 52, 36, 84, 14)},
                     {"info_btn", 28, 28, plate(rgb(60, 120, 200), rgb(20, 60, 140), "i")},
                     {"bar_fill", 84, 14, fill},
                     {"bar_mask", 168, 28, solid},
