@@ -31,9 +31,10 @@ Paint uTrack() {
         box(g, w - band / 2, h / 2, 4, h - band, kLane);
         box(g, w / 2, h - band / 2, w - band, 4, kLane);
         // The start line a white stripe across the left column, the finish a
-        // chequered one across the right: they read as the road's lines and
-        // not as bars left over on the frame.
-        box(g, band / 2, 12, band, 8, kWhite);
+        // chequered one across the right, both at the same height and across
+        // the lane: they read as the road's lines and not as bars left over
+        // on the frame.
+        box(g, band / 2, 40, band, 8, kWhite);
         const double square = band / 6;
         for (int row = 0; row < 2; ++row) {
             for (int column = 0; column < 6; ++column) {
