@@ -218,11 +218,12 @@ bool drawBigWinnerPack(const std::filesystem::path& folder, const std::string& i
     return ok && drawAll(pack / "winlayer",
                          {{"display_small", 200, 64, gradientPlate(rgb(10, 10, 30), kNight, rgb(45, 200, 223), 0.3)},
                           // A line between the step panels and the amount box, on a
-                          // dark plate of its own: the chip stacks rise behind it.
-                          {"bonus_en", 300, 28,
-                           wordedOn(gradientPlate(kEmber, kNight, kFire, 0.3), "YOUR BONUS", kGold, 0.75)},
-                          {"bonus_de", 300, 28,
-                           wordedOn(gradientPlate(kEmber, kNight, kFire, 0.3), "DEIN BONUS", kGold, 0.75)},
+                          // dark plate of its own: the chip stacks rise behind it. Its
+                          // words keep a margin inside the plate's rims.
+                          {"bonus_en", 300, 36,
+                           wordedOn(gradientPlate(kEmber, kNight, kFire, 0.3), "YOUR BONUS", kGold, 0.55)},
+                          {"bonus_de", 300, 36,
+                           wordedOn(gradientPlate(kEmber, kNight, kFire, 0.3), "DEIN BONUS", kGold, 0.55)},
                           // A chip at either end, as on the common amount box, so the
                           // bonus reads as chips.
                           {"amount_display", 560, 130,

@@ -23,8 +23,20 @@ Paint plate(engine::Color top, engine::Color bottom, const std::string& text = {
 }
 // The help pages' height: the logo (120 or 130 above the centre) and the
 // close lie on the upper rim, and the button, 140 below the centre, stands
-// clear under the lower one.
+// in a tab that hangs from the lower one, so it belongs to the page.
 constexpr int kHelpPageHeight = 232;
+// The picture holds the page in its middle and the tab under it: the tab's
+// foot ends 156 below the centre, clear of the button's (153 below it) and of
+// the screen's foot.
+constexpr int kHelpPictureHeight = 318, kHelpTabWidth = 176;
+
+Paint helpPage(engine::Color top, engine::Color bottom) {
+    return tabbedPage(top, bottom, kGold, kHelpPageHeight, kHelpTabWidth);
+}
+
+// The button 140 below the centre, 26 high, its word small enough to keep a
+// margin inside the plate's rims.
+Paint helpButton(const std::string& word) { return plate(rgb(120, 200, 70), rgb(40, 120, 30), word, 0.5); }
 
 Paint cross() { return wordedDisc(rgb(230, 60, 60), rgb(140, 20, 20), "X"); }
 
@@ -126,16 +138,14 @@ Paint bucket(std::string caption) {
 bool drawDerbyHelp(const std::filesystem::path& events) {
     // A page that keeps clear of the screen's edges, the logo (130 above
     // the centre) on its upper rim; the button, 140 below the centre,
-    // stands under its lower rim, clear of it, right under the words.
-    std::vector<Picture> pictures = {{"bg", 480, kHelpPageHeight, gradientPlate(kTurf, kDeepTurf, kGold, 0.12)},
+    // stands in the page's tab, right under the words.
+    std::vector<Picture> pictures = {{"bg", 480, kHelpPictureHeight, helpPage(kTurf, kDeepTurf)},
                                      {"btn_close", 34, 34, cross()}};
     for (const auto& [locale, info, bonus, button] :
          std::vector<std::tuple<std::string, std::string, std::string, std::string>>{
              // On two lines: on one, the words shrink to a fraction of the page.
              {"de", "Wetten, drehen,\ngewinnen", "Bonus!", "Weiter"}, {"en", "Bet, spin\nand win", "Bonus!", "Continue"}}) {
-        // The button stands 140 below the centre: 28 high, it keeps above the
-        // screen's foot, its word as large as the plate allows.
-        pictures.push_back({"btn_" + locale, 150, 28, plate(rgb(120, 200, 70), rgb(40, 120, 30), button, 0.62)});
+        pictures.push_back({"btn_" + locale, 150, 26, helpButton(button)});
         pictures.push_back({"logo_" + locale, 220, 50, plate(kGold, kDeepGold, "DERBY", 0.55)});
         // Across the page's middle: wide enough that the bonus badge (165
         // right of the centre, 90 wide) lies inside its right end, and tall
@@ -147,24 +157,24 @@ bool drawDerbyHelp(const std::filesystem::path& events) {
     // The derby competition's help: the same turf page, clear of the
     // screen's edges, its logo 120 above the centre, its close 200 right of
     // it, the race horse with its words in the middle and the button 140
-    // below the centre, under the page.
-    std::vector<Picture> race = {{"bg", 520, kHelpPageHeight, gradientPlate(kTurf, kDeepTurf, kGold, 0.12)},
+    // below the centre, in the page's tab.
+    std::vector<Picture> race = {{"bg", 520, kHelpPictureHeight, helpPage(kTurf, kDeepTurf)},
                                  {"btn_close", 34, 34, cross()}};
     for (const auto& [locale, info, button] : std::vector<std::tuple<std::string, std::string, std::string>>{
              {"de", "Reite dein Pferd ins Ziel", "Weiter"}, {"en", "Race your horse to the finish", "Continue"}}) {
-        race.push_back({"btn_" + locale, 150, 28, plate(rgb(120, 200, 70), rgb(40, 120, 30), button, 0.62)});
+        race.push_back({"btn_" + locale, 150, 26, helpButton(button)});
         race.push_back({"logo_" + locale, 220, 50, plate(kGold, kDeepGold, "DERBY", 0.55)});
         race.push_back({"info_" + locale, 420, 150, raceInfo(info)});
     }
     ok &= drawAll(events / "rivozadiravi2-derby" / "infolayer", race);
     // The slot race's help: the derby competition's page with the race car.
     std::vector<Picture> slotRace = {
-        {"bg", 520, kHelpPageHeight, gradientPlate(rgb(40, 80, 140), rgb(15, 30, 70), kGold, 0.12)},
+        {"bg", 520, kHelpPictureHeight, helpPage(rgb(40, 80, 140), rgb(15, 30, 70))},
         {"btn_close", 34, 34, cross()}};
     for (const auto& [locale, info, button, title] : std::vector<std::tuple<std::string, std::string, std::string, std::string>>{
              {"de", "Fahr dein Auto als Erster ins Ziel", "Weiter", "SLOT-RENNEN"},
              {"en", "Drive your car first to the finish", "Continue", "SLOT RACE"}}) {
-        slotRace.push_back({"btn_" + locale, 150, 28, plate(rgb(120, 200, 70), rgb(40, 120, 30), button, 0.62)});
+        slotRace.push_back({"btn_" + locale, 150, 26, helpButton(button)});
         slotRace.push_back({"logo_" + locale, 220, 50, plate(kGold, kDeepGold, title, 0.5)});
         slotRace.push_back({"info_" + locale, 420, 150, slotRaceInfo(info)});
     }

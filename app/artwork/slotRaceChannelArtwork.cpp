@@ -31,9 +31,10 @@ Paint uTrack() {
         box(g, w - band / 2, h / 2, 4, h - band, kLane);
         box(g, w / 2, h - band / 2, w - band, 4, kLane);
         // The start line a white stripe across the left column, the finish a
-        // chequered one across the right: they read as the road's lines and
-        // not as bars left over on the frame.
-        box(g, band / 2, 12, band, 8, kWhite);
+        // chequered one across the right, both at the same height and across
+        // the lane: they read as the road's lines and not as bars left over
+        // on the frame.
+        box(g, band / 2, 40, band, 8, kWhite);
         const double square = band / 6;
         for (int row = 0; row < 2; ++row) {
             for (int column = 0; column < 6; ++column) {
@@ -122,7 +123,10 @@ bool drawChannelSlotRacePack(const std::filesystem::path& folder) {
         {"loka_de", 360, 70, word(kRacingRed, rgb(120, 10, 20), "FLAGGEN-BONUS")},
         {"close_button", 56, 56, word(rgb(230, 60, 60), rgb(140, 20, 20), "X")},
         {"rectangle_glow", 196, 48, plate(rgb(255, 210, 80), rgb(200, 120, 10), 0.3)},
-        {"rectangle_normal", 196, 48, plate(rgb(225, 230, 240), rgb(165, 175, 200), 0.3)},
+        // A steel blue between light and dark: a reached step's white words
+        // with their dark shadow read on it, and at half opacity, under a
+        // step's dimmed words, it still stands out from the dark page.
+        {"rectangle_normal", 196, 48, plate(rgb(165, 175, 210), rgb(105, 115, 160), 0.3)},
         {"flag_on", 32, 32, withEmblem(wordedDisc(kWhite, kRacingRed, ""), Emblem::Flag, 0.34)},
         {"flag_off", 32, 32, withEmblem(wordedDisc(rgb(150, 150, 150), rgb(60, 60, 60), ""), Emblem::Flag, 0.34)},
         // The rewards' icons show what they give: a chip, a gift.

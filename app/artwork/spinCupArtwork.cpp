@@ -225,7 +225,7 @@ bool drawSpinCupPack(const std::filesystem::path& folder) {
         {"sc_win_rewardbg_arcs", 400, 40, arcs(rgb(255, 120, 255, 0.8))},
         // Just tall enough for the title and the amount, so the collect
         // button fits under it above the screen's bottom edge.
-        {"sc_win_rewardbg", 400, 104, plate(kNight, kDeepNight, 0.2)},
+        {"sc_win_rewardbg", 400, 116, plate(kNight, kDeepNight, 0.2)},
         {"sc_win_ico_cup_big", 60, 60, trophy},
         {"sc_win_logo", 240, 90, word(kMagenta, kNight, "DREH-POKAL")},
     });

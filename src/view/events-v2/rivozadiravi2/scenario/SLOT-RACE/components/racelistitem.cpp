@@ -17,12 +17,14 @@ namespace {
 // The columns, from the centre of a row 95 wide and 20 high: the name ends
 // clear of the flag count, which keeps a gap to the row's right rim; the
 // place badge, the avatar and the name stand side by side inside the rim.
+// The name and the lap under it are small enough to leave a margin to the
+// rim above and below.
 constexpr double kPlaceX = -38, kAvatarX = -21, kNameX = -9, kFlagsX = 37;
-constexpr double kNameY = -3.5, kLapY = 5;
+constexpr double kNameY = -3, kLapY = 4;
 constexpr double kNameMaxWidth = 38;
 constexpr double kItemAvatarSize = 40;
 constexpr double kPlaceScale = 0.25;
-constexpr double kNameSize = 8, kLapSize = 6.5, kFlagsSize = 10;
+constexpr double kNameSize = 7, kLapSize = 5.5, kFlagsSize = 10;
 
 }  // namespace
 

@@ -25,10 +25,10 @@ namespace {
 
 constexpr const char* kContext = "spin cup win";
 constexpr double kFlashX = 57, kPlaceY = -3, kRewardY = 100, kLogoY = -110, kIconGap = 15;
-// Inside the reward box (200 by 56): the title in its upper part, the amount
+// Inside the reward box (200 by 58): the title in its upper part, the amount
 // below it, each clear of the box's rims and of each other. The button
 // stands a clear gap below the box's rim, above the screen's bottom edge.
-constexpr double kRewardTitleY = -13, kAmountY = 10.5, kCollectScale = 0.62, kCollectGap = 7;
+constexpr double kRewardTitleY = -15, kAmountY = 10.5, kCollectScale = 0.62, kCollectGap = 7;
 
 // The overlay's destroy list takes the ring with the rest.
 struct RingOnList : Destroyable {
