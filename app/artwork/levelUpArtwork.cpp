@@ -20,12 +20,20 @@ using engine::Group;
 Paint rays(engine::Color colour, int count) {
     return [=](Group& g, double w, double h) {
         const double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2;
+        // Each ray is a stack of thin layers of growing length, so it fades out
+        // over its outer half instead of ending in a flat tip that reads as the
+        // edge of a box; the layers share their sides, so no seam shows.
+        const int layers = 16;
+        const double each = 1 - std::pow(1 - colour.a, 1.0 / layers);
         for (int i = 0; i < count; ++i) {
             const double a = 2 * std::numbers::pi * i / count, spread = std::numbers::pi / count / 2;
-            auto ray = polygon(g, {{cx, cy},
-                                   {cx + r * std::cos(a - spread), cy + r * std::sin(a - spread)},
-                                   {cx + r * std::cos(a + spread), cy + r * std::sin(a + spread)}});
-            ray->setFillColor(colour.r, colour.g, colour.b, colour.a);
+            for (int k = 1; k <= layers; ++k) {
+                const double reach = r * (0.5 + 0.5 * k / layers);
+                auto ray = polygon(g, {{cx, cy},
+                                       {cx + reach * std::cos(a - spread), cy + reach * std::sin(a - spread)},
+                                       {cx + reach * std::cos(a + spread), cy + reach * std::sin(a + spread)}});
+                ray->setFillColor(colour.r, colour.g, colour.b, each);
+            }
         }
     };
 }
