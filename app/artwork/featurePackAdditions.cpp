@@ -679,7 +679,9 @@ std::vector<PackAddition> featurePackAdditions() {
           // The price's currency: a trophy, as the spin cup's panel shows it.
           {"premiumshop/sc_shop_ico_cup", 36, 36, withEmblem({}, Emblem::Trophy, 0.42)},
           {"premiumshop/sc_shop_checker", 40, 40, withTickMark(icon(rgb(120, 230, 90), rgb(30, 130, 40), ""), kWhite)},
-          {"premiumshop/sc_shop_bg", 1600, 640, gradientPlate(rgb(70, 25, 110), rgb(30, 8, 55), kGold, 0.04)},
+          // Taller than the screen, so its rim lies beyond the screen's edges and
+          // the line of new items at the bottom stands on the plate, not on a rim.
+          {"premiumshop/sc_shop_bg", 1600, 700, gradientPlate(rgb(70, 25, 110), rgb(30, 8, 55), kGold, 0.04)},
           // The logo plate names the shop.
           {"premiumshop/sc_shop_logo", 360, 90, trophyShopLogo("TROPHY SHOP")},
           {"premiumshop/sc_shop_logo_en", 360, 90, trophyShopLogo("TROPHY SHOP")},
