@@ -443,12 +443,25 @@ std::vector<Picture> loyalty() {
         // The overview's small offer card stands in the menu's column, as wide.
         {p + "deal_bg", 120, 220, panel(rgb(150, 80, 200), kNight)},
         {p + "deal_light", 300, 300, glow(kWhite)},
-        // The progress bar's fill, as thin as the pack's bar.
-        // The progress bar's track, as wide as its lines of points and goal.
-        {p + "bar_bg", 500, 8, bar(rgb(40, 20, 70))},
-        {p + "bar_fill_left", 4, 8, bar(rgb(120, 230, 90))},
-        {p + "bar_fill_middle", 4, 8, bar(rgb(120, 230, 90))},
-        {p + "bar_fill_right", 4, 8, bar(rgb(120, 230, 90))},
+        // The progress bar's track, as wide as its lines of points and goal and
+        // tall enough to read as a bar. The fill's middle is stretched, so it is
+        // solid to its sides (a rounded one would fade out along its length);
+        // its ends carry the rounding.
+        {p + "bar_bg", 500, 16, bar(rgb(40, 20, 70))},
+        {p + "bar_fill_left", 8, 16,
+         [](engine::Group& g, double w, double h) {
+             auto end = engine::RoundedRect::create(&g, w + 1, h / 2, 2 * w, h - 4, (h - 4) / 2);
+             end->setFill(engine::LinearGradient{rgb(150, 245, 110), rgb(60, 170, 50)});
+         }},
+        {p + "bar_fill_middle", 8, 16,
+         [](engine::Group& g, double w, double h) {
+             box(g, w / 2, h / 2, w, h - 4, engine::LinearGradient{rgb(150, 245, 110), rgb(60, 170, 50)});
+         }},
+        {p + "bar_fill_right", 8, 16,
+         [](engine::Group& g, double w, double h) {
+             auto end = engine::RoundedRect::create(&g, -1, h / 2, 2 * w, h - 4, (h - 4) / 2);
+             end->setFill(engine::LinearGradient{rgb(150, 245, 110), rgb(60, 170, 50)});
+         }},
         {p + "bar_protect_status", 160, 40, headline("", rgb(90, 160, 230), rgb(20, 60, 130))},
         {p + "check_positive", 32, 32, withTickMark(icon(rgb(120, 230, 90), rgb(30, 130, 40), ""), kWhite)},
         {p + "check_negative", 32, 32, icon(rgb(255, 120, 120), rgb(170, 20, 30), "x")},
@@ -669,7 +682,9 @@ std::vector<PackAddition> featurePackAdditions() {
           // The price's currency: a trophy, as the spin cup's panel shows it.
           {"premiumshop/sc_shop_ico_cup", 36, 36, withEmblem({}, Emblem::Trophy, 0.42)},
           {"premiumshop/sc_shop_checker", 40, 40, withTickMark(icon(rgb(120, 230, 90), rgb(30, 130, 40), ""), kWhite)},
-          {"premiumshop/sc_shop_bg", 1600, 640, gradientPlate(rgb(70, 25, 110), rgb(30, 8, 55), kGold, 0.04)},
+          // Taller than the screen, so its rim lies beyond the screen's edges and
+          // the line of new items at the bottom stands on the plate, not on a rim.
+          {"premiumshop/sc_shop_bg", 1600, 700, gradientPlate(rgb(70, 25, 110), rgb(30, 8, 55), kGold, 0.04)},
           // The logo plate names the shop.
           {"premiumshop/sc_shop_logo", 360, 90, trophyShopLogo("TROPHY SHOP")},
           {"premiumshop/sc_shop_logo_en", 360, 90, trophyShopLogo("TROPHY SHOP")},

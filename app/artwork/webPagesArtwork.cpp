@@ -146,6 +146,27 @@ void pageOffer(Group& g, double w, double h) {
     }
 }
 
+// The payment form a provider shows: a card's fields and the button that
+// confirms, so the page reads as the step where the player pays.
+void pagePayment(Group& g, double w, double h) {
+    auto plate = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, 14);
+    plate->setFill(kWhite);
+    plate->setStroke(rgb(200, 200, 215), 2);
+    const std::vector<std::pair<std::string, double>> fields = {{"Karteninhaber", 0.1}, {"Kartennummer", 0.42}};
+    for (const auto& [label, fy] : fields) {
+        auto caption = letter(g, label, 40, h * fy, 18, rgb(90, 90, 110));
+        caption->setAnchor(0, 0.5);
+        auto field = engine::RoundedRect::create(&g, w / 2, h * fy + 34, w - 60, 40, 8);
+        field->setFill(rgb(244, 244, 250));
+        field->setStroke(rgb(170, 170, 190), 2);
+    }
+    auto button = engine::RoundedRect::create(&g, w / 2, h * 0.82, w * 0.6, 56, 28);
+    button->setFill(engine::LinearGradient{rgb(80, 200, 110), rgb(30, 140, 60)});
+    button->setStroke(rgb(20, 100, 40), 2);
+    auto word = letter(g, "JETZT BEZAHLEN", w / 2, h * 0.82, 24, kWhite);
+    fitWidth(*word, w * 0.6 - 40);
+}
+
 }  // namespace
 
 bool drawWebPagesContent(const std::filesystem::path& contentFolder) {
@@ -154,7 +175,8 @@ bool drawWebPagesContent(const std::filesystem::path& contentFolder) {
                     {"controls", 720, 96, pageControls},
                     {"live", 640, 360, pageStudio("ZIEHUNG", rgb(220, 20, 40))},
                     {"recording", 640, 360, pageStudio("AUFZEICHNUNG", rgb(70, 90, 120))},
-                    {"offer", 600, 260, pageOffer}});
+                    {"offer", 600, 260, pageOffer},
+                    {"payment", 460, 280, pagePayment}});
 }
 
 }  // namespace artwork
