@@ -156,24 +156,25 @@ Paint glowOf(engine::Color colour) {
 // The game table's stage is wider than its 4:3 scene: it stands left of
 // the frame's middle, and its spare width reaches out to the frame's left
 // line, so no strip of the table shows between them.
-constexpr int kTableStageWidth = 610;
+constexpr int kTableStageWidth = 430;
 
-// A curtained stage with its wooden floor, wall to wall: beside the game
-// table's win list and its buttons the stage carries on to the frame's right
-// line, so no bare strip shows there.
+// A curtained stage with its wooden floor. Under the game table the win
+// list's column stands over the stage's right tenth, so there the floor and
+// the curtains end before it; a screen of its own gets them wall to wall.
 Paint stageOf(bool besideList) {
     return [besideList](Group& g, double w, double h) {
         box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(60, 15, 40), rgb(20, 5, 15)});
         // The 4:3 scene in the middle; the table's wider stage carries its
         // curtains and floor on into the extra width at the left.
         const double scene = besideList ? h * 4 / 3 : w, left = (w - scene) / 2;
-        const int stripes = 10;
+        const int stripes = besideList ? 9 : 10;
         const double step = besideList ? 0.11 : 0.1;
         for (int i = left > 0 ? -1 : 0; i < stripes; ++i) {
             const double x = left + scene * (0.05 + step * i);
             box(g, x, h * 0.45, scene * 0.05, h * 0.9, engine::LinearGradient{kVelvet, kDeepVelvet});
         }
-        box(g, w / 2, h * 0.92, w, h * 0.16, engine::LinearGradient{rgb(120, 70, 40), rgb(60, 30, 15)});
+        const double floor = left + scene * (besideList ? 0.93 : 1.0);
+        box(g, floor / 2, h * 0.92, floor, h * 0.16, engine::LinearGradient{rgb(120, 70, 40), rgb(60, 30, 15)});
     };
 }
 
