@@ -587,9 +587,14 @@ bool drawLegacyEventsContent(const std::filesystem::path& contentFolder) {
     };
     // The word on the left, clear of the rim: the level line and the
     // countdown stand on the right.
-    const auto newSlotLeft = [](engine::Group& g, double w, double h) {
-        bannerPlate(rgb(150, 40, 160), rgb(60, 10, 70))(g, w, h);
-        fitWidth(*letter(g, "NEUER SLOT", w * 0.25, h / 2, h * 0.3, kWhite), w * 0.36);
+    // A clear margin round the plate: the side bar fits the picture edge to
+    // edge into its column, which starts at the screen's edge.
+    const auto newSlotLeft = [](engine::Group& g, double full, double fullH) {
+        const double side = full * 0.04, top = fullH * 0.06, w = full - 2 * side, h = fullH - 2 * top;
+        auto plate = engine::Group::create(&g);
+        plate->setPosition(side, top);
+        bannerPlate(rgb(150, 40, 160), rgb(60, 10, 70))(*plate, w, h);
+        fitWidth(*letter(*plate, "NEUER SLOT", w * 0.25, h / 2, h * 0.32, kWhite), w * 0.4);
     };
     ok &= drawAll(contentFolder / "events2" / "unlock-slot-event",
                   {{"small_dual_bg", 160, 38, newSlotLeft}, {"small_single_bg", 160, 38, newSlotLeft},
