@@ -168,10 +168,10 @@ Paint autumnLeaf(engine::Color colour) {
 // A menu button's plate with room for its icon above the label.
 Paint menuPlate(engine::Color top, engine::Color bottom) { return gradientPlate(top, bottom, kWhite, 0.2); }
 
-// A raffle day card's plate in the upper 112 of its 140 rows: the rows
-// below stay clear.
+// A raffle day card's plate in the upper 92 of its 140 rows: the rows
+// below stay clear, so the chosen day's card ends above the page's rim.
 Paint dayCard(engine::Color top, engine::Color bottom) {
-    return [=](engine::Group& g, double w, double) { gradientPlate(top, bottom, kWhite, 0.15)(g, w, 112); };
+    return [=](engine::Group& g, double w, double) { gradientPlate(top, bottom, kWhite, 0.15)(g, w, 92); };
 }
 
 // The overlay's frame, menu, logo and help pictures.
@@ -258,22 +258,31 @@ std::vector<Picture> plusPictures() {
 
 // The next draw's board when the draw has prizes: the prizes stand on it below
 // the heading and the date, which the page writes over its upper third.
+// The coming draw's board: a ticket drum on its stand between two tickets,
+// so it reads as the draw to come and promises no prize it does not name.
 Paint prizesBoard(Paint board) {
     return [board](engine::Group& g, double w, double h) {
         board(g, w, h);
-        const double cy = h * 0.68;
-        for (const double side : {-1.0, 1.0}) {
-            for (int i = 0; i < 4; ++i) {
-                auto coin = engine::Ellipse::create(&g, w / 2 + side * w * 0.27, cy + h * 0.1 - i * h * 0.05, w * 0.2, h * 0.08);
-                coin->setFill(engine::LinearGradient{kGold, kDeepGold});
-                coin->setStroke(rgb(120, 70, 10), 2);
-            }
+        const double cx = w / 2, cy = h * 0.62, r = h * 0.19;
+        strokes(g, {{cx - r * 0.85, cy + r * 1.45}, {cx, cy}, {cx + r * 0.85, cy + r * 1.45}}, kDarkWood, w * 0.025);
+        box(g, cx, cy + r * 1.48, r * 2.2, h * 0.03, kDeepGold);
+        auto drum = engine::Circle::create(&g, cx, cy, r);
+        drum->setFill(engine::LinearGradient{kSteel, kDarkSteel});
+        drum->setStroke(kGold, 4);
+        for (const double turn : {0.0, 0.25, 0.5, 0.75}) {
+            const double a = turn * std::numbers::pi;
+            strokes(g, {{cx - r * 0.9 * std::cos(a), cy - r * 0.9 * std::sin(a)},
+                        {cx + r * 0.9 * std::cos(a), cy + r * 0.9 * std::sin(a)}},
+                    kGold, 3);
         }
-        auto gift = engine::RoundedRect::create(&g, w / 2, cy, w * 0.26, h * 0.3, h * 0.02);
-        gift->setFill(engine::LinearGradient{rgb(240, 90, 200), rgb(150, 30, 130)});
-        gift->setStroke(kGold, 3);
-        box(g, w / 2, cy, w * 0.04, h * 0.3, kGold);
-        box(g, w / 2, cy, w * 0.26, h * 0.04, kGold);
+        engine::Circle::create(&g, cx, cy, r * 0.16)->setFill(kDeepGold);
+        strokes(g, {{cx + r, cy}, {cx + r * 1.3, cy}, {cx + r * 1.3, cy + r * 0.35}}, kDeepGold, 4);
+        for (const double side : {-1.0, 1.0}) {
+            auto slip = engine::Group::create(&g);
+            slip->setPosition(cx + side * w * 0.33 - w * 0.08, cy - h * 0.03);
+            slip->setRotation(side * 14);
+            ticket(*slip, w * 0.16, h * 0.11);
+        }
     };
 }
 

@@ -230,7 +230,7 @@ std::shared_ptr<engine::Group> RaffleDayComp::createRaffleList(const json& raffl
             auto number = kit::Utils::createDropShadowText(
                 {.text = ticket, .size = 14, .font = UiManager::getBoldFont(),
                  .color = won ? "83FF47" : lost ? "FF0426" : "75421C"},
-                "BD6D21", 1);
+                "BD6D21", 0.7, 0.5);
             row->insert(number->group());
             if (won) kit::_newImg(row, theme("/raffle/iconValidTicket"))->setPosition(38, -14);
             return row;

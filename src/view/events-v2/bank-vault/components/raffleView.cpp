@@ -95,8 +95,8 @@ RaffleView::RaffleView(engine::Group& parent, const std::shared_ptr<TweenGroup>&
         card.view->setX(kSpacing * static_cast<double>(i));
         auto tile = kit::_newImg(card.view, theme("/raffle/calenderTile"));
         tile->setY(30);
-        kit::Utils::createTextOption(card.view.get(), raffleCardText(days[i].day, 20, 26));
-        kit::Utils::createTextOption(card.view.get(), raffleCardText(days[i].month, 10, 44));
+        kit::Utils::createTextOption(card.view.get(), raffleCardText(days[i].day, 20, 18));
+        kit::Utils::createTextOption(card.view.get(), raffleCardText(days[i].month, 10, 34));
         const int number = static_cast<int>(i) + 1;
         card.view->addTapListener([this, alive, number](const engine::TapEvent&) {
             if (!alive.expired()) jumpTo(number);
