@@ -1,5 +1,9 @@
 #include "app/artwork/ramsesBugIngameArtwork.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 #include "app/artwork/ArtworkKit.h"
 #include "app/artwork/sideBarPanelArtwork.h"
 
@@ -8,22 +12,16 @@ namespace {
 
 const engine::Color kSand = rgb(220, 180, 110), kDune = rgb(150, 100, 50), kNile = rgb(30, 120, 150);
 
-// A stone tablet with rows of carved signs. The flask covers its middle, so
-// the signs stand in the two ends that show beside it.
+// A round stone halo behind the flask, studded with carved signs on the
+// ring that shows round the glass, so no clipped ends peek out beside it.
 void tablet(engine::Group& g, double w, double h, engine::Color carving) {
-    gradientPlate(kSand, kDune, kGold, 0.15)(g, w, h);
-    for (int row = 0; row < 2; ++row) {
-        for (int i = 0; i < 2; ++i) {
-            // Small enough to stand whole between the rim and the flask.
-            const double x = w * (i ? 0.91 : 0.09), y = h * (0.33 + 0.34 * row), r = h * 0.08;
-            if ((i + row) % 2) {
-                auto ring = engine::Circle::create(&g, x, y, r);
-                ring->setFill(engine::Color{0, 0, 0, 0});
-                ring->setStroke(carving, 2);
-            } else {
-                strokes(g, {{x - r, y + r}, {x, y - r * 1.2}, {x + r, y + r}}, carving, 2);
-            }
-        }
+    const double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2;
+    auto stone = engine::Circle::create(&g, cx, cy, r - 1);
+    stone->setFill(engine::LinearGradient{kSand, kDune});
+    stone->setStroke(kGold, 2);
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * std::numbers::pi / 6;
+        engine::Circle::create(&g, cx + r * 0.92 * std::cos(a), cy + r * 0.92 * std::sin(a), r * 0.045)->setFill(carving);
     }
 }
 
@@ -65,8 +63,8 @@ bool drawRamsesBugIngameContent(const std::filesystem::path& contentFolder) {
         {"bg", 136, 300, sideBarPanel(gradientPlate(rgb(90, 60, 30), rgb(30, 20, 10), kGold, 0.05))},
         {"logo", 96, 40, wordedOn(gradientPlate(kSand, kDune, kGold), "Ramses", rgb(60, 30, 10))},
         {"info_btn", 28, 28, wordedDisc(rgb(40, 120, 220), rgb(10, 50, 120), "i")},
-        {"hieroglyphics", 96, 40, [](engine::Group& g, double w, double h) { tablet(g, w, h, rgb(90, 50, 20)); }},
-        {"hieroglyphics_glow", 96, 40, [](engine::Group& g, double w, double h) { tablet(g, w, h, kGold); }},
+        {"hieroglyphics", 80, 80, [](engine::Group& g, double w, double h) { tablet(g, w, h, rgb(90, 50, 20)); }},
+        {"hieroglyphics_glow", 80, 80, [](engine::Group& g, double w, double h) { tablet(g, w, h, kGold); }},
         {"bar_bg", 70, 70, vessel},
         {"bar_fill", 64, 64, water},
         {"bar_fill_bubble", 64, 64, bubbles},
