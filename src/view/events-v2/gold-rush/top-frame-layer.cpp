@@ -300,7 +300,7 @@ void TopFrameLayer::buildFloor(const TeamDef& own, const TeamDef& other) {
     clock_->group()->setName("gold-rush.frame.clock");
     const auto name = [&](const TeamDef& team, bool left) {
         auto text = kit::Utils::createTextOption(
-            floor.get(), {.text = kit::S_("goldrushevent.team_" + std::to_string(team.index)), .size = 7,
+            floor.get(), {.text = kit::S_("goldrushevent.team_" + std::to_string(team.index)), .size = 8,
                           .font = UiBlockers::getBoldFont(), .color = std::string(teamColour(team.index)),
                           .x = left ? -kNameGap : kNameGap, .glowColor = std::string("000000"), .glowSize = 3,
                           .maxWidth = 90, .align = left ? "right" : "left", .anchorX = left ? 1.0 : 0.0});
