@@ -384,8 +384,12 @@ bool drawScrapbookTeasersContent(const std::filesystem::path& contentFolder) {
             // The intro stands the headline 15 right of the screen's centre: the
             // plate fills the picture's left 260 and leaves 30 bare on its right,
             // so the plate itself stands centred over the title band.
+            // The Easter plate is lower than the others: the rabbit's head
+            // behind it peeks up right of the centre, and a plate as tall as
+            // the others would hide all of the head but its ears.
+            const int headlineHeight = slug == "easter2017-sb" ? 76 : 100;
             ok &= drawAll(intros / slug / "intro",
-                          {{"headline" + locale, 290, 100,
+                          {{"headline" + locale, 290, headlineHeight,
                             [plate = upperPart(wordedOn(bannerPlate(c.top, c.bottom), c.word, kWhite, 0.37), 0.8)](
                                 engine::Group& g, double w, double h) { plate(g, w - 30, h); }},
                            // The coin keeps off the canvas's right and bottom edges:

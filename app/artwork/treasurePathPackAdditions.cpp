@@ -157,15 +157,17 @@ Paint ribbonTitle(std::string word) {
     };
 }
 
-// A padlock: shackle and body with a keyhole.
+// A padlock: shackle and body with a keyhole. Drawn low and short in its
+// picture, so on the locked plank, which is barely taller than the picture,
+// the shackle's arch stays below the plank's top rim.
 void padlock(Group& g, double w, double h) {
-    strokes(g, {{w * 0.28, h * 0.48}, {w * 0.28, h * 0.25}, {w * 0.5, h * 0.08}, {w * 0.72, h * 0.25},
-                {w * 0.72, h * 0.48}},
-            rgb(200, 205, 215), w * 0.12);
-    auto body = engine::RoundedRect::create(&g, w / 2, h * 0.7, w * 0.86, h * 0.5, w * 0.12);
+    strokes(g, {{w * 0.3, h * 0.56}, {w * 0.3, h * 0.38}, {w * 0.5, h * 0.24}, {w * 0.7, h * 0.38},
+                {w * 0.7, h * 0.56}},
+            rgb(200, 205, 215), w * 0.11);
+    auto body = engine::RoundedRect::create(&g, w / 2, h * 0.72, w * 0.8, h * 0.38, w * 0.12);
     body->setFill(engine::LinearGradient{kGold, kDeepGold});
     body->setStroke(rgb(120, 60, 0), 2);
-    engine::Circle::create(&g, w / 2, h * 0.66, w * 0.08)->setFill(kDarkBrown);
+    engine::Circle::create(&g, w / 2, h * 0.7, w * 0.08)->setFill(kDarkBrown);
 }
 
 // The soft shadow a stage's card casts on the ground under it.

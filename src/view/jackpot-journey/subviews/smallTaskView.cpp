@@ -241,8 +241,10 @@ void JourneyTaskRow::drawAchieved(bool animated) {
     if (!subtitle.empty()) boldText(state_.get(), subtitle, 8, 70, 24)->group()->setPosition(6, -3);
     kit::TextOption o;
     o.text = kit::S_("jackpotjourney.taskview_tap_to_collect");
-    // Bold: at its pulse's half alpha the prompt must still read on the green row.
+    // Bold and shadowed: at its pulse's half alpha the prompt must still read
+    // on the green row, not fade into a grey on green.
     o.font = UiManager::getBoldFont();
+    o.shadowColor = "000000";
     o.size = 8;
     o.y = 10;
     o.x = 6;
