@@ -136,7 +136,9 @@ bool drawPJPBarsArtwork(const std::filesystem::path& res) {
                             // The feature's icon (the bottom bar's info button, the wheel's top
                             // prize marker): the ball with the feature's lucky seven on it.
                             {"personaljackpotslobby/icon", 120, 120, sevenBall},
-                            {"personaljackpotslobby/dropdown_notification/dropdown_notification", 1000, 120,
+                            // The winner banner, centred at the top: narrow enough that it stays
+                            // clear of the top bar's back button at the screen's left edge.
+                            {"personaljackpotslobby/dropdown_notification/dropdown_notification", 960, 120,
                              gradientPlate(rgb(120, 30, 140), rgb(50, 8, 70), kGold)},
                             // The in-game bar: a plate with the count at its left, the logo at its right,
                             // the jackpot's band behind the amount and the lucky-number bar under it, as
