@@ -153,11 +153,11 @@ std::vector<Picture> personalJackpots() {
         // The spin button's label, low on the button: the front arrow stands
         // on the button's middle and would hide a word there. As large as
         // the round button lets the word be, so it reads at a glance.
-        {p + "main/wheel/spin_text_de", 80, 72, [](engine::Group& g, double w, double h) {
-             letter(g, "DREHEN", w / 2, h * 0.78, h * 0.18, kWhite);
+        {p + "main/wheel/spin_text_de", 88, 72, [](engine::Group& g, double w, double h) {
+             fitWidth(*letter(g, "DREHEN", w / 2, h * 0.74, h * 0.23, kWhite), w * 0.72);
          }},
-        {p + "main/wheel/spin_text_en", 80, 72, [](engine::Group& g, double w, double h) {
-             letter(g, "SPIN", w / 2, h * 0.78, h * 0.18, kWhite);
+        {p + "main/wheel/spin_text_en", 88, 72, [](engine::Group& g, double w, double h) {
+             fitWidth(*letter(g, "SPIN", w / 2, h * 0.74, h * 0.23, kWhite), w * 0.72);
          }},
         // The spin button's arrows: a pointer on the button's upper half,
         // clear of its label low on the button.
