@@ -102,6 +102,13 @@ void collectBurst(Group& g, double w, double h) {
     }
 }
 
+// The in-game jackpot band's leading edge: a thin upright light, so a fill
+// of a few percent reads as a bar's start rather than as a round coin.
+void edgeLight(Group& g, double w, double h) {
+    engine::RoundedRect::create(&g, w / 2, h / 2, w * 0.3, h, w * 0.15)
+        ->setFill(engine::LinearGradient{rgb(255, 235, 170, 0.7), rgb(255, 235, 170, 0.2)});
+}
+
 }  // namespace
 
 bool drawPJPBarsMasksAndSkeleton(const std::filesystem::path& root) {
@@ -147,7 +154,7 @@ bool drawPJPBarsArtwork(const std::filesystem::path& res) {
                             {"personaljackpotslobby/ingame_status/bg", 250, 56, ingamePlate},
                             {"personaljackpotslobby/ingame_status/topbar_fill", 120, 24, tint(rgb(200, 90, 220, 0.5), rgb(121, 18, 127, 0.5))},
                             {"personaljackpotslobby/ingame_status/bar_fill_boosted", 120, 24, tint(rgb(240, 130, 40, 0.45), rgb(180, 60, 10, 0.45))},
-                            {"personaljackpotslobby/ingame_status/topbar_bar_glow", 12, 24, glow},
+                            {"personaljackpotslobby/ingame_status/topbar_bar_glow", 12, 24, edgeLight},
                             {"personaljackpotslobby/ingame_status/bar_fill", 120, 8, bar(rgb(120, 220, 90), rgb(30, 140, 40))},
                             {"personaljackpotslobby/ingame_status/bar_glow", 12, 8, glow},
                             {"personaljackpotslobby/ingame_status/luckyball", 50, 50, countBall},
