@@ -47,7 +47,17 @@ Paint banknote(engine::Color top, engine::Color bottom, std::string word) {
         auto note = engine::RoundedRect::create(&g, w / 2, y, w * 0.78, h * 0.46, h * 0.1);
         note->setFill(engine::LinearGradient{top, bottom});
         note->setStroke(kWhite, 3);
-        if (!word.empty()) fitWidth(*letter(g, word, w / 2, y, h * 0.24, kWhite), w * 0.62);
+        if (word.empty()) return;
+        // The currency sign on the left half, and two opposed arrows on the
+        // right half: the button swaps the prize for that currency.
+        fitWidth(*letter(g, word, w * 0.34, y, h * 0.28, kWhite), w * 0.26);
+        const double x0 = w * 0.5, x1 = w * 0.8, t = h * 0.035, head = h * 0.07;
+        for (const bool right : {true, false}) {
+            const double ay = y + (right ? -1 : 1) * h * 0.09;
+            const double tip = right ? x1 : x0, back = right ? x0 : x1, neck = right ? x1 - head : x0 + head;
+            polygon(g, {{back, ay - t}, {neck, ay - t}, {neck, ay - head}, {tip, ay}, {neck, ay + head}, {neck, ay + t}, {back, ay + t}})
+                ->setFill(kWhite);
+        }
     };
 }
 
@@ -143,11 +153,11 @@ std::vector<Picture> personalJackpots() {
         // The spin button's label, low on the button: the front arrow stands
         // on the button's middle and would hide a word there. As large as
         // the round button lets the word be, so it reads at a glance.
-        {p + "main/wheel/spin_text_de", 80, 72, [](engine::Group& g, double w, double h) {
-             letter(g, "DREHEN", w / 2, h * 0.78, h * 0.18, kWhite);
+        {p + "main/wheel/spin_text_de", 88, 72, [](engine::Group& g, double w, double h) {
+             fitWidth(*letter(g, "DREHEN", w / 2, h * 0.74, h * 0.23, kWhite), w * 0.72);
          }},
-        {p + "main/wheel/spin_text_en", 80, 72, [](engine::Group& g, double w, double h) {
-             letter(g, "SPIN", w / 2, h * 0.78, h * 0.18, kWhite);
+        {p + "main/wheel/spin_text_en", 88, 72, [](engine::Group& g, double w, double h) {
+             fitWidth(*letter(g, "SPIN", w / 2, h * 0.74, h * 0.23, kWhite), w * 0.72);
          }},
         // The spin button's arrows: a pointer on the button's upper half,
         // clear of its label low on the button.
@@ -222,7 +232,7 @@ std::vector<Picture> personalJackpots() {
         {p + "info_layer/bg_panel", 272, 372, panel(rgb(90, 20, 100), rgb(50, 5, 60))},
         {p + "info_layer/arrow", 72, 72, icon(kPink, kPlum, ">")},
         // Beside the close button, as wide as it.
-        {p + "info_layer/convert_icon", 64, 64, banknote(rgb(120, 210, 120), rgb(20, 110, 40), "EUR")},
+        {p + "info_layer/convert_icon", 64, 64, banknote(rgb(120, 210, 120), rgb(20, 110, 40), "€")},
         {p + "info_layer/convert_icon_chips_only", 64, 64,
          withChipMark(banknote(rgb(255, 230, 130), kDeepGold, ""), kWhite)},
         {p + "info_layer/pagination_bottom", 24, 24, icon(rgb(90, 40, 100), kNight, "")},

@@ -102,6 +102,13 @@ void collectBurst(Group& g, double w, double h) {
     }
 }
 
+// The in-game jackpot band's leading edge: a thin upright light, so a fill
+// of a few percent reads as a bar's start rather than as a round coin.
+void edgeLight(Group& g, double w, double h) {
+    engine::RoundedRect::create(&g, w / 2, h / 2, w * 0.3, h, w * 0.15)
+        ->setFill(engine::LinearGradient{rgb(255, 235, 170, 0.7), rgb(255, 235, 170, 0.2)});
+}
+
 }  // namespace
 
 bool drawPJPBarsMasksAndSkeleton(const std::filesystem::path& root) {
@@ -136,7 +143,9 @@ bool drawPJPBarsArtwork(const std::filesystem::path& res) {
                             // The feature's icon (the bottom bar's info button, the wheel's top
                             // prize marker): the ball with the feature's lucky seven on it.
                             {"personaljackpotslobby/icon", 120, 120, sevenBall},
-                            {"personaljackpotslobby/dropdown_notification/dropdown_notification", 1000, 120,
+                            // The winner banner, centred at the top: narrow enough that it stays
+                            // clear of the top bar's back button at the screen's left edge.
+                            {"personaljackpotslobby/dropdown_notification/dropdown_notification", 960, 120,
                              gradientPlate(rgb(120, 30, 140), rgb(50, 8, 70), kGold)},
                             // The in-game bar: a plate with the count at its left, the logo at its right,
                             // the jackpot's band behind the amount and the lucky-number bar under it, as
@@ -145,7 +154,7 @@ bool drawPJPBarsArtwork(const std::filesystem::path& res) {
                             {"personaljackpotslobby/ingame_status/bg", 250, 56, ingamePlate},
                             {"personaljackpotslobby/ingame_status/topbar_fill", 120, 24, tint(rgb(200, 90, 220, 0.5), rgb(121, 18, 127, 0.5))},
                             {"personaljackpotslobby/ingame_status/bar_fill_boosted", 120, 24, tint(rgb(240, 130, 40, 0.45), rgb(180, 60, 10, 0.45))},
-                            {"personaljackpotslobby/ingame_status/topbar_bar_glow", 12, 24, glow},
+                            {"personaljackpotslobby/ingame_status/topbar_bar_glow", 12, 24, edgeLight},
                             {"personaljackpotslobby/ingame_status/bar_fill", 120, 8, bar(rgb(120, 220, 90), rgb(30, 140, 40))},
                             {"personaljackpotslobby/ingame_status/bar_glow", 12, 8, glow},
                             {"personaljackpotslobby/ingame_status/luckyball", 50, 50, countBall},

@@ -29,6 +29,9 @@ namespace {
 constexpr double kWinDarkness = 0.8;
 constexpr const char* kCoinKind = "jackpotLayer.coin";
 constexpr const char* kEmitter = "jackpotLayer.rain";
+// The collect button's centre below the middle: inside the panel (130 below
+// it), a margin above its bottom rim and clear of the "CHIPS" word above.
+constexpr double kCollectY = 104;
 
 // Shown fully, then fading to `low` over ms, again and again.
 void blink(TweenGroup& tweens, const std::shared_ptr<engine::DisplayObject>& object, double low, std::int64_t ms) {
@@ -120,7 +123,7 @@ void LegacyJackpotWin::addButton() {
     kit::_newImg(face, "jackpot/jackpot_won_btn");
     kit::TextOption o{.text = kit::S_("jackpot.collect_button"), .size = 12, .font = UiManager::getBoldFont()};
     kit::Utils::createTextOption(face.get(), o);
-    face->setY(120);
+    face->setY(kCollectY);
     face->setAlpha(0);
     face->addTapListener([this](const engine::TapEvent&) {
         collect();
