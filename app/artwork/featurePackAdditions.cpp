@@ -299,9 +299,10 @@ std::vector<Picture> boardFrame(const std::string& pack, const std::string& titl
             {p + "deco_title_de", 400, 100,
              headline(title, rgb(200, 140, 60), rgb(100, 60, 20))},
             // The interaction bar, wide enough for its progress section's
-            // 180-unit texts beside the roll button, and no higher than its
-            // rows need: the board's help sign stands just above it.
-            {p + "interactionbar_bg", 1080, 180, panel(rgb(78, 50, 28), rgb(42, 26, 14))},
+            // 180-unit texts beside the roll button with a margin to its
+            // rims, and no higher than its rows need: the board's help sign
+            // stands just above it.
+            {p + "interactionbar_bg", 1160, 180, panel(rgb(78, 50, 28), rgb(42, 26, 14))},
             // The help sign, lit while the help layer may open and dim while it is busy.
             {p + "button_faqactiv", 240, 208, helpSign(rgb(150, 100, 55), rgb(70, 150, 230))},
             {p + "button_faqneutral", 240, 208, helpSign(rgb(110, 80, 50), rgb(60, 100, 150))},
