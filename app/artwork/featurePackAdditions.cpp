@@ -278,12 +278,23 @@ std::vector<Picture> boardFrame(const std::string& pack, const std::string& titl
         engine::Circle::create(&g, w * 0.44, h * 0.27, w * 0.035)->setFill(rgb(20, 20, 20));
     };
     std::vector<Picture> list;
-    // Each animal with its animation's frames: none of them a bare disc.
+    // Each animal with its animation's frames: none of them a bare disc. The
+    // frames rock the animal's head from side to side, so a touched animal
+    // visibly moves while its frames play.
     const auto animal = [&](const std::string& id, int frames, const Paint& paint) {
         list.push_back({p + "deco_" + id, 50, 50, paint});
         for (int k = 0; k < frames; ++k) {
             const std::string suffix = std::to_string(k);
-            list.push_back({p + "deco_" + id + "_" + std::string(4 - suffix.size(), '0') + suffix, 50, 50, paint});
+            const double tilt = (k % 2 ? -1.0 : 1.0) * (16 + 4 * (k % 3));
+            const Paint rocked = [paint, tilt](engine::Group& g, double w, double h) {
+                auto pivot = engine::Group::create(&g);
+                pivot->setPosition(w / 2, h * 0.6);
+                pivot->setRotation(tilt);
+                auto body = engine::Group::create(pivot.get());
+                body->setPosition(-w / 2, -h * 0.6);
+                paint(*body, w, h);
+            };
+            list.push_back({p + "deco_" + id + "_" + std::string(4 - suffix.size(), '0') + suffix, 50, 50, rocked});
         }
     };
     animal("fox1", 4, fox);
@@ -299,9 +310,10 @@ std::vector<Picture> boardFrame(const std::string& pack, const std::string& titl
             {p + "deco_title_de", 400, 100,
              headline(title, rgb(200, 140, 60), rgb(100, 60, 20))},
             // The interaction bar, wide enough for its progress section's
-            // 180-unit texts beside the roll button, and no higher than its
-            // rows need: the board's help sign stands just above it.
-            {p + "interactionbar_bg", 1080, 180, panel(rgb(78, 50, 28), rgb(42, 26, 14))},
+            // 180-unit texts beside the roll button with a margin to its
+            // rims, and no higher than its rows need: the board's help sign
+            // stands just above it.
+            {p + "interactionbar_bg", 1160, 180, panel(rgb(78, 50, 28), rgb(42, 26, 14))},
             // The help sign, lit while the help layer may open and dim while it is busy.
             {p + "button_faqactiv", 240, 208, helpSign(rgb(150, 100, 55), rgb(70, 150, 230))},
             {p + "button_faqneutral", 240, 208, helpSign(rgb(110, 80, 50), rgb(60, 100, 150))},

@@ -254,10 +254,10 @@ std::vector<Picture> pictures() {
         {"levelup/icons/profile_stats_incr_notifi", 24, 28, upArrow},
         {"levelup/maxlvl/rays", 840, 420, halfRays},
         {"levelup/maxlvl/lvlup_star", 420, 400, star(rgb(255, 120, 250), magenta)},
-        // Low enough that the row, 95 below the centre, ends above the tap hint.
-        // The cards overlap by 7 units: the plate keeps 6 units clear at each
+        // Low enough that the row, 95 below the centre, ends a clear gap
+        // above the tap hint, yet above its icons. The cards overlap by 7 units: the plate keeps 6 units clear at each
         // side, so neighbours stand a small gap apart instead of on each other.
-        {"levelup/maxlvl/lvlup_stats", 220, 176,
+        {"levelup/maxlvl/lvlup_stats", 220, 170,
          [violet](Group& g, double w, double h) {
              auto inner = engine::Group::create(&g);
              inner->setX(12);

@@ -28,7 +28,7 @@ void wheelHalf(Group& g, double w, double h) {
             const double a = std::numbers::pi * (-0.5 + (i + s / 5.0) / 6.0) - std::numbers::pi / 2;
             points.push_back({cx + std::cos(a) * r, cy + std::sin(a) * r});
         }
-        polygon(g, points)->setFill(i % 2 ? rgb(70, 20, 130) : rgb(110, 40, 170));
+        polygon(g, points)->setFill(i % 2 ? rgb(140, 75, 200) : rgb(165, 100, 215));
     }
 }
 

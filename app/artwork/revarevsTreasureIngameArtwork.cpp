@@ -62,11 +62,11 @@ void chestAt(engine::Group& g, double cx, double cy, double w, double h) {
 // The panel with the groove the task bar fills and the chest: the card puts
 // the bar 35 below its centre and the chest 78 below it, which is 79 across
 // and 185 and 228 down in the panel. The bar stands 2 left of the panel's
-// middle, so the groove is narrow enough to keep clear of the left rim
-// (its inner edge at 31 across) as well as the right one.
+// middle, so the groove is narrow enough to keep a clear margin to the left
+// rim (its inner edge at 31 across) as well as to the right one.
 void panelWithGroove(engine::Group& g, double w, double h) {
     sideBarPanel(gradientPlate(kPurple, kDeepPurple, kGold, 0.06))(g, w, h);
-    auto groove = engine::RoundedRect::create(&g, 79, 185, 86, 18, 9);
+    auto groove = engine::RoundedRect::create(&g, 79, 185, 78, 18, 9);
     groove->setFillColor(15 / 255.0, 5 / 255.0, 30 / 255.0, 1);
     groove->setStroke(kGold, 1);
     chestAt(g, 79, 228, 86, 50);
@@ -91,7 +91,7 @@ bool drawRevarevsTreasureIngameContent(const std::filesystem::path& contentFolde
                    {{"bg", 136, 300, panelWithGroove},
                     {"logo/logo_de", 92, 46, treasureLogoBelowInfo("Schatz")},
                     {"logo/logo_en", 92, 46, treasureLogoBelowInfo("Treasure")},
-                    {"bar_fill", 82, 14, fill},
+                    {"bar_fill", 74, 14, fill},
                     {"bg_amount", 50, 24, gradientPlate(kDeepPurple, rgb(15, 5, 30), kGold)},
                     {"btn_arrow_l", 16, 28, arrowLeft},
                     // The card puts the button's centre 40 right of its own and
