@@ -440,11 +440,18 @@ bool drawBriefcaseContent(const std::filesystem::path& contentFolder) {
     const auto event = contentFolder / "events" / "deal-or-no-deal";
     return drawAll(event / "ingame",
                    {{"bg", 136, 300, sideBarPanel(card)},
-                    // The card's info button stands on the logo's upper right corner.
+                    // The card's info button stands in the logo's upper right
+                    // corner: the plate ends left of it, as in the other themes,
+                    // so the button stands beside the plate, not on its rim, and
+                    // the name keeps a margin inside the plate.
                     {"logo/logo", 100, 60,
                      [](Group& g, double w, double h) {
-                         gradientPlate(kLilac, rgb(120, 40, 150), kDeepGold, 0.5)(g, w, h);
-                         fitWidth(*letter(g, "Deal", w * 0.42, h / 2, h * 0.5, kWhite), w * 0.62);
+                         constexpr double kPlateShare = 0.68;
+                         auto inner = Group::create(&g);
+                         inner->setPosition(0, h * 0.1);
+                         gradientPlate(kLilac, rgb(120, 40, 150), kDeepGold, 0.5)(*inner, w * kPlateShare, h * 0.8);
+                         fitWidth(*letter(g, "Deal", w * kPlateShare / 2, h / 2, h * 0.42, kWhite),
+                                  w * (kPlateShare - 0.2));
                      }},
                     // The card lays its bar 8 below the plate's centre.
                     {"bg_count", 104, 56, withGroove(card, 52, 36, 84, 14)},
