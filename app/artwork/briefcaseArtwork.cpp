@@ -158,24 +158,46 @@ Paint glowOf(engine::Color colour) {
 // line, so no strip of the table shows between them.
 constexpr int kTableStageWidth = 430;
 
-// A curtained stage with its wooden floor. Under the game table the win
-// list's column stands over the stage's right tenth, so there the floor and
-// the curtains end before it; a screen of its own gets them wall to wall.
+// The curtains' stripes of the table's stage, in its shown units from its
+// left edge on: the stage and the frame's back behind it share them, so they
+// run on unbroken. Pictures are drawn at twice their shown size or more, so
+// the paints scale these by the picture's height against its shown height.
+constexpr double kStripeFirst = 35, kStripeStep = 44, kStripeWidth = 20;
+constexpr double kTableStageHigh = 300, kTableBackHigh = 308, kTableStageTop = 4;
+
+void curtains(Group& g, double w, double top, double high, double unit) {
+    for (double x = (kStripeFirst - kStripeStep) * unit; x - kStripeWidth * unit / 2 < w; x += kStripeStep * unit)
+        box(g, x, top + high * 0.45, kStripeWidth * unit, high * 0.9, engine::LinearGradient{kVelvet, kDeepVelvet});
+}
+
+void woodenFloor(Group& g, double w, double top, double bottom) {
+    box(g, w / 2, (top + bottom) / 2, w, bottom - top, engine::LinearGradient{rgb(120, 70, 40), rgb(60, 30, 15)});
+}
+
+// A curtained stage with its wooden floor. Under the game table the stage
+// ends short of the frame's right line; the frame's back (stageBack) carries
+// its curtains and floor on behind the win list and the buttons.
 Paint stageOf(bool besideList) {
     return [besideList](Group& g, double w, double h) {
         box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(60, 15, 40), rgb(20, 5, 15)});
-        // The 4:3 scene in the middle; the table's wider stage carries its
-        // curtains and floor on into the extra width at the left.
-        const double scene = besideList ? h * 4 / 3 : w, left = (w - scene) / 2;
-        const int stripes = besideList ? 9 : 10;
-        const double step = besideList ? 0.11 : 0.1;
-        for (int i = left > 0 ? -1 : 0; i < stripes; ++i) {
-            const double x = left + scene * (0.05 + step * i);
-            box(g, x, h * 0.45, scene * 0.05, h * 0.9, engine::LinearGradient{kVelvet, kDeepVelvet});
+        if (besideList) {
+            curtains(g, w, 0, h, h / kTableStageHigh);
+        } else {
+            for (int i = 0; i < 10; ++i)
+                box(g, w * (0.05 + 0.1 * i), h * 0.45, w * 0.05, h * 0.9, engine::LinearGradient{kVelvet, kDeepVelvet});
         }
-        const double floor = left + scene * (besideList ? 0.93 : 1.0);
-        box(g, floor / 2, h * 0.92, floor, h * 0.16, engine::LinearGradient{rgb(120, 70, 40), rgb(60, 30, 15)});
+        woodenFloor(g, w, h * 0.84, h);
     };
+}
+
+// The frame's back behind the game table: the table's stage lies on it from
+// its left edge, 4 below its top, so the back goes on with the same curtains
+// and floor at the same heights.
+void stageBack(Group& g, double w, double h) {
+    const double unit = h / kTableBackHigh, top = kTableStageTop * unit, high = kTableStageHigh * unit;
+    box(g, w / 2, h / 2, w, h, engine::LinearGradient{rgb(60, 15, 40), rgb(20, 5, 15)});
+    curtains(g, w, top, high, unit);
+    woodenFloor(g, w, top + high * 0.84, top + high);
 }
 
 void table(Group& g, double w, double h) {
@@ -345,7 +367,7 @@ bool drawBriefcasePack(const std::filesystem::path& folder) {
                              at("logo/logo_de", 200, kBriefcaseLogoHeight, logoPlate("KOFFER-DEAL"))});
     // The frame stands inside the screen's height, its lines in view at the
     // top and the bottom; the table behind it stays within its lines.
-    ok &= drawAll(main, {at("border_bg", 520, 308, table),
+    ok &= drawAll(main, {at("border_bg", 520, 308, stageBack),
                          at("border", 540, 316, frame),
                          at("close_btn", 34, 34, closeButton),
                          at("sound_on", 34, 34, speaker(true)),
@@ -440,11 +462,18 @@ bool drawBriefcaseContent(const std::filesystem::path& contentFolder) {
     const auto event = contentFolder / "events" / "deal-or-no-deal";
     return drawAll(event / "ingame",
                    {{"bg", 136, 300, sideBarPanel(card)},
-                    // The card's info button stands on the logo's upper right corner.
+                    // The card's info button stands in the logo's upper right
+                    // corner: the plate ends left of it, as in the other themes,
+                    // so the button stands beside the plate, not on its rim, and
+                    // the name keeps a margin inside the plate.
                     {"logo/logo", 100, 60,
                      [](Group& g, double w, double h) {
-                         gradientPlate(kLilac, rgb(120, 40, 150), kDeepGold, 0.5)(g, w, h);
-                         fitWidth(*letter(g, "Deal", w * 0.42, h / 2, h * 0.5, kWhite), w * 0.62);
+                         constexpr double kPlateShare = 0.68;
+                         auto inner = Group::create(&g);
+                         inner->setPosition(0, h * 0.1);
+                         gradientPlate(kLilac, rgb(120, 40, 150), kDeepGold, 0.5)(*inner, w * kPlateShare, h * 0.8);
+                         fitWidth(*letter(g, "Deal", w * kPlateShare / 2, h / 2, h * 0.42, kWhite),
+                                  w * (kPlateShare - 0.2));
                      }},
                     // The card lays its bar 8 below the plate's centre.
                     {"bg_count", 104, 56, withGroove(card, 52, 36, 84, 14)},

@@ -71,6 +71,9 @@ constexpr double kMysteryBoxScale = 1.4;
 // the picture it locks still shows above and beside it.
 constexpr double kPlusLockScale = 0.45;
 constexpr double kPlusLockX = 9, kPlusLockY = 8;
+// Collect and the Plus button share one row near the popup's foot, below the
+// Plus box's reward lines.
+constexpr double kButtonRowAboveFoot = 30;
 constexpr std::int64_t kRayQuarterMs = 2000;
 constexpr double kGravity = 9.8;
 
@@ -309,7 +312,7 @@ void BuyFieldOverlay::showRewardUI(const json& reward) {
     pictureTouch_ = picture.button;
     collect_ = editionConfirmButton(tweenGroup(), rewardStage_.get(), calendarText("collect"), [this] { onCollect(); });
     collect_->view()->setName("buyfield.collect");
-    collect_->view()->setPosition(columnX, height / 2 - 45);
+    collect_->view()->setPosition(columnX, height / 2 - kButtonRowAboveFoot);
     kit::Anim::bounce(heading->group(), 1);
     kit::Anim::bounce(collect_->view(), 1, 200);
     buildPlusBox();
@@ -379,7 +382,7 @@ void BuyFieldOverlay::buildPlusBox() {
         if (auto owner = host()) owner->showOverlay("buyplusfeature", json::object());
     });
     plus_.getButton->view()->setName("buyfield.plus.get");
-    plus_.getButton->view()->setY(110);
+    plus_.getButton->view()->setY(kPopupHalfHeight - kButtonRowAboveFoot);
     kit::Anim::bounce(plus_.view, 1, 100);
 }
 
