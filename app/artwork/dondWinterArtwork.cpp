@@ -130,11 +130,13 @@ Paint door(bool open) {
         box(g, w / 2, h / 2, w - 8, h - 8, open ? rgb(255, 240, 190) : rgb(60, 110, 170));
         box(g, w / 2, 4, w, 8, palette->frost);
         if (!open) {
-            auto inset = engine::RoundedRect::create(&g, w / 2, h * 0.53, w * 0.7, h * 0.76, 6);
+            // The panel line runs just inside the frame, so the pile's outer
+            // cases (slots up to 28 beside the middle) stand on the panel, not across its line.
+            auto inset = engine::RoundedRect::create(&g, w / 2, h * 0.53, w * 0.9, h * 0.76, 6);
             inset->setFill(rgb(0, 0, 0, 0));
             inset->setStroke(rgb(30, 60, 110, 0.8), 2);
-            engine::Circle::create(&g, w * 0.93, h * 0.5, h * 0.035)->setFill(palette->frost);
-            box(g, w * 0.9, h * 0.5, w * 0.06, h * 0.025, palette->frost);
+            engine::Circle::create(&g, w * 0.84, h * 0.5, h * 0.035)->setFill(palette->frost);
+            box(g, w * 0.81, h * 0.5, w * 0.06, h * 0.025, palette->frost);
             return;
         }
         polygon(g, {{w * 0.4, 8}, {w * 0.6, 8}, {w * 0.9, h * 0.9}, {w * 0.1, h * 0.9}})->setFill(rgb(255, 255, 240, 0.5));

@@ -263,7 +263,19 @@ std::vector<Picture> winPictures() {
         {"jackpot-v2/win/amount_display", 420, 90, plate(rgb(30, 10, 50), rgb(10, 2, 20), kGold, 0.5)},
         // The joker win's own stars and amount plate, green where the plain one is purple.
         {"jackpot-v2/win-joker/bg_stars", 700, 420, burst},
-        {"jackpot-v2/win-joker/amount_display", 420, 90, plate(rgb(10, 50, 25), rgb(2, 18, 8), kGold, 0.5)},
+        // The joker wheel's win lies over the still bright wheel: its amount plate
+        // stands on a dark stage that reaches up behind the headline, so headline
+        // and amount read as one panel. The picture's middle is the plate's middle
+        // (the amount stands there), the stage above it, clear space below it.
+        {"jackpot-v2/win-joker/amount_display", 480, 420,
+         [](Group& g, double w, double h) {
+             constexpr double kStageHeight = 280, kPlateWidth = 420, kPlateHeight = 90;
+             auto stage = Group::create(&g);
+             plate(rgb(16, 72, 38, 0.95), rgb(4, 28, 14, 0.95), kGold, 0.14)(*stage, w, kStageHeight);
+             auto front = Group::create(&g);
+             front->setPosition((w - kPlateWidth) / 2, (h - kPlateHeight) / 2);
+             plate(rgb(10, 50, 25), rgb(2, 18, 8), kGold, 0.5)(*front, kPlateWidth, kPlateHeight);
+         }},
         {"jackpot-v2/win/ico_chip", 56, 56, [](Group& g, double w, double h) {
              auto chip = engine::Circle::create(&g, w / 2, h / 2, w / 2 - 3);
              chip->setFill(engine::LinearGradient{kGold, kDeepGold});

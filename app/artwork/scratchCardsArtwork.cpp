@@ -74,9 +74,9 @@ void chipStack(Group& g, double w, double h) {
 }
 
 void ring(Group& g, double w, double h) {
-    auto circle = engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2 - 6);
+    auto circle = engine::Circle::create(&g, w / 2, h / 2, std::min(w, h) / 2 - 4);
     circle->setFillColor(1, 1, 1, 0);
-    circle->setStroke(rgb(255, 240, 190, 0.9), 8);
+    circle->setStroke(rgb(255, 240, 190, 0.9), 6);
 }
 
 }  // namespace
@@ -89,7 +89,9 @@ bool drawScratchCardsArtwork(const std::filesystem::path& res) {
                             {"magiccards/ico_info", 40, 40, sign("i", rgb(60, 140, 240))},
                             {"magiccards/ico_info_back", 40, 40, sign("<", rgb(60, 140, 240))},
                             {"magiccards/bg_mycards", 140, 90, plate(rgb(80, 40, 140), kNight, 18)},
-                            {"magiccards/circle_highlighter", 200, 200, ring},
+                            // The three winning symbols stand 70 apart, so each ring stays
+                            // a little narrower than that and the rings sit side by side.
+                            {"magiccards/circle_highlighter", 136, 136, ring},
                             {"magiccards/crown", 120, 90, crown},
                             // The box's plate fills the picture's upper three fifths: the
                             // counter stands in it, and the collect button, which the

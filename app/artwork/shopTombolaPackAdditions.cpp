@@ -29,6 +29,19 @@ Paint glossBand() {
     };
 }
 
+// A raffle ticket: a plate with a punched notch in each short side and a
+// perforated stub line near either end, so the plate with its count reads
+// as a ticket and not as a bare label.
+Paint raffleTicket() {
+    return [](engine::Group& g, double w, double h) {
+        gradientPlate(rgb(230, 70, 100), rgb(140, 20, 50), kGold, 0.2)(g, w, h);
+        for (const double x : {0.0, w}) engine::Circle::create(&g, x, h / 2, h * 0.14)->setFill(rgb(40, 8, 20));
+        for (const double x : {0.17, 0.83})
+            for (int i = 0; i < 7; ++i)
+                engine::Circle::create(&g, w * x, h * (0.2 + 0.1 * i), h * 0.02)->setFill(rgb(255, 215, 150, 0.8));
+    };
+}
+
 // The prize: a leather case with its handle, two straps, golden corners and
 // a chip on its front, for the prize is chips; open, it shows chips inside.
 Paint prizeCase(bool open) {
@@ -140,7 +153,7 @@ std::vector<Picture> newLotsPictures() {
     return {
         {p + "intro/bg", 1400, 800, panel(rgb(150, 30, 60), kNight)},
         {p + "getticket/sunflare", 520, 520, glow(rgb(255, 220, 120))},
-        {p + "getticket/ticket_big", 320, 150, gradientPlate(rgb(230, 70, 100), rgb(140, 20, 50), kGold, 0.2)},
+        {p + "getticket/ticket_big", 320, 150, raffleTicket()},
     };
 }
 

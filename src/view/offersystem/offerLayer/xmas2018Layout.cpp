@@ -261,7 +261,9 @@ void OfferXmas2018Layer::createOfferBox(const Slot& slot) {
     auto label = kit::Utils::createBorderTextOption(
         {.text = kit::Utils::toUpper(kit::S_("offer.buy_btn")), .size = 15, .font = "Lato-Black",
          .maxWidth = maxWidth},
-        "ffffff", "1d5c12", 1, 1.2);
+        // A deep red rim keeps the white label crisp on the red button; a green
+        // rim ran into the red and read as dark letters.
+        "ffffff", "5a0a12", 1, 1);
     button->insert(label->group());
     const std::string storeId = jr::getString(record, "fullPriceId", "", kXmasOfferContext);
     const std::string cartId = jr::getString(record, "shoppingCartId", "", kXmasOfferContext);
