@@ -693,6 +693,15 @@ std::vector<PackAddition> featurePackAdditions() {
           // The confirm button and the claimed line's mark: a green disc with a white tick.
           // The price's currency: a trophy, as the spin cup's panel shows it.
           {"premiumshop/sc_shop_ico_cup", 36, 36, withEmblem({}, Emblem::Trophy, 0.42)},
+          // An item out of reach: a grey padlock a little lower than the
+          // price strip, so it stands inside the strip's rims.
+          {"premiumshop/sc_shop_ico_lock", 24, 24,
+           [](engine::Group& g, double w, double h) {
+               strokes(g, {{w * 0.3, h * 0.5}, {w * 0.3, h * 0.28}, {w * 0.5, h * 0.1}, {w * 0.7, h * 0.28}, {w * 0.7, h * 0.5}},
+                       rgb(190, 190, 200), w * 0.12);
+               engine::RoundedRect::create(&g, w / 2, h * 0.68, w * 0.8, h * 0.46, w * 0.1)
+                   ->setFill(engine::LinearGradient{rgb(215, 215, 225), rgb(150, 150, 165)});
+           }},
           {"premiumshop/sc_shop_checker", 40, 40, withTickMark(icon(rgb(120, 230, 90), rgb(30, 130, 40), ""), kWhite)},
           // Taller than the screen, so its rim lies beyond the screen's edges and
           // the line of new items at the bottom stands on the plate, not on a rim.

@@ -481,10 +481,24 @@ void listFade(Group& g, double w, double h, double lead) {
     // rather than running under it; it starts past the last column the list
     // at its start shows whole.
     const double fade = w * 0.045, under = w * 0.012;
+    // An opaque ground under the ramps' steps, so the picture stays opaque
+    // and is read by its greys.
+    box(g, w / 2, h / 2, w, h, engine::Color{0, 0, 0, 1});
     const double lit = w - fade - under - lead * w;
     box(g, lead * w + lit / 2, h / 2, lit, h, kWhite);
-    box(g, lead * w / 2, h / 2, lead * w, h,
-        engine::LinearGradient{engine::Color{0, 0, 0, 1}, kWhite, engine::GradientDirection::Right});
+    // The left ramp eases in (the cube of the way across), so a game
+    // scrolled off beside the carousel stays all but gone over most of the
+    // gap and comes up only near where the first game stands at rest.
+    constexpr int kSteps = 8;
+    const auto grey = [](double t) {
+        const double v = t * t * t;
+        return engine::Color{v, v, v, 1};
+    };
+    const double step = lead * w / kSteps;
+    for (int i = 0; i < kSteps; ++i)
+        box(g, step * (i + 0.5), h / 2, step + 0.5, h,
+            engine::LinearGradient{grey(double(i) / kSteps), grey(double(i + 1) / kSteps),
+                                   engine::GradientDirection::Right});
     box(g, w - under - fade / 2, h / 2, fade, h,
         engine::LinearGradient{kWhite, engine::Color{0, 0, 0, 1}, engine::GradientDirection::Right});
     box(g, w - under / 2, h / 2, under, h, engine::Color{0, 0, 0, 1});
@@ -495,11 +509,13 @@ bool drawLobbyArtwork(const std::filesystem::path& res) {
            drawAll(res.parent_path() / "masks" / "jackpot-v2", {{"bg_tower_mask", 480, 920, towerMask}}) &&
            drawAll(res.parent_path() / "masks" / "lobby",
                    // The whole-width list starts a few units in; beside the
-                   // carousel the first game stands further in, so a game
-                   // scrolled to the left fades out well before the carousel.
+                   // carousel the first game stands further in, so a game scrolled
+                   // to the left fades out before the carousel (the list sets
+                   // this mask so its ramp spans that gap; GamesList's
+                   // kCarouselFadeLead is this share).
                    {{"gameslist_fade", 1000, 400, [](Group& g, double w, double h) { listFade(g, w, h, 0.012); }},
                     {"gameslist_fade_carousel", 1000, 400,
-                     [](Group& g, double w, double h) { listFade(g, w, h, 0.055); }}}) &&
+                     [](Group& g, double w, double h) { listFade(g, w, h, 0.074); }}}) &&
            // The app's own copy of one game's thumbnail, shown until the
            // content server's arrives.
            drawAll(res.parent_path() / "games" / "book-of-glimmer",

@@ -123,9 +123,15 @@ void GamesList::placeFrame() {
     if (const auto* mask = fadeMask_ ? engine::mask(*view_) : nullptr; mask && mask->file != fade)
         fadeMask_ = engine::setMask(*view_, fade);
     if (const auto* mask = fadeMask_ ? engine::mask(*view_) : nullptr; mask && mask->naturalWidth > 0 && mask->naturalHeight > 0) {
-        engine::setMaskX(*view_, frameLeft() + w / 2);
+        // Beside the carousel the left ramp ends 2 before the first
+        // game's place at rest on any width: the mask keeps its right end at
+        // the frame's and reaches further left, under the carousel, as a
+        // wider frame needs, so its ramp stays as wide as that gap.
+        const double maskW =
+            fullMode_ ? w : std::max(w, (w - carouselLead() - kGap + 2) / (1 - kCarouselFadeLead));
+        engine::setMaskX(*view_, frameLeft() + w - maskW / 2);
         engine::setMaskY(*view_, top + h / 2);
-        engine::setMaskScale(*view_, w / mask->naturalWidth, h / mask->naturalHeight);
+        engine::setMaskScale(*view_, maskW / mask->naturalWidth, h / mask->naturalHeight);
     }
 }
 
