@@ -262,10 +262,10 @@ std::vector<Picture> derby() {
     const std::vector<std::pair<const char*, engine::Color>> colours = {
         {"blue", rgb(60, 140, 255)}, {"pink", rgb(255, 110, 190)}, {"purple", rgb(160, 90, 230)},
         {"yellow", rgb(255, 210, 60)}};
-    // The race list over the track, 140 by 250, as high as the track it
-    // covers: its header on the upper band, the column titles, then four
+    // The race list over the track, 148 by 252, as large as the derby panel
+    // it covers: its header on the upper band, the column titles, then four
     // rows of 40 at the list's pitch of 50.
-    list.push_back({p + "game_ui/vyk_leaderboard_bg", 280, 500, panel(rgb(70, 45, 25), rgb(35, 22, 12))});
+    list.push_back({p + "game_ui/vyk_leaderboard_bg", 296, 504, panel(rgb(70, 45, 25), rgb(35, 22, 12))});
     list.push_back({p + "game_ui/vyk_leaderboard_activeheader", 280, 40,
                     headline("", rgb(255, 210, 80), rgb(200, 120, 10))});
     list.push_back({p + "game_ui/vyk_leaderboard_row_active", 264, 80,
