@@ -157,13 +157,14 @@ std::vector<Picture> slotRace() {
         // qualifying hint (which carry their own dark edge), so that while
         // no hint shows it reads as the board's shadow, not an empty box.
         // Behind the finish flag it spans the panel's width and no more. The
-        // sign starts 20 below the picture's top, so the word keeps a margin
-        // below its upper edge.
+        // sign's upper edge fades in from 4 to 24 below the picture's top, so
+        // it reads as a shadow over the track rather than a box, and the word
+        // still stands on the dark with a margin above it.
         {p + "countdown/src_countdown_backshadow", 216, 170, [](engine::Group& g, double w, double h) {
              const engine::Color dark = rgb(10, 10, 20);
              const double fadeFrom = h / 2 + 16;
-             engine::RoundedRect::create(&g, w / 2, 40, w, 40, 18)->setFill(dark);
-             engine::Rect::create(&g, w / 2, (40 + fadeFrom) / 2, w, fadeFrom - 40)->setFill(dark);
+             engine::Rect::create(&g, w / 2, 14, w, 20)->setFill(engine::LinearGradient{rgb(10, 10, 20, 0), dark});
+             engine::Rect::create(&g, w / 2, (24 + fadeFrom) / 2, w, fadeFrom - 24)->setFill(dark);
              engine::Rect::create(&g, w / 2, (fadeFrom + h) / 2, w, h - fadeFrom)
                  ->setFill(engine::LinearGradient{dark, rgb(10, 10, 20, 0)});
          }},
