@@ -241,11 +241,23 @@ bool drawBigWinnerAppArtwork(const std::filesystem::path& res) {
 bool drawBigWinnerContent(const std::filesystem::path& contentFolder) {
     const auto events = contentFolder / "events";
     const auto ingame = events / "big-winner" / "ingame";
-    return drawAll(events / "big-winner" / "notification", {{"big-winner", 300, 56, bannerPlate(kPurple, kNight)}}) &&
+    // The banner's next step (centred 30 left of the middle, 38 below the
+    // top) is chips: a chip stands left of it, clear of long amounts.
+    const auto withChip = [](Paint plate) -> Paint {
+        return [plate](engine::Group& g, double w, double h) {
+            plate(g, w, h);
+            const double d = 18;
+            auto chip = engine::Group::create(&g);
+            chip->setPosition(w / 2 - 80 - d / 2, 38 - d / 2);
+            casinoChip(*chip, d, d);
+        };
+    };
+    return drawAll(events / "big-winner" / "notification",
+                   {{"big-winner", 300, 56, withChip(bannerPlate(kPurple, kNight))}}) &&
            // A dark ember plate: the banner's orange title and grey time label
            // read on it as they do on the default's night plate.
            drawAll(events / "chip-olymp" / "notification",
-                   {{"big-winner", 300, 56, bannerPlate(rgb(95, 22, 10), rgb(38, 8, 4))}}) &&
+                   {{"big-winner", 300, 56, withChip(bannerPlate(rgb(95, 22, 10), rgb(38, 8, 4)))}}) &&
            drawAll(ingame, {{"bg", 136, 300, sideBarPanel(gradientPlate(kPurple, kNight, kGold, 0.05))},
                             {"logo/logo", 100, 60, twoLines("Biggest", "Winner")},
                             {"logo/logo_de", 100, 60, twoLines("Größter", "Gewinner")},

@@ -292,6 +292,11 @@ bool drawDerbyEventPack(const std::filesystem::path& folder, const std::string& 
         engine::RoundedRect::create(&g, w / 2, h * 0.555, w * 0.66, h * 0.17, h * 0.085)
             ->setFill(rgb(40, 30, 20, 0.55));
         box(g, w / 2, h * 0.74, 204, 24, rgb(60, 40, 25));
+        // The reward in the groove is chips: the app's chip stands just left of it.
+        const double d = 28;
+        auto chip = engine::Group::create(&g);
+        chip->setPosition(w * 0.17 - 4 - d, h * 0.555 - d / 2);
+        casinoChip(*chip, d, d);
     };
     ok &= drawAll(pack / "achievements", {
         {"bg", 840, 520, plate(kTurf, kDeepTurf, 0.05)},

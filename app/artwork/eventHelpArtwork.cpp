@@ -34,9 +34,9 @@ Paint helpPage(engine::Color top, engine::Color bottom) {
     return tabbedPage(top, bottom, kGold, kHelpPageHeight, kHelpTabWidth);
 }
 
-// The button 140 below the centre, 26 high, its word small enough to keep a
-// margin inside the plate's rims.
-Paint helpButton(const std::string& word) { return plate(rgb(120, 200, 70), rgb(40, 120, 30), word, 0.5); }
+// The button 140 below the centre, 30 high (its plate ends above the tab's
+// foot), its word small enough to keep a margin inside the plate's rims.
+Paint helpButton(const std::string& word) { return plate(rgb(120, 200, 70), rgb(40, 120, 30), word, 0.37); }
 
 Paint cross() { return wordedDisc(rgb(230, 60, 60), rgb(140, 20, 20), "X"); }
 
@@ -145,7 +145,7 @@ bool drawDerbyHelp(const std::filesystem::path& events) {
          std::vector<std::tuple<std::string, std::string, std::string, std::string>>{
              // On two lines: on one, the words shrink to a fraction of the page.
              {"de", "Wetten, drehen,\ngewinnen", "Bonus!", "Weiter"}, {"en", "Bet, spin\nand win", "Bonus!", "Continue"}}) {
-        pictures.push_back({"btn_" + locale, 150, 26, helpButton(button)});
+        pictures.push_back({"btn_" + locale, 150, 30, helpButton(button)});
         pictures.push_back({"logo_" + locale, 220, 50, plate(kGold, kDeepGold, "DERBY", 0.55)});
         // Across the page's middle: wide enough that the bonus badge (165
         // right of the centre, 90 wide) lies inside its right end, and tall
@@ -162,7 +162,7 @@ bool drawDerbyHelp(const std::filesystem::path& events) {
                                  {"btn_close", 34, 34, cross()}};
     for (const auto& [locale, info, button] : std::vector<std::tuple<std::string, std::string, std::string>>{
              {"de", "Reite dein Pferd ins Ziel", "Weiter"}, {"en", "Race your horse to the finish", "Continue"}}) {
-        race.push_back({"btn_" + locale, 150, 26, helpButton(button)});
+        race.push_back({"btn_" + locale, 150, 30, helpButton(button)});
         race.push_back({"logo_" + locale, 220, 50, plate(kGold, kDeepGold, "DERBY", 0.55)});
         race.push_back({"info_" + locale, 420, 150, raceInfo(info)});
     }
@@ -174,7 +174,7 @@ bool drawDerbyHelp(const std::filesystem::path& events) {
     for (const auto& [locale, info, button, title] : std::vector<std::tuple<std::string, std::string, std::string, std::string>>{
              {"de", "Fahr dein Auto als Erster ins Ziel", "Weiter", "SLOT-RENNEN"},
              {"en", "Drive your car first to the finish", "Continue", "SLOT RACE"}}) {
-        slotRace.push_back({"btn_" + locale, 150, 26, helpButton(button)});
+        slotRace.push_back({"btn_" + locale, 150, 30, helpButton(button)});
         slotRace.push_back({"logo_" + locale, 220, 50, plate(kGold, kDeepGold, title, 0.5)});
         slotRace.push_back({"info_" + locale, 420, 150, slotRaceInfo(info)});
     }

@@ -157,13 +157,14 @@ std::vector<Picture> slotRace() {
         // qualifying hint (which carry their own dark edge), so that while
         // no hint shows it reads as the board's shadow, not an empty box.
         // Behind the finish flag it spans the panel's width and no more. The
-        // sign starts 20 below the picture's top, so the word keeps a margin
-        // below its upper edge.
+        // sign's upper edge fades in from 4 to 24 below the picture's top, so
+        // it reads as a shadow over the track rather than a box, and the word
+        // still stands on the dark with a margin above it.
         {p + "countdown/src_countdown_backshadow", 216, 170, [](engine::Group& g, double w, double h) {
              const engine::Color dark = rgb(10, 10, 20);
              const double fadeFrom = h / 2 + 16;
-             engine::RoundedRect::create(&g, w / 2, 40, w, 40, 18)->setFill(dark);
-             engine::Rect::create(&g, w / 2, (40 + fadeFrom) / 2, w, fadeFrom - 40)->setFill(dark);
+             engine::Rect::create(&g, w / 2, 14, w, 20)->setFill(engine::LinearGradient{rgb(10, 10, 20, 0), dark});
+             engine::Rect::create(&g, w / 2, (24 + fadeFrom) / 2, w, fadeFrom - 24)->setFill(dark);
              engine::Rect::create(&g, w / 2, (fadeFrom + h) / 2, w, h - fadeFrom)
                  ->setFill(engine::LinearGradient{dark, rgb(10, 10, 20, 0)});
          }},
@@ -262,10 +263,10 @@ std::vector<Picture> derby() {
     const std::vector<std::pair<const char*, engine::Color>> colours = {
         {"blue", rgb(60, 140, 255)}, {"pink", rgb(255, 110, 190)}, {"purple", rgb(160, 90, 230)},
         {"yellow", rgb(255, 210, 60)}};
-    // The race list over the track, 140 by 250, as high as the track it
-    // covers: its header on the upper band, the column titles, then four
+    // The race list over the track, 148 by 252, as large as the derby panel
+    // it covers: its header on the upper band, the column titles, then four
     // rows of 40 at the list's pitch of 50.
-    list.push_back({p + "game_ui/vyk_leaderboard_bg", 280, 500, panel(rgb(70, 45, 25), rgb(35, 22, 12))});
+    list.push_back({p + "game_ui/vyk_leaderboard_bg", 296, 504, panel(rgb(70, 45, 25), rgb(35, 22, 12))});
     list.push_back({p + "game_ui/vyk_leaderboard_activeheader", 280, 40,
                     headline("", rgb(255, 210, 80), rgb(200, 120, 10))});
     list.push_back({p + "game_ui/vyk_leaderboard_row_active", 264, 80,

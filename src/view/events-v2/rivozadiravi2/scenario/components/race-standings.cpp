@@ -19,8 +19,8 @@ RaceStandings::RaceStandings(const SlotRaceSetup& setup, const Look& look)
     view_->setName(look_.viewName);
     auto background = kit::_newImg(view_, slotrace::asset(setup_, look_.background));
     background->setAnchor(0, 0);
-    background->setPosition(0, -look_.backgroundAbove);
-    width_ = background->width();
+    background->setPosition(-look_.backgroundBeside, -look_.backgroundAbove);
+    width_ = background->width() - 2 * look_.backgroundBeside;
     rowLayer_ = kit::_newGrp(view_);
     rowLayer_->setX(width_ / 2);
     // The shown list swallows every touch; a tap hides it in the race view

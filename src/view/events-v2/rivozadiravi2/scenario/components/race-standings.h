@@ -58,6 +58,9 @@ protected:
         // How far the background reaches above the list's origin, so a
         // header above the rows stands on the list rather than on what lies under it.
         double backgroundAbove = 0;
+        // How far the background reaches left of the list's origin (and as far
+        // past its right end), so it can cover the panel the list lies on.
+        double backgroundBeside = 0;
         // The racers the list has rows for (the track's places): a game that
         // names more shows the first that fit and the player's own whenever
         // it comes, as the track does.

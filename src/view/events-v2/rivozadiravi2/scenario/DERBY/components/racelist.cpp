@@ -10,8 +10,10 @@
 
 namespace {
 
-// The header stands above the rows on the background's upper band.
-constexpr double kHeaderY = -12, kTitleBarY = 15, kBackgroundAbove = 24;
+// The header stands above the rows on the background's upper band. The
+// background covers the derby panel under the list, rim on rim, so no second
+// frame or strip of the track shows round it.
+constexpr double kHeaderY = -12, kTitleBarY = 15, kBackgroundAbove = 26.6, kBackgroundBeside = 4.2;
 // Each title starts over its column: the rows' place badges and names.
 constexpr double kRankColumnX = 14, kNameColumnX = 71;
 constexpr double kListTitleSize = 11, kColumnSize = 8;
@@ -34,6 +36,7 @@ DerbyRaceList::DerbyRaceList(const DerbySetup& setup)
                             .finalSound = "horse_snort",
                             .missingRow = "derby race list has no row for the horse",
                             .backgroundAbove = kBackgroundAbove,
+                            .backgroundBeside = kBackgroundBeside,
                             .maxRows = setup.maxPlayers,
                             .tooMany = "derby: more racers than the race list's"}),
       derbySetup_(setup) {

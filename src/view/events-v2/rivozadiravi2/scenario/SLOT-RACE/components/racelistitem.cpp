@@ -20,7 +20,7 @@ namespace {
 // The name and the lap under it are small enough to leave a margin to the
 // rim above and below.
 constexpr double kPlaceX = -38, kAvatarX = -21, kNameX = -9, kFlagsX = 37;
-constexpr double kNameY = -3, kLapY = 4;
+constexpr double kNameY = -2.4, kLapY = 4.3;
 constexpr double kNameMaxWidth = 38;
 constexpr double kItemAvatarSize = 40;
 constexpr double kPlaceScale = 0.25;
