@@ -69,10 +69,11 @@ public:
     // on the page dots' line under the window, beside them and clear of the
     // teaser's texts.
     static constexpr double kVideoAdIconX = 74, kVideoAdIconY = 112, kVideoAdIconScale = 0.65;
-    // The carousel's reach about its origin: its ring above, the dots' row
-    // with the video-ad icon below. Between the bars it is shrunk as a whole
-    // where that does not fit, as the games list is.
-    static constexpr double kFrameReachUp = 102, kFrameReachDown = 126, kFrameMargin = 2;
+    // The carousel's reach about its origin: its ring's outer edge above, the
+    // dots' row with the video-ad icon below. Between the bars it is shrunk as
+    // a whole where that does not fit, as the games list is; the margin keeps
+    // the ring's gold clear of the top bar's gold line.
+    static constexpr double kFrameReachUp = 104.5, kFrameReachDown = 126, kFrameMargin = 4;
     static constexpr double kVideoAdIconGap = 2;
     // The heights of the top and the bottom bar's plates over the lobby.
     static constexpr double kTopBarRoom = 44, kBottomBarRoom = 60;
