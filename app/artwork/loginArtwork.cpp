@@ -202,10 +202,10 @@ std::vector<Picture> pictures() {
         {"login/btn_google", 240, 72, button(rgb(90, 95, 110), rgb(45, 48, 60), rgb(20, 20, 28), "G", rgb(60, 60, 70))},
         {"login/btn_vk", 240, 72, button(rgb(90, 130, 185), rgb(45, 85, 140), rgb(20, 45, 85), "VK", rgb(55, 95, 150))},
         {"common-v2/buttons/btn_green", 280, 84, button(green1, green2, greenEdge)},
-        // Centred 22 above the screen's bottom edge: 36 units high keeps a
-        // small gap under it and room round its size-20 label, which would
-        // otherwise fill the plate; wide enough for a margin on either side.
-        {"dataprotection/btn_green", 460, 72, button(green1, green2, greenEdge)},
+        // Centred 22 above the screen's bottom edge: 32 units high leaves a
+        // clear gap under it and still room round its size-20 label; wide
+        // enough for a margin on either side.
+        {"dataprotection/btn_green", 460, 64, button(green1, green2, greenEdge)},
         {"login/login_cta", 360, 80, button(gold1, gold2, goldEdge)},
         {"common-v2/buttons/btn_close", 56, 56, disc(rgb(240, 80, 140), rgb(160, 20, 80), Mark::Cross)},
         {"login/ico_success", 48, 48, disc(rgb(110, 220, 90), rgb(30, 140, 40), Mark::Tick)},
