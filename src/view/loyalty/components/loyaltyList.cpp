@@ -92,10 +92,11 @@ void LoyaltyList::buildLeftColumn(engine::Group& table) {
         row->setName("loyalty.benefitList.row." + loyalty::benefitName(shown[i]));
         auto icon = _newImg(&table, "loyalty/ico_" + key);
         icon->setPosition(icon->width() / 2 + 2, middle);
-        // The short name shrinks to the dark band across its icon: wider, it
-        // would cross the icon's round edge and run into the full name.
+        // The short name shrinks to the dark band across its icon, with a
+        // margin at the band's ends: wider, it would cross the icon's round
+        // edge and run into the full name.
         TextOption shortName = text(S_("loyalty.benefitname_" + key), 6, "ffffff", icon->x(), middle);
-        shortName.maxWidth = icon->width() * 0.88;
+        shortName.maxWidth = icon->width() * 0.76;
         Utils::createTextOption(&table, shortName);
         TextOption full = text(S_("loyalty.benefitfullname_" + key), 8, "ffffff", icon->width() + 6, middle - 6);
         full.align = "left";
