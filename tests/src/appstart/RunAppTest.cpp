@@ -160,14 +160,14 @@ TEST_F(RunAppTest, HeadlessRunLogsInANewGuestAndOpensTheMainLobby) {
     // under the VIP entry, right of the teaser carousel and the new-door
     // cell, whose pictures change with the live events and their turns), the
     // app background's violet dark in the gap between the carousel and the
-    // list.
+    // list, above the video-gift button at the gap's foot.
     auto picture = engine::loadPicture(shot);
     ASSERT_TRUE(picture);
     ASSERT_EQ(picture->width(), 1280);
     const auto card = picture->pixel(750, 500);
     EXPECT_GT(card.b, 0.6) << "the first game's thumbnail";
     EXPECT_GT(card.b, card.r);
-    for (auto [x, y] : {std::pair{318, 150}, std::pair{318, 540}}) {
+    for (auto [x, y] : {std::pair{318, 150}, std::pair{318, 480}}) {
         const auto corner = picture->pixel(x, y);
         EXPECT_GT(corner.b, corner.g) << "violet at " << x << "," << y;
         EXPECT_GT(corner.r, corner.g) << "violet at " << x << "," << y;
