@@ -147,12 +147,18 @@ bool drawBonusBazarContent(const std::filesystem::path& contentFolder) {
     bool ok = true;
     for (const std::string locale : {"en", "de"}) {
         // The cell writes the player's heart count near its top, under the
-        // awning: a heart there says what the number counts.
+        // awning: a heart there says what the number counts. It is big enough
+        // that two digits stand in its body, below the notch and above the
+        // point, and its top stays clear of the awning.
+        // The lobby lays the countdown's dark strip across the whole tile 72
+        // below its middle; a band of the plate's dark colour there lets the
+        // strip pass from edge to edge instead of lying on the gold rim.
         ok &= drawAll(event, {{"lobbyteaser_" + locale, 109, 200, [locale](Group& g, double w, double h) {
                                    wordedOn(stall, locale == "en" ? "Bazar" : "Basar", kWhite, 0.16)(g, w, h);
-                                   const double s = 34;
+                                   box(g, w / 2, h / 2 + 72, w, 12, rgb(45, 8, 35));
+                                   const double s = 40;
                                    auto mark = engine::Group::create(&g);
-                                   mark->setPosition(w / 2 - s / 2, h * 0.2 - s * 0.5);
+                                   mark->setPosition(w / 2 - s / 2, 22);
                                    heart(*mark, s, s);
                                }}});
         // The slider's own picture (its record names this theme), so the slider and the

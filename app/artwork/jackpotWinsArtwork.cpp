@@ -240,7 +240,15 @@ std::vector<Picture> jokerWheelPictures() {
         {"jackpotwheel-joker/wheel_confetti", 580, 580, confettiRing(22)},
         {"jackpotwheel-joker/confetti_rain", 720, 300, confetti},
         {"jackpotwheel-joker/jackpotheader_bg", 560, 120, cradle(rgb(40, 160, 80), rgb(10, 60, 30), kGold)},
-        {"jackpotwheel-joker/jackpot_display", 300, 52, plate(rgb(10, 40, 20), rgb(2, 15, 8), kGold, 0.5)},
+        // The amount box points down at the wheel's top field, the one that
+        // wins when the wheel stops; the picture keeps the box in its middle.
+        {"jackpotwheel-joker/jackpot_display", 300, 100, [](Group& g, double w, double h) {
+             const double boxH = 52, top = (h - boxH) / 2;
+             polygon(g, {{w / 2 - 18, top + boxH - 6}, {w / 2 + 18, top + boxH - 6}, {w / 2, h - 2}})->setFill(kGold);
+             auto box = Group::create(&g);
+             box->setY(top);
+             plate(rgb(10, 40, 20), rgb(2, 15, 8), kGold, 0.5)(*box, w, boxH);
+         }},
         {"jackpotwheel-joker/wheel_frame", 560, 560, ring(rgb(60, 200, 110), 26)},
         {"jackpotwheel-joker/spin_button", 120, 120, [](Group& g, double w, double h) {
              auto disc = engine::Circle::create(&g, w / 2, h / 2, w / 2 - 4);
@@ -251,8 +259,10 @@ std::vector<Picture> jokerWheelPictures() {
     };
     for (const char* locale : {"de", "en"}) {
         const std::string l = locale;
+        // The badge pops up beside the heading as soon as the wheel opens,
+        // before any spin: it praises the prize, it does not claim a win.
         list.push_back({"jackpotwheel-joker/badge_" + l, 110, 44,
-                        worded(plate(kGold, kDeepGold, kWhite, 0.5), l == "de" ? "GEWONNEN" : "YOU WON", rgb(20, 80, 40), 0.34)});
+                        worded(plate(kGold, kDeepGold, kWhite, 0.5), "MEGA", rgb(20, 80, 40), 0.4)});
     }
     return list;
 }

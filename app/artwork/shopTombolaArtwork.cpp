@@ -20,20 +20,26 @@ bool drawShopTombolaContent(const std::filesystem::path& contentFolder) {
         // tells the player they won: a win reads with what was won.
         const char* prizeEn = nullptr;
         const char* prizeDe = nullptr;
+        // The games list's tiles carry the draw date's strip; the lobby's
+        // slider tile does not.
+        bool dateStrip = true;
     };
     for (const Tile& tile : {Tile{"shoptombola20000-event", "Tombola", "Tombola", Emblem::Ticket},
                              Tile{"shoptombola20000-winneryou", "You won!", "Gewonnen!", Emblem::Trophy, "20,000 chips",
                                   "20.000 Chips"},
                              Tile{"shoptombola20000-winner", "The winner", "Der Gewinner", Emblem::Crown},
-                             Tile{"shoptombola-info", "How to win", "So gewinnst du", Emblem::Briefcase}}) {
+                             Tile{"shoptombola-info", "How to win", "So gewinnst du", Emblem::Briefcase, nullptr, nullptr, false}}) {
         for (const std::string locale : {"en", "de"}) {
             const std::string word = locale == "en" ? tile.en : tile.de;
             const char* prize = locale == "en" ? tile.prizeEn : tile.prizeDe;
             // Small corners: the lobby lays the draw date's bar across the
-            // tile's lower part, which must stay inside the rim; the word
-            // keeps a margin from the rim, under the tile's emblem.
+            // tile's lower part; the word keeps a margin from the rim, under
+            // the tile's emblem.
             const Paint paint = [=](engine::Group& g, double w, double h) {
                 gradientPlate(violet, plum, kGold, 0.04)(g, w, h);
+                // The date's strip spans the whole tile: a dark band of the
+                // plate under it carries it from edge to edge, over no rim.
+                if (tile.dateStrip) box(g, w / 2, h / 2 + 72, w, 12, rgb(35, 8, 48));
                 emblem(g, tile.emblem, w / 2, h * 0.38, w * 0.26);
                 fitWidth(*letter(g, word, w / 2, h * 0.62, h * 0.1, kWhite), w * 0.7);
                 if (prize) fitWidth(*letter(g, prize, w / 2, h * 0.72, h * 0.07, kGold), w * 0.7);

@@ -87,7 +87,9 @@ std::vector<Picture> pictures() {
         // The new-ticket announcement.
         {p + "getticket/backglow", 900, 700, glow(rgb(240, 120, 255))},
         {p + "getticket/spark1", 40, 40, sparkleGlow(rgb(255, 240, 200))},
-        {p + "getticket/spark2", 48, 48, sparkleGlow(rgb(255, 210, 120))},
+        // Small: twenty of them twinkle over the prize's words, and a big
+        // cross would hide a whole digit while it shines.
+        {p + "getticket/spark2", 30, 30, sparkleGlow(rgb(255, 210, 120))},
         {p + "getticket/ticket_big", 320, 150, gradientPlate(rgb(230, 70, 100), rgb(140, 20, 50), kGold, 0.2)},
         // The my-tickets screen.
         {p + "mytickets/main_bg", 1400, 800, panel(rgb(90, 30, 130), kNight)},

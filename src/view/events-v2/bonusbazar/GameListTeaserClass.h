@@ -12,8 +12,9 @@ class GameListTeaserBonusBazar : public ImageTeaser {
 public:
     static constexpr const char* kModule = "src.view.events-v2.bonusbazar.GameListTeaserClass";
     static constexpr const char* kFolder = "bonusbazar";
-    // Near the cell's top, just under the stall's awning (which ends 78 above the middle).
-    static constexpr double kCountY = -64;
+    // Near the cell's top, in the body of the heart under the stall's awning
+    // (which ends 78 above the middle).
+    static constexpr double kCountY = -60;
 
     GameListTeaserBonusBazar(std::string slug, ImageTeaserLook look);
     void destroy() override;
