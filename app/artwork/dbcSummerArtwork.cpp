@@ -67,7 +67,10 @@ Paint donationTeaser(std::string word, std::string label, double clearShare, dou
         engine::Circle::create(&g, cx - r * 0.72, hy, r)->setFill(rgb(220, 40, 70));
         engine::Circle::create(&g, cx + r * 0.72, hy, r)->setFill(rgb(220, 40, 70));
         const double bandH = h * 0.1;
-        fitWidth(*letter(g, label, cx, h * totalShare - bandH * 1.05, w * 0.12, rgb(90, 40, 10)), cardW * 0.8);
+        // The total is money (the thank-you page writes it in euros): a line under the
+        // label names its unit.
+        fitWidth(*letter(g, label, cx, h * totalShare - bandH * 1.95, w * 0.12, rgb(90, 40, 10)), cardW * 0.8);
+        letter(g, "in €", cx, h * totalShare - bandH * 1.0, w * 0.13, rgb(90, 40, 10));
         engine::RoundedRect::create(&g, cx, h * totalShare, cardW * bandShare, bandH, bandH * 0.4)
             ->setFill(rgb(90, 30, 40));
     };

@@ -307,13 +307,15 @@ bool drawScrapbookTeasersArtwork(const std::filesystem::path& res) {
         const engine::Color colourOf = rocketColours[c - 1];
         // A rising rocket: a bright head on a trail that fades out below it
         // (the rocket stands on the trail's foot and climbs to its head).
+        // Short, with a glowing head: a rocket launched from low on the screen must read as
+        // a spark climbing, not as a thin line running down to the screen's foot.
         const Paint trail = [colourOf](engine::Group& g, double w, double h) {
-            auto tail = engine::RoundedRect::create(&g, w / 2, h / 2, w * 0.5, h - 2, w * 0.25);
+            auto tail = engine::RoundedRect::create(&g, w / 2, h / 2 + w / 4, w * 0.3, h - w / 2 - 2, w * 0.15);
             tail->setFill(engine::LinearGradient{colourOf, rgb(40, 30, 90, 0)});
             engine::Circle::create(&g, w / 2, w / 2, w / 2 - 1)->setFill(engine::RadialGradient{kWhite, colourOf});
         };
-        ok &= drawAll(res, {{"newyear2016Teaser/ff1_line" + n, 12, 300, trail},
-                            {"newyear2016Teaser/ff1_sline" + n, 10, 380, trail},
+        ok &= drawAll(res, {{"newyear2016Teaser/ff1_line" + n, 20, 130, trail},
+                            {"newyear2016Teaser/ff1_sline" + n, 18, 150, trail},
                             {"newyear2016Teaser/ff1_explosion" + n, 240, 240, sparkleGlow(colourOf)}});
     }
     // The new-year gift's header, caption and ornaments.
