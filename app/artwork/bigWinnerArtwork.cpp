@@ -128,9 +128,9 @@ bool drawOverviewPictures(const std::filesystem::path& pack) {
                           {"background_lft", 300, 350, columnPanel},
                           // Deep green, so the ladder's light green values read on it.
                           {"highlighter_complete_lft", 24, 26, pill(rgb(30, 80, 20), rgb(15, 50, 10))},
-                          {"highlighter_complete_rgt", 60, 26, pill(rgb(30, 80, 20), rgb(15, 50, 10))},
+                          {"highlighter_complete_rgt", 240, 26, pill(rgb(30, 80, 20), rgb(15, 50, 10))},
                           {"highlighter_next_lft", 24, 30, pill(rgb(255, 170, 40), rgb(200, 90, 10))},
-                          {"highlighter_next_rgt", 60, 30, pill(rgb(255, 170, 40), rgb(200, 90, 10))},
+                          {"highlighter_next_rgt", 240, 30, pill(rgb(255, 170, 40), rgb(200, 90, 10))},
                           // Small enough to sit inside the column's rounded corner, clear of its rim.
                           {"ico_cup", 26, 26, cup},
                           {"button", 280, 70, gradientPlate(rgb(90, 200, 60), rgb(30, 120, 20), kWhite, 0.4)}});

@@ -28,15 +28,17 @@ constexpr int kHelpPageHeight = 232;
 // The picture holds the page in its middle and the tab under it: the tab's
 // foot ends 156 below the centre, clear of the button's (153 below it) and of
 // the screen's foot.
-constexpr int kHelpPictureHeight = 318, kHelpTabWidth = 176;
+constexpr int kHelpPictureHeight = 318, kHelpTabWidth = 140;
 
 Paint helpPage(engine::Color top, engine::Color bottom) {
     return tabbedPage(top, bottom, kGold, kHelpPageHeight, kHelpTabWidth);
 }
 
 // The button 140 below the centre, 30 high (its plate ends above the tab's
-// foot), its word small enough to keep a margin inside the plate's rims.
-Paint helpButton(const std::string& word) { return plate(rgb(120, 200, 70), rgb(40, 120, 30), word, 0.37); }
+// foot) and no wider than its word needs, so the word reads at a size that
+// suits the button while keeping a margin inside the plate's rims.
+constexpr int kHelpButtonWidth = 112;
+Paint helpButton(const std::string& word) { return plate(rgb(120, 200, 70), rgb(40, 120, 30), word, 0.5); }
 
 Paint cross() { return wordedDisc(rgb(230, 60, 60), rgb(140, 20, 20), "X"); }
 
@@ -145,13 +147,14 @@ bool drawDerbyHelp(const std::filesystem::path& events) {
          std::vector<std::tuple<std::string, std::string, std::string, std::string>>{
              // On two lines: on one, the words shrink to a fraction of the page.
              {"de", "Wetten, drehen,\ngewinnen", "Bonus!", "Weiter"}, {"en", "Bet, spin\nand win", "Bonus!", "Continue"}}) {
-        pictures.push_back({"btn_" + locale, 150, 30, helpButton(button)});
+        pictures.push_back({"btn_" + locale, kHelpButtonWidth, 30, helpButton(button)});
         pictures.push_back({"logo_" + locale, 220, 50, plate(kGold, kDeepGold, "DERBY", 0.55)});
         // Across the page's middle: wide enough that the bonus badge (165
-        // right of the centre, 90 wide) lies inside its right end, and tall
+        // right of the centre, 76 wide) lies inside its right end with air
+        // before the rim, and tall
         // from just under the logo down towards the button.
         pictures.push_back({"info_" + locale, 440, 200, derbyInfo(info)});
-        pictures.push_back({"bonus_" + locale, 90, 90, wordedDisc(kGold, kDeepGold, bonus)});
+        pictures.push_back({"bonus_" + locale, 76, 76, wordedDisc(kGold, kDeepGold, bonus)});
     }
     bool ok = drawAll(events / "derby" / "infolayer", pictures);
     // The derby competition's help: the same turf page, clear of the
@@ -162,7 +165,7 @@ bool drawDerbyHelp(const std::filesystem::path& events) {
                                  {"btn_close", 34, 34, cross()}};
     for (const auto& [locale, info, button] : std::vector<std::tuple<std::string, std::string, std::string>>{
              {"de", "Reite dein Pferd ins Ziel", "Weiter"}, {"en", "Race your horse to the finish", "Continue"}}) {
-        race.push_back({"btn_" + locale, 150, 30, helpButton(button)});
+        race.push_back({"btn_" + locale, kHelpButtonWidth, 30, helpButton(button)});
         race.push_back({"logo_" + locale, 220, 50, plate(kGold, kDeepGold, "DERBY", 0.55)});
         race.push_back({"info_" + locale, 420, 150, raceInfo(info)});
     }
@@ -174,7 +177,7 @@ bool drawDerbyHelp(const std::filesystem::path& events) {
     for (const auto& [locale, info, button, title] : std::vector<std::tuple<std::string, std::string, std::string, std::string>>{
              {"de", "Fahr dein Auto als Erster ins Ziel", "Weiter", "SLOT-RENNEN"},
              {"en", "Drive your car first to the finish", "Continue", "SLOT RACE"}}) {
-        slotRace.push_back({"btn_" + locale, 150, 30, helpButton(button)});
+        slotRace.push_back({"btn_" + locale, kHelpButtonWidth, 30, helpButton(button)});
         slotRace.push_back({"logo_" + locale, 220, 50, plate(kGold, kDeepGold, title, 0.5)});
         slotRace.push_back({"info_" + locale, 420, 150, slotRaceInfo(info)});
     }
