@@ -97,9 +97,10 @@ bool drawBingoContent(const std::filesystem::path& contentFolder) {
         {"icon_bg_count", 22, 22, ball(rgb(230, 60, 70))},
         // At 22 across it keeps clear of the card's rim and of the bar above the card.
         {"btn_info", 18, 18, wordedOn(gradientPlate(blue, rgb(20, 60, 140), kWhite, 0.5), "i", kWhite, 0.6)},
-        // Inside the 110 wide card's gold rim, halo and all.
-        {"illu_tank", 98, 98, gradientPlate(rgb(160, 200, 255, 0.5), rgb(90, 110, 200, 0.6), kGold, 0.5)},
-        {"illu_tank_glow", 104, 104, gradientPlate(rgb(255, 240, 160, 0.35), rgb(255, 200, 60, 0.2), rgb(255, 240, 160, 0.6), 0.5)},
+        // Well inside the 110 wide card's gold rim, halo and all, yet wide
+        // enough for the drum's 53 units at the tank's 0.7.
+        {"illu_tank", 88, 88, gradientPlate(rgb(160, 200, 255, 0.5), rgb(90, 110, 200, 0.6), kGold, 0.5)},
+        {"illu_tank_glow", 92, 92, gradientPlate(rgb(255, 240, 160, 0.35), rgb(255, 200, 60, 0.2), rgb(255, 240, 160, 0.6), 0.5)},
         {"bg_amount", 56, 24, gradientPlate(rgb(30, 15, 45), rgb(10, 5, 20), kGold, 0.4)},
         {"event_flag/event_flag", 30, 44, withEmblem(gradientPlate(violet, night, kGold, 0.2), Emblem::Ball, 0.36)},
     };

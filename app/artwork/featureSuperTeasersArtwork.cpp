@@ -142,10 +142,12 @@ bool drawFeatureSuperTeasersContent(const std::filesystem::path& contentFolder) 
     for (const auto& [locale, name] : {std::pair{"_de", "GRÖSSTER GEWINNER"}, std::pair{"_en", "BIGGEST WINNER"}}) {
         ok &= drawAll(events / "are-you-a-big-winner",
                       {{std::string("super_bg") + locale, 365, 720,
-                        // The trophy in the upper part, clear of the name in the middle.
+                        // The trophy in the upper part, clear of the name in the middle;
+                        // the unit stands under the place where the win amount is written.
                         [plate = cardPlate(rgb(40, 20, 90), rgb(120, 20, 60), name)](engine::Group& g, double w, double h) {
                             plate(g, w, h);
                             trophy(g, w / 2, h * 0.26, w * 0.2);
+                            letter(g, "CHIPS", w / 2, h * 0.77, h * 0.04, kGold);
                         }}});
     }
     // The name on its plate and the event's emblem in the upper part: the
