@@ -528,8 +528,9 @@ void RevarevsTreasureOverlay::buildSwitchToolTip() {
         if (!self || self->isDestroyed() || !self->switchLayer_) return;
         self->switchToolTip_ = treasuretooltip::create(self->tweenGroup(), "switch");
         // Under the last switch button, its arrow (at its top right)
-        // pointing up at that button and its title clear of the buttons' row.
-        self->switchToolTip_->setPosition(kBoxSpacing + 75 - 14 - 100, kBoxesY + 20);
+        // pointing up at that button, its title clear of the buttons' row and
+        // below the chest tip's title, which may still stand under it.
+        self->switchToolTip_->setPosition(kBoxSpacing + 75 - 14 - 100, kBoxesY + 40);
         self->switchLayer_->insert(self->switchToolTip_);
     });
     dark->addTapListener([weak](const engine::TapEvent&) {
