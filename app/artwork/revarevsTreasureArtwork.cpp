@@ -176,7 +176,8 @@ std::vector<Picture> pictures() {
          }},
         {"ft_challenge_open_de", 140, 36, wordedOn(button, "ÖFFNEN", kWhite)},
         {"ft_challenge_open_en", 140, 36, wordedOn(button, "OPEN", kWhite)},
-        {"ft_challenge_timer_bg", 270, 40, dark},
+        // Narrower than the chest, so the hint reads as a label on its front.
+        {"ft_challenge_timer_bg", 230, 40, dark},
         // A padlock beside the countdown of the locked chest.
         {"ft_challenge_timer_lock", 22, 26, [](engine::Group& g, double w, double h) {
              std::vector<engine::Point> shackle;
