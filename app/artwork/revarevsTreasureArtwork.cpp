@@ -75,9 +75,13 @@ void light(engine::Group& g, double w, double h) {
 }
 
 // Points left: the tool tips turn it towards what they explain. A slim
-// pointer, so its tip reads as the way it points whatever its turn.
+// pointer, so its tip reads as the way it points whatever its turn. Its base
+// tucks under the bubble's rim, so it takes the bubble's light purple and
+// white rim and reads as the bubble's own tail.
 void arrow(engine::Group& g, double w, double h) {
-    polygon(g, {{w, h * 0.25}, {0, h / 2}, {w, h * 0.75}})->setFillColor(kPurple.r, kPurple.g, kPurple.b, 1);
+    auto tail = polygon(g, {{w, h * 0.25}, {2, h / 2}, {w, h * 0.75}});
+    tail->setFill(rgb(120, 60, 180));
+    tail->setStroke(kWhite, 2);
 }
 
 void wing(engine::Group& g, double w, double h) {
@@ -135,8 +139,13 @@ std::vector<Picture> pictures() {
         {"ft_challenge_box_spark1", 100, 100, glow},
         {"ft_challenge_box_spark2", 90, 90, glow},
         {"ft_challenge_box_btn", 60, 24, wordedOn(button, "", kWhite)},
-        // Inside the box's rim, two buttons side by side within its own.
-        {"ft_challenge_box_btn2", 132, 28, dark},
+        // Inside the box's rim, two buttons side by side within its own: a
+        // thin rim and a little height leave air round both buttons.
+        {"ft_challenge_box_btn2", 136, 34, [](engine::Group& g, double w, double h) {
+             auto shape = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, h * 0.3);
+             shape->setFill(engine::LinearGradient{rgb(40, 15, 70), rgb(20, 5, 40)});
+             shape->setStroke(rgb(160, 90, 220), 2);
+         }},
         {"ft_challenge_box_barbg", 90, 12, dark},
         {"ft_challenge_box_bar_fill", 86, 8, gradientPlate(rgb(120, 240, 120), kGreen, kGreen, 0.5)},
         // The done mark: a tick on the green disc, so it says "done", not "go".
@@ -167,7 +176,8 @@ std::vector<Picture> pictures() {
          }},
         {"ft_challenge_open_de", 140, 36, wordedOn(button, "ÖFFNEN", kWhite)},
         {"ft_challenge_open_en", 140, 36, wordedOn(button, "OPEN", kWhite)},
-        {"ft_challenge_timer_bg", 270, 40, dark},
+        // Narrower than the chest, so the hint reads as a label on its front.
+        {"ft_challenge_timer_bg", 230, 40, dark},
         // A padlock beside the countdown of the locked chest.
         {"ft_challenge_timer_lock", 22, 26, [](engine::Group& g, double w, double h) {
              std::vector<engine::Point> shackle;

@@ -363,8 +363,9 @@ void RevarevsTreasureOverlay::buildOpenOrHint() {
     static const char* const kHints[] = {"revarevstreasure.hint0", "revarevstreasure.hint2", "revarevstreasure.hint1"};
     hint_ = _newGrp(chestGroup_);
     hint_->setName("revarevstreasure.hint");
-    hint_->setY(y + 10);
-    _newImg(hint_, "revarevchest/ft_challenge_timer_bg");
+    // Between the lights and the chest's foot, inside its outline.
+    hint_->setY(y + 8);
+    _newImg(hint_, "revarevchest/ft_challenge_timer_bg")->setYScale(0.85);
     hintText_ = kit::Utils::createTextOption(
         hint_.get(), text(doneTasks_ >= 0 && doneTasks_ <= 2 ? kit::S_(kHints[doneTasks_]) : "", 12));
     hint_->setAlpha(0);
@@ -528,8 +529,9 @@ void RevarevsTreasureOverlay::buildSwitchToolTip() {
         if (!self || self->isDestroyed() || !self->switchLayer_) return;
         self->switchToolTip_ = treasuretooltip::create(self->tweenGroup(), "switch");
         // Under the last switch button, its arrow (at its top right)
-        // pointing up at that button and its title clear of the buttons' row.
-        self->switchToolTip_->setPosition(kBoxSpacing + 75 - 14 - 100, kBoxesY + 20);
+        // pointing up at that button, its title clear of the buttons' row and
+        // below the chest tip's title, which may still stand under it.
+        self->switchToolTip_->setPosition(kBoxSpacing + 75 - 14 - 100, kBoxesY + 40);
         self->switchLayer_->insert(self->switchToolTip_);
     });
     dark->addTapListener([weak](const engine::TapEvent&) {

@@ -20,10 +20,10 @@ std::shared_ptr<engine::Group> create(const std::shared_ptr<TweenGroup>& tweens,
     const bool chest = kind == "chest";
     if (chest) {
         bg->setYScale(-1);
-        arrow->setPosition(0, h / 2 + arrow->height() / 2);
+        arrow->setPosition(0, h / 2 + arrow->height() / 2 - 5);
         arrow->setRotation(-90);
     } else {
-        arrow->setPosition(w / 2 - arrow->width() / 2, -h / 2 - arrow->height() / 2);
+        arrow->setPosition(w / 2 - arrow->width() / 2, -h / 2 - arrow->height() / 2 + 4);
         arrow->setRotation(117);
     }
     arrow->setName("revarevstreasure.tooltip.arrow");

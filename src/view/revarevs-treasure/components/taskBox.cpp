@@ -243,19 +243,21 @@ void TaskBox::buildSwitchFace() {
     okButton_->setY(bottom);
     okButton_->setVisible(false);
     confirmBar_ = kit::_newGrp(switchFace_);
-    confirmBar_->setY(bottom);
+    confirmBar_->setY(bottom - 2);
     kit::_newImg(confirmBar_, "revarevchest/ft_challenge_box_btn2");
     auto no = hitButton(confirmBar_.get(), "revarevchest/ft_challenge_box_btn", kit::S_("revarevstreasure.no_btn"), [weak] {
         if (auto self = weak.lock()) self->toggleSwitch();
     });
     no->setName("revarevstreasure.no");
-    // Both buttons inside the bar's rim.
+    // Both buttons inside the bar's rim, with air between them and round them.
     no->setX(-31);
+    no->setScale(0.9, 0.9);
     yesButton_ = hitButton(confirmBar_.get(), "revarevchest/ft_challenge_box_btn", kit::S_("revarevstreasure.yes_btn"), [weak] {
         if (auto self = weak.lock()) self->sendSwitch(false);
     });
     yesButton_->setName("revarevstreasure.yes");
     yesButton_->setX(31);
+    yesButton_->setScale(0.9, 0.9);
 
     jokerVariant_ = revarevSetting("joker-currency") && !revarevsTreasureManager->canChangeTask();
     if (!jokerVariant_) return;
