@@ -52,10 +52,16 @@ void star(Group& g, double w, double h) {
     shape->setStroke(rgb(110, 50, 5), 1.5);
 }
 
+// A player without a picture: a pale head and shoulders on a deep disc, the
+// head ringed in the disc's colour so that it reads apart from the shoulders
+// even at the small sizes of list rows.
 void silhouette(Group& g, double w, double h) {
-    box(g, w / 2, h / 2, w, h, rgb(70, 90, 140));
-    engine::Circle::create(&g, w / 2, h * 0.38, w * 0.2)->setFill(rgb(200, 210, 230));
-    engine::Ellipse::create(&g, w / 2, h * 0.9, w * 0.7, h * 0.5)->setFill(rgb(200, 210, 230));
+    const Color back = rgb(50, 65, 110), figure = rgb(230, 235, 248);
+    box(g, w / 2, h / 2, w, h, back);
+    engine::Ellipse::create(&g, w / 2, h * 0.8, w * 0.5, h * 0.34)->setFill(figure);
+    auto head = engine::Circle::create(&g, w / 2, h * 0.42, w * 0.14);
+    head->setFill(figure);
+    head->setStroke(back, w * 0.05);
 }
 
 void avatarMask(Group& g, double w, double h) {

@@ -33,8 +33,9 @@ constexpr const char* kSpinLoop = "slot_loop";
 // The title's header rests with its top on the screen's top edge, over the
 // wheel's upper rim, so that the jackpot amount is on the screen.
 constexpr double kWheelDarkness = 0.75, kTextRadius = 100, kGlossRadius = 85, kRiseBy = 300, kTitleY = -128;
-// The title's parts from its centre, inside the 65 units high header plate.
-constexpr double kTitleHeadingY = -17, kTitleBoxY = 4, kTitleChipX = -58, kTitleAmountX = 6, kTitleBadgeX = 108;
+// The title's parts from its centre, inside the 65 units high header plate:
+// the amount box low enough that the heading's letters stand clear of it.
+constexpr double kTitleHeadingY = -17, kTitleBoxY = 9, kTitleChipX = -58, kTitleAmountX = 6, kTitleBadgeX = 108;
 constexpr int kTargetGlows = 16;
 constexpr std::int64_t kTargetGlowGapMs = 400, kGlowMs = 200, kGlowStepMs = 100, kTitleIntroDelayMs = 200;
 

@@ -31,8 +31,9 @@ namespace {
 
 constexpr const char* kYellowImage = "personaljackpotslobby/status_numbers/play_button";
 constexpr double kBallStep = 65, kRowStep = 55, kFirstRowY = -27;
-// Half the close button and a little room beside it.
-constexpr double kCloseClearance = 17;
+// Half the close button and room beside it, which also keeps the bonus text
+// clear of the strip's rounded right end.
+constexpr double kCloseClearance = 22;
 
 void swallowTouches(engine::DisplayObject& object) {
     object.setHitTestable(true);
