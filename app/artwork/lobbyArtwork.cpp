@@ -10,6 +10,7 @@
 
 #include "app/artwork/ArtworkKit.h"
 #include "app/artwork/sideBarPanelArtwork.h"
+#include "src/view/ui/components/gameslist.h"
 
 namespace artwork {
 namespace {
@@ -511,11 +512,10 @@ bool drawLobbyArtwork(const std::filesystem::path& res) {
                    // The whole-width list starts a few units in; beside the
                    // carousel the first game stands further in, so a game scrolled
                    // to the left fades out before the carousel (the list sets
-                   // this mask so its ramp spans that gap; GamesList's
-                   // kCarouselFadeLead is this share).
+                   // this mask so its ramp spans that gap, from the ramp's share).
                    {{"gameslist_fade", 1000, 400, [](Group& g, double w, double h) { listFade(g, w, h, 0.012); }},
                     {"gameslist_fade_carousel", 1000, 400,
-                     [](Group& g, double w, double h) { listFade(g, w, h, 0.074); }}}) &&
+                     [](Group& g, double w, double h) { listFade(g, w, h, GamesList::kCarouselFadeLead); }}}) &&
            // The app's own copy of one game's thumbnail, shown until the
            // content server's arrives.
            drawAll(res.parent_path() / "games" / "book-of-glimmer",

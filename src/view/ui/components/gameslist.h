@@ -42,7 +42,8 @@ public:
     // carousel the left one is wider, as the first game stands further in.
     static constexpr const char* kFadeMask = "assets/masks/lobby/gameslist_fade.png";
     static constexpr const char* kCarouselFadeMask = "assets/masks/lobby/gameslist_fade_carousel.png";
-    // The share of the carousel mask's width its left ramp takes (as drawn).
+    // The share of the carousel mask's width its left ramp takes: the mask
+    // is drawn with it, and the list widens the mask by it.
     static constexpr double kCarouselFadeLead = 0.074;
     static constexpr double kGap = 8;
     // The two rows of small items stand on fixed lines, the tallest small
