@@ -97,14 +97,20 @@ bool drawPersonalJackpotArtwork(const std::filesystem::path& res) {
                             {"personaljackpotslobby/cta_button", 340, 84, button(rgb(120, 220, 90), rgb(30, 140, 40))},
                             {"personaljackpotslobby/close_button", 64, 64, closeButton},
                             {"personaljackpotslobby/luckyball_empty", 200, 200, emptyBall},
-                            // The lucky numbers' layer above the bottom bar.
+                            // The lucky numbers' layer above the bottom bar. The layer stands with
+                            // its foot behind the bar's jackpot plate; the frame is drawn above a
+                            // clear strip as high as that overlap, so its rim rests just above the
+                            // plate's rim instead of running behind it.
                             {"personaljackpotslobby/status_numbers/frame", 520, 440,
-                             gradientPlate(rgb(120, 30, 130), rgb(50, 5, 60), kPink, 0.08)},
+                             [](Group& g, double w, double h) {
+                                 constexpr double kFoot = 12;
+                                 gradientPlate(rgb(120, 30, 130), rgb(50, 5, 60), kPink, 0.08)(g, w, h - kFoot);
+                             }},
                             {"personaljackpotslobby/status_numbers/status", 480, 60,
                              gradientPlate(rgb(70, 10, 80), rgb(40, 0, 50), kPink, 0.5)},
                             // Slim: under the balls it shares the frame's foot with
                             // the next-number line above it.
-                            {"personaljackpotslobby/status_numbers/play_button", 300, 58,
+                            {"personaljackpotslobby/status_numbers/play_button", 300, 50,
                              button(rgb(255, 225, 90), rgb(220, 140, 10))},
                             // No taller than the gap between the screen's top and the
                             // draw wheel's rim, where the wheel drops it in, and narrow
