@@ -117,8 +117,13 @@ bool drawPersonalJackpotArtwork(const std::filesystem::path& res) {
                             // enough to stay clear of the logo in the top left corner.
                             {"personaljackpotslobby/event_notification", 460, 72,
                              gradientPlate(rgb(160, 40, 170), rgb(70, 10, 80), kWhite, 0.3)},
-                            // The event's pointer ball, as big as the plain one it replaces.
-                            {"personaljackpotslobby/icon_event", 120, 120, wordedDisc(kPink, kDeepPink, "777")},
+                            // The event's pointer ball, as big as the plain one it replaces;
+                            // shown small, so its three sevens keep a wide margin inside the ring.
+                            {"personaljackpotslobby/icon_event", 120, 120,
+                             [](Group& g, double w, double h) {
+                                 wordedDisc(kPink, kDeepPink, "")(g, w, h);
+                                 fitWidth(*letter(g, "777", w / 2, h / 2, h * 0.36, kWhite), w * 0.56);
+                             }},
                             {"personaljackpotslobby/cta_button_glow", 320, 100, glow},
                             // The buttons' sparkle travels over their label: a faint small glint,
                             // so the label stays readable while it passes.
