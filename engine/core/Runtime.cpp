@@ -599,7 +599,14 @@ bool Runtime::runUntil(const std::function<bool()>& done, std::int64_t wallTimeo
         bool pending = ioPending();
         std::int64_t nextDue = nextDueUs();
         if (!pending && nextDue >= 0) {
-            advanceTo(std::max(nextDue, s_->nowUs));
+            // Frame by frame, and no further than the frame that leaves I/O
+            // pending: from there the clock must follow the wall clock, or the
+            // rest of the jump fires the time-outs of work that a frame on the
+            // way has just started, before its answer could come.
+            const std::int64_t targetUs = std::max(nextDue, s_->nowUs);
+            do {
+                advanceTo(std::min(targetUs, s_->nextFrameUs));
+            } while (s_->nowUs < targetUs && !ioPending());
             last = Clock::now();
             continue;
         }

@@ -157,7 +157,8 @@ public:
     // Pumps real I/O until `done` is true or `wallTimeoutMs` of wall time has
     // passed. While I/O is pending the virtual clock follows the wall clock,
     // so time-outs cannot fire before a loopback answer can arrive; otherwise
-    // it jumps to the next due timer.
+    // it jumps to the next due timer, ending the jump early after a frame
+    // that leaves I/O pending.
     bool runUntil(const std::function<bool()>& done, std::int64_t wallTimeoutMs = 10000);
     // The real driver: wall clock, 60 frames per second, until an exit is
     // requested or `runForMs` of wall time has passed (negative: no limit).

@@ -224,6 +224,25 @@ TEST_F(TimersTest, RunUntilJumpsToTheNextTimerWhenNothingIsPending) {
     EXPECT_DOUBLE_EQ(runtime().getTimer(), 600000);
 }
 
+// A frame on the way of a jump that starts a request (a list making its rows)
+// ends the jump there: the request's time-out, armed by that frame, must not
+// fire in the rest of the jump before the answer is even looked at.
+TEST_F(TimersTest, RunUntilEndsAJumpAtTheFrameThatLeavesIoPending) {
+    std::unique_ptr<FakeRequest> request;
+    bool timedOut = false;
+    runtime().addFrameListener([&](const engine::FrameEvent&) {
+        if (request) return;
+        request = std::make_unique<FakeRequest>(0);
+        runtime().addPump(request.get());
+        runtime().performWithDelay(30000, [&](const TimerEvent&) { timedOut = !request->answered; });
+    });
+    runtime().performWithDelay(600000, [](const TimerEvent&) {});
+    ASSERT_TRUE(runtime().runUntil([&] { return request && request->answered; }, 5000));
+    runtime().removePump(request.get());
+    EXPECT_FALSE(timedOut);
+    EXPECT_LT(runtime().getTimer(), 1000);
+}
+
 // The app's virtual driver: idle minutes pass in a jump whose frames are
 // catch-up, a request started by a timer holds the clock until it is
 // answered, and a bound caps a jump where a peer's next event lies.
