@@ -4,7 +4,6 @@
 # development storage and at "app_production/featurepacks/<pack>.zip" of the
 # content service in release builds; both copies are made, in the content
 # folder of the build.
-find_program(ZIP_PROGRAM zip REQUIRED)
 set(_packs_src ${CMAKE_CURRENT_SOURCE_DIR}/content/featurepacks)
 set(_packs_outputs)
 # Packs that get drawn pictures and generated sounds added after their own
