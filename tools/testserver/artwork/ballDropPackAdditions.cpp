@@ -212,9 +212,9 @@ std::vector<Picture> pictures() {
              emblem(g, Emblem::Coin, w * 0.12, h / 2, h * 0.3);
          }},
         // The buckets and the bug keep to the board, within its frame and
-        // about one pin gap across; the outer buckets, 104 units out, end
-        // short of the frame's line.
-        {p + "winlayer/chipsbucket", 52, 52, chipsBucket},
+        // about one pin gap across; the outer buckets, 100 units out, end a
+        // clear pin gap short of the frame's line.
+        {p + "winlayer/chipsbucket", 44, 44, chipsBucket},
         {p + "winlayer/win_bug_normal", 64, 64, icon(kTurquoise, kNile, "")},
         {p + "winlayer/win_bug_risk", 64, 64, icon(kEmber, kBlood, "")},
         {p + "winlayer/winframe_normal", 320, 100, glow(rgb(71, 203, 59))},

@@ -98,8 +98,8 @@ std::shared_ptr<engine::Group> VivudaDarView::createWinLayer() {
     coins_->start();
 
     // Buckets: left outer, left inner, right outer, right inner; inside the
-    // board's frame, clear of the side rods.
-    const double bucketX[] = {-104, -86, 104, 86};
+    // board's frame with a clear margin, clear of the side rods.
+    const double bucketX[] = {-100, -84, 100, 84};
     const Entrance bucketIn[] = {{600, 600}, {550, 400}, {600, 700}, {650, 500}};
     const double bucketLevel[] = {0.3, 0.4, 0.3, 0.2};
     const std::int64_t bucketPeriod[] = {1200, 1000, 600, 800};
