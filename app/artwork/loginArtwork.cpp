@@ -57,6 +57,19 @@ Paint button(Color top, Color bottom, Color border, std::string mark = {}, Color
     };
 }
 
+// The approve button's plate: its size-20 label fills most of its height, so
+// the shine is a thin strip along the top rim, above the label's capitals,
+// and no shine edge runs through the letters.
+Paint approveButton(Color top, Color bottom, Color border) {
+    return [=](Group& g, double w, double h) {
+        auto plate = engine::RoundedRect::create(&g, w / 2, h / 2, w - 4, h - 4, h * 0.3);
+        plate->setFill(engine::LinearGradient{top, bottom});
+        plate->setStroke(border, 3);
+        auto shine = engine::RoundedRect::create(&g, w / 2, h * 0.13, w - 40, h * 0.1, h * 0.05);
+        shine->setFillColor(1, 1, 1, 0.25);
+    };
+}
+
 // The rounded end of an input field: a pill cut at the picture's inner
 // edge, so the stretched middle piece continues it.
 Paint inputEnd(bool left) {
@@ -205,7 +218,7 @@ std::vector<Picture> pictures() {
         // Centred 22 above the screen's bottom edge: 32 units high leaves a
         // clear gap under it and still room round its size-20 label; wide
         // enough for a margin on either side.
-        {"dataprotection/btn_green", 460, 64, button(green1, green2, greenEdge)},
+        {"dataprotection/btn_green", 460, 64, approveButton(green1, green2, greenEdge)},
         {"login/login_cta", 360, 80, button(gold1, gold2, goldEdge)},
         {"common-v2/buttons/btn_close", 56, 56, disc(rgb(240, 80, 140), rgb(160, 20, 80), Mark::Cross)},
         {"login/ico_success", 48, 48, disc(rgb(110, 220, 90), rgb(30, 140, 40), Mark::Tick)},

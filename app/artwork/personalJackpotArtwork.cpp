@@ -97,22 +97,33 @@ bool drawPersonalJackpotArtwork(const std::filesystem::path& res) {
                             {"personaljackpotslobby/cta_button", 340, 84, button(rgb(120, 220, 90), rgb(30, 140, 40))},
                             {"personaljackpotslobby/close_button", 64, 64, closeButton},
                             {"personaljackpotslobby/luckyball_empty", 200, 200, emptyBall},
-                            // The lucky numbers' layer above the bottom bar.
+                            // The lucky numbers' layer above the bottom bar. The layer stands with
+                            // its foot behind the bar's jackpot plate; the frame is drawn above a
+                            // clear strip as high as that overlap, so its rim rests just above the
+                            // plate's rim instead of running behind it.
                             {"personaljackpotslobby/status_numbers/frame", 520, 440,
-                             gradientPlate(rgb(120, 30, 130), rgb(50, 5, 60), kPink, 0.08)},
+                             [](Group& g, double w, double h) {
+                                 constexpr double kFoot = 12;
+                                 gradientPlate(rgb(120, 30, 130), rgb(50, 5, 60), kPink, 0.08)(g, w, h - kFoot);
+                             }},
                             {"personaljackpotslobby/status_numbers/status", 480, 60,
                              gradientPlate(rgb(70, 10, 80), rgb(40, 0, 50), kPink, 0.5)},
                             // Slim: under the balls it shares the frame's foot with
                             // the next-number line above it.
-                            {"personaljackpotslobby/status_numbers/play_button", 300, 58,
+                            {"personaljackpotslobby/status_numbers/play_button", 300, 50,
                              button(rgb(255, 225, 90), rgb(220, 140, 10))},
                             // No taller than the gap between the screen's top and the
                             // draw wheel's rim, where the wheel drops it in, and narrow
                             // enough to stay clear of the logo in the top left corner.
                             {"personaljackpotslobby/event_notification", 460, 72,
                              gradientPlate(rgb(160, 40, 170), rgb(70, 10, 80), kWhite, 0.3)},
-                            // The event's pointer ball, as big as the plain one it replaces.
-                            {"personaljackpotslobby/icon_event", 120, 120, wordedDisc(kPink, kDeepPink, "777")},
+                            // The event's pointer ball, as big as the plain one it replaces;
+                            // shown small, so its three sevens keep a wide margin inside the ring.
+                            {"personaljackpotslobby/icon_event", 120, 120,
+                             [](Group& g, double w, double h) {
+                                 wordedDisc(kPink, kDeepPink, "")(g, w, h);
+                                 fitWidth(*letter(g, "777", w / 2, h / 2, h * 0.36, kWhite), w * 0.56);
+                             }},
                             {"personaljackpotslobby/cta_button_glow", 320, 100, glow},
                             // The buttons' sparkle travels over their label: a faint small glint,
                             // so the label stays readable while it passes.

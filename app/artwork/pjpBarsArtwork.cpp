@@ -88,17 +88,15 @@ void mask(Group& g, double w, double h) {
 }
 
 // The burst of a lucky number won by playing, over the in-game bar at a
-// quarter of its size: two arcs of sparkles at the ends of a ring inside the
-// bar's plate. Its middle, above and below as well as inside, stays clear,
-// so the amount and timer under it stay readable while it plays.
+// quarter of its size: a crown of sparkles arching over the bar's plate,
+// raised clear of its top edge, so the plate's rim, the band and the amount
+// or timer in it stay untouched while it plays.
 void collectBurst(Group& g, double w, double h) {
-    constexpr double kPi = 3.14159265358979, kStep = 18 * kPi / 180;
-    for (int side = 0; side < 2; ++side) {
-        for (int i = -2; i <= 2; ++i) {
-            const double a = side * kPi + i * kStep;
-            const double x = w / 2 + std::cos(a) * (w / 2 - 18), y = h / 2 + std::sin(a) * (h / 2 - 18);
-            polygon(g, starPoints(x, y, 16, 6))->setFill((i + side) % 2 ? kPink : rgb(255, 225, 90));
-        }
+    constexpr double kPi = 3.14159265358979, kStep = 23 * kPi / 180, kStar = 11;
+    for (int i = -3; i <= 3; ++i) {
+        const double a = i * kStep;
+        const double x = w / 2 + std::sin(a) * (w / 2 - kStar - 2), y = h - kStar - 2 - std::cos(a) * (h - 2 * kStar - 4) / 2;
+        polygon(g, starPoints(x, y, kStar, 6))->setFill(i % 2 ? kPink : rgb(255, 225, 90));
     }
 }
 
@@ -121,8 +119,8 @@ bool drawPJPBarsMasksAndSkeleton(const std::filesystem::path& root) {
                            {"personaljackpotslobby/ingame_status/bar_mask", 120, 8, mask},
                        });
     ok &= drawStandInRig(root / "spine-assets", "luckynumber_collect.atlas", "luckynumber_collect.png",
-                         {{"luckynumber_collect.json", {{"burst", "collect_burst", 260, 110, 0, 0}}}},
-                         {{"collect_burst", 260, 110, collectBurst}}, {"animation"});
+                         {{"luckynumber_collect.json", {{"burst", "collect_burst", 260, 80, 0, 71}}}},
+                         {{"collect_burst", 260, 80, collectBurst}}, {"animation"});
     return ok;
 }
 

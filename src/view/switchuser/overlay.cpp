@@ -119,8 +119,9 @@ void SwitchUserOverlay::init(const OverlayParams&) {
             if (!alive.expired()) onClick();
         });
     inner_->insert(email_->getView());
-    // Below the titles, above the row of sign-in buttons.
-    email_->getView()->setY(-42);
+    // Below the titles, with a clear gap under an error line, and above the
+    // row of sign-in buttons.
+    email_->getView()->setY(-39);
 
     close_ = kit::Interface::createCloseButton(inner_.get(), [this, alive] {
         if (!alive.expired()) closeLayer();

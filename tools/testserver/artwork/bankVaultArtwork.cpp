@@ -37,21 +37,28 @@ bool drawBankVaultContent(const std::filesystem::path& contentFolder) {
     // across the tile's lower part, inside the rim; the word keeps a margin
     // from the rim on both sides.
     // A second word goes on a line of its own under the first; a caption
-    // names the raffle time that the lobby writes under it.
+    // names the raffle time that the lobby writes under it. The lobby turns
+    // that time by -9 degrees about a point 4 right of and 82 below the
+    // tile's middle, so the caption sits one line above it on the same slant.
     const auto tile = [=](std::string word, std::string second = {}, std::string caption = {}) -> Paint {
         return [=](engine::Group& g, double w, double h) {
             gradientPlate(amber, brown, kGold, 0.04)(g, w, h);
             const double y = second.empty() ? h / 2 : h * 0.45;
             fitWidth(*letter(g, word, w / 2, y, h * 0.12, kWhite), w * 0.72);
             if (!second.empty()) fitWidth(*letter(g, second, w / 2, h * 0.56, h * 0.08, kWhite), w * 0.72);
-            if (!caption.empty()) fitWidth(*letter(g, caption, w / 2, h * 0.8, h * 0.05, kWhite), w * 0.72);
+            if (caption.empty()) return;
+            auto label = letter(g, caption, w / 2 + 1, h / 2 + 62, h * 0.05, kWhite);
+            fitWidth(*label, w * 0.72);
+            label->setRotation(-9);
         };
     };
     for (const std::string locale : {"en", "de"}) {
         const bool en = locale == "en";
+        // The lobby's raffle tile: the games list has its own "Tresor" tile
+        // into the vault, so this one is named after the draw it opens.
         ok &= drawAll(events / "bank-vault",
                       {{"lobbyteaser_" + locale, 109, 200,
-                        tile(en ? "Bank vault" : "Tresor")}});
+                        tile(en ? "Prize draw" : "Preisziehung")}});
         // The games-list tile of the prize version, under which the lobby
         // writes the raffle time.
         ok &= drawAll(events / "bank-vault-prizes",

@@ -173,8 +173,8 @@ std::shared_ptr<NumbersLayer> NumbersLayer::create(const std::shared_ptr<TweenGr
         if (auto self = weak.lock()) self->showNextNumber();
     }, 0, true);
     auto wheel = ButtonYellow(layer->content_.get(), layer->tween_, kit::Utils::toUpper(kit::S_(kWheelButton)), [] { PJPManager->showWheel(true); });
-    // Clear of the frame's rim below it.
-    wheel.view->setY(fh / 2 - 24);
+    // Clear of the frame's rim below it (the frame's art ends above a clear foot).
+    wheel.view->setY(fh / 2 - 26);
     wheel.view->setName(kWheelButton);
     kit::Anim::bounce(wheel.view, 0.4);
     // It opens from the bar upwards.
