@@ -3,7 +3,8 @@
 #   glimmora_system_library(<name> LAYER <n> SOURCES <files...> LINKS <libs...>)
 #
 # makes library <name> at layer <n> (a number: higher layers may link lower
-# ones only). The engine is layer 0 and the app's own targets layer 60.
+# ones only). The engine is layer 0 and the app's own targets layer 60, but
+# the script runner, 61, above the picture checks it calls.
 # glimmora_check_layers() runs once at the end of the configuration and fails
 # it when a layered target links a layered target of its own or a higher
 # layer.

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/artwork/ArtworkKit.h"
+#include "tools/artwork/ArtworkKit.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 

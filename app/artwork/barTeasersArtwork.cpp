@@ -1,6 +1,6 @@
 #include "app/artwork/barTeasersArtwork.h"
 
-#include "app/artwork/ArtworkKit.h"
+#include "tools/artwork/ArtworkKit.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/artwork/ArtworkKit.h"
+#include "tools/artwork/ArtworkKit.h"
 
 namespace artwork {
 namespace {

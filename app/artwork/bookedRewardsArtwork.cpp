@@ -1,6 +1,6 @@
 #include "app/artwork/bookedRewardsArtwork.h"
 
-#include "app/artwork/ArtworkKit.h"
+#include "tools/artwork/ArtworkKit.h"
 
 namespace artwork {
 namespace {

@@ -2,7 +2,7 @@
 // gold frame, boxes with a quest plate, a green check and a green bar.
 #include "app/artwork/dailyChallengesArtwork.h"
 
-#include "app/artwork/ArtworkKit.h"
+#include "tools/artwork/ArtworkKit.h"
 
 namespace artwork {
 namespace {

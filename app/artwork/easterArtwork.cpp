@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/artwork/ArtworkKit.h"
+#include "tools/artwork/ArtworkKit.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 

@@ -7,7 +7,7 @@
 #include <numbers>
 #include <string>
 
-#include "app/artwork/ArtworkKit.h"
+#include "tools/artwork/ArtworkKit.h"
 
 namespace artwork {
 namespace {

@@ -10,7 +10,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/artwork/ArtworkKit.h"
+#include "tools/artwork/ArtworkKit.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 

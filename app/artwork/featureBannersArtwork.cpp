@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/artwork/ArtworkKit.h"
+#include "tools/artwork/ArtworkKit.h"
 #include "engine/display/Group.h"
 #include "engine/display/Shapes.h"
 

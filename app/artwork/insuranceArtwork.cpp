@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/artwork/ArtworkKit.h"
+#include "tools/artwork/ArtworkKit.h"
 
 namespace artwork {
 namespace {

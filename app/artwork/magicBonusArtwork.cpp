@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/artwork/ArtworkKit.h"
+#include "tools/artwork/ArtworkKit.h"
 
 namespace artwork {
 namespace {

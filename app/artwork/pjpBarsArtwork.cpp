@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/artwork/ArtworkKit.h"
-#include "app/artwork/dbcSpringArtwork.h"
+#include "tools/artwork/ArtworkKit.h"
+#include "tools/artwork/dbcSpringArtwork.h"
 
 namespace artwork {
 namespace {

@@ -2,7 +2,7 @@
 // Read at the asset manager's mask scale, so its pixels are half units.
 #include "app/artwork/riskyBarArtwork.h"
 
-#include "app/artwork/ArtworkKit.h"
+#include "tools/artwork/ArtworkKit.h"
 
 namespace artwork {
 namespace {

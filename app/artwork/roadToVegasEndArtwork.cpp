@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/artwork/ArtworkKit.h"
+#include "tools/artwork/ArtworkKit.h"
 #include "engine/display/Shapes.h"
 
 namespace artwork {

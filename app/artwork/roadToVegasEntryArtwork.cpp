@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/artwork/ArtworkKit.h"
+#include "tools/artwork/ArtworkKit.h"
 
 namespace artwork {
 namespace {

@@ -8,7 +8,7 @@
 #include <numbers>
 #include <string>
 
-#include "app/artwork/ArtworkKit.h"
+#include "tools/artwork/ArtworkKit.h"
 
 namespace artwork {
 namespace {

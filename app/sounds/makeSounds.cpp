@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/sounds/ToneKit.h"
+#include "tools/artwork/ToneKit.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/DisplaySetup.h"
+#include "app/shell/DisplaySetup.h"
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"

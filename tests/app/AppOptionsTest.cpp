@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/AppOptions.h"
-#include "app/DisplaySetup.h"
-#include "app/ShownValues.h"
-#include "app/TreeDump.h"
+#include "app/shell/AppOptions.h"
+#include "app/shell/DisplaySetup.h"
+#include "app/checks/ShownValues.h"
+#include "app/checks/TreeDump.h"
 #include "engine/core/Runtime.h"
 #include "engine/display/Shapes.h"
 #include "engine/display/Stage.h"

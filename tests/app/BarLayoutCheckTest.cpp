@@ -1,4 +1,4 @@
-#include "app/BarLayoutCheck.h"
+#include "app/checks/BarLayoutCheck.h"
 
 #include <fstream>
 #include <functional>

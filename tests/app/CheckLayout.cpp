@@ -12,8 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/LayoutAllowances.h"
-#include "app/LayoutCheck.h"
+#include "app/checks/LayoutAllowances.h"
+#include "app/checks/LayoutCheck.h"
 
 int main(int argc, char** argv) {
     std::vector<LayoutAllowance> allowances;

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/ScreenCoverage.h"
+#include "app/checks/ScreenCoverage.h"
 
 namespace {
 

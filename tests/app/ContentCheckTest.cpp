@@ -2,7 +2,7 @@
 // sees now or on scrolling or once it fades in, and passes over hidden ones.
 #include <gtest/gtest.h>
 
-#include "app/ContentCheck.h"
+#include "app/checks/ContentCheck.h"
 #include "engine/core/ContentFaults.h"
 #include "engine/display/Group.h"
 #include "engine/display/Text.h"

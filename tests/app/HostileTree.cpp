@@ -1,6 +1,6 @@
 // Checks the tree dumps of a hostile replay for values no player should see:
 //   hostile_tree DUMP [DUMP...]
-// Each visible text that breaks the rule of shown values (app/ShownValues.h:
+// Each visible text that breaks the rule of shown values (app/checks/ShownValues.h:
 // a number in exponent form, "nan" or "inf", a formatted number below zero,
 // more than 15 digits in a row, an integer's minimum) is printed as a fault;
 // exits 1 when there is one, 2 when a dump cannot be read.
@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/ShownValues.h"
+#include "app/checks/ShownValues.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) {

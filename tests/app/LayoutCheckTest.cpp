@@ -1,7 +1,7 @@
 // The layout check on tree dumps: one dump per rule that holds and one that
 // breaks it, the allowances of a run, and dumps of the scripted runs'
 // screens as the screens list judged them.
-#include "app/LayoutCheck.h"
+#include "app/checks/LayoutCheck.h"
 
 #include <algorithm>
 #include <fstream>
@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "app/LayoutAllowances.h"
+#include "app/checks/LayoutAllowances.h"
 #include "tests/support/TreePaths.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The coverage of the listed screens by the runs' traces, on a small listing.
 #include <gtest/gtest.h>
 
-#include "app/ScreenCoverage.h"
+#include "app/checks/ScreenCoverage.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "app/ScreenList.h"
-#include "app/ViewModules.h"
+#include "app/checks/ScreenList.h"
+#include "app/checks/ViewModules.h"
 #include "engine/display/Group.h"
 #include "engine/display/ScreenKinds.h"
 #include "engine/display/Shapes.h"

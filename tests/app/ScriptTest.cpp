@@ -10,10 +10,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "app/LegacyTeaserHosting.h"
-#include "app/Script.h"
-#include "app/ScriptOpen.h"
-#include "app/ScriptRunner.h"
+#include "app/script/LegacyTeaserHosting.h"
+#include "app/script/Script.h"
+#include "app/script/ScriptOpen.h"
+#include "app/script/ScriptRunner.h"
 #include "engine/core/ContentFaults.h"
 #include "engine/core/IoPump.h"
 #include "engine/core/Runtime.h"

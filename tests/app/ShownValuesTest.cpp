@@ -1,6 +1,6 @@
 // The rule of shown values on small tree dumps: one dump per kind of value no
 // player should see, and one of words and numbers that pass.
-#include "app/ShownValues.h"
+#include "app/checks/ShownValues.h"
 
 #include <fstream>
 #include <string>

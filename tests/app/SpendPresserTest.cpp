@@ -1,7 +1,7 @@
 // Which controls the spend replays tap while a spend is unanswered.
 #include <gtest/gtest.h>
 
-#include "app/SpendPresser.h"
+#include "app/script/SpendPresser.h"
 
 TEST(SpendPresserTest, TheControlsThatLeaveAScreen) {
     const struct {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/sounds/ToneKit.h"
+#include "tools/artwork/ToneKit.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioRecorder.h"
 #include "engine/files/FileSystem.h"

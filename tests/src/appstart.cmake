@@ -12,7 +12,7 @@ glimmora_add_test(NAME appstart_test
     appstart/InProcessAppTest.cpp
     appstart/LobbyGameTest.cpp
     appstart/LevelUpAppTest.cpp
-  LIBS system_shell app_options net_test_server)
+  LIBS system_shell shell_options net_test_server)
 add_dependencies(appstart_test app_artwork)
 
 # The run command itself, headless, with the bundled server.

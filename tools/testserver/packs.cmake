@@ -2,20 +2,20 @@
 # build time from their folders in content/featurepacks/<pack>/. The app asks
 # for a pack's zip at "mobile/app/featurepacks/<pack>.zip" of the
 # development storage and at "app_production/featurepacks/<pack>.zip" of the
-# content service in release builds; both copies are made (and ignored by git).
-find_program(ZIP_PROGRAM zip REQUIRED)
+# content service in release builds; both copies are made, in the content
+# folder of the build.
 set(_packs_src ${CMAKE_CURRENT_SOURCE_DIR}/content/featurepacks)
 set(_packs_outputs)
 # Packs that get drawn pictures and generated sounds added after their own
-# files (app/artwork/makePackAdditions.cpp), from a folder of the build tree.
+# files (tools/testserver/artwork/makePackAdditions.cpp), from a folder of the build tree.
 set(_packs_with_additions personaljackpots pjpleague slotrace2019 derby2019 roadtovegas roadtovegasde roadtovegasv2 roadtovegasv2de
     loyalty leaguev2 boardgametreasurehunt riskybarbilly pacman shoptombola20000 shoptombola10000 goldenhour bingo thermometerevent vivudadar
     magiccard1pack magiccard2pack match3 match3chips ftue scrapbook carnival2019sb treasurecards premiumshop)
 set(_additions_dir ${CMAKE_BINARY_DIR}/pack-additions)
 foreach(_pack ftue loyalty match3 match3chips magiccard1pack magiccard2pack premiumshop leaguev2 personaljackpots pjpleague roadtovegas roadtovegasde roadtovegasen roadtovegasv2 roadtovegasv2de roadtovegasv2en boardgametreasurehunt treasurecards riskybarbilly derby2019 slotrace2019 pacman scrapbook carnival2019sb shoptombola20000 shoptombola10000 goldenhour bingo thermometerevent vivudadar)
   file(GLOB_RECURSE _pack_files ${_packs_src}/${_pack}/*)
-  set(_dev ${CMAKE_CURRENT_SOURCE_DIR}/content/mobile/app/featurepacks/${_pack}.zip)
-  set(_cdn ${CMAKE_CURRENT_SOURCE_DIR}/content/app_production/featurepacks/${_pack}.zip)
+  set(_dev ${TESTSERVER_CONTENT_DIR}/mobile/app/featurepacks/${_pack}.zip)
+  set(_cdn ${TESTSERVER_CONTENT_DIR}/app_production/featurepacks/${_pack}.zip)
   set(_additions)
   if(_pack IN_LIST _packs_with_additions)
     set(_additions
@@ -26,8 +26,8 @@ foreach(_pack ftue loyalty match3 match3chips magiccard1pack magiccard2pack prem
   endif()
   add_custom_command(
     OUTPUT ${_dev} ${_cdn}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_SOURCE_DIR}/content/mobile/app/featurepacks
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_SOURCE_DIR}/content/app_production/featurepacks
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${TESTSERVER_CONTENT_DIR}/mobile/app/featurepacks
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${TESTSERVER_CONTENT_DIR}/app_production/featurepacks
     COMMAND ${CMAKE_COMMAND} -E rm -f ${_dev}
     COMMAND ${ZIP_PROGRAM} -q -r -X ${_dev} ${_pack}
     ${_additions}
@@ -44,12 +44,12 @@ endforeach()
 set(_themes_dir ${CMAKE_BINARY_DIR}/pack-themes)
 file(GLOB_RECURSE _pack_files ${_packs_src}/boardgametreasurehunt/*)
 foreach(_pack boardgameeaster19 boardgamexmas18)
-  set(_dev ${CMAKE_CURRENT_SOURCE_DIR}/content/mobile/app/featurepacks/${_pack}.zip)
-  set(_cdn ${CMAKE_CURRENT_SOURCE_DIR}/content/app_production/featurepacks/${_pack}.zip)
+  set(_dev ${TESTSERVER_CONTENT_DIR}/mobile/app/featurepacks/${_pack}.zip)
+  set(_cdn ${TESTSERVER_CONTENT_DIR}/app_production/featurepacks/${_pack}.zip)
   add_custom_command(
     OUTPUT ${_dev} ${_cdn}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_SOURCE_DIR}/content/mobile/app/featurepacks
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_SOURCE_DIR}/content/app_production/featurepacks
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${TESTSERVER_CONTENT_DIR}/mobile/app/featurepacks
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${TESTSERVER_CONTENT_DIR}/app_production/featurepacks
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${_themes_dir}/${_pack} ${_additions_dir}/${_pack}
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${_packs_src}/boardgametreasurehunt ${_themes_dir}/${_pack}
     COMMAND ${CMAKE_COMMAND} -E rm -f ${_dev}

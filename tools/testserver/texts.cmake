@@ -1,12 +1,12 @@
 # The text storage side of the test server: the gettext catalogues are made
-# from their .po sources by msgfmt at build time, next to them in the content
-# folder (which the server serves from the source tree; the .mo files are
-# ignored by git).
+# from their .po sources by msgfmt at build time, next to the links to them
+# in the content folder of the build.
 find_program(MSGFMT_PROGRAM msgfmt REQUIRED)
-set(_texts_dir ${CMAKE_CURRENT_SOURCE_DIR}/content/mobile/app/localization)
+set(_texts_src ${CMAKE_CURRENT_SOURCE_DIR}/content/mobile/app/localization)
+set(_texts_dir ${TESTSERVER_CONTENT_DIR}/mobile/app/localization)
 set(_texts_outputs)
 foreach(_locale de_DE en_GB)
-  set(_po ${_texts_dir}/${_locale}/default.po)
+  set(_po ${_texts_src}/${_locale}/default.po)
   set(_mo ${_texts_dir}/${_locale}/default.mo)
   add_custom_command(
     OUTPUT ${_mo}
@@ -18,5 +18,6 @@ foreach(_locale de_DE en_GB)
 endforeach()
 add_custom_target(testserver_texts ALL DEPENDS ${_texts_outputs})
 add_dependencies(testserver_lib testserver_texts)
+unset(_texts_src)
 unset(_texts_dir)
 unset(_texts_outputs)

@@ -50,7 +50,7 @@ TEST(DisplayConfig, LetterboxCentredAtSixtyFrames) {
 
 }  // namespace
 
-#include "app/DisplaySetup.h"
+#include "app/shell/DisplaySetup.h"
 #include "tests/support/AppTest.h"
 
 namespace {

@@ -19,7 +19,7 @@ constexpr const char* kUsage =
     "  --port N        TLS port on 127.0.0.1; 0 picks a free one (default 0)\n"
     "  --plain-port N  plain-HTTP port; 0 picks a free one, -1 opens none (default 0)\n"
     "  --scenario DIR  folder of service replies (default: the source tree's default scenario)\n"
-    "  --content DIR   folder of content files (default: the source tree's content folder)\n"
+    "  --content DIR   folder of content files (default: the build's content folder)\n"
     "  --hostile SEED  rewrite replies and pushes by the hostile table of SEED\n"
     "  --spend-faults FILE  fault the first reply of each spending path listed in FILE (one a line)\n"
     "                  and log a repeat of the same spend\n"

@@ -22,7 +22,7 @@ namespace testserver {
 
 struct Options {
   std::filesystem::path scenarioDir;  // empty: the default scenario of the source tree
-  std::filesystem::path contentDir;   // empty: the content folder of the source tree
+  std::filesystem::path contentDir;   // empty: the content folder of the build
   std::uint16_t port = 0;             // TLS port; 0 picks a free one
   int plainPort = 0;                  // plain-HTTP port; 0 picks a free one, -1 opens none
   std::filesystem::path certFile;     // empty: the certificate made by the build
